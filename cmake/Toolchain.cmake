@@ -1,0 +1,28 @@
+# Build speed and checking: ccache, lld, warnings, sanitizers, precompiled Qt headers.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+find_program(LLD_PROGRAM ld.lld)
+if(LLD_PROGRAM)
+    add_link_options(-fuse-ld=lld)
+endif()
+
+add_compile_options(-Wall -Wextra)
+
+if(LUMIVEX_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# One precompiled header of Qt's commonly used classes; targets with the same flags reuse it.
+function(lumivex_precompile target)
+    target_precompile_headers(${target} PRIVATE
+        <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QByteArray>
+        <QtCore/QList> <QtCore/QVector> <QtCore/QHash> <QtCore/QMap> <QtCore/QDateTime> <QtCore/QDebug>
+        <QtCore/QFile> <QtCore/QDir> <QtCore/QMutex> <QtGui/QImage> <QtGui/QPixmap> <QtGui/QColor>
+        <QtGui/QPainter> <QtWidgets/QWidget> <vector> <memory> <algorithm>)
+endfunction()

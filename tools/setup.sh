@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing and checking Lumivex needs.
+# Idempotent: installs only what is missing, says what it installs, quiet otherwise.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  cmake ninja-build g++ clang lld ccache pkg-config libclang-rt-14-dev
+  # Qt 5
+  qtbase5-dev qtbase5-private-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev
+  libqt5websockets5-dev libqt5serialport5-dev qtconnectivity5-dev qtdeclarative5-dev
+  # libraries of the product
+  libsingleapplication-dev qtkeychain-qt5-dev libxlsxwriter-dev libmp3lame-dev libsoundtouch-dev
+  libqrcodegencpp-dev libpoco-dev zlib1g-dev libalglib-dev libftdi1-dev
+  libavformat-dev libavcodec-dev libswscale-dev
+  # benchmarks (OpenCV only as the peer we measure against)
+  libbenchmark-dev libopencv-dev
+  # independent checkers used by the tests, and a pinned font
+  libxml2-utils python3 fonts-dejavu-core dbus
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: missing packages need root (run as root or install them)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
