@@ -449,19 +449,16 @@ QString DebugLogger::maskCredentials(const QString &text)
             continue;
         }
         // A quoted name ("pass", 'pass', \"pass\") is closed by the same quote.
-        QString nameQuote;
-        if (pos > 0 && isQuote(text.at(pos - 1))) {
-            int start = pos - 1;
-            while (start > 0 && text.at(start - 1) == QLatin1Char('\\'))
-                --start;
-            nameQuote = text.mid(start, pos - start);
-        }
         int p = pos + nameLength;
-        if (!nameQuote.isEmpty()) {
-            if (text.midRef(p).startsWith(nameQuote))
-                p += nameQuote.size();
-            else
-                nameQuote.clear();
+        bool quotedName = false;
+        if (pos > 0 && isQuote(text.at(pos - 1))) {
+            int quoteEnd = p;
+            while (quoteEnd < size && text.at(quoteEnd) == QLatin1Char('\\'))
+                ++quoteEnd;
+            if (quoteEnd < size && text.at(quoteEnd) == text.at(pos - 1)) {
+                p = quoteEnd + 1;
+                quotedName = true;
+            }
         }
         while (p < size && isBlank(text.at(p)))
             ++p;
@@ -469,7 +466,7 @@ QString DebugLogger::maskCredentials(const QString &text)
         // ("name", value).
         const bool separated = p < size
             && (text.at(p) == QLatin1Char('=') || text.at(p) == QLatin1Char(':')
-                || (!nameQuote.isEmpty() && text.at(p) == QLatin1Char(',')));
+                || (quotedName && text.at(p) == QLatin1Char(',')));
         if (!separated) {
             pos += nameLength;
             continue;
