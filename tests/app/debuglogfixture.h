@@ -33,6 +33,8 @@ public:
     QString dataPath() const { return m_dir->path(); }
     QString logsPath() const { return m_dir->path() + QStringLiteral("/logs/"); }
     QString path(const QString &name) const { return logsPath() + name; }
+    // The current log file, "debug.txt".
+    QString logFile() const { return path(QStringLiteral("debug.txt")); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

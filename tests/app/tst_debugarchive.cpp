@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(qGray(saved.pixel(3, 4)), 200);
         QCOMPARE(qGray(saved.pixel(0, 0)), 90);
 
-        QCOMPARE(logShape(readText(m_folder->path("debug.txt"))),
+        QCOMPARE(logShape(readText(m_folder->logFile())),
                  QStringLiteral("{T}Image: %1 (64x48)\n").arg(name));
     }
 
@@ -278,7 +278,7 @@ private slots:
                      .toObject()
                      .value("sha256")
                      .toString(),
-                 sha256Of(readBytes(m_folder->path("debug.txt"))));
+                 sha256Of(readBytes(m_folder->logFile())));
     }
 
     void archiveThatCannotBeCreated()
@@ -346,7 +346,7 @@ private slots:
                                                                .toLatin1());
         QVERIFY(!archived.isEmpty());
         QVERIFY(archived.endsWith('\n'));
-        QVERIFY(readBytes(m_folder->path("debug.txt")).startsWith(archived));
+        QVERIFY(readBytes(m_folder->logFile()).startsWith(archived));
     }
 
 private:

@@ -40,20 +40,20 @@ private slots:
         logger()->write(QStringLiteral("Device found"));
         const QDateTime after = QDateTime::currentDateTime().addMSecs(1);
 
-        const QString text = readText(logPath());
+        const QString text = readText(m_folder->logFile());
         QCOMPARE(logShape(text), QStringLiteral("{T}Device found\n"));
         const QDateTime stamp =
             QDateTime::fromString(text.left(23), QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz"));
         QVERIFY(stamp.isValid());
         QVERIFY(stamp >= before && stamp <= after);
-        QCOMPARE(logger()->logFilePath(), logPath());
+        QCOMPARE(logger()->logFilePath(), m_folder->logFile());
         QCOMPARE(logger()->logFolderPath(), m_folder->logsPath());
     }
 
     void lineIsUtf8WithoutByteOrderMark()
     {
         logger()->write(QStringLiteral("Gerät ✓"));
-        const QByteArray bytes = readBytes(logPath());
+        const QByteArray bytes = readBytes(m_folder->logFile());
         QVERIFY(bytes.endsWith(QStringLiteral("|Gerät ✓\n").toUtf8()));
         QVERIFY(bytes.at(0) >= '0' && bytes.at(0) <= '9');
     }
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, expected);
         for (const QString &message : messages)
             logger()->write(message);
-        const QString text = readText(logPath());
+        const QString text = readText(m_folder->logFile());
         QCOMPARE(logShape(text), expected);
     }
 
@@ -106,7 +106,7 @@ private slots:
 
         const QString line = QStringLiteral("{T}") + message.left(50000) + QLatin1Char('\n');
         const QString expected = secondIsMark ? line + QStringLiteral("{M}") : line + line;
-        QCOMPARE(logShape(readText(logPath())), expected);
+        QCOMPARE(logShape(readText(m_folder->logFile())), expected);
     }
 
     void cutCountsUtf16Units()
@@ -115,7 +115,7 @@ private slots:
         const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
         QCOMPARE(pair.size(), 2);
         logger()->write(pair.repeated(25001));
-        const QString text = readText(logPath());
+        const QString text = readText(m_folder->logFile());
         QCOMPARE(logShape(text), QStringLiteral("{T}") + pair.repeated(25000) + "\n");
     }
 
@@ -131,17 +131,17 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(bool, rotates);
         const QByteArray big(int(size), 'x');
-        QVERIFY(writeBytes(logPath(), big));
+        QVERIFY(writeBytes(m_folder->logFile(), big));
         QVERIFY(writeBytes(m_folder->path("debug_old.txt"), "older log\n"));
 
         logger()->write(QStringLiteral("new"));
 
         if (rotates) {
             QCOMPARE(readBytes(m_folder->path("debug_old.txt")), big);
-            QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}new\n"));
+            QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}new\n"));
         } else {
             QCOMPARE(readBytes(m_folder->path("debug_old.txt")), QByteArray("older log\n"));
-            const QByteArray bytes = readBytes(logPath());
+            const QByteArray bytes = readBytes(m_folder->logFile());
             QVERIFY(bytes.startsWith(big));
             QCOMPARE(logShape(QString::fromUtf8(bytes.mid(big.size()))), QString("{T}new\n"));
         }
@@ -150,13 +150,13 @@ private slots:
     void rotationStartsWithFullLine()
     {
         logger()->write(QStringLiteral("same"));
-        QFile file(logPath());
+        QFile file(m_folder->logFile());
         QVERIFY(file.open(QIODevice::Append));
         QVERIFY(file.write(QByteArray(int(RotationLimit), 'x')) == RotationLimit);
         file.close();
 
         logger()->write(QStringLiteral("same"));
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}same\n"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}same\n"));
     }
 
     void rotationClosesLineOfMarks()
@@ -164,7 +164,7 @@ private slots:
         // A full line of "x" is 23 + 1 + 1 + 1 bytes, a mark 9: the file passes the limit with
         // the mark, and the next message moves it aside.
         const QByteArray padding(int(RotationLimit - 30), 'p');
-        QVERIFY(writeBytes(logPath(), padding));
+        QVERIFY(writeBytes(m_folder->logFile(), padding));
         logger()->write(QStringLiteral("x"));
         logger()->write(QStringLiteral("x"));
         logger()->write(QStringLiteral("y"));
@@ -172,7 +172,7 @@ private slots:
         const QByteArray old = readBytes(m_folder->path("debug_old.txt"));
         QVERIFY(old.startsWith(padding));
         QCOMPARE(logShape(QString::fromUtf8(old.mid(padding.size()))), QString("{T}x\n{M}\n"));
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}y\n"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}y\n"));
     }
 
     void nothingIsWrittenBeforeTheFolderIsSet()
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, count);
         QFETCH(QString, expected);
-        QVERIFY(writeBytes(logPath(), content));
+        QVERIFY(writeBytes(m_folder->logFile(), content));
         QCOMPARE(logger()->lastLogLines(count), expected);
     }
 
@@ -229,11 +229,11 @@ private slots:
         logger()->write(QStringLiteral("same"));
         logger()->write(QStringLiteral("same"));
         logger()->clear();
-        QVERIFY(QFileInfo::exists(logPath()));
-        QCOMPARE(QFileInfo(logPath()).size(), 0);
+        QVERIFY(QFileInfo::exists(m_folder->logFile()));
+        QCOMPARE(QFileInfo(m_folder->logFile()).size(), 0);
 
         logger()->write(QStringLiteral("same"));
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}same\n"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}same\n"));
     }
 
     void qtMessages_data()
@@ -265,7 +265,7 @@ private slots:
         case QtFatalMsg:
             break;
         }
-        const QString text = readText(logPath());
+        const QString text = readText(m_folder->logFile());
         // This build may or may not carry the source location of the call.
         const QRegularExpression line(QLatin1Char('^') + fullStamp() + QStringLiteral("Qt ") + level
                                       + QStringLiteral(": routed 1( \\(.+\\))?\n$"));
@@ -314,14 +314,14 @@ private slots:
     {
         const QMessageLogContext context("scan.cpp", 12, "void Scanner::scan()", "default");
         debugMessageHandler(QtWarningMsg, context, QStringLiteral("%1 and %2 stay"));
-        QCOMPARE(logShape(readText(logPath())),
+        QCOMPARE(logShape(readText(m_folder->logFile())),
                  QString("{T}Qt Warning: %1 and %2 stay (scan.cpp:12, void Scanner::scan())\n"));
     }
 
     void writeDebugLogWrites()
     {
         writeDebugLog(QStringLiteral("free function"));
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}free function\n"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}free function\n"));
     }
 
     void buffering()
@@ -330,15 +330,16 @@ private slots:
         logger()->write(QStringLiteral("one"));
         logger()->write(QStringLiteral("two"));
         logger()->write(QStringLiteral("three"));
-        QCOMPARE(readBytes(logPath()), QByteArray());
+        QCOMPARE(readBytes(m_folder->logFile()), QByteArray());
 
         logger()->flushBuffer();
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}one\ntwo\nthree\n"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}one\ntwo\nthree\n"));
 
         // A second flush has nothing new to write.
         logger()->flushBuffer();
         logger()->write(QStringLiteral("after"));
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}one\ntwo\nthree\n{T}after\n"));
+        QCOMPARE(logShape(readText(m_folder->logFile())),
+                 QStringLiteral("{T}one\ntwo\nthree\n{T}after\n"));
     }
 
     void bufferingStartsEmpty()
@@ -349,7 +350,7 @@ private slots:
         logger()->startBuffering();
         logger()->write(QStringLiteral("second search"));
         logger()->flushBuffer();
-        QCOMPARE(logShape(readText(logPath())),
+        QCOMPARE(logShape(readText(m_folder->logFile())),
                  QStringLiteral("{T}first search\n{T}second search\n"));
     }
 
@@ -369,10 +370,10 @@ private slots:
         go = true;
         device.join();
         gui.join();
-        QCOMPARE(readBytes(logPath()), QByteArray());
+        QCOMPARE(readBytes(m_folder->logFile()), QByteArray());
         logger()->flushBuffer();
 
-        const QString text = readText(logPath());
+        const QString text = readText(m_folder->logFile());
         QVERIFY(text.endsWith(QLatin1Char('\n')));
         QStringList lines = text.split(QLatin1Char('\n'));
         lines.removeLast();
@@ -418,7 +419,7 @@ private slots:
         first.join();
         second.join();
 
-        const QString text = readText(logPath());
+        const QString text = readText(m_folder->logFile());
         QVERIFY(text.endsWith(QLatin1Char('\n')));
         QStringList lines = text.split(QLatin1Char('\n'));
         lines.removeLast();
@@ -485,7 +486,7 @@ private slots:
         QCOMPARE(DebugLogger::maskCredentials(message), masked);
 
         logger()->write(message);
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}") + masked + "\n");
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}") + masked + "\n");
     }
 
     void maskingLeavesNothingToMaskAgain()
@@ -514,7 +515,7 @@ private slots:
         logger()->write(QStringLiteral("{\"password\":\"%1\"}").arg(secret));
         logger()->flushBuffer();
 
-        const QString text = readText(logPath());
+        const QString text = readText(m_folder->logFile());
         QCOMPARE(text.count(QStringLiteral("***")), 3);
         QVERIFY2(!text.contains(secret), qPrintable(text));
     }
@@ -524,12 +525,10 @@ private slots:
         // Two messages that differ only in their secret are the same message in the log.
         logger()->write(QStringLiteral("login pass=one"));
         logger()->write(QStringLiteral("login pass=two"));
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}login pass=***\n{M}"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}login pass=***\n{M}"));
     }
 
 private:
-    QString logPath() const { return m_folder->path(QStringLiteral("debug.txt")); }
-
     std::unique_ptr<LogFolder> m_folder;
 };
 

@@ -24,9 +24,10 @@ private slots:
             DebugLogStream stream;
             // As with qDebug(), C strings are written as they are and QStrings quoted.
             stream << "Sending" << 3 << QStringLiteral("bytes");
-            QCOMPARE(readBytes(logPath()), QByteArray());
+            QCOMPARE(readBytes(m_folder->logFile()), QByteArray());
         }
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}Sending 3 \"bytes\"\n"));
+        QCOMPARE(logShape(readText(m_folder->logFile())),
+                 QStringLiteral("{T}Sending 3 \"bytes\"\n"));
     }
 
     void formatting_data()
@@ -50,20 +51,21 @@ private slots:
                 stream.nospace();
             stream << QStringLiteral("port") << 5 << QPoint(1, 2);
         }
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}") + expected + "\n");
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}") + expected + "\n");
     }
 
     void temporaryStreamWritesOneLine()
     {
         DebugLogStream().noquote() << "a" << Qt::hex << 255;
         DebugLogStream().noquote() << "a" << Qt::hex << 255;
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}a ff\n{M}"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}a ff\n{M}"));
     }
 
     void trailingSpaceOfTheTextIsKeptWithoutAutoSpacing()
     {
         DebugLogStream().nospace().noquote() << "ends with a space ";
-        QCOMPARE(logShape(readText(logPath())), QStringLiteral("{T}ends with a space \n"));
+        QCOMPARE(logShape(readText(m_folder->logFile())),
+                 QStringLiteral("{T}ends with a space \n"));
     }
 
     void scopeTraceIndentsByDepth()
@@ -77,7 +79,7 @@ private slots:
             }
         }
         QCOMPARE(ScopeTrace::depth(), 0);
-        QCOMPARE(logShape(readText(logPath())),
+        QCOMPARE(logShape(readText(m_folder->logFile())),
                  QStringLiteral("{T}> scan\n{T}  > getImage\n{T}  < getImage\n{T}< scan\n"));
     }
 
@@ -87,7 +89,7 @@ private slots:
             ScopedTimer timer(QStringLiteral("analysis"));
             QTest::qWait(20);
         }
-        const QString text = readText(logPath());
+        const QString text = readText(m_folder->logFile());
         const QRegularExpression line(
             QLatin1Char('^') + fullStamp()
             + QStringLiteral("Qt Debug: analysis: (\\d+) ms( \\(.+\\))?\n$"));
@@ -97,8 +99,6 @@ private slots:
     }
 
 private:
-    QString logPath() const { return m_folder->path(QStringLiteral("debug.txt")); }
-
     std::unique_ptr<LogFolder> m_folder;
 };
 
