@@ -223,6 +223,8 @@ void DebugLogger::writeLocked(const QString &message)
         // a full line.
         if (m_hasLastMessage && m_repeatCount > 1)
             file.write("\n");
+        m_hasLastMessage = false;
+        m_repeatCount = 1;
         file.close();
         if (QFile::exists(m_oldLogFilePath))
             QFile::remove(m_oldLogFilePath);
@@ -230,8 +232,6 @@ void DebugLogger::writeLocked(const QString &message)
         // and try again with the next one.
         if (!QFile::rename(m_logFilePath, m_oldLogFilePath))
             return;
-        m_hasLastMessage = false;
-        m_repeatCount = 1;
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
     }
