@@ -147,6 +147,23 @@ private slots:
         }
     }
 
+    void failedRotationKeepsTheLog()
+    {
+        // A folder in the old log's place cannot be replaced: the big log must stay as it is.
+        const QByteArray big(int(RotationLimit + 1), 'x');
+        QVERIFY(writeBytes(m_folder->logFile(), big));
+        QVERIFY(QDir().mkpath(m_folder->path("debug_old.txt/inside")));
+
+        logger()->write(QStringLiteral("lost"));
+        QCOMPARE(readBytes(m_folder->logFile()), big);
+
+        // Once the way is free, the next message moves the log aside.
+        QVERIFY(QDir(m_folder->path("debug_old.txt")).removeRecursively());
+        logger()->write(QStringLiteral("kept"));
+        QCOMPARE(readBytes(m_folder->path("debug_old.txt")), big);
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}kept\n"));
+    }
+
     void rotationStartsWithFullLine()
     {
         logger()->write(QStringLiteral("same"));
