@@ -3,8 +3,8 @@
 #include <QString>
 
 // Text, HTML, number and date formatting shared by every window, report and exporter.
-// All functions are stateless and may be called from any thread; the translated texts follow the
-// translators installed on the application.
+// The functions keep no state; the translated texts follow the translators installed on the
+// application.
 
 // Replaces &, ", ', < and > by their entities (the ampersand first, so entities are never escaped
 // twice). With full set, spaces become "&nbsp;", a tab four of them and a line feed "<br />\n",
