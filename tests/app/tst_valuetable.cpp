@@ -206,7 +206,7 @@ private slots:
             << QVariant(QStringLiteral("<b>&")) << 2 << "&lt;b&gt;&amp;";
         QTest::newRow("quotes") << QVariant(QStringLiteral("Tom's \"Jerry\"")) << 2
                                 << "Tom&#039;s &quot;Jerry&quot;";
-        QTest::newRow("placeholder kept") << QVariant(QStringLiteral("%1 %2")) << 2 << "%1 %2";
+        QTest::newRow("percent sequences kept") << QVariant(QStringLiteral("%1 %2")) << 2 << "%1 %2";
         QTest::newRow("markup on purpose")
             << ValueTable::markup(QStringLiteral("<b>bold</b>")) << 2 << "<b>bold</b>";
     }
