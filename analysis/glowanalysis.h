@@ -1,10 +1,10 @@
 #pragma once
 
-// The records of the glow analysis. Every step of the analysis reads and writes one GlowAnalysis per
-// image and works on one 8-bit image buffer in place: one byte per pixel, rows top to bottom with no
-// padding, pixel (x, y) at y * width + x. x grows to the right and y downwards; angles are radians
-// growing clockwise on screen from +x, so a point at angle a and distance r from (cx, cy) is
-// (cx + r cos a, cy + r sin a).
+// The records of the glow analysis. Every step of the analysis reads and writes one GlowAnalysis
+// per image and works on one 8-bit image buffer in place: one byte per pixel, rows top to bottom
+// with no padding, pixel (x, y) at y * width + x. x grows to the right and y downwards; angles are
+// radians growing clockwise on screen from +x, so a point at angle a and distance r from (cx, cy)
+// is (cx + r cos a, cy + r sin a).
 
 #include <array>
 #include <cstdint>

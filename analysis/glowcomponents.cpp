@@ -150,8 +150,8 @@ private:
         if (label < 0) {
             label = int(m_components.size());
             m_components.push_back(Provisional { label, std::numeric_limits<int>::max(), 0,
-                                                 std::numeric_limits<int>::max(), 0, 0, 0, 0,
-                                                 0, 0 });
+                                                 std::numeric_limits<int>::max(), 0, 0, 0, 0, 0,
+                                                 0 });
         }
         std::int64_t intensity = 0;
         for (int x = from; x <= to; ++x)
@@ -173,8 +173,8 @@ private:
     // left is the component of the pixel's left neighbour, up that of its upper neighbour.
     int merge(int left, int up)
     {
-        const bool leftStays = m_components[std::size_t(left)].pixelCount
-                > m_components[std::size_t(up)].pixelCount;
+        const bool leftStays =
+            m_components[std::size_t(left)].pixelCount > m_components[std::size_t(up)].pixelCount;
         const int stay = leftStays ? left : up;
         const int gone = leftStays ? up : left;
         Provisional &s = m_components[std::size_t(stay)];
@@ -251,7 +251,7 @@ void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSiz
             for (const Run &run : labeller.runs()) {
                 if (removed[std::size_t(labeller.find(run.label))]) {
                     std::memset(buffer + std::size_t(run.y) * std::size_t(width)
-                                        + std::size_t(run.start),
+                                    + std::size_t(run.start),
                                 0, std::size_t(run.end - run.start + 1));
                 }
             }
@@ -311,7 +311,7 @@ bool insideOuterContour(const GlowContour &contour, int rayCount, int dx, int dy
     const int j = t < n - 1 ? t + 1 : 0;
     const double f = degrees - whole;
     return r <= contour[std::size_t(i)].outerRadius * (1.0 - f)
-                    + f * contour[std::size_t(j)].outerRadius;
+        + f * contour[std::size_t(j)].outerRadius;
 }
 
 void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record)

@@ -25,6 +25,6 @@ void eraseOutsideCircle(std::uint8_t *buffer, int width, int height, int centreX
 // without a contour or when the contour touches the image border.
 void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record);
 
-// Whether the offset (dx, dy) from the centre lies within the outer contour, interpolating the outer
-// radius between the two rays around its direction.
+// Whether the offset (dx, dy) from the centre lies within the outer contour, interpolating the
+// outer radius between the two rays around its direction.
 bool insideOuterContour(const GlowContour &contour, int rayCount, int dx, int dy);

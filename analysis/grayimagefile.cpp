@@ -43,8 +43,7 @@ bool loadGrayImage(const QString &path, std::vector<std::uint8_t> &buffer, int &
 int saveIndexedPng(const QString &path, const std::vector<std::uint8_t> &pixels, int width,
                    int height, const std::array<std::uint32_t, 256> &palette)
 {
-    if (width <= 0 || height <= 0
-        || pixels.size() / std::size_t(width) < std::size_t(height))
+    if (width <= 0 || height <= 0 || pixels.size() / std::size_t(width) < std::size_t(height))
         return 0;
 
     QImage image(width, height, QImage::Format_Indexed8);

@@ -28,7 +28,7 @@ void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogr
         ++partial[0][buffer[i]];
     for (int level = 0; level < 256; ++level) {
         const std::uint64_t count = std::uint64_t(partial[0][level]) + partial[1][level]
-                + partial[2][level] + partial[3][level];
+            + partial[2][level] + partial[3][level];
         histogram[level] = int(std::min<std::uint64_t>(count, 0x7FFFFFFF));
     }
 }

@@ -365,8 +365,7 @@ double distanceToEllipse(double x, double y, double a, double b, double epsilon,
                 const double f = r0 * r0 + r1 * r1 - 1.0;
                 if (f < epsilon)
                     break;
-                const double step
-                        = f / (2.0 * (r0 * r0 / (major2 + t) + r1 * r1 / (minor2 + t)));
+                const double step = f / (2.0 * (r0 * r0 / (major2 + t) + r1 * r1 / (minor2 + t)));
                 if (step < epsilon)
                     break;
                 t += step;

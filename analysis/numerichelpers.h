@@ -39,8 +39,8 @@ double stdDevAround(const double *values, int n, double centre);
 
 // a * 100 / (a + b); 100 when a + b <= 0.000001.
 double percentShare(double a, double b);
-// Left/right asymmetry in percent of the mean: abs(a - b) * 200 / (a + b) capped at 100 when absolute,
-// otherwise signed and limited to -100..100; 100 when a + b <= 0.000001.
+// Left/right asymmetry in percent of the mean: abs(a - b) * 200 / (a + b) capped at 100 when
+// absolute, otherwise signed and limited to -100..100; 100 when a + b <= 0.000001.
 double asymmetryPercent(double a, double b, bool absolute);
 double absoluteDifference(double a, double b);
 // b > 0.000001 and abs((a - b) / b) > tolerance.
@@ -61,8 +61,8 @@ double distanceToEllipseFailed();
 double distanceToEllipse(double x, double y, double a, double b, double epsilon, int maxIterations,
                          int &iterations, double &closestX, double &closestY);
 
-// A standard normal value by the polar method on uniform integers 0..32767. The second value of each
-// pair is kept for the next call. Each thread has its own generator and kept value.
+// A standard normal value by the polar method on uniform integers 0..32767. The second value of
+// each pair is kept for the next call. Each thread has its own generator and kept value.
 double randomGaussian();
 
 // In place: value i becomes the mean of the window values around it (indices wrap round).
@@ -85,10 +85,11 @@ double minOfDoubles(double a, double b);
 int floorToInt(double x);
 int roundHalfUp(double x);
 
-// Bilinear sample of an 8-bit width x height buffer at (x, y), truncated; pixels outside count as 0.
+// Bilinear sample of an 8-bit width x height buffer at (x, y), truncated; pixels outside count as
+// 0.
 int sampleBilinear(const std::uint8_t *buffer, int width, int height, double x, double y);
-// Sets the Bresenham line from (x0, y0) to (x1, y1), both ends included, on a canvas with rows of 600
-// bytes; points outside the canvas are skipped. Returns the index of the first byte of the last
+// Sets the Bresenham line from (x0, y0) to (x1, y1), both ends included, on a canvas with rows of
+// 600 bytes; points outside the canvas are skipped. Returns the index of the first byte of the last
 // point's row.
 int drawLine600(std::vector<std::uint8_t> &canvas, int x0, int y0, int x1, int y1,
                 std::uint8_t value);

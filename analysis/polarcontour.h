@@ -1,8 +1,8 @@
 #pragma once
 
 // The polar contour of the glow: 360 rays from the centre, each with the inner point where the glow
-// starts and the outer point where it ends, and the geometric helpers that work on a traced contour.
-// Every pixel read is checked against the image: pixels outside it count as 0.
+// starts and the outer point where it ends, and the geometric helpers that work on a traced
+// contour. Every pixel read is checked against the image: pixels outside it count as 0.
 
 #include "analysis/glowanalysis.h"
 
@@ -14,15 +14,18 @@
 struct ContourParams
 {
     std::uint8_t level = 30; // outer pass: a pixel above this level is bright
-    int gapLimit = 3; // outer pass: largest distance step between bright pixels beyond minOuterDistance
-    int zeroRunLimit = 3; // outer pass: zero pixels in a row that end the walk beyond minOuterDistance
+    int gapLimit =
+        3; // outer pass: largest distance step between bright pixels beyond minOuterDistance
+    int zeroRunLimit =
+        3; // outer pass: zero pixels in a row that end the walk beyond minOuterDistance
     int minOuterDistance = 25; // outer pass: within this distance of the inner point nothing ends
     bool smooth = true; // smoothing of the inner radii
     int smoothPasses = 2;
     int halfWindow = 15; // the smoothing window is the ray and halfWindow rays on each side
     int tolerancePercent = 1; // a radius is replaced when it is further than this from the mean
     bool onlyInward = true; // only radii above the window mean are replaced
-    bool useEllipse = false; // the inner point may not lie inside the ellipse shrunk by ellipseMargin
+    bool useEllipse =
+        false; // the inner point may not lie inside the ellipse shrunk by ellipseMargin
     int ellipseMargin = 4;
 };
 
@@ -39,12 +42,14 @@ void clipLineToImage(int startX, int startY, int &endX, int &endY, int width, in
 
 // Range helpers over the rays first..last of a contour with rayCount rays; when first >= last the
 // range wraps round through ray 0 (equal indices give the whole contour and the first ray again).
-// inner chooses the inner points or radii, else the outer ones. A range outside the contour is empty.
+// inner chooses the inner points or radii, else the outer ones. A range outside the contour is
+// empty.
 int contourPoints(std::vector<int> &xs, std::vector<int> &ys, const GlowContour &contour,
                   int rayCount, int first, int last, bool inner);
 int contourRadii(std::vector<int> &radii, const GlowContour &contour, int rayCount, int first,
                  int last, bool inner);
-// Area of the polygon through the range's points, closed through (centreX, centreY) when withCentre.
+// Area of the polygon through the range's points, closed through (centreX, centreY) when
+// withCentre.
 int contourRangeArea(const GlowContour &contour, int rayCount, int first, int last, int centreX,
                      int centreY, bool inner, bool withCentre);
 // Length of the closed polygon through the range's points.
