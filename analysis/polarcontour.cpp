@@ -159,6 +159,11 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     const int cx = truncToInt(record.CX);
     const int cy = truncToInt(record.CY);
     const double reach = double(width) + double(height);
+    // A centre further from the image than its reach sees no glow on any ray; not walking from it
+    // keeps the cost of such a centre (a bad custom ellipse) bounded.
+    const std::int64_t margin = std::int64_t(width) + height;
+    const bool centreNearImage =
+        cx >= -margin && cx <= width + margin && cy >= -margin && cy <= height + margin;
 
     std::array<double, kContourRays> cosines;
     std::array<double, kContourRays> sines;
@@ -197,7 +202,8 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         }
 
         LineWalk walk(cx, cy, ex, ey);
-        for (std::int64_t i = 0; i + 2 <= walk.steps(); ++i, walk.step()) {
+        const std::int64_t steps = centreNearImage ? walk.steps() : 0;
+        for (std::int64_t i = 0; i + 2 <= steps; ++i, walk.step()) {
             if (pixelAt(buffer, width, height, walk.x(), walk.y()) > meanLevel) {
                 const int distance =
                     truncatedDistance(std::int64_t(walk.x()) - cx, std::int64_t(walk.y()) - cy);
