@@ -9,6 +9,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 int saturate(std::int64_t value)
@@ -17,105 +21,171 @@ int saturate(std::int64_t value)
                                         std::numeric_limits<int>::max()));
 }
 
-// A component while the frame is scanned; merged components point to the one that absorbed them.
-struct Provisional
-{
-    int parent;
-    int minX;
-    int maxX;
-    int minY;
-    int maxY;
-    std::int64_t pixelCount;
-    std::int64_t intensitySum;
-    std::int64_t sumX;
-    std::int64_t sumY;
-    std::int64_t lastIndex;
-};
-
-// A horizontal run of glow pixels and the component it belongs to.
+// A horizontal run of glow pixels of one row and the component label it was given.
 struct Run
 {
-    int y;
     int start;
     int end; // inclusive
     int label;
+    int intensity; // sum of the run's grey levels
+};
+
+// Pixels at or below the level become 0; bit x of `bits` tells whether pixel x is above it.
+void thresholdRow(std::uint8_t *row, int width, std::uint8_t level, std::uint64_t *bits)
+{
+    std::memset(bits, 0, std::size_t((width + 63) / 64) * sizeof(std::uint64_t));
+    int x = 0;
+#if defined(__SSE2__)
+    // Unsigned v > level as a signed compare of both with the top bit flipped.
+    const __m128i flip = _mm_set1_epi8(char(0x80));
+    const __m128i limit = _mm_set1_epi8(char(level ^ 0x80));
+    for (; x + 16 <= width; x += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
+        const __m128i above = _mm_cmpgt_epi8(_mm_xor_si128(v, flip), limit);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x), _mm_and_si128(v, above));
+        const std::uint64_t mask = std::uint32_t(_mm_movemask_epi8(above));
+        bits[x >> 6] |= mask << (x & 63);
+    }
+#endif
+    for (; x < width; ++x) {
+        const bool above = row[x] > level;
+        row[x] = above ? row[x] : 0;
+        bits[x >> 6] |= std::uint64_t(above) << (x & 63);
+    }
+}
+
+// The first pixel at or after x whose bit equals `set`, or width when there is none.
+int nextPixel(const std::uint64_t *bits, int x, int width, bool set)
+{
+    if (x >= width)
+        return width;
+    const int words = (width + 63) / 64;
+    const std::uint64_t invert = set ? 0 : ~std::uint64_t(0);
+    int word = x >> 6;
+    std::uint64_t w = (bits[word] ^ invert) & (~std::uint64_t(0) << (x & 63));
+    while (w == 0) {
+        if (++word >= words)
+            return width;
+        w = bits[word] ^ invert;
+    }
+    return std::min(width, word * 64 + __builtin_ctzll(w));
+}
+
+// The totals of one component.
+struct Totals
+{
+    int minX = std::numeric_limits<int>::max();
+    int maxX = 0;
+    int minY = std::numeric_limits<int>::max();
+    int maxY = 0;
+    std::int64_t pixelCount = 0;
+    std::int64_t intensitySum = 0;
+    std::int64_t sumX = 0;
+    std::int64_t sumY = 0;
+    std::int64_t lastIndex = 0;
 };
 
 // Connected-component labelling by runs. The result is the same as labelling pixel by pixel in
 // raster order with the rule "a pixel joins its left and upper neighbour; when they belong to two
 // components, the one with more pixels so far absorbs the other (the upper one on a tie)": pixels
-// are added in raster order, and a merge happens at the first pixel of a run that touches a run of
-// another component above, with both pixel counts exactly as the pixel-wise scan has them there.
-// Working on runs keeps the cost per glow run, not per pixel, and frees the scan from a label map.
+// are counted in raster order, and a merge happens at the first pixel of a run that touches a run
+// of another component above, with both pixel counts exactly as the pixel-wise scan has them there.
+// The surviving label of each merge is the component that stays, so the components keep the order
+// in which the pixel-wise scan lists them. Totals are summed from the runs at the end.
+// Working on runs keeps the cost per glow run instead of per pixel, and needs no label map. The
+// working storage is kept per thread, so that frame after frame reuses it.
 class RunLabeller
 {
 public:
-    RunLabeller(int width, int height)
-        : m_width(width)
-        , m_height(height)
+    void label(std::uint8_t *buffer, int width, int height, std::uint8_t level)
     {
-        m_runs.reserve(std::size_t(height) * 4);
-        m_components.reserve(256);
-    }
-
-    void scan(std::uint8_t *buffer, std::uint8_t level)
-    {
+        m_width = width;
+        m_runs.clear();
+        m_rowStart.assign(std::size_t(height) + 1, 0);
+        m_parent.clear();
+        m_count.clear();
+        m_bits.resize(std::size_t((width + 63) / 64));
         std::size_t previousBegin = 0;
-        std::size_t previousEnd = 0;
-        for (int y = 0; y < m_height; ++y) {
-            std::uint8_t *row = buffer + std::size_t(y) * std::size_t(m_width);
-            for (int x = 0; x < m_width; ++x)
-                row[x] = row[x] > level ? row[x] : 0;
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t *row = buffer + std::size_t(y) * std::size_t(width);
+            thresholdRow(row, width, level, m_bits.data());
 
             const std::size_t currentBegin = m_runs.size();
+            const std::size_t previousEnd = currentBegin;
             std::size_t above = previousBegin;
-            int x = 0;
-            while (x < m_width) {
-                x = skipZeros(row, x);
-                if (x >= m_width)
-                    break;
+            for (int x = nextPixel(m_bits.data(), 0, width, true); x < width;) {
                 const int start = x;
-                while (x < m_width && row[x] != 0)
-                    ++x;
-                const int end = x - 1;
-                const int label = labelRun(row, y, start, end, above, previousEnd);
-                m_runs.push_back(Run { y, start, end, label });
+                const int end = nextPixel(m_bits.data(), start, width, false) - 1;
+                const int label = labelRun(start, end, above, previousEnd);
+                int intensity = 0;
+                for (int i = start; i <= end; ++i)
+                    intensity += row[i];
+                m_runs.push_back(Run { start, end, label, intensity });
+                x = nextPixel(m_bits.data(), end + 1, width, true);
             }
+            m_rowStart[std::size_t(y) + 1] = m_runs.size();
             previousBegin = currentBegin;
-            previousEnd = m_runs.size();
         }
     }
 
     int find(int label)
     {
-        while (m_components[std::size_t(label)].parent != label) {
-            Provisional &c = m_components[std::size_t(label)];
-            c.parent = m_components[std::size_t(c.parent)].parent;
-            label = c.parent;
+        while (m_parent[std::size_t(label)] != label) {
+            const int grandParent = m_parent[std::size_t(m_parent[std::size_t(label)])];
+            m_parent[std::size_t(label)] = grandParent;
+            label = grandParent;
         }
         return label;
     }
 
-    std::vector<Provisional> &components() { return m_components; }
-    const std::vector<Run> &runs() const { return m_runs; }
-
-private:
-    int skipZeros(const std::uint8_t *row, int x) const
+    // The components in the order of their labels, with their totals; labels that were absorbed
+    // get no entry. index[label] is the position of a surviving label's entry.
+    void totals(std::vector<Totals> &components, std::vector<int> &index)
     {
-        while (x + 8 <= m_width) {
-            std::uint64_t word;
-            std::memcpy(&word, row + x, sizeof word);
-            if (word != 0)
-                break;
-            x += 8;
+        index.assign(m_parent.size(), -1);
+        components.clear();
+        for (std::size_t label = 0; label < m_parent.size(); ++label) {
+            if (m_parent[label] == int(label)) {
+                index[label] = int(components.size());
+                components.emplace_back();
+            }
         }
-        while (x < m_width && row[x] == 0)
-            ++x;
-        return x;
+        const std::size_t rows = m_rowStart.size() - 1;
+        for (std::size_t y = 0; y < rows; ++y) {
+            for (std::size_t r = m_rowStart[y]; r < m_rowStart[y + 1]; ++r) {
+                Run &run = m_runs[r];
+                run.label = index[std::size_t(find(run.label))]; // from now on the entry
+                Totals &t = components[std::size_t(run.label)];
+                const std::int64_t count = run.end - run.start + 1;
+                t.pixelCount += count;
+                t.intensitySum += run.intensity;
+                t.sumX += (std::int64_t(run.start) + run.end) * count / 2;
+                t.sumY += std::int64_t(y) * count;
+                t.minX = std::min(t.minX, run.start);
+                t.maxX = std::max(t.maxX, run.end);
+                t.minY = std::min(t.minY, int(y));
+                t.maxY = int(y); // rows come in order
+                t.lastIndex = std::int64_t(y) * m_width + run.end; // and runs within a row
+            }
+        }
     }
 
-    int labelRun(const std::uint8_t *row, int y, int start, int end, std::size_t &above,
-                 std::size_t aboveEnd)
+    // Clears the runs of the components whose entry is marked in `removed` (after totals()).
+    void clearRuns(std::uint8_t *buffer, const std::vector<char> &removed) const
+    {
+        const std::size_t rows = m_rowStart.size() - 1;
+        for (std::size_t y = 0; y < rows; ++y) {
+            std::uint8_t *row = buffer + y * std::size_t(m_width);
+            for (std::size_t r = m_rowStart[y]; r < m_rowStart[y + 1]; ++r) {
+                const Run &run = m_runs[r];
+                if (removed[std::size_t(run.label)])
+                    std::memset(row + run.start, 0, std::size_t(run.end - run.start + 1));
+            }
+        }
+    }
+
+private:
+    int labelRun(int start, int end, std::size_t &above, std::size_t aboveEnd)
     {
         while (above < aboveEnd && m_runs[above].end < start)
             ++above;
@@ -127,75 +197,61 @@ private:
             const int from = std::max(start, upper.start);
             const int to = std::min(end, upper.end);
             if (from > position)
-                current = addSegment(current, row, y, position, from - 1);
+                current = addPixels(current, from - position);
             const int u = find(upper.label);
             if (current < 0)
                 current = u;
             else if (u != current)
                 current = merge(current, u);
-            current = addSegment(current, row, y, from, to);
+            current = addPixels(current, to - from + 1);
             position = to + 1;
         }
         // The last run above that touched this one may touch the next run of this row as well.
         if (next > above)
             above = next - 1;
         if (position <= end)
-            current = addSegment(current, row, y, position, end);
+            current = addPixels(current, end - position + 1);
         return current;
     }
 
-    // Adds the pixels from..to of row y to the component, creating one when there is none.
-    int addSegment(int label, const std::uint8_t *row, int y, int from, int to)
+    // Counts pixels to the component, creating one when there is none.
+    int addPixels(int label, int count)
     {
         if (label < 0) {
-            label = int(m_components.size());
-            m_components.push_back(Provisional { label, std::numeric_limits<int>::max(), 0,
-                                                 std::numeric_limits<int>::max(), 0, 0, 0, 0, 0,
-                                                 0 });
+            label = int(m_parent.size());
+            m_parent.push_back(label);
+            m_count.push_back(0);
         }
-        std::int64_t intensity = 0;
-        for (int x = from; x <= to; ++x)
-            intensity += row[x];
-        const std::int64_t count = to - from + 1;
-        Provisional &c = m_components[std::size_t(label)];
-        c.pixelCount += count;
-        c.intensitySum += intensity;
-        c.sumX += (std::int64_t(from) + to) * count / 2;
-        c.sumY += std::int64_t(y) * count;
-        c.minX = std::min(c.minX, from);
-        c.maxX = std::max(c.maxX, to);
-        c.minY = std::min(c.minY, y);
-        c.maxY = std::max(c.maxY, y);
-        c.lastIndex = std::max(c.lastIndex, std::int64_t(y) * m_width + to);
+        m_count[std::size_t(label)] += count;
         return label;
     }
 
     // left is the component of the pixel's left neighbour, up that of its upper neighbour.
     int merge(int left, int up)
     {
-        const bool leftStays =
-            m_components[std::size_t(left)].pixelCount > m_components[std::size_t(up)].pixelCount;
+        const bool leftStays = m_count[std::size_t(left)] > m_count[std::size_t(up)];
         const int stay = leftStays ? left : up;
         const int gone = leftStays ? up : left;
-        Provisional &s = m_components[std::size_t(stay)];
-        Provisional &g = m_components[std::size_t(gone)];
-        s.pixelCount += g.pixelCount;
-        s.intensitySum += g.intensitySum;
-        s.sumX += g.sumX;
-        s.sumY += g.sumY;
-        s.minX = std::min(s.minX, g.minX);
-        s.maxX = std::max(s.maxX, g.maxX);
-        s.minY = std::min(s.minY, g.minY);
-        s.maxY = std::max(s.maxY, g.maxY);
-        s.lastIndex = std::max(s.lastIndex, g.lastIndex);
-        g.parent = stay;
+        m_count[std::size_t(stay)] += m_count[std::size_t(gone)];
+        m_parent[std::size_t(gone)] = stay;
         return stay;
     }
 
-    int m_width;
-    int m_height;
-    std::vector<Provisional> m_components;
+    int m_width = 0;
     std::vector<Run> m_runs;
+    std::vector<std::size_t> m_rowStart; // first run of each row, and the end of the last
+    std::vector<int> m_parent; // per label: the label that absorbed it, or itself
+    std::vector<std::int64_t> m_count; // per label: pixels so far (valid for surviving labels)
+    std::vector<std::uint64_t> m_bits; // the current row, one bit per pixel above the level
+};
+
+// Working storage of the labelling, kept per thread between frames.
+struct LabelScratch
+{
+    RunLabeller labeller;
+    std::vector<Totals> components;
+    std::vector<int> index;
+    std::vector<char> removed;
 };
 
 } // namespace
@@ -215,18 +271,16 @@ void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSiz
     std::int64_t sumX = 0;
     std::int64_t sumY = 0;
     if (width > 0 && height > 0) {
-        RunLabeller labeller(width, height);
-        labeller.scan(buffer, level);
+        thread_local LabelScratch scratch;
+        scratch.labeller.label(buffer, width, height, level);
+        scratch.labeller.totals(scratch.components, scratch.index);
 
-        std::vector<Provisional> &components = labeller.components();
-        std::vector<char> removed(components.size(), 0);
+        scratch.removed.assign(scratch.components.size(), 0);
         bool anyRemoved = false;
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            const Provisional &c = components[i];
-            if (c.parent != int(i))
-                continue;
+        for (std::size_t i = 0; i < scratch.components.size(); ++i) {
+            const Totals &c = scratch.components[i];
             if (c.pixelCount < minSize) {
-                removed[i] = 1;
+                scratch.removed[i] = 1;
                 anyRemoved = true;
                 removedArea += c.pixelCount;
                 continue;
@@ -247,15 +301,8 @@ void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSiz
             sumX += c.sumX;
             sumY += c.sumY;
         }
-        if (anyRemoved) {
-            for (const Run &run : labeller.runs()) {
-                if (removed[std::size_t(labeller.find(run.label))]) {
-                    std::memset(buffer + std::size_t(run.y) * std::size_t(width)
-                                    + std::size_t(run.start),
-                                0, std::size_t(run.end - run.start + 1));
-                }
-            }
-        }
+        if (anyRemoved)
+            scratch.labeller.clearRuns(buffer, scratch.removed);
     }
 
     record.RemovedArea = saturate(std::int64_t(record.RemovedArea) + removedArea);

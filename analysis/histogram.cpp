@@ -9,27 +9,34 @@ void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogr
     if (width <= 0 || height <= 0)
         return;
     const std::size_t size = std::size_t(width) * std::size_t(height);
-    // Four partial tables, so that runs of one grey level do not wait on the same counter.
-    std::array<std::array<std::uint32_t, 256>, 4> partial {};
+    // Eight partial tables, so that runs of one grey level (a dark background) do not wait on one
+    // counter; words of eight black pixels, the bulk of a processed frame, are counted at once.
+    std::array<std::array<std::uint32_t, 256>, 8> partial {};
+    std::uint64_t blackWords = 0;
     std::size_t i = 0;
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, buffer + i, sizeof word);
+        if (word == 0) {
+            ++blackWords;
+            continue;
+        }
         ++partial[0][word & 0xFF];
         ++partial[1][(word >> 8) & 0xFF];
         ++partial[2][(word >> 16) & 0xFF];
         ++partial[3][(word >> 24) & 0xFF];
-        ++partial[0][(word >> 32) & 0xFF];
-        ++partial[1][(word >> 40) & 0xFF];
-        ++partial[2][(word >> 48) & 0xFF];
-        ++partial[3][word >> 56];
+        ++partial[4][(word >> 32) & 0xFF];
+        ++partial[5][(word >> 40) & 0xFF];
+        ++partial[6][(word >> 48) & 0xFF];
+        ++partial[7][word >> 56];
     }
     for (; i < size; ++i)
         ++partial[0][buffer[i]];
     for (int level = 0; level < 256; ++level) {
-        const std::uint64_t count = std::uint64_t(partial[0][level]) + partial[1][level]
-            + partial[2][level] + partial[3][level];
-        histogram[level] = int(std::min<std::uint64_t>(count, 0x7FFFFFFF));
+        std::uint64_t count = level == 0 ? blackWords * 8 : 0;
+        for (const auto &table : partial)
+            count += table[std::size_t(level)];
+        histogram[std::size_t(level)] = int(std::min<std::uint64_t>(count, 0x7FFFFFFF));
     }
 }
 

@@ -75,17 +75,6 @@ double distanceOnMajorAxis(double major, double minor, double u, double &cx, dou
 
 } // namespace
 
-int truncToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(value);
-}
-
 int polygonArea(const int *xs, const int *ys, int n)
 {
     if (n < 1)

@@ -98,4 +98,13 @@ int indexOfOrAppend(std::vector<int> &list, int value);
 
 // Double to int with truncation toward zero, saturating at the int range (0 for not a number), so
 // that a wild coordinate never makes the conversion undefined.
-int truncToInt(double value);
+inline int truncToInt(double value)
+{
+    if (value >= 2147483647.0)
+        return 2147483647;
+    if (value <= -2147483648.0)
+        return -2147483647 - 1;
+    if (value != value)
+        return 0;
+    return int(value);
+}

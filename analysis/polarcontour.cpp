@@ -32,7 +32,8 @@ inline int offsetCoordinate(int a, double b)
                                         std::numeric_limits<int>::max()));
 }
 
-// Bresenham walk from a start toward an end point, one pixel per step along the longer axis.
+// Bresenham walk from a start toward an end point, one pixel per step along the longer axis. The
+// step is branch-free: which axis steps every time and whether the other one follows are masks.
 class LineWalk
 {
 public:
@@ -42,50 +43,76 @@ public:
     {
         const std::int64_t dx = std::int64_t(x1) - x0;
         const std::int64_t dy = std::int64_t(y1) - y0;
-        m_adx = dx < 0 ? -dx : dx;
-        m_ady = dy < 0 ? -dy : dy;
-        m_sx = dx < 0 ? -1 : 1;
-        m_sy = dy < 0 ? -1 : 1;
-        m_xMajor = m_adx >= m_ady;
-        m_steps = m_xMajor ? m_adx : m_ady;
-        m_error = (m_xMajor ? m_adx : m_ady) / 2;
+        const std::int64_t adx = dx < 0 ? -dx : dx;
+        const std::int64_t ady = dy < 0 ? -dy : dy;
+        const int sx = dx < 0 ? -1 : 1;
+        const int sy = dy < 0 ? -1 : 1;
+        const bool xMajor = adx >= ady;
+        m_major = xMajor ? adx : ady;
+        m_minor = xMajor ? ady : adx;
+        m_majorX = xMajor ? sx : 0;
+        m_majorY = xMajor ? 0 : sy;
+        m_minorX = xMajor ? 0 : sx;
+        m_minorY = xMajor ? sy : 0;
+        m_error = m_major / 2;
     }
 
     int x() const { return m_x; }
     int y() const { return m_y; }
     // Number of steps from the start to the end point.
-    std::int64_t steps() const { return m_steps; }
+    std::int64_t steps() const { return m_major; }
 
     void step()
     {
-        if (m_xMajor) {
-            m_x += m_sx;
-            m_error -= m_ady;
-            if (m_error < 0) {
-                m_y += m_sy;
-                m_error += m_adx;
-            }
-        } else {
-            m_y += m_sy;
-            m_error -= m_adx;
-            if (m_error < 0) {
-                m_x += m_sx;
-                m_error += m_ady;
-            }
-        }
+        m_x += m_majorX;
+        m_y += m_majorY;
+        m_error -= m_minor;
+        const std::int64_t behind = m_error >> 63; // all ones when the error went negative
+        m_x += m_minorX & int(behind);
+        m_y += m_minorY & int(behind);
+        m_error += m_major & behind;
     }
 
 private:
     int m_x;
     int m_y;
-    std::int64_t m_adx;
-    std::int64_t m_ady;
-    int m_sx;
-    int m_sy;
-    bool m_xMajor;
-    std::int64_t m_steps;
+    int m_majorX;
+    int m_majorY;
+    int m_minorX;
+    int m_minorY;
+    std::int64_t m_major;
+    std::int64_t m_minor;
     std::int64_t m_error;
 };
+
+// Angle, cosine and sine of the rays k * 2 pi / 360, computed once.
+struct RayDirections
+{
+    std::array<double, kContourRays> angle;
+    std::array<double, kContourRays> cosine;
+    std::array<double, kContourRays> sine;
+};
+
+const RayDirections &rayDirections()
+{
+    static const RayDirections directions = [] {
+        RayDirections d;
+        for (int k = 0; k < kContourRays; ++k) {
+            const double a = double(k) * 2.0 * kPi / 360.0;
+            d.angle[std::size_t(k)] = a;
+            d.cosine[std::size_t(k)] = std::cos(a);
+            d.sine[std::size_t(k)] = std::sin(a);
+        }
+        return d;
+    }();
+    return directions;
+}
+
+inline int wrapRay(int k)
+{
+    k %= kContourRays;
+    return k < 0 ? k + kContourRays : k;
+}
 
 // The rays first..last (wrapping round when first >= last) as indices into the contour.
 template<class Visit>
@@ -165,8 +192,9 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     const bool centreNearImage =
         cx >= -margin && cx <= width + margin && cy >= -margin && cy <= height + margin;
 
-    std::array<double, kContourRays> cosines;
-    std::array<double, kContourRays> sines;
+    const RayDirections &directions = rayDirections();
+    const auto &cosines = directions.cosine;
+    const auto &sines = directions.sine;
     std::array<int, kContourRays> endXs;
     std::array<int, kContourRays> endYs;
     GlowContour &contour = record.contour;
@@ -176,11 +204,9 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     int validRays = 0;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
-        const double a = double(k) * 2.0 * kPi / 360.0;
-        const double c = std::cos(a);
-        const double s = std::sin(a);
-        cosines[std::size_t(k)] = c;
-        sines[std::size_t(k)] = s;
+        const double a = directions.angle[std::size_t(k)];
+        const double c = cosines[std::size_t(k)];
+        const double s = sines[std::size_t(k)];
         ray.angle = a;
 
         int ex = offsetCoordinate(cx, c * reach);
@@ -260,22 +286,28 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     // Smoothing: a radius further out than the mean of its window (beyond the tolerance) is pulled
     // in to that mean; the window sees the values already changed in this pass.
     if (params.smooth && validRays > 15) {
-        const int halfWindow = std::clamp(params.halfWindow, 0, kContourRays);
+        // A window covers at most the whole circle once.
+        const int halfWindow = std::clamp(params.halfWindow, 0, kContourRays / 2 - 1);
         const double windowSize = 2.0 * halfWindow + 1.0;
         const double tolerance = params.tolerancePercent / 100.0;
+        auto radiusAt = [&](int k) { return contour[std::size_t(wrapRay(k))].innerRadius; };
         for (int pass = 0; pass < params.smoothPasses; ++pass) {
+            // The window sum slides along; a replaced radius enters it at once.
+            std::int64_t sum = 0;
+            for (int j = -halfWindow; j <= halfWindow; ++j)
+                sum += radiusAt(j);
             for (int w = 0; w < kContourRays; ++w) {
-                std::int64_t sum = 0;
-                for (int j = w - halfWindow; j <= w + halfWindow; ++j)
-                    sum += contour[std::size_t(((j % kContourRays) + kContourRays) % kContourRays)]
-                               .innerRadius;
                 const double mean = double(sum) / windowSize;
-                const int radius = contour[std::size_t(w)].innerRadius;
+                int &radius = contour[std::size_t(w)].innerRadius;
                 if ((!params.onlyInward || mean < radius)
                     && relativeDifferenceExceeds(radius, mean, tolerance)) {
-                    contour[std::size_t(w)].innerRadius = truncToInt(mean);
+                    const int smoothed = truncToInt(mean);
+                    sum += std::int64_t(smoothed) - radius;
+                    radius = smoothed;
                     setInnerPoint(w, mean);
                 }
+                sum -= radiusAt(w - halfWindow);
+                sum += radiusAt(w + halfWindow + 1);
             }
         }
     }
@@ -283,8 +315,6 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     // Outer pass: from the inner point outward through the glow, ending after a run of zero pixels
     // or at a bright pixel that follows a long dim or dark stretch.
     const int minOuter = params.minOuterDistance;
-    const std::int64_t beyondMinOuter2 =
-        minOuter < 0 ? 0 : (std::int64_t(minOuter) + 1) * (std::int64_t(minOuter) + 1);
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
         const int ix = ray.innerX;
@@ -293,17 +323,22 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         int outerY = iy;
         int zeros = 0;
         int lastAccepted = 0;
+        int s = 0; // distance of the current pixel from the inner point, truncated
         LineWalk walk(ix, iy, endXs[std::size_t(k)], endYs[std::size_t(k)]);
         for (std::int64_t i = 0; i + 2 <= walk.steps(); ++i, walk.step()) {
             const int x = walk.x();
             const int y = walk.y();
-            const int p = pixelAt(buffer, width, height, x, y);
             const std::int64_t dx = std::int64_t(x) - ix;
             const std::int64_t dy = std::int64_t(y) - iy;
+            const std::int64_t d2 = dx * dx + dy * dy;
+            // Walking away from the inner point the distance never shrinks, so its truncated value
+            // (the integer square root) only counts up.
+            while ((std::int64_t(s) + 1) * (std::int64_t(s) + 1) <= d2)
+                ++s;
+            const int p = pixelAt(buffer, width, height, x, y);
             if (p > 0) {
                 outerX = x;
                 outerY = y;
-                const int s = truncatedDistance(dx, dy);
                 if (s <= minOuter) {
                     zeros = 0;
                     lastAccepted = s;
@@ -317,8 +352,7 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
                 }
             } else {
                 ++zeros;
-                // trunc(sqrt(d2)) > minOuter exactly when d2 >= (minOuter + 1)^2.
-                if (zeros > params.zeroRunLimit && dx * dx + dy * dy >= beyondMinOuter2)
+                if (zeros > params.zeroRunLimit && s > minOuter)
                     break;
             }
         }
