@@ -10,6 +10,17 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 
+template<class T>
+double meanOf(const T *values, int n)
+{
+    if (n <= 0)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i)
+        sum += values[i];
+    return sum / n;
+}
+
 // Sum of squared deviations from a centre.
 double squaredDeviations(const double *values, int n, double centre)
 {
@@ -139,22 +150,12 @@ double percentOfReference(double reference, double value)
 
 double meanOfInts(const int *values, int n)
 {
-    if (n <= 0)
-        return 0.0;
-    double sum = 0.0;
-    for (int i = 0; i < n; ++i)
-        sum += values[i];
-    return sum / n;
+    return meanOf(values, n);
 }
 
 double meanOfDoubles(const double *values, int n)
 {
-    if (n <= 0)
-        return 0.0;
-    double sum = 0.0;
-    for (int i = 0; i < n; ++i)
-        sum += values[i];
-    return sum / n;
+    return meanOf(values, n);
 }
 
 double sampleStdDev(const double *values, int n)

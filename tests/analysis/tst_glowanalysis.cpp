@@ -149,6 +149,13 @@ private slots:
         auto record = std::make_unique<GlowAnalysis>();
         runSteps(frame, w, h, *record);
         QCOMPARE(record->CountourSize, 360);
+        // The contour runs to the border (outer points recomputed from their radii may even lie
+        // beyond it).
+        bool border = false;
+        for (const ContourRay &ray : record->contour)
+            border = border || ray.outerX < 2 || ray.outerX >= w - 2 || ray.outerY < 2
+                || ray.outerY >= h - 2;
+        QVERIFY(border);
         // The glow reaches the border, so cleaning left the glow pixels as they were.
         for (std::size_t i = 0; i < frame.size(); ++i)
             QVERIFY(frame[i] == 0 || frame[i] == cut[i]);

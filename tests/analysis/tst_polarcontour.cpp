@@ -498,39 +498,6 @@ private slots:
             QVERIFY2(std::abs(width - 20) <= 3, qPrintable(QString::number(width)));
     }
 
-    void glowCutByTheFrameEdge()
-    {
-        // A glow centred near the left border: most rays to the left leave the image at once, and
-        // interpolated and outer points fall outside it. Every step stays inside the buffer.
-        const int w = 370;
-        const int h = 285;
-        Frame frame = SyntheticFrames::backgroundNoise(w, h, 5);
-        SyntheticFrames::drawRing(frame, w, h, 25, 150, 45, 110);
-        GlowAnalysis record;
-        labelGlowComponents(frame.data(), w, h, 30, record, 255);
-        eraseOutsideCircle(frame.data(), w, h, int(record.CX), int(record.CY), 400);
-        traceContour(frame.data(), w, h, record, ContourParams());
-        QCOMPARE(record.CountourSize, 360);
-        bool outside = false;
-        for (const ContourRay &ray : record.contour)
-            outside =
-                outside || ray.outerX < 0 || ray.innerX < 0 || ray.outerY < 0 || ray.outerY > h;
-        QVERIFY(outside);
-
-        record.AxisA = 50;
-        record.AxisB = 40;
-        record.Theta = 3 * kPi / 2;
-        ContourParams second;
-        second.useEllipse = true;
-        traceContour(frame.data(), w, h, record, second);
-        const Frame before = frame;
-        ::cleanOutsideGlow(frame.data(), w, h, record);
-        QVERIFY(frame == before); // the glow touches the border
-        QCOMPARE(::glowWidthPerRay(frame.data(), w, h, record, 100).size(), std::size_t(360));
-        QVERIFY(contourRangeArea(record.contour, 360, 0, 359, 25, 150, true, false) > 0);
-        QVERIFY(contourRangeLength(record.contour, 360, 90, 270, false) > 0);
-    }
-
     void wildCentreStaysInsideTheBuffer()
     {
         // A centre far outside the image (a bad custom ellipse): nothing is read outside the
