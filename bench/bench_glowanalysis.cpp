@@ -34,6 +34,10 @@ const std::vector<TestFrame> &frames()
         list.push_back({ "glow 640x480", 640, 480, SyntheticFrames::glowFrame(640, 480, 1), 255 });
         list.push_back({ "background noise 640x480", 640, 480,
                          SyntheticFrames::backgroundNoise(640, 480, 1), 255 });
+        // The camera's background with the noise level fixed at 10: about 40 % of the pixels lie
+        // above it, scattered, the hardest case for any labelling.
+        list.push_back({ "background noise 640x480 level 10", 640, 480,
+                         SyntheticFrames::backgroundNoise(640, 480, 1), 10 });
         list.push_back(
             { "uniform noise 640x480", 640, 480, SyntheticFrames::uniformNoise(640, 480, 1), 255 });
         list.push_back({ "uniform noise 640x480 level 127", 640, 480,
