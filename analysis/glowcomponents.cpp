@@ -4,6 +4,7 @@
 #include "analysis/numerichelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -21,14 +22,33 @@ int saturate(std::int64_t value)
                                         std::numeric_limits<int>::max()));
 }
 
-// A horizontal run of glow pixels of one row and the component label it was given.
-struct Run
+// Lowest set bit of a non-zero word.
+inline int lowestSetBit(std::uint64_t word)
 {
-    int start;
-    int end; // inclusive
-    int label;
-    int intensity; // sum of the run's grey levels
-};
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctzll(word);
+#else
+    // De Bruijn multiplication: the isolated lowest bit selects a unique top six bits.
+    static constexpr int kPosition[64] = { 0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38,
+                                           29, 17, 4,  62, 55, 59, 36, 53, 51, 43, 22, 45, 39,
+                                           33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37,
+                                           16, 54, 35, 52, 21, 44, 32, 23, 11, 46, 26, 40, 15,
+                                           34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6 };
+    return kPosition[((word & (~word + 1)) * 0x03F79D71B4CB0A89ull) >> 58];
+#endif
+}
+
+inline int setBitCount(std::uint64_t word)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_popcountll(word);
+#else
+    word -= (word >> 1) & 0x5555555555555555ull;
+    word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);
+    word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((word * 0x0101010101010101ull) >> 56);
+#endif
+}
 
 // Pixels at or below the level become 0; bit x of `bits` tells whether pixel x is above it.
 void thresholdRow(std::uint8_t *row, int width, std::uint8_t level, std::uint64_t *bits)
@@ -54,21 +74,70 @@ void thresholdRow(std::uint8_t *row, int width, std::uint8_t level, std::uint64_
     }
 }
 
-// The first pixel at or after x whose bit equals `set`, or width when there is none.
-int nextPixel(const std::uint64_t *bits, int x, int width, bool set)
+inline std::uint64_t loadWord(const std::uint8_t *p)
 {
-    if (x >= width)
-        return width;
-    const int words = (width + 63) / 64;
-    const std::uint64_t invert = set ? 0 : ~std::uint64_t(0);
-    int word = x >> 6;
-    std::uint64_t w = (bits[word] ^ invert) & (~std::uint64_t(0) << (x & 63));
-    while (w == 0) {
-        if (++word >= words)
-            return width;
-        w = bits[word] ^ invert;
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+inline void storeWord(std::uint8_t *p, std::uint64_t word)
+{
+    std::memcpy(p, &word, sizeof word);
+}
+
+// The sum of the eight bytes of a word.
+inline std::uint32_t byteSum(std::uint64_t word)
+{
+    const std::uint64_t pairs =
+        (word & 0x00FF00FF00FF00FFull) + ((word >> 8) & 0x00FF00FF00FF00FFull);
+    return std::uint32_t((pairs * 0x0001000100010001ull) >> 48);
+}
+
+// Masks over the eight bytes of a word as they lie in memory, whatever the byte order.
+struct ByteMasks
+{
+    std::array<std::uint64_t, 256> ofBits; // byte k all ones where bit k of the index is set
+    std::array<std::uint64_t, 9> firstBytes; // the first n bytes all ones
+};
+
+const ByteMasks &byteMasks()
+{
+    static const ByteMasks masks = [] {
+        ByteMasks m;
+        for (unsigned bits = 0; bits < 256; ++bits) {
+            std::uint8_t bytes[8];
+            for (int k = 0; k < 8; ++k)
+                bytes[k] = (bits >> k) & 1 ? 0xFF : 0;
+            m.ofBits[bits] = loadWord(bytes);
+        }
+        for (int n = 0; n <= 8; ++n) {
+            std::uint8_t bytes[8];
+            for (int k = 0; k < 8; ++k)
+                bytes[k] = k < n ? 0xFF : 0;
+            m.firstBytes[std::size_t(n)] = loadWord(bytes);
+        }
+        return m;
+    }();
+    return masks;
+}
+
+// The sum of the pixels s..e of a row, of which `readable` bytes from its start may be read: eight
+// pixels at a time, the last up to seven of them through a mask.
+inline std::uint32_t runSum(const std::uint8_t *row, int s, int e, std::size_t readable,
+                            const ByteMasks &masks)
+{
+    std::uint32_t sum = 0;
+    int x = s;
+    for (; x + 8 <= e + 1; x += 8)
+        sum += byteSum(loadWord(row + x));
+    if (std::size_t(x) + 8 <= readable) {
+        sum += byteSum(loadWord(row + x) & masks.firstBytes[std::size_t(e + 1 - x)]);
+    } else {
+        for (; x <= e; ++x)
+            sum += row[x];
     }
-    return std::min(width, word * 64 + __builtin_ctzll(w));
+    return sum;
 }
 
 // The totals of one component.
@@ -85,46 +154,294 @@ struct Totals
     std::int64_t lastIndex = 0;
 };
 
+// The run starts of one row as bits (bit x of word x / 64 is pixel x), and per word the number
+// of runs that start in earlier words: together they give the run that holds a pixel.
+struct RunIndex
+{
+    std::vector<std::uint64_t> starts;
+    std::vector<int> before;
+
+    void reset(int words)
+    {
+        starts.assign(std::size_t(words) + 1, 0);
+        before.assign(std::size_t(words) + 1, 0);
+    }
+
+    // Index within the row of the run that holds the lit pixel `bit` of word `word`.
+    int runAt(int word, int bit) const
+    {
+        const std::uint64_t upToBit = ~std::uint64_t(0) >> (63 - bit);
+        return before[std::size_t(word)] + setBitCount(starts[std::size_t(word)] & upToBit) - 1;
+    }
+};
+
 // Connected-component labelling by runs. The result is the same as labelling pixel by pixel in
 // raster order with the rule "a pixel joins its left and upper neighbour; when they belong to two
-// components, the one with more pixels so far absorbs the other (the upper one on a tie)": pixels
-// are counted in raster order, and a merge happens at the first pixel of a run that touches a run
-// of another component above, with both pixel counts exactly as the pixel-wise scan has them there.
-// The surviving label of each merge is the component that stays, so the components keep the order
-// in which the pixel-wise scan lists them. Totals are summed from the runs at the end.
-// Working on runs keeps the cost per glow run instead of per pixel, and needs no label map. The
-// working storage is kept per thread, so that frame after frame reuses it.
+// components, the one with more pixels so far absorbs the other (the upper one on a tie)". The
+// surviving label of each merge is the component that stays, so the components keep the order in
+// which the pixel-wise scan lists them.
+//
+// Each row is a bit mask. Its runs come from the bits where a run starts and ends; the places
+// where a run touches a run of the row above are the starts of the runs of (row & row above), one
+// per touching pair, in the order the pixel-wise scan meets them. A merge can only happen there:
+// at such a pixel x of run [s, e], the left neighbour's component holds all its pixels of earlier
+// rows and of this row left of x, the upper one all of its pixels so far. A run's own pixels are
+// counted to its component up front, so the left count at x is the component's count minus the
+// e + 1 - x pixels of the run not yet reached. The step per touching pair is thus free of
+// branches but for the label lookup, whatever the scatter of the pixels; the loops over runs and
+// labels are free of branches too, so that noise costs no mispredicted jumps.
+// The working storage is kept per thread, so that frame after frame reuses it.
 class RunLabeller
 {
 public:
+    // Thresholds the buffer in place and labels its runs.
     void label(std::uint8_t *buffer, int width, int height, std::uint8_t level)
     {
         m_width = width;
-        m_runs.clear();
-        m_rowStart.assign(std::size_t(height) + 1, 0);
-        m_parent.clear();
-        m_count.clear();
-        m_bits.resize(std::size_t((width + 63) / 64));
-        std::size_t previousBegin = 0;
+        m_height = height;
+        m_words = (width + 63) / 64;
+        const std::size_t stride = std::size_t(m_words) + 1;
+        const std::size_t maxRunsPerRow = std::size_t(width) / 2 + 1;
+        // Row -1 of the lit bits is empty, and so is the word after each row.
+        reserve(m_lit, (std::size_t(height) + 1) * stride);
+        std::fill_n(m_lit.begin(), stride, 0);
+        m_above.reset(m_words);
+        m_current.reset(m_words);
+        // Run 0 and label 0 are spares that belong to no component: a step that has no use for
+        // the value it reads reads them, instead of waiting for a store just made.
+        m_rowStart.assign(std::size_t(height) + 1, 1);
+        std::size_t runs = 1;
+        std::size_t labels = 1;
+        reserve(m_label, 1);
+        reserve(m_parent, 1);
+        reserve(m_count, 1);
+        m_label[0] = 0;
+        m_parent[0] = 0;
+        m_count[0] = 0;
         for (int y = 0; y < height; ++y) {
-            std::uint8_t *row = buffer + std::size_t(y) * std::size_t(width);
-            thresholdRow(row, width, level, m_bits.data());
+            // Room for a full row of runs and labels, plus the slot every label step writes.
+            reserve(m_start, runs + maxRunsPerRow);
+            reserve(m_end, runs + maxRunsPerRow);
+            reserve(m_label, runs + maxRunsPerRow);
+            reserve(m_parent, labels + maxRunsPerRow + 1);
+            reserve(m_count, labels + maxRunsPerRow + 1);
 
-            const std::size_t currentBegin = m_runs.size();
-            const std::size_t previousEnd = currentBegin;
-            std::size_t above = previousBegin;
-            for (int x = nextPixel(m_bits.data(), 0, width, true); x < width;) {
-                const int start = x;
-                const int end = nextPixel(m_bits.data(), start, width, false) - 1;
-                const int label = labelRun(start, end, above, previousEnd);
-                int intensity = 0;
-                for (int i = start; i <= end; ++i)
-                    intensity += row[i];
-                m_runs.push_back(Run { start, end, label, intensity });
-                x = nextPixel(m_bits.data(), end + 1, width, true);
+            std::uint8_t *row = buffer + std::size_t(y) * std::size_t(width);
+            std::uint64_t *lit = litRow(y);
+            thresholdRow(row, width, level, lit);
+            lit[m_words] = 0;
+            const std::size_t first = runs;
+            runs += findRuns(lit, m_words, m_current, m_start.data() + first, m_end.data() + first);
+
+            // A run whose first pixel has nothing lit above starts a component of its own.
+            const std::uint64_t *above = litRow(y - 1);
+            for (std::size_t r = first; r < runs; ++r) {
+                const int s = m_start[r];
+                const bool starts = ((above[s >> 6] >> (s & 63)) & 1) == 0;
+                m_parent[labels] = int(labels);
+                m_count[labels] = m_end[r] - s + 1;
+                // A run that continues the component above gets its label at its first contact;
+                // until then the next free label stands in, so that reading it is harmless.
+                m_label[r] = int(labels);
+                labels += starts;
             }
-            m_rowStart[std::size_t(y) + 1] = m_runs.size();
-            previousBegin = currentBegin;
+            joinRows(y, first, m_rowStart[std::size_t(std::max(y - 1, 0))]);
+
+            m_rowStart[std::size_t(y) + 1] = runs;
+            std::swap(m_above, m_current);
+        }
+        m_labels = labels;
+    }
+
+    // The components in the order of their first pixel, with their totals. Those with fewer than
+    // minSize pixels are cleared from the buffer instead and their pixels added to `removed`.
+    void collect(std::uint8_t *buffer, int minSize, std::vector<Totals> &kept,
+                 std::int64_t &removed)
+    {
+        // Each surviving label that stays gets its place in the list, in the order of the labels;
+        // every other label then takes the place of the label that absorbed it.
+        m_entry.resize(m_labels);
+        m_keptLabels.resize(m_labels);
+        int keptCount = 0;
+        for (std::size_t label = 1; label < m_labels; ++label) {
+            const bool root = m_parent[label] == int(label);
+            const bool big = m_count[label] >= minSize;
+            m_entry[label] = root && big ? keptCount : -1;
+            m_keptLabels[std::size_t(keptCount)] = int(label);
+            keptCount += root && big;
+            removed += root && !big ? m_count[label] : 0;
+        }
+        for (std::size_t label = 1; label < m_labels; ++label)
+            m_entry[label] = m_entry[std::size_t(find(int(label)))];
+        kept.assign(std::size_t(keptCount), Totals());
+        for (int k = 0; k < keptCount; ++k)
+            kept[std::size_t(k)].pixelCount = m_count[std::size_t(m_keptLabels[std::size_t(k)])];
+
+        const ByteMasks &masks = byteMasks();
+        const std::size_t maxRunsPerRow = std::size_t(m_width) / 2 + 1;
+        reserve(m_keptRuns, maxRunsPerRow);
+        reserve(m_dropStarts, std::size_t(m_words) + 1);
+        for (int y = 0; y < m_height; ++y) {
+            std::uint8_t *row = buffer + std::size_t(y) * std::size_t(m_width);
+            // The first pixels of the removed runs as bits, a word at a time in a register; the
+            // kept runs in a list.
+            std::fill_n(m_dropStarts.begin(), m_words, 0);
+            std::uint64_t dropWord = 0;
+            int word = 0;
+            std::uint64_t anyDropped = 0;
+            std::size_t keptRuns = 0;
+            for (std::size_t r = m_rowStart[std::size_t(y)]; r < m_rowStart[std::size_t(y) + 1];
+                 ++r) {
+                const int s = m_start[r];
+                const bool drop = m_entry[std::size_t(m_label[r])] < 0;
+                dropWord = (s >> 6) == word ? dropWord : 0;
+                word = s >> 6;
+                dropWord |= std::uint64_t(drop) << (s & 63);
+                m_dropStarts[std::size_t(word)] = dropWord;
+                anyDropped |= std::uint64_t(drop);
+                m_keptRuns[keptRuns] = r;
+                keptRuns += !drop;
+            }
+            if (anyDropped != 0)
+                clearRuns(row, litRow(y), masks);
+
+            const std::size_t readable = std::size_t(m_height - y) * std::size_t(m_width);
+            for (std::size_t k = 0; k < keptRuns; ++k) {
+                const std::size_t r = m_keptRuns[k];
+                const int s = m_start[r];
+                const int e = m_end[r];
+                Totals &t = kept[std::size_t(m_entry[std::size_t(m_label[r])])];
+                const std::int64_t count = e - s + 1;
+                t.intensitySum += runSum(row, s, e, readable, masks);
+                t.sumX += (std::int64_t(s) + e) * count / 2;
+                t.sumY += std::int64_t(y) * count;
+                t.minX = std::min(t.minX, s);
+                t.maxX = std::max(t.maxX, e);
+                t.minY = std::min(t.minY, y);
+                t.maxY = y; // rows come in order
+                t.lastIndex = std::int64_t(y) * m_width + e; // and runs within a row
+            }
+        }
+    }
+
+private:
+    template<class T>
+    static void reserve(std::vector<T> &v, std::size_t size)
+    {
+        if (v.size() < size)
+            v.resize(std::max(size, v.size() * 2));
+    }
+
+    // The lit bits of row y, for -1 <= y < height.
+    std::uint64_t *litRow(int y)
+    {
+        return m_lit.data() + std::size_t(y + 1) * (std::size_t(m_words) + 1);
+    }
+
+    // Clears the runs of the row that start at a bit of m_dropStarts. Adding a run's first bit
+    // to the lit bits carries through the run and stops just after it, so the bits that change
+    // and were lit are the run's.
+    void clearRuns(std::uint8_t *row, const std::uint64_t *lit, const ByteMasks &masks)
+    {
+        std::uint64_t carry = 0;
+        for (int w = 0; w < m_words; ++w) {
+            const std::uint64_t bits = lit[w];
+            const std::uint64_t partial = bits + m_dropStarts[std::size_t(w)];
+            const std::uint64_t sum = partial + carry;
+            carry = std::uint64_t(partial < bits) | std::uint64_t(sum < partial);
+            const std::uint64_t drop = (sum ^ bits) & bits;
+            if (drop == 0)
+                continue;
+            const int base = w * 64;
+            for (int g = 0; g < 8 && base + g * 8 < m_width; ++g) {
+                const int x = base + g * 8;
+                const unsigned byteBits = unsigned(drop >> (g * 8)) & 0xFF;
+                if (x + 8 <= m_width) {
+                    storeWord(row + x, loadWord(row + x) & ~masks.ofBits[byteBits]);
+                } else {
+                    for (int k = 0; x + k < m_width; ++k)
+                        row[x + k] = (byteBits >> k) & 1 ? 0 : row[x + k];
+                }
+            }
+        }
+    }
+
+    // Writes the first and last pixel of every run of the row; returns the number of runs.
+    static std::size_t findRuns(const std::uint64_t *lit, int words, RunIndex &index, int *start,
+                                int *end)
+    {
+        std::size_t starts = 0;
+        std::size_t ends = 0;
+        std::uint64_t carry = 0; // last pixel of the previous word
+        for (int w = 0; w < words; ++w) {
+            const std::uint64_t bits = lit[w];
+            const std::uint64_t nextBit = lit[w + 1] & 1;
+            std::uint64_t first = bits & ~((bits << 1) | carry);
+            std::uint64_t last = bits & ~((bits >> 1) | (nextBit << 63));
+            carry = bits >> 63;
+            index.starts[std::size_t(w)] = first;
+            index.before[std::size_t(w)] = int(starts);
+            const int base = w * 64;
+            while (first != 0) {
+                start[starts++] = base + lowestSetBit(first);
+                first &= first - 1;
+            }
+            while (last != 0) {
+                end[ends++] = base + lowestSetBit(last);
+                last &= last - 1;
+            }
+        }
+        return starts;
+    }
+
+    // Joins the runs of row y, from index `first` on, to those of the row above, from index
+    // `aboveFirst` on.
+    void joinRows(int y, std::size_t first, std::size_t aboveFirst)
+    {
+        const std::uint64_t *lit = litRow(y);
+        const std::uint64_t *above = litRow(y - 1);
+        // The run of the previous contact, and the label and count its component had after it:
+        // a run's later contacts take them from here instead of from the stores just made.
+        std::size_t lastRun = 0;
+        int lastStay = 0;
+        std::int64_t lastCount = 0;
+        std::uint64_t carry = 0;
+        for (int w = 0; w < m_words; ++w) {
+            const std::uint64_t touching = lit[w] & above[w];
+            std::uint64_t contacts = touching & ~((touching << 1) | carry);
+            carry = touching >> 63;
+            while (contacts != 0) {
+                const int bit = lowestSetBit(contacts);
+                contacts &= contacts - 1;
+                const int x = w * 64 + bit;
+                const std::size_t r = first + std::size_t(m_current.runAt(w, bit));
+                const std::size_t upper = aboveFirst + std::size_t(m_above.runAt(w, bit));
+                // Run r touches run `upper` of the row above, first at pixel x.
+                const int s = m_start[r];
+                const int e = m_end[r];
+                const int up = find(m_label[upper]);
+                // Where the run's first pixel touches, it simply continues the component above.
+                const bool continues = x == s;
+                const bool sameRun = r == lastRun;
+                const int own = m_label[sameRun ? 0 : r];
+                const std::int64_t ownCount = m_count[std::size_t(own)];
+                const int left = continues ? up : sameRun ? lastStay : own;
+                const std::int64_t upCount = m_count[std::size_t(up)] + (continues ? e - s + 1 : 0);
+                const std::int64_t leftCount = continues ? upCount : sameRun ? lastCount : ownCount;
+                const bool leftStays = leftCount - (e + 1 - x) > upCount;
+                const int stay = leftStays ? left : up;
+                const std::int64_t count = left != up ? leftCount + upCount : upCount;
+                // Both get the merged count and parent: the stores' places do not wait for the
+                // comparison, and the one that is gone is never read again.
+                m_count[std::size_t(left)] = count;
+                m_count[std::size_t(up)] = count;
+                m_parent[std::size_t(left)] = stay;
+                m_parent[std::size_t(up)] = stay;
+                m_label[r] = stay;
+                lastRun = r;
+                lastStay = stay;
+                lastCount = count;
+            }
         }
     }
 
@@ -138,111 +455,23 @@ public:
         return label;
     }
 
-    // The components in the order of their labels, with their totals; labels that were absorbed
-    // get no entry. index[label] is the position of a surviving label's entry.
-    void totals(std::vector<Totals> &components, std::vector<int> &index)
-    {
-        index.assign(m_parent.size(), -1);
-        components.clear();
-        for (std::size_t label = 0; label < m_parent.size(); ++label) {
-            if (m_parent[label] == int(label)) {
-                index[label] = int(components.size());
-                components.emplace_back();
-            }
-        }
-        const std::size_t rows = m_rowStart.size() - 1;
-        for (std::size_t y = 0; y < rows; ++y) {
-            for (std::size_t r = m_rowStart[y]; r < m_rowStart[y + 1]; ++r) {
-                Run &run = m_runs[r];
-                run.label = index[std::size_t(find(run.label))]; // from now on the entry
-                Totals &t = components[std::size_t(run.label)];
-                const std::int64_t count = run.end - run.start + 1;
-                t.pixelCount += count;
-                t.intensitySum += run.intensity;
-                t.sumX += (std::int64_t(run.start) + run.end) * count / 2;
-                t.sumY += std::int64_t(y) * count;
-                t.minX = std::min(t.minX, run.start);
-                t.maxX = std::max(t.maxX, run.end);
-                t.minY = std::min(t.minY, int(y));
-                t.maxY = int(y); // rows come in order
-                t.lastIndex = std::int64_t(y) * m_width + run.end; // and runs within a row
-            }
-        }
-    }
-
-    // Clears the runs of the components whose entry is marked in `removed` (after totals()).
-    void clearRuns(std::uint8_t *buffer, const std::vector<char> &removed) const
-    {
-        const std::size_t rows = m_rowStart.size() - 1;
-        for (std::size_t y = 0; y < rows; ++y) {
-            std::uint8_t *row = buffer + y * std::size_t(m_width);
-            for (std::size_t r = m_rowStart[y]; r < m_rowStart[y + 1]; ++r) {
-                const Run &run = m_runs[r];
-                if (removed[std::size_t(run.label)])
-                    std::memset(row + run.start, 0, std::size_t(run.end - run.start + 1));
-            }
-        }
-    }
-
-private:
-    int labelRun(int start, int end, std::size_t &above, std::size_t aboveEnd)
-    {
-        while (above < aboveEnd && m_runs[above].end < start)
-            ++above;
-        int current = -1;
-        int position = start;
-        std::size_t next = above;
-        for (; next < aboveEnd && m_runs[next].start <= end; ++next) {
-            const Run upper = m_runs[next];
-            const int from = std::max(start, upper.start);
-            const int to = std::min(end, upper.end);
-            if (from > position)
-                current = addPixels(current, from - position);
-            const int u = find(upper.label);
-            if (current < 0)
-                current = u;
-            else if (u != current)
-                current = merge(current, u);
-            current = addPixels(current, to - from + 1);
-            position = to + 1;
-        }
-        // The last run above that touched this one may touch the next run of this row as well.
-        if (next > above)
-            above = next - 1;
-        if (position <= end)
-            current = addPixels(current, end - position + 1);
-        return current;
-    }
-
-    // Counts pixels to the component, creating one when there is none.
-    int addPixels(int label, int count)
-    {
-        if (label < 0) {
-            label = int(m_parent.size());
-            m_parent.push_back(label);
-            m_count.push_back(0);
-        }
-        m_count[std::size_t(label)] += count;
-        return label;
-    }
-
-    // left is the component of the pixel's left neighbour, up that of its upper neighbour.
-    int merge(int left, int up)
-    {
-        const bool leftStays = m_count[std::size_t(left)] > m_count[std::size_t(up)];
-        const int stay = leftStays ? left : up;
-        const int gone = leftStays ? up : left;
-        m_count[std::size_t(stay)] += m_count[std::size_t(gone)];
-        m_parent[std::size_t(gone)] = stay;
-        return stay;
-    }
-
     int m_width = 0;
-    std::vector<Run> m_runs;
+    int m_height = 0;
+    int m_words = 0; // 64-bit words per row
+    std::vector<std::uint64_t> m_lit; // per row: pixels above the level, one bit each
+    RunIndex m_above;
+    RunIndex m_current;
+    std::vector<int> m_start; // per run: first pixel
+    std::vector<int> m_end; // per run: last pixel
+    std::vector<int> m_label; // per run: its label, once its row is done
     std::vector<std::size_t> m_rowStart; // first run of each row, and the end of the last
+    std::size_t m_labels = 0;
     std::vector<int> m_parent; // per label: the label that absorbed it, or itself
     std::vector<std::int64_t> m_count; // per label: pixels so far (valid for surviving labels)
-    std::vector<std::uint64_t> m_bits; // the current row, one bit per pixel above the level
+    std::vector<int> m_entry; // per label: its component's place in the list, or -1
+    std::vector<int> m_keptLabels; // per kept component: its label
+    std::vector<std::size_t> m_keptRuns; // the kept runs of a row
+    std::vector<std::uint64_t> m_dropStarts; // the first pixels of a row's removed runs
 };
 
 // Working storage of the labelling, kept per thread between frames.
@@ -250,8 +479,6 @@ struct LabelScratch
 {
     RunLabeller labeller;
     std::vector<Totals> components;
-    std::vector<int> index;
-    std::vector<char> removed;
 };
 
 } // namespace
@@ -273,18 +500,8 @@ void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSiz
     if (width > 0 && height > 0) {
         thread_local LabelScratch scratch;
         scratch.labeller.label(buffer, width, height, level);
-        scratch.labeller.totals(scratch.components, scratch.index);
-
-        scratch.removed.assign(scratch.components.size(), 0);
-        bool anyRemoved = false;
-        for (std::size_t i = 0; i < scratch.components.size(); ++i) {
-            const Totals &c = scratch.components[i];
-            if (c.pixelCount < minSize) {
-                scratch.removed[i] = 1;
-                anyRemoved = true;
-                removedArea += c.pixelCount;
-                continue;
-            }
+        scratch.labeller.collect(buffer, minSize, scratch.components, removedArea);
+        for (const Totals &c : scratch.components) {
             GlowComponent kept;
             kept.minX = c.minX;
             kept.maxX = c.maxX;
@@ -301,8 +518,6 @@ void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSiz
             sumX += c.sumX;
             sumY += c.sumY;
         }
-        if (anyRemoved)
-            scratch.labeller.clearRuns(buffer, scratch.removed);
     }
 
     record.RemovedArea = saturate(std::int64_t(record.RemovedArea) + removedArea);
