@@ -271,8 +271,13 @@ public:
             keptCount += root && big;
             removed += root && !big ? m_count[label] : 0;
         }
-        for (std::size_t label = 1; label < m_labels; ++label)
-            m_entry[label] = m_entry[std::size_t(find(int(label)))];
+        for (std::size_t label = 1; label < m_labels; ++label) {
+            // Mostly the root is at most two steps away.
+            int root = m_parent[std::size_t(m_parent[label])];
+            if (m_parent[std::size_t(root)] != root)
+                root = find(root);
+            m_entry[label] = m_entry[std::size_t(root)];
+        }
         kept.assign(std::size_t(keptCount), Totals());
         for (int k = 0; k < keptCount; ++k)
             kept[std::size_t(k)].pixelCount = m_count[std::size_t(m_keptLabels[std::size_t(k)])];
