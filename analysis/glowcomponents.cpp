@@ -50,28 +50,39 @@ inline int setBitCount(std::uint64_t word)
 #endif
 }
 
-// Pixels at or below the level become 0; bit x of `bits` tells whether pixel x is above it.
+// Pixels at or below the level become 0; bit x of `bits` tells whether pixel x is above it. The
+// word of bits is built in a register and stored once it is full.
 void thresholdRow(std::uint8_t *row, int width, std::uint8_t level, std::uint64_t *bits)
 {
-    std::memset(bits, 0, std::size_t((width + 63) / 64) * sizeof(std::uint64_t));
     int x = 0;
+    std::uint64_t word = 0;
 #if defined(__SSE2__)
     // Unsigned v > level as a signed compare of both with the top bit flipped.
     const __m128i flip = _mm_set1_epi8(char(0x80));
     const __m128i limit = _mm_set1_epi8(char(level ^ 0x80));
-    for (; x + 16 <= width; x += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
+    auto block = [&](int at) {
+        __m128i *pixels = reinterpret_cast<__m128i *>(row + at);
+        const __m128i v = _mm_loadu_si128(pixels);
         const __m128i above = _mm_cmpgt_epi8(_mm_xor_si128(v, flip), limit);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x), _mm_and_si128(v, above));
-        const std::uint64_t mask = std::uint32_t(_mm_movemask_epi8(above));
-        bits[x >> 6] |= mask << (x & 63);
-    }
+        _mm_storeu_si128(pixels, _mm_and_si128(v, above));
+        return std::uint64_t(std::uint32_t(_mm_movemask_epi8(above)));
+    };
+    for (; x + 64 <= width; x += 64)
+        bits[x >> 6] = block(x) | block(x + 16) << 16 | block(x + 32) << 32 | block(x + 48) << 48;
+    for (; x + 16 <= width; x += 16)
+        word |= block(x) << (x & 63);
 #endif
     for (; x < width; ++x) {
         const bool above = row[x] > level;
         row[x] = above ? row[x] : 0;
-        bits[x >> 6] |= std::uint64_t(above) << (x & 63);
+        word |= std::uint64_t(above) << (x & 63);
+        if ((x & 63) == 63) {
+            bits[x >> 6] = word;
+            word = 0;
+        }
     }
+    if ((width & 63) != 0)
+        bits[width >> 6] = word;
 }
 
 inline std::uint64_t loadWord(const std::uint8_t *p)
@@ -122,21 +133,19 @@ const ByteMasks &byteMasks()
     return masks;
 }
 
-// The sum of the pixels s..e of a row, of which `readable` bytes from its start may be read: eight
-// pixels at a time, the last up to seven of them through a mask.
+// The sum of the pixels s..e of a row, of which `readable` bytes from its start may be read. A
+// short run, as noise has them, is summed in one masked word; a longer one by a loop that the
+// compiler vectorises.
 inline std::uint32_t runSum(const std::uint8_t *row, int s, int e, std::size_t readable,
                             const ByteMasks &masks)
 {
+    const int length = e - s + 1;
+    if (length <= 8 && std::size_t(s) + 8 <= readable)
+        return byteSum(loadWord(row + s) & masks.firstBytes[std::size_t(length)]);
+    const std::uint8_t *pixels = row + s;
     std::uint32_t sum = 0;
-    int x = s;
-    for (; x + 8 <= e + 1; x += 8)
-        sum += byteSum(loadWord(row + x));
-    if (std::size_t(x) + 8 <= readable) {
-        sum += byteSum(loadWord(row + x) & masks.firstBytes[std::size_t(e + 1 - x)]);
-    } else {
-        for (; x <= e; ++x)
-            sum += row[x];
-    }
+    for (int k = 0; k < length; ++k)
+        sum += pixels[k];
     return sum;
 }
 
@@ -285,12 +294,13 @@ public:
         const ByteMasks &masks = byteMasks();
         const std::size_t maxRunsPerRow = std::size_t(m_width) / 2 + 1;
         reserve(m_keptRuns, maxRunsPerRow);
-        reserve(m_dropStarts, std::size_t(m_words) + 1);
+        m_dropStarts.assign(std::size_t(m_words) + 1, 0);
         for (int y = 0; y < m_height; ++y) {
+            if (m_rowStart[std::size_t(y)] == m_rowStart[std::size_t(y) + 1])
+                continue;
             std::uint8_t *row = buffer + std::size_t(y) * std::size_t(m_width);
-            // The first pixels of the removed runs as bits, a word at a time in a register; the
-            // kept runs in a list.
-            std::fill_n(m_dropStarts.begin(), m_words, 0);
+            // The first pixels of the removed runs as bits, a word at a time in a register (the
+            // words are 0 between rows); the kept runs in a list.
             std::uint64_t dropWord = 0;
             int word = 0;
             std::uint64_t anyDropped = 0;
@@ -352,6 +362,7 @@ private:
         for (int w = 0; w < m_words; ++w) {
             const std::uint64_t bits = lit[w];
             const std::uint64_t partial = bits + m_dropStarts[std::size_t(w)];
+            m_dropStarts[std::size_t(w)] = 0;
             const std::uint64_t sum = partial + carry;
             carry = std::uint64_t(partial < bits) | std::uint64_t(sum < partial);
             const std::uint64_t drop = (sum ^ bits) & bits;
