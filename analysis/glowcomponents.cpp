@@ -38,18 +38,6 @@ inline int lowestSetBit(std::uint64_t word)
 #endif
 }
 
-inline int setBitCount(std::uint64_t word)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    return __builtin_popcountll(word);
-#else
-    word -= (word >> 1) & 0x5555555555555555ull;
-    word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);
-    word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return int((word * 0x0101010101010101ull) >> 56);
-#endif
-}
-
 // Pixels at or below the level become 0; bit x of `bits` tells whether pixel x is above it. The
 // word of bits is built in a register and stored once it is full.
 void thresholdRow(std::uint8_t *row, int width, std::uint8_t level, std::uint64_t *bits)
@@ -163,24 +151,50 @@ struct Totals
     std::int64_t lastIndex = 0;
 };
 
-// The run starts of one row as bits (bit x of word x / 64 is pixel x), and per word the number
-// of runs that start in earlier words: together they give the run that holds a pixel.
+// Number of set bits of each byte value.
+constexpr std::array<std::uint8_t, 256> kBitsInByte = [] {
+    std::array<std::uint8_t, 256> bits {};
+    for (std::size_t value = 1; value < 256; ++value)
+        bits[value] = std::uint8_t(bits[value / 2] + (value & 1));
+    return bits;
+}();
+
+// The run starts of one row as bits (bit x of word x / 64 is pixel x), with the number of runs
+// that start before each word and, byte by byte, before each byte within the word: together they
+// give the run that holds a pixel with two table look-ups.
 struct RunIndex
 {
     std::vector<std::uint64_t> starts;
     std::vector<int> before;
+    std::vector<std::uint64_t> beforeByte; // byte j: runs starting in bytes 0..j-1 of the word
 
     void reset(int words)
     {
         starts.assign(std::size_t(words) + 1, 0);
         before.assign(std::size_t(words) + 1, 0);
+        beforeByte.assign(std::size_t(words) + 1, 0);
+    }
+
+    // Records the run starts of word w, of which `runs` lie in earlier words.
+    void setWord(int w, std::uint64_t bits, int runs)
+    {
+        // Set bits per byte, then their running sum from byte to byte by one multiplication.
+        std::uint64_t counts = bits - ((bits >> 1) & 0x5555555555555555ull);
+        counts = (counts & 0x3333333333333333ull) + ((counts >> 2) & 0x3333333333333333ull);
+        counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        starts[std::size_t(w)] = bits;
+        before[std::size_t(w)] = runs;
+        beforeByte[std::size_t(w)] = (counts * 0x0101010101010101ull) << 8;
     }
 
     // Index within the row of the run that holds the lit pixel `bit` of word `word`.
     int runAt(int word, int bit) const
     {
-        const std::uint64_t upToBit = ~std::uint64_t(0) >> (63 - bit);
-        return before[std::size_t(word)] + setBitCount(starts[std::size_t(word)] & upToBit) - 1;
+        const int shift = bit & 56;
+        const unsigned upToBit =
+            unsigned(starts[std::size_t(word)] >> shift) & (0xFFu >> (7 - (bit & 7)));
+        return before[std::size_t(word)] + int((beforeByte[std::size_t(word)] >> shift) & 0xFF)
+            + kBitsInByte[upToBit] - 1;
     }
 };
 
@@ -395,8 +409,7 @@ private:
             std::uint64_t first = bits & ~((bits << 1) | carry);
             std::uint64_t last = bits & ~((bits >> 1) | (nextBit << 63));
             carry = bits >> 63;
-            index.starts[std::size_t(w)] = first;
-            index.before[std::size_t(w)] = int(starts);
+            index.setWord(w, first, int(starts));
             const int base = w * 64;
             while (first != 0) {
                 start[starts++] = base + lowestSetBit(first);
