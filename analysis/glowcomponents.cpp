@@ -121,20 +121,37 @@ const ByteMasks &byteMasks()
     return masks;
 }
 
+// The sum of `length` pixels: sixteen at a time where the processor allows, then eight at a time.
+std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
+{
+    std::uint32_t sum = 0;
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i total = zero;
+    for (; k + 16 <= length; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + k));
+        total = _mm_add_epi64(total, _mm_sad_epu8(v, zero));
+    }
+    sum = std::uint32_t(_mm_cvtsi128_si32(total))
+        + std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(total, 8)));
+#endif
+    for (; k + 8 <= length; k += 8)
+        sum += byteSum(loadWord(pixels + k));
+    for (; k < length; ++k)
+        sum += pixels[k];
+    return sum;
+}
+
 // The sum of the pixels s..e of a row, of which `readable` bytes from its start may be read. A
-// short run, as noise has them, is summed in one masked word; a longer one by a loop that the
-// compiler vectorises.
+// short run, as noise has them, is summed in one masked word.
 inline std::uint32_t runSum(const std::uint8_t *row, int s, int e, std::size_t readable,
                             const ByteMasks &masks)
 {
     const int length = e - s + 1;
     if (length <= 8 && std::size_t(s) + 8 <= readable)
         return byteSum(loadWord(row + s) & masks.firstBytes[std::size_t(length)]);
-    const std::uint8_t *pixels = row + s;
-    std::uint32_t sum = 0;
-    for (int k = 0; k < length; ++k)
-        sum += pixels[k];
-    return sum;
+    return pixelSum(row + s, length);
 }
 
 // The totals of one component.
