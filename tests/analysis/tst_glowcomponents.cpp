@@ -140,6 +140,30 @@ bool sameComponent(const GlowComponent &a, const GlowComponent &b)
         && a.intensitySum == b.intensitySum && a.lastIndex == b.lastIndex;
 }
 
+// Labels the frame and checks list, totals and processed frame against the reference. `level`
+// 255 asks for the automatic threshold.
+void compareWithReference(Frame frame, int width, int height, int minSize, int level)
+{
+    Histogram histogram;
+    computeHistogram(frame.data(), width, height, histogram);
+    Frame expectedFrame = frame;
+    const ReferenceResult expected = referenceLabel(
+        expectedFrame, width, height, minSize, level == 255 ? autoThreshold(histogram) : level);
+
+    GlowAnalysis record;
+    labelGlowComponents(frame.data(), width, height, minSize, record, std::uint8_t(level));
+    QVERIFY(frame == expectedFrame);
+    QCOMPARE(record.components.size(), expected.components.size());
+    for (std::size_t i = 0; i < expected.components.size(); ++i)
+        QVERIFY2(sameComponent(record.components[i], expected.components[i]),
+                 qPrintable(QString("component %1").arg(i)));
+    QCOMPARE(record.Area, int(expected.area));
+    QCOMPARE(record.RemovedArea, int(expected.removed));
+    QCOMPARE(record.Intensity, int(expected.intensity));
+    QCOMPARE(record.SumX, int(expected.sumX));
+    QCOMPARE(record.SumY, int(expected.sumY));
+}
+
 } // namespace
 
 class tst_GlowComponents : public QObject
@@ -293,8 +317,8 @@ private slots:
         QTest::addColumn<double>("density");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("minSize");
-        const int sizes[][2] = { { 1, 1 },   { 1, 40 },  { 40, 1 },
-                                 { 17, 13 }, { 64, 48 }, { 160, 120 } };
+        const int sizes[][2] = { { 1, 1 },   { 1, 40 },  { 40, 1 },   { 17, 13 },
+                                 { 64, 48 }, { 65, 20 }, { 160, 120 } };
         const double densities[] = { 0.2, 0.45, 0.6, 0.85 };
         for (const auto &size : sizes) {
             for (double density : densities) {
@@ -326,22 +350,29 @@ private slots:
             else
                 pixel = std::uint8_t(std::uniform_int_distribution<int>(0, level)(engine));
         }
-        Frame expectedFrame = frame;
-        const ReferenceResult expected =
-            referenceLabel(expectedFrame, width, height, minSize, level);
+        compareWithReference(frame, width, height, minSize, level);
+    }
 
-        GlowAnalysis record;
-        labelGlowComponents(frame.data(), width, height, minSize, record, std::uint8_t(level));
-        QVERIFY(frame == expectedFrame);
-        QCOMPARE(record.components.size(), expected.components.size());
-        for (std::size_t i = 0; i < expected.components.size(); ++i)
-            QVERIFY2(sameComponent(record.components[i], expected.components[i]),
-                     qPrintable(QString("component %1").arg(i)));
-        QCOMPARE(record.Area, int(expected.area));
-        QCOMPARE(record.RemovedArea, int(expected.removed));
-        QCOMPARE(record.Intensity, int(expected.intensity));
-        QCOMPARE(record.SumX, int(expected.sumX));
-        QCOMPARE(record.SumY, int(expected.sumY));
+    void matchesPixelByPixelLabellingOnCameraFrames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("level");
+        QTest::newRow("glow, automatic") << 0 << 255;
+        QTest::newRow("background noise, level 10") << 1 << 10;
+        QTest::newRow("uniform noise, level 127") << 2 << 127;
+    }
+    void matchesPixelByPixelLabellingOnCameraFrames()
+    {
+        // The kinds of frame the benchmark times: glow runs of a hundred pixels and more, and
+        // noise whose runs are a pixel or two, scattered over rows several words wide.
+        QFETCH(int, kind);
+        QFETCH(int, level);
+        const int width = kind == 0 ? 370 : 200;
+        const int height = kind == 0 ? 285 : 150;
+        const Frame frame = kind == 0 ? SyntheticFrames::glowFrame(width, height, 5)
+            : kind == 1               ? SyntheticFrames::backgroundNoise(width, height, 5)
+                                      : SyntheticFrames::uniformNoise(width, height, 5);
+        compareWithReference(frame, width, height, 30, level);
     }
 
     void automaticThresholdAndEmptyGlow()
