@@ -228,8 +228,9 @@ struct RunIndex
 // rows and of this row left of x, the upper one all of its pixels so far. A run's own pixels are
 // counted to its component up front, so the left count at x is the component's count minus the
 // e + 1 - x pixels of the run not yet reached. The step per touching pair is thus free of
-// branches but for the label lookup, whatever the scatter of the pixels; the loops over runs and
-// labels are free of branches too, so that noise costs no mispredicted jumps.
+// branches but for the label lookup, whatever the scatter of the pixels; elsewhere, too, jumps
+// depend on words of 64 pixels rather than on single runs, so that noise costs few mispredicted
+// jumps.
 // The working storage is kept per thread, so that frame after frame reuses it.
 class RunLabeller
 {
