@@ -138,6 +138,7 @@ void AppEngine::loadLanguages()
     m_languages.clear();
 
     QString selected = AppConfig::instance()->stringValue(QStringLiteral("lang/sellang"));
+    // The default locale is the system's: the program never sets another.
     if (selected.isEmpty())
         selected = languageCodeForLocale(QLocale().name());
 
