@@ -4,16 +4,26 @@
 // at a fresh temporary folder (so the log, "config.ini" and the caches land there), the disk
 // figures are the test's choice, and the log can be read back.
 
+#include "debuglogfixture.h"
+
 #include "app/appengine.h"
 #include "app/appenginewidgets.h"
 #include "app/fileutils.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
+
+// The messages of a log file, without their time stamps.
+inline QStringList logMessages(const QString &logFile)
+{
+    QStringList messages;
+    for (const QString &line : readText(logFile).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        messages.append(line.section(QLatin1Char('|'), 1));
+    return messages;
+}
 
 class EngineFixture
 {
@@ -69,18 +79,7 @@ public:
         return settings.value(key);
     }
 
-    // The messages of the log, without their time stamps.
-    QStringList logMessages() const
-    {
-        QFile file(logPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList messages;
-        const QString text = QString::fromUtf8(file.readAll());
-        for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            messages.append(line.section(QLatin1Char('|'), 1));
-        return messages;
-    }
+    QStringList logMessages() const { return ::logMessages(logPath()); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -1,5 +1,5 @@
-#include "app/debuglogger.h"
-#include "app/fileutils.h"
+#include "enginefixture.h"
+
 #include "app/updater.h"
 
 #include <QtTest>
@@ -54,12 +54,6 @@ private:
     bool m_answer;
 };
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class tst_Updater : public QObject
@@ -68,14 +62,7 @@ class tst_Updater : public QObject
 
 private:
     // The log lines written since the test began, without their time stamps.
-    QStringList logMessages() const
-    {
-        QStringList messages;
-        const QString text = QString::fromUtf8(readFile(DebugLogger::instance()->logFilePath()));
-        for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            messages.append(line.section(QLatin1Char('|'), 1));
-        return messages;
-    }
+    QStringList logMessages() const { return ::logMessages(m_log->logFile()); }
 
     // Checks for updates at the server and waits until the answer has been handled.
     void runCheck(Updater &updater, const QString &url,
@@ -85,23 +72,24 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(logMessages().size() >= 2, 10000);
     }
 
+    std::unique_ptr<LogFolder> m_log;
     std::unique_ptr<QTemporaryDir> m_dir;
 
 private slots:
     void init()
     {
+        m_log = std::make_unique<LogFolder>();
+        QVERIFY(m_log->isValid());
+        // The program's folder holds a space, which must not split the updater's path.
         m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath()
                                                 + QStringLiteral("/lumivex updater XXXXXX"));
         QVERIFY(m_dir->isValid());
         setAppDirPathOverride(m_dir->path());
-        DebugLogger::destroyInstance();
-        DebugLogger::instance()->setLogFolder(QStringLiteral("logs"));
     }
 
     void cleanup()
     {
-        DebugLogger::destroyInstance();
-        setAppDirPathOverride(QString());
+        m_log.reset();
         m_dir.reset();
     }
 
@@ -261,7 +249,6 @@ private slots:
 
     void updaterStartsWithSeparateArguments()
     {
-        // The program folder's path holds a space; the updater still gets one argument each.
         const QString updaterPath = appDirPath() + Updater::updaterFileName();
         QVERIFY(QFile::copy(QStringLiteral(FAKE_UPDATER_PATH), updaterPath));
         const QString record = m_dir->filePath(QStringLiteral("arguments.bin"));
@@ -278,7 +265,7 @@ private slots:
         QCOMPARE(loop.exec(), 0); // the update ends the event loop
 
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
-        QList<QByteArray> arguments = readFile(record).split('\0');
+        QList<QByteArray> arguments = readBytes(record).split('\0');
         QCOMPARE(arguments.takeLast(), QByteArray());
         const QStringList expected {
             QStringLiteral("-cU"),
