@@ -17,4 +17,10 @@ cmake --build "$build" -j "$(nproc)" --target Lumivex
 install_dir="$build/Program Files/Lumivex"
 mkdir -p "$install_dir"
 install -m 0755 "$build/Lumivex" "$install_dir/Lumivex"
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+    echo "run: built $install_dir/Lumivex, but there is no display to show it on" >&2
+    echo "run: start it from a desktop session (or under xvfb-run)" >&2
+    exit 1
+fi
 exec "$install_dir/Lumivex" "$@"
