@@ -99,12 +99,8 @@ void ThemeChangeDetector::readFinished(QDBusPendingCallWatcher *watcher)
 {
     watcher->deleteLater();
     const QDBusMessage reply = watcher->reply();
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return;
-    const bool wasDark = m_dark;
-    takeValue(reply.arguments().value(0));
-    if (m_dark != wasDark)
-        emit changed(m_dark);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        takeValue(reply.arguments().value(0));
 }
 
 void ThemeChangeDetector::settingChanged(const QString &nameSpace, const QString &key,
@@ -112,10 +108,7 @@ void ThemeChangeDetector::settingChanged(const QString &nameSpace, const QString
 {
     if (nameSpace != appearanceNamespace || key != colorSchemeKey)
         return;
-    const bool wasDark = m_dark;
     takeValue(value.variant());
-    if (m_dark != wasDark)
-        emit changed(m_dark);
 }
 
 void ThemeChangeDetector::takeValue(const QVariant &value)
@@ -126,5 +119,10 @@ void ThemeChangeDetector::takeValue(const QVariant &value)
         inner = qvariant_cast<QDBusVariant>(inner).variant();
     // The preference is an unsigned number: 0 none, 1 dark, 2 light. Anything else counts as light.
     const bool isNumber = inner.userType() == QMetaType::UInt || inner.userType() == QMetaType::Int;
-    m_dark = isNumber && inner.toUInt() == preferDark;
+    const bool dark = isNumber && inner.toUInt() == preferDark;
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    // During construction nobody listens yet, so the first read is never announced.
+    emit changed(dark);
 }

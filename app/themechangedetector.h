@@ -40,6 +40,7 @@ private:
     void readInitialValue();
     void readInBackground(const QString &method);
     void readFinished(QDBusPendingCallWatcher *watcher);
+    // Stores the preference from a portal value and announces a change.
     void takeValue(const QVariant &value);
     QDBusMessage readMessage(const QString &method) const;
 
