@@ -38,7 +38,9 @@ public:
     }
 
 protected:
-    explicit Singleton(QObject *parent = nullptr) : QObject(parent) { }
+    explicit Singleton(QObject *parent = nullptr)
+        : QObject(parent)
+    { }
 
 private:
     Q_DISABLE_COPY(Singleton)

@@ -5,11 +5,16 @@
 QString FingerType::fingerName(int finger)
 {
     static const char *const names[] = {
-        QT_TRANSLATE_NOOP("FingerType", "Right thumb"),  QT_TRANSLATE_NOOP("FingerType", "Right fore"),
-        QT_TRANSLATE_NOOP("FingerType", "Right middle"), QT_TRANSLATE_NOOP("FingerType", "Right ring"),
-        QT_TRANSLATE_NOOP("FingerType", "Right little"), QT_TRANSLATE_NOOP("FingerType", "Left thumb"),
-        QT_TRANSLATE_NOOP("FingerType", "Left fore"),    QT_TRANSLATE_NOOP("FingerType", "Left middle"),
-        QT_TRANSLATE_NOOP("FingerType", "Left ring"),    QT_TRANSLATE_NOOP("FingerType", "Left little"),
+        QT_TRANSLATE_NOOP("FingerType", "Right thumb"),
+        QT_TRANSLATE_NOOP("FingerType", "Right fore"),
+        QT_TRANSLATE_NOOP("FingerType", "Right middle"),
+        QT_TRANSLATE_NOOP("FingerType", "Right ring"),
+        QT_TRANSLATE_NOOP("FingerType", "Right little"),
+        QT_TRANSLATE_NOOP("FingerType", "Left thumb"),
+        QT_TRANSLATE_NOOP("FingerType", "Left fore"),
+        QT_TRANSLATE_NOOP("FingerType", "Left middle"),
+        QT_TRANSLATE_NOOP("FingerType", "Left ring"),
+        QT_TRANSLATE_NOOP("FingerType", "Left little"),
     };
     if (finger < 0 || finger >= int(std::size(names)))
         return QString();

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfoList>
+#include <QString>
+#include <QStringList>
+
+// The program's folders and whole-file helpers. Folder paths returned here end with
+// QDir::separator(), so callers append file names directly. Failures are reported through the
+// results only (empty data, 0, false); nothing here logs.
+
+// The application's folder.
+QString appDirPath();
+// Replaces the application folder seen by appDirPath() (and so the data-folder rule); an empty
+// text restores the real one. For tests and for runs from a build tree.
+void setAppDirPathOverride(const QString &path);
+QString appSubDirPath(const QString &name);
+
+// The data folder: the application folder, or the per-user application-data folder when the
+// application folder's path contains "Program Files" in any case or cannot be written to.
+QString dataDirPath();
+QString configFilePath();
+void ensureDirExists(const QString &path);
+// dataDirPath() + name + separator, created when missing.
+QString dataSubDirPath(const QString &name);
+
+QString lowerFileSuffix(const QString &fileName);
+
+// The first free folder + base + n + "." + extension, n = 0, 1, 2 ...; the name is claimed by
+// creating the empty file, so two writers never receive the same one. With nameOnly the result
+// is base + n. Empty when the folder cannot be written to.
+QString uniqueFileName(const QString &folder, const QString &base, const QString &extension,
+                       bool nameOnly = false);
+// Removes separators, control characters, names made of dots, reserved device names (any case)
+// and trailing dots and spaces. May return an empty text.
+QString sanitizeFileName(const QString &text);
+bool copyDirectory(const QString &source, const QString &target, bool overwrite);
+
+// Files (no links) of the folder matching the filters; a file whose name contains the exclusion
+// text (any case) is left out.
+QFileInfoList listFiles(const QString &folder, const QStringList &filters,
+                        const QString &exclusion = QString(),
+                        QDir::SortFlags sortFlags = QDir::NoSort);
+// Deletes the listed files modified before time; every listed file when time is invalid.
+void removeFilesOlderThan(const QString &folder, const QStringList &filters,
+                          const QString &exclusion, const QDateTime &time);
+// Deletes the oldest listed files until their total size is at most limit (nothing for limit <= 0).
+void limitDirectorySize(const QString &folder, qint64 limit, const QStringList &filters,
+                        const QString &exclusion);
+
+qint64 fileSizeOf(const QString &path);
+QByteArray readFileBytes(const QString &path);
+QString fileToBase64(const QString &path);
+// Whole-file writes go to a temporary file that replaces the target only when all was written;
+// false (and the old file untouched) on any failure.
+bool writeFileBytes(const QString &path, const QByteArray &bytes);
+QStringList readTextLines(const QString &path);
+bool writeTextFile(const QString &path, const QString &text);
+// Renders an INI file's groups as XML-like lines; empty when the file does not exist.
+QString writeXmlValues(const QString &iniPath, int indent);
