@@ -1,5 +1,7 @@
 #include "app/imageutils.h"
 
+#include "app/textutils.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
@@ -264,15 +266,7 @@ QColor blendWithWhite(const QColor &colour, int percent)
 
 QColor energyColor(double value)
 {
-    if (value <= 2)
-        return bandColor(1);
-    if (value < 4)
-        return bandColor(2);
-    if (value < 6)
-        return bandColor(3);
-    if (value < 8)
-        return bandColor(4);
-    return bandColor(5);
+    return bandColor(energyBandIndex(value) + 1);
 }
 
 QColor percentColor(double value)
