@@ -21,6 +21,7 @@
 #include <QTextTable>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -33,6 +34,18 @@ const QColor &bandColor(int band)
                                      QColor(0xB3, 0xD7, 0x9C), QColor(0xFB, 0xF9, 0xD2),
                                      QColor(0xFC, 0xF5, 0xA5) };
     return bands[band - 1];
+}
+
+// The band of the first of the rising limits that the value is below; past the last, the next band.
+QColor bandBelow(double value, std::initializer_list<double> limits)
+{
+    int band = 1;
+    for (double limit : limits) {
+        if (value < limit)
+            break;
+        ++band;
+    }
+    return bandColor(band);
 }
 
 // Offsets from a centre are cut toward zero, as the painted diagrams always placed them.
@@ -271,37 +284,17 @@ QColor energyColor(double value)
 
 QColor percentColor(double value)
 {
-    if (value < 40)
-        return bandColor(1);
-    if (value < 70)
-        return bandColor(2);
-    return bandColor(3);
+    return bandBelow(value, { 40, 70 });
 }
 
 QColor deviationColor(double value)
 {
-    if (value < -2)
-        return bandColor(1);
-    if (value < -0.6)
-        return bandColor(2);
-    if (value < 1)
-        return bandColor(3);
-    if (value < 2)
-        return bandColor(4);
-    return bandColor(5);
+    return bandBelow(value, { -2, -0.6, 1, 2 });
 }
 
 QColor areaDeviationColor(double value)
 {
-    if (value < -2)
-        return bandColor(1);
-    if (value < -1)
-        return bandColor(2);
-    if (value < 1)
-        return bandColor(3);
-    if (value < 2)
-        return bandColor(4);
-    return bandColor(5);
+    return bandBelow(value, { -2, -1, 1, 2 });
 }
 
 QByteArray imageToRawBytes(const QImage &image)
