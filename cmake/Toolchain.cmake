@@ -18,6 +18,12 @@ if(LUMIVEX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzz targets learn from the coverage of the code they call, so the code they link is
+# instrumented too (the sanitizer runtime supplies the hooks for every other executable).
+if(LUMIVEX_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # One precompiled header of Qt's commonly used classes; targets with the same flags reuse it.
 function(lumivex_precompile target)
     target_precompile_headers(${target} PRIVATE

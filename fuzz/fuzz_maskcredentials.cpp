@@ -1,0 +1,15 @@
+// Feeds arbitrary text to the log's credential masking: it must not crash, and masking what it
+// already masked must change nothing.
+#include "app/debuglogger.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    const QString masked = DebugLogger::maskCredentials(text);
+    if (DebugLogger::maskCredentials(masked) != masked)
+        std::abort();
+    return 0;
+}
