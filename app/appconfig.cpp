@@ -1,5 +1,6 @@
 #include "app/appconfig.h"
 
+#include "app/debuglogger.h"
 #include "app/imageutils.h"
 
 #include <QDataStream>
@@ -104,7 +105,8 @@ void AppConfig::closeSettings()
         return;
     m_settings->sync();
     if (m_settings->status() == QSettings::AccessError)
-        qWarning("Settings could not be written to %s", qUtf8Printable(m_settings->fileName()));
+        DebugLogger::instance()->write(QStringLiteral("Settings could not be written to ")
+                                       + m_settings->fileName());
     m_settings.reset();
 }
 
@@ -115,7 +117,7 @@ void AppConfig::load(const QString &path)
     m_settings = std::make_unique<GuardedSettings>(path, &m_mutex);
     m_generation = s_nextGeneration.fetch_add(1);
     if (m_settings->status() != QSettings::NoError)
-        qWarning("Settings could not be read from %s", qUtf8Printable(path));
+        DebugLogger::instance()->write(QStringLiteral("Settings could not be read from ") + path);
 }
 
 QStringList &AppConfig::groupStack() const
@@ -287,7 +289,7 @@ void AppConfig::endGroup()
         return;
     QStringList &groups = groupStack();
     if (groups.isEmpty()) {
-        qWarning("AppConfig::endGroup: no matching beginGroup");
+        DebugLogger::instance()->write(QStringLiteral("AppConfig::endGroup without beginGroup"));
         return;
     }
     groups.removeLast();
