@@ -5,6 +5,8 @@
 // runs on the GUI thread; the image and colour functions without those are plain functions of their
 // input.
 
+#include "analysis/histogram.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -12,8 +14,6 @@
 #include <QPoint>
 #include <QPointF>
 #include <QString>
-
-#include <array>
 
 class QFont;
 class QFontMetrics;
@@ -59,12 +59,17 @@ QColor deviationColor(double value);
 QColor areaDeviationColor(double value);
 
 // 8-bit images
-using GrayHistogram = std::array<int, 256>;
 // The image's lines back to back, each without its alignment padding.
 QByteArray imageToRawBytes(const QImage &image);
 // Counts of each grey level of an 8-bit image; all zero for any other depth.
-GrayHistogram grayHistogram(const QImage &image);
+Histogram grayHistogram(const QImage &image);
 void setGrayColorTable(QImage &image);
+// Fills every pixel of an 8-bit image, row by row, with the next bytes of the one shared table of
+// background noise (1000 bytes around 10, at most 20, like an empty camera frame); the next call
+// goes on where this one stopped. GUI thread only. Other depths are left as they are.
+void fillImageWithNoise(QImage &image);
+// Every pixel of an 8-bit image on or outside the circle becomes 0 (zero) or the next noise byte.
+void maskOutsideCircle(QImage &image, int cx, int cy, int radius, bool zero);
 
 // Pictures
 // The "@<ratio>x" variant of a picture file that best suits the device pixel ratio (the

@@ -87,6 +87,9 @@ private slots:
     void imageToRawBytesDropsLinePadding();
     void grayHistogramCountsPixelsOnly();
     void grayColorTable();
+    void noiseContinuesAcrossImages();
+    void maskOutsideCircle_data();
+    void maskOutsideCircle();
 
     void base64RoundTrip_data();
     void base64RoundTrip();
@@ -250,16 +253,16 @@ void tst_ImageUtils::grayHistogramCountsPixelsOnly()
     image.setPixel(2, 1, 7);
     image.setPixel(1, 1, 255);
 
-    const GrayHistogram counts = grayHistogram(image);
+    const Histogram counts = grayHistogram(image);
     QCOMPARE(counts[7], 2);
     QCOMPARE(counts[255], 1);
     QCOMPARE(counts[0], 3);
     QCOMPARE(counts[200], 0);
     QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0), 6);
 
-    const GrayHistogram none = grayHistogram(filled(3, 2, Qt::white));
+    const Histogram none = grayHistogram(filled(3, 2, Qt::white));
     QVERIFY(std::all_of(none.begin(), none.end(), [](int c) { return c == 0; }));
-    const GrayHistogram null = grayHistogram(QImage());
+    const Histogram null = grayHistogram(QImage());
     QVERIFY(std::all_of(null.begin(), null.end(), [](int c) { return c == 0; }));
 }
 
@@ -273,6 +276,66 @@ void tst_ImageUtils::grayColorTable()
         QCOMPARE(table[i], qRgba(i, i, i, 255));
     image.setPixel(0, 0, 77);
     QCOMPARE(image.pixelColor(0, 0), QColor(77, 77, 77));
+}
+
+void tst_ImageUtils::noiseContinuesAcrossImages()
+{
+    // 100 + 900 bytes use the table once round; the next 1000 bytes repeat them in order.
+    QImage first(10, 10, QImage::Format_Grayscale8);
+    QImage second(10, 90, QImage::Format_Grayscale8);
+    QImage third(10, 100, QImage::Format_Grayscale8);
+    fillImageWithNoise(first);
+    fillImageWithNoise(second);
+    fillImageWithNoise(third);
+    const QByteArray round = imageToRawBytes(first) + imageToRawBytes(second);
+    QCOMPARE(imageToRawBytes(third), round);
+
+    double sum = 0;
+    QSet<char> distinct;
+    for (char byte : round) {
+        QVERIFY(uchar(byte) <= 20);
+        sum += uchar(byte);
+        distinct.insert(byte);
+    }
+    QVERIFY2(sum / round.size() > 7 && sum / round.size() < 12, "noise lies around 10");
+    QVERIFY(distinct.size() > 5);
+
+    // Lines are filled up to their width only; the padding bytes stay.
+    QImage narrow(3, 4, QImage::Format_Indexed8);
+    for (int y = 0; y < narrow.height(); ++y)
+        std::fill_n(narrow.scanLine(y), narrow.bytesPerLine(), uchar(0xAA));
+    fillImageWithNoise(narrow);
+    for (int y = 0; y < narrow.height(); ++y) {
+        QCOMPARE(narrow.constScanLine(y)[3], uchar(0xAA));
+        QVERIFY(narrow.constScanLine(y)[0] <= 20);
+    }
+}
+
+void tst_ImageUtils::maskOutsideCircle_data()
+{
+    QTest::addColumn<bool>("zero");
+    QTest::newRow("zero") << true;
+    QTest::newRow("noise") << false;
+}
+
+void tst_ImageUtils::maskOutsideCircle()
+{
+    QFETCH(bool, zero);
+    QImage image(12, 11, QImage::Format_Grayscale8);
+    image.fill(100);
+    ::maskOutsideCircle(image, 5, 5, 3, zero);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int value = image.constScanLine(y)[x];
+            const bool outside = (5 - x) * (5 - x) + (5 - y) * (5 - y) >= 9; // the edge counts
+            if (!outside)
+                QCOMPARE(value, 100);
+            else if (zero)
+                QCOMPARE(value, 0);
+            else
+                QVERIFY(value <= 20);
+        }
+    }
 }
 
 void tst_ImageUtils::base64RoundTrip_data()
