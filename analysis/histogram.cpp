@@ -1,0 +1,150 @@
+#include "analysis/histogram.h"
+
+#include <algorithm>
+#include <cstring>
+
+void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogram &histogram)
+{
+    histogram.fill(0);
+    if (width <= 0 || height <= 0)
+        return;
+    const std::size_t size = std::size_t(width) * std::size_t(height);
+    // Eight partial tables, so that runs of one grey level (a dark background) do not wait on one
+    // counter; words of eight black pixels, the bulk of a processed frame, are counted at once.
+    std::array<std::array<std::uint32_t, 256>, 8> partial {};
+    std::uint64_t blackWords = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, buffer + i, sizeof word);
+        if (word == 0) {
+            ++blackWords;
+            continue;
+        }
+        ++partial[0][word & 0xFF];
+        ++partial[1][(word >> 8) & 0xFF];
+        ++partial[2][(word >> 16) & 0xFF];
+        ++partial[3][(word >> 24) & 0xFF];
+        ++partial[4][(word >> 32) & 0xFF];
+        ++partial[5][(word >> 40) & 0xFF];
+        ++partial[6][(word >> 48) & 0xFF];
+        ++partial[7][word >> 56];
+    }
+    for (; i < size; ++i)
+        ++partial[0][buffer[i]];
+    for (int level = 0; level < 256; ++level) {
+        std::uint64_t count = level == 0 ? blackWords * 8 : 0;
+        for (const auto &table : partial)
+            count += table[std::size_t(level)];
+        histogram[std::size_t(level)] = int(std::min<std::uint64_t>(count, 0x7FFFFFFF));
+    }
+}
+
+int autoThreshold(const Histogram &histogram)
+{
+    std::int64_t total = 0;
+    for (int count : histogram)
+        total += count;
+    const std::int64_t onePercent = total / 100;
+    std::int64_t previous = 0;
+    std::int64_t current = 0;
+    for (int i = 255; i >= 0; --i) {
+        if (current > previous && current >= onePercent) {
+            if (i <= 157)
+                return i + 1;
+        } else if (i == 0) {
+            return 0;
+        }
+        // Level 255 never enters the rise test: the first count taken is that of level 254.
+        if (i > 0 && histogram[i - 1] > 0) {
+            previous = current;
+            current = histogram[i - 1];
+        }
+    }
+    return 0;
+}
+
+int histogramMaxLevel(const Histogram &histogram)
+{
+    for (int level = 255; level >= 1; --level) {
+        if (histogram[level] > 0)
+            return level;
+    }
+    return 0;
+}
+
+int histogramPeakCount(const Histogram &histogram)
+{
+    int peak = 0;
+    for (int level = 1; level < 256; ++level)
+        peak = std::max(peak, histogram[level]);
+    return peak;
+}
+
+int histogramMinLevel(const Histogram &histogram, bool includeZero)
+{
+    for (int level = includeZero ? 0 : 1; level < 256; ++level) {
+        if (histogram[level] > 0)
+            return level;
+    }
+    return 0;
+}
+
+int histogramMeanLevel(const Histogram &histogram)
+{
+    double weighted = 0.0;
+    double count = 0.0;
+    for (int level = 1; level < 256; ++level) {
+        if (histogram[level] > 0) {
+            weighted += double(level) * histogram[level];
+            count += histogram[level];
+        }
+    }
+    if (count <= 0.0)
+        return 0;
+    return int(weighted / count);
+}
+
+int histogramModeLevel(const Histogram &histogram, bool includeZero)
+{
+    int mode = 0;
+    int best = 0;
+    for (int level = includeZero ? 0 : 1; level < 256; ++level) {
+        if (histogram[level] > best) {
+            best = histogram[level];
+            mode = level;
+        }
+    }
+    return mode;
+}
+
+std::int64_t histogramWeightedSum(const Histogram &histogram, int from, int to)
+{
+    from = std::max(from, 0);
+    to = std::min(to, 255);
+    std::int64_t sum = 0;
+    for (int level = from; level <= to; ++level) {
+        if (histogram[level] > 0)
+            sum += std::int64_t(level) * histogram[level];
+    }
+    return sum;
+}
+
+std::int64_t histogramCountSum(const Histogram &histogram, int from, int to)
+{
+    from = std::max(from, 0);
+    to = std::min(to, 255);
+    std::int64_t sum = 0;
+    for (int level = from; level <= to; ++level)
+        sum += histogram[level];
+    return sum;
+}
+
+int histogramFirstLevel(const Histogram &histogram, bool includeZero)
+{
+    for (int level = includeZero ? 0 : 1; level < 255; ++level) {
+        if (histogram[level] > 0)
+            return level;
+    }
+    return 255;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// Grey-level histograms: 256 counts, index = grey level.
+
+#include <array>
+#include <cstdint>
+
+using Histogram = std::array<int, 256>;
+
+// Sets all counts to 0, then counts every pixel of the width x height buffer.
+void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogram &histogram);
+
+// The automatic glow threshold, 0..158: the first rise of the histogram seen from the bright end at
+// a level holding at least 1 percent of the pixels, taken only at or below level 157. Pixels at or
+// below the result are background. An empty histogram gives 0, an all-black frame 1.
+int autoThreshold(const Histogram &histogram);
+
+// Highest level from 255 down to 1 with a count above 0; 0 when none.
+int histogramMaxLevel(const Histogram &histogram);
+// Largest count among levels 1..255; 0 when none is above 0.
+int histogramPeakCount(const Histogram &histogram);
+// Lowest level with a count above 0, scanning up from level 0 (includeZero) or 1; 0 when none.
+int histogramMinLevel(const Histogram &histogram, bool includeZero);
+// Count-weighted mean of the levels 1..255, truncated; 0 when those counts are all 0.
+int histogramMeanLevel(const Histogram &histogram);
+// Level with the largest count, scanning up from 0 (includeZero) or 1; the lowest level wins a tie;
+// 0 when no count is above 0.
+int histogramModeLevel(const Histogram &histogram, bool includeZero);
+// Sum of level x count over the levels from..to (limited to 0..255); 0 when to < from.
+std::int64_t histogramWeightedSum(const Histogram &histogram, int from, int to);
+// Sum of the counts of the levels from..to (limited to 0..255); 0 when to < from.
+std::int64_t histogramCountSum(const Histogram &histogram, int from, int to);
+// Lowest level below 255 with a count above 0, scanning up from 0 (includeZero) or 1; 255 when
+// none.
+int histogramFirstLevel(const Histogram &histogram, bool includeZero);

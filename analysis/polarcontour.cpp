@@ -1,0 +1,532 @@
+#include "analysis/polarcontour.h"
+
+#include "analysis/histogram.h"
+#include "analysis/numerichelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+inline int pixelAt(const std::uint8_t *buffer, int width, int height, int x, int y)
+{
+    if (unsigned(x) >= unsigned(width) || unsigned(y) >= unsigned(height))
+        return 0;
+    return buffer[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+}
+
+// Distance truncated toward zero, as every distance of the contour is.
+inline int truncatedDistance(std::int64_t dx, std::int64_t dy)
+{
+    return truncToInt(std::sqrt(double(dx * dx + dy * dy)));
+}
+
+// Integer coordinate a + b without overflow.
+inline int offsetCoordinate(int a, double b)
+{
+    return int(std::clamp<std::int64_t>(std::int64_t(a) + truncToInt(b),
+                                        std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
+}
+
+// Bresenham walk from a start toward an end point, one pixel per step along the longer axis. The
+// step is branch-free: which axis steps every time and whether the other one follows are masks.
+class LineWalk
+{
+public:
+    LineWalk(int x0, int y0, int x1, int y1)
+        : m_x(x0)
+        , m_y(y0)
+    {
+        const std::int64_t dx = std::int64_t(x1) - x0;
+        const std::int64_t dy = std::int64_t(y1) - y0;
+        const std::int64_t adx = dx < 0 ? -dx : dx;
+        const std::int64_t ady = dy < 0 ? -dy : dy;
+        const int sx = dx < 0 ? -1 : 1;
+        const int sy = dy < 0 ? -1 : 1;
+        const bool xMajor = adx >= ady;
+        m_major = xMajor ? adx : ady;
+        m_minor = xMajor ? ady : adx;
+        m_majorX = xMajor ? sx : 0;
+        m_majorY = xMajor ? 0 : sy;
+        m_minorX = xMajor ? 0 : sx;
+        m_minorY = xMajor ? sy : 0;
+        m_error = m_major / 2;
+    }
+
+    int x() const { return m_x; }
+    int y() const { return m_y; }
+    // Number of steps from the start to the end point.
+    std::int64_t steps() const { return m_major; }
+
+    void step()
+    {
+        m_x += m_majorX;
+        m_y += m_majorY;
+        m_error -= m_minor;
+        const std::int64_t behind = m_error >> 63; // all ones when the error went negative
+        m_x += m_minorX & int(behind);
+        m_y += m_minorY & int(behind);
+        m_error += m_major & behind;
+    }
+
+private:
+    int m_x;
+    int m_y;
+    int m_majorX;
+    int m_majorY;
+    int m_minorX;
+    int m_minorY;
+    std::int64_t m_major;
+    std::int64_t m_minor;
+    std::int64_t m_error;
+};
+
+// Angle, cosine and sine of the rays k * 2 pi / 360, computed once.
+struct RayDirections
+{
+    std::array<double, kContourRays> angle;
+    std::array<double, kContourRays> cosine;
+    std::array<double, kContourRays> sine;
+};
+
+const RayDirections &rayDirections()
+{
+    static const RayDirections directions = [] {
+        RayDirections d;
+        for (int k = 0; k < kContourRays; ++k) {
+            const double a = double(k) * 2.0 * kPi / 360.0;
+            d.angle[std::size_t(k)] = a;
+            d.cosine[std::size_t(k)] = std::cos(a);
+            d.sine[std::size_t(k)] = std::sin(a);
+        }
+        return d;
+    }();
+    return directions;
+}
+
+inline int wrapRay(int k)
+{
+    k %= kContourRays;
+    return k < 0 ? k + kContourRays : k;
+}
+
+// The rays first..last (wrapping round when first >= last) as indices into the contour.
+template<class Visit>
+int forEachRayInRange(int rayCount, int first, int last, Visit visit)
+{
+    if (rayCount <= 0 || first < 0 || first >= rayCount || last < 0 || last >= rayCount)
+        return 0;
+    const int end = first < last ? last : last + rayCount;
+    for (int i = first; i <= end; ++i)
+        visit(i % rayCount);
+    return end - first + 1;
+}
+
+int clampedCount(const GlowContour &contour, int rayCount)
+{
+    return std::clamp(rayCount, 0, int(contour.size()));
+}
+
+} // namespace
+
+int clipOutcode(int x, int y, int width, int height)
+{
+    int code = 0;
+    if (x < 0)
+        code |= 1;
+    else if (x > width)
+        code |= 2;
+    if (y < 0)
+        code |= 4;
+    else if (y > height)
+        code |= 8;
+    return code;
+}
+
+void clipLineToImage(int startX, int startY, int &endX, int &endY, int width, int height)
+{
+    const std::int64_t sx = startX;
+    const std::int64_t sy = startY;
+    std::int64_t ex = endX;
+    std::int64_t ey = endY;
+    // With the start inside, each edge is handled at most once; the bound only guards a start
+    // outside the rectangle, where the rounds could go on.
+    for (int round = 0; round < 8; ++round) {
+        const int code = clipOutcode(int(ex), int(ey), width, height);
+        if (code == 0)
+            break;
+        if (code & 8) {
+            ex = ey == sy ? sx : sx + (height - sy) * (ex - sx) / (ey - sy);
+            ey = height;
+        } else if (code & 4) {
+            ex = ey == sy ? sx : sx + (0 - sy) * (ex - sx) / (ey - sy);
+            ey = 0;
+        } else if (code & 2) {
+            ey = ex == sx ? sy : sy + (width - sx) * (ey - sy) / (ex - sx);
+            ex = width;
+        } else {
+            ey = ex == sx ? sy : sy + (0 - sx) * (ey - sy) / (ex - sx);
+            ex = 0;
+        }
+    }
+    endX = int(std::clamp<std::int64_t>(ex, 0, std::max(width, 0)));
+    endY = int(std::clamp<std::int64_t>(ey, 0, std::max(height, 0)));
+}
+
+void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
+                  const ContourParams &params)
+{
+    record.MaxDistance = 0;
+    computeHistogram(buffer, width, height, record.filtered);
+    const int meanLevel = histogramMeanLevel(record.filtered);
+    const int cx = truncToInt(record.CX);
+    const int cy = truncToInt(record.CY);
+    const double reach = double(width) + double(height);
+    // A centre further from the image than its reach sees no glow on any ray; not walking from it
+    // keeps the cost of such a centre (a bad custom ellipse) bounded.
+    const std::int64_t margin = std::int64_t(width) + height;
+    const bool centreNearImage =
+        cx >= -margin && cx <= width + margin && cy >= -margin && cy <= height + margin;
+
+    const RayDirections &directions = rayDirections();
+    const auto &cosines = directions.cosine;
+    const auto &sines = directions.sine;
+    std::array<int, kContourRays> endXs;
+    std::array<int, kContourRays> endYs;
+    GlowContour &contour = record.contour;
+
+    // First pass: the inner point is the first pixel brighter than the mean glow level that lies at
+    // least the lower bound away from the centre.
+    int validRays = 0;
+    for (int k = 0; k < kContourRays; ++k) {
+        ContourRay &ray = contour[std::size_t(k)];
+        const double a = directions.angle[std::size_t(k)];
+        const double c = cosines[std::size_t(k)];
+        const double s = sines[std::size_t(k)];
+        ray.angle = a;
+
+        int ex = offsetCoordinate(cx, c * reach);
+        int ey = offsetCoordinate(cy, s * reach);
+        clipLineToImage(cx, cy, ex, ey, width, height);
+        endXs[std::size_t(k)] = ex;
+        endYs[std::size_t(k)] = ey;
+        ray.outerX = ex;
+        ray.outerY = ey;
+        ray.innerRadius = -1;
+        ray.outerRadius = -1;
+
+        int lowerBound = 0;
+        if (params.useEllipse) {
+            const double phi = a - record.Theta;
+            const double u = (record.AxisA - params.ellipseMargin) * std::cos(phi);
+            const double v = (record.AxisB - params.ellipseMargin) * std::sin(phi);
+            lowerBound = truncToInt(std::sqrt(u * u + v * v));
+        }
+
+        LineWalk walk(cx, cy, ex, ey);
+        const std::int64_t steps = centreNearImage ? walk.steps() : 0;
+        for (std::int64_t i = 0; i + 2 <= steps; ++i, walk.step()) {
+            if (pixelAt(buffer, width, height, walk.x(), walk.y()) > meanLevel) {
+                const int distance =
+                    truncatedDistance(std::int64_t(walk.x()) - cx, std::int64_t(walk.y()) - cy);
+                if (distance >= lowerBound) {
+                    ray.innerX = walk.x();
+                    ray.innerY = walk.y();
+                    ray.innerRadius = distance;
+                    break;
+                }
+            }
+        }
+        if (ray.innerRadius > 10)
+            ++validRays;
+    }
+
+    if (validRays < 2) {
+        record.CountourSize = 0;
+        return;
+    }
+
+    auto setInnerPoint = [&](int k, double radius) {
+        ContourRay &ray = contour[std::size_t(k)];
+        ray.innerX = offsetCoordinate(cx, cosines[std::size_t(k)] * radius);
+        ray.innerY = offsetCoordinate(cy, sines[std::size_t(k)] * radius);
+    };
+
+    // Gap filling: rays without a usable inner radius get the radius interpolated between the valid
+    // rays on either side, going once round the circle from the first valid ray back to it.
+    int firstValid = 0;
+    while (contour[std::size_t(firstValid)].innerRadius <= 10)
+        ++firstValid;
+    int previous = -1;
+    int previousRadius = 0;
+    for (int index = firstValid; index <= firstValid + kContourRays; ++index) {
+        const int k = index % kContourRays;
+        const int radius = contour[std::size_t(k)].innerRadius;
+        if (radius <= 10)
+            continue;
+        if (previous >= 0 && index - previous >= 2) {
+            for (int m = previous + 1; m < index; ++m) {
+                const int r = previousRadius
+                    + int(std::int64_t(radius - previousRadius) * (m - previous)
+                          / (index - previous));
+                const int mk = m % kContourRays;
+                contour[std::size_t(mk)].innerRadius = r;
+                setInnerPoint(mk, r);
+            }
+        }
+        previous = index;
+        previousRadius = radius;
+    }
+    record.CountourSize = kContourRays;
+
+    // Smoothing: a radius further out than the mean of its window (beyond the tolerance) is pulled
+    // in to that mean; the window sees the values already changed in this pass.
+    if (params.smooth && validRays > 15) {
+        // A window covers at most the whole circle once.
+        const int halfWindow = std::clamp(params.halfWindow, 0, kContourRays / 2 - 1);
+        const double windowSize = 2.0 * halfWindow + 1.0;
+        const double tolerance = params.tolerancePercent / 100.0;
+        auto radiusAt = [&](int k) { return contour[std::size_t(wrapRay(k))].innerRadius; };
+        for (int pass = 0; pass < params.smoothPasses; ++pass) {
+            // The window sum slides along; a replaced radius enters it at once.
+            std::int64_t sum = 0;
+            for (int j = -halfWindow; j <= halfWindow; ++j)
+                sum += radiusAt(j);
+            for (int w = 0; w < kContourRays; ++w) {
+                const double mean = double(sum) / windowSize;
+                int &radius = contour[std::size_t(w)].innerRadius;
+                if ((!params.onlyInward || mean < radius)
+                    && relativeDifferenceExceeds(radius, mean, tolerance)) {
+                    const int smoothed = truncToInt(mean);
+                    sum += std::int64_t(smoothed) - radius;
+                    radius = smoothed;
+                    setInnerPoint(w, mean);
+                }
+                sum -= radiusAt(w - halfWindow);
+                sum += radiusAt(w + halfWindow + 1);
+            }
+        }
+    }
+
+    // Outer pass: from the inner point outward through the glow, ending after a run of zero pixels
+    // or at a bright pixel that follows a long dim or dark stretch.
+    const int minOuter = params.minOuterDistance;
+    for (int k = 0; k < kContourRays; ++k) {
+        ContourRay &ray = contour[std::size_t(k)];
+        const int ix = ray.innerX;
+        const int iy = ray.innerY;
+        int outerX = ix;
+        int outerY = iy;
+        int zeros = 0;
+        int lastAccepted = 0;
+        int s = 0; // distance of the current pixel from the inner point, truncated
+        LineWalk walk(ix, iy, endXs[std::size_t(k)], endYs[std::size_t(k)]);
+        for (std::int64_t i = 0; i + 2 <= walk.steps(); ++i, walk.step()) {
+            const int x = walk.x();
+            const int y = walk.y();
+            const std::int64_t dx = std::int64_t(x) - ix;
+            const std::int64_t dy = std::int64_t(y) - iy;
+            const std::int64_t d2 = dx * dx + dy * dy;
+            // Walking away from the inner point the distance never shrinks, so its truncated value
+            // (the integer square root) only counts up.
+            while ((std::int64_t(s) + 1) * (std::int64_t(s) + 1) <= d2)
+                ++s;
+            const int p = pixelAt(buffer, width, height, x, y);
+            if (p > 0) {
+                outerX = x;
+                outerY = y;
+                if (s <= minOuter) {
+                    zeros = 0;
+                    lastAccepted = s;
+                } else if (p <= params.level) {
+                    zeros = 0;
+                } else if (s - lastAccepted > params.gapLimit) {
+                    break;
+                } else {
+                    zeros = 0;
+                    lastAccepted = s;
+                }
+            } else {
+                ++zeros;
+                if (zeros > params.zeroRunLimit && s > minOuter)
+                    break;
+            }
+        }
+        const int outerRadius =
+            truncatedDistance(std::int64_t(outerX) - cx, std::int64_t(outerY) - cy) + 1;
+        ray.outerRadius = outerRadius;
+        ray.outerX = offsetCoordinate(cx, cosines[std::size_t(k)] * outerRadius);
+        ray.outerY = offsetCoordinate(cy, sines[std::size_t(k)] * outerRadius);
+        record.MaxDistance = std::max(record.MaxDistance, outerRadius);
+    }
+}
+
+int contourPoints(std::vector<int> &xs, std::vector<int> &ys, const GlowContour &contour,
+                  int rayCount, int first, int last, bool inner)
+{
+    xs.clear();
+    ys.clear();
+    return forEachRayInRange(clampedCount(contour, rayCount), first, last, [&](int k) {
+        const ContourRay &ray = contour[std::size_t(k)];
+        xs.push_back(inner ? ray.innerX : ray.outerX);
+        ys.push_back(inner ? ray.innerY : ray.outerY);
+    });
+}
+
+int contourRadii(std::vector<int> &radii, const GlowContour &contour, int rayCount, int first,
+                 int last, bool inner)
+{
+    radii.clear();
+    return forEachRayInRange(clampedCount(contour, rayCount), first, last, [&](int k) {
+        const ContourRay &ray = contour[std::size_t(k)];
+        radii.push_back(inner ? ray.innerRadius : ray.outerRadius);
+    });
+}
+
+int contourRangeArea(const GlowContour &contour, int rayCount, int first, int last, int centreX,
+                     int centreY, bool inner, bool withCentre)
+{
+    std::vector<int> xs;
+    std::vector<int> ys;
+    contourPoints(xs, ys, contour, rayCount, first, last, inner);
+    if (withCentre) {
+        xs.push_back(centreX);
+        ys.push_back(centreY);
+    }
+    return polygonArea(xs.data(), ys.data(), int(xs.size()));
+}
+
+double contourRangeLength(const GlowContour &contour, int rayCount, int first, int last, bool inner)
+{
+    std::vector<int> xs;
+    std::vector<int> ys;
+    const int n = contourPoints(xs, ys, contour, rayCount, first, last, inner);
+    return closedPolylineLength(xs.data(), ys.data(), n);
+}
+
+double contourRangeMeanRadius(const GlowContour &contour, int rayCount, int first, int last,
+                              bool inner)
+{
+    std::vector<int> radii;
+    const int n = contourRadii(radii, contour, rayCount, first, last, inner);
+    return meanOfInts(radii.data(), n);
+}
+
+void sectorRayRange(const GlowContour &contour, int rayCount, double startAngle, double endAngle,
+                    int &first, int &last)
+{
+    first = -1;
+    last = -1;
+    const int n = clampedCount(contour, rayCount);
+    const double s = normalizeAngle(startAngle);
+    const double e = normalizeAngle(endAngle);
+    if (s <= e) {
+        for (int i = 0; i < n; ++i) {
+            if (angleInRange(s, e, contour[std::size_t(i)].angle)) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            } else if (first >= 0) {
+                break;
+            }
+        }
+        return;
+    }
+    // The sector passes angle 0: find the run of rays outside it and take its two ends as bounds.
+    int outsideFirst = -1;
+    int outsideLast = -1;
+    for (int i = 0; i < n; ++i) {
+        if (angleInRange(e, s, contour[std::size_t(i)].angle)) {
+            if (outsideFirst < 0)
+                outsideFirst = i;
+            outsideLast = i;
+        } else if (outsideFirst >= 0) {
+            break;
+        }
+    }
+    if (outsideFirst >= 0) {
+        first = outsideLast;
+        last = outsideFirst;
+    }
+}
+
+int findRayByAngle(const GlowContour &contour, int rayCount, double angle)
+{
+    int low = 0;
+    int high = clampedCount(contour, rayCount) - 2;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        const double a0 = contour[std::size_t(mid)].angle;
+        const double a1 = contour[std::size_t(mid) + 1].angle;
+        if (a0 <= angle && angle <= a1)
+            return mid;
+        if (angle < a0)
+            high = mid - 1;
+        else
+            low = mid + 1;
+    }
+    return -1;
+}
+
+bool insideContourByAngle(const GlowContour &contour, int rayCount, int centreX, int centreY, int x,
+                          int y, bool inner)
+{
+    const int n = clampedCount(contour, rayCount);
+    if (n < 1)
+        return false;
+    const double dx = double(x) - centreX;
+    const double dy = double(y) - centreY;
+    double a = std::atan2(dy, dx);
+    if (a < 0.0)
+        a += 2.0 * kPi;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    int i = findRayByAngle(contour, n, a);
+    int j = i + 1;
+    if (i < 0) {
+        const double a0 = contour[0].angle;
+        if (!(a >= a0 && a < a0 + 2.0 * kPi))
+            return false;
+        i = n - 1;
+        j = 0;
+    }
+    const ContourRay &ri = contour[std::size_t(i)];
+    const ContourRay &rj = contour[std::size_t(j)];
+    const double sum =
+        inner ? double(ri.innerRadius) + rj.innerRadius : double(ri.outerRadius) + rj.outerRadius;
+    return r <= sum * 0.5;
+}
+
+void walkToLevel(int &x, int &y, int targetX, int targetY, std::uint8_t level,
+                 const std::uint8_t *buffer, int width, int height)
+{
+    LineWalk walk(x, y, targetX, targetY);
+    for (std::int64_t i = 0; i + 2 <= walk.steps(); ++i, walk.step()) {
+        if (pixelAt(buffer, width, height, walk.x(), walk.y()) >= level)
+            break;
+    }
+    // Without a qualifying pixel the walk has stopped one step before the target.
+    x = walk.x();
+    y = walk.y();
+}
+
+std::vector<double> glowWidthPerRay(const std::uint8_t *buffer, int width, int height,
+                                    const GlowAnalysis &record, std::uint8_t level)
+{
+    std::vector<double> widths;
+    const int n = clampedCount(record.contour, record.CountourSize);
+    widths.reserve(std::size_t(n));
+    for (int k = 0; k < n; ++k) {
+        const ContourRay &ray = record.contour[std::size_t(k)];
+        int x = ray.outerX;
+        int y = ray.outerY;
+        walkToLevel(x, y, ray.innerX, ray.innerY, level, buffer, width, height);
+        const double dx = double(x) - ray.innerX;
+        const double dy = double(y) - ray.innerY;
+        widths.push_back(std::sqrt(dx * dx + dy * dy));
+    }
+    return widths;
+}

@@ -1,0 +1,522 @@
+#include "analysis/glowcomponents.h"
+#include "analysis/polarcontour.h"
+
+#include "syntheticframes.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Frame = std::vector<std::uint8_t>;
+constexpr double kPi = 3.14159265358979323846;
+
+double degrees(double d)
+{
+    return d * kPi / 180.0;
+}
+
+std::unique_ptr<GlowAnalysis> recordCentredOn(double cx, double cy)
+{
+    auto record = std::make_unique<GlowAnalysis>();
+    record->CX = cx;
+    record->CY = cy;
+    return record;
+}
+
+// A contour whose ray k has its angle, inner radius 10 and outer radius 20 around (100, 100).
+GlowContour circleContour()
+{
+    GlowContour contour;
+    for (int k = 0; k < kContourRays; ++k) {
+        ContourRay &ray = contour[std::size_t(k)];
+        ray.angle = k * 2.0 * kPi / 360.0;
+        ray.innerRadius = 10;
+        ray.outerRadius = 20;
+        ray.innerX = 100 + int(std::cos(ray.angle) * 10);
+        ray.innerY = 100 + int(std::sin(ray.angle) * 10);
+        ray.outerX = 100 + int(std::cos(ray.angle) * 20);
+        ray.outerY = 100 + int(std::sin(ray.angle) * 20);
+    }
+    return contour;
+}
+
+void setPixels(Frame &frame, int width, int x0, int y0, int x1, int y1, std::uint8_t value)
+{
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            frame[std::size_t(y) * std::size_t(width) + std::size_t(x)] = value;
+}
+
+} // namespace
+
+class tst_PolarContour : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ringGivesItsRadiiOnEveryRay()
+    {
+        const int w = 370;
+        const int h = 285;
+        Frame frame(std::size_t(w * h), 0);
+        SyntheticFrames::drawRing(frame, w, h, 185, 142, 50, 100);
+        auto record = recordCentredOn(185, 142);
+        traceContour(frame.data(), w, h, *record, ContourParams());
+
+        QCOMPARE(record->CountourSize, 360);
+        for (int k = 0; k < 360; ++k) {
+            const ContourRay &ray = record->contour[std::size_t(k)];
+            QCOMPARE(ray.angle, k * 2.0 * kPi / 360.0);
+            QVERIFY2(std::abs(ray.innerRadius - 50) <= 2,
+                     qPrintable(QString("ray %1 inner %2").arg(k).arg(ray.innerRadius)));
+            QVERIFY2(std::abs(ray.outerRadius - 100) <= 2,
+                     qPrintable(QString("ray %1 outer %2").arg(k).arg(ray.outerRadius)));
+            // The points lie on the ray at their radius.
+            QVERIFY(std::hypot(ray.innerX - 185, ray.innerY - 142) - ray.innerRadius < 2);
+            QVERIFY(std::abs(std::hypot(ray.outerX - 185, ray.outerY - 142) - ray.outerRadius) < 2);
+        }
+        QVERIFY(record->MaxDistance >= 99 && record->MaxDistance <= 102);
+        // The trace takes the histogram of the buffer it sees.
+        QCOMPARE(record->filtered[0], int(std::count(frame.begin(), frame.end(), 0)));
+    }
+
+    void ellipseBoundKeepsTheInnerPointOut()
+    {
+        const int w = 370;
+        const int h = 285;
+        Frame frame(std::size_t(w * h), 0);
+        SyntheticFrames::drawRing(frame, w, h, 185, 142, 50, 100, 230, 200, 40);
+        auto record = recordCentredOn(185, 142);
+        record->AxisA = 70;
+        record->AxisB = 70;
+        record->Theta = 3 * kPi / 2;
+        ContourParams params;
+        params.useEllipse = true;
+        traceContour(frame.data(), w, h, *record, params);
+        QCOMPARE(record->CountourSize, 360);
+        // The ellipse less its margin of 4 pixels bounds the inner contour: radius 66 (65 where
+        // the bound, computed in floating point, truncates just below).
+        for (const ContourRay &ray : record->contour)
+            QVERIFY2(ray.innerRadius >= 65 && ray.innerRadius <= 68,
+                     qPrintable(QString::number(ray.innerRadius)));
+    }
+
+    void singleSpotHasNoContour()
+    {
+        const int w = 370;
+        const int h = 285;
+        Frame frame(std::size_t(w * h), 0);
+        setPixels(frame, w, 183, 140, 187, 144, 120);
+        setPixels(frame, w, 184, 141, 186, 143, 240);
+        GlowAnalysis record;
+        labelGlowComponents(frame.data(), w, h, 1, record, 10);
+        traceContour(frame.data(), w, h, record, ContourParams());
+        QCOMPARE(record.CountourSize, 0);
+        QCOMPARE(record.MaxDistance, 0);
+    }
+
+    void twoValidRaysAreInterpolatedBothWaysRound()
+    {
+        // Bright dots on the rays of 10 and 100 degrees, far enough out that no other ray meets
+        // them; dim pixels elsewhere keep the mean level below the dots.
+        const int w = 1000;
+        const int h = 1000;
+        const int c = 500;
+        Frame frame(std::size_t(w * h), 0);
+        const int x10 = c + int(300 * std::cos(degrees(10)));
+        const int y10 = c + int(300 * std::sin(degrees(10)));
+        const int x100 = c + int(200 * std::cos(degrees(100)));
+        const int y100 = c + int(200 * std::sin(degrees(100)));
+        setPixels(frame, w, x10 - 1, y10 - 1, x10 + 1, y10 + 1, 250);
+        setPixels(frame, w, x100 - 1, y100 - 1, x100 + 1, y100 + 1, 250);
+        setPixels(frame, w, 900, 20, 909, 29, 20);
+        auto record = recordCentredOn(c, c);
+        traceContour(frame.data(), w, h, *record, ContourParams());
+        QCOMPARE(record->CountourSize, 360);
+
+        const int u = record->contour[10].innerRadius;
+        const int v = record->contour[100].innerRadius;
+        QVERIFY2(std::abs(u - 300) <= 3, qPrintable(QString::number(u)));
+        QVERIFY2(std::abs(v - 200) <= 3, qPrintable(QString::number(v)));
+        for (int m = 11; m < 100; ++m) {
+            const int expected = u + (v - u) * (m - 10) / 90;
+            const ContourRay &ray = record->contour[std::size_t(m)];
+            QCOMPARE(ray.innerRadius, expected);
+            QCOMPARE(ray.innerX, c + int(std::cos(ray.angle) * expected));
+            QCOMPARE(ray.innerY, c + int(std::sin(ray.angle) * expected));
+        }
+        for (int m = 101; m < 370; ++m) {
+            const int expected = v + (u - v) * (m - 100) / 270;
+            QCOMPARE(record->contour[std::size_t(m % 360)].innerRadius, expected);
+        }
+        QCOMPARE(record->contour[55].innerRadius, u + (v - u) / 2);
+        QCOMPARE(record->contour[280].innerRadius, v + (u - v) * 180 / 270);
+    }
+
+    void spikeIsPulledToTheWindowMean()
+    {
+        // A ring of inner radius 300 with a notch on ray 0 that pushes its inner point out to 330.
+        const int w = 800;
+        const int h = 800;
+        const int c = 400;
+        Frame frame(std::size_t(w * h), 0);
+        SyntheticFrames::drawRing(frame, w, h, c, c, 300, 340, 230, 230, 40);
+        setPixels(frame, w, 0, 0, 9, 9, 20); // keeps the mean level below the ring's
+        setPixels(frame, w, c + 290, c - 1, c + 329, c + 1, 0);
+
+        ContourParams raw;
+        raw.smooth = false;
+        auto unsmoothed = recordCentredOn(c, c);
+        traceContour(frame.data(), w, h, *unsmoothed, raw);
+        QVERIFY(std::abs(unsmoothed->contour[0].innerRadius - 330) <= 1);
+        QVERIFY(std::abs(unsmoothed->contour[1].innerRadius - 300) <= 1);
+
+        auto smoothed = recordCentredOn(c, c);
+        traceContour(frame.data(), w, h, *smoothed, ContourParams());
+        const ContourRay &spike = smoothed->contour[0];
+        QVERIFY2(std::abs(spike.innerRadius - 300) <= 2,
+                 qPrintable(QString::number(spike.innerRadius)));
+        // The point follows the (untruncated) mean radius along the ray.
+        QVERIFY(std::abs(spike.innerX - (c + spike.innerRadius)) <= 1);
+        QCOMPARE(spike.innerY, c);
+        for (int k = 1; k < 360; ++k)
+            QVERIFY(std::abs(smoothed->contour[std::size_t(k)].innerRadius - 300) <= 1);
+    }
+
+    void dipKeepsItsRadiusAndPullsItsNeighboursIn()
+    {
+        // The same ring with a bright dot at radius 150 on ray 0: the dip lies below the window
+        // mean and stays; its neighbours, whose window means drop, are pulled inward.
+        const int w = 800;
+        const int h = 800;
+        const int c = 400;
+        Frame frame(std::size_t(w * h), 0);
+        SyntheticFrames::drawRing(frame, w, h, c, c, 300, 340);
+        setPixels(frame, w, c + 150, c - 1, c + 152, c + 1, 250);
+        auto record = recordCentredOn(c, c);
+        traceContour(frame.data(), w, h, *record, ContourParams());
+        QVERIFY(std::abs(record->contour[0].innerRadius - 150) <= 1);
+        for (int k : { 1, 2, 359, 358 }) {
+            const int r = record->contour[std::size_t(k)].innerRadius;
+            QVERIFY2(r >= 278 && r <= 295, qPrintable(QString("ray %1: %2").arg(k).arg(r)));
+        }
+        for (int k = 60; k <= 300; ++k)
+            QVERIFY(std::abs(record->contour[std::size_t(k)].innerRadius - 300) <= 1);
+    }
+
+    void outerPass_data()
+    {
+        QTest::addColumn<int>("gapFrom");
+        QTest::addColumn<int>("gapTo");
+        QTest::addColumn<int>("gapLevel");
+        QTest::addColumn<int>("beyondTo");
+        QTest::addColumn<int>("beyondLevel");
+        QTest::addColumn<int>("outer");
+        // Glow 60..100; then a stretch 100..gapTo of gapLevel; then a ring gapTo..beyondTo.
+        QTest::newRow("a faint ring beyond more than 3 zero pixels is left out")
+            << 100 << 110 << 0 << 130 << 100 << 100;
+        QTest::newRow("a bright pixel after a long dim stretch ends the glow")
+            << 100 << 110 << 20 << 120 << 200 << 111;
+        QTest::newRow("dim glow is followed to its end") << 100 << 110 << 20 << 110 << 0 << 110;
+    }
+    void outerPass()
+    {
+        QFETCH(int, gapFrom);
+        QFETCH(int, gapTo);
+        QFETCH(int, gapLevel);
+        QFETCH(int, beyondTo);
+        QFETCH(int, beyondLevel);
+        QFETCH(int, outer);
+        const int w = 400;
+        const int h = 400;
+        Frame frame(std::size_t(w * h), 0);
+        SyntheticFrames::drawRing(frame, w, h, 200, 200, 60, gapFrom);
+        SyntheticFrames::drawRing(frame, w, h, 200, 200, gapFrom, gapTo, gapLevel, gapLevel);
+        SyntheticFrames::drawRing(frame, w, h, 200, 200, gapTo, beyondTo, beyondLevel, beyondLevel);
+        auto record = recordCentredOn(200, 200);
+        traceContour(frame.data(), w, h, *record, ContourParams());
+        QCOMPARE(record->CountourSize, 360);
+        for (int k = 0; k < 360; ++k) {
+            const int r = record->contour[std::size_t(k)].outerRadius;
+            QVERIFY2(std::abs(r - outer) <= 2, qPrintable(QString("ray %1: %2").arg(k).arg(r)));
+        }
+    }
+
+    void cleanOutsideGlow()
+    {
+        const int w = 370;
+        const int h = 285;
+        Frame frame(std::size_t(w * h), 0);
+        SyntheticFrames::drawRing(frame, w, h, 185, 142, 40, 80);
+        // Stray glow outside the ring, and a faint patch inside the finger.
+        setPixels(frame, w, 5, 5, 20, 20, 150);
+        setPixels(frame, w, 300, 250, 340, 270, 90);
+        setPixels(frame, w, 180, 140, 184, 144, 50);
+        auto record = recordCentredOn(185, 142);
+        traceContour(frame.data(), w, h, *record, ContourParams());
+        QCOMPARE(record->CountourSize, 360);
+        const Frame before = frame;
+        ::cleanOutsideGlow(frame.data(), w, h, *record);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = std::size_t(y * w + x);
+                const double d = std::hypot(x - 185, y - 142);
+                if (d > 84)
+                    QVERIFY2(frame[i] == 0, qPrintable(QString("%1,%2").arg(x).arg(y)));
+                else if (d < 76)
+                    QCOMPARE(frame[i], before[i]);
+            }
+        }
+        QCOMPARE(frame[std::size_t(142 * w + 182)], std::uint8_t(50)); // inside the finger: kept
+    }
+
+    void cleanOutsideGlowLeavesAGlowAtTheBorder()
+    {
+        const int w = 370;
+        const int h = 285;
+        Frame frame(std::size_t(w * h), 0);
+        SyntheticFrames::drawRing(frame, w, h, 185, 142, 60, 150); // cut at top and bottom
+        setPixels(frame, w, 5, 5, 20, 20, 150);
+        auto record = recordCentredOn(185, 142);
+        traceContour(frame.data(), w, h, *record, ContourParams());
+        QCOMPARE(record->CountourSize, 360);
+        const Frame before = frame;
+        ::cleanOutsideGlow(frame.data(), w, h, *record);
+        QVERIFY(frame == before);
+
+        GlowAnalysis empty;
+        ::cleanOutsideGlow(frame.data(), w, h, empty);
+        QVERIFY(frame == before);
+    }
+
+    void insideOuterContour()
+    {
+        GlowContour contour = circleContour();
+        contour[89].outerRadius = 90;
+        contour[90].outerRadius = 110; // further out straight down
+        QVERIFY(::insideOuterContour(contour, 360, 19, 0));
+        QVERIFY(!::insideOuterContour(contour, 360, 21, 0));
+        QVERIFY(::insideOuterContour(contour, 360, 0, 109));
+        QVERIFY(!::insideOuterContour(contour, 360, 0, -21));
+        // At 89.4 degrees the radius is interpolated between rays 89 and 90: about 98.
+        QVERIFY(::insideOuterContour(contour, 360, 1, 95));
+        QVERIFY(!::insideOuterContour(contour, 360, 1, 100));
+        QVERIFY(!::insideOuterContour(contour, 0, 1, 1));
+    }
+
+    void clipLineToImage_data()
+    {
+        QTest::addColumn<int>("sx");
+        QTest::addColumn<int>("sy");
+        QTest::addColumn<int>("ex");
+        QTest::addColumn<int>("ey");
+        QTest::addColumn<int>("cx");
+        QTest::addColumn<int>("cy");
+        QTest::newRow("inside") << 10 << 10 << 40 << 45 << 40 << 45;
+        QTest::newRow("on the edge is inside") << 10 << 10 << 50 << 50 << 50 << 50;
+        QTest::newRow("right") << 10 << 10 << 110 << 60 << 50 << 30;
+        QTest::newRow("bottom") << 10 << 10 << 30 << 110 << 18 << 50;
+        QTest::newRow("bottom, truncated") << 25 << 25 << 125 << 225 << 37 << 50;
+        QTest::newRow("bottom then right") << 25 << 25 << 225 << 75 << 50 << 31;
+        QTest::newRow("top then left") << 25 << 25 << -75 << -25 << 0 << 13;
+        QTest::newRow("straight down") << 20 << 10 << 20 << 90 << 20 << 50;
+        QTest::newRow("straight left") << 20 << 10 << -90 << 10 << 0 << 10;
+    }
+    void clipLineToImage()
+    {
+        QFETCH(int, sx);
+        QFETCH(int, sy);
+        QFETCH(int, ex);
+        QFETCH(int, ey);
+        QFETCH(int, cx);
+        QFETCH(int, cy);
+        ::clipLineToImage(sx, sy, ex, ey, 50, 50);
+        QCOMPARE(ex, cx);
+        QCOMPARE(ey, cy);
+    }
+
+    void clipOutcode()
+    {
+        QCOMPARE(::clipOutcode(5, 5, 10, 10), 0);
+        QCOMPARE(::clipOutcode(10, 10, 10, 10), 0);
+        QCOMPARE(::clipOutcode(-1, 5, 10, 10), 1);
+        QCOMPARE(::clipOutcode(11, 5, 10, 10), 2);
+        QCOMPARE(::clipOutcode(5, -1, 10, 10), 4);
+        QCOMPARE(::clipOutcode(5, 11, 10, 10), 8);
+        QCOMPARE(::clipOutcode(-1, 11, 10, 10), 9);
+    }
+
+    void rangeHelpers()
+    {
+        GlowContour contour = circleContour();
+        for (int k = 0; k < 360; ++k)
+            contour[std::size_t(k)].innerRadius = k;
+        std::vector<int> xs;
+        std::vector<int> ys;
+        QCOMPARE(contourPoints(xs, ys, contour, 360, 10, 12, true), 3);
+        QCOMPARE(xs,
+                 (std::vector<int> { contour[10].innerX, contour[11].innerX, contour[12].innerX }));
+        QCOMPARE(contourPoints(xs, ys, contour, 360, 358, 1, false), 4);
+        QCOMPARE(ys,
+                 (std::vector<int> { contour[358].outerY, contour[359].outerY, contour[0].outerY,
+                                     contour[1].outerY }));
+        // Equal indices: the whole contour with the first ray again at the end.
+        QCOMPARE(contourPoints(xs, ys, contour, 360, 5, 5, true), 361);
+        QCOMPARE(xs.front(), xs.back());
+        QCOMPARE(contourPoints(xs, ys, contour, 360, -1, 5, true), 0);
+        QCOMPARE(contourPoints(xs, ys, contour, 360, 5, 360, true), 0);
+        QCOMPARE(contourPoints(xs, ys, contour, 0, 0, 0, true), 0);
+
+        std::vector<int> radii;
+        QCOMPARE(contourRadii(radii, contour, 360, 359, 1, true), 3);
+        QCOMPARE(radii, (std::vector<int> { 359, 0, 1 }));
+        QCOMPARE(contourRangeMeanRadius(contour, 360, 358, 2, true), (358 + 359 + 0 + 1 + 2) / 5.0);
+        QCOMPARE(contourRangeMeanRadius(contour, 360, 0, 359, false), 20.0);
+
+        // The whole outer circle of radius 20: close to its area and perimeter.
+        const int area = contourRangeArea(contour, 360, 0, 359, 100, 100, false, false);
+        // (Its points are truncated toward the centre, so it is a little smaller.)
+        QVERIFY2(std::abs(area - kPi * 400) < 0.1 * kPi * 400, qPrintable(QString::number(area)));
+        // Rays 0..3 with the outer points of a square of side 10: the closed length is 40.
+        GlowContour square = contour;
+        const int corners[4][2] = { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } };
+        for (int k = 0; k < 4; ++k) {
+            square[std::size_t(k)].outerX = corners[k][0];
+            square[std::size_t(k)].outerY = corners[k][1];
+        }
+        QCOMPARE(contourRangeLength(square, 360, 0, 3, false), 40.0);
+        QCOMPARE(contourRangeArea(square, 360, 0, 3, 0, 0, false, false), 100);
+        QCOMPARE(contourRangeLength(square, 360, 0, 1, false), 20.0); // there and back
+        QCOMPARE(contourRangeLength(square, 360, 0, 0, false) > 0, true);
+        // A quarter with the centre appended is a quarter disc.
+        const int quarter = contourRangeArea(contour, 360, 0, 90, 100, 100, false, true);
+        QVERIFY2(std::abs(quarter - kPi * 100) < 0.1 * kPi * 100,
+                 qPrintable(QString::number(quarter)));
+        QCOMPARE(contourRangeArea(contour, 360, 0, 90, 100, 100, false, false) < quarter, true);
+    }
+
+    void sectorRayRange_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("plain") << 10.5 << 20.5 << 11 << 20;
+        QTest::newRow("start on a ray is included, end excluded") << 10.0 << 20.0 << 10 << 19;
+        QTest::newRow("through 0") << 350.5 << 10.5 << 350 << 11;
+        QTest::newRow("through 0, given negative") << -9.5 << 10.5 << 350 << 11;
+        QTest::newRow("no ray inside") << 10.2 << 10.7 << -1 << -1;
+        QTest::newRow("through 0 with no ray outside") << 0.5 << 0.2 << -1 << -1;
+        QTest::newRow("beyond a full turn") << 370.5 << 380.5 << 11 << 20;
+    }
+    void sectorRayRange()
+    {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        const GlowContour contour = circleContour();
+        int f = 99;
+        int l = 99;
+        ::sectorRayRange(contour, 360, degrees(start), degrees(end), f, l);
+        QCOMPARE(f, first);
+        QCOMPARE(l, last);
+    }
+
+    void findRayByAngleAndInsideContour()
+    {
+        const GlowContour contour = circleContour();
+        QCOMPARE(findRayByAngle(contour, 360, degrees(10.5)), 10);
+        QCOMPARE(findRayByAngle(contour, 360, 0.0), 0);
+        QCOMPARE(findRayByAngle(contour, 360, degrees(359.5)), -1);
+        QCOMPARE(findRayByAngle(contour, 360, -0.1), -1);
+        QCOMPARE(findRayByAngle(contour, 1, 0.0), -1);
+
+        QVERIFY(insideContourByAngle(contour, 360, 100, 100, 109, 100, true));
+        QVERIFY(!insideContourByAngle(contour, 360, 100, 100, 111, 100, true));
+        QVERIFY(insideContourByAngle(contour, 360, 100, 100, 111, 100, false));
+        QVERIFY(insideContourByAngle(contour, 360, 100, 100, 100, 81, false));
+        // Directions between the last ray and ray 0 take those two rays.
+        GlowContour wide = contour;
+        wide[359].outerRadius = 100;
+        wide[0].outerRadius = 100;
+        QVERIFY(insideContourByAngle(wide, 360, 100, 100, 180, 99, false));
+        QVERIFY(!insideContourByAngle(wide, 360, 100, 100, 201, 99, false));
+        QVERIFY(!insideContourByAngle(contour, 0, 100, 100, 100, 100, false));
+    }
+
+    void walkToLevel()
+    {
+        const int w = 30;
+        const int h = 10;
+        Frame frame(std::size_t(w * h), 10);
+        frame[std::size_t(5 * w + 7)] = 200;
+        int x = 0;
+        int y = 5;
+        ::walkToLevel(x, y, 20, 5, 150, frame.data(), w, h);
+        QCOMPARE(x, 7);
+        QCOMPARE(y, 5);
+        // None at the level: one step before the target.
+        x = 10;
+        y = 5;
+        ::walkToLevel(x, y, 20, 5, 250, frame.data(), w, h);
+        QCOMPARE(x, 19);
+        QCOMPARE(y, 5);
+        // The target two steps ahead is never tested.
+        x = 18;
+        y = 5;
+        frame[std::size_t(5 * w + 19)] = 255;
+        ::walkToLevel(x, y, 20, 5, 250, frame.data(), w, h);
+        QCOMPARE(x, 19);
+        // Walking outside the image reads nothing there.
+        x = 25;
+        y = 5;
+        ::walkToLevel(x, y, 200, -300, 1, frame.data(), w, h);
+        QCOMPARE(x, 25);
+        x = 2000;
+        y = -7000;
+        ::walkToLevel(x, y, 2100, -7000, 1, frame.data(), w, h);
+        QCOMPARE(x, 2099);
+    }
+
+    void glowWidthPerRay()
+    {
+        const int w = 370;
+        const int h = 285;
+        Frame frame(std::size_t(w * h), 0);
+        SyntheticFrames::drawRing(frame, w, h, 185, 142, 50, 70, 230, 230);
+        SyntheticFrames::drawRing(frame, w, h, 185, 142, 70, 100, 60, 60);
+        auto record = recordCentredOn(185, 142);
+        QVERIFY(::glowWidthPerRay(frame.data(), w, h, *record, 200).empty());
+        traceContour(frame.data(), w, h, *record, ContourParams());
+        const std::vector<double> widths = ::glowWidthPerRay(frame.data(), w, h, *record, 200);
+        QCOMPARE(widths.size(), std::size_t(360));
+        for (double width : widths)
+            QVERIFY2(std::abs(width - 20) <= 3, qPrintable(QString::number(width)));
+    }
+
+    void wildCentreStaysInsideTheBuffer()
+    {
+        // A centre far outside the image (a bad custom ellipse): nothing is read outside the
+        // buffer.
+        const int w = 64;
+        const int h = 48;
+        Frame frame = SyntheticFrames::uniformNoise(w, h, 9);
+        for (double centre : { -5000.0, 1e12, -1e300 }) {
+            auto record = recordCentredOn(centre, 20);
+            record->AxisA = 1e9;
+            record->AxisB = -3;
+            ContourParams params;
+            params.useEllipse = true;
+            traceContour(frame.data(), w, h, *record, params);
+            traceContour(frame.data(), w, h, *record, ContourParams());
+            ::cleanOutsideGlow(frame.data(), w, h, *record);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PolarContour)
+#include "tst_polarcontour.moc"
