@@ -112,6 +112,19 @@ class tst_ThemeManager : public QObject
 {
     Q_OBJECT
 
+    // The manager, following the given fake system (a light one when none is given), with the
+    // themes of the given folder applied.
+    static ThemeManager *started(FakeThemeSource *source = nullptr,
+                                 const QString &folder = shippedThemes,
+                                 const QString &lightName = QStringLiteral("light"),
+                                 const QString &darkName = QStringLiteral("dark"))
+    {
+        ThemeManager *manager = ThemeManager::instance();
+        manager->setSystemThemeSource(source ? source : new FakeThemeSource(false));
+        manager->init(folder, lightName, darkName);
+        return manager;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -184,10 +197,8 @@ private slots:
 
     void autoFollowsTheSystem()
     {
-        ThemeManager *manager = ThemeManager::instance();
         auto *source = new FakeThemeSource(false);
-        manager->setSystemThemeSource(source);
-        manager->init(shippedThemes, "light", "dark");
+        ThemeManager *manager = started(source);
         QSignalSpy spy(manager, &ThemeManager::changed);
         QVERIFY(!manager->isDark());
 
@@ -208,10 +219,8 @@ private slots:
 
     void manualModeIgnoresTheSystemUntilAutoReturns()
     {
-        ThemeManager *manager = ThemeManager::instance();
         auto *source = new FakeThemeSource(false);
-        manager->setSystemThemeSource(source);
-        manager->init(shippedThemes, "light", "dark");
+        ThemeManager *manager = started(source);
         QSignalSpy spy(manager, &ThemeManager::changed);
 
         manager->setAuto(false);
@@ -236,9 +245,7 @@ private slots:
 
     void setDarkAppliesWithoutSignal()
     {
-        ThemeManager *manager = ThemeManager::instance();
-        manager->setSystemThemeSource(new FakeThemeSource(false));
-        manager->init(shippedThemes, "light", "dark");
+        ThemeManager *manager = started();
         QSignalSpy spy(manager, &ThemeManager::changed);
         manager->setDark(true);
         QVERIFY(manager->isDark());
@@ -256,9 +263,7 @@ private slots:
         const QString folder = m_dir.filePath("once");
         writeFile(folder + "/day/palette.ini", "[all]\nWindow=#101010\n");
         writeFile(folder + "/night/palette.ini", "[all]\nWindow=#202020\n");
-        ThemeManager *manager = ThemeManager::instance();
-        manager->setSystemThemeSource(new FakeThemeSource(false));
-        manager->init(folder, "day", "night");
+        ThemeManager *manager = started(nullptr, folder, "day", "night");
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#101010"));
         manager->setDark(true);
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#202020"));
@@ -283,9 +288,7 @@ private slots:
                   "[disabled]\nText=#444444\n");
         QApplication::setPalette(QPalette(QColor("#808080")));
         const QPalette before = QApplication::palette();
-        ThemeManager *manager = ThemeManager::instance();
-        manager->setSystemThemeSource(new FakeThemeSource(false));
-        manager->init(folder, "light", "dark");
+        started(nullptr, folder);
         const QPalette palette = QApplication::palette();
         QCOMPARE(palette.color(QPalette::Active, QPalette::Text), QColor("#111111"));
         QCOMPARE(palette.color(QPalette::Inactive, QPalette::Text), QColor("#111111"));
@@ -308,9 +311,7 @@ private slots:
         writeFile(folder + "/light/palette.ini", "[all]\nWindow=#FAFAFA\n");
         writeFile(folder + "/light/style.css", "QLabel { color: #123456; }");
         QDir().mkpath(folder + "/dark");
-        ThemeManager *manager = ThemeManager::instance();
-        manager->setSystemThemeSource(new FakeThemeSource(false));
-        manager->init(folder, "light", "dark");
+        ThemeManager *manager = started(nullptr, folder);
         QCOMPARE(qApp->styleSheet(), QStringLiteral("QLabel { color: #123456; }"));
         const QPalette light = QApplication::palette();
         QCOMPARE(light.color(QPalette::Window), QColor("#FAFAFA"));
@@ -327,17 +328,13 @@ private slots:
         const QString folder = m_dir.filePath("utf8");
         const QString sheet = QStringLiteral("/* Größe ☀ */ QLabel { color: #010203; }");
         writeFile(folder + "/light/style.css", sheet.toUtf8());
-        ThemeManager *manager = ThemeManager::instance();
-        manager->setSystemThemeSource(new FakeThemeSource(false));
-        manager->init(folder, "light", "dark");
+        started(nullptr, folder);
         QCOMPARE(qApp->styleSheet(), sheet);
     }
 
     void applyingClearsThePixmapCache()
     {
-        ThemeManager *manager = ThemeManager::instance();
-        manager->setSystemThemeSource(new FakeThemeSource(false));
-        manager->init(shippedThemes, "light", "dark");
+        ThemeManager *manager = started();
         QVERIFY(QPixmapCache::insert(QStringLiteral("drawn for light"), greyIcon()));
         manager->setDark(true);
         QPixmap found;
@@ -346,9 +343,7 @@ private slots:
 
     void destructorStoresTheChoice()
     {
-        ThemeManager *manager = ThemeManager::instance();
-        manager->setSystemThemeSource(new FakeThemeSource(false));
-        manager->init(shippedThemes, "light", "dark");
+        ThemeManager *manager = started();
         manager->setAuto(false);
         manager->setDark(true);
         ThemeManager::destroyInstance();
@@ -406,9 +401,7 @@ private slots:
     // The application's style is the one that recolours, so icons drawn anywhere follow the theme.
     void applicationStyleRecoloursOnDark()
     {
-        ThemeManager *manager = ThemeManager::instance();
-        manager->setSystemThemeSource(new FakeThemeSource(false));
-        manager->init(shippedThemes, "light", "dark");
+        ThemeManager *manager = started();
         const QPixmap grey = greyIcon();
         QStyleOption option;
         option.palette = QApplication::palette();
@@ -464,9 +457,7 @@ private slots:
         QFETCH(int, group);
         QFETCH(int, role);
         QFETCH(QString, colour);
-        ThemeManager *manager = ThemeManager::instance();
-        manager->setSystemThemeSource(new FakeThemeSource(false));
-        manager->init(shippedThemes, "light", "dark");
+        ThemeManager *manager = started();
         manager->setDark(theme == QLatin1String("dark"));
         QCOMPARE(QApplication::palette()
                      .color(QPalette::ColorGroup(group), QPalette::ColorRole(role))
@@ -580,9 +571,7 @@ private slots:
         QFETCH(bool, button);
         QFETCH(int, role);
         QFETCH(QString, colour);
-        ThemeManager *manager = ThemeManager::instance();
-        manager->setSystemThemeSource(new FakeThemeSource(false));
-        manager->init(shippedThemes, "light", "dark");
+        ThemeManager *manager = started();
         manager->setDark(theme == QLatin1String("dark"));
         QScopedPointer<QWidget> widget(button ? static_cast<QWidget *>(new QPushButton("OK"))
                                               : new QLabel("Text"));
