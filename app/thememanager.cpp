@@ -119,8 +119,7 @@ void ThemeManager::setDark(bool dark)
 
 void ThemeManager::setSystemThemeSource(SystemThemeSource *source)
 {
-    Q_ASSERT(source);
-    if (source == m_detector)
+    if (!source || source == m_detector)
         return;
     delete m_detector;
     m_detector = source;

@@ -34,8 +34,8 @@ public:
     // auto flag alone and emits nothing.
     void setDark(bool dark);
 
-    // Replaces the system-theme source (the manager takes ownership). Nothing is applied until
-    // the next change of the source, setAuto() or init().
+    // Replaces the system-theme source (the manager takes ownership; null is ignored). Nothing is
+    // applied until the next change of the source, setAuto() or init().
     void setSystemThemeSource(SystemThemeSource *source);
     SystemThemeSource *systemThemeSource() const;
 
