@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+// Text, HTML, number and date formatting shared by every window, report and exporter.
+// The functions keep no state; the translated texts follow the translators installed on the
+// application.
+
+// Replaces &, ", ', < and > by their entities (the ampersand first, so entities are never escaped
+// twice). With full set, spaces become "&nbsp;", a tab four of them and a line feed "<br />\n",
+// so that the text keeps its layout in rich text.
+QString escapeHtml(const QString &text, bool full = false);
+
+// The plain text of an HTML fragment, cut to maxLength characters when maxLength is positive, and
+// trimmed.
+QString htmlToPlainText(const QString &html, int maxLength = 0);
+
+// The content of a page's body (the whole text when it has no "<body"), trimmed; with a positive
+// maxLength it is turned into plain text of at most that many characters.
+QString htmlBodyText(const QString &html, int maxLength = 0);
+
+// True when the whole text is one e-mail address (letters are compared case-insensitively).
+bool isValidEmail(const QString &text);
+
+// "hh:mm" or "hh:mm:ss" (hours take more digits above 99).
+QString durationText(quint32 seconds, bool withSeconds = false);
+
+// The local time of epochSeconds as "yyyy-MM-dd hh:mm[:ss]", followed by " (duration)" when the
+// duration is not 0.
+QString timestampText(quint32 epochSeconds, quint32 durationSeconds = 0, bool withSeconds = false);
+
+// The current local offset from UTC, such as "+03:00" or "-05:30" ("+00:00" for UTC).
+QString utcOffsetText();
+
+// The translated short name of month 0 (January) to 11; an empty text for any other index.
+QString monthName(uint index);
+
+// The size in the system locale with its unit: Bytes up to 10240, then KB, MB and GB with two
+// decimals.
+QString formatByteSize(qint64 size);
+
+// The fewest decimals (0..maxDecimals) that show the value, rounded to maxDecimals decimals,
+// without trailing zeros.
+int significantDecimals(double value, int maxDecimals);
+
+// The number of decimal digits of |n| (1 for 0).
+int decimalDigitCount(int n);
+
+// Rounds an axis bound to a "nice" value: whole numbers up to the threshold, else multiples of 10,
+// 100, ... depending on the magnitude. up rounds toward +infinity, otherwise toward -infinity; a
+// value that already lies on a step moves one more step in that direction, so data on the bound
+// keeps a margin.
+double roundToNiceStep(double value, bool up, double threshold);
+
+// " Joules (×10⁻²)" with the exponent as HTML or as plain text; it starts with a space so that it
+// can follow a number or a name directly.
+QString energyUnitText(bool html);
+
+// "Energy 42.50 Joules (...)": the value as a whole number or with two decimals (always with a
+// "." as decimal point), followed by the unit.
+QString energyText(double value, bool asInteger, bool html);
+
+// The value band of an energy: 0 up to 2, 1 below 4, 2 below 6, 3 below 8, else 4.
+int energyBandIndex(double value);
+
+// The level of a value for the reports: 0 below 4, 1 from 4 to 6, 3 above 6.
+int valueLevelIndex(double value);
