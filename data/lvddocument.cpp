@@ -1,7 +1,8 @@
 #include "lvddocument.h"
 
-#include "lvdnode.h"
-#include "xmlstreamentityresolver.h"
+#include "app/textutils.h"
+#include "data/lvdnode.h"
+#include "data/xmlstreamentityresolver.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -79,47 +80,16 @@ bool isWritableName(const QString &name)
     return true;
 }
 
-// A value as the text of a double-quoted attribute. Markup characters become references (the
-// ampersand first, so nothing is escaped twice); tab, line feed and carriage return become
-// character references so that they survive attribute normalisation; characters that XML 1.0
-// forbids (other controls, lone surrogates, U+FFFE, U+FFFF, and the U+0000 of unknown entities)
-// are left out, so that a written file always loads again.
-QString escapedValue(const QString &text)
+// The text without the characters that XML 1.0 forbids (controls other than tab, line feed and
+// carriage return, lone surrogates, U+FFFE and U+FFFF), so that a written file always loads again.
+QString xmlCharactersOnly(const QString &text)
 {
     QString out;
-    out.reserve(text.size() + text.size() / 8);
+    out.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         const ushort c = ch.unicode();
-        switch (c) {
-        case '&':
-            out += QLatin1String("&amp;");
-            continue;
-        case '"':
-            out += QLatin1String("&quot;");
-            continue;
-        case '\'':
-            out += QLatin1String("&#039;");
-            continue;
-        case '<':
-            out += QLatin1String("&lt;");
-            continue;
-        case '>':
-            out += QLatin1String("&gt;");
-            continue;
-        case '\t':
-            out += QLatin1String("&#9;");
-            continue;
-        case '\n':
-            out += QLatin1String("&#10;");
-            continue;
-        case '\r':
-            out += QLatin1String("&#13;");
-            continue;
-        default:
-            break;
-        }
-        if (c < 0x20 || c == 0xFFFE || c == 0xFFFF)
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xFFFE || c == 0xFFFF)
             continue;
         if (ch.isHighSurrogate()) {
             if (i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
@@ -132,6 +102,18 @@ QString escapedValue(const QString &text)
             continue;
         out += ch;
     }
+    return out;
+}
+
+// A value as the text of a double-quoted attribute: markup characters as references, and tab,
+// line feed and carriage return as character references so that they survive the attribute
+// normalisation of the reader.
+QString escapedValue(const QString &text)
+{
+    QString out = escapeHtml(xmlCharactersOnly(text), false);
+    out.replace(QLatin1Char('\t'), QLatin1String("&#9;"));
+    out.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
+    out.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
     return out;
 }
 
@@ -275,8 +257,9 @@ bool LVDDocument::load(QIODevice *device)
     reader.setEntityResolver(&resolver);
 
     m_top = std::make_unique<LVDNode>();
-    // One entry per open tag: the node that receives what the tag encloses. A leaf tag encloses
-    // nothing of its own, so anything found inside one goes to the node around it.
+    // One entry per open tag: the node that receives what the tag encloses, or null inside a leaf
+    // tag. No writer puts anything inside a leaf tag; what a damaged file has there is skipped, so
+    // that the tree keeps the shape of a data file (one outermost tag) and saves as one.
     std::vector<LVDNode *> open { m_top.get() };
     const QString valueAttribute = QStringLiteral("value");
     const QString versionAttribute = QStringLiteral("version");
@@ -290,10 +273,12 @@ bool LVDDocument::load(QIODevice *device)
             }
             const QXmlStreamAttributes attributes = reader.attributes();
             LVDNode *parent = open.back();
-            if (attributes.hasAttribute(valueAttribute)) {
+            if (!parent) {
+                open.push_back(nullptr);
+            } else if (attributes.hasAttribute(valueAttribute)) {
                 setTypedLeaf(parent, reader.name().toString(),
                              attributes.value(valueAttribute).toString());
-                open.push_back(parent);
+                open.push_back(nullptr);
             } else {
                 LVDNode *child = parent->addChild(reader.name().toString());
                 if (attributes.hasAttribute(versionAttribute))
@@ -340,6 +325,12 @@ bool LVDDocument::save(const QString &fileName, QString *error) const
 
 bool LVDDocument::save(QIODevice *device, QString *error) const
 {
+    // A file has one outermost tag; a top node holding more could only be written as a file that
+    // does not load.
+    if (m_top->itemCount() + m_top->childCount() > 1) {
+        setError(error, tr("A data file holds one outermost tag."));
+        return false;
+    }
     QTextStream stream(device);
     stream.setCodec("UTF-8");
     stream.setRealNumberNotation(QTextStream::FixedNotation);

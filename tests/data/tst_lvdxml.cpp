@@ -422,18 +422,53 @@ private slots:
         QVERIFY(document.errorText().startsWith(QStringLiteral("XML ERROR: 1: ")));
     }
 
-    void tagInsideALeafGoesToTheEnclosingNode()
+    void tagsInsideALeafAreSkipped()
     {
         LVDDocument document;
-        QVERIFY(
-            loadText(document,
-                     "<lumivex><a value=\"1\"><b/><c value=\"2\"/></a><d value=\"3\"/></lumivex>"));
+        QVERIFY(loadText(
+            document,
+            "<lumivex><a value=\"1\"><b/><c value=\"2\"><e/></c></a><d value=\"3\"/></lumivex>"));
         const LVDNode *root = document.findNode(QStringLiteral("lumivex"));
         QCOMPARE(root->getInt(QStringLiteral("a")), 1);
-        QCOMPARE(root->getInt(QStringLiteral("c")), 2);
         QCOMPARE(root->getInt(QStringLiteral("d")), 3);
-        QVERIFY(root->childNode(QStringLiteral("b")));
+        QCOMPARE(root->itemCount(), 2);
+        QCOMPARE(root->childCount(), 0);
         QCOMPARE(document.topNode()->childCount(), 1);
+    }
+
+    // Found by the fuzzer: a root tag that is a leaf, with a tag inside it, gave a tree with two
+    // outermost tags, which saved to a file that did not load.
+    void fuzzTagInsideRootLeafSavesLoadable()
+    {
+        LVDDocument document;
+        QVERIFY(!document.load(fixture(QStringLiteral("fuzz-tag-inside-root-leaf.lvd"))));
+        QCOMPARE(document.topNode()->itemCount() + document.topNode()->childCount(), 1);
+        const QByteArray written = savedText(document);
+        QVERIFY(!written.isEmpty());
+        LVDDocument again;
+        QVERIFY2(loadText(again, written), qPrintable(again.errorText()));
+        QCOMPARE(lvdTreeDump(*again.topNode()), lvdTreeDump(*document.topNode()));
+    }
+
+    void writerRefusesTwoOutermostTags()
+    {
+        LVDDocument document;
+        document.node(QStringLiteral("lumivex"));
+        document.topNode()->setInt(QStringLiteral("stray"), 1);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QString error;
+        QVERIFY(!document.save(&buffer, &error));
+        QVERIFY(!error.isEmpty());
+
+        // An empty tree writes an empty file, which loads as an empty tree.
+        LVDDocument empty;
+        QByteArray nothing;
+        QBuffer target(&nothing);
+        target.open(QIODevice::WriteOnly);
+        QVERIFY(empty.save(&target));
+        QVERIFY(nothing.isEmpty());
     }
 
     void nestingDepthIsBounded()
