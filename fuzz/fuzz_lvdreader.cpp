@@ -6,9 +6,8 @@
 
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
-#include "tests/data/lvdtreedump.h"
+#include "tests/data/lvdtesttools.h"
 
-#include <QBuffer>
 #include <QByteArray>
 
 #include <cstdint>
@@ -30,20 +29,11 @@ QString shape(const LVDNode &node, const QString &indent = QString())
     return out;
 }
 
-bool load(LVDDocument &document, QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return document.load(&buffer);
-}
-
 QByteArray save(const LVDDocument &document)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     QString error;
-    if (!document.save(&buffer, &error)) {
+    if (!saveLvdText(document, bytes, &error)) {
         std::fprintf(stderr, "a tree the reader built does not save: %s\n", qPrintable(error));
         std::abort();
     }
@@ -65,17 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size > 1 << 20)
         return 0;
     LVDDocument first;
-    const bool loaded = load(first, QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    const bool loaded =
+        loadLvdText(first, QByteArray(reinterpret_cast<const char *>(data), int(size)));
     require(loaded || !first.errorText().isEmpty(), "a refused file without an error text");
 
     const QByteArray firstText = save(first);
     LVDDocument second;
-    require(load(second, firstText), "a saved file does not load again");
+    require(loadLvdText(second, firstText), "a saved file does not load again");
     require(shape(*second.topNode()) == shape(*first.topNode()), "a round trip changed the names");
 
     const QByteArray secondText = save(second);
     LVDDocument third;
-    require(load(third, secondText), "a saved file does not load again (second round)");
+    require(loadLvdText(third, secondText), "a saved file does not load again (second round)");
     require(secondText == save(third), "a second round trip changed the text");
     require(lvdTreeDump(*third.topNode()) == lvdTreeDump(*second.topNode()),
             "a second round trip changed the tree");

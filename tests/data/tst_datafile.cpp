@@ -353,7 +353,8 @@ private slots:
         DataFile again;
         QVERIFY(again.load(path));
         QCOMPARE(again.comments(), QStringLiteral("before\uFFFDafter"));
-        QCOMPARE(again.getString(QStringLiteral("plotdata"), QStringLiteral("label")), QStringLiteral("\uFFFD"));
+        QCOMPARE(again.getString(QStringLiteral("plotdata"), QStringLiteral("label")),
+                 QStringLiteral("\uFFFD"));
     }
 
     void defaultSaveFileName_data()

@@ -4,7 +4,7 @@
 #include "data/lvdnode.h"
 #include "data/lvdstringitem.h"
 #include "data/xmlstreamentityresolver.h"
-#include "lvdtreedump.h"
+#include "lvdtesttools.h"
 
 #include <QBuffer>
 #include <QProcess>
@@ -23,20 +23,13 @@ QString fixture(const QString &name)
 
 bool loadText(LVDDocument &document, const QByteArray &xml)
 {
-    QByteArray bytes = xml;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return document.load(&buffer);
+    return loadLvdText(document, xml);
 }
 
 QByteArray savedText(const LVDDocument &document)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!document.save(&buffer))
-        return QByteArray();
-    return bytes;
+    return saveLvdText(document, bytes) ? bytes : QByteArray();
 }
 
 QByteArray readAll(const QString &path)
@@ -456,19 +449,14 @@ private slots:
         document.node(QStringLiteral("lumivex"));
         document.topNode()->setInt(QStringLiteral("stray"), 1);
         QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
         QString error;
-        QVERIFY(!document.save(&buffer, &error));
+        QVERIFY(!saveLvdText(document, bytes, &error));
         QVERIFY(!error.isEmpty());
 
         // An empty tree writes an empty file, which loads as an empty tree.
         LVDDocument empty;
-        QByteArray nothing;
-        QBuffer target(&nothing);
-        target.open(QIODevice::WriteOnly);
-        QVERIFY(empty.save(&target));
-        QVERIFY(nothing.isEmpty());
+        QVERIFY(saveLvdText(empty, bytes));
+        QVERIFY(bytes.isEmpty());
     }
 
     void nestingDepthIsBounded()
@@ -499,9 +487,7 @@ private slots:
         built.node(path)->setInt(QStringLiteral("leaf"), 1);
         QString error;
         QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(!built.save(&buffer, &error));
+        QVERIFY(!saveLvdText(built, bytes, &error));
         QVERIFY(!error.isEmpty());
     }
 

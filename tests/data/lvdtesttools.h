@@ -1,10 +1,32 @@
 #pragma once
 
+#include "data/lvddocument.h"
 #include "data/lvddoubleitem.h"
 #include "data/lvdintitem.h"
 #include "data/lvdnode.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QString>
+
+// Helpers shared by the data-file tests and the reader's fuzz target.
+
+// Loads a document from XML text in memory.
+inline bool loadLvdText(LVDDocument &document, QByteArray xml)
+{
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::ReadOnly);
+    return document.load(&buffer);
+}
+
+// Saves a document into text in memory; false (with the writer's reason) when it refuses.
+inline bool saveLvdText(const LVDDocument &document, QByteArray &xml, QString *error = nullptr)
+{
+    xml.clear();
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::WriteOnly);
+    return document.save(&buffer, error);
+}
 
 // A canonical text of a tree, one line per leaf and node with the leaf's class, so that two trees
 // compare equal exactly when their names, kinds and values are equal.
