@@ -37,6 +37,10 @@ private slots:
 
         std::unique_ptr<DataFile> created(DataFile::createInstance());
         QCOMPARE(created->parent(), nullptr);
+        // Scripts reach these through the meta-object.
+        for (const char *method : { "createInstance()", "load(QString)", "reset()", "saveFile()",
+                                    "defaultSaveFileName(QString,QString)" })
+            QVERIFY2(DataFile::staticMetaObject.indexOfMethod(method) >= 0, method);
     }
 
     void detectsTheKind_data()
