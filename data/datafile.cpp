@@ -1,3 +1,4 @@
+#include "app/debuglogger.h"
 #include "datafile.h"
 
 #include "app/fileutils.h"
@@ -67,8 +68,8 @@ bool DataFile::load(const QString &filename)
     setFilesize(fileSizeOf(filename));
 
     if (!m_document->load(filename)) {
-        qWarning().noquote()
-            << QStringLiteral("Error loading LVD file: %1").arg(m_document->errorText());
+        DebugLogger::instance()->write(
+            QStringLiteral("Error loading LVD file: %1").arg(m_document->errorText()));
         return false;
     }
 
@@ -200,8 +201,8 @@ bool DataFile::saveFile()
 
     QString error;
     if (!m_document->save(m_fileName, &error)) {
-        qWarning().noquote()
-            << QStringLiteral("Error saving LVD file: %1 (%2)").arg(m_fileName, error);
+        DebugLogger::instance()->write(
+            QStringLiteral("Error saving LVD file: %1 (%2)").arg(m_fileName, error));
         return false;
     }
     return true;

@@ -1,3 +1,4 @@
+#include "app/debuglogger.h"
 #include "scanjournal.h"
 
 #include "app/fileutils.h"
@@ -161,7 +162,7 @@ ScanJournalResend resend(ScanJournalUploader &uploader, const QString &currentLo
             return scanJournalExists() ? ScanJournalResend::Unreadable
                                        : ScanJournalResend::NoJournal;
         case ReadResult::TooLarge:
-            qWarning().noquote() << QStringLiteral("Scan journal too large to be sent");
+            DebugLogger::instance()->write(QStringLiteral("Scan journal too large to be sent"));
             return ScanJournalResend::Unreadable;
         case ReadResult::Read:
             break;
@@ -175,21 +176,22 @@ ScanJournalResend resend(ScanJournalUploader &uploader, const QString &currentLo
 
     if (dataFile.offlineDataString().isEmpty()) {
         removeJournalIfUnchanged(bytes);
-        qInfo().noquote() << QStringLiteral("Scan journal without records deleted");
+        DebugLogger::instance()->write(QStringLiteral("Scan journal without records deleted"));
         return ScanJournalResend::Discarded;
     }
     // Never under another account, and not while nobody is logged in.
     if (currentLogin.isEmpty() || currentLogin != storedLogin) {
-        qInfo().noquote() << QStringLiteral("Scan journal kept for another account");
+        DebugLogger::instance()->write(QStringLiteral("Scan journal kept for another account"));
         return ScanJournalResend::KeptForOtherAccount;
     }
     const int result = uploader.uploadExperiment(&dataFile, cardId);
     if (result != 0) {
-        qWarning().noquote() << QStringLiteral("Scan journal not sent, result %1").arg(result);
+        DebugLogger::instance()->write(
+            QStringLiteral("Scan journal not sent, result %1").arg(result));
         return ScanJournalResend::SendFailed;
     }
     removeJournalIfUnchanged(bytes);
-    qInfo().noquote() << QStringLiteral("Scan journal sent");
+    DebugLogger::instance()->write(QStringLiteral("Scan journal sent"));
     return ScanJournalResend::Sent;
 }
 
@@ -226,7 +228,8 @@ bool writeScanJournal(const QString &login, int cardId, const QString &name, int
         if (out.status() == QDataStream::Ok && file.flush())
             return true;
     }
-    qWarning().noquote() << QStringLiteral("Scan journal not written: %1").arg(file.errorString());
+    DebugLogger::instance()->write(
+        QStringLiteral("Scan journal not written: %1").arg(file.errorString()));
     return false;
 }
 
@@ -243,8 +246,8 @@ bool appendScanJournalRecord(const QString &record)
         if (out.status() == QDataStream::Ok && file.flush())
             return true;
     }
-    qWarning().noquote()
-        << QStringLiteral("Scan journal record not written: %1").arg(file.errorString());
+    DebugLogger::instance()->write(
+        QStringLiteral("Scan journal record not written: %1").arg(file.errorString()));
     return false;
 }
 

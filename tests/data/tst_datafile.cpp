@@ -1,3 +1,5 @@
+#include "app/debuglogger.h"
+#include "app/fileutils.h"
 #include "data/datafile.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
@@ -238,11 +240,15 @@ private slots:
 
     void malformedFileIsLogged()
     {
+        QTemporaryDir dir;
+        setAppDirPathOverride(dir.path());
+        DebugLogger::instance()->setLogFolder(QStringLiteral("logs"));
         DataFile data;
-        QTest::ignoreMessage(
-            QtWarningMsg,
-            QRegularExpression(QStringLiteral("^Error loading LVD file: XML ERROR: 6: ")));
         QVERIFY(!data.load(fixture(QStringLiteral("malformed.lvd"))));
+        QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
+            QRegularExpression(QStringLiteral("\\|Error loading LVD file: XML ERROR: 6: "))));
+        DebugLogger::destroyInstance();
+        setAppDirPathOverride(QString());
     }
 
     void cutOffFileLoads()
@@ -338,9 +344,13 @@ private slots:
         DataFile data;
         QVERIFY(data.load(fixture(QStringLiteral("full.lvd"))));
         data.setFileName(dir.filePath(QStringLiteral("missing/folder/saved.lvd")));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Error saving LVD file: ")));
+        setAppDirPathOverride(dir.path());
+        DebugLogger::instance()->setLogFolder(QStringLiteral("logs"));
         QVERIFY(!data.saveFile());
+        QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
+            QStringLiteral("|Error saving LVD file: ")));
+        DebugLogger::destroyInstance();
+        setAppDirPathOverride(QString());
         // The header nodes are in the tree even so.
         QCOMPARE(data.findNode(QString())->getInt(QStringLiteral("version")), 1);
     }
