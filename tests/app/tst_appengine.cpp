@@ -168,10 +168,13 @@ private slots:
         QVERIFY(engine->rtl());
         QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
                  QStringLiteral("ar"));
+        // Qt lays the windows out from right to left as well.
+        QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 
         engine->setCurrentLangIndex(0);
         QCOMPARE(changed.count(), 2);
         QVERIFY(!engine->rtl());
+        QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(langName(), QStringLiteral("Langname"));
         QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
                  QStringLiteral("en"));
