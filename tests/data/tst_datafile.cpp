@@ -1,5 +1,4 @@
-#include "app/debuglogger.h"
-#include "app/fileutils.h"
+#include "tests/app/debuglogfixture.h"
 #include "data/datafile.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
@@ -240,15 +239,11 @@ private slots:
 
     void malformedFileIsLogged()
     {
-        QTemporaryDir dir;
-        setAppDirPathOverride(dir.path());
-        DebugLogger::instance()->setLogFolder(QStringLiteral("logs"));
+        LogFolder log;
         DataFile data;
         QVERIFY(!data.load(fixture(QStringLiteral("malformed.lvd"))));
         QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
             QRegularExpression(QStringLiteral("\\|Error loading LVD file: XML ERROR: 6: "))));
-        DebugLogger::destroyInstance();
-        setAppDirPathOverride(QString());
     }
 
     void cutOffFileLoads()
@@ -344,8 +339,7 @@ private slots:
         DataFile data;
         QVERIFY(data.load(fixture(QStringLiteral("full.lvd"))));
         data.setFileName(dir.filePath(QStringLiteral("missing/folder/saved.lvd")));
-        setAppDirPathOverride(dir.path());
-        DebugLogger::instance()->setLogFolder(QStringLiteral("logs"));
+        LogFolder log;
         QVERIFY(!data.saveFile());
         QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
             QStringLiteral("|Error saving LVD file: ")));

@@ -63,11 +63,11 @@ class Reader:
     def qdatetime(self):
         date = self.qdate()
         msecs = self.qtime()
-        spec = self.qint8()
+        zone_kind = self.qint8()
         if date is None or msecs is None:
-            return None, spec
+            return None, zone_kind
         moment = datetime.datetime.combine(date, datetime.time()) + datetime.timedelta(milliseconds=msecs)
-        return moment.isoformat(timespec="milliseconds"), spec
+        return moment.isoformat(timespec="milliseconds"), zone_kind
 
 
 def main():
