@@ -343,8 +343,6 @@ private slots:
         QVERIFY(!data.saveFile());
         QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
             QStringLiteral("|Error saving LVD file: ")));
-        DebugLogger::destroyInstance();
-        setAppDirPathOverride(QString());
         // The header nodes are in the tree even so.
         QCOMPARE(data.findNode(QString())->getInt(QStringLiteral("version")), 1);
     }
