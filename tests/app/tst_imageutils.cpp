@@ -101,6 +101,7 @@ private slots:
 
     void joinPixmaps_data();
     void joinPixmaps();
+    void joinPixmapsOfOneOrNone();
     void colorSwatches();
     void derivedPixmaps();
 
@@ -449,7 +450,13 @@ void tst_ImageUtils::cachedPixmapUsesApplicationRatioAndCache()
     QVERIFY(QFile::remove(path));
     QVERIFY(QFile::remove(dir.filePath(QStringLiteral("logo@2x.png"))));
     QCOMPARE(cachedPixmap(path).cacheKey(), first.cacheKey());
-    QVERIFY(cachedPixmap(dir.filePath(QStringLiteral("missing.png"))).isNull());
+    // A picture that could not be loaded is remembered as missing, too.
+    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+    QVERIFY(cachedPixmap(missing).isNull());
+    QVERIFY(writePng(missing, Qt::red, 4));
+    QVERIFY(cachedPixmap(missing).isNull());
+    QPixmapCache::clear();
+    QCOMPARE(cachedPixmap(missing).size(), QSize(4, 4));
     QPixmapCache::clear();
 }
 
@@ -499,6 +506,24 @@ void tst_ImageUtils::joinPixmaps()
         painter.drawImage(posB, b);
     }
     QCOMPARE(joined.toImage().convertToFormat(QImage::Format_ARGB32), expected);
+}
+
+void tst_ImageUtils::joinPixmapsOfOneOrNone()
+{
+    QVERIFY(::joinPixmaps({}, true, 5, Qt::green, Qt::AlignLeft).isNull());
+
+    // One picture, partly transparent: a copy of it on the background, no spacing added.
+    QImage picture = filled(3, 2, Qt::transparent);
+    picture.setPixelColor(0, 0, Qt::red);
+    picture.setPixelColor(0, 1, Qt::red);
+    QImage expected = filled(3, 2, Qt::green);
+    expected.setPixelColor(0, 0, Qt::red);
+    expected.setPixelColor(0, 1, Qt::red);
+    for (bool vertical : { true, false }) {
+        const QPixmap joined =
+            ::joinPixmaps({ QPixmap::fromImage(picture) }, vertical, 5, Qt::green, Qt::AlignCenter);
+        QCOMPARE(joined.toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    }
 }
 
 void tst_ImageUtils::colorSwatches()
@@ -629,26 +654,34 @@ void tst_ImageUtils::fontForDevice()
 void tst_ImageUtils::drawFittedTextShrinksIntoRect_data()
 {
     QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("pixelFont");
     QTest::addColumn<bool>("fits");
-    QTest::newRow("shrinks to fit") << QRect(10, 10, 120, 24) << true;
-    QTest::newRow("cannot fit") << QRect(10, 10, 6, 3) << false;
+    QTest::newRow("shrinks to fit") << QRect(10, 10, 120, 24) << false << true;
+    QTest::newRow("font set in pixels shrinks to fit") << QRect(10, 10, 120, 24) << true << true;
+    QTest::newRow("cannot fit") << QRect(10, 10, 6, 3) << false << false;
 }
 
 void tst_ImageUtils::drawFittedTextShrinksIntoRect()
 {
     QFETCH(QRect, rect);
+    QFETCH(bool, pixelFont);
     QFETCH(bool, fits);
     QImage image = filled(300, 120, Qt::white);
     QPainter painter(&image);
     QFont big = m_font;
-    big.setPointSize(40);
+    if (pixelFont)
+        big.setPixelSize(50);
+    else
+        big.setPointSize(40);
     painter.setFont(big);
     const QFont before = painter.font();
     painter.setPen(Qt::black);
     const QString text = QStringLiteral("Energy of the glow");
-    QVERIFY(painter.boundingRect(rect, Qt::AlignCenter, text).width() > rect.width());
+    // Unclipped, so that text too large for the rectangle shows outside it.
+    const int flags = Qt::AlignCenter | Qt::TextDontClip;
+    QVERIFY(painter.boundingRect(rect, flags, text).width() > rect.width());
 
-    drawFittedText(&painter, rect, Qt::AlignCenter, text);
+    drawFittedText(&painter, rect, flags, text);
     QCOMPARE(painter.font(), before);
     painter.end();
     QVERIFY(countDifferent(image, qRgba(255, 255, 255, 255)) > 0); // drawn in any case
