@@ -285,7 +285,6 @@ void DebugLogger::setLogFolder(const QString &name)
 {
     const QString folderPath = name.isEmpty() ? QString() : dataSubDirPath(name);
     LogLocker lock(m_mutex);
-    m_logFolder = name;
     m_logFolderPath = folderPath;
     m_logFilePath = folderPath.isEmpty() ? QString() : folderPath + m_logFileName;
     m_oldLogFilePath = folderPath.isEmpty() ? QString() : folderPath + m_oldLogFileName;

@@ -63,7 +63,6 @@ private:
     const QString m_oldLogFileName = QStringLiteral("debug_old.txt");
     QString m_logFilePath;
     QString m_oldLogFilePath;
-    QString m_logFolder;
     QString m_logFolderPath;
     mutable QMutex m_mutex;
     QString m_lastMessage;

@@ -9,7 +9,11 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -333,6 +337,24 @@ private slots:
         debugMessageHandler(QtWarningMsg, context, QStringLiteral("%1 and %2 stay"));
         QCOMPARE(logShape(readText(m_folder->logFile())),
                  QString("{T}Qt Warning: %1 and %2 stay (scan.cpp:12, void Scanner::scan())\n"));
+    }
+
+    void fatalMessageIsWrittenThenEndsTheProgram()
+    {
+        // The line must reach the file before the process ends, so the handler runs in a child.
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const QMessageLogContext context("device.cpp", 9, "void Device::run()", "default");
+            debugMessageHandler(QtFatalMsg, context, QStringLiteral("device lost"));
+            _exit(0); // reached only when the handler returned
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGABRT);
+        QCOMPARE(logShape(readText(m_folder->logFile())),
+                 QString("{T}Qt Fatal: device lost (device.cpp:9, void Device::run())\n"));
     }
 
     void writeDebugLogWrites()

@@ -1,0 +1,299 @@
+#include "appengine.h"
+
+#include "appconfig.h"
+#include "debuglogger.h"
+#include "fileutils.h"
+#include "iconsource.h"
+#include "languageitem.h"
+#include "textutils.h"
+#include "compare/compare.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMetaProperty>
+#include <QNetworkProxyFactory>
+#include <QPixmapCache>
+#include <QStorageInfo>
+#include <QSysInfo>
+#include <QTranslator>
+
+namespace {
+
+const char kProductName[] = "Lumivex";
+const char kVersion[] = "6.1.3.88";
+const char kOrganizationDomain[] = "lumivex.com";
+const char kLanguageFolder[] = ":/lang";
+
+AppEngine::DiskSpaceProbe &diskSpaceProbe()
+{
+    static AppEngine::DiskSpaceProbe probe;
+    return probe;
+}
+
+bool measureVolume(const QString &path, qint64 &available, qint64 &total)
+{
+    const QStorageInfo volume(path);
+    if (!volume.isValid() || !volume.isReady())
+        return false;
+    available = volume.bytesAvailable();
+    total = volume.bytesTotal();
+    return true;
+}
+
+void log(const QString &message)
+{
+    DebugLogger::instance()->write(message);
+}
+
+} // namespace
+
+void AppEngine::setDiskSpaceProbe(DiskSpaceProbe probe)
+{
+    diskSpaceProbe() = std::move(probe);
+}
+
+void AppEngine::applyStartupSettings()
+{
+    QCoreApplication::setOrganizationName(QLatin1String(kProductName));
+    QCoreApplication::setOrganizationDomain(QLatin1String(kOrganizationDomain));
+    QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+QString AppEngine::productName()
+{
+    return QLatin1String(kProductName);
+}
+
+QString AppEngine::languageCodeForLocale(const QString &localeName)
+{
+    const QString name = localeName.toLower();
+    const QString language = name.section(QLatin1Char('_'), 0, 0);
+    // Our translation files carry codes of their own for these languages.
+    if (language == QLatin1String("zh")) {
+        const QLocale locale(localeName);
+        const bool traditional = locale.country() == QLocale::Taiwan
+            || locale.script() == QLocale::TraditionalChineseScript;
+        return traditional ? QStringLiteral("tw") : QStringLiteral("cn");
+    }
+    if (language == QLatin1String("ja"))
+        return QStringLiteral("jp");
+    if (language == QLatin1String("sv"))
+        return QStringLiteral("se");
+    return language;
+}
+
+AppEngine::AppEngine()
+    : QObject(nullptr)
+{
+    QCoreApplication::addLibraryPath(appDirPath() + QLatin1String("plugins"));
+    QPixmapCache::setCacheLimit(1048576);
+
+    DebugLogger::instance()->setLogFolder(QStringLiteral("logs"));
+    log(QStringLiteral("-------------------------"));
+    log(QStringLiteral("Start %1 (%2)!").arg(productName(), QLatin1String(kVersion)));
+    log(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
+    log(QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
+    log(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
+
+    // Help and version print their text and end the program with 0; an unknown option is
+    // reported and ends it with 1.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(productName());
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption debugOption(QStringLiteral("d"), tr("Show debug information"));
+    parser.addOption(debugOption);
+    parser.process(*QCoreApplication::instance());
+    m_debug = parser.isSet(debugOption);
+
+    AppConfig::instance()->load(configFilePath());
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    loadLanguages();
+    measureDiskSpace();
+    m_startYear = QDate::currentDate().year() + 10;
+}
+
+AppEngine::~AppEngine()
+{
+    log(QStringLiteral("Exit from %1!").arg(productName()));
+    Compare::destroyInstance();
+    AppConfig::destroyInstance();
+    IconSource::destroyInstance();
+    DebugLogger::destroyInstance();
+}
+
+void AppEngine::loadLanguages()
+{
+    const QStringList files =
+        QDir(QLatin1String(kLanguageFolder))
+            .entryList({ QStringLiteral("lumivex_*.qm") }, QDir::Files, QDir::Name);
+    qDeleteAll(m_languages);
+    m_languages.clear();
+
+    QString selected = AppConfig::instance()->stringValue(QStringLiteral("lang/sellang"));
+    // The default locale is the system's: the program never sets another.
+    if (selected.isEmpty())
+        selected = languageCodeForLocale(QLocale().name());
+
+    m_currentLangIndex = -1;
+    for (QTranslator *translator : qAsConst(m_translators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    m_translators.clear();
+
+    m_languages.append(new LanguageItem(QStringLiteral("English"), QStringLiteral("en"), this));
+    for (const QString &file : files) {
+        auto *translator = new QTranslator(this);
+        if (!translator->load(file, QLatin1String(kLanguageFolder))) {
+            delete translator;
+            continue;
+        }
+        QString code = file.mid(file.indexOf(QLatin1Char('_')) + 1);
+        code.truncate(code.lastIndexOf(QLatin1Char('.')));
+        m_translators.append(translator);
+        const QString name = translator->translate("Language", "Langname");
+        m_languages.append(new LanguageItem(name, code, this));
+        if (code == selected)
+            setCurrentLangIndex(m_languages.size() - 1);
+    }
+    if (m_currentLangIndex == -1)
+        setCurrentLangIndex(0);
+}
+
+void AppEngine::measureDiskSpace()
+{
+    qint64 available = 0;
+    qint64 total = 0;
+    const DiskSpaceProbe &probe = diskSpaceProbe();
+    const QString folder = dataDirPath();
+    const bool measured =
+        probe ? probe(folder, available, total) : measureVolume(folder, available, total);
+    if (!measured)
+        return;
+    m_freeDiskSpace = available;
+    m_totalDiskSpace = total;
+    m_noFreeDiskSpace = available < lowDiskSpaceLimit;
+}
+
+QVariant AppEngine::languages() const
+{
+    QVariantList list;
+    for (const LanguageItem *item : m_languages) {
+        QVariantMap map;
+        const QMetaObject *meta = item->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            const QLatin1String name(property.name());
+            if (!property.isReadable() || name == QLatin1String("objectName")
+                || name == QLatin1String("values"))
+                continue;
+            map.insert(name, property.read(item));
+        }
+        list.append(map);
+    }
+    return list;
+}
+
+QString AppEngine::currentLanguage() const
+{
+    if (m_currentLangIndex < 0 || m_currentLangIndex >= m_languages.size())
+        return QString();
+    return m_languages.at(m_currentLangIndex)->name();
+}
+
+QString AppEngine::currentLanguageLocale() const
+{
+    if (m_currentLangIndex < 0 || m_currentLangIndex >= m_languages.size())
+        return QString();
+    return m_languages.at(m_currentLangIndex)->locale();
+}
+
+bool AppEngine::rtl() const
+{
+    return QCoreApplication::translate("QApplication", "QT_LAYOUT_DIRECTION")
+        == QLatin1String("RTL");
+}
+
+void AppEngine::setCurrentLangIndex(int value)
+{
+    if (value == m_currentLangIndex || value < 0 || value >= m_languages.size())
+        return;
+    m_currentLangIndex = value;
+    for (QTranslator *translator : qAsConst(m_translators))
+        QCoreApplication::removeTranslator(translator);
+    if (value > 0)
+        QCoreApplication::installTranslator(m_translators.at(value - 1));
+    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
+                                    m_languages.at(value)->locale());
+    emit currentLangIndexChanged();
+}
+
+QString AppEngine::capitalize(const QString &str)
+{
+    if (str.isEmpty())
+        return str;
+    QString result = str.toLower();
+    result[0] = result.at(0).toUpper();
+    return result;
+}
+
+QStringList AppEngine::getDaysList(bool withempty) const
+{
+    QStringList days;
+    if (withempty)
+        days.append(tr("DD"));
+    for (int day = 1; day <= 31; ++day)
+        days.append(QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')));
+    return days;
+}
+
+QString AppEngine::getMonthShortName(int month) const
+{
+    return month < 0 ? QString() : monthName(uint(month));
+}
+
+int AppEngine::getWeekNumber(const QDate &date) const
+{
+    return date.weekNumber();
+}
+
+QStringList AppEngine::getMonthList(bool withempty) const
+{
+    QStringList months;
+    if (withempty)
+        months.append(tr("MM"));
+    for (uint month = 0; month < 12; ++month)
+        months.append(monthName(month));
+    return months;
+}
+
+QStringList AppEngine::getYearList(bool withempty) const
+{
+    QStringList years;
+    if (withempty)
+        years.append(tr("YYYY"));
+    const int lastYear = QDate::currentDate().year() - 100;
+    for (int year = m_startYear; year >= lastYear; --year)
+        years.append(QString::number(year));
+    return years;
+}
+
+int AppEngine::daysInMonth(int year, int month) const
+{
+    if (month < 1 || month > 12)
+        return 0;
+    return QDate(year, month, 1).daysInMonth();
+}
+
+int AppEngine::currentTimeStamp() const
+{
+    return int(QDateTime::currentSecsSinceEpoch());
+}

@@ -1,0 +1,55 @@
+#include "appenginewidgets.h"
+
+#include "appconfig.h"
+#include "iconsource.h"
+#include "thememanager.h"
+
+namespace {
+
+AppEngineWidgets *s_engine = nullptr;
+
+const char kLargeIconsKey[] = "theme/largeicons";
+
+} // namespace
+
+AppEngineWidgets *AppEngineWidgets::instance()
+{
+    if (!s_engine)
+        s_engine = new AppEngineWidgets;
+    return s_engine;
+}
+
+void AppEngineWidgets::destroyInstance()
+{
+    delete s_engine;
+    s_engine = nullptr;
+}
+
+AppEngineWidgets::AppEngineWidgets()
+{
+    ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                   QStringLiteral("dark"));
+
+    IconSource::registerExperimentTypeIcons();
+
+    m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(kLargeIconsKey), false);
+}
+
+AppEngineWidgets::~AppEngineWidgets()
+{
+    AppConfig::instance()->setValue(QLatin1String(kLargeIconsKey), m_largeIcons);
+    ThemeManager::destroyInstance();
+}
+
+void AppEngineWidgets::setLargeIcons(bool on)
+{
+    if (m_largeIcons == on)
+        return;
+    m_largeIcons = on;
+    emit largeIconsChanged();
+}
+
+QSize AppEngineWidgets::toolbarIconSize() const
+{
+    return m_largeIcons ? QSize(24, 24) : QSize(16, 16);
+}

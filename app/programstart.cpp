@@ -1,0 +1,93 @@
+#include "programstart.h"
+
+#include "appconfig.h"
+#include "appenginewidgets.h"
+#include "singleinstance.h"
+#include "textutils.h"
+#include "compare/compare.h"
+#include "mainwindow/mainwindow.h"
+#include "web/logindialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <memory>
+
+int ProgramStart::run(int &argc, char **argv, const QString &instanceId)
+{
+    AppEngine::applyStartupSettings();
+    SingleInstance instance(instanceId, argc, argv);
+    const QString message = startMessage(arguments(argc, argv));
+    // A program that already runs takes over this start; nothing of ours is created here.
+    if (instance.sendMessage(message, startMessageTimeout))
+        return 0;
+    return runLoginLoop(instance, message);
+}
+
+QStringList ProgramStart::arguments(int argc, char **argv)
+{
+    QStringList list;
+    for (int i = 1; i < argc; ++i)
+        list.append(QString::fromUtf8(argv[i]));
+    return list;
+}
+
+QString ProgramStart::startMessage(const QStringList &arguments)
+{
+    return arguments.join(MainWindow::messageSeparator());
+}
+
+bool ProgramStart::continueDespiteLowDiskSpace()
+{
+    const AppEngineWidgets *engine = AppEngineWidgets::instance();
+    QMessageBox box(QMessageBox::Critical,
+                    QApplication::translate("QApplication", "Not enough free disk space"),
+                    QApplication::translate("QApplication",
+                                            "%1 requires additional free space. Please free up "
+                                            "more disk space by deleting old or unnecessary "
+                                            "files.\n\nFree space %2 (%3)")
+                        .arg(AppEngine::productName(), formatByteSize(engine->freeDiskSpace()),
+                             formatByteSize(engine->totalDiskSpace())),
+                    QMessageBox::Abort | QMessageBox::Ignore);
+    box.setDefaultButton(QMessageBox::Abort);
+    return box.exec() != QMessageBox::Abort;
+}
+
+int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMessage)
+{
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    // Abort leaves at once: the engine's shutdown does not run on this path.
+    if (engine->isNoFreeDiskSpace() && !continueDespiteLowDiskSpace())
+        return -1;
+
+    for (;;) {
+        // While only the login window is open, a later start just raises it.
+        auto login = std::make_unique<LoginDialog>();
+        instance.setActivationWindow(login.get(), true);
+        if (login->exec() == QDialog::Rejected) {
+            login.reset();
+            AppEngineWidgets::destroyInstance();
+            return 0;
+        }
+
+        auto window = std::make_unique<MainWindow>();
+        window->handleMessage(startMessage);
+        window->show();
+        QObject::connect(&instance, &SingleInstance::messageReceived, window.get(),
+                         &MainWindow::handleMessage);
+        instance.setActivationWindow(window.get(), false);
+        QObject::connect(window.get(), &MainWindow::needToShow, &instance,
+                         &SingleInstance::activateWindow);
+
+        const int result = QApplication::exec();
+        window.reset();
+        login.reset();
+
+        if (result != MainWindow::logOutExitCode) {
+            AppEngineWidgets::destroyInstance();
+            return result;
+        }
+        Compare::instance()->clear();
+        AppConfig::instance()->setValue(QStringLiteral("defl/rm"), false);
+    }
+}

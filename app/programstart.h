@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class SingleInstance;
+
+// The program's run from start to exit code: one instance per user, the engine's start-up, the
+// low-disk warning and the login loop. The program's entry only calls run().
+class ProgramStart
+{
+public:
+    static constexpr int startMessageTimeout = 5000;
+
+    // The whole run under the single-instance id; argc and argv as main() received them.
+    static int run(int &argc, char **argv, const QString &instanceId);
+
+    // The arguments after the program path, each decoded from UTF-8.
+    static QStringList arguments(int argc, char **argv);
+    // The arguments joined with the message separator; empty without arguments.
+    static QString startMessage(const QStringList &arguments);
+
+    // From the engine's start-up to the exit code, in the instance that runs first.
+    static int runLoginLoop(SingleInstance &instance, const QString &startMessage);
+
+private:
+    static bool continueDespiteLowDiskSpace();
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QApplication;
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+class QWidget;
+
+// The program's application object, shared by all starts of one user with the same id. The first
+// start holds a lock file and listens on a local socket; a later start hands its message to the
+// first one with sendMessage() and ends. Lock and socket lie in the user's private runtime
+// folder, the socket admits only its owner's processes, and a lock left behind by a crashed
+// instance is recognised as stale, so the next start becomes the first one.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A message longer than this many UTF-8 bytes is neither sent nor accepted.
+    static constexpr int maxMessageSize = 1024 * 1024;
+
+    // Creates the application object; argc and argv lose the options Qt takes for itself.
+    SingleInstance(const QString &id, int &argc, char **argv);
+    ~SingleInstance() override;
+
+    QApplication *application() const;
+    // True in the instance that started first and receives the messages.
+    bool isPrimary() const { return m_server != nullptr; }
+
+    // Hands the text to the first instance. True only when that instance confirmed it within
+    // timeout milliseconds; always false in the first instance itself.
+    bool sendMessage(const QString &message, int timeout);
+
+    // The window raised by activateWindow(). With activateOnMessage every received message
+    // raises it too. The window may be deleted at any time; it is then forgotten.
+    void setActivationWindow(QWidget *window, bool activateOnMessage);
+    QWidget *activationWindow() const;
+
+public slots:
+    void activateWindow();
+
+signals:
+    void messageReceived(const QString &message);
+
+private:
+    void listen();
+    void acceptConnections();
+    void readMessages(QLocalSocket *socket);
+
+    std::unique_ptr<QApplication> m_app;
+    std::unique_ptr<QLockFile> m_lock;
+    QString m_serverName;
+    QLocalServer *m_server = nullptr;
+    QPointer<QWidget> m_window;
+    bool m_activateOnMessage = false;
+};

@@ -1,0 +1,7 @@
+#include "app/systemthemesource.h"
+
+SystemThemeSource::SystemThemeSource(QObject *parent)
+    : QObject(parent)
+{ }
+
+SystemThemeSource::~SystemThemeSource() = default;

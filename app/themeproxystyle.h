@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The application's style: Fusion, with grey-only icons recoloured so that they stay visible on the
+// dark theme (and white when selected on the light one). Coloured icons are left alone.
+class ThemeProxyStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    ThemeProxyStyle();
+    ~ThemeProxyStyle() override;
+
+    // Which theme the icons are generated for; the theme manager keeps it current.
+    void setDark(bool dark);
+    bool isDark() const;
+
+    QPixmap generatedIconPixmap(QIcon::Mode iconMode, const QPixmap &pixmap,
+                                const QStyleOption *option) const override;
+
+private:
+    bool m_dark = false;
+};

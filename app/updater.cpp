@@ -1,0 +1,179 @@
+#include "updater.h"
+
+#include "checksums.h"
+#include "debuglogger.h"
+#include "fileutils.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+void log(const QString &message)
+{
+    DebugLogger::instance()->write(message);
+}
+
+} // namespace
+
+Updater::Updater(QObject *parent)
+    : QObject(parent)
+{ }
+
+Updater::~Updater()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+void Updater::setNetworkAccessManager(QNetworkAccessManager *manager)
+{
+    m_network = manager;
+}
+
+void Updater::setServerHostSource(std::function<QString()> source)
+{
+    m_hostSource = std::move(source);
+}
+
+QString Updater::updaterFileName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Fernlift.exe");
+#else
+    return QStringLiteral("Fernlift");
+#endif
+}
+
+QNetworkAccessManager *Updater::networkAccess()
+{
+    if (m_network)
+        return m_network;
+    if (!m_ownNetwork)
+        m_ownNetwork = new QNetworkAccessManager(this);
+    return m_ownNetwork;
+}
+
+void Updater::check(const QString &url, const QString &version)
+{
+    m_currentVersion.parse(version);
+    m_updateUrl = url.arg(platformName());
+    log(QStringLiteral("Start checking for updates: %1").arg(m_updateUrl));
+
+    // Only the latest check is answered: an earlier one still waiting is dropped, so that its
+    // late answer can neither be mistaken for this one nor delete this one's reply.
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+    m_reply = networkAccess()->get(QNetworkRequest(QUrl(m_updateUrl)));
+    connect(m_reply, &QNetworkReply::finished, this, &Updater::updateDownloadFinished);
+}
+
+void Updater::updateDownloadFinished()
+{
+    QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply)
+        reply = m_reply;
+    if (!reply)
+        return;
+    if (reply != m_reply) {
+        reply->deleteLater();
+        return;
+    }
+    m_reply = nullptr;
+
+    if (reply->error() != QNetworkReply::NoError) {
+        log(QStringLiteral("Error downloding update data: %1").arg(reply->errorString()));
+    } else {
+        QByteArray body = reply->readAll();
+        const int zero = body.indexOf('\0');
+        if (zero >= 0)
+            body.truncate(zero);
+        const QString text = QString::fromUtf8(body).trimmed();
+        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        VersionNumber found;
+        if (parseUpdateReply(lines, found)) {
+            log(QStringLiteral("New version: %1").arg(found.toString()));
+            emit updateAvailable(found.toString());
+        } else {
+            log(QStringLiteral("No new versions."));
+        }
+    }
+    reply->deleteLater();
+}
+
+bool Updater::parseUpdateReply(const QStringList &lines, VersionNumber &found) const
+{
+    if (lines.isEmpty())
+        return false;
+    bool ok = false;
+    const int code = lines.first().trimmed().toInt(&ok, 10);
+    if (!ok) {
+        log(QStringLiteral("Wrong retcode: %1").arg(lines.first()));
+        return false;
+    }
+    switch (code) {
+    case -1:
+        log(lines.size() > 1 ? lines.at(1).trimmed() : QStringLiteral("Can't read next line"));
+        return false;
+    case 0:
+        log(QStringLiteral("No updates on server."));
+        return false;
+    case 1:
+        for (int i = 1; i < lines.size(); ++i) {
+            const QString line = lines.at(i).trimmed();
+            const int equals = line.indexOf(QLatin1Char('='));
+            if (equals < 0)
+                continue;
+            if (found.parse(line.left(equals)) && found > m_currentVersion)
+                return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+QStringList Updater::updaterArguments() const
+{
+    const QString host = m_hostSource ? m_hostSource() : QString();
+    return { QStringLiteral("-cU"),
+             QStringLiteral("-u") + m_updateUrl,
+             QStringLiteral("-s") + host,
+             QStringLiteral("-v") + m_currentVersion.toString(),
+             QStringLiteral("-a"),
+             QStringLiteral("-w") + QString::number(QCoreApplication::applicationPid()),
+             QStringLiteral("-r") + QCoreApplication::applicationFilePath() };
+}
+
+bool Updater::startUpdate()
+{
+    log(QStringLiteral("Run updater and exit."));
+    const QString program = appDirPath() + updaterFileName();
+    const QStringList arguments = updaterArguments();
+    log(QStringLiteral("%1 %2").arg(program, arguments.join(QLatin1Char(' '))));
+
+    // Each argument reaches the updater as it is: no shell splits or interprets them.
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    const bool started = process.startDetached();
+    log(QStringLiteral("Result: %1").arg(started ? 1 : 0));
+    if (!started) {
+        emit updateStartFailed(
+            tr("The update program %1 could not be started: %2. Lumivex keeps running.")
+                .arg(program, process.errorString()));
+        return false;
+    }
+    QCoreApplication::quit();
+    return true;
+}

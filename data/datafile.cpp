@@ -1,0 +1,328 @@
+#include "datafile.h"
+
+#include "app/debuglogger.h"
+#include "app/fileutils.h"
+#include "data/lvddocument.h"
+#include "data/lvdnode.h"
+#include "data/paramsbase.h"
+
+#include <QMetaEnum>
+
+namespace {
+
+const QString offlineChipPrefix = QStringLiteral("%cid%");
+
+// A time as stored in the file: ISO 8601 in UTC ("Z"), which reads back as the same instant.
+QString storedTime(const QDateTime &time)
+{
+    return time.isValid() ? time.toUTC().toString(Qt::ISODate) : QString();
+}
+
+} // namespace
+
+template<typename T>
+void DataFile::assign(T &member, const T &value, void (DataFile::*changed)())
+{
+    if (member == value)
+        return;
+    member = value;
+    emit(this->*changed)();
+}
+
+DataFile::DataFile(QObject *parent)
+    : QObject(parent)
+    , m_rootTag(QStringLiteral("lumivex"))
+    , m_document(std::make_unique<LVDDocument>())
+{
+    static const int registered = qRegisterMetaType<DataFileList>("DataFileList");
+    Q_UNUSED(registered)
+    reset();
+}
+
+DataFile::~DataFile() = default;
+
+ExperimentTypes::Type DataFile::experimentType(int value)
+{
+    const QMetaEnum types = QMetaEnum::fromType<ExperimentTypes::Type>();
+    return types.valueToKey(value) ? static_cast<ExperimentTypes::Type>(value)
+                                   : ExperimentTypes::UNKNOWN_SCAN;
+}
+
+DataFile *DataFile::createInstance()
+{
+    return new DataFile;
+}
+
+void DataFile::attachParameterSet(ParamsBase *set, SetPaths paths)
+{
+    AttachedSet attached { set, {} };
+    for (const auto &path : paths)
+        attached.paths.emplace_back(path.first, QString::fromLatin1(path.second));
+    m_sets.push_back(std::move(attached));
+}
+
+bool DataFile::load(const QString &filename)
+{
+    reset();
+    setFilesize(fileSizeOf(filename));
+
+    if (!m_document->load(filename)) {
+        DebugLogger::instance()->write(
+            QStringLiteral("Error loading LVD file: %1").arg(m_document->errorText()));
+        return false;
+    }
+
+    const LVDNode *root = m_document->topNode()->childNode(m_rootTag);
+    if (!root)
+        return false;
+
+    if (const LVDNode *user = root->childNode(QStringLiteral("userinfo"))) {
+        setUserName(user->getString(QStringLiteral("name")));
+        setUserSex(user->getInt(QStringLiteral("sex"), 0));
+        setUserBirthday(user->getDate(QStringLiteral("birthday")));
+        emitDerivedChanges();
+    }
+
+    const LVDNode *info = root->childNode(QStringLiteral("expinfo"));
+    if (!info)
+        return false;
+    setComments(info->getString(QStringLiteral("comments")));
+    setCreated(info->getDateTime(QStringLiteral("created"), true));
+    setModified(info->getDateTime(QStringLiteral("modified"), true));
+    setIsOffline(info->getBool(QStringLiteral("offline"), 1));
+    emitDerivedChanges();
+
+    if (const LVDNode *offline = root->childNode(QStringLiteral("offlineinfo"))) {
+        // Not yet sent to the web service: no results to read.
+        setIsOffline(true);
+        QString chip = offline->getString(QStringLiteral("chipid"));
+        if (chip.startsWith(offlineChipPrefix))
+            chip.remove(0, offlineChipPrefix.size());
+        setChipId(chip);
+        setExpType(experimentType(offline->getInt(QStringLiteral("current_mode"), 0)));
+        setExpLength(offline->getInt(QStringLiteral("explength"), 0));
+        setOfflineDataString(offline->getString(QStringLiteral("offline_data_string")));
+    } else {
+        // The first of these top nodes that exists tells the kind of experiment.
+        static const std::pair<const char *, ExperimentTypes::Type> markers[] = {
+            { "plotdata", ExperimentTypes::ENVIRONMENT_SCAN },
+            { "energy", ExperimentTypes::FULL_SCAN },
+            { "params", ExperimentTypes::STRESSTEST_SCAN },
+            { "before", ExperimentTypes::BA_SCAN },
+            { "meddata", ExperimentTypes::MEDITATION_SCAN },
+            { "fingerlist", ExperimentTypes::ONEFINGER_SCAN },
+        };
+        ExperimentTypes::Type type = ExperimentTypes::UNKNOWN_SCAN;
+        for (const auto &marker : markers) {
+            if (root->childNode(QLatin1String(marker.first))) {
+                type = marker.second;
+                break;
+            }
+        }
+        setExpType(type);
+        loadParameterSets(type);
+    }
+
+    setFileName(filename);
+    return true;
+}
+
+void DataFile::loadParameterSets(ExperimentTypes::Type type)
+{
+    for (const AttachedSet &attached : m_sets) {
+        for (const auto &path : attached.paths) {
+            if (path.first == type)
+                attached.set->load(path.second, type);
+        }
+    }
+}
+
+void DataFile::reset()
+{
+    setFileName(QString());
+    setFilesize(0);
+    // Assigned directly: setting the offline data would mark the experiment offline.
+    assign(m_offlineDataString, QString(), &DataFile::offlineDataStringChanged);
+    setIsOffline(false);
+    setExpType(ExperimentTypes::UNKNOWN_SCAN);
+    setChipId(QString());
+    setExpLength(0);
+    setExpId(-1);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    setCreated(now);
+    setModified(now);
+    setComments(QString());
+    emitDerivedChanges();
+    for (ParamsBase *set : findChildren<ParamsBase *>())
+        set->setLoaded(false);
+}
+
+QString DataFile::defaultSaveFileName(const QString &extension, const QString &suffix) const
+{
+    QString name = m_created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));
+    // The person's name comes from the card or the file: it must not add folders or reserved
+    // names to the path.
+    const QString person = sanitizeFileName(m_userName);
+    if (!person.isEmpty())
+        name += QStringLiteral(" - ") + person;
+    if (!suffix.isEmpty())
+        name += QLatin1Char(' ') + suffix;
+    if (!extension.isEmpty())
+        name += QLatin1Char('.') + extension;
+    return name;
+}
+
+bool DataFile::saveFile()
+{
+    m_document->node(m_rootTag)->setInt(QStringLiteral("version"), 1);
+
+    LVDNode *user = m_document->node(rootPath(QStringLiteral("userinfo")));
+    user->setString(QStringLiteral("name"), m_userName);
+    user->setInt(QStringLiteral("sex"), m_userSex);
+    user->setString(QStringLiteral("birthday"),
+                    m_userBirthday.isValid() ? m_userBirthday.toString(QStringLiteral("yyyy-MM-dd"))
+                                             : QString());
+
+    LVDNode *info = m_document->node(rootPath(QStringLiteral("expinfo")));
+    info->setString(QStringLiteral("comments"), m_comments);
+    info->setString(QStringLiteral("created"), storedTime(m_created));
+    info->setString(QStringLiteral("modified"), storedTime(m_modified));
+    info->setString(QStringLiteral("offline"),
+                    m_isOffline ? QStringLiteral("1") : QStringLiteral("0"));
+
+    if (m_isOffline) {
+        LVDNode *offline = m_document->node(rootPath(QStringLiteral("offlineinfo")));
+        offline->setString(QStringLiteral("chipid"), offlineChipPrefix + m_chipId);
+        offline->setInt(QStringLiteral("current_mode"), m_expType);
+        offline->setInt(QStringLiteral("explength"), m_expLength);
+        offline->setString(QStringLiteral("offline_data_string"), m_offlineDataString);
+    }
+
+    QString error;
+    if (!m_document->save(m_fileName, &error)) {
+        DebugLogger::instance()->write(
+            QStringLiteral("Error saving LVD file: %1 (%2)").arg(m_fileName, error));
+        return false;
+    }
+    return true;
+}
+
+LVDNode *DataFile::findNode(const QString &path) const
+{
+    return m_document->findNode(rootPath(path));
+}
+
+QString DataFile::getString(const QString &path, const QString &name,
+                            const QString &defaultValue) const
+{
+    return m_document->getString(rootPath(path), name, defaultValue);
+}
+
+QDateTime DataFile::getDateTime(const QString &path, const QString &name, bool utc) const
+{
+    return m_document->getDateTime(rootPath(path), name, utc);
+}
+
+void DataFile::setString(const QString &path, const QString &name, const QString &text)
+{
+    m_document->node(rootPath(path))->setString(name, text);
+}
+
+LVDNode *DataFile::rootNode() const
+{
+    return m_document->topNode();
+}
+
+QString DataFile::rootPath(const QString &path) const
+{
+    return m_rootTag + QLatin1Char('/') + path;
+}
+
+int DataFile::age() const
+{
+    if (!m_userBirthday.isValid() || !m_created.isValid())
+        return unknownAge;
+    return m_created.date().year() - m_userBirthday.year();
+}
+
+void DataFile::emitDerivedChanges()
+{
+    emit ageChanged();
+    emit birthdayValidChanged();
+}
+
+void DataFile::setFilesize(qint64 filesize)
+{
+    assign(m_filesize, filesize, &DataFile::filesizeChanged);
+}
+
+void DataFile::setFileName(const QString &fileName)
+{
+    assign(m_fileName, fileName, &DataFile::fileNameChanged);
+}
+
+void DataFile::setModified(const QDateTime &modified)
+{
+    assign(m_modified, modified, &DataFile::modifiedChanged);
+}
+
+void DataFile::setCreated(const QDateTime &created)
+{
+    assign(m_created, created, &DataFile::createdChanged);
+}
+
+void DataFile::setCardId(int cardId)
+{
+    assign(m_cardId, cardId, &DataFile::cardIdChanged);
+}
+
+void DataFile::setUserName(const QString &userName)
+{
+    assign(m_userName, userName, &DataFile::userNameChanged);
+}
+
+void DataFile::setUserSex(int userSex)
+{
+    assign(m_userSex, userSex, &DataFile::userSexChanged);
+}
+
+void DataFile::setUserBirthday(const QDate &userBirthday)
+{
+    assign(m_userBirthday, userBirthday, &DataFile::userBirthdayChanged);
+}
+
+void DataFile::setComments(const QString &comments)
+{
+    assign(m_comments, comments, &DataFile::commentsChanged);
+}
+
+void DataFile::setChipId(const QString &chipId)
+{
+    assign(m_chipId, chipId, &DataFile::chipIdChanged);
+}
+
+void DataFile::setExpType(ExperimentTypes::Type expType)
+{
+    assign(m_expType, int(experimentType(expType)), &DataFile::expTypeChanged);
+}
+
+void DataFile::setExpLength(int expLength)
+{
+    assign(m_expLength, expLength, &DataFile::expLengthChanged);
+}
+
+void DataFile::setExpId(int expId)
+{
+    assign(m_expId, expId, &DataFile::expIdChanged);
+}
+
+void DataFile::setIsOffline(bool isOffline)
+{
+    assign(m_isOffline, isOffline, &DataFile::isOfflineChanged);
+}
+
+void DataFile::setOfflineDataString(const QString &offlineDataString)
+{
+    setIsOffline(true);
+    assign(m_offlineDataString, offlineDataString, &DataFile::offlineDataStringChanged);
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "data/experimenttypes.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class LVDDocument;
+class LVDNode;
+class ParamsBase;
+
+// One experiment in memory: the person it belongs to, its times, kind and offline state, the
+// data-file tree it was read from and the parameter sets read from that tree. Whoever opens an
+// experiment owns its DataFile; the sets are its Qt children. GUI thread only.
+class DataFile : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 filesize READ filesize NOTIFY filesizeChanged)
+    Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
+    Q_PROPERTY(QDateTime modified READ modified WRITE setModified NOTIFY modifiedChanged)
+    Q_PROPERTY(QDateTime created READ created WRITE setCreated NOTIFY createdChanged)
+    Q_PROPERTY(int age READ age NOTIFY ageChanged)
+    Q_PROPERTY(int cardId READ cardId WRITE setCardId NOTIFY cardIdChanged)
+    Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY userNameChanged)
+    Q_PROPERTY(int userSex READ userSex WRITE setUserSex NOTIFY userSexChanged)
+    Q_PROPERTY(
+        QDate userBirthday READ userBirthday WRITE setUserBirthday NOTIFY userBirthdayChanged)
+    Q_PROPERTY(bool birthdayValid READ birthdayValid NOTIFY birthdayValidChanged)
+    Q_PROPERTY(QString comments READ comments WRITE setComments NOTIFY commentsChanged)
+    Q_PROPERTY(QString chipId READ chipId WRITE setChipId NOTIFY chipIdChanged)
+    Q_PROPERTY(ExperimentTypes::Type expType READ expType WRITE setExpType NOTIFY expTypeChanged)
+    Q_PROPERTY(int expLength READ expLength WRITE setExpLength NOTIFY expLengthChanged)
+    Q_PROPERTY(int expId READ expId WRITE setExpId NOTIFY expIdChanged)
+    Q_PROPERTY(bool isOffline READ isOffline WRITE setIsOffline NOTIFY isOfflineChanged)
+    Q_PROPERTY(QString offlineDataString READ offlineDataString WRITE setOfflineDataString NOTIFY
+                   offlineDataStringChanged)
+
+public:
+    explicit DataFile(QObject *parent = nullptr);
+    ~DataFile() override;
+
+    // The age when the birthday (or the creation time) is not known.
+    static constexpr int unknownAge = -1;
+    // The experiment type of a stored number; UNKNOWN_SCAN for a number that names no type.
+    static ExperimentTypes::Type experimentType(int value);
+
+    // A new DataFile without parent, owned by the caller.
+    Q_INVOKABLE static DataFile *createInstance();
+    // Reads the data file, fills the header fields, derives the experiment type from the nodes
+    // present and lets the parameter sets of that type read their nodes.
+    Q_INVOKABLE bool load(const QString &filename);
+    Q_INVOKABLE void reset();
+    // "yyyy-MM-dd hh_mm" of the local creation time, " - " and the person's name, a blank and the
+    // suffix, "." and the extension (each part only when not empty). A bare file name.
+    Q_INVOKABLE QString defaultSaveFileName(const QString &extension = QString(),
+                                            const QString &suffix = QString()) const;
+    // Writes the header nodes into the tree and the tree to fileName. A failed write leaves the
+    // file as it was and returns false.
+    Q_INVOKABLE bool saveFile();
+
+    // Tree access with paths relative to the root tag.
+    LVDNode *findNode(const QString &path) const;
+    QString getString(const QString &path, const QString &name,
+                      const QString &defaultValue = QString()) const;
+    QDateTime getDateTime(const QString &path, const QString &name, bool utc) const;
+    void setString(const QString &path, const QString &name, const QString &text);
+    // The document's top node, whose child is the root tag.
+    LVDNode *rootNode() const;
+
+    qint64 filesize() const { return m_filesize; }
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName);
+    QDateTime modified() const { return m_modified; }
+    void setModified(const QDateTime &modified);
+    QDateTime created() const { return m_created; }
+    void setCreated(const QDateTime &created);
+    // Creation year minus birth year; unknownAge when either date is not valid.
+    int age() const;
+    int cardId() const { return m_cardId; }
+    void setCardId(int cardId);
+    QString userName() const { return m_userName; }
+    void setUserName(const QString &userName);
+    int userSex() const { return m_userSex; }
+    void setUserSex(int userSex);
+    QDate userBirthday() const { return m_userBirthday; }
+    void setUserBirthday(const QDate &userBirthday);
+    bool birthdayValid() const { return m_userBirthday.isValid(); }
+    QString comments() const { return m_comments; }
+    void setComments(const QString &comments);
+    QString chipId() const { return m_chipId; }
+    void setChipId(const QString &chipId);
+    ExperimentTypes::Type expType() const { return experimentType(m_expType); }
+    void setExpType(ExperimentTypes::Type expType);
+    int expLength() const { return m_expLength; }
+    void setExpLength(int expLength);
+    int expId() const { return m_expId; }
+    void setExpId(int expId);
+    bool isOffline() const { return m_isOffline; }
+    void setIsOffline(bool isOffline);
+    QString offlineDataString() const { return m_offlineDataString; }
+    // Also makes the experiment an offline one.
+    void setOfflineDataString(const QString &offlineDataString);
+
+signals:
+    void filesizeChanged();
+    void fileNameChanged();
+    void modifiedChanged();
+    void createdChanged();
+    void cardIdChanged();
+    void userNameChanged();
+    void userSexChanged();
+    void userBirthdayChanged();
+    void commentsChanged();
+    void chipIdChanged();
+    void expTypeChanged();
+    void expLengthChanged();
+    void expIdChanged();
+    void isOfflineChanged();
+    void ageChanged();
+    void birthdayValidChanged();
+    void offlineDataStringChanged();
+
+protected:
+    using SetPaths = std::initializer_list<std::pair<ExperimentTypes::Type, const char *>>;
+    // Registers a parameter set (a Qt child of this object) with the path of its node for each
+    // experiment type that reads it. A load calls the sets of the recognised type in the order
+    // they were attached. Each parameter set of the experiment is attached once, at construction.
+    void attachParameterSet(ParamsBase *set, SetPaths paths);
+
+private:
+    struct AttachedSet
+    {
+        ParamsBase *set;
+        std::vector<std::pair<ExperimentTypes::Type, QString>> paths;
+    };
+
+    template<typename T>
+    void assign(T &member, const T &value, void (DataFile::*changed)());
+    void setFilesize(qint64 filesize);
+    void emitDerivedChanges();
+    QString rootPath(const QString &path) const;
+    void loadParameterSets(ExperimentTypes::Type type);
+
+    qint64 m_filesize = 0;
+    QString m_fileName;
+    QDateTime m_modified;
+    QDateTime m_created;
+    int m_cardId = 0;
+    QString m_userName;
+    int m_userSex = 0;
+    QDate m_userBirthday;
+    QString m_comments;
+    QString m_chipId;
+    int m_expType = ExperimentTypes::UNKNOWN_SCAN;
+    int m_expLength = 0;
+    int m_expId = -1;
+    bool m_isOffline = false;
+    const QString m_rootTag;
+    std::unique_ptr<LVDDocument> m_document;
+    QString m_offlineDataString;
+    std::vector<AttachedSet> m_sets;
+};
+
+using DataFileList = QVector<DataFile *>;
+Q_DECLARE_METATYPE(DataFileList)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class LVDNode;
+class QIODevice;
+class QJsonObject;
+
+// An experiment data file in memory: a tree of named nodes with typed leaves under a top node of
+// no name, whose children are the file's outermost tags. Paths are "/"-separated child names
+// resolved from the top node; empty parts are skipped.
+class LVDDocument
+{
+    Q_DECLARE_TR_FUNCTIONS(LVDDocument)
+
+public:
+    LVDDocument();
+    ~LVDDocument();
+    LVDDocument(const LVDDocument &) = delete;
+    LVDDocument &operator=(const LVDDocument &) = delete;
+
+    LVDNode *topNode() const { return m_top.get(); }
+
+    LVDNode *findNode(const QString &path) const;
+    // Like findNode, creating every missing node on the way.
+    LVDNode *node(const QString &path);
+    QString getString(const QString &path, const QString &name,
+                      const QString &defaultValue = QString()) const;
+    QDateTime getDateTime(const QString &path, const QString &name, bool utc) const;
+
+    // The node at the path as indented JSON, leaving out every leaf and child whose name is listed;
+    // a null string when there is no node at the path.
+    QString toJson(const QString &path, const QStringList &excluded = QStringList()) const;
+
+    // Replaces the tree by the file's content. False when the file cannot be read (tree and error
+    // text unchanged) or holds malformed XML (errorText set, the tree keeps what was read). A file
+    // that simply ends early keeps what it holds and is no error.
+    bool load(const QString &fileName);
+    bool load(QIODevice *device);
+
+    // Writes the tree as UTF-8 XML. The file is replaced only when everything was written, so a
+    // failed save leaves the old file whole; error, when given, then tells why.
+    bool save(const QString &fileName, QString *error = nullptr) const;
+    bool save(QIODevice *device, QString *error = nullptr) const;
+
+    // Text of the last reading error; empty until one occurs.
+    QString errorText() const { return m_errorText; }
+
+    // Elements may nest this deep; deeper files are refused as malformed.
+    static constexpr int maximumDepth = 256;
+
+private:
+    // The node's leaves and children (recursively) as one JSON object, without the excluded names.
+    static QJsonObject nodeToJson(const LVDNode &node, const QStringList &excluded);
+
+    std::unique_ptr<LVDNode> m_top;
+    QString m_errorText;
+};

@@ -1,0 +1,3 @@
+#include "scanjournaluploader.h"
+
+ScanJournalUploader::~ScanJournalUploader() = default;

@@ -1,0 +1,361 @@
+#include "enginefixture.h"
+
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "app/languageitem.h"
+#include "compare/compare.h"
+
+#include <QtTest>
+#include <QApplication>
+#include <QStandardItemModel>
+#include <QStorageInfo>
+#include <QSysInfo>
+
+class tst_AppEngine : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<EngineFixture> m_fixture;
+
+    static QString langName() { return QCoreApplication::translate("Language", "Langname"); }
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<EngineFixture>();
+        QVERIFY(m_fixture->isValid());
+    }
+
+    void cleanup() { m_fixture.reset(); }
+
+    void startupBannerComesFirst()
+    {
+        AppEngineWidgets::instance();
+        const QStringList expected {
+            QStringLiteral("-------------------------"),
+            QStringLiteral("Start Lumivex (6.1.3.88)!"),
+            QStringLiteral("CPU: ") + QSysInfo::currentCpuArchitecture(),
+            QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()),
+            QStringLiteral("OS Version: ") + QSysInfo::productVersion(),
+        };
+        QCOMPARE(m_fixture->logMessages().mid(0, expected.size()), expected);
+        QVERIFY(!AppEngineWidgets::instance()->isDebug());
+        QCOMPARE(AppEngineWidgets::instance()->startYear(), QDate::currentDate().year() + 10);
+    }
+
+    void shutdownWritesSettingsAndEndsTheLog()
+    {
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        Compare::instance()->model()->appendRow(new QStandardItem(QStringLiteral("experiment")));
+        engine->setLargeIcons(true);
+        AppEngineWidgets::destroyInstance();
+
+        // The theme and the icon size reached the file: both were stored before the settings
+        // store was deleted.
+        QCOMPARE(m_fixture->setting(QStringLiteral("theme/largeicons")).toBool(), true);
+        QVERIFY(m_fixture->setting(QStringLiteral("theme/auto")).isValid());
+        QVERIFY(m_fixture->setting(QStringLiteral("theme/dark")).isValid());
+        QCOMPARE(m_fixture->setting(QStringLiteral("lang/sellang")).toString(),
+                 QStringLiteral("en"));
+        // The log ends with the farewell, written before the logger went last of all.
+        QCOMPARE(m_fixture->logMessages().last(), QStringLiteral("Exit from Lumivex!"));
+        // The compare list went with the engine.
+        QCOMPARE(Compare::instance()->count(), 0);
+        Compare::destroyInstance();
+    }
+
+    void selectsLanguage_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("systemLocale");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("German system") << ""
+                                       << "de_DE"
+                                       << "de"
+                                       << "Deutsch";
+        QTest::newRow("saved code without a file") << "xx"
+                                                   << "de_DE"
+                                                   << "en"
+                                                   << "English";
+        QTest::newRow("saved code wins") << "fr"
+                                         << "de_DE"
+                                         << "fr"
+                                         << "Français";
+        QTest::newRow("English system") << ""
+                                        << "en_GB"
+                                        << "en"
+                                        << "English";
+        QTest::newRow("system without a file") << ""
+                                               << "fi_FI"
+                                               << "en"
+                                               << "English";
+        QTest::newRow("Japanese system") << ""
+                                         << "ja_JP"
+                                         << "jp"
+                                         << "日本語";
+        QTest::newRow("Swedish system") << ""
+                                        << "sv_SE"
+                                        << "se"
+                                        << "Svenska";
+        QTest::newRow("Chinese of China") << ""
+                                          << "zh_CN"
+                                          << "cn"
+                                          << "简体中文";
+        QTest::newRow("Chinese of Taiwan") << ""
+                                           << "zh_TW"
+                                           << "tw"
+                                           << "繁體中文";
+    }
+
+    void selectsLanguage()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, systemLocale);
+        QFETCH(QString, selected);
+        QFETCH(QString, name);
+
+        if (!saved.isEmpty())
+            m_fixture->setSetting(QStringLiteral("lang/sellang"), saved);
+        QLocale::setDefault(QLocale(systemLocale));
+
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        QCOMPARE(engine->currentLanguageLocale(), selected);
+        QCOMPARE(engine->currentLanguage(), name);
+        QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")), selected);
+        // Exactly the selected language's translator is installed (none for English).
+        QCOMPARE(langName(), selected == QLatin1String("en") ? QStringLiteral("Langname") : name);
+        QCOMPARE(engine->rtl(), false);
+    }
+
+    void languageList()
+    {
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        const QStringList codes { "en", "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
+                                  "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw" };
+        QStringList listed;
+        for (const LanguageItem *item : engine->languageItems())
+            listed.append(item->locale());
+        QCOMPARE(listed, codes);
+
+        const QVariantList languages = engine->property("languages").toList();
+        QCOMPARE(languages.size(), codes.size());
+        const QVariantMap first = languages.first().toMap();
+        QCOMPARE(first.keys(), (QStringList { "locale", "name" }));
+        QCOMPARE(first.value(QStringLiteral("name")).toString(), QStringLiteral("English"));
+        const QVariantMap german = languages.at(codes.indexOf(QStringLiteral("de"))).toMap();
+        QCOMPARE(german.value(QStringLiteral("name")).toString(), QStringLiteral("Deutsch"));
+        QCOMPARE(german.value(QStringLiteral("locale")).toString(), QStringLiteral("de"));
+    }
+
+    void switchingLanguage()
+    {
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        QSignalSpy changed(engine, &AppEngine::currentLangIndexChanged);
+        int arabic = -1;
+        for (int i = 0; i < engine->languageItems().size(); ++i) {
+            if (engine->languageItems().at(i)->locale() == QLatin1String("ar"))
+                arabic = i;
+        }
+        QVERIFY(arabic > 0);
+
+        engine->setCurrentLangIndex(arabic);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(engine->currentLanguageIndex(), arabic);
+        QCOMPARE(engine->currentLanguage(), QStringLiteral("العربية"));
+        QVERIFY(engine->rtl());
+        QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
+                 QStringLiteral("ar"));
+        // Qt lays the windows out from right to left as well.
+        QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+        engine->setCurrentLangIndex(0);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(!engine->rtl());
+        QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(langName(), QStringLiteral("Langname"));
+        QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
+                 QStringLiteral("en"));
+    }
+
+    void ignoredLanguageIndex_data()
+    {
+        QTest::addColumn<int>("index"); // -2 stands for the number of languages
+        QTest::newRow("current") << 0;
+        QTest::newRow("negative") << -1;
+        QTest::newRow("count") << -2;
+    }
+
+    void ignoredLanguageIndex()
+    {
+        QFETCH(int, index);
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), QStringLiteral("marker"));
+        QSignalSpy changed(engine, &AppEngine::currentLangIndexChanged);
+        engine->setCurrentLangIndex(index == -2 ? engine->languageItems().size() : index);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(engine->currentLanguageIndex(), 0);
+        QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
+                 QStringLiteral("marker"));
+    }
+
+    void dateEntryLists()
+    {
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        const int year = QDate::currentDate().year();
+
+        const QStringList years = engine->getYearList(true);
+        QCOMPARE(years.size(), 112);
+        QCOMPARE(years.first(), QStringLiteral("YYYY"));
+        QCOMPARE(years.at(1), QString::number(year + 10));
+        QCOMPARE(years.last(), QString::number(year - 100));
+        QCOMPARE(engine->getYearList(false).size(), 111);
+
+        const QStringList days = engine->getDaysList(false);
+        QCOMPARE(days.size(), 31);
+        QCOMPARE(days.first(), QStringLiteral("01"));
+        QCOMPARE(days.last(), QStringLiteral("31"));
+        QCOMPARE(engine->getDaysList(true).first(), QStringLiteral("DD"));
+
+        const QStringList months = engine->getMonthList(true);
+        QCOMPARE(months.size(), 13);
+        QCOMPARE(months.first(), QStringLiteral("MM"));
+        QCOMPARE(months.at(1), QStringLiteral("Jan"));
+        QCOMPARE(months.last(), QStringLiteral("Dec"));
+        QCOMPARE(engine->getMonthShortName(0), QStringLiteral("Jan"));
+        QCOMPARE(engine->getMonthShortName(12), QString());
+        QCOMPARE(engine->getMonthShortName(-1), QString());
+
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(qAbs(engine->currentTimeStamp() - now) <= 2);
+    }
+
+    void capitalize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("words in mixed case") << "hELLO wORLD Again"
+                                             << "Hello world again";
+        QTest::newRow("one letter") << "x"
+                                    << "X";
+        QTest::newRow("not a letter first") << "1ST Place"
+                                            << "1st place";
+    }
+
+    void capitalize()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(AppEngine::capitalize(text), expected);
+    }
+
+    void daysInMonth_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("days");
+        QTest::newRow("leap February") << 2024 << 2 << 29;
+        QTest::newRow("February") << 2023 << 2 << 28;
+        QTest::newRow("century February") << 1900 << 2 << 28;
+        QTest::newRow("December") << 2024 << 12 << 31;
+        QTest::newRow("April") << 2024 << 4 << 30;
+        QTest::newRow("month 0") << 2024 << 0 << 0;
+        QTest::newRow("month 13") << 2024 << 13 << 0;
+    }
+
+    void daysInMonth()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, days);
+        QCOMPARE(AppEngineWidgets::instance()->daysInMonth(year, month), days);
+    }
+
+    void weekNumber_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("week");
+        QTest::newRow("first days in the last week of the year before") << QDate(2021, 1, 3) << 53;
+        QTest::newRow("last days in the first week of the next year") << QDate(2024, 12, 30) << 1;
+        QTest::newRow("mid-year") << QDate(2024, 6, 15) << 24;
+    }
+
+    void weekNumber()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, week);
+        QCOMPARE(AppEngineWidgets::instance()->getWeekNumber(date), week);
+    }
+
+    void diskSpace_data()
+    {
+        QTest::addColumn<qint64>("available");
+        QTest::addColumn<bool>("low");
+        QTest::newRow("one byte short") << qint64(104857599) << true;
+        QTest::newRow("exactly the limit") << qint64(104857600) << false;
+        QTest::newRow("nothing") << qint64(0) << true;
+    }
+
+    void diskSpace()
+    {
+        QFETCH(qint64, available);
+        QFETCH(bool, low);
+        m_fixture->setDiskSpace(available, 500000000000);
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        QCOMPARE(engine->isNoFreeDiskSpace(), low);
+        QCOMPARE(engine->freeDiskSpace(), available);
+        QCOMPARE(engine->totalDiskSpace(), qint64(500000000000));
+    }
+
+    void unmeasurableDiskGivesNoWarning()
+    {
+        m_fixture->setUnmeasurableDisk();
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        QCOMPARE(engine->isNoFreeDiskSpace(), false);
+        QCOMPARE(engine->freeDiskSpace(), qint64(0));
+        QCOMPARE(engine->totalDiskSpace(), qint64(0));
+    }
+
+    void measuresTheRealVolume()
+    {
+        AppEngine::setDiskSpaceProbe({});
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        const QStorageInfo volume(m_fixture->path());
+        QVERIFY(engine->totalDiskSpace() > 0);
+        QCOMPARE(engine->totalDiskSpace(), volume.bytesTotal());
+        QCOMPARE(engine->isNoFreeDiskSpace(), volume.bytesAvailable() < 104857600);
+    }
+
+    void toolbarIcons()
+    {
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        QCOMPARE(engine->toolbarIconSize(), QSize(16, 16));
+        QSignalSpy changed(engine, &AppEngineWidgets::largeIconsChanged);
+        engine->setLargeIcons(true);
+        engine->setLargeIcons(true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(engine->toolbarIconSize(), QSize(24, 24));
+    }
+
+    void largeIconsFromSettings()
+    {
+        m_fixture->setSetting(QStringLiteral("theme/largeicons"), true);
+        QCOMPARE(AppEngineWidgets::instance()->toolbarIconSize(), QSize(24, 24));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    AppEngine::applyStartupSettings();
+    // The engine reads the program's command line: QtTest's own options stay out of it.
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    tst_AppEngine test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appengine.moc"

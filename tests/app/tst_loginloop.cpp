@@ -1,0 +1,342 @@
+#include "enginefixture.h"
+
+#include "app/appconfig.h"
+#include "app/programstart.h"
+#include "app/textutils.h"
+#include "app/singleinstance.h"
+#include "compare/compare.h"
+#include "mainwindow/mainwindow.h"
+#include "web/logindialog.h"
+
+#include <QtTest>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include <functional>
+
+namespace {
+
+// Owns the watchers of the running test; deleted after each test, so none acts on the next.
+QPointer<QObject> g_watchers;
+
+// Runs action on the first visible top-level widget of type T, as soon as one shows up while
+// the code under test waits in its event loops.
+template<typename T>
+int countTopLevel()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    return int(std::count_if(widgets.cbegin(), widgets.cend(),
+                             [](QWidget *widget) { return qobject_cast<T *>(widget); }));
+}
+
+template<typename T>
+void whenShown(std::function<void(T *)> action)
+{
+    auto *timer = new QTimer(g_watchers);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *target = qobject_cast<T *>(widget); target && target->isVisible()) {
+                timer->deleteLater();
+                timer->stop();
+                action(target);
+                return;
+            }
+        }
+    });
+    timer->start(20);
+}
+
+void logIn(LoginDialog *dialog)
+{
+    dialog->findChild<QLineEdit *>(QStringLiteral("loginEdit"))->setText(QStringLiteral("anna"));
+    dialog->attemptLogin();
+}
+
+void answer(QMessageBox *box, QMessageBox::StandardButton button)
+{
+    box->button(button)->click();
+}
+
+// Catches every main window while it is being built, before the loop hands it the start
+// message, and reports the data files it is asked to open.
+class MainWindowWatch : public QObject
+{
+public:
+    MainWindowWatch() { qApp->installEventFilter(this); }
+    QStringList requestedFiles;
+    int windows = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            auto *window = qobject_cast<MainWindow *>(watched);
+            if (window && !m_seen.contains(window)) {
+                m_seen.append(window);
+                ++windows;
+                connect(window, &MainWindow::experimentFileRequested, this,
+                        [this](const QString &file) { requestedFiles.append(file); });
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<MainWindow>> m_seen;
+};
+
+} // namespace
+
+class tst_LoginLoop : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit tst_LoginLoop(SingleInstance &instance)
+        : m_instance(instance)
+    { }
+
+private:
+    SingleInstance &m_instance;
+    std::unique_ptr<EngineFixture> m_fixture;
+
+private slots:
+    void init()
+    {
+        g_watchers = new QObject;
+        m_fixture = std::make_unique<EngineFixture>();
+        QVERIFY(m_fixture->isValid());
+    }
+
+    void cleanup()
+    {
+        delete g_watchers;
+        m_fixture.reset();
+        // The loop leaves no window of its own behind.
+        QCOMPARE(countTopLevel<LoginDialog>(), 0);
+        QCOMPARE(countTopLevel<MainWindow>(), 0);
+    }
+
+    void rejectedLoginEndsWithZero()
+    {
+        whenShown<LoginDialog>([](LoginDialog *dialog) { dialog->reject(); });
+        QCOMPARE(ProgramStart::runLoginLoop(m_instance, QString()), 0);
+        // The engine's shutdown ran.
+        QCOMPARE(m_fixture->logMessages().last(), QStringLiteral("Exit from Lumivex!"));
+    }
+
+    void emptyLoginIsRefused()
+    {
+        QString error;
+        whenShown<LoginDialog>([&error](LoginDialog *dialog) {
+            dialog->attemptLogin();
+            error = dialog->errorText();
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+        QCOMPARE(ProgramStart::runLoginLoop(m_instance, QString()), 0);
+        QVERIFY(!error.isEmpty());
+    }
+
+    void lowDiskSpace_data()
+    {
+        QTest::addColumn<qint64>("available");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("abort") << qint64(104857599) << true << int(QMessageBox::Abort) << -1;
+        QTest::newRow("ignore") << qint64(104857599) << true << int(QMessageBox::Ignore) << 0;
+        QTest::newRow("enough") << qint64(104857600) << false << 0 << 0;
+    }
+
+    void lowDiskSpace()
+    {
+        QFETCH(qint64, available);
+        QFETCH(bool, warned);
+        QFETCH(int, button);
+        QFETCH(int, exitCode);
+
+        m_fixture->setDiskSpace(available, qint64(2000000000));
+        bool boxShown = false;
+        QString boxText;
+        bool loginShown = false;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            boxShown = true;
+            boxText = box->windowTitle() + QLatin1Char('\n') + box->text();
+            QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()),
+                     box->button(QMessageBox::Abort));
+            answer(box, QMessageBox::StandardButton(button));
+        });
+        whenShown<LoginDialog>([&loginShown](LoginDialog *dialog) {
+            loginShown = true;
+            dialog->reject();
+        });
+        const int result = ProgramStart::runLoginLoop(m_instance, QString());
+        QCOMPARE(result, exitCode);
+        QCOMPARE(boxShown, warned);
+        QCOMPARE(loginShown, exitCode == 0);
+        if (warned) {
+            QVERIFY2(
+                boxText.startsWith(QLatin1String("Not enough free disk space\nLumivex requires "
+                                                 "additional free space.")),
+                qPrintable(boxText));
+            QVERIFY2(
+                boxText.endsWith(QLatin1Char('(') + formatByteSize(2000000000) + QLatin1Char(')')),
+                qPrintable(boxText));
+        }
+        // Abort leaves without the engine's shutdown: no farewell in the log.
+        QCOMPARE(m_fixture->logMessages().contains(QStringLiteral("Exit from Lumivex!")),
+                 exitCode == 0);
+    }
+
+    void mainWindowExitCodeIsReturned()
+    {
+        whenShown<LoginDialog>(logIn);
+        whenShown<MainWindow>([](MainWindow *) { QCoreApplication::exit(5); });
+        QCOMPARE(ProgramStart::runLoginLoop(m_instance, QString()), 5);
+        QCOMPARE(m_fixture->logMessages().last(), QStringLiteral("Exit from Lumivex!"));
+    }
+
+    void logOutOpensTheLoginAgain()
+    {
+        const QString dataFile = m_fixture->path() + QStringLiteral("/experiment 1.lvd");
+        MainWindowWatch watch;
+        int logins = 0;
+        QPointer<LoginDialog> firstDialog;
+        bool compareEmptied = false;
+        bool rememberOff = false;
+        bool firstDialogGone = false;
+
+        std::function<void(LoginDialog *)> onLogin = [&](LoginDialog *dialog) {
+            ++logins;
+            if (logins == 1) {
+                firstDialog = dialog;
+                Compare::instance()->model()->appendRow(new QStandardItem(QStringLiteral("exp")));
+                AppConfig::instance()->setValue(QStringLiteral("defl/rm"), true);
+                logIn(dialog);
+                whenShown<MainWindow>([](MainWindow *window) {
+                    window->findChild<QAction *>(QStringLiteral("actionLog_out"))->trigger();
+                });
+                whenShown<LoginDialog>(onLogin);
+            } else if (logins == 2) {
+                firstDialogGone = firstDialog.isNull();
+                compareEmptied = Compare::instance()->count() == 0;
+                rememberOff = AppConfig::instance()->contains(QStringLiteral("defl/rm"))
+                    && !AppConfig::instance()->boolValue(QStringLiteral("defl/rm"), true);
+                logIn(dialog);
+                whenShown<MainWindow>([](MainWindow *window) { window->close(); });
+            }
+        };
+        whenShown<LoginDialog>(onLogin);
+
+        QCOMPARE(ProgramStart::runLoginLoop(m_instance, dataFile), 0);
+        QCOMPARE(logins, 2);
+        QVERIFY(firstDialogGone);
+        QVERIFY(compareEmptied);
+        QVERIFY(rememberOff);
+        QCOMPARE(watch.windows, 2);
+        // The data file of the command line opened after each login.
+        QCOMPARE(watch.requestedFiles, QStringList({ dataFile, dataFile }));
+    }
+
+    void laterStartsReachTheMainWindow()
+    {
+        QStringList requested;
+        int raised = 0;
+        whenShown<LoginDialog>([&](LoginDialog *dialog) {
+            // Before the login only the window is raised.
+            dialog->showMinimized();
+            emit m_instance.messageReceived(QStringLiteral("/data/ignored.lvd"));
+            raised += dialog->windowState().testFlag(Qt::WindowMinimized) ? 0 : 1;
+            logIn(dialog);
+        });
+        whenShown<MainWindow>([&](MainWindow *window) {
+            connect(window, &MainWindow::experimentFileRequested,
+                    [&](const QString &file) { requested.append(file); });
+            window->showMinimized();
+            emit m_instance.messageReceived(QStringLiteral("/data/a.lvd##########-d"));
+            emit m_instance.messageReceived(QString());
+            raised += window->windowState().testFlag(Qt::WindowMinimized) ? 0 : 1;
+            window->showMinimized();
+            emit m_instance.messageReceived(QStringLiteral("/data/b.lvd"));
+            raised += window->windowState().testFlag(Qt::WindowMinimized) ? 0 : 1;
+            QTimer::singleShot(0, window, &QWidget::close);
+        });
+        QCOMPARE(ProgramStart::runLoginLoop(m_instance, QString()), 0);
+        QCOMPARE(raised, 3);
+        QCOMPARE(requested, QStringList { QStringLiteral("/data/b.lvd") });
+    }
+
+    void startMessage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none") << QStringList() << QString();
+        QTest::newRow("one") << QStringList { "/data/a.lvd" } << "/data/a.lvd";
+        QTest::newRow("file and debug")
+            << QStringList { "/data/a b.lvd", "-d" } << "/data/a b.lvd##########-d";
+    }
+
+    void startMessage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QCOMPARE(ProgramStart::startMessage(arguments), message);
+    }
+
+    void argumentsAreUtf8()
+    {
+        QByteArray program("Lumivex");
+        QByteArray name = QStringLiteral("/data/Müller 日本.lvd").toUtf8();
+        char *argv[] = { program.data(), name.data(), nullptr };
+        QCOMPARE(ProgramStart::arguments(2, argv),
+                 QStringList { QStringLiteral("/data/Müller 日本.lvd") });
+    }
+
+    void handleMessage_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("empty") << QString() << QStringList();
+        QTest::newRow("one file") << "/d/a.lvd" << QStringList { "/d/a.lvd" };
+        QTest::newRow("file and debug") << "/d/a.lvd##########-d" << QStringList();
+        QTest::newRow("debug only") << "-d" << QStringList();
+        QTest::newRow("empty parts dropped")
+            << "##########/d/a.lvd####################" << QStringList { "/d/a.lvd" };
+        QTest::newRow("two files") << "/d/a.lvd##########/d/b.lvd" << QStringList();
+    }
+
+    void handleMessage()
+    {
+        QFETCH(QString, message);
+        QFETCH(QStringList, opened);
+        MainWindow window;
+        QSignalSpy requested(&window, &MainWindow::experimentFileRequested);
+        QSignalSpy shown(&window, &MainWindow::needToShow);
+        window.handleMessage(message);
+        QStringList files;
+        for (const QList<QVariant> &arguments : requested)
+            files.append(arguments.first().toString());
+        QCOMPARE(files, opened);
+        QCOMPARE(shown.count(), 1);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    AppEngine::applyStartupSettings();
+    // The engine reads the program's command line: QtTest's own options stay out of it. The id
+    // keeps this process apart from a running program and from other tests.
+    int appArgc = 1;
+    SingleInstance instance(
+        QStringLiteral("lumivex-login-loop-test-%1").arg(QCoreApplication::applicationPid()),
+        appArgc, argv);
+    tst_LoginLoop test(instance);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_loginloop.moc"

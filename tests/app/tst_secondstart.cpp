@@ -1,0 +1,211 @@
+#include <QtTest>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -100;
+    QByteArray output;
+    QByteArray errors;
+};
+
+// The program, copied into a folder of its own, so that its data folder is that folder: a start
+// that writes a log or settings leaves them there.
+class ProgramCopy
+{
+public:
+    ProgramCopy()
+    {
+        if (m_dir.isValid())
+            m_copied = QFile::copy(QStringLiteral(LUMIVEX_PROGRAM_PATH), program());
+    }
+    bool isValid() const { return m_copied; }
+    QString program() const { return m_dir.filePath(QStringLiteral("Lumivex")); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    QStringList entries() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    Run run(const QStringList &arguments) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.start(program(), arguments);
+        Run result;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -101;
+        result.output = process.readAllStandardOutput();
+        result.errors = process.readAllStandardError();
+        return result;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_copied = false;
+};
+
+// A stand-in for a running program that reports the messages later starts hand to it.
+class Probe
+{
+public:
+    Probe() { m_process.start(QStringLiteral(INSTANCE_PROBE_PATH), QStringList()); }
+    ~Probe() { stop(); }
+
+    // "primary" or "secondary", once the probe has taken its place.
+    QString role() { return QString::fromUtf8(nextLine()); }
+
+    // The next message handed over, or a null text when none arrives.
+    QString nextMessage()
+    {
+        const QByteArray line = nextLine();
+        if (!line.startsWith("message "))
+            return QString();
+        return QString::fromUtf8(QByteArray::fromBase64(line.mid(8)));
+    }
+
+    void crash()
+    {
+        ::kill(pid_t(m_process.processId()), SIGKILL);
+        m_process.waitForFinished(10000);
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+private:
+    QByteArray nextLine()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_process.canReadLine() && timer.elapsed() < 30000)
+            m_process.waitForReadyRead(100);
+        if (!m_process.canReadLine())
+            return QByteArray();
+        QByteArray line = m_process.readLine();
+        line.chop(1);
+        return line;
+    }
+
+    QProcess m_process;
+};
+
+} // namespace
+
+class tst_SecondStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondStartHandsOverItsArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("data file and debug")
+            << QStringList { "/data/exp 1.lvd", "-d" } << "/data/exp 1.lvd##########-d";
+        QTest::newRow("no arguments") << QStringList() << QString("");
+        QTest::newRow("non-ASCII name") << QStringList { "/data/Müller.lvd" } << "/data/Müller.lvd";
+    }
+
+    void secondStartHandsOverItsArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        Probe running;
+        QCOMPARE(running.role(), QStringLiteral("primary"));
+
+        ProgramCopy copy;
+        QVERIFY(copy.isValid());
+        const Run second = copy.run(arguments);
+        QCOMPARE(second.exitCode, 0);
+        const QString received = running.nextMessage();
+        QVERIFY(!received.isNull());
+        QCOMPARE(received, message);
+        // Nothing was started: no log, no settings, nothing printed.
+        QCOMPARE(copy.entries(), QStringList { QStringLiteral("Lumivex") });
+        QCOMPARE(second.output, QByteArray());
+        QCOMPARE(second.errors, QByteArray());
+    }
+
+    void crashedInstanceDoesNotBlockTheNextStart()
+    {
+        {
+            Probe crashing;
+            QCOMPARE(crashing.role(), QStringLiteral("primary"));
+            crashing.crash();
+        }
+        Probe next;
+        QCOMPARE(next.role(), QStringLiteral("primary"));
+
+        ProgramCopy copy;
+        QVERIFY(copy.isValid());
+        QCOMPARE(copy.run({ QStringLiteral("/data/a.lvd") }).exitCode, 0);
+        QCOMPARE(next.nextMessage(), QStringLiteral("/data/a.lvd"));
+    }
+
+    void runningProgramTakesLaterStarts()
+    {
+        ProgramCopy first;
+        QVERIFY(first.isValid());
+        QProcess running;
+        running.setWorkingDirectory(first.filePath(QString()));
+        running.start(first.program(), QStringList());
+        // The first start runs the engine (its log begins) and waits at the login window.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first.filePath(QStringLiteral("logs/debug.txt"))),
+                                 60000);
+        QCOMPARE(running.state(), QProcess::Running);
+
+        ProgramCopy second;
+        QVERIFY(second.isValid());
+        QCOMPARE(second.run({ QStringLiteral("/data/a.lvd") }).exitCode, 0);
+        QCOMPARE(second.entries(), QStringList { QStringLiteral("Lumivex") });
+        QCOMPARE(running.state(), QProcess::Running);
+
+        running.terminate();
+        QVERIFY(running.waitForFinished(20000));
+    }
+
+    void commandLineOptions_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("printed");
+        QTest::newRow("help") << "--help" << 0 << QByteArray("Show debug information");
+        QTest::newRow("short help") << "-h" << 0 << QByteArray("Usage:");
+        QTest::newRow("version") << "--version" << 0 << QByteArray("6.1.3.88");
+        QTest::newRow("unknown option")
+            << "--no-such-option" << 1 << QByteArray("Unknown option 'no-such-option'");
+    }
+
+    void commandLineOptions()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, printed);
+        ProgramCopy copy;
+        QVERIFY(copy.isValid());
+        const Run run = copy.run({ option });
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2((run.output + run.errors).contains(printed),
+                 (run.output + run.errors).constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SecondStart)
+#include "tst_secondstart.moc"

@@ -1,0 +1,498 @@
+#include "tests/app/debuglogfixture.h"
+#include "data/datafile.h"
+#include "data/lvddocument.h"
+#include "data/lvdnode.h"
+#include "probeparams.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(LUMIVEX_TEST_DATA_DIR "/lvd/") + name;
+}
+
+} // namespace
+
+class tst_DataFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshDataFile()
+    {
+        DataFile file;
+        QCOMPARE(file.expType(), ExperimentTypes::UNKNOWN_SCAN);
+        QCOMPARE(file.expId(), -1);
+        QVERIFY(!file.isOffline());
+        QCOMPARE(file.userSex(), 0);
+        QCOMPARE(file.cardId(), 0);
+        QCOMPARE(file.created(), file.modified());
+        QCOMPARE(file.created().timeSpec(), Qt::UTC);
+        QVERIFY(!file.birthdayValid());
+        QCOMPARE(file.age(), DataFile::unknownAge);
+        QVERIFY(QMetaType::type("DataFileList") != QMetaType::UnknownType);
+
+        std::unique_ptr<DataFile> created(DataFile::createInstance());
+        QCOMPARE(created->parent(), nullptr);
+        // Scripts reach these through the meta-object.
+        for (const char *method : { "createInstance()", "load(QString)", "reset()", "saveFile()",
+                                    "defaultSaveFileName(QString,QString)" })
+            QVERIFY2(DataFile::staticMetaObject.indexOfMethod(method) >= 0, method);
+    }
+
+    void detectsTheKind_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("loads");
+
+        QTest::newRow("full scan, first match wins")
+            << "full.lvd" << int(ExperimentTypes::FULL_SCAN)
+            << QStringList { "analysis:energy/params:2", "calibration:energy/calibration:2" };
+        QTest::newRow("stress test")
+            << "stress.lvd" << int(ExperimentTypes::STRESSTEST_SCAN)
+            << QStringList { "analysis:params:4", "calibration:params/calibration:4" };
+        QTest::newRow("before/after") << "beforeafter.lvd" << int(ExperimentTypes::BA_SCAN)
+                                      << QStringList { "analysis:before/energy/params:5",
+                                                       "analysisAfter:after/energy/params:5" };
+        QTest::newRow("environment")
+            << "environment.lvd" << int(ExperimentTypes::ENVIRONMENT_SCAN) << QStringList {};
+        QTest::newRow("meditation")
+            << "meditation.lvd" << int(ExperimentTypes::MEDITATION_SCAN) << QStringList {};
+        QTest::newRow("one finger") << "onefinger.lvd" << int(ExperimentTypes::ONEFINGER_SCAN)
+                                    << QStringList { "calibration:fingerlist/calibration:8" };
+        QTest::newRow("offline, whatever else")
+            << "offline.lvd" << int(ExperimentTypes::FULL_SCAN) << QStringList {};
+        QTest::newRow("no kind") << "nokind.lvd" << int(ExperimentTypes::UNKNOWN_SCAN)
+                                 << QStringList {};
+    }
+    void detectsTheKind()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, type);
+        QFETCH(QStringList, loads);
+
+        QStringList log;
+        ProbeDataFile data(&log);
+        QSignalSpy typeChanged(&data, &DataFile::expTypeChanged);
+        QVERIFY(data.load(fixture(file)));
+        QCOMPARE(int(data.expType()), type);
+        QCOMPARE(log, loads);
+        QCOMPARE(typeChanged.count(), type == ExperimentTypes::UNKNOWN_SCAN ? 0 : 1);
+        QCOMPARE(data.fileName(), fixture(file));
+        QCOMPARE(data.filesize(), QFileInfo(fixture(file)).size());
+        // Sets that the kind does not read stay unloaded.
+        QCOMPARE(data.analysisBefore->loaded(),
+                 loads.join(' ').contains(QStringLiteral("analysis:")));
+        QCOMPARE(data.analysisAfter->loaded(),
+                 loads.join(' ').contains(QStringLiteral("analysisAfter:")));
+    }
+
+    void setsReadTheirNodes()
+    {
+        ProbeDataFile data;
+        QVERIFY(data.load(fixture(QStringLiteral("beforeafter.lvd"))));
+        QCOMPARE(data.analysisBefore->stress, 5.0);
+        QCOMPARE(data.analysisAfter->stress, 3.0);
+        QVERIFY(!data.calibration->loaded());
+
+        // A later file of another kind: every set starts unloaded again.
+        QVERIFY(data.load(fixture(QStringLiteral("environment.lvd"))));
+        QVERIFY(!data.analysisBefore->loaded());
+        QVERIFY(!data.analysisAfter->loaded());
+    }
+
+    void beforeAfterWithoutAfterLoads()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("before-only.lvd"));
+        LVDDocument document;
+        document.node(QStringLiteral("lumivex/expinfo"));
+        document.node(QStringLiteral("lumivex/before/energy/params/common"))
+            ->setDouble(QStringLiteral("Stress"), 4.0);
+        QVERIFY(document.save(path));
+
+        ProbeDataFile data;
+        QVERIFY(data.load(fixture(QStringLiteral("beforeafter.lvd"))));
+        QVERIFY(data.analysisAfter->loaded());
+        QVERIFY(data.load(path));
+        QCOMPARE(data.expType(), ExperimentTypes::BA_SCAN);
+        QVERIFY(data.analysisBefore->loaded());
+        QCOMPARE(data.analysisBefore->stress, 4.0);
+        QVERIFY(!data.analysisAfter->loaded());
+    }
+
+    void headerFields()
+    {
+        DataFile data;
+        QSignalSpy age(&data, &DataFile::ageChanged);
+        QSignalSpy birthdayValid(&data, &DataFile::birthdayValidChanged);
+        QVERIFY(data.load(fixture(QStringLiteral("full.lvd"))));
+        QCOMPARE(data.userName(), QStringLiteral("Ann"));
+        QCOMPARE(data.userSex(), 1);
+        QCOMPARE(data.userBirthday(), QDate(1990, 6, 15));
+        QVERIFY(data.birthdayValid());
+        QCOMPARE(data.comments(), QStringLiteral("After the run"));
+        QCOMPARE(data.created(), QDateTime(QDate(2020, 3, 4), QTime(14, 7), Qt::UTC));
+        // A time without zone is read as UTC clock time.
+        QCOMPARE(data.modified(), QDateTime(QDate(2020, 3, 4), QTime(15, 0), Qt::UTC));
+        QVERIFY(!data.isOffline());
+        QCOMPARE(data.age(), 30);
+        QVERIFY(age.count() >= 2);
+        QVERIFY(birthdayValid.count() >= 2);
+    }
+
+    void personFieldsWithoutUserInfoSurvive()
+    {
+        DataFile data;
+        data.setUserName(QStringLiteral("From the card"));
+        data.setUserSex(1);
+        data.setUserBirthday(QDate(2000, 1, 1));
+        data.setCardId(77);
+        QVERIFY(data.load(fixture(QStringLiteral("stress.lvd"))));
+        QCOMPARE(data.userName(), QStringLiteral("From the card"));
+        QCOMPARE(data.userSex(), 1);
+        QCOMPARE(data.userBirthday(), QDate(2000, 1, 1));
+        QCOMPARE(data.cardId(), 77);
+        QCOMPARE(data.age(), 21);
+
+        // With "userinfo" but without a birthday the birthday becomes today.
+        QVERIFY(data.load(fixture(QStringLiteral("offline.lvd"))));
+        QCOMPARE(data.userName(), QStringLiteral("Bo"));
+        QCOMPARE(data.userSex(), 0);
+        QCOMPARE(data.userBirthday(), QDate::currentDate());
+    }
+
+    void offlineExperiment()
+    {
+        DataFile data;
+        QVERIFY(data.load(fixture(QStringLiteral("offline.lvd"))));
+        QVERIFY(data.isOffline());
+        QCOMPARE(data.chipId(), QStringLiteral("0042"));
+        QCOMPARE(data.expType(), ExperimentTypes::FULL_SCAN);
+        QCOMPARE(data.expLength(), 0);
+        QVERIFY(data.offlineDataString().startsWith(
+            QStringLiteral("!expdatasplitter!0!expdatasplitter_int!312.5")));
+    }
+
+    void offlineSubstitutions_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("chipId");
+        QTest::addColumn<int>("type");
+
+        QTest::newRow("prefix removed") << "%cid%0042"
+                                        << "3"
+                                        << "0042" << int(ExperimentTypes::CALIBRATION_SCAN);
+        QTest::newRow("no prefix") << "0042"
+                                   << "8"
+                                   << "0042" << int(ExperimentTypes::ONEFINGER_SCAN);
+        QTest::newRow("prefix only at the start")
+            << "00%cid%42"
+            << "1"
+            << "00%cid%42" << int(ExperimentTypes::ENVIRONMENT_SCAN);
+        QTest::newRow("case-sensitive") << "%CID%7"
+                                        << "0"
+                                        << "%CID%7" << int(ExperimentTypes::KESTRA_SCAN);
+        QTest::newRow("twice") << "%cid%%cid%5"
+                               << "2"
+                               << "%cid%5" << int(ExperimentTypes::FULL_SCAN);
+        QTest::newRow("no type 7") << "1"
+                                   << "7"
+                                   << "1" << int(ExperimentTypes::UNKNOWN_SCAN);
+        QTest::newRow("no such type") << "1"
+                                      << "99999"
+                                      << "1" << int(ExperimentTypes::UNKNOWN_SCAN);
+    }
+    void offlineSubstitutions()
+    {
+        QFETCH(QString, chip);
+        QFETCH(QString, mode);
+        QFETCH(QString, chipId);
+        QFETCH(int, type);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("off_0.lvd"));
+        LVDDocument document;
+        document.node(QStringLiteral("lumivex/expinfo"));
+        LVDNode *offline = document.node(QStringLiteral("lumivex/offlineinfo"));
+        offline->setString(QStringLiteral("chipid"), chip);
+        offline->setString(QStringLiteral("current_mode"), mode);
+        QVERIFY(document.save(path));
+
+        DataFile data;
+        QVERIFY(data.load(path));
+        QCOMPARE(data.chipId(), chipId);
+        QCOMPARE(int(data.expType()), type);
+    }
+
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("userName");
+        QTest::newRow("wrong root tag") << "wrongroot.lvd" << QString();
+        QTest::newRow("empty file") << "empty.lvd" << QString();
+        QTest::newRow("no expinfo, user fields read") << "noexpinfo.lvd"
+                                                      << "Cy";
+        QTest::newRow("malformed") << "malformed.lvd" << QString();
+        QTest::newRow("missing") << "no-such-file.lvd" << QString();
+    }
+    void refusedFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, userName);
+
+        ProbeDataFile data;
+        QVERIFY(!data.load(fixture(file)));
+        QCOMPARE(data.userName(), userName);
+        QVERIFY(data.fileName().isEmpty());
+        QCOMPARE(data.filesize(),
+                 QFileInfo(fixture(file)).exists() ? QFileInfo(fixture(file)).size() : 0);
+        QVERIFY(!data.analysisBefore->loaded());
+        QCOMPARE(data.expType(), ExperimentTypes::UNKNOWN_SCAN);
+    }
+
+    void malformedFileIsLogged()
+    {
+        LogFolder log;
+        DataFile data;
+        QVERIFY(!data.load(fixture(QStringLiteral("malformed.lvd"))));
+        QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
+            QRegularExpression(QStringLiteral("\\|Error loading LVD file: XML ERROR: 6: "))));
+    }
+
+    void cutOffFileLoads()
+    {
+        ProbeDataFile data;
+        QVERIFY(data.load(fixture(QStringLiteral("cutoff.lvd"))));
+        QCOMPARE(data.expType(), ExperimentTypes::FULL_SCAN);
+        QCOMPARE(data.comments(), QStringLiteral("interrupted"));
+        QCOMPARE(data.analysisBefore->stress, 6.0);
+    }
+
+    void saveWritesTheHeader()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.lvd"));
+        DataFile data;
+        QVERIFY(data.load(fixture(QStringLiteral("full.lvd"))));
+        data.setFileName(path);
+        data.setComments(QStringLiteral("edited\nin two lines"));
+        data.setUserBirthday(QDate());
+        // A local time is stored as the same instant in UTC.
+        const QDateTime localModified(QDate(2021, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, 7200);
+        data.setModified(localModified);
+        QVERIFY(data.saveFile());
+
+        LVDDocument saved;
+        QVERIFY(saved.load(path));
+        const LVDNode *root = saved.findNode(QStringLiteral("lumivex"));
+        QCOMPARE(root->getInt(QStringLiteral("version")), 1);
+        const LVDNode *user = root->childNode(QStringLiteral("userinfo"));
+        QCOMPARE(user->getString(QStringLiteral("name")), QStringLiteral("Ann"));
+        QCOMPARE(user->getInt(QStringLiteral("sex")), 1);
+        QCOMPARE(user->getString(QStringLiteral("birthday")), QString());
+        const LVDNode *info = root->childNode(QStringLiteral("expinfo"));
+        QCOMPARE(info->getString(QStringLiteral("created")),
+                 QStringLiteral("2020-03-04T14:07:00Z"));
+        QCOMPARE(info->getString(QStringLiteral("modified")),
+                 QStringLiteral("2021-06-01T10:00:00Z"));
+        QCOMPARE(info->getInt(QStringLiteral("offline")), 0);
+        QVERIFY(!root->childNode(QStringLiteral("offlineinfo")));
+        // The results are written back unchanged.
+        QCOMPARE(saved.getString(QStringLiteral("lumivex/energy/params/common"),
+                                 QStringLiteral("Stress")),
+                 QStringLiteral("2.5000000000"));
+
+        DataFile again;
+        QVERIFY(again.load(path));
+        QCOMPARE(again.expType(), ExperimentTypes::FULL_SCAN);
+        QCOMPARE(again.userName(), QStringLiteral("Ann"));
+        QCOMPARE(again.comments(), QStringLiteral("edited\nin two lines"));
+        QCOMPARE(again.created(), data.created());
+        QCOMPARE(again.modified(), localModified);
+        QVERIFY(!again.birthdayValid());
+        QCOMPARE(again.age(), DataFile::unknownAge);
+    }
+
+    void saveOfflineExperiment()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("off_0.lvd"));
+        DataFile data;
+        data.setFileName(path);
+        data.setUserName(QStringLiteral("Eve"));
+        data.setChipId(QStringLiteral("0007"));
+        data.setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+        data.setExpLength(600);
+        data.setOfflineDataString(QStringLiteral("!expdatasplitter!1000;5;0.5"));
+        QVERIFY(data.isOffline());
+        QVERIFY(data.saveFile());
+
+        LVDDocument saved;
+        QVERIFY(saved.load(path));
+        const LVDNode *offline = saved.findNode(QStringLiteral("lumivex/offlineinfo"));
+        QVERIFY(offline);
+        QCOMPARE(offline->getString(QStringLiteral("chipid")), QStringLiteral("%cid%0007"));
+        QCOMPARE(offline->getInt(QStringLiteral("current_mode")), 1);
+        QCOMPARE(offline->getInt(QStringLiteral("explength")), 600);
+        QCOMPARE(saved.getString(QStringLiteral("lumivex/expinfo"), QStringLiteral("offline")),
+                 QStringLiteral("1"));
+
+        DataFile again;
+        QVERIFY(again.load(path));
+        QVERIFY(again.isOffline());
+        QCOMPARE(again.chipId(), QStringLiteral("0007"));
+        QCOMPARE(again.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+        QCOMPARE(again.expLength(), 600);
+        QCOMPARE(again.offlineDataString(), data.offlineDataString());
+    }
+
+    void failedSaveIsReported()
+    {
+        QTemporaryDir dir;
+        DataFile data;
+        QVERIFY(data.load(fixture(QStringLiteral("full.lvd"))));
+        data.setFileName(dir.filePath(QStringLiteral("missing/folder/saved.lvd")));
+        LogFolder log;
+        QVERIFY(!data.saveFile());
+        QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
+            QStringLiteral("|Error saving LVD file: ")));
+        // The header nodes are in the tree even so.
+        QCOMPARE(data.findNode(QString())->getInt(QStringLiteral("version")), 1);
+    }
+
+    void unknownEntityFileSavesLoadable()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.lvd"));
+        DataFile data;
+        QVERIFY(data.load(fixture(QStringLiteral("nul-entity.lvd"))));
+        QCOMPARE(data.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+        data.setFileName(path);
+        QVERIFY(data.saveFile());
+        DataFile again;
+        QVERIFY(again.load(path));
+        QCOMPARE(again.comments(), QStringLiteral("before\uFFFDafter"));
+        QCOMPARE(again.getString(QStringLiteral("plotdata"), QStringLiteral("label")),
+                 QStringLiteral("\uFFFD"));
+    }
+
+    void defaultSaveFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("result");
+
+        QTest::newRow("name and extension") << "Ann"
+                                            << "lvd"
+                                            << ""
+                                            << "2020-03-04 15_07 - Ann.lvd";
+        QTest::newRow("bare") << ""
+                              << ""
+                              << ""
+                              << "2020-03-04 15_07";
+        QTest::newRow("suffix") << "Ann"
+                                << "pdf"
+                                << "report"
+                                << "2020-03-04 15_07 - Ann report.pdf";
+        QTest::newRow("separators removed") << "../a/b"
+                                            << "lvd"
+                                            << ""
+                                            << "2020-03-04 15_07 - ..ab.lvd";
+        QTest::newRow("only dots") << ".."
+                                   << "lvd"
+                                   << ""
+                                   << "2020-03-04 15_07.lvd";
+    }
+    void defaultSaveFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, extension);
+        QFETCH(QString, suffix);
+        QFETCH(QString, result);
+
+        DataFile data;
+        data.setCreated(QDateTime(QDate(2020, 3, 4), QTime(15, 7), Qt::LocalTime).toUTC());
+        data.setUserName(name);
+        QCOMPARE(data.defaultSaveFileName(extension, suffix), result);
+    }
+
+    void age_data()
+    {
+        QTest::addColumn<QDate>("birthday");
+        QTest::addColumn<QDateTime>("created");
+        QTest::addColumn<int>("age");
+        QTest::newRow("years apart")
+            << QDate(1990, 12, 31) << QDateTime(QDate(2020, 1, 1), QTime(), Qt::UTC) << 30;
+        QTest::newRow("no birthday") << QDate() << QDateTime(QDate(2020, 1, 1), QTime(), Qt::UTC)
+                                     << int(DataFile::unknownAge);
+        QTest::newRow("no creation time")
+            << QDate(1990, 1, 1) << QDateTime() << int(DataFile::unknownAge);
+    }
+    void age()
+    {
+        QFETCH(QDate, birthday);
+        QFETCH(QDateTime, created);
+        QFETCH(int, age);
+        DataFile data;
+        QSignalSpy ageChanged(&data, &DataFile::ageChanged);
+        data.setUserBirthday(birthday);
+        data.setCreated(created);
+        QCOMPARE(data.age(), age);
+        QCOMPARE(ageChanged.count(), 0); // only load and reset announce it
+    }
+
+    void settersSignalOnlyChanges()
+    {
+        DataFile data;
+        QSignalSpy comments(&data, &DataFile::commentsChanged);
+        data.setComments(QStringLiteral("a"));
+        data.setComments(QStringLiteral("a"));
+        QCOMPARE(comments.count(), 1);
+
+        QSignalSpy offline(&data, &DataFile::isOfflineChanged);
+        QSignalSpy offlineData(&data, &DataFile::offlineDataStringChanged);
+        data.setOfflineDataString(QStringLiteral("x"));
+        QVERIFY(data.isOffline());
+        QCOMPARE(offline.count(), 1);
+        QCOMPARE(offlineData.count(), 1);
+
+        // A reset clears the experiment but keeps the person.
+        data.setUserName(QStringLiteral("P"));
+        data.setExpId(5);
+        data.reset();
+        QVERIFY(!data.isOffline());
+        QVERIFY(data.offlineDataString().isEmpty());
+        QCOMPARE(data.expId(), -1);
+        QCOMPARE(data.userName(), QStringLiteral("P"));
+    }
+
+    void treeAccessIsBelowTheRootTag()
+    {
+        DataFile data;
+        data.setString(QStringLiteral("plots/main"), QStringLiteral("zoom"), QStringLiteral("2"));
+        QCOMPARE(data.getString(QStringLiteral("plots/main"), QStringLiteral("zoom")),
+                 QStringLiteral("2"));
+        QCOMPARE(data.rootNode()
+                     ->childNode(QStringLiteral("lumivex"))
+                     ->childNode(QStringLiteral("plots")),
+                 data.findNode(QStringLiteral("plots")));
+        QCOMPARE(data.findNode(QStringLiteral("nothing")), nullptr);
+
+        QVERIFY(data.load(fixture(QStringLiteral("full.lvd"))));
+        QCOMPARE(data.getString(QStringLiteral("energy/params/common"), QStringLiteral("Stress")),
+                 QStringLiteral("2.5000000000"));
+        QCOMPARE(data.getDateTime(QStringLiteral("expinfo"), QStringLiteral("created"), true),
+                 data.created());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DataFile)
+#include "tst_datafile.moc"
