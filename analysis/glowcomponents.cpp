@@ -244,7 +244,7 @@ public:
         const std::size_t stride = std::size_t(m_words) + 1;
         const std::size_t maxRunsPerRow = std::size_t(width) / 2 + 1;
         // Row -1 of the lit bits is empty, and so is the word after each row.
-        reserve(m_lit, (std::size_t(height) + 1) * stride);
+        growTo(m_lit, (std::size_t(height) + 1) * stride);
         std::fill_n(m_lit.begin(), stride, 0);
         m_above.reset(m_words);
         m_current.reset(m_words);
@@ -253,19 +253,19 @@ public:
         m_rowStart.assign(std::size_t(height) + 1, 1);
         std::size_t runs = 1;
         std::size_t labels = 1;
-        reserve(m_label, 1);
-        reserve(m_parent, 1);
-        reserve(m_count, 1);
+        growTo(m_label, 1);
+        growTo(m_parent, 1);
+        growTo(m_count, 1);
         m_label[0] = 0;
         m_parent[0] = 0;
         m_count[0] = 0;
         for (int y = 0; y < height; ++y) {
             // Room for a full row of runs and labels, plus the slot every label step writes.
-            reserve(m_start, runs + maxRunsPerRow);
-            reserve(m_end, runs + maxRunsPerRow);
-            reserve(m_label, runs + maxRunsPerRow);
-            reserve(m_parent, labels + maxRunsPerRow + 1);
-            reserve(m_count, labels + maxRunsPerRow + 1);
+            growTo(m_start, runs + maxRunsPerRow);
+            growTo(m_end, runs + maxRunsPerRow);
+            growTo(m_label, runs + maxRunsPerRow);
+            growTo(m_parent, labels + maxRunsPerRow + 1);
+            growTo(m_count, labels + maxRunsPerRow + 1);
 
             std::uint8_t *row = buffer + std::size_t(y) * std::size_t(width);
             std::uint64_t *lit = litRow(y);
@@ -325,7 +325,7 @@ public:
 
         const ByteMasks &masks = byteMasks();
         const std::size_t maxRunsPerRow = std::size_t(m_width) / 2 + 1;
-        reserve(m_keptRuns, maxRunsPerRow);
+        growTo(m_keptRuns, maxRunsPerRow);
         m_dropStarts.assign(std::size_t(m_words) + 1, 0);
         for (int y = 0; y < m_height; ++y) {
             if (m_rowStart[std::size_t(y)] == m_rowStart[std::size_t(y) + 1])
@@ -372,8 +372,9 @@ public:
     }
 
 private:
+    // Grows v to at least `size` elements, doubling, so that frame after frame it settles.
     template<class T>
-    static void reserve(std::vector<T> &v, std::size_t size)
+    static void growTo(std::vector<T> &v, std::size_t size)
     {
         if (v.size() < size)
             v.resize(std::max(size, v.size() * 2));
