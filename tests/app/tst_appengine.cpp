@@ -150,6 +150,34 @@ private slots:
         QCOMPARE(german.value(QStringLiteral("locale")).toString(), QStringLiteral("de"));
     }
 
+    // The login window shows each language with its flag.
+    void everyLanguageHasAFlag()
+    {
+        for (const LanguageItem *item : AppEngineWidgets::instance()->languageItems()) {
+            const QString path = QStringLiteral(":/lang/images/%1.svg").arg(item->locale());
+            const QImage flag(path);
+            QVERIFY2(!flag.isNull(), qPrintable(path));
+            QCOMPARE(flag.size(), QSize(30, 20));
+        }
+    }
+
+    void languageItemNotifiesChanges()
+    {
+        LanguageItem item(QStringLiteral("English"), QStringLiteral("en"));
+        QSignalSpy names(&item, &LanguageItem::nameChanged);
+        QSignalSpy locales(&item, &LanguageItem::localeChanged);
+        item.setName(QStringLiteral("English"));
+        item.setLocale(QStringLiteral("en"));
+        QCOMPARE(names.count(), 0);
+        QCOMPARE(locales.count(), 0);
+        item.setName(QStringLiteral("Deutsch"));
+        item.setLocale(QStringLiteral("de"));
+        QCOMPARE(names.count(), 1);
+        QCOMPARE(locales.count(), 1);
+        QCOMPARE(item.name(), QStringLiteral("Deutsch"));
+        QCOMPARE(item.locale(), QStringLiteral("de"));
+    }
+
     void switchingLanguage()
     {
         AppEngineWidgets *engine = AppEngineWidgets::instance();
