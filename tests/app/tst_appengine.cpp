@@ -7,6 +7,8 @@
 
 #include <QtTest>
 #include <QApplication>
+#include <QNetworkProxyFactory>
+#include <QPixmapCache>
 #include <QStandardItemModel>
 #include <QStorageInfo>
 #include <QSysInfo>
@@ -42,6 +44,26 @@ private slots:
         QCOMPARE(m_fixture->logMessages().mid(0, expected.size()), expected);
         QVERIFY(!AppEngineWidgets::instance()->isDebug());
         QCOMPARE(AppEngineWidgets::instance()->startYear(), QDate::currentDate().year() + 10);
+    }
+
+    void startupSettings()
+    {
+        // Set before the application object existed (in main below).
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Lumivex"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("6.1.3.88"));
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling));
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps));
+        QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+                 Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+        // The engine's own: plug-ins beside the program, a large pixmap cache, the system's proxy.
+        const QString plugins = appDirPath() + QStringLiteral("plugins");
+        QVERIFY(QDir().mkpath(plugins));
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+        AppEngineWidgets::instance();
+        QVERIFY(QCoreApplication::libraryPaths().contains(QDir(plugins).canonicalPath()));
+        QCOMPARE(QPixmapCache::cacheLimit(), 1048576);
+        QVERIFY(QNetworkProxyFactory::usesSystemConfiguration());
     }
 
     void shutdownWritesSettingsAndEndsTheLog()
