@@ -41,7 +41,7 @@ QString platformName()
 
 void waitProcessingEvents(int ms)
 {
-    const qint64 limit = qMax(ms, 0); // a negative time must not wait forever
+    const qint64 limit = qMax(ms, 0); // a negative time counts as 0: one pass at least
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() <= limit)

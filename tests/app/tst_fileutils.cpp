@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <QtConcurrent>
 
+#ifdef Q_OS_LINUX
+#include <sys/fsuid.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 void touch(const QString &path, const QByteArray &content = "x",
@@ -24,6 +29,45 @@ QStringList namesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
+
+// Root passes every permission check, so a test that needs a folder it cannot write to takes an
+// ordinary user's file-system identity on its own thread for a while (Linux: the fs user and
+// group id; leaving uid 0 drops the file capabilities too). Not root: nothing to change.
+class OrdinaryFileUser
+{
+public:
+    OrdinaryFileUser()
+    {
+#ifdef Q_OS_LINUX
+        if (geteuid() != 0)
+            return;
+        m_changed = true;
+        setfsgid(Nobody);
+        setfsuid(Nobody);
+        // An invalid id changes nothing and returns the current one.
+        m_active = setfsuid(uid_t(-1)) == Nobody;
+#endif
+    }
+    ~OrdinaryFileUser()
+    {
+#ifdef Q_OS_LINUX
+        if (m_changed) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+#endif
+    }
+    // False only when root could not give up its rights.
+    bool active() const
+    {
+        return m_active || !m_changed;
+    }
+
+private:
+    static constexpr unsigned Nobody = 65534;
+    bool m_changed = false;
+    bool m_active = false;
+};
 
 } // namespace
 
@@ -96,7 +140,7 @@ private slots:
                                              << "";
         QTest::newRow("reserved prefix is fine") << "console.txt"
                                                  << "console.txt";
-        QTest::newRow("trailing dots and spaces") << "name. ."
+        QTest::newRow("trailing dots and spaces") << "name. . "
                                                   << "name";
         QTest::newRow("parent reference") << "../etc"
                                           << "..etc";
@@ -241,17 +285,32 @@ private slots:
         QVERIFY(!writeFileBytes(dir.filePath("plain/child.txt"), "data"));
         QVERIFY(!writeTextFile(dir.filePath("plain/child.txt"), "data"));
         QCOMPARE(readFileBytes(dir.filePath("plain")), QByteArray("old"));
-        // A folder without write permission (only meaningful where permissions bind, i.e. not
-        // root).
+        // A folder without write permission.
+        QVERIFY(QFile::setPermissions(dir.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                          | QFile::ExeGroup | QFile::ExeOther));
         const QString locked = dir.filePath("locked");
+        const QString open = dir.filePath("open");
         QVERIFY(QDir().mkpath(locked));
+        QVERIFY(QDir().mkpath(open));
         touch(locked + "/kept.txt", "old");
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (!QFileInfo(locked).isWritable()) {
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(locked, readOnly));
+        QVERIFY(QFile::setPermissions(
+            open, readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        {
+            const OrdinaryFileUser user;
+            QVERIFY(user.active());
+            // The same user can write where the folder allows it, so only the permission differs.
+            QVERIFY(writeFileBytes(open + "/new.txt", "new"));
             QVERIFY(!writeFileBytes(locked + "/kept.txt", "new"));
             QVERIFY(!writeFileBytes(locked + "/new.txt", "new"));
-            QCOMPARE(readFileBytes(locked + "/kept.txt"), QByteArray("old"));
+            QVERIFY(!writeTextFile(locked + "/kept.txt", "new"));
         }
+        QCOMPARE(readFileBytes(locked + "/kept.txt"), QByteArray("old"));
+        QVERIFY(!QFileInfo::exists(locked + "/new.txt"));
+        QCOMPARE(namesIn(locked), QStringList { "kept.txt" }); // no temporary file left behind
         QFile::setPermissions(
             locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
@@ -263,9 +322,12 @@ private slots:
         QVERIFY(QDir().mkpath(source + "/sub/deeper"));
         touch(source + "/a.txt", "a");
         touch(source + "/sub/deeper/b.txt", "b");
+        QVERIFY(QFile::link(source + "/a.txt", source + "/link.txt"));
         const QString target = dir.filePath("dst");
         QVERIFY(::copyDirectory(source, target, false));
         QCOMPARE(readFileBytes(target + "/sub/deeper/b.txt"), QByteArray("b"));
+        QCOMPARE(readFileBytes(target + "/a.txt"), QByteArray("a"));
+        QVERIFY(!QFileInfo::exists(target + "/link.txt")); // links are not copied
         QVERIFY(!::copyDirectory(source, target, false));
         touch(target + "/stale.txt");
         QVERIFY(::copyDirectory(source, target, true));

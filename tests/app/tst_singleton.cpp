@@ -5,6 +5,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -29,6 +33,18 @@ public:
 
 class NeverCreated : public Singleton<NeverCreated>
 {
+};
+
+std::atomic<bool> g_failNextConstruction { false };
+
+class FailingService : public Singleton<FailingService>
+{
+public:
+    FailingService()
+    {
+        if (g_failNextConstruction.exchange(false))
+            throw std::runtime_error("construction failed");
+    }
 };
 
 } // namespace
@@ -81,6 +97,23 @@ private slots:
         NeverCreated::destroyInstance();
         QVERIFY(NeverCreated::instance());
         NeverCreated::destroyInstance();
+    }
+
+    // A constructor that throws leaves no object behind and the lock free: the exception reaches
+    // the caller, and the next call builds the object (a lock left held would hang it).
+    void failedConstructionLeavesNoInstance()
+    {
+        g_failNextConstruction = true;
+        QVERIFY_EXCEPTION_THROWN(FailingService::instance(), std::runtime_error);
+        // Asked from another thread, so that a lock left held shows as a wait that never ends.
+        auto result = std::make_shared<std::promise<FailingService *>>();
+        std::future<FailingService *> created = result->get_future();
+        std::thread([result] { result->set_value(FailingService::instance()); }).detach();
+        QVERIFY(created.wait_for(std::chrono::seconds(20)) == std::future_status::ready);
+        FailingService *const object = created.get();
+        QVERIFY(object);
+        QCOMPARE(FailingService::instance(), object);
+        FailingService::destroyInstance();
     }
 };
 

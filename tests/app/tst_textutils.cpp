@@ -1,5 +1,7 @@
 #include "app/textutils.h"
 
+#include "systemlocalefixture.h"
+
 #include <QtTest>
 #include <QGuiApplication>
 #include <QTranslator>
@@ -388,6 +390,21 @@ private slots:
         QVERIFY(std::isnan(::roundToNiceStep(NaN, true, 10)));
     }
 
+    // Byte sizes follow the system locale; the energy text never does.
+    void systemLocale()
+    {
+        if (!SystemLocaleFixture::isChild()) {
+            QVERIFY(SystemLocaleFixture::passesInLocale("de_DE.UTF-8"));
+            return;
+        }
+        QCOMPARE(QLocale::system().name(), QStringLiteral("de_DE"));
+        QCOMPARE(::formatByteSize(10240), QStringLiteral("10.240 Bytes"));
+        QCOMPARE(::formatByteSize(15872), QStringLiteral("15,50 KB"));
+        QCOMPARE(::formatByteSize(Q_INT64_C(10485760)), QStringLiteral("10.240,00 KB"));
+        QCOMPARE(::energyText(12345.678, false, false),
+                 QStringLiteral("Energy 12345.68 Joules (\u00d710\u02c9\u00b2)"));
+    }
+
     void energyText_data()
     {
         QTest::addColumn<double>("value");
@@ -481,7 +498,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     // A fixed English system locale and time zone, whatever the machine uses.
-    qputenv("LC_ALL", "en_US.UTF-8");
+    SystemLocaleFixture::pin();
     qputenv("TZ", "UTC0");
     QGuiApplication app(argc, argv);
     tst_TextUtils test;

@@ -1,5 +1,7 @@
 #include "app/valuetable.h"
 
+#include "systemlocalefixture.h"
+
 #include <QtTest>
 #include <QCoreApplication>
 #include <QProcess>
@@ -206,7 +208,8 @@ private slots:
             << QVariant(QStringLiteral("<b>&")) << 2 << "&lt;b&gt;&amp;";
         QTest::newRow("quotes") << QVariant(QStringLiteral("Tom's \"Jerry\"")) << 2
                                 << "Tom&#039;s &quot;Jerry&quot;";
-        QTest::newRow("percent sequences kept") << QVariant(QStringLiteral("%1 %2")) << 2 << "%1 %2";
+        QTest::newRow("percent sequences kept")
+            << QVariant(QStringLiteral("%1 %2")) << 2 << "%1 %2";
         QTest::newRow("markup on purpose")
             << ValueTable::markup(QStringLiteral("<b>bold</b>")) << 2 << "<b>bold</b>";
     }
@@ -219,6 +222,23 @@ private slots:
         table.setDecimals(decimals);
         table.setValue(0, 0, value);
         QCOMPARE(table.toHtml(), tableHtml({ { expected } }));
+    }
+
+    // Real numbers follow the system locale: a German one writes a decimal comma, still without
+    // group separators; whole numbers and texts are not numbers of the locale.
+    void numbersFollowTheSystemLocale()
+    {
+        if (!SystemLocaleFixture::isChild()) {
+            QVERIFY(SystemLocaleFixture::passesInLocale("de_DE.UTF-8"));
+            return;
+        }
+        QCOMPARE(QLocale::system().name(), QStringLiteral("de_DE"));
+        ValueTable table;
+        table.setValue(0, 0, 1234.5);
+        table.setValue(0, 1, 1234567.891);
+        table.setValue(0, 2, 1234567);
+        table.setValue(0, 3, QStringLiteral("1.5"));
+        QCOMPARE(table.toHtml(), tableHtml({ { "1234,50", "1234567,89", "1234567", "1.5" } }));
     }
 
     void tableAttributesAndCallback()
@@ -291,7 +311,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     // A fixed English system locale, whatever the machine uses.
-    qputenv("LC_ALL", "en_US.UTF-8");
+    SystemLocaleFixture::pin();
     QCoreApplication app(argc, argv);
     tst_ValueTable test;
     return QTest::qExec(&test, argc, argv);

@@ -30,22 +30,42 @@ private slots:
     void fingerName_data()
     {
         QTest::addColumn<int>("finger");
+        QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QString>("name");
-        QTest::newRow("0") << 0 << "Right thumb";
-        QTest::newRow("1") << 1 << "Right fore";
-        QTest::newRow("4") << 4 << "Right little";
-        QTest::newRow("5") << 5 << "Left thumb";
-        QTest::newRow("9") << 9 << "Left little";
-        QTest::newRow("10") << 10 << QString();
-        QTest::newRow("-1") << -1 << QString();
+        QTest::newRow("0") << 0 << QByteArray("FINGER_1R") << "Right thumb";
+        QTest::newRow("1") << 1 << QByteArray("FINGER_2R") << "Right fore";
+        QTest::newRow("2") << 2 << QByteArray("FINGER_3R") << "Right middle";
+        QTest::newRow("3") << 3 << QByteArray("FINGER_4R") << "Right ring";
+        QTest::newRow("4") << 4 << QByteArray("FINGER_5R") << "Right little";
+        QTest::newRow("5") << 5 << QByteArray("FINGER_1L") << "Left thumb";
+        QTest::newRow("6") << 6 << QByteArray("FINGER_2L") << "Left fore";
+        QTest::newRow("7") << 7 << QByteArray("FINGER_3L") << "Left middle";
+        QTest::newRow("8") << 8 << QByteArray("FINGER_4L") << "Left ring";
+        QTest::newRow("9") << 9 << QByteArray("FINGER_5L") << "Left little";
+        QTest::newRow("10") << 10 << QByteArray() << QString();
+        QTest::newRow("-1") << -1 << QByteArray() << QString();
     }
     void fingerName()
     {
         QFETCH(int, finger);
+        QFETCH(QByteArray, key);
         QFETCH(QString, name);
         const QString got = FingerType::fingerName(finger);
         QCOMPARE(got, name);
         QCOMPARE(got.isNull(), name.isNull());
+        const QMetaEnum e = QMetaEnum::fromType<FingerType::Type>();
+        QCOMPARE(QByteArray(e.valueToKey(finger)), key);
+    }
+
+    // Exactly the listed values: no enumerator more, none missing, neither is a flag set.
+    void enumerationsHoldTheirValuesOnly()
+    {
+        const QMetaEnum experiment = QMetaEnum::fromType<ExperimentTypes::Type>();
+        QCOMPARE(experiment.keyCount(), 9);
+        QVERIFY(!experiment.isFlag());
+        const QMetaEnum finger = QMetaEnum::fromType<FingerType::Type>();
+        QCOMPARE(finger.keyCount(), 10);
+        QVERIFY(!finger.isFlag());
     }
 
     void fingerNameIsTranslatedInItsContext()
@@ -63,17 +83,21 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::newRow("-1") << -1 << QByteArray("UNKNOWN_SCAN");
         QTest::newRow("0") << 0 << QByteArray("KESTRA_SCAN");
+        QTest::newRow("1") << 1 << QByteArray("ENVIRONMENT_SCAN");
         QTest::newRow("2") << 2 << QByteArray("FULL_SCAN");
+        QTest::newRow("3") << 3 << QByteArray("CALIBRATION_SCAN");
+        QTest::newRow("4") << 4 << QByteArray("STRESSTEST_SCAN");
+        QTest::newRow("5") << 5 << QByteArray("BA_SCAN");
         QTest::newRow("6") << 6 << QByteArray("MEDITATION_SCAN");
         QTest::newRow("7 has none") << 7 << QByteArray();
         QTest::newRow("8") << 8 << QByteArray("ONEFINGER_SCAN");
+        QTest::newRow("9 has none") << 9 << QByteArray();
     }
     void experimentTypeNames()
     {
         QFETCH(int, value);
         QFETCH(QByteArray, name);
         const QMetaEnum e = QMetaEnum::fromType<ExperimentTypes::Type>();
-        QVERIFY(!e.isFlag());
         QCOMPARE(QByteArray(e.valueToKey(value)), name);
         if (!name.isEmpty()) {
             bool ok = false;
