@@ -1,12 +1,11 @@
-#include "app/debuglogger.h"
 #include "datafile.h"
 
+#include "app/debuglogger.h"
 #include "app/fileutils.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
 #include "data/paramsbase.h"
 
-#include <QDebug>
 #include <QMetaEnum>
 
 namespace {

@@ -126,7 +126,7 @@ public:
 
     // Writes the node's leaves, then its children, indent spaces before each tag. The node's
     // own tag is open at the given depth, so what it holds stands one level deeper.
-    bool writeNode(const LVDNode &node, int indent, int depth)
+    bool writeLVDNode(const LVDNode &node, int indent, int depth)
     {
         if ((node.itemCount() > 0 || node.childCount() > 0) && depth >= LVDDocument::maximumDepth) {
             m_error = LVDDocument::tr("The data is nested too deeply to be saved.");
@@ -145,7 +145,7 @@ public:
             if (!checkName(name))
                 return false;
             m_stream << spaces << '<' << name << ">\n";
-            if (!writeNode(*node.childAt(i), indent + 4, depth + 1))
+            if (!writeLVDNode(*node.childAt(i), indent + 4, depth + 1))
                 return false;
             m_stream << spaces << "</" << name << ">\n";
         }
@@ -173,7 +173,9 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-QJsonObject nodeToJson(const LVDNode &node, const QStringList &excluded)
+} // namespace
+
+QJsonObject LVDDocument::nodeToJson(const LVDNode &node, const QStringList &excluded)
 {
     QJsonObject object;
     for (int i = 0; i < node.itemCount(); ++i) {
@@ -186,8 +188,6 @@ QJsonObject nodeToJson(const LVDNode &node, const QStringList &excluded)
     }
     return object;
 }
-
-} // namespace
 
 LVDDocument::LVDDocument()
     : m_top(std::make_unique<LVDNode>())
@@ -335,7 +335,7 @@ bool LVDDocument::save(QIODevice *device, QString *error) const
     stream.setCodec("UTF-8");
     stream.setRealNumberNotation(QTextStream::FixedNotation);
     Writer writer(stream);
-    if (!writer.writeNode(*m_top, 0, 0)) {
+    if (!writer.writeLVDNode(*m_top, 0, 0)) {
         setError(error, writer.error());
         return false;
     }

@@ -9,6 +9,7 @@
 
 class LVDNode;
 class QIODevice;
+class QJsonObject;
 
 // An experiment data file in memory: a tree of named nodes with typed leaves under a top node of
 // no name, whose children are the file's outermost tags. Paths are "/"-separated child names
@@ -54,6 +55,9 @@ public:
     static constexpr int maximumDepth = 256;
 
 private:
+    // The node's leaves and children (recursively) as one JSON object, without the excluded names.
+    static QJsonObject nodeToJson(const LVDNode &node, const QStringList &excluded);
+
     std::unique_ptr<LVDNode> m_top;
     QString m_errorText;
 };

@@ -1,13 +1,12 @@
-#include "app/debuglogger.h"
 #include "scanjournal.h"
 
+#include "app/debuglogger.h"
 #include "app/fileutils.h"
 #include "data/datafile.h"
 #include "data/scanjournaluploader.h"
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QDebug>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>

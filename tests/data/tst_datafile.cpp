@@ -106,6 +106,26 @@ private slots:
         QVERIFY(!data.analysisAfter->loaded());
     }
 
+    void beforeAfterWithoutAfterLoads()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("before-only.lvd"));
+        LVDDocument document;
+        document.node(QStringLiteral("lumivex/expinfo"));
+        document.node(QStringLiteral("lumivex/before/energy/params/common"))
+            ->setDouble(QStringLiteral("Stress"), 4.0);
+        QVERIFY(document.save(path));
+
+        ProbeDataFile data;
+        QVERIFY(data.load(fixture(QStringLiteral("beforeafter.lvd"))));
+        QVERIFY(data.analysisAfter->loaded());
+        QVERIFY(data.load(path));
+        QCOMPARE(data.expType(), ExperimentTypes::BA_SCAN);
+        QVERIFY(data.analysisBefore->loaded());
+        QCOMPARE(data.analysisBefore->stress, 4.0);
+        QVERIFY(!data.analysisAfter->loaded());
+    }
+
     void headerFields()
     {
         DataFile data;

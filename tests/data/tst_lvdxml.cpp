@@ -289,6 +289,58 @@ private slots:
                  QStringLiteral("a\nb\tc\r"));
     }
 
+    // Leaf kinds are not written: a text that reads as a number comes back as a number.
+    void textLeavesAreTypedAgain()
+    {
+        LVDDocument document;
+        LVDNode *root = document.node(QStringLiteral("lumivex"));
+        root->setString(QStringLiteral("code"), QStringLiteral("007"));
+        root->setString(QStringLiteral("real"), QStringLiteral("2.5"));
+        root->setString(QStringLiteral("ChipID"), QStringLiteral("007"));
+        LVDDocument again;
+        QVERIFY(loadText(again, savedText(document)));
+        const LVDItem *code = leafAt(again, QStringLiteral("lumivex"), QStringLiteral("code"));
+        QVERIFY(dynamic_cast<const LVDIntItem *>(code));
+        QCOMPARE(code->toString(), QStringLiteral("7"));
+        const LVDItem *real = leafAt(again, QStringLiteral("lumivex"), QStringLiteral("real"));
+        QVERIFY(dynamic_cast<const LVDDoubleItem *>(real));
+        QCOMPARE(real->toString(), QStringLiteral("2.5000000000"));
+        QCOMPARE(again.getString(QStringLiteral("lumivex"), QStringLiteral("ChipID")),
+                 QStringLiteral("007"));
+    }
+
+    // The encoding is the one the XML names (byte-order mark or declaration), else UTF-8.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = QStringLiteral("<lumivex><name value=\"Zoë €\"/></lumivex>");
+        const auto utf16 = [&text](QSysInfo::Endian order) {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setByteOrder(order == QSysInfo::BigEndian ? QDataStream::BigEndian
+                                                          : QDataStream::LittleEndian);
+            out << quint16(0xFEFF);
+            for (const QChar ch : text)
+                out << quint16(ch.unicode());
+            return bytes;
+        };
+        QTest::newRow("UTF-8") << text.toUtf8();
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        QTest::newRow("UTF-16 little-endian") << utf16(QSysInfo::LittleEndian);
+        QTest::newRow("UTF-16 big-endian") << utf16(QSysInfo::BigEndian);
+        QTest::newRow("declared ISO-8859-15")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>"
+                          "<lumivex><name value=\"Zo\xEB \xA4\"/></lumivex>");
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, bytes);
+        LVDDocument document;
+        QVERIFY2(loadText(document, bytes), qPrintable(document.errorText()));
+        QCOMPARE(document.getString(QStringLiteral("lumivex"), QStringLiteral("name")),
+                 QStringLiteral("Zoë €"));
+    }
+
     void writtenLayout()
     {
         LVDDocument document;
