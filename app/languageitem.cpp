@@ -1,9 +1,5 @@
 #include "languageitem.h"
 
-LanguageItem::LanguageItem(QObject *parent)
-    : QObject(parent)
-{ }
-
 LanguageItem::LanguageItem(const QString &name, const QString &locale, QObject *parent)
     : QObject(parent)
     , m_name(name)

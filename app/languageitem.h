@@ -11,7 +11,6 @@ class LanguageItem : public QObject
     Q_PROPERTY(QString locale READ locale WRITE setLocale NOTIFY localeChanged)
 
 public:
-    explicit LanguageItem(QObject *parent = nullptr);
     LanguageItem(const QString &name, const QString &locale, QObject *parent = nullptr);
 
     QString name() const { return m_name; }

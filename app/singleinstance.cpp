@@ -109,11 +109,6 @@ void SingleInstance::listen()
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
-QApplication *SingleInstance::application() const
-{
-    return m_app.get();
-}
-
 bool SingleInstance::sendMessage(const QString &message, int timeout)
 {
     if (isPrimary())
@@ -196,11 +191,6 @@ void SingleInstance::setActivationWindow(QWidget *window, bool activateOnMessage
 {
     m_window = window;
     m_activateOnMessage = activateOnMessage;
-}
-
-QWidget *SingleInstance::activationWindow() const
-{
-    return m_window;
 }
 
 void SingleInstance::activateWindow()

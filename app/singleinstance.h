@@ -29,7 +29,6 @@ public:
     SingleInstance(const QString &id, int &argc, char **argv);
     ~SingleInstance() override;
 
-    QApplication *application() const;
     // True in the instance that started first and receives the messages.
     bool isPrimary() const { return m_server != nullptr; }
 
@@ -40,7 +39,6 @@ public:
     // The window raised by activateWindow(). With activateOnMessage every received message
     // raises it too. The window may be deleted at any time; it is then forgotten.
     void setActivationWindow(QWidget *window, bool activateOnMessage);
-    QWidget *activationWindow() const;
 
 public slots:
     void activateWindow();

@@ -127,11 +127,6 @@ void ThemeManager::setSystemThemeSource(SystemThemeSource *source)
     connect(m_detector, &SystemThemeSource::changed, this, &ThemeManager::themeChanged);
 }
 
-SystemThemeSource *ThemeManager::systemThemeSource() const
-{
-    return m_detector;
-}
-
 void ThemeManager::themeChanged(bool dark)
 {
     if (!m_auto || dark == m_dark)

@@ -37,7 +37,6 @@ public:
     // Replaces the system-theme source (the manager takes ownership; null is ignored). Nothing is
     // applied until the next change of the source, setAuto() or init().
     void setSystemThemeSource(SystemThemeSource *source);
-    SystemThemeSource *systemThemeSource() const;
 
 public slots:
     // The system switched: when following it and the theme differs, applies it and emits changed().

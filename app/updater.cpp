@@ -22,6 +22,7 @@ void log(const QString &message)
 
 Updater::Updater(QObject *parent)
     : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
 { }
 
 Updater::~Updater()
@@ -31,11 +32,6 @@ Updater::~Updater()
         m_reply->abort();
         m_reply->deleteLater();
     }
-}
-
-void Updater::setNetworkAccessManager(QNetworkAccessManager *manager)
-{
-    m_network = manager;
 }
 
 void Updater::setServerHostSource(std::function<QString()> source)
@@ -52,15 +48,6 @@ QString Updater::updaterFileName()
 #endif
 }
 
-QNetworkAccessManager *Updater::networkAccess()
-{
-    if (m_network)
-        return m_network;
-    if (!m_ownNetwork)
-        m_ownNetwork = new QNetworkAccessManager(this);
-    return m_ownNetwork;
-}
-
 void Updater::check(const QString &url, const QString &version)
 {
     m_currentVersion.parse(version);
@@ -74,7 +61,7 @@ void Updater::check(const QString &url, const QString &version)
         m_reply->abort();
         m_reply->deleteLater();
     }
-    m_reply = networkAccess()->get(QNetworkRequest(QUrl(m_updateUrl)));
+    m_reply = m_network->get(QNetworkRequest(QUrl(m_updateUrl)));
     connect(m_reply, &QNetworkReply::finished, this, &Updater::updateDownloadFinished);
 }
 

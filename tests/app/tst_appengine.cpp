@@ -7,6 +7,8 @@
 
 #include <QtTest>
 #include <QApplication>
+#include <QNetworkProxyFactory>
+#include <QPixmapCache>
 #include <QStandardItemModel>
 #include <QStorageInfo>
 #include <QSysInfo>
@@ -42,6 +44,26 @@ private slots:
         QCOMPARE(m_fixture->logMessages().mid(0, expected.size()), expected);
         QVERIFY(!AppEngineWidgets::instance()->isDebug());
         QCOMPARE(AppEngineWidgets::instance()->startYear(), QDate::currentDate().year() + 10);
+    }
+
+    void startupSettings()
+    {
+        // Set before the application object existed (in main below).
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Lumivex"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("6.1.3.88"));
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling));
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps));
+        QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+                 Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+        // The engine's own: plug-ins beside the program, a large pixmap cache, the system's proxy.
+        const QString plugins = appDirPath() + QStringLiteral("plugins");
+        QVERIFY(QDir().mkpath(plugins));
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+        AppEngineWidgets::instance();
+        QVERIFY(QCoreApplication::libraryPaths().contains(QDir(plugins).canonicalPath()));
+        QCOMPARE(QPixmapCache::cacheLimit(), 1048576);
+        QVERIFY(QNetworkProxyFactory::usesSystemConfiguration());
     }
 
     void shutdownWritesSettingsAndEndsTheLog()
@@ -148,6 +170,34 @@ private slots:
         const QVariantMap german = languages.at(codes.indexOf(QStringLiteral("de"))).toMap();
         QCOMPARE(german.value(QStringLiteral("name")).toString(), QStringLiteral("Deutsch"));
         QCOMPARE(german.value(QStringLiteral("locale")).toString(), QStringLiteral("de"));
+    }
+
+    // The login window shows each language with its flag.
+    void everyLanguageHasAFlag()
+    {
+        for (const LanguageItem *item : AppEngineWidgets::instance()->languageItems()) {
+            const QString path = QStringLiteral(":/lang/images/%1.svg").arg(item->locale());
+            const QImage flag(path);
+            QVERIFY2(!flag.isNull(), qPrintable(path));
+            QCOMPARE(flag.size(), QSize(30, 20));
+        }
+    }
+
+    void languageItemNotifiesChanges()
+    {
+        LanguageItem item(QStringLiteral("English"), QStringLiteral("en"));
+        QSignalSpy names(&item, &LanguageItem::nameChanged);
+        QSignalSpy locales(&item, &LanguageItem::localeChanged);
+        item.setName(QStringLiteral("English"));
+        item.setLocale(QStringLiteral("en"));
+        QCOMPARE(names.count(), 0);
+        QCOMPARE(locales.count(), 0);
+        item.setName(QStringLiteral("Deutsch"));
+        item.setLocale(QStringLiteral("de"));
+        QCOMPARE(names.count(), 1);
+        QCOMPARE(locales.count(), 1);
+        QCOMPARE(item.name(), QStringLiteral("Deutsch"));
+        QCOMPARE(item.locale(), QStringLiteral("de"));
     }
 
     void switchingLanguage()
