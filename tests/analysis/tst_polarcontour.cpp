@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -48,6 +49,31 @@ void setPixels(Frame &frame, int width, int x0, int y0, int x1, int y1, std::uin
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             frame[std::size_t(y) * std::size_t(width) + std::size_t(x)] = value;
+}
+
+// The smoothing of the inner radii as the rule states it, ray by ray with the whole window summed
+// afresh: each ray whose radius lies above (or, without onlyInward, away from) the mean of its
+// window by more than the tolerance takes the truncated mean, and its inner point is placed at the
+// untruncated mean along the ray. The window sees the radii already changed in the pass.
+void smoothLiterally(GlowContour &contour, int cx, int cy, const ContourParams &params)
+{
+    for (int pass = 0; pass < params.smoothPasses; ++pass) {
+        for (int w = 0; w < kContourRays; ++w) {
+            long long sum = 0;
+            for (int j = w - params.halfWindow; j <= w + params.halfWindow; ++j)
+                sum += contour[std::size_t((j + kContourRays) % kContourRays)].innerRadius;
+            const double g = double(sum) / (2 * params.halfWindow + 1);
+            ContourRay &ray = contour[std::size_t(w)];
+            const bool direction = !params.onlyInward || g < ray.innerRadius;
+            const bool exceeds = g > 0.000001
+                && std::abs((ray.innerRadius - g) / g) > params.tolerancePercent / 100.0;
+            if (direction && exceeds) {
+                ray.innerRadius = int(g);
+                ray.innerX = cx + int(std::cos(ray.angle) * g);
+                ray.innerY = cy + int(std::sin(ray.angle) * g);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -184,6 +210,101 @@ private slots:
         QCOMPARE(spike.innerY, c);
         for (int k = 1; k < 360; ++k)
             QVERIFY(std::abs(smoothed->contour[std::size_t(k)].innerRadius - 300) <= 1);
+    }
+
+    void smoothingOracleFollowsTheWorkedExamples()
+    {
+        // The rule on radii of 40: a spike of 60 is pulled to the truncated window mean, 40; a dip
+        // of 20 stays, and its neighbours, whose window means drop, are pulled in to 37 (36 on
+        // the side the pass reaches last).
+        GlowContour spike = circleContour();
+        for (ContourRay &ray : spike)
+            ray.innerRadius = 40;
+        GlowContour dip = spike;
+        spike[0].innerRadius = 60;
+        dip[0].innerRadius = 20;
+        smoothLiterally(spike, 100, 100, ContourParams());
+        smoothLiterally(dip, 100, 100, ContourParams());
+        for (const ContourRay &ray : spike)
+            QCOMPARE(ray.innerRadius, 40);
+        QCOMPARE(dip[0].innerRadius, 20);
+        QCOMPARE(dip[1].innerRadius, 37);
+        QCOMPARE(dip[359].innerRadius, 36);
+    }
+
+    void smoothingFollowsTheRuleOnEveryRay_data()
+    {
+        QTest::addColumn<int>("halfWindow");
+        QTest::addColumn<int>("passes");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<bool>("onlyInward");
+        QTest::newRow("the analysis' settings") << 15 << 2 << 1 << true;
+        QTest::newRow("both ways") << 15 << 2 << 1 << false;
+        QTest::newRow("narrow window, three passes, 5 percent") << 5 << 3 << 5 << true;
+    }
+    void smoothingFollowsTheRuleOnEveryRay()
+    {
+        // A glow whose inner edge jumps in and out every few degrees, so that many rays are
+        // replaced: the smoothed trace equals the unsmoothed one with the rule applied ray by ray.
+        QFETCH(int, halfWindow);
+        QFETCH(int, passes);
+        QFETCH(int, tolerance);
+        QFETCH(bool, onlyInward);
+        const int w = 600;
+        const int h = 600;
+        const int c = 300;
+        std::mt19937 engine(17);
+        std::uniform_int_distribution<int> jump(-20, 20);
+        std::vector<int> edge(120);
+        for (int &e : edge)
+            e = 90 + jump(engine);
+        Frame frame(std::size_t(w * h), 0);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const double d = std::hypot(x - c, y - c);
+                double a = std::atan2(y - c, x - c);
+                if (a < 0)
+                    a += 2 * kPi;
+                const int sector = std::min(int(a * 120 / (2 * kPi)), 119);
+                if (d >= edge[std::size_t(sector)] && d < 200)
+                    frame[std::size_t(y * w + x)] = 200;
+            }
+        }
+        setPixels(frame, w, 0, 0, 3, 3, 20); // keeps the mean level below the glow's
+
+        ContourParams params;
+        params.halfWindow = halfWindow;
+        params.smoothPasses = passes;
+        params.tolerancePercent = tolerance;
+        params.onlyInward = onlyInward;
+        ContourParams raw = params;
+        raw.smooth = false;
+        auto expected = recordCentredOn(c, c);
+        traceContour(frame.data(), w, h, *expected, raw);
+        QCOMPARE(expected->CountourSize, 360);
+        smoothLiterally(expected->contour, c, c, params);
+
+        auto smoothed = recordCentredOn(c, c);
+        traceContour(frame.data(), w, h, *smoothed, params);
+        int replaced = 0;
+        auto unsmoothed = recordCentredOn(c, c);
+        traceContour(frame.data(), w, h, *unsmoothed, raw);
+        for (int k = 0; k < 360; ++k) {
+            const ContourRay &got = smoothed->contour[std::size_t(k)];
+            const ContourRay &want = expected->contour[std::size_t(k)];
+            QVERIFY2(got.innerRadius == want.innerRadius && got.innerX == want.innerX
+                         && got.innerY == want.innerY,
+                     qPrintable(QString("ray %1: %2 (%3, %4), expected %5 (%6, %7)")
+                                    .arg(k)
+                                    .arg(got.innerRadius)
+                                    .arg(got.innerX)
+                                    .arg(got.innerY)
+                                    .arg(want.innerRadius)
+                                    .arg(want.innerX)
+                                    .arg(want.innerY)));
+            replaced += got.innerRadius != unsmoothed->contour[std::size_t(k)].innerRadius;
+        }
+        QVERIFY2(replaced > 30, qPrintable(QString::number(replaced)));
     }
 
     void dipKeepsItsRadiusAndPullsItsNeighboursIn()
