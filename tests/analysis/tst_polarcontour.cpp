@@ -366,6 +366,63 @@ private slots:
         }
     }
 
+    void outerPassAlongOneRay_data()
+    {
+        // Stretches along ray 0 from its inner point (offset 0, radius 50): from, to, level.
+        QTest::addColumn<QVector<QVector<int>>>("stretches");
+        QTest::addColumn<int>("outerRadius");
+        using Stretches = QVector<QVector<int>>;
+        QTest::newRow("glow ends after more than three zero pixels")
+            << Stretches { { 0, 40, 230 } } << 91;
+        QTest::newRow("zero pixels within 25 of the inner point do not end it")
+            << Stretches { { 0, 10, 230 }, { 21, 40, 230 } } << 91;
+        QTest::newRow("within 25 of the inner point a bright pixel after a gap is taken")
+            << Stretches { { 0, 5, 230 }, { 6, 19, 20 }, { 25, 40, 230 } } << 91;
+        QTest::newRow("three zero pixels do not end it")
+            << Stretches { { 0, 30, 230 }, { 34, 40, 20 } } << 91;
+        QTest::newRow("four zero pixels end it")
+            << Stretches { { 0, 30, 230 }, { 35, 40, 20 } } << 81;
+        QTest::newRow("zero pixels up to 25 then more: ends beyond 25")
+            << Stretches { { 0, 20, 230 } } << 71;
+        QTest::newRow("dim glow after zero pixels up to 25 is followed")
+            << Stretches { { 0, 20, 230 }, { 26, 40, 20 } } << 91;
+        QTest::newRow("a bright pixel after a stretch at level 30 is the outer point")
+            << Stretches { { 0, 30, 230 }, { 31, 37, 30 }, { 38, 40, 230 } } << 89;
+        QTest::newRow("level 31 is bright glow")
+            << Stretches { { 0, 30, 230 }, { 31, 40, 31 } } << 91;
+        QTest::newRow("a bright pixel three beyond the last one is followed")
+            << Stretches { { 0, 30, 230 }, { 31, 32, 20 }, { 33, 40, 230 } } << 91;
+        QTest::newRow("a bright pixel four beyond the last one is the outer point")
+            << Stretches { { 0, 30, 230 }, { 31, 33, 20 }, { 34, 40, 230 } } << 85;
+        QTest::newRow("a bright pixel after zero pixels up to 25 is the outer point")
+            << Stretches { { 0, 20, 230 }, { 26, 40, 230 } } << 77;
+        // The walk stops two steps before the end point on the border (x = 400).
+        QTest::newRow("glow to the border") << Stretches { { 0, 149, 230 } } << 199;
+    }
+    void outerPassAlongOneRay()
+    {
+        // Ray 0 runs along a row, so every pixel of the walk and its distance are known exactly.
+        QFETCH(QVector<QVector<int>>, stretches);
+        QFETCH(int, outerRadius);
+        const int w = 400;
+        const int h = 400;
+        const int c = 200;
+        Frame frame(std::size_t(w * h), 0);
+        SyntheticFrames::drawRing(frame, w, h, c, c, 50, 91);
+        setPixels(frame, w, c + 50, c, w - 1, c, 0);
+        for (const QVector<int> &s : stretches)
+            setPixels(frame, w, c + 50 + s[0], c, c + 50 + s[1], c, std::uint8_t(s[2]));
+        auto record = recordCentredOn(c, c);
+        traceContour(frame.data(), w, h, *record, ContourParams());
+        QCOMPARE(record->CountourSize, 360);
+        const ContourRay &ray = record->contour[0];
+        QCOMPARE(ray.innerRadius, 50);
+        QCOMPARE(ray.outerRadius, outerRadius);
+        QCOMPARE(ray.outerX, c + outerRadius);
+        QCOMPARE(ray.outerY, c);
+        QVERIFY(record->MaxDistance >= outerRadius);
+    }
+
     void cleanOutsideGlow()
     {
         const int w = 370;
