@@ -470,6 +470,60 @@ private slots:
         QVERIFY(frame == before);
     }
 
+    void cleanOutsideGlowBorderRule_data()
+    {
+        // A circle of outer radius 8 around (cx, cy) on a 40 x 30 frame: its outer points reach
+        // from cx - 8 to cx + 8 and from cy - 8 to cy + 8.
+        QTest::addColumn<int>("cx");
+        QTest::addColumn<int>("cy");
+        QTest::addColumn<bool>("cleaned");
+        QTest::newRow("inside") << 20 << 15 << true;
+        QTest::newRow("right end on the column before the last") << 30 << 15 << true;
+        QTest::newRow("right end on the last column") << 31 << 15 << false;
+        QTest::newRow("left end on the first column") << 8 << 15 << true;
+        QTest::newRow("left end before the first column") << 7 << 15 << false;
+        QTest::newRow("bottom end on the row before the last") << 20 << 20 << true;
+        QTest::newRow("bottom end on the last row") << 20 << 21 << false;
+        QTest::newRow("top end on the first row") << 20 << 8 << true;
+        QTest::newRow("top end above the first row") << 20 << 7 << false;
+    }
+    void cleanOutsideGlowBorderRule()
+    {
+        QFETCH(int, cx);
+        QFETCH(int, cy);
+        QFETCH(bool, cleaned);
+        const int w = 40;
+        const int h = 30;
+        const int r = 8;
+        auto record = recordCentredOn(cx + 0.75, cy + 0.75); // the centre is truncated
+        record->CountourSize = 360;
+        for (int k = 0; k < 360; ++k) {
+            ContourRay &ray = record->contour[std::size_t(k)];
+            ray.angle = k * 2.0 * kPi / 360.0;
+            ray.outerRadius = r;
+            ray.outerX = cx + int(std::cos(ray.angle) * r);
+            ray.outerY = cy + int(std::sin(ray.angle) * r);
+        }
+        Frame frame(std::size_t(w * h), 100);
+        const Frame before = frame;
+        ::cleanOutsideGlow(frame.data(), w, h, *record);
+        if (!cleaned) {
+            QVERIFY(frame == before);
+            return;
+        }
+        // Within the circle the pixels stay; the rows above minY and from maxY on and the columns
+        // left of minX and from maxX on are cleared, and so is what lies beyond the radius.
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+                const bool inBox = x >= cx - r && x < cx + r && y >= cy - r && y < cy + r;
+                const bool kept = inBox && d2 <= r * r;
+                QVERIFY2(frame[std::size_t(y * w + x)] == (kept ? 100 : 0),
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+
     void insideOuterContour()
     {
         GlowContour contour = circleContour();
