@@ -1,4 +1,5 @@
 #include "analysis/glowcomponents.h"
+#include "analysis/histogram.h"
 #include "analysis/polarcontour.h"
 
 #include "syntheticframes.h"
@@ -128,6 +129,93 @@ private slots:
         for (const ContourRay &ray : record->contour)
             QVERIFY2(ray.innerRadius >= 65 && ray.innerRadius <= 68,
                      qPrintable(QString::number(ray.innerRadius)));
+    }
+
+    void elongatedEllipseBoundsTheInnerPointOnEveryRay()
+    {
+        // Glow everywhere: on each ray the inner point is the first pixel of the walk at least the
+        // bound away, so its radius is the bound or one more (a step is at most 1.42 pixels).
+        const int w = 400;
+        const int h = 400;
+        const int c = 200;
+        Frame frame(std::size_t(w * h), 200);
+        setPixels(frame, w, 0, 0, 1, 1, 20); // keeps the mean level below the glow's
+        auto record = recordCentredOn(c, c);
+        record->AxisA = 90;
+        record->AxisB = 50;
+        record->Theta = kPi / 6;
+        ContourParams params;
+        params.useEllipse = true;
+        params.smooth = false;
+        traceContour(frame.data(), w, h, *record, params);
+        QCOMPARE(record->CountourSize, 360);
+        for (int k = 0; k < 360; ++k) {
+            const double phi = k * 2.0 * kPi / 360.0 - kPi / 6;
+            const int bound = int(std::hypot((90 - 4) * std::cos(phi), (50 - 4) * std::sin(phi)));
+            const int r = record->contour[std::size_t(k)].innerRadius;
+            QVERIFY2(r == bound || r == bound + 1,
+                     qPrintable(QString("ray %1: %2, bound %3").arg(k).arg(r).arg(bound)));
+        }
+    }
+
+    void innerPointRules()
+    {
+        // A ring from radius 60, and on the four axis rays, whose walks run along a row or a
+        // column, one feature each: ray 0 passes through a slit and finds nothing, ray 90 meets a
+        // pixel at distance 10 (too close to count), ray 180 one at distance 11 (counts), ray 270
+        // one at the mean level (not above it, so passed over).
+        const int w = 400;
+        const int h = 400;
+        const int c = 200;
+        Frame frame(std::size_t(w * h), 0);
+        SyntheticFrames::drawRing(frame, w, h, c, c, 60, 100);
+        setPixels(frame, w, c + 55, c, c + 105, c, 0);
+        setPixels(frame, w, c, c + 10, c, c + 10, 250);
+        setPixels(frame, w, c - 11, c, c - 11, c, 250);
+        Histogram histogram;
+        computeHistogram(frame.data(), w, h, histogram);
+        const int mean = histogramMeanLevel(histogram);
+        setPixels(frame, w, c, c - 30, c, c - 30, std::uint8_t(mean));
+        computeHistogram(frame.data(), w, h, histogram);
+        QCOMPARE(histogramMeanLevel(histogram), mean);
+
+        auto record = recordCentredOn(c, c);
+        traceContour(frame.data(), w, h, *record, ContourParams());
+        QCOMPARE(record->CountourSize, 360);
+        const GlowContour &rays = record->contour;
+        // The slit's ray lies between two valid rays: it takes the mean of their radii.
+        QCOMPARE(rays[0].innerRadius, (rays[359].innerRadius + rays[1].innerRadius) / 2);
+        QVERIFY(rays[0].innerRadius >= 60 && rays[0].innerRadius <= 61);
+        QCOMPARE(rays[0].innerX, c + rays[0].innerRadius);
+        QCOMPARE(rays[0].innerY, c);
+        QVERIFY2(rays[90].innerRadius >= 60 && rays[90].innerRadius <= 61,
+                 qPrintable(QString::number(rays[90].innerRadius)));
+        QCOMPARE(rays[180].innerRadius, 11);
+        QCOMPARE(rays[180].innerX, c - 11);
+        QVERIFY2(rays[270].innerRadius >= 60 && rays[270].innerRadius <= 61,
+                 qPrintable(QString::number(rays[270].innerRadius)));
+    }
+
+    void oneValidRayGivesNoContour()
+    {
+        // A single bright pixel far out on ray 0, which no other ray meets. Ray 90 meets a pixel
+        // at distance 10, too close to count; ray 180 runs to the left edge and would meet a
+        // pixel one step before its end point, but the walk stops two steps before it.
+        const int w = 800;
+        const int h = 800;
+        const int c = 400;
+        Frame frame(std::size_t(w * h), 0);
+        setPixels(frame, w, c + 300, c, c + 300, c, 250);
+        setPixels(frame, w, c, c + 10, c, c + 10, 250);
+        setPixels(frame, w, 1, c, 1, c, 250);
+        setPixels(frame, w, 0, 0, 1, 1, 20);
+        auto record = recordCentredOn(c, c);
+        traceContour(frame.data(), w, h, *record, ContourParams());
+        QCOMPARE(record->contour[0].innerRadius, 300);
+        QCOMPARE(record->contour[90].innerRadius, 10);
+        QCOMPARE(record->contour[180].innerRadius, -1);
+        QCOMPARE(record->CountourSize, 0);
+        QCOMPARE(record->MaxDistance, 0);
     }
 
     void singleSpotHasNoContour()
