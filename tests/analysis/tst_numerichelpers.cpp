@@ -140,6 +140,10 @@ private slots:
         QCOMPARE(::ellipseSectorArea(50, 20, -kPi / 4, kPi / 4, kPi / 360),
                  ::ellipseSectorArea(50, 20, 7 * kPi / 4, kPi / 4, kPi / 360));
         QCOMPARE(::ellipseSectorArea(50, 20, 1, 1, kPi / 360), 0);
+        // The points (10, 0) and (7, 7) at 0 and pi / 4 (pi / 2 itself is not reached) and the
+        // centre: shoelace sum 70, area 35.
+        QCOMPARE(::ellipseSectorArea(10, 10, 0, kPi / 2, kPi / 4), 35);
+        QCOMPARE(::ellipseSectorArea(10, 10, 2 * kPi, kPi / 2 + 2 * kPi, kPi / 4), 35);
         QCOMPARE(::ellipseSectorArea(50, 20, 0, 1, 0), 0);
         // The full ellipse.
         const int full = ::ellipseSectorArea(60, 30, 0, 2 * kPi, kPi / 360);
@@ -170,6 +174,12 @@ private slots:
         QTest::newRow("below the minor vertex") << 0.0 << -3.0 << 2.0 << 1.0 << 2.0 << 0.0 << -1.0;
         QTest::newRow("tall ellipse, on its minor axis")
             << 4.0 << 0.0 << 1.0 << 2.0 << 3.0 << 1.0 << 0.0;
+        // Inside, on the major axis closer to the centre than a - b^2 / a: the closest point lies
+        // off the axis, at x0 = a^2 u / (a^2 - b^2).
+        QTest::newRow("inside on the major axis")
+            << 1.0 << 0.0 << 2.0 << 1.0 << std::sqrt(6.0) / 3 << 4.0 / 3 << std::sqrt(5.0) / 3;
+        QTest::newRow("tall ellipse, inside on its major axis")
+            << 0.0 << -1.0 << 1.0 << 2.0 << std::sqrt(6.0) / 3 << std::sqrt(5.0) / 3 << -4.0 / 3;
     }
     void distanceToEllipse()
     {
@@ -221,6 +231,11 @@ private slots:
                  distanceToEllipseFailed());
         QCOMPARE(iterations, -1);
         QCOMPARE(distanceToEllipseFailed(), -std::numeric_limits<double>::max());
+        // A negative step limit makes no step: the distance to the closest point passed in.
+        cx = 200;
+        cy = 138;
+        QCOMPARE(::distanceToEllipse(200, 150, b, a, kEps, -1, iterations, cx, cy), 12.0);
+        QCOMPARE(iterations, 0);
     }
 
     void distanceToCircleLeavesOutValues()
