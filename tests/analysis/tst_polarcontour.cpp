@@ -367,19 +367,18 @@ private slots:
         params.onlyInward = onlyInward;
         ContourParams raw = params;
         raw.smooth = false;
-        auto expected = recordCentredOn(c, c);
-        traceContour(frame.data(), w, h, *expected, raw);
-        QCOMPARE(expected->CountourSize, 360);
-        smoothLiterally(expected->contour, c, c, params);
+        auto unsmoothed = recordCentredOn(c, c);
+        traceContour(frame.data(), w, h, *unsmoothed, raw);
+        QCOMPARE(unsmoothed->CountourSize, 360);
+        GlowContour expected = unsmoothed->contour;
+        smoothLiterally(expected, c, c, params);
 
         auto smoothed = recordCentredOn(c, c);
         traceContour(frame.data(), w, h, *smoothed, params);
         int replaced = 0;
-        auto unsmoothed = recordCentredOn(c, c);
-        traceContour(frame.data(), w, h, *unsmoothed, raw);
         for (int k = 0; k < 360; ++k) {
             const ContourRay &got = smoothed->contour[std::size_t(k)];
-            const ContourRay &want = expected->contour[std::size_t(k)];
+            const ContourRay &want = expected[std::size_t(k)];
             QVERIFY2(got.innerRadius == want.innerRadius && got.innerX == want.innerX
                          && got.innerY == want.innerY,
                      qPrintable(QString("ray %1: %2 (%3, %4), expected %5 (%6, %7)")
