@@ -168,6 +168,9 @@ double sampleStdDev(const double *values, int n)
 
 double medianOfSorted(const double *values, int first, int end)
 {
+    // An empty range has no median; reading around it would leave the range.
+    if (end <= first)
+        return std::numeric_limits<double>::quiet_NaN();
     const int k = first + (end - first) / 2;
     if ((end - first) % 2 != 0)
         return values[k];

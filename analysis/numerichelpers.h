@@ -28,7 +28,7 @@ double meanOfInts(const int *values, int n);
 double meanOfDoubles(const double *values, int n);
 // Sample standard deviation; 0 for n <= 0, not a number for n = 1.
 double sampleStdDev(const double *values, int n);
-// Median of the sorted range [first, end) of values; needs end > first.
+// Median of the sorted range [first, end) of values; not a number for an empty range.
 double medianOfSorted(const double *values, int first, int end);
 // Index of the first value nearest to the mean; 0 for n <= 0.
 int indexNearestMean(const double *values, int n);

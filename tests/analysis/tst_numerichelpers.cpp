@@ -127,6 +127,7 @@ private slots:
         QCOMPARE(medianOfSorted(sorted, 0, 4), 2.5);
         QCOMPARE(medianOfSorted(sorted, 0, 3), 2.0);
         QCOMPARE(medianOfSorted(sorted, 1, 4), 3.0);
+        QVERIFY(std::isnan(medianOfSorted(sorted, 2, 2)));
         QCOMPARE(indexNearestMean(sorted, 4), 2); // mean 4: 3 is nearest
         QCOMPARE(indexNearestMean(sorted, 0), 0);
     }
