@@ -404,7 +404,7 @@ double randomGaussian()
         u = 2.0 * r1 / 32767.0 - 1.0;
         v = 2.0 * r2 / 32767.0 - 1.0;
         s = u * u + v * v;
-    } while (s >= 1.0 || s == 0.0);
+    } while (s >= 1.0); // u and v are never both 0: 32767 is odd
     const double k = std::sqrt(-2.0 * std::log(s) / s);
     kept = v * k;
     haveKept = true;
