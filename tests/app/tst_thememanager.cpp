@@ -430,7 +430,7 @@ private slots:
         QTest::newRow("light window") << "light" << all << int(QPalette::Window) << "#ffffff";
         QTest::newRow("light button text")
             << "light" << all << int(QPalette::ButtonText) << "#000000";
-        QTest::newRow("light placeholder")
+        QTest::newRow("light hint text")
             << "light" << int(QPalette::Inactive) << int(QPalette::PlaceholderText) << "#aaaaaa";
         QTest::newRow("light visited link")
             << "light" << all << int(QPalette::LinkVisited) << "#e87d1d";
