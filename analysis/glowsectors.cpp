@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kFourPi = 12.566370614359172;
-
 struct Vertex
 {
     int x;
@@ -108,13 +106,8 @@ void measureContourRange(SectorResult &sector, const GlowAnalysis &record, doubl
     sector.OuterContourArea = contourRangeArea(c, n, first, last, cx, cy, false, true);
     sector.InnerContourRadius = contourRangeMeanRadius(c, n, first, last, true);
     sector.OuterContourRadius = contourRangeMeanRadius(c, n, first, last, false);
-    sector.OuterFormCoeff = sector.OuterContourArea >= 1
-            ? sector.OuterContourLength * sector.OuterContourLength
-                    / (sector.OuterContourArea * kFourPi)
-            : 0.0;
-    sector.CoeffEntropy = sector.InnerContourLength > 0.0
-            ? sector.OuterContourLength / sector.InnerContourLength
-            : 0.0;
+    sector.OuterFormCoeff = formCoefficient(sector.OuterContourLength, sector.OuterContourArea);
+    sector.CoeffEntropy = entropyCoefficient(sector.OuterContourLength, sector.InnerContourLength);
 }
 
 // halfSide 0: the sector's own triangle; -1 or +1: the image half above or below the centre row.
@@ -168,6 +161,16 @@ void measureSector(SectorResult &sector, const GlowAnalysis &record, const Secto
 }
 
 } // namespace
+
+double formCoefficient(double outerLength, int outerArea)
+{
+    return outerArea >= 1 ? outerLength * outerLength / (outerArea * 12.566370614359172) : 0.0;
+}
+
+double entropyCoefficient(double outerLength, double innerLength)
+{
+    return innerLength > 0.0 ? outerLength / innerLength : 0.0;
+}
 
 void fillTriangle(int x0, int y0, int x1, int y1, int x2, int y2, int width, int height,
                   const std::function<void(int y, int x, int count)> &span)

@@ -19,6 +19,11 @@ class IniFile;
 void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
                     bool statistics);
 
+// The form coefficient length^2 / (4 pi area), 0 without area; and the entropy coefficient
+// outer / inner length, 0 without inner length.
+double formCoefficient(double outerLength, int outerArea);
+double entropyCoefficient(double outerLength, double innerLength);
+
 // Scan conversion of the triangle into row spans within the width x height image: span(y, x,
 // count) is called for each row's run of pixels, which always lies inside the image.
 void fillTriangle(int x0, int y0, int x1, int y1, int x2, int y2, int width, int height,
