@@ -67,7 +67,6 @@ bool FingerParams::fingerKeyLess(const QString &a, const QString &b)
 void FingerParams::load(const QString &path, ExperimentTypes::Type type)
 {
     const QVector<FingerParam *> previous = std::exchange(m_fingers, {});
-    m_found.clear();
     qDeleteAll(previous);
 
     const LVDNode *node = experiment()->findNode(path);
@@ -95,14 +94,21 @@ void FingerParams::load(const QString &path, ExperimentTypes::Type type)
         }));
     }
     bool ok = true;
-    m_found.reserve(tasks.size());
-    for (QFuture<bool> &task : tasks) {
-        task.waitForFinished();
-        m_found.append(task.result());
-        ok = m_found.constLast() && ok;
+    QVector<FingerParam *> found;
+    found.reserve(m_fingers.size());
+    for (int i = 0; i < tasks.size(); ++i) {
+        tasks[i].waitForFinished();
+        FingerParam *finger = m_fingers.at(i);
+        if (tasks[i].result()) {
+            finger->adoptSectors();
+            found.append(finger);
+        } else {
+            // A blank entry would read as finger 0, the right thumb.
+            delete finger;
+            ok = false;
+        }
     }
-    for (FingerParam *finger : qAsConst(m_fingers))
-        finger->adoptSectors();
+    m_fingers = found;
 
     emit fingersChanged();
     setLoaded(ok);
@@ -110,9 +116,9 @@ void FingerParams::load(const QString &path, ExperimentTypes::Type type)
 
 FingerParam *FingerParams::get(FingerType::Type finger) const
 {
-    for (int i = 0; i < m_fingers.size(); ++i) {
-        if (m_found.at(i) && m_fingers.at(i)->finger() == finger)
-            return m_fingers.at(i);
+    for (FingerParam *param : m_fingers) {
+        if (param->finger() == finger)
+            return param;
     }
     return nullptr;
 }

@@ -11,7 +11,9 @@ class FingerParam;
 // The per-finger results of one experiment, in load order: ten fingers for a full scan and for
 // each half of a before/after scan, two for a stress test, one per picture of a one-finger
 // series. The finger nodes are read in parallel on Qt's global thread pool; the loading thread
-// waits for all of them. A reload deletes every FingerParam of the previous load.
+// waits for all of them. A finger whose node is missing from the file is left out (the load then
+// reports false), so that no blank entry poses as a finger. A reload deletes every FingerParam
+// of the previous load.
 class FingerParams : public ParamsBase
 {
     Q_OBJECT
@@ -24,7 +26,6 @@ public:
     void load(const QString &path, ExperimentTypes::Type type) override;
 
     // The first finger in list order that was loaded as the given finger; null when there is none.
-    // An entry whose node was missing from the file answers for no finger.
     Q_INVOKABLE FingerParam *get(FingerType::Type finger) const;
 
     const QVector<FingerParam *> &fingers() const { return m_fingers; }
@@ -39,6 +40,4 @@ signals:
 
 private:
     QVector<FingerParam *> m_fingers;
-    // Per entry: whether its node was found and read.
-    QVector<bool> m_found;
 };
