@@ -2,6 +2,7 @@
 
 #include "app/debuglogger.h"
 #include "app/fileutils.h"
+#include "data/fingerparams.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
 #include "data/paramsbase.h"
@@ -37,6 +38,24 @@ DataFile::DataFile(QObject *parent)
     static const int registered = qRegisterMetaType<DataFileList>("DataFileList");
     Q_UNUSED(registered)
     reset();
+    createFingerSets();
+}
+
+void DataFile::createFingerSets()
+{
+    m_fingerParams[0] = new FingerParams(this);
+    attachParameterSet(m_fingerParams[0],
+                       { { ExperimentTypes::FULL_SCAN, "energy/fingers" },
+                         { ExperimentTypes::STRESSTEST_SCAN, "params/fingers" },
+                         { ExperimentTypes::BA_SCAN, "before/energy/fingers" },
+                         { ExperimentTypes::ONEFINGER_SCAN, "fingerlist/fingers" } });
+    m_fingerParams[1] = new FingerParams(this);
+    attachParameterSet(m_fingerParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/fingers" } });
+}
+
+FingerParams *DataFile::fingerParams(bool after) const
+{
+    return m_fingerParams[after ? 1 : 0];
 }
 
 DataFile::~DataFile() = default;

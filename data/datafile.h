@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class FingerParams;
 class LVDDocument;
 class LVDNode;
 class ParamsBase;
@@ -66,6 +67,9 @@ public:
     // Writes the header nodes into the tree and the tree to fileName. A failed write leaves the
     // file as it was and returns false.
     Q_INVOKABLE bool saveFile();
+
+    // The per-finger results: the "after" set of a before/after scan, else the only one.
+    Q_INVOKABLE FingerParams *fingerParams(bool after = false) const;
 
     // Tree access with paths relative to the root tag.
     LVDNode *findNode(const QString &path) const;
@@ -149,6 +153,7 @@ private:
     void emitDerivedChanges();
     QString rootPath(const QString &path) const;
     void loadParameterSets(ExperimentTypes::Type type);
+    void createFingerSets();
 
     qint64 m_filesize = 0;
     QString m_fileName;
@@ -168,6 +173,7 @@ private:
     std::unique_ptr<LVDDocument> m_document;
     QString m_offlineDataString;
     std::vector<AttachedSet> m_sets;
+    FingerParams *m_fingerParams[2];
 };
 
 using DataFileList = QVector<DataFile *>;
