@@ -19,14 +19,12 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTemporaryFile>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -599,34 +597,22 @@ QPixmap labelToPixmap(const QLabel *label, int width, qreal devicePixelRatio)
 bool printToPdfFile(const QString &fileName, const std::function<void(QPrinter *)> &print,
                     QPrinter *printer)
 {
-    const QFileInfo target(fileName);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.pdf-XXXXXX"));
-    if (!temporary.open())
-        return false;
-    temporary.close();
-
     std::unique_ptr<QPrinter> own;
     if (!printer) {
         own = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer = own.get();
     }
-    const QPrinter::OutputFormat format = printer->outputFormat();
-    const QString outputFile = printer->outputFileName();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(temporary.fileName());
-    print(printer);
-    // The printer is left as it was, so a later print cannot write into this file.
-    printer->setOutputFileName(outputFile);
-    printer->setOutputFormat(format);
-
-    if (QFileInfo(temporary.fileName()).size() <= 0)
-        return false;
-    const QByteArray from = QFile::encodeName(temporary.fileName());
-    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
-    if (std::rename(from.constData(), to.constData()) != 0)
-        return false;
-    temporary.setAutoRemove(false);
-    return true;
+    return writeFileThroughTemporary(fileName, [&](const QString &temporaryPath) {
+        const QPrinter::OutputFormat format = printer->outputFormat();
+        const QString outputFile = printer->outputFileName();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(temporaryPath);
+        print(printer);
+        // The printer is left as it was, so a later print cannot write into this file.
+        printer->setOutputFileName(outputFile);
+        printer->setOutputFormat(format);
+        return QFileInfo(temporaryPath).size() > 0;
+    });
 }
 
 void saveDocumentAsPdf(QWidget *parent, const QString &baseFileName, QTextDocument *document)
