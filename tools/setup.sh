@@ -17,6 +17,7 @@ packages=(
   libbenchmark-dev libopencv-dev
   # independent checkers used by the tests, and a pinned font
   libxml2-utils python3 fonts-dejavu-core dbus
+  python3-openpyxl poppler-utils
 )
 
 missing=()
