@@ -104,20 +104,60 @@ void oursContourOnly(benchmark::State &state, const TestFrame &frame)
     }
 }
 
-void openCv(benchmark::State &state, const TestFrame &frame)
+// OpenCV's side: the frame and its working images, kept from run to run.
+struct OpenCvWork
 {
-    const cv::Mat source(frame.height, frame.width, CV_8UC1,
-                         const_cast<std::uint8_t *>(frame.pixels.data()));
-    const int level = thresholdOf(frame);
+    explicit OpenCvWork(const TestFrame &frame)
+        : source(frame.height, frame.width, CV_8UC1,
+                 const_cast<std::uint8_t *>(frame.pixels.data()))
+        , level(thresholdOf(frame))
+    { }
+
+    // Threshold and 4-connected components with statistics; the count includes the background.
+    int label()
+    {
+        cv::threshold(source, cut, level, 255, cv::THRESH_TOZERO);
+        return cv::connectedComponentsWithStats(cut, labels, stats, centroids, 4, CV_32S);
+    }
+
+    // The whole pipeline: the kept components' areas, then the direct ellipse fit of the largest
+    // external contour.
+    std::vector<int> pipeline(cv::RotatedRect &ellipse)
+    {
+        std::vector<int> areas;
+        const int count = label();
+        for (int i = 1; i < count; ++i) {
+            const int area = stats.at<int>(i, cv::CC_STAT_AREA);
+            if (area >= 30)
+                areas.push_back(area);
+        }
+        cv::findContours(cut, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
+        std::size_t largest = contours.size();
+        for (std::size_t i = 0; i < contours.size(); ++i) {
+            if (largest == contours.size() || contours[i].size() > contours[largest].size())
+                largest = i;
+        }
+        if (largest < contours.size() && contours[largest].size() >= 5)
+            ellipse = cv::fitEllipseDirect(contours[largest]);
+        return areas;
+    }
+
+    const cv::Mat source;
+    const int level;
     cv::Mat cut;
     cv::Mat labels;
     cv::Mat stats;
     cv::Mat centroids;
+    std::vector<std::vector<cv::Point>> contours;
+};
+
+void openCv(benchmark::State &state, const TestFrame &frame)
+{
+    OpenCvWork work(frame);
     int count = 0;
     for (auto _ : state) {
-        cv::threshold(source, cut, level, 255, cv::THRESH_TOZERO);
-        count = cv::connectedComponentsWithStats(cut, labels, stats, centroids, 4, CV_32S);
-        benchmark::DoNotOptimize(stats.data);
+        count = work.label();
+        benchmark::DoNotOptimize(work.stats.data);
     }
     state.counters["components"] = double(count - 1);
 }
@@ -147,78 +187,36 @@ void oursLive(benchmark::State &state, const TestFrame &frame)
     }
 }
 
-// What the OpenCV pipeline finds: the kept components' areas, and the ellipse of the largest
-// external contour.
-struct OpenCvResult
-{
-    std::vector<int> areas;
-    cv::RotatedRect ellipse;
-};
-
-OpenCvResult openCvPipeline(const cv::Mat &source, int level, cv::Mat &cut, cv::Mat &labels,
-                            cv::Mat &stats, cv::Mat &centroids,
-                            std::vector<std::vector<cv::Point>> &contours)
-{
-    OpenCvResult result;
-    cv::threshold(source, cut, level, 255, cv::THRESH_TOZERO);
-    const int count = cv::connectedComponentsWithStats(cut, labels, stats, centroids, 4, CV_32S);
-    for (int i = 1; i < count; ++i) {
-        const int area = stats.at<int>(i, cv::CC_STAT_AREA);
-        if (area >= 30)
-            result.areas.push_back(area);
-    }
-    cv::findContours(cut, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
-    std::size_t largest = contours.size();
-    for (std::size_t i = 0; i < contours.size(); ++i) {
-        if (largest == contours.size() || contours[i].size() > contours[largest].size())
-            largest = i;
-    }
-    if (largest < contours.size() && contours[largest].size() >= 5)
-        result.ellipse = cv::fitEllipseDirect(contours[largest]);
-    return result;
-}
-
 void openCvLive(benchmark::State &state, const TestFrame &frame)
 {
-    const cv::Mat source(frame.height, frame.width, CV_8UC1,
-                         const_cast<std::uint8_t *>(frame.pixels.data()));
-    const int level = thresholdOf(frame);
-    cv::Mat cut;
-    cv::Mat labels;
-    cv::Mat stats;
-    cv::Mat centroids;
-    std::vector<std::vector<cv::Point>> contours;
+    OpenCvWork work(frame);
+    cv::RotatedRect ellipse;
     for (auto _ : state) {
-        const OpenCvResult result =
-                openCvPipeline(source, level, cut, labels, stats, centroids, contours);
-        benchmark::DoNotOptimize(result.ellipse.center.x);
+        const std::vector<int> areas = work.pipeline(ellipse);
+        benchmark::DoNotOptimize(ellipse.center.x);
+        benchmark::DoNotOptimize(areas.data());
     }
 }
 
 // Stops the run unless both sides cut at the same level and keep the same components.
 void checkAgreement(const TestFrame &frame)
 {
-    std::vector<std::uint8_t> work = frame.pixels;
+    std::vector<std::uint8_t> pixels = frame.pixels;
     GlowAnalysis record;
-    labelGlowComponents(work.data(), frame.width, frame.height, 30, record, frame.level);
+    labelGlowComponents(pixels.data(), frame.width, frame.height, 30, record, frame.level);
     std::vector<int> ours;
     for (const GlowComponent &c : record.components)
         ours.push_back(c.pixelCount);
 
-    const cv::Mat source(frame.height, frame.width, CV_8UC1,
-                         const_cast<std::uint8_t *>(frame.pixels.data()));
-    cv::Mat cut;
-    cv::Mat labels;
-    cv::Mat stats;
-    cv::Mat centroids;
-    std::vector<std::vector<cv::Point>> contours;
-    OpenCvResult theirs =
-            openCvPipeline(source, thresholdOf(frame), cut, labels, stats, centroids, contours);
+    OpenCvWork work(frame);
+    cv::RotatedRect ellipse;
+    std::vector<int> theirs = work.pipeline(ellipse);
     std::sort(ours.begin(), ours.end());
-    std::sort(theirs.areas.begin(), theirs.areas.end());
-    if (int(record.threshold) != thresholdOf(frame) || ours != theirs.areas) {
-        std::fprintf(stderr, "%s: the two sides disagree (threshold %d, %zu against %zu components)\n",
-                     frame.name.c_str(), int(record.threshold), ours.size(), theirs.areas.size());
+    std::sort(theirs.begin(), theirs.end());
+    if (int(record.threshold) != work.level || ours != theirs) {
+        std::fprintf(stderr,
+                     "%s: the two sides disagree (threshold %d, %zu against %zu components)\n",
+                     frame.name.c_str(), int(record.threshold), ours.size(), theirs.size());
         std::exit(1);
     }
 }
@@ -264,9 +262,9 @@ void registerAll()
     for (const TestFrame &frame : frames()) {
         checkAgreement(frame);
         benchmark::RegisterBenchmark(("LiveOurs/" + frame.name).c_str(), oursLive, frame)
-                ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("LiveOpenCV/" + frame.name).c_str(), openCvLive, frame)
-                ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Ours/" + frame.name).c_str(), ours, frame)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("OpenCV/" + frame.name).c_str(), openCv, frame)
@@ -278,8 +276,8 @@ void registerAll()
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("Memory/after a 4000x3000 frame", memoryAfterLargeFrame)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }
 
 } // namespace
