@@ -260,6 +260,18 @@ void writeDoshaDeviations(IniFile &ini, const std::vector<OrganGroupEntry> &dosh
         ini.writeDouble(key("perc", r), all != 0.0 ? means[r] / all * 100.0 : 0.0);
 }
 
+bool computeOrganTables(const FingerRecords &fingers, std::vector<OrganMapEntry> &organs,
+                        std::vector<OrganMapEntry> &organsW, OrganBalanceSummary &summary,
+                        OrganBalanceSummary &summaryW)
+{
+    GroupTables plain;
+    GroupTables women;
+    summary = OrganBalanceSummary();
+    summaryW = OrganBalanceSummary();
+    return computeVariant(fingers, false, organs, summary, plain)
+            && computeVariant(fingers, true, organsW, summaryW, women);
+}
+
 bool writeOrgansIni(const FingerRecords &fingers, const QString &path,
                     std::vector<OrganMapEntry> &organs, std::vector<OrganMapEntry> &organsW,
                     OrganBalanceSummary &summary, OrganBalanceSummary &summaryW)
