@@ -1,15 +1,14 @@
 #include "reports/excelfile.h"
 
+#include "app/fileutils.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -154,22 +153,10 @@ bool ExcelFile::close()
         return m_written;
     m_closed = true;
 
-    // The workbook goes to a temporary file beside the target, which replaces the target only
-    // once it is complete.
-    const QFileInfo target(m_fileName);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.xlsx-XXXXXX"));
-    if (!temporary.open())
-        return false;
-    temporary.close();
-    if (!writeWorkbook(temporary.fileName()))
-        return false;
-    const QByteArray from = QFile::encodeName(temporary.fileName());
-    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
-    if (std::rename(from.constData(), to.constData()) != 0)
-        return false;
-    temporary.setAutoRemove(false);
-    m_written = true;
-    return true;
+    // The workbook goes to a temporary file that replaces the target only once it is complete.
+    m_written = writeFileThroughTemporary(
+            m_fileName, [this](const QString &temporaryPath) { return writeWorkbook(temporaryPath); });
+    return m_written;
 }
 
 bool ExcelFile::writeWorkbook(const QString &path) const
