@@ -7,6 +7,9 @@
 #include "languageitem.h"
 #include "textutils.h"
 #include "compare/compare.h"
+#include "params/analysiszoneslist.h"
+#include "params/chakrainformation.h"
+#include "params/doshainformation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -126,6 +129,9 @@ AppEngine::~AppEngine()
     Compare::destroyInstance();
     AppConfig::destroyInstance();
     IconSource::destroyInstance();
+    ChakraInformation::destroyInstance();
+    AnalysisZonesList::destroyInstance();
+    DoshaInformation::destroyInstance();
     DebugLogger::destroyInstance();
 }
 
@@ -233,6 +239,10 @@ void AppEngine::setCurrentLangIndex(int value)
         QCoreApplication::installTranslator(m_translators.at(value - 1));
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languages.at(value)->locale());
+    // The catalogues hold translated texts: refill them in the new language.
+    ChakraInformation::instance()->loadItems();
+    AnalysisZonesList::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
     emit currentLangIndexChanged();
 }
 

@@ -51,12 +51,22 @@ void DataFile::createParameterSets()
     m_analysisParams[1] = new AnalysisParams(this);
     attachParameterSet(m_analysisParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/params" } });
 
+    m_chakraParams[0] = new ChakraParams(this);
+    attachParameterSet(m_chakraParams[0],
+                       { { ExperimentTypes::FULL_SCAN, "energy/chakras" },
+                         { ExperimentTypes::BA_SCAN, "before/energy/chakras" } });
+    m_chakraParams[1] = new ChakraParams(this);
+    attachParameterSet(m_chakraParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/chakras" } });
+
     m_diagramParams[0] = new DiagramParams(this);
     attachParameterSet(m_diagramParams[0],
                        { { ExperimentTypes::FULL_SCAN, "energy/diagram" },
                          { ExperimentTypes::BA_SCAN, "before/energy/diagram" } });
     m_diagramParams[1] = new DiagramParams(this);
     attachParameterSet(m_diagramParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/diagram" } });
+
+    m_organsParams = new OrgansParams(this);
+    attachParameterSet(m_organsParams, { { ExperimentTypes::FULL_SCAN, "energy/organs" } });
 }
 
 AnalysisParams *DataFile::analysisParams(bool after) const
@@ -64,9 +74,19 @@ AnalysisParams *DataFile::analysisParams(bool after) const
     return m_analysisParams[after ? 1 : 0];
 }
 
+ChakraParams *DataFile::chakraParams(bool after) const
+{
+    return m_chakraParams[after ? 1 : 0];
+}
+
 DiagramParams *DataFile::diagramParams(bool after) const
 {
     return m_diagramParams[after ? 1 : 0];
+}
+
+OrgansParams *DataFile::organsParams() const
+{
+    return m_organsParams;
 }
 
 DataFile::~DataFile() = default;

@@ -2,7 +2,9 @@
 
 #include "data/experimenttypes.h"
 #include "params/analysisparams.h"
+#include "params/chakraparams.h"
 #include "params/diagramparams.h"
+#include "params/organsparams.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -72,7 +74,9 @@ public:
     // The parameter sets. Kinds read twice by a before/after experiment have a "before" set, which
     // every other experiment type reads into, and an "after" set.
     Q_INVOKABLE AnalysisParams *analysisParams(bool after = false) const;
+    Q_INVOKABLE ChakraParams *chakraParams(bool after = false) const;
     Q_INVOKABLE DiagramParams *diagramParams(bool after = false) const;
+    Q_INVOKABLE OrgansParams *organsParams() const;
 
     // Tree access with paths relative to the root tag.
     LVDNode *findNode(const QString &path) const;
@@ -178,7 +182,9 @@ private:
     std::vector<AttachedSet> m_sets;
     // Before and after sets, [0] before.
     AnalysisParams *m_analysisParams[2];
+    ChakraParams *m_chakraParams[2];
     DiagramParams *m_diagramParams[2];
+    OrgansParams *m_organsParams;
 };
 
 using DataFileList = QVector<DataFile *>;

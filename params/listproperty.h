@@ -10,7 +10,9 @@ QQmlListProperty<T> readOnlyListProperty(QObject *owner, const QVector<T *> *ite
 {
     return QQmlListProperty<T>(
         owner, const_cast<QVector<T *> *>(items),
-        [](QQmlListProperty<T> *list) { return static_cast<const QVector<T *> *>(list->data)->size(); },
+        [](QQmlListProperty<T> *list) {
+            return static_cast<const QVector<T *> *>(list->data)->size();
+        },
         [](QQmlListProperty<T> *list, int index) -> T * {
             const auto *vector = static_cast<const QVector<T *> *>(list->data);
             return index >= 0 && index < vector->size() ? vector->at(index) : nullptr;
