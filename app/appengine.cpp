@@ -7,6 +7,7 @@
 #include "languageitem.h"
 #include "textutils.h"
 #include "compare/compare.h"
+#include "data/fingerpropertylist.h"
 #include "params/analysiszoneslist.h"
 #include "params/chakrainformation.h"
 #include "params/doshainformation.h"
@@ -131,6 +132,7 @@ AppEngine::~AppEngine()
     IconSource::destroyInstance();
     ChakraInformation::destroyInstance();
     AnalysisZonesList::destroyInstance();
+    FingerPropertyList::destroyInstance();
     DoshaInformation::destroyInstance();
     DebugLogger::destroyInstance();
 }
@@ -239,9 +241,10 @@ void AppEngine::setCurrentLangIndex(int value)
         QCoreApplication::installTranslator(m_translators.at(value - 1));
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languages.at(value)->locale());
-    // The catalogues hold translated texts: refill them in the new language.
+    // The translated catalogues follow the new language.
     ChakraInformation::instance()->loadItems();
     AnalysisZonesList::instance()->loadItems();
+    FingerPropertyList::instance()->loadItems();
     DoshaInformation::instance()->loadItems();
     emit currentLangIndexChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "app/debuglogger.h"
 #include "app/fileutils.h"
+#include "data/fingerparams.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
 #include "data/paramsbase.h"
@@ -43,6 +44,15 @@ DataFile::DataFile(QObject *parent)
 void DataFile::createParameterSets()
 {
     // Created, and loaded, in this order.
+    m_fingerParams[0] = new FingerParams(this);
+    attachParameterSet(m_fingerParams[0],
+                       { { ExperimentTypes::FULL_SCAN, "energy/fingers" },
+                         { ExperimentTypes::STRESSTEST_SCAN, "params/fingers" },
+                         { ExperimentTypes::BA_SCAN, "before/energy/fingers" },
+                         { ExperimentTypes::ONEFINGER_SCAN, "fingerlist/fingers" } });
+    m_fingerParams[1] = new FingerParams(this);
+    attachParameterSet(m_fingerParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/fingers" } });
+
     m_analysisParams[0] = new AnalysisParams(this);
     attachParameterSet(m_analysisParams[0],
                        { { ExperimentTypes::FULL_SCAN, "energy/params" },
@@ -67,6 +77,11 @@ void DataFile::createParameterSets()
 
     m_organsParams = new OrgansParams(this);
     attachParameterSet(m_organsParams, { { ExperimentTypes::FULL_SCAN, "energy/organs" } });
+}
+
+FingerParams *DataFile::fingerParams(bool after) const
+{
+    return m_fingerParams[after ? 1 : 0];
 }
 
 AnalysisParams *DataFile::analysisParams(bool after) const

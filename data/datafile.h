@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class FingerParams;
 class LVDDocument;
 class LVDNode;
 class ParamsBase;
@@ -73,6 +74,7 @@ public:
 
     // The parameter sets. Kinds read twice by a before/after experiment have a "before" set, which
     // every other experiment type reads into, and an "after" set.
+    Q_INVOKABLE FingerParams *fingerParams(bool after = false) const;
     Q_INVOKABLE AnalysisParams *analysisParams(bool after = false) const;
     Q_INVOKABLE ChakraParams *chakraParams(bool after = false) const;
     Q_INVOKABLE DiagramParams *diagramParams(bool after = false) const;
@@ -181,6 +183,7 @@ private:
     QString m_offlineDataString;
     std::vector<AttachedSet> m_sets;
     // Before and after sets, [0] before.
+    FingerParams *m_fingerParams[2];
     AnalysisParams *m_analysisParams[2];
     ChakraParams *m_chakraParams[2];
     DiagramParams *m_diagramParams[2];
