@@ -2,7 +2,7 @@
 
 #include "params/analysiszone.h"
 #include "params/changerule.h"
-#include "params/listproperty.h"
+#include "data/readonlylistproperty.h"
 
 #include <algorithm>
 

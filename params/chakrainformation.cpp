@@ -1,7 +1,7 @@
 #include "chakrainformation.h"
 
 #include "app/textutils.h"
-#include "params/listproperty.h"
+#include "data/readonlylistproperty.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "data/lvdnode.h"
 #include "params/chakrainformation.h"
 #include "params/changerule.h"
-#include "params/listproperty.h"
+#include "data/readonlylistproperty.h"
 
 ChakraParams::ChakraParams(DataFile *parent)
     : ParamsBase(parent)

@@ -1,7 +1,7 @@
 #include "doshainformation.h"
 
 #include "app/textutils.h"
-#include "params/listproperty.h"
+#include "data/readonlylistproperty.h"
 
 #include <QCoreApplication>
 

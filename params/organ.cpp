@@ -1,7 +1,7 @@
 #include "organ.h"
 
 #include "data/lvdnode.h"
-#include "params/listproperty.h"
+#include "data/readonlylistproperty.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 
 #include "data/datafile.h"
 #include "data/lvdnode.h"
-#include "params/listproperty.h"
+#include "data/readonlylistproperty.h"
 
 #include <QCoreApplication>
 

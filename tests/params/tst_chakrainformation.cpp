@@ -162,8 +162,9 @@ private slots:
             const int sizes[] = { 64, 96, 128 };
             const char *suffixes[] = { "", "@15x", "@2x" };
             for (int s = 0; s < 3; ++s) {
-                const QImage picture(
-                    QStringLiteral(":/images/chakra_%1%2.png").arg(n).arg(QLatin1String(suffixes[s])));
+                const QImage picture(QStringLiteral(":/images/chakra_%1%2.png")
+                                         .arg(n)
+                                         .arg(QLatin1String(suffixes[s])));
                 QVERIFY(!picture.isNull());
                 QCOMPARE(picture.size(), QSize(sizes[s], sizes[s]));
             }
@@ -179,12 +180,14 @@ private slots:
         r->setKeyWords(QStringLiteral("a<b>c"));
         r->setNameCenter(QStringLiteral("<script>"));
         const QString full = catalogue()->getChakraDescriptionStr(1, 1, 1, false);
-        QVERIFY(full.contains(QStringLiteral("<b>Name of chakra:</b> &lt;img src=x&gt;&amp;co<br />")));
+        QVERIFY(
+            full.contains(QStringLiteral("<b>Name of chakra:</b> &lt;img src=x&gt;&amp;co<br />")));
         QVERIFY(full.contains(QStringLiteral("<b>Key words:</b> a&lt;b&gt;c<br />")));
         QVERIFY(!full.contains(QStringLiteral("<img")));
         const QString small = catalogue()->getChakraSmallDescriptionTableStr(1, 1, 1, false, 1.0);
         QVERIFY(small.contains(QStringLiteral("&lt;img src=x&gt;&amp;co")));
-        QVERIFY(catalogue()->getChakraSmallDescriptionTableStr(1, 1, 1, true, 1.0)
+        QVERIFY(catalogue()
+                    ->getChakraSmallDescriptionTableStr(1, 1, 1, true, 1.0)
                     .contains(QStringLiteral("&lt;script&gt;")));
         catalogue()->loadItems();
         QCOMPARE(r->name(), QStringLiteral("Svadhisthana"));
@@ -196,7 +199,8 @@ private slots:
         const QString chakras = catalogue()->getChakrasDescription(false);
         QVERIFY(centres != chakras);
         for (int n = 1; n <= 7; ++n)
-            QVERIFY(centres.contains(QStringLiteral("%1. <b>Organs and Systems under control:</b>").arg(n)));
+            QVERIFY(centres.contains(
+                QStringLiteral("%1. <b>Organs and Systems under control:</b>").arg(n)));
         QCOMPARE(centres.count(QStringLiteral("<b>Psychological aspects:</b>")), 7);
         QVERIFY(chakras.contains(QStringLiteral("Lumivex")));
         for (const ChakraInfo *r : catalogue()->chakras())
@@ -233,8 +237,9 @@ private slots:
         QCOMPARE(renamed.count(), 1);
         QCOMPARE(listChanged.count(), 0);
         QCOMPARE(catalogue()->chakras().size(), 7);
-        QVERIFY(catalogue()->getChakraDescriptionStr(0, 1, 1, false).contains(
-            QStringLiteral("Wurzelchakra")));
+        QVERIFY(catalogue()
+                    ->getChakraDescriptionStr(0, 1, 1, false)
+                    .contains(QStringLiteral("Wurzelchakra")));
 
         catalogue()->loadItems();
         QCOMPARE(raw->name(), QStringLiteral("Muladhara"));

@@ -82,7 +82,8 @@ private slots:
             ->setDouble(QStringLiteral("Value0"), 2);
         makeNode(data, QStringLiteral("after/energy/chakras/common"))
             ->setDouble(QStringLiteral("Value0"), 5);
-        data.chakraParams()->load(QStringLiteral("before/energy/chakras"), ExperimentTypes::BA_SCAN);
+        data.chakraParams()->load(QStringLiteral("before/energy/chakras"),
+                                  ExperimentTypes::BA_SCAN);
         data.chakraParams(true)->load(QStringLiteral("after/energy/chakras"),
                                       ExperimentTypes::BA_SCAN);
         QCOMPARE(data.chakraParams()->chakras().first()->value(), 2.0);

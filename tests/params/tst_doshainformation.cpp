@@ -47,8 +47,7 @@ private slots:
     void descriptionWithoutValues()
     {
         const DoshaInfo *r = catalogue()->doshas().at(0);
-        const QString expected =
-            QStringLiteral("<b>Vata</b><br />") + spacer
+        const QString expected = QStringLiteral("<b>Vata</b><br />") + spacer
             + QStringLiteral("<b>Associated with the elements:</b> air and ether (space)<br />"
                              "<b>Governs:</b> %1<br />"
                              "<b>Connected with the following organs:</b> %2<br />"
@@ -61,8 +60,7 @@ private slots:
     void descriptionWithValues()
     {
         const QString text = catalogue()->getDoshaDescriptionStr(1, 1.005, -12.5, true);
-        const QString expectedStart =
-            QStringLiteral("<b>Pitta</b><br />") + spacer
+        const QString expectedStart = QStringLiteral("<b>Pitta</b><br />") + spacer
             + QStringLiteral("<b>Energy deviation: </b>%1 %2<br />")
                   .arg(QString::number(1.005, 'f', 2), energyUnitText(true))
             + QStringLiteral("<b>Deviation: </b>-12.50%<br />") + spacer

@@ -18,12 +18,18 @@ void addItem(LVDNode *node, int i, const QString &name, double left, double righ
         node->setDouble(QStringLiteral("Right_value") + n, right);
 }
 
-const char *meridianNames[12] = { "Yin of Heart",           "Yin of Lungs",
-                                  "Yin of Liver",           "Yin of Spleen",
-                                  "Yin of Kidneys",         "Yin of Pericardium",
-                                  "Yang of Small intestine", "Yang of Large intestine",
-                                  "Yang of Gallbladder",    "Yang of Stomach",
-                                  "Yang of Triple warmer",  "Yang of Bladder" };
+const char *meridianNames[12] = { "Yin of Heart",
+                                  "Yin of Lungs",
+                                  "Yin of Liver",
+                                  "Yin of Spleen",
+                                  "Yin of Kidneys",
+                                  "Yin of Pericardium",
+                                  "Yang of Small intestine",
+                                  "Yang of Large intestine",
+                                  "Yang of Gallbladder",
+                                  "Yang of Stomach",
+                                  "Yang of Triple warmer",
+                                  "Yang of Bladder" };
 
 QStringList namesOf(const QVector<System *> &items)
 {
@@ -54,30 +60,30 @@ private slots:
         QTest::addColumn<double>("balance");
 
         const double none = qQNaN();
-        QTest::newRow("both sides") << 2.0 << 4.0 << none << 3.0 << 2.0 << 4.0 << true
-                                    << 100 - 400.0 / 6;
-        QTest::newRow("stored disbalance") << 2.0 << 4.0 << 10.0 << 3.0 << 2.0 << 4.0 << true
-                                           << 90.0;
-        QTest::newRow("left missing") << -99999.0 << 3.0 << none << 3.0 << 0.0 << 3.0 << true
-                                      << 0.0;
+        QTest::newRow("both sides")
+            << 2.0 << 4.0 << none << 3.0 << 2.0 << 4.0 << true << 100 - 400.0 / 6;
+        QTest::newRow("stored disbalance")
+            << 2.0 << 4.0 << 10.0 << 3.0 << 2.0 << 4.0 << true << 90.0;
+        QTest::newRow("left missing")
+            << -99999.0 << 3.0 << none << 3.0 << 0.0 << 3.0 << true << 0.0;
         QTest::newRow("left at the missing marker")
             << -90000.0 << 5.0 << none << 5.0 << 0.0 << 5.0 << true << 0.0;
         QTest::newRow("left just above the marker")
             << -89999.0 << 89999.0 << none << 0.0 << -89999.0 << 89999.0 << true << 0.0;
-        QTest::newRow("right missing") << 6.0 << -99999.0 << none << 6.0 << 6.0 << 0.0 << true
-                                       << 0.0;
-        QTest::newRow("both missing") << -99999.0 << -99999.0 << none << 0.0 << 0.0 << 0.0
-                                      << true << 0.0;
-        QTest::newRow("no left side") << -999999.0 << 4.0 << none << 4.0 << 0.0 << 4.0 << false
-                                      << 100.0;
+        QTest::newRow("right missing")
+            << 6.0 << -99999.0 << none << 6.0 << 6.0 << 0.0 << true << 0.0;
+        QTest::newRow("both missing")
+            << -99999.0 << -99999.0 << none << 0.0 << 0.0 << 0.0 << true << 0.0;
+        QTest::newRow("no left side")
+            << -999999.0 << 4.0 << none << 4.0 << 0.0 << 4.0 << false << 100.0;
         QTest::newRow("left at the no-side marker")
             << -900000.0 << 4.0 << none << 4.0 << 0.0 << 4.0 << false << 100.0;
-        QTest::newRow("no right side") << 3.0 << -999999.0 << 20.0 << 3.0 << 3.0 << 0.0 << false
-                                       << 80.0;
+        QTest::newRow("no right side")
+            << 3.0 << -999999.0 << 20.0 << 3.0 << 3.0 << 0.0 << false << 80.0;
         QTest::newRow("no sides") << -999999.0 << -999999.0 << none << 0.0 << 0.0 << 0.0 << false
                                   << 100.0;
-        QTest::newRow("no value leaves") << none << none << none << 0.0 << 0.0 << 0.0 << true
-                                         << 0.0;
+        QTest::newRow("no value leaves")
+            << none << none << none << 0.0 << 0.0 << 0.0 << true << 0.0;
     }
 
     void sides()
@@ -111,7 +117,8 @@ private slots:
         QCOMPARE(organ->leftValue(), leftValue);
         QCOMPARE(organ->rightValue(), rightValue);
         QCOMPARE(organ->isPair(), isPair);
-        QVERIFY2(qAbs(organ->balance() - balance) < 1e-9, qPrintable(QString::number(organ->balance())));
+        QVERIFY2(qAbs(organ->balance() - balance) < 1e-9,
+                 qPrintable(QString::number(organ->balance())));
         const System *system = set->systems().first();
         QCOMPARE(system->value(), value);
         QCOMPARE(system->isPair(), isPair);
@@ -145,12 +152,12 @@ private slots:
         OrgansParams *set = data.organsParams();
         set->load(QStringLiteral("energy/organs"), ExperimentTypes::FULL_SCAN);
 
-        const QStringList expected = {
-            "Yin of Lungs",       "Yang of Large intestine", "Yang of Stomach",
-            "Yin of Spleen",      "Yin of Heart",            "Yang of Small intestine",
-            "Yang of Bladder",    "Yin of Kidneys",          "Yin of Pericardium",
-            "Yang of Triple warmer", "Yang of Gallbladder",  "Yin of Liver"
-        };
+        const QStringList expected = { "Yin of Lungs",        "Yang of Large intestine",
+                                       "Yang of Stomach",     "Yin of Spleen",
+                                       "Yin of Heart",        "Yang of Small intestine",
+                                       "Yang of Bladder",     "Yin of Kidneys",
+                                       "Yin of Pericardium",  "Yang of Triple warmer",
+                                       "Yang of Gallbladder", "Yin of Liver" };
         QCOMPARE(namesOf(set->meridians()), expected);
         for (const System *meridian : set->meridians()) {
             const QStringList parts = meridian->description().split(QStringLiteral("<!-- sep -->"));
@@ -257,8 +264,8 @@ private slots:
         QCOMPARE(set->systems().first()->organs(), QVector<int>({ 0 }));
         QCOMPARE(set->systemOrgans(0), OrgansParams::OrganList({ set->organs().at(0) }));
         QCOMPARE(set->systemOrgans(1),
-                 OrgansParams::OrganList({ set->organs().at(2), set->organs().at(1),
-                                           set->organs().at(2) }));
+                 OrgansParams::OrganList(
+                     { set->organs().at(2), set->organs().at(1), set->organs().at(2) }));
         QCOMPARE(set->systemOrgans(-1),
                  OrgansParams::OrganList({ set->organs().at(0), set->organs().at(2) }));
         QVERIFY(set->systemOrgans(-2).isEmpty());
@@ -298,8 +305,8 @@ private slots:
         data.setUserSex(sex);
         addItem(makeNode(data, QStringLiteral("energy/organs/organs")), 0,
                 QStringLiteral("Prostate"), 1, 1);
-        addItem(makeNode(data, QStringLiteral("energy/organs/systems")), 0, QStringLiteral("S"),
-                1, 1);
+        addItem(makeNode(data, QStringLiteral("energy/organs/systems")), 0, QStringLiteral("S"), 1,
+                1);
         if (hasW) {
             addItem(makeNode(data, QStringLiteral("energy/organs/organsW")), 0,
                     QStringLiteral("Mammary glands"), 1, 1);
@@ -309,17 +316,16 @@ private slots:
         OrgansParams *set = data.organsParams();
         set->load(QStringLiteral("energy/organs"), ExperimentTypes::FULL_SCAN);
         QCOMPARE(set->organs().first()->name(), organ);
-        QCOMPARE(set->systems().first()->name(),
-                 QLatin1String(sex != 0 && hasW ? "SW" : "S"));
+        QCOMPARE(set->systems().first()->name(), QLatin1String(sex != 0 && hasW ? "SW" : "S"));
     }
 
     void missingGroupsAndNodes()
     {
         DataFile data;
-        addItem(makeNode(data, QStringLiteral("energy/organs/organs")), 0, QStringLiteral("A"),
-                1, 1);
-        addItem(makeNode(data, QStringLiteral("energy/organs/systems")), 0, QStringLiteral("S"),
-                4, 6);
+        addItem(makeNode(data, QStringLiteral("energy/organs/organs")), 0, QStringLiteral("A"), 1,
+                1);
+        addItem(makeNode(data, QStringLiteral("energy/organs/systems")), 0, QStringLiteral("S"), 4,
+                6);
         OrgansParams *set = data.organsParams();
         QSignalSpy loaded(set, &OrgansParams::loadedChanged);
         QSignalSpy systems(set, &OrgansParams::systemsChanged);
@@ -349,8 +355,8 @@ private slots:
     void listProperties()
     {
         DataFile data;
-        addItem(makeNode(data, QStringLiteral("energy/organs/organs")), 0, QStringLiteral("A"),
-                1, 1);
+        addItem(makeNode(data, QStringLiteral("energy/organs/organs")), 0, QStringLiteral("A"), 1,
+                1);
         addItem(makeNode(data, QStringLiteral("energy/organs/teeth")), 0, QStringLiteral("T"), 1,
                 1);
         OrgansParams *set = data.organsParams();
