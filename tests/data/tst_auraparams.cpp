@@ -161,6 +161,7 @@ private slots:
         sectors->setInt(QStringLiteral("sec2_finger"), 7);
         sectors->setInt(QStringLiteral("sec2_finger_sec"), 3);
         sectors->setInt(QStringLiteral("sec1_finger"), 12);
+        sectors->setInt(QStringLiteral("sec0_finger"), 100); // no finger the program knows
         AuraParams *set = data.auraParams();
         set->load(QStringLiteral("energy/efield"), ExperimentTypes::FULL_SCAN);
 
@@ -173,6 +174,8 @@ private slots:
         QCOMPARE(sector->startAngle(), 20.0);
         QCOMPARE(sector->endAngle(), 25.0);
         QVERIFY(list.at(1)->name().startsWith(QStringLiteral(" (sector: 3)")));
+        QCOMPARE(int(list.at(0)->finger()), 100);
+        QCOMPARE(list.at(0)->property("finger").toInt(), 100);
         for (const AuraSector *s : list) {
             QCOMPARE(s->parent(), set->left());
             QCOMPARE(s->thread(), set->thread());
