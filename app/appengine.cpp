@@ -8,6 +8,9 @@
 #include "textutils.h"
 #include "compare/compare.h"
 #include "data/fingerpropertylist.h"
+#include "params/analysiszoneslist.h"
+#include "params/chakrainformation.h"
+#include "params/doshainformation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -127,7 +130,10 @@ AppEngine::~AppEngine()
     Compare::destroyInstance();
     AppConfig::destroyInstance();
     IconSource::destroyInstance();
+    ChakraInformation::destroyInstance();
+    AnalysisZonesList::destroyInstance();
     FingerPropertyList::destroyInstance();
+    DoshaInformation::destroyInstance();
     DebugLogger::destroyInstance();
 }
 
@@ -236,7 +242,10 @@ void AppEngine::setCurrentLangIndex(int value)
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languages.at(value)->locale());
     // The translated catalogues follow the new language.
+    ChakraInformation::instance()->loadItems();
+    AnalysisZonesList::instance()->loadItems();
     FingerPropertyList::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
     emit currentLangIndexChanged();
 }
 
