@@ -7,6 +7,7 @@
 #include "languageitem.h"
 #include "textutils.h"
 #include "compare/compare.h"
+#include "web/contentsourcemanager.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -115,6 +116,7 @@ AppEngine::AppEngine()
 
     AppConfig::instance()->load(configFilePath());
     QNetworkProxyFactory::setUseSystemConfiguration(true);
+    ContentSourceManager::initialize();
     loadLanguages();
     measureDiskSpace();
     m_startYear = QDate::currentDate().year() + 10;
@@ -124,6 +126,7 @@ AppEngine::~AppEngine()
 {
     log(QStringLiteral("Exit from %1!").arg(productName()));
     Compare::destroyInstance();
+    ContentSourceManager::destroyInstance();
     AppConfig::destroyInstance();
     IconSource::destroyInstance();
     DebugLogger::destroyInstance();
