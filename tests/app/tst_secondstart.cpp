@@ -1,3 +1,8 @@
+#include "../web/localservice.h"
+
+#include "app/fileutils.h"
+#include "web/stringcipher.h"
+
 #include <QtTest>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -179,6 +184,30 @@ private slots:
 
         running.terminate();
         QVERIFY(running.waitForFinished(20000));
+    }
+
+    // The run command's way: the program, pointed at the local service with its demo account,
+    // logs in by itself and opens the main window.
+    void logsInWithTheDemoAccount()
+    {
+        LocalService service(QString(), StringCipher::defaultKeyText());
+        QVERIFY2(service.isValid(), qPrintable(service.errors()));
+        ProgramCopy copy;
+        QVERIFY(copy.isValid());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LUMIVEX_SERVICE"), service.url().toString(QUrl::RemovePath));
+        environment.insert(QStringLiteral("LUMIVEX_LOGIN"), QStringLiteral("demo"));
+        environment.insert(QStringLiteral("LUMIVEX_PASSWORD"), QStringLiteral("demo"));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(copy.filePath(QString()));
+        program.start(copy.program(), QStringList());
+        const QString log = copy.filePath(QStringLiteral("logs/debug.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(readFileBytes(log).contains("Main window opened for demo"), 60000);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+        QVERIFY(service.stop());
     }
 
     void commandLineOptions_data()

@@ -17,8 +17,9 @@ public:
     static QString testKey() { return QStringLiteral("0123456789abcdef"); }
 
     // Starts the service on the data folder (a fresh one when empty).
-    explicit LocalService(const QString &dataFolder = QString())
+    explicit LocalService(const QString &dataFolder = QString(), const QString &key = testKey())
         : m_folder(dataFolder.isEmpty() ? m_dir.path() : dataFolder)
+        , m_key(key)
     {
         start();
     }
@@ -30,7 +31,7 @@ public:
         m_process.start(QStringLiteral("python3"),
                         { scriptPath(), QStringLiteral("--data"), m_folder,
                           QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--key"),
-                          testKey() });
+                          m_key });
         if (!m_process.waitForStarted(60000))
             return false;
         while (!m_process.canReadLine() && m_process.waitForReadyRead(60000)) { }
@@ -62,13 +63,14 @@ public:
     {
         AppConfig::instance()->setValue(QStringLiteral("web/server"),
                                         m_url.toString(QUrl::RemovePath));
-        AppConfig::instance()->setValue(QStringLiteral("web/cipherKey"), testKey());
+        AppConfig::instance()->setValue(QStringLiteral("web/cipherKey"), m_key);
         NetworkManager::instance()->setServer(QStringLiteral("en"));
     }
 
 private:
     QTemporaryDir m_dir;
     QString m_folder;
+    QString m_key;
     QProcess m_process;
     QUrl m_url;
 };

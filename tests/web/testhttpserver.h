@@ -42,6 +42,8 @@ public:
     int chunkSize = 128 * 1024;
     int requests = 0;
     QByteArray lastBody;
+    // The request line and headers of the last request.
+    QByteArray lastHead;
 
     static QByteArray httpAnswer(const QByteArray &body, int status = 200,
                                  const QByteArray &reason = "OK")
@@ -74,6 +76,7 @@ private:
                     if (line.toLower().startsWith("content-length:"))
                         length = line.mid(15).trimmed().toLongLong();
                 }
+                lastHead = connection->buffer.left(end);
                 connection->buffer.remove(0, end + 4);
                 connection->expected = length;
             }
