@@ -56,9 +56,14 @@ T *named(QWidget *parent, const char *name, const char *styleClass = nullptr)
 }
 
 // Logs in without a question when the environment names the account (the run command uses
-// it for the local service's demo account).
+// it for the local service's demo account). Only the first window of the run does, so that a
+// log-out leads to a login window that waits for the user.
 bool environmentAccount(QString &login, QString &password)
 {
+    static bool used = false;
+    if (used)
+        return false;
+    used = true;
     login = qEnvironmentVariable("LUMIVEX_LOGIN");
     password = qEnvironmentVariable("LUMIVEX_PASSWORD");
     return !login.trimmed().isEmpty() && !password.trimmed().isEmpty();

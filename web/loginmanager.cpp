@@ -173,12 +173,16 @@ void LoginManager::storeRemembered()
     AppConfig *config = AppConfig::instance();
     const QString login = UserData::instance()->login();
     const QString previous = config->stringValue(RememberedLoginKey);
+    const bool wasRemembered = config->boolValue(RememberKey, false);
     config->setValue(RememberKey, m_remember);
     if (!m_remember) {
-        // "Remember me" off: no password of this or the last remembered login stays behind.
-        passwordStore()->remove(login);
-        if (!previous.isEmpty() && previous != login)
-            passwordStore()->remove(previous);
+        // "Remember me" turned off: no password of this or the last remembered login stays
+        // behind. While it stays off the keyring is left alone (it may ask to be unlocked).
+        if (wasRemembered) {
+            passwordStore()->remove(login);
+            if (!previous.isEmpty() && previous != login)
+                passwordStore()->remove(previous);
+        }
         return;
     }
     config->setValue(RememberedLoginKey, login);

@@ -39,7 +39,7 @@ public:
 
     // The raw bytes sent after the request was read (status line, headers and body).
     QByteArray answer;
-    int chunkSize = 128 * 1024;
+    int chunkSize = 96 * 1024;
     int requests = 0;
     QByteArray lastBody;
     // The request line and headers of the last request.

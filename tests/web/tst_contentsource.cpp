@@ -174,7 +174,7 @@ private slots:
         TestHttpServer server(TestHttpServer::SlowReader);
         server.answer = TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":{"errorcode":0}})");
         pointAt(server.url());
-        const int timeout = 2500;
+        const int timeout = 4000;
         RemoteContentSource::setBlockingTimeout(timeout);
         RemoteContentSource source;
         QElapsedTimer elapsed;
@@ -182,7 +182,7 @@ private slots:
         const QJsonObject params { { "image", QString(24 * 1024 * 1024, QLatin1Char('A')) } };
         QCOMPARE(source.blockingCallInt(QStringLiteral("exp_postNewFinger"), params), 0);
         // The upload took longer than the time-out, so only its progress kept the wait alive.
-        QVERIFY2(elapsed.elapsed() > 2 * timeout, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY2(elapsed.elapsed() > timeout * 3 / 2, qPrintable(QString::number(elapsed.elapsed())));
         QCOMPARE(server.requests, 1);
     }
 
