@@ -11,6 +11,7 @@
 #include "params/analysiszoneslist.h"
 #include "params/chakrainformation.h"
 #include "params/doshainformation.h"
+#include "web/contentsourcemanager.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -119,6 +120,7 @@ AppEngine::AppEngine()
 
     AppConfig::instance()->load(configFilePath());
     QNetworkProxyFactory::setUseSystemConfiguration(true);
+    ContentSourceManager::initialize();
     loadLanguages();
     measureDiskSpace();
     m_startYear = QDate::currentDate().year() + 10;
@@ -128,6 +130,7 @@ AppEngine::~AppEngine()
 {
     log(QStringLiteral("Exit from %1!").arg(productName()));
     Compare::destroyInstance();
+    ContentSourceManager::destroyInstance();
     AppConfig::destroyInstance();
     IconSource::destroyInstance();
     ChakraInformation::destroyInstance();
