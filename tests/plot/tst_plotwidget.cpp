@@ -5,6 +5,7 @@
 #include "plot/qplothistogram.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotpointsarray.h"
+#include "plot/qplotpointsarrayvertical.h"
 #include "plot/qplotsymbolicaxis.h"
 #include "plot/qplotwidget.h"
 
@@ -60,6 +61,7 @@ private slots:
     void layoutIsCachedUntilInvalidated();
     void markedTicksOutOfRange();
     void zonesAreClippedToTheAxis();
+    void labelValuesStandBesideTheirLabels();
     void toPixmapSize_data();
     void toPixmapSize();
     void saveImageWritesPng();
@@ -193,6 +195,14 @@ void TestPlotWidget::newWidget()
     image = paintWidget(widget, 300, 200);
     QCOMPARE(widget.plotRect().bottom() + 1, 199);
     QCOMPARE(QColor(image.pixel(widget.plotRect().center().x(), 199)), QColor(0x55, 0x55, 0x55));
+    // The dark colours draw the frame light.
+    QImage dark(300, 200, QImage::Format_ARGB32);
+    dark.fill(Qt::black);
+    {
+        QPainter painter(&dark);
+        widget.paintTo(&painter, dark.rect(), true);
+    }
+    QCOMPARE(QColor(dark.pixel(widget.plotRect().center().x(), 199)), QColor(0xE7, 0xE7, 0xE7));
 }
 
 void TestPlotWidget::itemsAndBounds()
@@ -414,6 +424,32 @@ void TestPlotWidget::zonesAreClippedToTheAxis()
     const QRect xBand = boundsOfColour(image, Qt::green);
     QVERIFY(qAbs(xBand.left() - widget.plotRect().center().x()) <= 2);
     QCOMPARE(xBand.right(), widget.plotRect().right() - 1);
+}
+
+void TestPlotWidget::labelValuesStandBesideTheirLabels()
+{
+    QPlotWidget widget;
+    widget.setXAxis(new QPlotNumericAxis("", 0, 10, 11, 0, 0, false));
+    auto *labels = new QPlotSymbolicAxis("", QStringList { "first", "second", "third" });
+    labels->setLabelsVisible(true);
+    labels->labelColors() << QColor(255, 0, 0) << QColor(0, 0, 255);
+    widget.setYAxis(labels);
+    widget.setLegendVisible(false);
+    auto *values = new QPlotPointsArrayVertical("v", QPen(Qt::black));
+    values->setMarkersVisible(true);
+    values->addValue(5);
+    values->addValue(5);
+    widget.addPlot(values);
+    const QImage image = paintWidget(widget, 400, 300);
+    const auto reddish = [](QRgb p) { return qRed(p) > qGreen(p) + 80 && qRed(p) > qBlue(p) + 80; };
+    const auto bluish = [](QRgb p) { return qBlue(p) > qRed(p) + 80 && qBlue(p) > qGreen(p) + 80; };
+    const QRect first = pixelBounds(image, reddish);
+    const QRect second = pixelBounds(image, bluish);
+    QVERIFY(!first.isNull() && !second.isNull());
+    // Label 0 is the lowest; each value's marker stands level with its own label.
+    QVERIFY(first.top() > second.bottom());
+    QVERIFY(qAbs(values->values().at(0).rect.center().y() - first.center().y()) <= 3);
+    QVERIFY(qAbs(values->values().at(1).rect.center().y() - second.center().y()) <= 3);
 }
 
 void TestPlotWidget::toPixmapSize_data()
