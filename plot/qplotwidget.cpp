@@ -246,6 +246,8 @@ QPixmap QPlotWidget::toPixmap(int width, int height, double ratio) const
         height = 650;
     }
     QPixmap pixmap(qRound(width * ratio), qRound(height * ratio));
+    if (pixmap.isNull())
+        return pixmap;
     pixmap.fill(Qt::white);
     pixmap.setDevicePixelRatio(ratio);
     QPainter painter(&pixmap);

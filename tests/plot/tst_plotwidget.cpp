@@ -461,6 +461,7 @@ void TestPlotWidget::toPixmapSize_data()
     QTest::newRow("default size") << -1 << 100 << 1.0 << QSize(900, 650);
     QTest::newRow("twice the pixels") << 450 << 325 << 2.0 << QSize(900, 650);
     QTest::newRow("rounded") << 101 << 51 << 1.5 << QSize(152, 77);
+    QTest::newRow("empty") << 0 << 100 << 1.0 << QSize(0, 0);
 }
 
 void TestPlotWidget::toPixmapSize()
@@ -472,6 +473,8 @@ void TestPlotWidget::toPixmapSize()
     QPlotWidget widget("title");
     const QPixmap pixmap = widget.toPixmap(width, height, ratio);
     QCOMPARE(pixmap.size(), pixels);
+    if (pixels.isEmpty())
+        return;
     QCOMPARE(pixmap.devicePixelRatio(), ratio);
     const QImage image = pixmap.toImage();
     QCOMPARE(QColor(image.pixel(1, 1)), QColor(Qt::white));
