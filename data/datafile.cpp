@@ -44,15 +44,6 @@ DataFile::DataFile(QObject *parent)
 void DataFile::createParameterSets()
 {
     // Created, and loaded, in this order.
-    m_fingerParams[0] = new FingerParams(this);
-    attachParameterSet(m_fingerParams[0],
-                       { { ExperimentTypes::FULL_SCAN, "energy/fingers" },
-                         { ExperimentTypes::STRESSTEST_SCAN, "params/fingers" },
-                         { ExperimentTypes::BA_SCAN, "before/energy/fingers" },
-                         { ExperimentTypes::ONEFINGER_SCAN, "fingerlist/fingers" } });
-    m_fingerParams[1] = new FingerParams(this);
-    attachParameterSet(m_fingerParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/fingers" } });
-
     m_analysisParams[0] = new AnalysisParams(this);
     attachParameterSet(m_analysisParams[0],
                        { { ExperimentTypes::FULL_SCAN, "energy/params" },
@@ -67,6 +58,15 @@ void DataFile::createParameterSets()
                          { ExperimentTypes::BA_SCAN, "before/energy/diagram" } });
     m_diagramParams[1] = new DiagramParams(this);
     attachParameterSet(m_diagramParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/diagram" } });
+
+    m_fingerParams[0] = new FingerParams(this);
+    attachParameterSet(m_fingerParams[0],
+                       { { ExperimentTypes::FULL_SCAN, "energy/fingers" },
+                         { ExperimentTypes::STRESSTEST_SCAN, "params/fingers" },
+                         { ExperimentTypes::BA_SCAN, "before/energy/fingers" },
+                         { ExperimentTypes::ONEFINGER_SCAN, "fingerlist/fingers" } });
+    m_fingerParams[1] = new FingerParams(this);
+    attachParameterSet(m_fingerParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/fingers" } });
 }
 
 FingerParams *DataFile::fingerParams(bool after) const
