@@ -7,6 +7,7 @@
 #include "languageitem.h"
 #include "textutils.h"
 #include "compare/compare.h"
+#include "data/fingerpropertylist.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -126,6 +127,7 @@ AppEngine::~AppEngine()
     Compare::destroyInstance();
     AppConfig::destroyInstance();
     IconSource::destroyInstance();
+    FingerPropertyList::destroyInstance();
     DebugLogger::destroyInstance();
 }
 
@@ -233,6 +235,8 @@ void AppEngine::setCurrentLangIndex(int value)
         QCoreApplication::installTranslator(m_translators.at(value - 1));
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languages.at(value)->locale());
+    // The translated catalogues follow the new language.
+    FingerPropertyList::instance()->loadItems();
     emit currentLangIndexChanged();
 }
 

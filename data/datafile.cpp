@@ -2,6 +2,7 @@
 
 #include "app/debuglogger.h"
 #include "app/fileutils.h"
+#include "data/fingerparams.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
 #include "data/paramsbase.h"
@@ -37,6 +38,50 @@ DataFile::DataFile(QObject *parent)
     static const int registered = qRegisterMetaType<DataFileList>("DataFileList");
     Q_UNUSED(registered)
     reset();
+    createParameterSets();
+}
+
+void DataFile::createParameterSets()
+{
+    // Created, and loaded, in this order.
+    m_analysisParams[0] = new AnalysisParams(this);
+    attachParameterSet(m_analysisParams[0],
+                       { { ExperimentTypes::FULL_SCAN, "energy/params" },
+                         { ExperimentTypes::STRESSTEST_SCAN, "params" },
+                         { ExperimentTypes::BA_SCAN, "before/energy/params" } });
+    m_analysisParams[1] = new AnalysisParams(this);
+    attachParameterSet(m_analysisParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/params" } });
+
+    m_diagramParams[0] = new DiagramParams(this);
+    attachParameterSet(m_diagramParams[0],
+                       { { ExperimentTypes::FULL_SCAN, "energy/diagram" },
+                         { ExperimentTypes::BA_SCAN, "before/energy/diagram" } });
+    m_diagramParams[1] = new DiagramParams(this);
+    attachParameterSet(m_diagramParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/diagram" } });
+
+    m_fingerParams[0] = new FingerParams(this);
+    attachParameterSet(m_fingerParams[0],
+                       { { ExperimentTypes::FULL_SCAN, "energy/fingers" },
+                         { ExperimentTypes::STRESSTEST_SCAN, "params/fingers" },
+                         { ExperimentTypes::BA_SCAN, "before/energy/fingers" },
+                         { ExperimentTypes::ONEFINGER_SCAN, "fingerlist/fingers" } });
+    m_fingerParams[1] = new FingerParams(this);
+    attachParameterSet(m_fingerParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/fingers" } });
+}
+
+FingerParams *DataFile::fingerParams(bool after) const
+{
+    return m_fingerParams[after ? 1 : 0];
+}
+
+AnalysisParams *DataFile::analysisParams(bool after) const
+{
+    return m_analysisParams[after ? 1 : 0];
+}
+
+DiagramParams *DataFile::diagramParams(bool after) const
+{
+    return m_diagramParams[after ? 1 : 0];
 }
 
 DataFile::~DataFile() = default;

@@ -17,6 +17,7 @@ packages=(
   libbenchmark-dev libopencv-dev libqcustomplot-dev
   # independent checkers used by the tests, and a pinned font
   libxml2-utils python3 fonts-dejavu-core dbus
+  python3-openpyxl poppler-utils
 )
 
 missing=()
@@ -35,4 +36,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# A locale with decimal commas: the analysis ini tests write numbers under it and expect points.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  if [ "$(id -u)" -eq 0 ]; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  else
+    echo "setup: the de_DE.UTF-8 locale is missing and needs root to be made" >&2
+  fi
 fi
