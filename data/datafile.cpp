@@ -67,6 +67,9 @@ void DataFile::createParameterSets()
                          { ExperimentTypes::ONEFINGER_SCAN, "fingerlist/fingers" } });
     m_fingerParams[1] = new FingerParams(this);
     attachParameterSet(m_fingerParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/fingers" } });
+
+    m_lifestyleParams = new LifestyleParams(this);
+    attachParameterSet(m_lifestyleParams, { { ExperimentTypes::FULL_SCAN, "energy/lifestyle" } });
 }
 
 FingerParams *DataFile::fingerParams(bool after) const

@@ -3,6 +3,7 @@
 #include "data/experimenttypes.h"
 #include "params/analysisparams.h"
 #include "params/diagramparams.h"
+#include "params/lifestyleparams.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -75,6 +76,8 @@ public:
     Q_INVOKABLE FingerParams *fingerParams(bool after = false) const;
     Q_INVOKABLE AnalysisParams *analysisParams(bool after = false) const;
     Q_INVOKABLE DiagramParams *diagramParams(bool after = false) const;
+    // The lifestyle spheres of a full scan.
+    Q_INVOKABLE LifestyleParams *lifestyleParams() const { return m_lifestyleParams; }
 
     // Tree access with paths relative to the root tag.
     LVDNode *findNode(const QString &path) const;
@@ -182,6 +185,7 @@ private:
     FingerParams *m_fingerParams[2];
     AnalysisParams *m_analysisParams[2];
     DiagramParams *m_diagramParams[2];
+    LifestyleParams *m_lifestyleParams;
 };
 
 using DataFileList = QVector<DataFile *>;
