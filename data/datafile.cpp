@@ -70,6 +70,8 @@ void DataFile::createParameterSets()
 
     m_lifestyleParams = new LifestyleParams(this);
     attachParameterSet(m_lifestyleParams, { { ExperimentTypes::FULL_SCAN, "energy/lifestyle" } });
+    m_enneagramParams = new EnneagramParams(this);
+    attachParameterSet(m_enneagramParams, { { ExperimentTypes::FULL_SCAN, "energy/enneagram" } });
 }
 
 FingerParams *DataFile::fingerParams(bool after) const

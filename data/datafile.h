@@ -3,6 +3,7 @@
 #include "data/experimenttypes.h"
 #include "params/analysisparams.h"
 #include "params/diagramparams.h"
+#include "params/enneagramparams.h"
 #include "params/lifestyleparams.h"
 
 #include <QDate>
@@ -78,6 +79,8 @@ public:
     Q_INVOKABLE DiagramParams *diagramParams(bool after = false) const;
     // The lifestyle spheres of a full scan.
     Q_INVOKABLE LifestyleParams *lifestyleParams() const { return m_lifestyleParams; }
+    // The enneagram types of a full scan.
+    Q_INVOKABLE EnneagramParams *enneagramParams() const { return m_enneagramParams; }
 
     // Tree access with paths relative to the root tag.
     LVDNode *findNode(const QString &path) const;
@@ -186,6 +189,7 @@ private:
     AnalysisParams *m_analysisParams[2];
     DiagramParams *m_diagramParams[2];
     LifestyleParams *m_lifestyleParams;
+    EnneagramParams *m_enneagramParams;
 };
 
 using DataFileList = QVector<DataFile *>;
