@@ -280,6 +280,9 @@ void DeviceWorker::deviceParametersChanged()
             values.append(parameter->snapshot());
     }
     emit parametersChanged(values, m_device != nullptr);
+    // The fan time-out and the like come from the parameters.
+    if (m_device)
+        emit deviceUpdated(snapshot());
 }
 
 void DeviceWorker::run()
@@ -387,6 +390,7 @@ void DeviceWorker::serveWorkMode(qint64 loopTime, QDateTime &captureTime)
         break;
     case WriteParams:
         if (m_device && m_device->setParameters(m_parameterMap)) {
+            emit deviceUpdated(snapshot());
             emit paramsSent();
             setMode(Idle);
             m_parameterMap.clear();
@@ -447,7 +451,8 @@ bool DeviceWorker::findDevice()
     DebugLogger *logger = DebugLogger::instance();
     logger->startBuffering();
     if (!m_preferredTransport.isEmpty())
-        log(QStringLiteral("Preffered hardware: %1 (%2)").arg(m_preferredTransport, m_preferredUnit));
+        log(QStringLiteral("Preffered hardware: %1 (%2)")
+                .arg(m_preferredTransport, m_preferredUnit));
     for (ZovHardware *transport : hardwareList()) {
         if (m_stop.load(std::memory_order_acquire))
             break;
