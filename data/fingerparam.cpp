@@ -1,5 +1,6 @@
 #include "fingerparam.h"
 
+#include "analysis/sectorlayout.h"
 #include "app/imageutils.h"
 #include "data/contour.h"
 #include "data/fingerdeviceinfo.h"
@@ -262,6 +263,15 @@ QStringList FingerParam::statSectorTitles()
     QStringList titles;
     for (int n = 1; n <= 16; ++n)
         titles.append(tr("Sector") + QLatin1Char(' ') + QString::number(n));
+    return titles;
+}
+
+QStringList FingerParam::fingerSectorTitles(int finger)
+{
+    QStringList titles;
+    const SectorLayout layout(finger);
+    for (const GlowSector &sector : layout.sectors())
+        titles.append(FingerSector::translatedName(QString::fromStdString(sector.Name)));
     return titles;
 }
 

@@ -112,6 +112,9 @@ public:
 
     // "Sector 1" ... "Sector 16", the sectors of a one-finger series.
     static QStringList statSectorTitles();
+    // The names of the finger's named sectors in layout order, translated; none for a value
+    // outside 0..9.
+    static QStringList fingerSectorTitles(int finger);
 
     QString name() const { return m_name; }
     int finger() const { return m_finger; }

@@ -3,13 +3,13 @@
 #include "data/datafile.h"
 #include "data/fingerparam.h"
 #include "data/lvdnode.h"
+#include "data/paralleljobs.h"
 #include "data/readonlylistproperty.h"
 
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <algorithm>
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,23 +83,25 @@ void FingerParams::load(const QString &path, ExperimentTypes::Type type)
     // Each task reads the shared tree, which nobody changes meanwhile, and fills only its own
     // finger; the list itself is not touched until all of them are done.
     const bool useAlternative = sex() != 0;
-    QVector<QFuture<bool>> tasks;
-    tasks.reserve(keys.size());
+    std::vector<char> results(std::size_t(keys.size()), 0);
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(std::size_t(keys.size()));
     for (int i = 0; i < keys.size(); ++i) {
         FingerParam *finger = m_fingers.at(i);
         const QString key = keys.at(i);
-        tasks.append(QtConcurrent::run(QThreadPool::globalInstance(), [finger, node, key,
-                                                                       useAlternative] {
-            return finger->load(node, key, useAlternative);
-        }));
+        char *result = &results[std::size_t(i)];
+        jobs.emplace_back([finger, node, key, useAlternative, result] {
+            *result = finger->load(node, key, useAlternative);
+        });
     }
+    runParallelJobs(jobs);
+
     bool ok = true;
     QVector<FingerParam *> found;
     found.reserve(m_fingers.size());
-    for (int i = 0; i < tasks.size(); ++i) {
-        tasks[i].waitForFinished();
+    for (int i = 0; i < m_fingers.size(); ++i) {
         FingerParam *finger = m_fingers.at(i);
-        if (tasks[i].result()) {
+        if (results[std::size_t(i)]) {
             finger->adoptSectors();
             found.append(finger);
         } else {

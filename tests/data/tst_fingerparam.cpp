@@ -469,6 +469,31 @@ private slots:
         QCOMPARE(titles.last(), QStringLiteral("Sektor 16"));
     }
 
+    void fingerSectorTitles_data()
+    {
+        QTest::addColumn<int>("finger");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("right thumb") << 0 << 8 << QStringLiteral("Rechtes Auge");
+        QTest::newRow("left thumb: the same layout") << 5 << 8 << QStringLiteral("Rechtes Auge");
+        QTest::newRow("no such finger") << 10 << 0 << QString();
+        QTest::newRow("negative") << -1 << 0 << QString();
+    }
+
+    void fingerSectorTitles()
+    {
+        QFETCH(int, finger);
+        QFETCH(int, count);
+        FakeTranslator german({ { { "Finger names", "Right eye" }, "Rechtes Auge" } });
+        const QStringList titles = FingerParam::fingerSectorTitles(finger);
+        QCOMPARE(titles.size(), count);
+        if (count) {
+            QTEST(titles.first(), "first");
+            // Names without a translation stay in English.
+            QCOMPARE(titles.at(1), QStringLiteral("Right ear, Nose, Maxillary sinus"));
+        }
+    }
+
     void scriptListOfSectors()
     {
         FingerParam param;

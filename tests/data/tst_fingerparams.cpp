@@ -43,6 +43,11 @@ private slots:
         FingerParams *before = data.fingerParams();
         FingerParams *after = data.fingerParams(true);
         QVERIFY(before != after);
+        // Scripts reach both sets by name.
+        FingerParams *viaMeta = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(&data, "fingerParams", Q_RETURN_ARG(FingerParams *, viaMeta),
+                                          Q_ARG(bool, true)));
+        QCOMPARE(viaMeta, after);
         QSignalSpy fingersChanged(before, &FingerParams::fingersChanged);
         QSignalSpy loadedChanged(before, &FingerParams::loadedChanged);
         QVERIFY(data.load(fixture(QStringLiteral("beforeafter.lvd"))));
