@@ -7,6 +7,10 @@
 #include "languageitem.h"
 #include "textutils.h"
 #include "compare/compare.h"
+#include "data/fingerpropertylist.h"
+#include "params/analysiszoneslist.h"
+#include "params/chakrainformation.h"
+#include "params/doshainformation.h"
 #include "web/contentsourcemanager.h"
 
 #include <QCommandLineParser>
@@ -129,6 +133,10 @@ AppEngine::~AppEngine()
     ContentSourceManager::destroyInstance();
     AppConfig::destroyInstance();
     IconSource::destroyInstance();
+    ChakraInformation::destroyInstance();
+    AnalysisZonesList::destroyInstance();
+    FingerPropertyList::destroyInstance();
+    DoshaInformation::destroyInstance();
     DebugLogger::destroyInstance();
 }
 
@@ -236,6 +244,11 @@ void AppEngine::setCurrentLangIndex(int value)
         QCoreApplication::installTranslator(m_translators.at(value - 1));
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languages.at(value)->locale());
+    // The translated catalogues follow the new language.
+    ChakraInformation::instance()->loadItems();
+    AnalysisZonesList::instance()->loadItems();
+    FingerPropertyList::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
     emit currentLangIndexChanged();
 }
 

@@ -8,7 +8,10 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextStream>
+
+#include <cstdio>
 
 namespace {
 
@@ -216,6 +219,26 @@ QByteArray readFileBytes(const QString &path)
 QString fileToBase64(const QString &path)
 {
     return QString::fromLatin1(readFileBytes(path).toBase64());
+}
+
+bool writeFileThroughTemporary(const QString &path,
+                               const std::function<bool(const QString &temporaryPath)> &write)
+{
+    const QFileInfo target(path);
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                             + QStringLiteral(".XXXXXX"));
+    if (!temporary.open())
+        return false;
+    temporary.close();
+    if (!write(temporary.fileName()))
+        return false;
+    // rename() replaces the target in one step, so readers see the old or the new file only.
+    const QByteArray from = QFile::encodeName(temporary.fileName());
+    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
+    if (std::rename(from.constData(), to.constData()) != 0)
+        return false;
+    temporary.setAutoRemove(false);
+    return true;
 }
 
 bool writeFileBytes(const QString &path, const QByteArray &bytes)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The program's folders and whole-file helpers. Folder paths returned here end with
 // QDir::separator(), so callers append file names directly. Failures are reported through the
 // results only (empty data, 0, false); nothing here logs.
@@ -57,6 +59,11 @@ QString fileToBase64(const QString &path);
 // Whole-file writes go to a temporary file that replaces the target only when all was written;
 // false (and the old file untouched) on any failure.
 bool writeFileBytes(const QString &path, const QByteArray &bytes);
+// For writers that need a path of their own (libraries, printers): write produces the file at a
+// temporary path beside path, which then replaces path. False, and path untouched, when the
+// temporary file cannot be made, write returns false or the replacement fails.
+bool writeFileThroughTemporary(const QString &path,
+                               const std::function<bool(const QString &temporaryPath)> &write);
 QStringList readTextLines(const QString &path);
 bool writeTextFile(const QString &path, const QString &text);
 // Renders an INI file's groups as XML-like lines; empty when the file does not exist.

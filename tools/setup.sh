@@ -13,10 +13,13 @@ packages=(
   libsingleapplication-dev qtkeychain-qt5-dev libxlsxwriter-dev libmp3lame-dev libsoundtouch-dev
   libqrcodegencpp-dev libpoco-dev zlib1g-dev libalglib-dev libftdi1-dev
   libavformat-dev libavcodec-dev libswscale-dev
-  # benchmarks (OpenCV only as the peer we measure against)
-  libbenchmark-dev libopencv-dev
+  # benchmarks (OpenCV and QCustomPlot only as the peers we measure against)
+  libbenchmark-dev libopencv-dev libqcustomplot-dev
   # independent checkers used by the tests, and a pinned font
   libxml2-utils python3 fonts-dejavu-core dbus
+  python3-openpyxl poppler-utils
+  # a pseudo-terminal pair and a scripted camera for the serial transport's tests
+  socat python3-serial
 )
 
 missing=()
@@ -35,4 +38,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# A locale with decimal commas: the analysis ini tests write numbers under it and expect points.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  if [ "$(id -u)" -eq 0 ]; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  else
+    echo "setup: the de_DE.UTF-8 locale is missing and needs root to be made" >&2
+  fi
 fi

@@ -1,0 +1,162 @@
+#include "analysis/sectorlayout.h"
+
+namespace {
+
+struct SectorRow
+{
+    int start;
+    int end;
+    const char *name;
+    const char *nameW; // null: the same as name
+};
+
+// Per finger index, in the order the sectors are added.
+const std::vector<SectorRow> &sectorTable(int finger)
+{
+    static const std::vector<SectorRow> thumb = {
+        { 280, 315, "Right eye", nullptr },
+        { 260, 280, "Right ear, Nose, Maxillary sinus", nullptr },
+        { 225, 260, "Jaw, Teeth right side", nullptr },
+        { 135, 225, "Thyroid gland, Throat, Larynx, Trachea", nullptr },
+        { 100, 135, "Jaw, Teeth left side", nullptr },
+        { 80, 100, "Left ear, Nose, Maxillary sinus", nullptr },
+        { 45, 80, "Left eye", nullptr },
+        { 315, 45, "Cerebral zone (cortex)", nullptr },
+    };
+    static const std::vector<SectorRow> rightIndex = {
+        { 280, 315, "Spine - cervical zone", nullptr },
+        { 260, 280, "Spine - thorax zone", nullptr },
+        { 220, 260, "Spine - lumbar zone", nullptr },
+        { 190, 220, "Sacrum, Prostate", "Sacrum" },
+        { 170, 190, "Coccyx, Pelvis minor zone, Prostate", "Coccyx, Pelvis minor zone" },
+        { 130, 170, "Blind gut", nullptr },
+        { 100, 130, "Appendix", nullptr },
+        { 80, 100, "Ascending colon", nullptr },
+        { 315, 80, "Transverse colon", nullptr },
+    };
+    static const std::vector<SectorRow> rightMiddle = {
+        { 280, 330, "Thorax zone, Respiratory system", nullptr },
+        { 260, 280, "Immune system", nullptr },
+        { 210, 260, "Gallbladder", nullptr },
+        { 180, 210, "Liver", nullptr },
+        { 150, 180, "Right kidney", nullptr },
+        { 30, 150, "Cardiovascular system", nullptr },
+        { 330, 30, "Cerebral zone (vessels)", nullptr },
+    };
+    static const std::vector<SectorRow> rightRing = {
+        { 280, 315, "Pituitary gland", nullptr },
+        { 250, 280, "Thyroid gland", nullptr },
+        { 230, 250, "Pancreas", nullptr },
+        { 210, 230, "Adrenal", nullptr },
+        { 135, 210, "Urogenital system", nullptr },
+        { 100, 135, "Spleen", nullptr },
+        { 80, 100, "Nervous system", nullptr },
+        { 45, 80, "Hypothalamus", nullptr },
+        { 315, 45, "Epiphysis", nullptr },
+    };
+    static const std::vector<SectorRow> rightLittle = {
+        { 270, 315, "Duodenum", nullptr },
+        { 225, 270, "Ileum", nullptr },
+        { 135, 225, "Respiratory system", "Mammary glands, Respiratory system" },
+        { 90, 135, "Right kidney", nullptr },
+        { 45, 90, "Heart", nullptr },
+        { 315, 45, "Coronary vessels", nullptr },
+    };
+    static const std::vector<SectorRow> leftIndex = {
+        { 260, 280, "Descending colon", nullptr },
+        { 220, 260, "Sigmoid colon", nullptr },
+        { 190, 220, "Rectum, Prostate", "Rectum" },
+        { 170, 190, "Coccyx, Pelvis minor zone, Prostate", "Coccyx, Pelvis minor zone" },
+        { 140, 170, "Sacrum, Prostate", "Sacrum" },
+        { 100, 140, "Spine - lumbar zone", nullptr },
+        { 80, 100, "Spine - thorax zone", nullptr },
+        { 45, 80, "Spine - cervical zone", nullptr },
+        { 280, 45, "Transverse colon", nullptr },
+    };
+    static const std::vector<SectorRow> leftMiddle = {
+        { 210, 330, "Cardiovascular system", nullptr },
+        { 180, 210, "Left kidney", nullptr },
+        { 150, 180, "Liver", nullptr },
+        { 100, 150, "Abdominal zone", nullptr },
+        { 80, 100, "Immune system", nullptr },
+        { 30, 80, "Thorax zone, Respiratory system", nullptr },
+        { 330, 30, "Cerebral zone (vessels)", nullptr },
+    };
+    static const std::vector<SectorRow> leftRing = {
+        { 280, 315, "Hypothalamus", nullptr },
+        { 260, 280, "Nervous system", nullptr },
+        { 225, 260, "Spleen", nullptr },
+        { 150, 225, "Urogenital system", nullptr },
+        { 130, 150, "Adrenal", nullptr },
+        { 110, 130, "Pancreas", nullptr },
+        { 80, 110, "Thyroid gland", nullptr },
+        { 45, 80, "Pituitary gland", nullptr },
+        { 315, 45, "Epiphysis", nullptr },
+    };
+    static const std::vector<SectorRow> leftLittle = {
+        { 270, 315, "Left part of heart", nullptr },
+        { 225, 270, "Left kidney", nullptr },
+        { 135, 225, "Respiratory system", "Mammary glands, Respiratory system" },
+        { 90, 135, "Jejunum", nullptr },
+        { 45, 90, "Right part of heart", nullptr },
+        { 315, 45, "Coronary vessels", nullptr },
+    };
+    static const std::vector<SectorRow> none;
+    switch (finger) {
+    case 0:
+    case 5:
+        return thumb;
+    case 1:
+        return rightIndex;
+    case 2:
+        return rightMiddle;
+    case 3:
+        return rightRing;
+    case 4:
+        return rightLittle;
+    case 6:
+        return leftIndex;
+    case 7:
+        return leftMiddle;
+    case 8:
+        return leftRing;
+    case 9:
+        return leftLittle;
+    default:
+        return none;
+    }
+}
+
+} // namespace
+
+SectorLayout::SectorLayout(int finger)
+{
+    setFinger(finger);
+}
+
+void SectorLayout::setFinger(int finger)
+{
+    m_sectors.clear();
+    for (const SectorRow &row : sectorTable(finger))
+        addSector(row.start, row.end, row.name, row.nameW ? row.nameW : std::string());
+}
+
+void SectorLayout::addSector(double startDegrees, double endDegrees, const std::string &name,
+                             const std::string &nameW)
+{
+    SectorResult sector;
+    sector.StartAngle = startDegrees * 0.017453292519943295;
+    sector.EndAngle = endDegrees * 0.017453292519943295;
+    sector.Name = name;
+    sector.NameW = nameW.empty() ? name : nameW;
+    m_sectors.push_back(std::move(sector));
+}
+
+void SectorLayout::setEqualSectors(int n)
+{
+    if (n <= 0)
+        return;
+    m_sectors.clear();
+    for (int i = 0; i < n; ++i)
+        addSector(i * 360.0 / n, (i + 1) * 360.0 / n, std::to_string(i + 1));
+}

@@ -1,0 +1,8 @@
+#include "fingerpropertyenergy.h"
+
+#include "app/imageutils.h"
+
+QColor FingerPropertyEnergy::color(double value) const
+{
+    return energyColor(value);
+}

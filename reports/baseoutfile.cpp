@@ -1,0 +1,3 @@
+#include "reports/baseoutfile.h"
+
+BaseOutFile::BaseOutFile(QObject *parent) : QObject(parent) { }

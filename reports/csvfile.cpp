@@ -1,0 +1,106 @@
+#include "reports/csvfile.h"
+
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QTextStream>
+#include <QVariant>
+
+CSVFile::CSVFile(QObject *parent) : BaseOutFile(parent), m_locale(QLocale::system())
+{
+    m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
+}
+
+CSVFile::~CSVFile()
+{
+    close();
+}
+
+bool CSVFile::open(const QString &fileName)
+{
+    m_open = false;
+    m_closed = false;
+    m_written = false;
+    m_stream.reset();
+    m_file = std::make_unique<QSaveFile>(fileName);
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    m_stream = std::make_unique<QTextStream>(m_file.get());
+    m_stream->setCodec(QTextCodec::codecForLocale());
+    m_stream->setGenerateByteOrderMark(false);
+    m_open = true;
+    return true;
+}
+
+bool CSVFile::close()
+{
+    if (m_closed || !m_open)
+        return m_written;
+    m_closed = true;
+    m_stream->flush();
+    m_written = m_stream->status() == QTextStream::Ok && m_file->commit();
+    m_stream.reset();
+    m_file.reset();
+    return m_written;
+}
+
+void CSVFile::writeRaw(const QString &text)
+{
+    if (m_stream && !m_closed)
+        *m_stream << text;
+}
+
+QString CSVFile::formatDouble(double value) const
+{
+    return m_locale.toString(value, 'f', m_decimals);
+}
+
+CSVFile &CSVFile::writeInt(int value)
+{
+    writeRaw(QString::number(value));
+    return *this;
+}
+
+CSVFile &CSVFile::writeDouble(double value)
+{
+    writeRaw(formatDouble(value));
+    return *this;
+}
+
+CSVFile &CSVFile::writeChar(QChar value)
+{
+    writeRaw(QString(value));
+    return *this;
+}
+
+CSVFile &CSVFile::writeString(const QString &value)
+{
+    QString text = value;
+    text.remove(QLatin1Char(';'));
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    writeRaw(QLatin1Char('"') + text + QLatin1Char('"'));
+    return *this;
+}
+
+CSVFile &CSVFile::writeVariant(const QVariant &value)
+{
+    const int type = value.userType();
+    if (type == QMetaType::Double || type == QMetaType::Float)
+        writeString(formatDouble(value.toDouble()));
+    else
+        writeString(value.toString());
+    return *this;
+}
+
+CSVFile &CSVFile::nextCell(quint16 count)
+{
+    for (quint16 i = 0; i < count; ++i)
+        writeChar(QLatin1Char(';'));
+    return *this;
+}
+
+CSVFile &CSVFile::nextRow(quint16 count)
+{
+    for (quint16 i = 0; i < count; ++i)
+        writeChar(QLatin1Char('\n'));
+    return *this;
+}

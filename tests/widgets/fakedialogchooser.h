@@ -1,0 +1,57 @@
+#pragma once
+
+#include "widgets/dialogchooser.h"
+
+#include <QStringList>
+
+// Answers the common widgets' dialogs from a script and records what they asked.
+class FakeDialogChooser : public DialogChooser
+{
+public:
+    FakeDialogChooser() { DialogChooser::setCurrent(this); }
+    ~FakeDialogChooser() override { DialogChooser::setCurrent(nullptr); }
+
+    // The next file dialog returns this (empty: the user cancels).
+    QString nextFileName;
+    QColor nextColor;
+    QStringList startPaths;
+    QStringList captions;
+    QStringList filters;
+    QStringList warnings;
+    QStringList informations;
+    // The next text input dialog returns this (null: the user cancels).
+    QString nextText;
+    int colorRequests = 0;
+
+    QString saveFileName(QWidget *, const QString &caption, const QString &startPath,
+                         const QString &filter) override
+    {
+        return answer(caption, startPath, filter);
+    }
+    QString openFileName(QWidget *, const QString &caption, const QString &startPath,
+                         const QString &filter) override
+    {
+        return answer(caption, startPath, filter);
+    }
+    QColor color(QWidget *, const QColor &, const QString &) override
+    {
+        ++colorRequests;
+        return nextColor;
+    }
+    bool askYesNo(QWidget *, const QString &, const QString &) override { return false; }
+    void warning(QWidget *, const QString &, const QString &text) override { warnings << text; }
+    void information(QWidget *, const QString &, const QString &text) override
+    {
+        informations << text;
+    }
+    QString textInput(QWidget *, const QString &, const QString &) override { return nextText; }
+
+private:
+    QString answer(const QString &caption, const QString &startPath, const QString &filter)
+    {
+        captions << caption;
+        startPaths << startPath;
+        filters << filter;
+        return nextFileName;
+    }
+};

@@ -1,0 +1,373 @@
+#include "widgets/guihelpers.h"
+
+#include "app/appconfig.h"
+#include "fakedialogchooser.h"
+#include "reports/csvfile.h"
+#include "reports/excelfile.h"
+
+#include <QtTest>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmapCache>
+#include <QTextDocument>
+#include <QToolBar>
+
+class TestGuiHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void remembersTheChosenFolder();
+    void defaultNameIsMadeSafe();
+    void exportFileFollowsTheSuffix_data();
+    void exportFileFollowsTheSuffix();
+    void hidesRedundantSeparators_data();
+    void hidesRedundantSeparators();
+    void exclusiveFilterMenu_data();
+    void exclusiveFilterMenu();
+    void appliesStoredTabOrder();
+    void activatesFirstVisibleAction();
+    void marksFirstVisibleButtonWithBorder();
+    void progressPie_data();
+    void progressPie();
+    void countBadge();
+    void labelPictureKeepsItsWidth();
+    void fontSizes_data();
+    void fontSizes();
+    void documentPdfIsA4();
+    void failedPdfIsReported();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestGuiHelpers::initTestCase()
+{
+    AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+}
+
+void TestGuiHelpers::init()
+{
+    AppConfig::instance()->setValue(QStringLiteral("fnamedialog/currentpath"), QString());
+}
+
+void TestGuiHelpers::remembersTheChosenFolder()
+{
+    FakeDialogChooser chooser;
+    const QString sep = QDir::separator();
+    chooser.nextFileName = m_dir.filePath(QStringLiteral("out/report.csv"));
+    QCOMPARE(getSaveFileNameInLastDir(nullptr, QStringLiteral("Save"), QStringLiteral("a.csv"),
+                                      QStringLiteral("*.csv")),
+             chooser.nextFileName);
+    QCOMPARE(chooser.startPaths.last(), QDir::homePath() + sep + QStringLiteral("a.csv"));
+    const QString folder = m_dir.filePath(QStringLiteral("out"));
+    QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("fnamedialog/currentpath")), folder);
+
+    chooser.nextFileName.clear(); // cancelled: the folder stays
+    QVERIFY(getOpenFileNameInLastDir(nullptr, QString(), QString(), QString()).isEmpty());
+    QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("fnamedialog/currentpath")), folder);
+    // An empty default name starts in the folder itself.
+    QCOMPARE(chooser.startPaths.last(), folder + sep);
+}
+
+void TestGuiHelpers::defaultNameIsMadeSafe()
+{
+    FakeDialogChooser chooser;
+    getSaveFileNameInLastDir(nullptr, QString(), QStringLiteral("../../etc/pass:wd"), QString());
+    const QString start = chooser.startPaths.last();
+    QCOMPARE(QFileInfo(start).absolutePath(), QFileInfo(QDir::homePath()).absoluteFilePath());
+    QVERIFY(!QFileInfo(start).fileName().contains(QLatin1Char('/')));
+    QVERIFY(!start.contains(QLatin1String("../")));
+}
+
+void TestGuiHelpers::exportFileFollowsTheSuffix_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("writer"); // class name, empty for the pointer left alone
+    QTest::newRow("upper-case xlsx") << QStringLiteral("t.XLSX") << true
+                                     << QStringLiteral("ExcelFile");
+    QTest::newRow("csv") << QStringLiteral("t.csv") << true << QStringLiteral("CSVFile");
+    QTest::newRow("txt") << QStringLiteral("t.txt") << true << QStringLiteral("CSVFile");
+    QTest::newRow("no suffix") << QStringLiteral("t") << true << QStringLiteral("CSVFile");
+    QTest::newRow("cancelled") << QString() << false << QString();
+    QTest::newRow("unwritable folder")
+            << QStringLiteral("missing/t.csv") << false << QStringLiteral("CSVFile");
+}
+
+void TestGuiHelpers::exportFileFollowsTheSuffix()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, opened);
+    QFETCH(QString, writer);
+    FakeDialogChooser chooser;
+    chooser.nextFileName = chosen.isEmpty() ? QString() : m_dir.filePath(chosen);
+    QSharedPointer<BaseOutFile> output;
+    QCOMPARE(createExportFile(output, nullptr, QStringLiteral("table")), opened);
+    QCOMPARE(chooser.filters.last(),
+             QStringLiteral("CSV files (*.csv);;Excel files (*.xlsx)"));
+    QCOMPARE(chooser.captions.last(), QStringLiteral("Export to CSV"));
+    if (writer.isEmpty())
+        QVERIFY(output.isNull());
+    else
+        QCOMPARE(QString::fromLatin1(output->metaObject()->className()), writer);
+}
+
+// Actions from a pattern: a letter is an action of that name, "|" a separator.
+static QList<QAction *> addActions(QWidget *widget, const QString &pattern)
+{
+    QList<QAction *> result;
+    for (QChar c : pattern) {
+        auto *action = new QAction(QString(c), widget);
+        action->setSeparator(c == QLatin1Char('|'));
+        widget->addAction(action);
+        result << action;
+    }
+    return result;
+}
+
+static QString visiblePattern(const QWidget *widget)
+{
+    QString result;
+    for (const QAction *action : widget->actions())
+        if (action->isVisible())
+            result += action->isSeparator() ? QStringLiteral("|") : action->text();
+    return result;
+}
+
+void TestGuiHelpers::hidesRedundantSeparators_data()
+{
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QString>("visible");
+    QTest::newRow("two at the end") << QStringLiteral("A||") << QStringLiteral("A");
+    QTest::newRow("single trailing stays") << QStringLiteral("AB|") << QStringLiteral("AB|");
+    QTest::newRow("leading") << QStringLiteral("|A|B") << QStringLiteral("A|B");
+    QTest::newRow("run between groups") << QStringLiteral("A||||B|CD")
+                                        << QStringLiteral("A|B|CD");
+    QTest::newRow("nothing to hide") << QStringLiteral("A|B") << QStringLiteral("A|B");
+}
+
+void TestGuiHelpers::hidesRedundantSeparators()
+{
+    QFETCH(QString, actions);
+    QFETCH(QString, visible);
+    QWidget widget;
+    addActions(&widget, actions);
+    hideRedundantSeparators(&widget);
+    QCOMPARE(visiblePattern(&widget), visible);
+    showHiddenSeparators(&widget);
+    QCOMPARE(visiblePattern(&widget), actions);
+}
+
+void TestGuiHelpers::exclusiveFilterMenu_data()
+{
+    QTest::addColumn<QString>("checkedBefore"); // before the user unchecked Y
+    QTest::addColumn<QString>("checkedAfter");
+    QTest::newRow("all shown: Y alone") << QStringLiteral("XYZ") << QStringLiteral("Y");
+    QTest::newRow("X already off") << QStringLiteral("YZ") << QStringLiteral("Z");
+}
+
+void TestGuiHelpers::exclusiveFilterMenu()
+{
+    QFETCH(QString, checkedBefore);
+    QFETCH(QString, checkedAfter);
+    QMenu menu;
+    const QList<QAction *> actions = addActions(&menu, QStringLiteral("X|YZ"));
+    for (QAction *action : actions) {
+        action->setCheckable(!action->isSeparator());
+        action->setChecked(checkedBefore.contains(action->text()));
+    }
+    QAction *y = actions.at(2);
+    y->setChecked(false);
+    toggleExclusiveFilterAction(&menu, y);
+    QString checked;
+    for (const QAction *action : actions)
+        if (action->isChecked())
+            checked += action->text();
+    QCOMPARE(checked, checkedAfter);
+}
+
+void TestGuiHelpers::appliesStoredTabOrder()
+{
+    QToolBar bar;
+    const QList<QAction *> actions = addActions(&bar, QStringLiteral("ABCD"));
+    for (QAction *action : actions)
+        action->setProperty("key", action->text().toLower());
+    actions.at(1)->setProperty("first", true); // B
+    applyActionOrder(&bar, { { QStringLiteral("d"), true },
+                             { QStringLiteral("gone"), true },
+                             { QStringLiteral("a"), false },
+                             { QStringLiteral("c"), true } });
+    QString order;
+    for (const QAction *action : bar.actions())
+        order += action->text();
+    QCOMPARE(order, QStringLiteral("BDAC"));
+    QVERIFY(!actions.at(0)->isVisible());
+    QCOMPARE(actions.at(0)->property("hidden").toBool(), true);
+    QCOMPARE(actions.at(3)->property("hidden").toBool(), false);
+    QVERIFY(actions.at(1)->isVisible()); // named by no entry: untouched
+    int index = -1;
+    QCOMPARE(findActionByKey(&bar, QStringLiteral("zzz"), &index), nullptr);
+    QCOMPARE(index, 4);
+}
+
+void TestGuiHelpers::activatesFirstVisibleAction()
+{
+    QWidget owner;
+    const QList<QAction *> actions = addActions(&owner, QStringLiteral("ABC"));
+    QActionGroup group(&owner);
+    for (QAction *action : actions) {
+        action->setCheckable(true);
+        group.addAction(action);
+        action->setVisible(false);
+    }
+    QVERIFY(!activateFirstVisibleAction(actions, false));
+    QVERIFY(!group.checkedAction());
+
+    actions.at(1)->setVisible(true);
+    actions.at(2)->setVisible(true);
+    actions.at(2)->setChecked(true);
+    QSignalSpy triggered(&group, &QActionGroup::triggered);
+    QVERIFY(activateFirstVisibleAction(actions, true)); // keeps C
+    QCOMPARE(triggered.count(), 0);
+    QCOMPARE(group.checkedAction(), actions.at(2));
+
+    QVERIFY(activateFirstVisibleAction(actions, false));
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(group.checkedAction(), actions.at(1));
+}
+
+void TestGuiHelpers::marksFirstVisibleButtonWithBorder()
+{
+    QToolBar bar;
+    const QList<QAction *> actions = addActions(&bar, QStringLiteral("ABC"));
+    actions.at(0)->setVisible(false);
+    const auto button = [&](int i) { return toolButtonForAction(actions.at(i)); };
+    button(0)->setProperty("class", QStringLiteral("btn left_border"));
+    button(1)->setProperty("class", QStringLiteral("left_border"));
+    button(2)->setProperty("class", QStringLiteral("btn-info left_border"));
+    updateToolBarBorders(&bar, true);
+    QCOMPARE(button(0)->property("class").toString(), QStringLiteral("btn left_border"));
+    QCOMPARE(button(1)->property("class").toString(), QStringLiteral("left_border"));
+    QCOMPARE(button(2)->property("class").toString(), QStringLiteral("btn-info"));
+    updateToolBarBorders(&bar, false);
+    QCOMPARE(button(1)->property("class").toString(), QString());
+    QCOMPARE(bar.styleSheet(), QStringLiteral("/* */"));
+}
+
+void TestGuiHelpers::progressPie_data()
+{
+    QTest::addColumn<int>("percentage");
+    QTest::addColumn<int>("cachedAs");
+    QTest::addColumn<bool>("leftHalfFilled");
+    QTest::addColumn<bool>("upperRightFilled");
+    QTest::newRow("over 100 is a full pie") << 150 << 100 << true << true;
+    QTest::newRow("33 runs clockwise from 12") << 33 << 33 << false << true;
+    QTest::newRow("below 0 is empty") << -5 << 0 << false << false;
+}
+
+void TestGuiHelpers::progressPie()
+{
+    QFETCH(int, percentage);
+    QFETCH(int, cachedAs);
+    QFETCH(bool, leftHalfFilled);
+    QFETCH(bool, upperRightFilled);
+    QPixmapCache::clear();
+    const QPixmap pie = percentPieIcon(nullptr, 40, percentage, false);
+    QPixmap cached;
+    QVERIFY(QPixmapCache::find(QStringLiteral("__dicon_40_0_%1").arg(cachedAs), &cached));
+    QCOMPARE(cached.cacheKey(), pie.cacheKey());
+    const QImage image = pie.toImage();
+    const QColor green(0x6cb33e);
+    QCOMPARE(image.pixelColor(8, 20) == green, leftHalfFilled);
+    QCOMPARE(image.pixelColor(26, 8) == green, upperRightFilled);
+    // The outline, seen where no pie covers it: dark grey, or white over selected rows.
+    const QImage empty = percentPieIcon(nullptr, 40, 0, false).toImage();
+    const QImage emptyLight = percentPieIcon(nullptr, 40, 0, true).toImage();
+    QVERIFY(empty.pixelColor(20, 1).alpha() > 100 && empty.pixelColor(20, 1).red() < 0x80);
+    QVERIFY(emptyLight.pixelColor(20, 1).alpha() > 100
+            && emptyLight.pixelColor(20, 1).red() > 0xc0);
+}
+
+void TestGuiHelpers::countBadge()
+{
+    QPixmap white(32, 32);
+    white.fill(Qt::white);
+    white.save(m_dir.filePath(QStringLiteral("white.png")));
+    QAction action(nullptr);
+    const QString path = m_dir.filePath(QStringLiteral("white.png"));
+    setActionIcon(&action, path, QSize(32, 32), 0, true, false);
+    QCOMPARE(action.icon().pixmap(32, 32).toImage().pixelColor(30, 2), QColor(Qt::white));
+    setActionIcon(&action, path, QSize(32, 32), 12, true, false);
+    const QImage badged = action.icon().pixmap(32, 32).toImage();
+    const QColor badge = badged.pixelColor(27, 1);
+    QVERIFY2(badge.red() > 200 && badge.green() < 120, qPrintable(badge.name()));
+    QCOMPARE(badged.pixelColor(2, 28), QColor(Qt::white)); // the badge stays in its corner
+}
+
+void TestGuiHelpers::labelPictureKeepsItsWidth()
+{
+    QLabel label(QStringLiteral("A label with enough words to need several lines"));
+    label.setWordWrap(true);
+    const QPixmap pixmap = labelToPixmap(&label, 80, 2.0);
+    QCOMPARE(pixmap.width(), 160);
+    QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+    QVERIFY(labelTextSize(&label, 80).height() > 2 * label.fontMetrics().height());
+}
+
+void TestGuiHelpers::fontSizes_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("pixel size wins") << 13 << -1 << 13;
+    QTest::newRow("points at 96 dpi") << -1 << 12 << 16;
+}
+
+void TestGuiHelpers::fontSizes()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(int, pointSize);
+    QFETCH(int, expected);
+    QFont font;
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    else
+        font.setPointSize(pointSize);
+    QCOMPARE(fontPixelSize(font, nullptr), expected);
+}
+
+void TestGuiHelpers::documentPdfIsA4()
+{
+    FakeDialogChooser chooser;
+    chooser.nextFileName = m_dir.filePath(QStringLiteral("document")); // the suffix is added
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Conclusions"));
+    saveDocumentAsPdf(nullptr, QStringLiteral("Report"), &document);
+    QVERIFY(QFileInfo(chooser.startPaths.last()).fileName() == QStringLiteral("Report.pdf"));
+    QVERIFY(chooser.warnings.isEmpty());
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), { m_dir.filePath(QStringLiteral("document.pdf")) });
+    QVERIFY(pdfinfo.waitForFinished(30000));
+    QCOMPARE(pdfinfo.exitCode(), 0);
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+             qPrintable(info));
+}
+
+void TestGuiHelpers::failedPdfIsReported()
+{
+    FakeDialogChooser chooser;
+    chooser.nextFileName = m_dir.filePath(QStringLiteral("missing/document.pdf"));
+    QTextDocument document(QStringLiteral("x"));
+    saveDocumentAsPdf(nullptr, QStringLiteral("Report"), &document);
+    QCOMPARE(chooser.warnings.size(), 1);
+    QVERIFY(chooser.warnings.first().contains(QStringLiteral("document.pdf")));
+}
+
+QTEST_MAIN(TestGuiHelpers)
+#include "tst_guihelpers.moc"

@@ -1,0 +1,68 @@
+#include "widgets/dialogchooser.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLayout>
+#include <QMessageBox>
+
+namespace {
+DialogChooser *installedChooser = nullptr;
+}
+
+DialogChooser::~DialogChooser() = default;
+
+QString DialogChooser::saveFileName(QWidget *parent, const QString &caption,
+                                    const QString &startPath, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, startPath, filter);
+}
+
+QString DialogChooser::openFileName(QWidget *parent, const QString &caption,
+                                    const QString &startPath, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, startPath, filter);
+}
+
+QColor DialogChooser::color(QWidget *parent, const QColor &initial, const QString &title)
+{
+    return QColorDialog::getColor(initial, parent, title);
+}
+
+bool DialogChooser::askYesNo(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::NoButton);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void DialogChooser::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::warning(parent, title, text);
+}
+
+void DialogChooser::information(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
+QString DialogChooser::textInput(QWidget *parent, const QString &title, const QString &label)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(QString());
+    dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+DialogChooser *DialogChooser::current()
+{
+    static DialogChooser platformChooser;
+    return installedChooser ? installedChooser : &platformChooser;
+}
+
+void DialogChooser::setCurrent(DialogChooser *chooser)
+{
+    installedChooser = chooser;
+}

@@ -1,0 +1,642 @@
+#include "widgets/guihelpers.h"
+
+#include "app/appconfig.h"
+#include "app/fileutils.h"
+#include "reports/csvfile.h"
+#include "reports/excelfile.h"
+#include "widgets/dialogchooser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QPrinter>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+const char lastFolderKey[] = "fnamedialog/currentpath";
+
+QString appText(const char *text)
+{
+    return QCoreApplication::translate("QApplication", text);
+}
+
+QString styleClass(const QObject *object)
+{
+    return object->property("class").toString();
+}
+
+} // namespace
+
+// Screen placement
+
+QWidget *nativeWindowWidget(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (w->windowHandle())
+            return w;
+    return nullptr;
+}
+
+QScreen *widgetScreen(QWidget *widget)
+{
+    QWidget *native = nativeWindowWidget(widget);
+    return native ? native->windowHandle()->screen() : nullptr;
+}
+
+QRect availableScreenGeometry(QWidget *widget)
+{
+    QScreen *screen = widgetScreen(widget);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void centerOnScreen(QWidget *widget)
+{
+    const QRect available = availableScreenGeometry(widget);
+    if (available.isNull())
+        return;
+    const QRect frame = widget->frameGeometry();
+    widget->move(available.left() + (available.width() - frame.width()) / 2,
+                 available.top() + (available.height() - frame.height()) / 2);
+}
+
+QPoint positionInsideScreen(QWidget *widget)
+{
+    const QRect available = availableScreenGeometry(widget);
+    if (available.isNull())
+        return QPoint(0, 0);
+    const QRect frame = widget->frameGeometry();
+    QPoint position = frame.topLeft();
+    if (frame.right() >= available.right())
+        position.rx() -= frame.right() - available.right() + 1;
+    if (frame.bottom() >= available.bottom())
+        position.ry() -= frame.bottom() - available.bottom() + 1;
+    return QPoint(qMax(position.x(), available.left()), qMax(position.y(), available.top()));
+}
+
+QSize maximumSizeOnScreen(QWidget *widget, int margin)
+{
+    const QRect available = availableScreenGeometry(widget);
+    const QRect frame = widget->frameGeometry();
+    if (available.isNull())
+        return frame.size() + QSize(2 * margin, 2 * margin);
+    return QSize(available.width() - (frame.width() - widget->width()) - 2 * margin,
+                 available.height() - (frame.height() - widget->height()) - 2 * margin);
+}
+
+bool fitsOnScreen(QWidget *widget, int margin)
+{
+    const QRect available = availableScreenGeometry(widget);
+    if (available.isNull())
+        return true;
+    const QRect frame = widget->frameGeometry();
+    return frame.width() + 2 * margin < available.width()
+            && frame.height() + 2 * margin < available.height();
+}
+
+// File dialogs
+
+QString getFileNameInLastDir(QWidget *parent, const QString &caption,
+                             const QString &defaultFileName, const QString &filter, bool save)
+{
+    AppConfig *config = AppConfig::instance();
+    QString folder = config->stringValue(QLatin1String(lastFolderKey));
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    // The proposed name comes from titles and data: it must not lead out of the folder.
+    const QString startPath = folder + QDir::separator() + sanitizeFileName(defaultFileName);
+    DialogChooser *chooser = DialogChooser::current();
+    const QString chosen = save ? chooser->saveFileName(parent, caption, startPath, filter)
+                                : chooser->openFileName(parent, caption, startPath, filter);
+    if (!chosen.isEmpty())
+        config->setValue(QLatin1String(lastFolderKey), QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+QString getSaveFileNameInLastDir(QWidget *parent, const QString &caption,
+                                 const QString &defaultFileName, const QString &filter)
+{
+    return getFileNameInLastDir(parent, caption, defaultFileName, filter, true);
+}
+
+QString getOpenFileNameInLastDir(QWidget *parent, const QString &caption,
+                                 const QString &defaultFileName, const QString &filter)
+{
+    return getFileNameInLastDir(parent, caption, defaultFileName, filter, false);
+}
+
+BaseOutFile *createOutFileForName(const QString &fileName)
+{
+    if (lowerFileSuffix(fileName) == QLatin1String("xlsx"))
+        return new ExcelFile;
+    return new CSVFile;
+}
+
+bool createExportFile(QSharedPointer<BaseOutFile> &output, QWidget *parent,
+                      const QString &defaultFileName)
+{
+    const QString filter = appText("CSV files (*.csv)") + QLatin1String(";;")
+            + appText("Excel files (*.xlsx)");
+    const QString name =
+            getSaveFileNameInLastDir(parent, appText("Export to CSV"), defaultFileName, filter);
+    if (name.isEmpty())
+        return false;
+    output.reset(createOutFileForName(name));
+    return output->open(name);
+}
+
+// Layouts, widgets and palettes
+
+int comboIndexOfData(const QComboBox *combo, const QVariant &value)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemData(i) == value)
+            return i;
+    return -1;
+}
+
+void clearLayout(QLayout *layout, bool deleteWidgets)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (deleteWidgets)
+            delete item->widget();
+        else if (QLayout *nested = item->layout())
+            clearLayout(nested, false);
+        delete item;
+    }
+    layout->invalidate();
+}
+
+void applyLayoutDirection(QWidget *widget)
+{
+    const bool rightToLeft = QCoreApplication::translate("QApplication", "QT_LAYOUT_DIRECTION")
+            == QLatin1String("RTL");
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    widget->setLayoutDirection(QApplication::layoutDirection());
+}
+
+void removeTabPage(QTabWidget *tabs, QWidget *page)
+{
+    const int index = tabs->indexOf(page);
+    if (index >= 0)
+        tabs->removeTab(index);
+}
+
+bool askYesNo(QWidget *parent, const QString &title, const QString &text)
+{
+    return DialogChooser::current()->askYesNo(parent, title, text);
+}
+
+void drawWidgetBorder(QPainter *painter, const QWidget *widget)
+{
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(widget->palette().color(QPalette::Light));
+    painter->drawRect(0, 0, widget->width(), widget->height());
+}
+
+void setWidgetTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto g = QPalette::ColorGroup(group);
+        palette.setBrush(g, QPalette::WindowText, QBrush(color));
+        palette.setBrush(g, QPalette::ButtonText, QBrush(color));
+        palette.setBrush(g, QPalette::Text, QBrush(color));
+    }
+    widget->setPalette(palette);
+}
+
+void setupSplitter(QSplitter *splitter)
+{
+    splitter->setOpaqueResize(true);
+    splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(7);
+}
+
+void addSplitterGrip(QSplitter *splitter, int handleIndex)
+{
+    QSplitterHandle *handle = splitter->handle(handleIndex);
+    if (!handle)
+        return;
+    const bool horizontal = splitter->orientation() == Qt::Horizontal;
+    const auto makeFrame = [handle, horizontal]() {
+        auto *frame = new QFrame(handle);
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setFixedSize(horizontal ? QSize(1, 30) : QSize(30, 1));
+        return frame;
+    };
+    if (horizontal) {
+        auto *layout = new QHBoxLayout(handle);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < 3; ++i)
+            layout->addWidget(makeFrame());
+    } else {
+        auto *layout = new QVBoxLayout(handle);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addStretch();
+        for (int i = 0; i < 3; ++i)
+            layout->addWidget(makeFrame());
+        layout->addStretch();
+    }
+}
+
+// Tool bars, actions and menus
+
+QToolButton *addToolBarAction(QToolBar *toolBar, QAction *action, const QString &styleClassText,
+                              Qt::ToolButtonStyle style)
+{
+    toolBar->addAction(action);
+    auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action));
+    if (button) {
+        if (!styleClassText.isEmpty())
+            button->setProperty("class", styleClassText);
+        button->setToolButtonStyle(style);
+    }
+    return button;
+}
+
+QToolButton *toolButtonForAction(const QAction *action)
+{
+    for (QWidget *widget : action->associatedWidgets())
+        if (auto *button = qobject_cast<QToolButton *>(widget))
+            return button;
+    return nullptr;
+}
+
+QWidget *addToolBarSpacer(QToolBar *toolBar, QAction *before, int width)
+{
+    auto *spacer = new QWidget(toolBar);
+    if (width <= 0) {
+        spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    } else {
+        spacer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        spacer->setFixedWidth(width);
+    }
+    spacer->show();
+    if (before)
+        toolBar->insertWidget(before, spacer);
+    else
+        toolBar->addWidget(spacer);
+    return spacer;
+}
+
+QToolButton *addLayoutToolButton(QAction *action, QLayout *layout, Qt::ToolButtonStyle style,
+                                 QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(style);
+    layout->addWidget(button);
+    return button;
+}
+
+bool activateFirstVisibleAction(const QList<QAction *> &actions, bool keepCurrent)
+{
+    if (keepCurrent)
+        for (const QAction *action : actions)
+            if (action->isVisible() && action->isChecked())
+                return true;
+    for (QAction *action : actions) {
+        if (action->isVisible()) {
+            action->setChecked(true);
+            action->trigger();
+            // A checkable action's trigger toggles it; it must end checked.
+            action->setChecked(true);
+            return true;
+        }
+    }
+    return false;
+}
+
+void updateToolBarBorders(QWidget *widget, bool on)
+{
+    const QString border = QStringLiteral("left_border");
+    for (QToolButton *button : widget->findChildren<QToolButton *>()) {
+        const QAction *action = button->defaultAction();
+        if (action && !action->isVisible())
+            continue;
+        QString classes = styleClass(button);
+        if (on && button->objectName() != QLatin1String("qt_toolbar_ext_button")) {
+            if (!classes.contains(border))
+                button->setProperty("class", (classes + QLatin1Char(' ') + border).trimmed());
+            on = false;
+        } else if (classes.contains(border)) {
+            classes.remove(border);
+            button->setProperty("class", classes.trimmed());
+        }
+    }
+    // Makes the style sheets look at the changed classes again.
+    widget->setStyleSheet(QStringLiteral("/* */"));
+}
+
+void showHiddenSeparators(QWidget *widget)
+{
+    for (QAction *action : widget->actions())
+        if (action->isSeparator() && !action->isVisible())
+            action->setVisible(true);
+}
+
+void hideRedundantSeparators(QWidget *widget)
+{
+    QList<QAction *> visible;
+    for (QAction *action : widget->actions())
+        if (action->isVisible())
+            visible.append(action);
+    const int n = visible.size();
+    // A separator before the first ordinary action separates nothing; one between two ordinary
+    // actions stays, so that the groups of a tool bar keep their dividers.
+    bool ordinarySeen = false;
+    for (int i = 0; i + 1 < n; ++i) {
+        QAction *a = visible.at(i);
+        QAction *b = visible.at(i + 1);
+        if (!a->isSeparator()) {
+            ordinarySeen = true;
+            continue;
+        }
+        if (b->isSeparator()) {
+            a->setVisible(false);
+            if (i == n - 2)
+                b->setVisible(false);
+        } else if (!ordinarySeen) {
+            a->setVisible(false);
+        }
+    }
+}
+
+void toggleExclusiveFilterAction(QWidget *widget, QAction *clicked)
+{
+    const QList<QAction *> actions = widget->actions();
+    for (const QAction *action : actions)
+        if (action != clicked && !action->isSeparator() && !action->isChecked())
+            return;
+    if (clicked->isChecked())
+        return;
+    for (QAction *action : actions)
+        if (!action->isSeparator())
+            action->setChecked(false);
+    clicked->setChecked(true);
+}
+
+void setToolBarIconSizes(QWidget *widget, bool large)
+{
+    const QSize size = large ? QSize(24, 24) : QSize(16, 16);
+    if (auto *toolBar = qobject_cast<QToolBar *>(widget))
+        toolBar->setIconSize(size);
+    for (QToolBar *toolBar : widget->findChildren<QToolBar *>())
+        toolBar->setIconSize(size);
+}
+
+void setToolButtonIconSizes(QWidget *widget, bool large)
+{
+    const QSize size = large ? QSize(24, 24) : QSize(16, 16);
+    if (auto *button = qobject_cast<QToolButton *>(widget))
+        button->setIconSize(size);
+    for (QToolButton *button : widget->findChildren<QToolButton *>())
+        button->setIconSize(size);
+}
+
+QAction *actionAt(const QWidget *widget, int index)
+{
+    return widget->actions().value(index, nullptr);
+}
+
+QAction *findActionByKey(const QWidget *widget, const QString &key, int *index)
+{
+    const QList<QAction *> actions = widget->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->property("key").toString() == key) {
+            if (index)
+                *index = i;
+            return actions.at(i);
+        }
+    }
+    if (index)
+        *index = actions.size();
+    return nullptr;
+}
+
+void applyActionOrder(QWidget *widget, const ItemOrderEntries &entries)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        const ItemOrderEntry &entry = entries.at(i);
+        int position = -1;
+        QAction *action = findActionByKey(widget, entry.key, &position);
+        if (!action)
+            continue;
+        action->setVisible(entry.checked);
+        action->setProperty("hidden", !entry.checked);
+        if (position != i) {
+            if (QAction *before = actionAt(widget, i)) {
+                widget->removeAction(action);
+                widget->insertAction(before, action);
+            }
+        }
+    }
+    const QList<QAction *> actions = widget->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->property("first").toBool()) {
+            if (i != 0) {
+                QAction *first = actions.at(i);
+                widget->removeAction(first);
+                widget->insertAction(actions.at(0), first);
+            }
+            break;
+        }
+    }
+}
+
+void setActionIcon(QAction *action, const QString &iconPath, const QSize &iconSize, int count,
+                   bool whiteText, bool small)
+{
+    const QIcon icon(iconPath);
+    if (count <= 0) {
+        action->setIcon(icon);
+        return;
+    }
+    const QPixmap pixmap = icon.pixmap(iconSize, QIcon::Normal, QIcon::Off);
+    action->setIcon(QIcon(drawCountBadge(pixmap, count, whiteText, small)));
+}
+
+// Fonts
+
+QFont fontForPixelSize(const QWidget *widget, int pixels)
+{
+    QFont font = widget ? widget->font() : QApplication::font();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const int dpi = widget ? widget->logicalDpiY() : 0;
+    font.setPointSize(dpi > 0 ? pixels * 72 / dpi : pixels);
+    return font;
+}
+
+int fontPixelSize(const QFont &font, const QWidget *widget)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    const int dpi = widget ? widget->logicalDpiY() : 0;
+    if (dpi > 0)
+        return font.pointSize() * dpi / 72;
+    return font.pointSize() * 4 / 3;
+}
+
+// Pictures and documents
+
+QPixmap drawCountBadge(const QPixmap &source, int count, bool whiteText, bool small)
+{
+    QPixmap pixmap = source;
+    QPainter painter(&pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor badge(0xd31145);
+    badge.setAlpha(200);
+    painter.setBrush(badge);
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setPixelSize(small ? 7 : 9);
+    painter.setFont(font);
+    const QString text = QString::number(count);
+    const QRect textRect = painter.fontMetrics().boundingRect(text);
+    const int badgeWidth = textRect.width() + 4;
+    const int badgeHeight = textRect.height() + 1;
+    qreal right = pixmap.width() - 1;
+    if (pixmap.devicePixelRatio() >= 1)
+        right /= pixmap.devicePixelRatio();
+    QRectF rect(right - badgeWidth, 0, badgeWidth, badgeHeight);
+    painter.drawRoundedRect(rect, 2, 2);
+    painter.setPen(whiteText ? Qt::white : Qt::black);
+    rect.translate(0, -0.5);
+    painter.drawText(rect, Qt::AlignCenter, text);
+    return pixmap;
+}
+
+QString percentPieCacheKey(int size, int percentage, bool lightOutline)
+{
+    return QStringLiteral("__dicon_%1_%2_%3")
+            .arg(size)
+            .arg(lightOutline ? 1 : 0)
+            .arg(qBound(0, percentage, 100));
+}
+
+QPixmap percentPieIcon(const QWidget *widget, int size, int percentage, bool lightOutline)
+{
+    const int p = qBound(0, percentage, 100);
+    const QString key = percentPieCacheKey(size, p, lightOutline);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    const qreal ratio = qApp->devicePixelRatio();
+    pixmap = QPixmap(int(ratio * size), int(ratio * size));
+    pixmap.fill(Qt::transparent);
+    pixmap.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRect rect(1, 1, size - 2, size - 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x6cb33e));
+        painter.drawPie(rect, 90 * 16, -(p * 360 / 100) * 16);
+        painter.setPen(QColor(lightOutline ? 0xffffff : 0x555555));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(rect);
+        painter.setFont(fontForPixelSize(widget, 7));
+        painter.drawText(rect, Qt::AlignCenter, QString::number(p));
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+namespace {
+
+int labelFlags(const QLabel *label)
+{
+    return int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+}
+
+} // namespace
+
+QSize labelTextSize(const QLabel *label, int width)
+{
+    const QRect r = label->fontMetrics().boundingRect(QRect(0, 0, width, 10000), labelFlags(label),
+                                                      label->text());
+    const int m = label->margin();
+    return QSize(qMax(width, r.width() + 2 * m), r.height() + 2 * m);
+}
+
+QPixmap labelToPixmap(const QLabel *label, int width, qreal devicePixelRatio)
+{
+    const QSize size = labelTextSize(label, width);
+    QPixmap pixmap(qRound(size.width() * devicePixelRatio),
+                   qRound(size.height() * devicePixelRatio));
+    pixmap.fill(Qt::transparent);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&pixmap);
+    painter.setFont(label->font());
+    painter.setPen(label->palette().color(QPalette::Text));
+    const int m = label->margin();
+    const QSizeF logical = QSizeF(pixmap.size()) / devicePixelRatio;
+    painter.drawText(QRect(QPoint(m, m), QPoint(int(logical.width()) - 1, int(logical.height()) - 1)),
+                     labelFlags(label), label->text());
+    return pixmap;
+}
+
+bool printToPdfFile(const QString &fileName, const std::function<void(QPrinter *)> &print,
+                    QPrinter *printer)
+{
+    std::unique_ptr<QPrinter> own;
+    if (!printer) {
+        own = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer = own.get();
+    }
+    return writeFileThroughTemporary(fileName, [&](const QString &temporaryPath) {
+        const QPrinter::OutputFormat format = printer->outputFormat();
+        const QString outputFile = printer->outputFileName();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(temporaryPath);
+        print(printer);
+        // The printer is left as it was, so a later print cannot write into this file.
+        printer->setOutputFileName(outputFile);
+        printer->setOutputFormat(format);
+        return QFileInfo(temporaryPath).size() > 0;
+    });
+}
+
+void saveDocumentAsPdf(QWidget *parent, const QString &baseFileName, QTextDocument *document)
+{
+    QString name = getSaveFileNameInLastDir(parent, appText("Save as PDF"),
+                                            baseFileName + QLatin1String(".pdf"),
+                                            QStringLiteral("*.pdf"));
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QLatin1String(".pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const bool written = printToPdfFile(
+            name,
+            [document](QPrinter *pdf) {
+                const QSizeF page = pdf->pageLayout().fullRectPoints().size();
+                document->setPageSize(page - QSizeF(50, 50));
+                pdf->setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
+                document->print(pdf);
+            },
+            &printer);
+    if (!written)
+        DialogChooser::current()->warning(parent, appText("Save as PDF"),
+                                          appText("The file %1 could not be written.")
+                                                  .arg(QDir::toNativeSeparators(name)));
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+// Small jobs that every window shares: screen placement, file dialogs that start in the folder
+// chosen last, export tables, layouts, tool bars and separators, filter menus, stored tab order,
+// pixel-sized fonts, badges and progress pies, label pictures and PDF output. No state of their
+// own: the remembered folder lives in the settings ("fnamedialog/currentpath"), progress pies in
+// Qt's pixmap cache. GUI thread only.
+
+#include "widgets/itemorderentry.h"
+
+#include <QFont>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QSharedPointer>
+#include <QSize>
+#include <QToolButton>
+
+#include <functional>
+
+class BaseOutFile;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLayout;
+class QPainter;
+class QPrinter;
+class QScreen;
+class QSplitter;
+class QTabWidget;
+class QTextDocument;
+class QToolBar;
+class QVariant;
+
+// Screen placement. A widget's screen is that of the nearest window handle up its parents.
+QWidget *nativeWindowWidget(QWidget *widget);
+QScreen *widgetScreen(QWidget *widget);
+QRect availableScreenGeometry(QWidget *widget);
+void centerOnScreen(QWidget *widget);
+QPoint positionInsideScreen(QWidget *widget);
+QSize maximumSizeOnScreen(QWidget *widget, int margin);
+bool fitsOnScreen(QWidget *widget, int margin);
+
+// File dialogs that start in the remembered folder and remember the chosen one. The default name
+// is made safe for a file name first. Empty when the user cancelled.
+QString getFileNameInLastDir(QWidget *parent, const QString &caption,
+                             const QString &defaultFileName, const QString &filter, bool save);
+QString getSaveFileNameInLastDir(QWidget *parent, const QString &caption,
+                                 const QString &defaultFileName, const QString &filter);
+QString getOpenFileNameInLastDir(QWidget *parent, const QString &caption,
+                                 const QString &defaultFileName, const QString &filter);
+
+// Asks for a CSV or XLSX file name and hands back the opened writer that fits its suffix ("xlsx"
+// in any case gives the XLSX writer). False when cancelled (output untouched) or not opened.
+bool createExportFile(QSharedPointer<BaseOutFile> &output, QWidget *parent,
+                      const QString &defaultFileName);
+// The writer for a chosen file name, not yet opened.
+BaseOutFile *createOutFileForName(const QString &fileName);
+
+// Layouts, widgets and palettes.
+int comboIndexOfData(const QComboBox *combo, const QVariant &value);
+void clearLayout(QLayout *layout, bool deleteWidgets);
+void applyLayoutDirection(QWidget *widget);
+void removeTabPage(QTabWidget *tabs, QWidget *page);
+bool askYesNo(QWidget *parent, const QString &title, const QString &text);
+void drawWidgetBorder(QPainter *painter, const QWidget *widget);
+void setWidgetTextColor(QWidget *widget, const QColor &color);
+void setupSplitter(QSplitter *splitter);
+void addSplitterGrip(QSplitter *splitter, int handleIndex);
+
+// Tool bars, actions and menus.
+QToolButton *addToolBarAction(QToolBar *toolBar, QAction *action, const QString &styleClass,
+                              Qt::ToolButtonStyle style);
+QToolButton *toolButtonForAction(const QAction *action);
+QWidget *addToolBarSpacer(QToolBar *toolBar, QAction *before, int width);
+QToolButton *addLayoutToolButton(QAction *action, QLayout *layout, Qt::ToolButtonStyle style,
+                                 QWidget *parent);
+bool activateFirstVisibleAction(const QList<QAction *> &actions, bool keepCurrent);
+void updateToolBarBorders(QWidget *widget, bool on);
+void showHiddenSeparators(QWidget *widget);
+void hideRedundantSeparators(QWidget *widget);
+void toggleExclusiveFilterAction(QWidget *widget, QAction *clicked);
+void setToolBarIconSizes(QWidget *widget, bool large);
+void setToolButtonIconSizes(QWidget *widget, bool large);
+QAction *actionAt(const QWidget *widget, int index);
+QAction *findActionByKey(const QWidget *widget, const QString &key, int *index);
+void applyActionOrder(QWidget *widget, const ItemOrderEntries &entries);
+void setActionIcon(QAction *action, const QString &iconPath, const QSize &iconSize, int count,
+                   bool whiteText, bool small);
+
+// Fonts.
+QFont fontForPixelSize(const QWidget *widget, int pixels);
+int fontPixelSize(const QFont &font, const QWidget *widget);
+
+// Pictures and documents.
+QPixmap drawCountBadge(const QPixmap &pixmap, int count, bool whiteText, bool small);
+QPixmap percentPieIcon(const QWidget *widget, int size, int percentage, bool lightOutline);
+// The key under which percentPieIcon caches a pie.
+QString percentPieCacheKey(int size, int percentage, bool lightOutline);
+QSize labelTextSize(const QLabel *label, int width);
+QPixmap labelToPixmap(const QLabel *label, int width, qreal devicePixelRatio);
+// Prints into the PDF file through a temporary file beside it, which replaces the file only when
+// the printing produced one; false (and the old file untouched) otherwise.
+bool printToPdfFile(const QString &fileName, const std::function<void(QPrinter *)> &print,
+                    QPrinter *printer = nullptr);
+// Asks for a PDF name and prints the document into it; a failed write is reported to the user.
+void saveDocumentAsPdf(QWidget *parent, const QString &baseFileName, QTextDocument *document);

@@ -1,0 +1,138 @@
+#include "widgets/overlaywidget.h"
+
+#include <QChildEvent>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+OverlayWidget::OverlayWidget(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(false);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (parent) {
+        parent->installEventFilter(this);
+        resize(parent->size());
+    }
+    raise();
+}
+
+void OverlayWidget::setIcon(const QIcon &icon)
+{
+    m_icon = icon;
+    update();
+}
+
+void OverlayWidget::setIconSize(const QSize &size)
+{
+    if (m_iconSize == size)
+        return;
+    m_iconSize = size;
+    emit iconSizeChanged(size);
+    update();
+}
+
+void OverlayWidget::setBgColor(const QColor &color)
+{
+    if (m_bgColor == color)
+        return;
+    m_bgColor = color;
+    emit bgColorChanged(color);
+    update();
+}
+
+void OverlayWidget::setAlpha(int alpha)
+{
+    if (m_alpha == alpha)
+        return;
+    m_alpha = alpha;
+    emit alphaChanged(alpha);
+    update();
+}
+
+void OverlayWidget::setText(const QString &text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    emit textChanged(text);
+    update();
+}
+
+void OverlayWidget::setTextColor(const QColor &color)
+{
+    if (m_textColor == color)
+        return;
+    m_textColor = color;
+    emit textColorChanged(color);
+    update();
+}
+
+void OverlayWidget::setClickable(bool clickable)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+}
+
+void OverlayWidget::setVisible(bool visible)
+{
+    if (visible && parentWidget())
+        setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+    QWidget::setVisible(visible);
+}
+
+bool OverlayWidget::event(QEvent *event)
+{
+    // The filter moves with the overlay when it changes parents.
+    if (event->type() == QEvent::ParentAboutToChange) {
+        if (parentWidget())
+            parentWidget()->removeEventFilter(this);
+    } else if (event->type() == QEvent::ParentChange) {
+        if (parentWidget()) {
+            parentWidget()->installEventFilter(this);
+            raise();
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool OverlayWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::Resize)
+            resize(parentWidget()->size());
+        else if (event->type() == QEvent::ChildAdded
+                 && static_cast<QChildEvent *>(event)->child() != this)
+            raise();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OverlayWidget::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit clicked();
+}
+
+void OverlayWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor fill = QColor(m_bgColor.red(), m_bgColor.green(), m_bgColor.blue(), m_alpha);
+    if (m_alpha >= 0 && m_alpha <= 255)
+        painter.fillRect(rect(), fill);
+
+    QRect textRect = rect();
+    if (!m_icon.isNull()) {
+        painter.setOpacity(qMin(m_alpha + 64, 255) / 255.0);
+        const QPixmap pixmap = m_icon.pixmap(m_iconSize, QIcon::Normal, QIcon::Off);
+        const QSize size = pixmap.size() / pixmap.devicePixelRatio();
+        const int x = (width() - size.width()) / 2;
+        const int y = (height() - size.height()) / 2;
+        painter.drawPixmap(x, y, pixmap);
+        textRect.setTop(y);
+    }
+    if (!m_text.isEmpty()) {
+        painter.setPen(m_textColor);
+        painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    }
+}
