@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QString;
+
 // One connected group of glow pixels.
 struct GlowComponent
 {
@@ -83,6 +85,15 @@ struct GlowAnalysis
     GlowAnalysis &operator=(const GlowAnalysis &) = delete;
 
     int componentCount() const { return int(components.size()); }
+
+    // The finger-record ini: sections "common", "contour", "ellipse", "spectrum", "sectors" and
+    // "stat". Returns whether the file was written.
+    bool writeIni(const QString &path) const;
+    // Fills the record from a finger-record ini: the finger's sector list is rebuilt from "Finger"
+    // before the sector groups are read; the stat list reads as many groups as it holds. A contour
+    // size above the record's rays is bounded; list items missing from the file leave the rays as
+    // they were. Returns whether the file could be read.
+    bool readIni(const QString &path);
 
     std::vector<GlowComponent> components; // the retained glow components, in order of discovery
     double MidIntensity = 0.0;

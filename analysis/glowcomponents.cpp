@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -523,6 +524,9 @@ private:
 };
 
 // Working storage of the labelling, kept per thread between frames.
+// Frames up to this size keep their labelling scratch for the next frame.
+constexpr std::int64_t kKeptScratchPixels = 1280 * 1024;
+
 struct LabelScratch
 {
     RunLabeller labeller;
@@ -546,10 +550,13 @@ void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSiz
     std::int64_t sumX = 0;
     std::int64_t sumY = 0;
     if (width > 0 && height > 0) {
-        thread_local LabelScratch scratch;
-        scratch.labeller.label(buffer, width, height, level);
-        scratch.labeller.collect(buffer, minSize, scratch.components, removedArea);
-        for (const Totals &c : scratch.components) {
+        thread_local std::unique_ptr<LabelScratch> scratch;
+        if (!scratch)
+            scratch = std::make_unique<LabelScratch>();
+        scratch->labeller.label(buffer, width, height, level);
+        scratch->labeller.collect(buffer, minSize, scratch->components, removedArea);
+        const std::vector<Totals> &found = scratch->components;
+        for (const Totals &c : found) {
             GlowComponent kept;
             kept.minX = c.minX;
             kept.maxX = c.maxX;
@@ -566,6 +573,10 @@ void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSiz
             sumX += c.sumX;
             sumY += c.sumY;
         }
+        // The scratch settles at the size of the camera's frames; what a far larger picture
+        // needed is given back at once.
+        if (std::int64_t(width) * height > kKeptScratchPixels)
+            scratch.reset();
     }
 
     record.RemovedArea = saturate(std::int64_t(record.RemovedArea) + removedArea);
@@ -593,12 +604,21 @@ void eraseOutsideCircle(std::uint8_t *buffer, int width, int height, int centreX
     for (int y = 0; y < height; ++y) {
         std::uint8_t *row = buffer + std::size_t(y) * std::size_t(width);
         const std::int64_t dy = std::int64_t(centreY) - y;
-        const std::int64_t dy2 = dy * dy;
-        for (int x = 0; x < width; ++x) {
-            const std::int64_t dx = std::int64_t(centreX) - x;
-            if (dx * dx + dy2 >= r2)
-                row[x] = 0;
+        const std::int64_t room = r2 - dy * dy; // a pixel stays when dx^2 < room
+        if (room <= 0) {
+            std::memset(row, 0, std::size_t(width));
+            continue;
         }
+        // The largest |dx| with dx^2 <= room - 1, in exact integers.
+        std::int64_t reach = std::int64_t(std::sqrt(double(room - 1)));
+        while (reach * reach > room - 1)
+            --reach;
+        while ((reach + 1) * (reach + 1) <= room - 1)
+            ++reach;
+        const std::int64_t first = std::clamp<std::int64_t>(centreX - reach, 0, width);
+        const std::int64_t last = std::clamp<std::int64_t>(centreX + reach + 1, first, width);
+        std::memset(row, 0, std::size_t(first));
+        std::memset(row + last, 0, std::size_t(width - last));
     }
 }
 

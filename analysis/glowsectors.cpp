@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -24,14 +26,14 @@ std::int64_t floorShift16(std::int64_t v)
 
 // The rows from firstRow to lastRow between two edges in 16.16 fixed point: the left edge from
 // left0 to left1, the right edge from right0 to right1 (x at the first and at the last row).
-void fillPart(int firstRow, int lastRow, int left0, int left1, int right0, int right1,
-              int width, int height, const std::function<void(int, int, int)> &span)
+void fillPart(int firstRow, int lastRow, int left0, int left1, int right0, int right1, int width,
+              int height, const std::function<void(int, int, int)> &span)
 {
     const int rows = lastRow - firstRow;
     if (rows <= 0)
         return;
     const bool inside = std::min({ left0, left1, right0, right1 }) >= 0
-            && std::max({ left0, left1, right0, right1 }) <= width - 1;
+        && std::max({ left0, left1, right0, right1 }) <= width - 1;
     std::int64_t left = std::int64_t(left0) * 65536;
     std::int64_t right = std::int64_t(right0) * 65536;
     const std::int64_t leftStep = (std::int64_t(left1 - left0) * 65536) / rows;
@@ -65,31 +67,75 @@ void fillPart(int firstRow, int lastRow, int left0, int left1, int right0, int r
 void fillFlatBottom(Vertex apex, int baseRow, int baseA, int baseB, int width, int height,
                     const std::function<void(int, int, int)> &span)
 {
-    fillPart(apex.y, baseRow, apex.x, std::min(baseA, baseB), apex.x, std::max(baseA, baseB),
-             width, height, span);
+    fillPart(apex.y, baseRow, apex.x, std::min(baseA, baseB), apex.x, std::max(baseA, baseB), width,
+             height, span);
 }
 
 // Base row between the two upper x at baseRow, apex at the bottom.
 void fillFlatTop(int baseRow, int baseA, int baseB, Vertex apex, int width, int height,
                  const std::function<void(int, int, int)> &span)
 {
-    fillPart(baseRow, apex.y, std::min(baseA, baseB), apex.x, std::max(baseA, baseB), apex.x,
-             width, height, span);
+    fillPart(baseRow, apex.y, std::min(baseA, baseB), apex.x, std::max(baseA, baseB), apex.x, width,
+             height, span);
 }
+
+// The pixels already counted, kept from frame to frame so that no frame pays for a fresh,
+// zeroed buffer: each pass marks with a new stamp, and only when the stamps run out is the buffer
+// cleared. A buffer far larger than a camera frame is given back after use.
+class CountedMask
+{
+public:
+    static CountedMask &forThread()
+    {
+        thread_local CountedMask mask;
+        return mask;
+    }
+    void prepare(std::size_t size)
+    {
+        if (m_bytes.size() != size) {
+            m_bytes.assign(size, 0);
+            m_stamp = 0;
+        }
+    }
+    std::uint8_t *data() { return m_bytes.data(); }
+    std::uint8_t nextStamp()
+    {
+        if (++m_stamp == 0) {
+            std::fill(m_bytes.begin(), m_bytes.end(), 0);
+            m_stamp = 1;
+        }
+        return m_stamp;
+    }
+    void release()
+    {
+        if (m_bytes.size() > kKeptMaskBytes) {
+            m_bytes.clear();
+            m_bytes.shrink_to_fit();
+        }
+    }
+
+private:
+    static constexpr std::size_t kKeptMaskBytes = 1280 * 1024;
+    std::vector<std::uint8_t> m_bytes;
+    std::uint8_t m_stamp = 0;
+};
 
 struct SectorContext
 {
     const std::uint8_t *buffer;
-    std::uint8_t *mask;
+    std::uint8_t *mask; // a pixel is counted when its byte equals stamp
+    std::uint8_t stamp;
     int width;
     int height;
     int centreX;
     int centreY;
     double reach;
+    std::int64_t innerReach2; // the square of the longest inner radius, rounded up
+    double innerCertain; // a pixel this close is inside in every direction; -1: none is certain
 };
 
-void measureContourRange(SectorResult &sector, const GlowAnalysis &record, double start,
-                         double end, int cx, int cy)
+void measureContourRange(SectorResult &sector, const GlowAnalysis &record, double start, double end,
+                         int cx, int cy)
 {
     int first = -1;
     int last = -1;
@@ -134,21 +180,38 @@ void measureSector(SectorResult &sector, const GlowAnalysis &record, const Secto
         c = { cx + truncToInt(leg * std::cos(e)), cy + truncToInt(leg * std::sin(e)) };
     }
     const int rayCount = record.CountourSize;
-    fillTriangle(a.x, a.y, b.x, b.y, c.x, c.y, ctx.width, ctx.height,
-                 [&](int y, int x, int count) {
-                     const std::size_t row = std::size_t(y) * std::size_t(ctx.width);
-                     for (int i = x; i < x + count; ++i) {
-                         const std::uint8_t level = ctx.buffer[row + std::size_t(i)];
-                         std::uint8_t &seen = ctx.mask[row + std::size_t(i)];
-                         if (level == 0 || seen)
-                             continue;
-                         seen = 1;
-                         ++sector.Area;
-                         sector.Intencity += level;
-                         if (insideContourByAngle(record.contour, rayCount, cx, cy, i, y, true))
-                             ++sector.InnerNoiseArea;
-                     }
-                 });
+    fillTriangle(a.x, a.y, b.x, b.y, c.x, c.y, ctx.width, ctx.height, [&](int y, int x, int count) {
+        const std::size_t row = std::size_t(y) * std::size_t(ctx.width);
+        const std::uint8_t *levels = ctx.buffer + row;
+        const int end = x + count;
+        for (int i = x; i < end; ++i) {
+            // The processed image is mostly dark: skip it eight pixels at a time.
+            if ((i & 7) == 0 && i + 8 <= end) {
+                std::uint64_t eight;
+                std::memcpy(&eight, levels + i, sizeof eight);
+                if (eight == 0) {
+                    i += 7;
+                    continue;
+                }
+            }
+            const std::uint8_t level = levels[i];
+            std::uint8_t &seen = ctx.mask[row + std::size_t(i)];
+            if (level == 0 || seen == ctx.stamp)
+                continue;
+            seen = ctx.stamp;
+            ++sector.Area;
+            sector.Intencity += level;
+            const std::int64_t dx = i - cx;
+            const std::int64_t dy = y - cy;
+            // Beyond the longest inner radius no direction can hold the pixel; within the
+            // shortest of the radii that the test interpolates, every direction does.
+            const std::int64_t d2 = dx * dx + dy * dy;
+            if (d2 <= ctx.innerReach2
+                && (std::sqrt(double(d2)) <= ctx.innerCertain
+                    || insideContourByAngle(record.contour, rayCount, cx, cy, i, y, true)))
+                ++sector.InnerNoiseArea;
+        }
+    });
     if (sector.Area > 0)
         sector.MidIntencity = double(sector.Intencity) / sector.Area;
     if (sector.InnerArea < 1) {
@@ -156,7 +219,7 @@ void measureSector(SectorResult &sector, const GlowAnalysis &record, const Secto
     } else {
         sector.NormArea = double(sector.Area) / sector.InnerArea;
         sector.InnerNoiseAreaPercent =
-                std::min(100.0, sector.InnerNoiseArea * 100.0 / sector.InnerArea);
+            std::min(100.0, sector.InnerNoiseArea * 100.0 / sector.InnerArea);
     }
 }
 
@@ -191,9 +254,9 @@ void fillTriangle(int x0, int y0, int x1, int y1, int x2, int y2, int width, int
         fillFlatBottom(top, middle.y, middle.x, bottom.x, width, height, span);
     } else {
         const int split = top.x
-                + truncToInt(double(middle.y - top.y) * double(bottom.x - top.x)
-                                     / double(bottom.y - top.y)
-                             + 0.5);
+            + truncToInt(double(middle.y - top.y) * double(bottom.x - top.x)
+                             / double(bottom.y - top.y)
+                         + 0.5);
         fillFlatBottom(top, middle.y, middle.x, split, width, height, span);
         fillFlatTop(middle.y, middle.x, split, bottom, width, height, span);
     }
@@ -218,16 +281,41 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
         reach = std::trunc(std::sqrt(dx * dx + dy * dy));
     }
     const bool hasImage = buffer && width > 0 && height > 0;
-    std::vector<std::uint8_t> mask(hasImage ? std::size_t(width) * std::size_t(height) : 0);
-    const SectorContext ctx { buffer, mask.data(), hasImage ? width : 0, hasImage ? height : 0,
-                              cx, cy, reach };
+    CountedMask &mask = CountedMask::forThread();
+    mask.prepare(hasImage ? std::size_t(width) * std::size_t(height) : 0);
+    int innerReach = 0;
+    const int rays = std::clamp(record.CountourSize, 0, kContourRays);
+    for (int k = 0; k < rays; ++k)
+        innerReach = std::max(innerReach, record.contour[std::size_t(k)].innerRadius);
+    // The inner test compares with the mean radius of the two rays around a pixel's direction;
+    // with rays from angle 0 every direction has such a pair.
+    double innerCertain = -1.0;
+    if (rays > 0 && record.contour[0].angle == 0.0) {
+        innerCertain = std::numeric_limits<double>::max();
+        for (int k = 0; k < rays; ++k) {
+            const double sum = double(record.contour[std::size_t(k)].innerRadius)
+                    + record.contour[std::size_t((k + 1) % rays)].innerRadius;
+            innerCertain = std::min(innerCertain, sum * 0.5);
+        }
+    }
+    SectorContext ctx { buffer,
+                        mask.data(),
+                        mask.nextStamp(),
+                        hasImage ? width : 0,
+                        hasImage ? height : 0,
+                        cx,
+                        cy,
+                        reach,
+                        (std::int64_t(innerReach) + 1) * (std::int64_t(innerReach) + 1),
+                        innerCertain };
     for (SectorResult &sector : list)
         measureSector(sector, record, ctx, 0);
-    if (statistics)
-        return;
-    std::fill(mask.begin(), mask.end(), 0);
-    measureSector(record.SectorTop, record, ctx, -1);
-    measureSector(record.SectorBottom, record, ctx, +1);
+    if (!statistics) {
+        ctx.stamp = mask.nextStamp(); // the halves count every pixel again
+        measureSector(record.SectorTop, record, ctx, -1);
+        measureSector(record.SectorBottom, record, ctx, +1);
+    }
+    mask.release();
 }
 
 void writeSectorIni(const SectorResult &sector, IniFile &ini, const std::string &suffix)

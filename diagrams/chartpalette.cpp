@@ -1,8 +1,10 @@
-#include "diagrams/chartpalette.h"
+#include "chartpalette.h"
+
+#include <array>
 
 namespace {
 
-const QRgb paletteTable[] = {
+const std::array<QRgb, 79> ChartColours = {
     0xFFEA7F1E, 0xFF46166B, 0xFF0BA14B, 0xFFD31145, 0xFF0397D6, 0xFF9E2380, 0xFFDB8C28, 0xFF084694,
     0xFF9ACB45, 0xFF0096D6, 0xFFFFF452, 0xFFFF0000, 0xFF0000FF, 0xFF99CC32, 0xFFCC7F32, 0xFF32CC32,
     0xFFCC3299, 0xFF6F4242, 0xFFA52A2A, 0xFF5F9F9F, 0xFFFF7F00, 0xFF3232CC, 0xFF2F4F2F, 0xFFB000FF,
@@ -14,15 +16,13 @@ const QRgb paletteTable[] = {
     0xFF7F00FF, 0xFF7FFF00, 0xFF70DBDB, 0xFFDB7093, 0xFF2F2F4F, 0xFF23238E, 0xFFCC3232, 0xFFFF007F,
     0xFFDB70DB, 0xFF8FBC8F, 0xFFFFC0CB, 0xFF70DB93, 0xFFEAADEA, 0xFF42426F, 0xFFFF00FF,
 };
-constexpr uint paletteSize = sizeof(paletteTable) / sizeof(paletteTable[0]);
-static_assert(paletteSize == 79, "the chart palette holds 79 colours");
 
 } // namespace
 
-QColor chartPaletteColor(uint index)
+QColor chartPaletteColor(unsigned index)
 {
-    QColor colour = QColor::fromRgba(paletteTable[index % paletteSize]);
-    for (uint cycle = index / paletteSize; cycle > 0; --cycle)
+    QColor colour = QColor::fromRgba(ChartColours[index % ChartColours.size()]);
+    for (unsigned cycle = index / ChartColours.size(); cycle > 0; --cycle)
         colour = colour.lighter(150);
     return colour;
 }

@@ -2,6 +2,6 @@
 
 #include <QColor>
 
-// The colour of the index-th entry of any chart: a fixed table of 79 colours, made lighter once for
-// every full cycle of the table that the index has passed.
-QColor chartPaletteColor(uint index);
+// The colour of the n-th entry of any chart: a fixed table of 79 colours, made lighter(150) once
+// for every full cycle of 79 before it.
+QColor chartPaletteColor(unsigned index);

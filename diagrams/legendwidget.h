@@ -4,8 +4,9 @@
 
 class QStandardItemModel;
 
-// The legend beside a chart: one row per chart entry with a colour square, the entry's name and
-// its comment. Selecting a row tells the chart which entry is current.
+// The legend list beside a chart: one row per chart entry with its colour square, name and the
+// experiment's comment below it. Selecting a row selects the chart's entry through
+// currentRowChanged.
 class LegendWidget : public QListView
 {
     Q_OBJECT
@@ -16,16 +17,25 @@ public:
     explicit LegendWidget(QWidget *parent = nullptr);
 
     void clear();
-    void addItem(const QColor &color, const QString &name, const QString &comment);
-    int currentRow() const;
-    void setCurrentRow(int row);
+    void addItem(const QColor &colour, const QString &name, const QString &comment);
     int rowCount() const;
+    // -1 when no row is current.
+    int currentRow() const;
+    // Makes the row current and selected; nothing for a row that does not exist.
+    void setCurrentRow(int row);
+    void copyItemsFrom(const LegendWidget *other);
+    // 16 pixels per row, plus each comment's height at the width when comments count.
+    int contentHeight(int width, bool countComments) const;
+    QStandardItemModel *legendModel() const { return m_model; }
 
 signals:
     void currentRowChanged(int currentrow);
 
-private slots:
+public slots:
     void emitCurrentItemChanged(const QModelIndex &current, const QModelIndex &previous);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QStandardItemModel *m_model;

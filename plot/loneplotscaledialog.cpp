@@ -1,64 +1,62 @@
-#include "plot/loneplotscaledialog.h"
+#include "loneplotscaledialog.h"
 
-#include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "ui_loneplotscaledialog.h"
+
+#include "widgets/guihelpers.h"
+
+#include <QPushButton>
 
 LonePlotScaleDialog::LonePlotScaleDialog(QWidget *parent)
     : QDialog(parent)
-    , m_yMinEdit(new QDoubleSpinBox(this))
-    , m_yMaxEdit(new QDoubleSpinBox(this))
-    , m_manualScaleCheck(new QCheckBox(tr("Manual scale"), this))
+    , ui(std::make_unique<Ui::LonePlotScaleDialog>())
 {
-    setObjectName(QStringLiteral("LonePlotScaleDialog"));
-    setWindowTitle(tr("Y Axis"));
+    ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(248, 134);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(ui->ManualScaleCheck, &QCheckBox::toggled, this, &LonePlotScaleDialog::updateOkButton);
+    updateOkButton();
+    centerOnScreen(this);
+}
 
-    m_yMinEdit->setObjectName(QStringLiteral("YMinEdit"));
-    m_yMinEdit->setRange(-100000, 100000);
-    m_yMaxEdit->setObjectName(QStringLiteral("YMaxEdit"));
-    m_yMaxEdit->setRange(-100000, 100000);
-    m_manualScaleCheck->setObjectName(QStringLiteral("ManualScaleCheck"));
+LonePlotScaleDialog::~LonePlotScaleDialog() = default;
 
-    auto *form = new QFormLayout;
-    form->setObjectName(QStringLiteral("formLayout"));
-    form->setHorizontalSpacing(4);
-    form->setVerticalSpacing(4);
-    form->addRow(m_manualScaleCheck);
-    auto *minimumLabel = new QLabel(tr("Minimum"), this);
-    minimumLabel->setObjectName(QStringLiteral("label"));
-    form->addRow(minimumLabel, m_yMinEdit);
-    auto *maximumLabel = new QLabel(tr("Maximum"), this);
-    maximumLabel->setObjectName(QStringLiteral("label_2"));
-    form->addRow(maximumLabel, m_yMaxEdit);
+QDoubleSpinBox *LonePlotScaleDialog::yMinEdit() const
+{
+    return ui->YMinEdit;
+}
 
-    auto *buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+QDoubleSpinBox *LonePlotScaleDialog::yMaxEdit() const
+{
+    return ui->YMaxEdit;
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(4);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    QMetaObject::connectSlotsByName(this);
+QCheckBox *LonePlotScaleDialog::manualScaleCheck() const
+{
+    return ui->ManualScaleCheck;
 }
 
 void LonePlotScaleDialog::on_YMinEdit_valueChanged(double)
 {
-    m_manualScaleCheck->setChecked(true);
+    ui->ManualScaleCheck->setChecked(true);
+    updateOkButton();
 }
 
 void LonePlotScaleDialog::on_YMaxEdit_valueChanged(double)
 {
-    m_manualScaleCheck->setChecked(true);
+    ui->ManualScaleCheck->setChecked(true);
+    updateOkButton();
+}
+
+void LonePlotScaleDialog::showEvent(QShowEvent *event)
+{
+    // The caller may have hidden the switch or set the values without a change signal.
+    updateOkButton();
+    QDialog::showEvent(event);
+}
+
+void LonePlotScaleDialog::updateOkButton()
+{
+    const bool manualOff = !ui->ManualScaleCheck->isHidden() && !ui->ManualScaleCheck->isChecked();
+    const bool ordered = ui->YMinEdit->value() < ui->YMaxEdit->value();
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(manualOff || ordered);
 }

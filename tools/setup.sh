@@ -18,6 +18,8 @@ packages=(
   # independent checkers used by the tests, and a pinned font
   libxml2-utils python3 fonts-dejavu-core dbus
   python3-openpyxl poppler-utils
+  # a pseudo-terminal pair and a scripted camera for the serial transport's tests
+  socat python3-serial
 )
 
 missing=()

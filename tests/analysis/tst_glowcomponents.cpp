@@ -476,6 +476,40 @@ private slots:
         QCOMPARE(std::count(all.begin(), all.end(), 0), 24L);
         ::eraseOutsideCircle(nullptr, 6, 0, 3, 2, 0); // no rows: nothing to touch
     }
+
+    // Pixel by pixel against the rule, for circles inside, across and beyond the frame.
+    void eraseOutsideCircleKeepsExactlyTheDisc_data()
+    {
+        QTest::addColumn<int>("cx");
+        QTest::addColumn<int>("cy");
+        QTest::addColumn<int>("radius");
+        QTest::newRow("inside") << 20 << 15 << 9;
+        QTest::newRow("across the corner") << -3 << 28 << 17;
+        QTest::newRow("beyond the right edge") << 60 << 10 << 25;
+        QTest::newRow("far away") << -100000 << 5 << 99990;
+        QTest::newRow("larger than the frame") << 10 << 10 << 1000;
+        QTest::newRow("radius 1") << 7 << 7 << 1;
+        QTest::newRow("huge radius") << 3 << 3 << 2000000000;
+    }
+    void eraseOutsideCircleKeepsExactlyTheDisc()
+    {
+        QFETCH(int, cx);
+        QFETCH(int, cy);
+        QFETCH(int, radius);
+        const int w = 41;
+        const int h = 31;
+        Frame frame(std::size_t(w * h), 5);
+        ::eraseOutsideCircle(frame.data(), w, h, cx, cy, radius);
+        const std::int64_t r2 = std::int64_t(radius) * radius;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::int64_t dx = std::int64_t(cx) - x;
+                const std::int64_t dy = std::int64_t(cy) - y;
+                const bool kept = dx * dx + dy * dy < r2;
+                QCOMPARE(frame[std::size_t(y * w + x)], std::uint8_t(kept ? 5 : 0));
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_GlowComponents)

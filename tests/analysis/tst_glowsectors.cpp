@@ -270,6 +270,35 @@ private slots:
         QCOMPARE(totalArea(record->stat), record->Area);
     }
 
+    // The halves cover every pixel once: their noise counts are the inner-contour test applied to
+    // every lit pixel of a real glow.
+    void innerNoiseMatchesTheContourTest()
+    {
+        const int w = 370;
+        const int h = 285;
+        std::vector<std::uint8_t> frame = SyntheticFrames::glowFrame(w, h, 6);
+        // Glow inside the finger too, so that the test has something to find.
+        for (int y = 140; y < 170; ++y)
+            for (int x = 160; x < 210; ++x)
+                frame[std::size_t(y * w + x)] = std::uint8_t(40 + (x * y) % 150);
+        auto record = std::make_unique<GlowAnalysis>();
+        labelGlowComponents(frame.data(), w, h, 30, *record, 255);
+        traceContour(frame.data(), w, h, *record, ContourParams());
+        QCOMPARE(record->CountourSize, kContourRays);
+        record->sectors = SectorLayout(3).sectors();
+        computeSectors(frame.data(), w, h, *record, false);
+        const int cx = int(record->CX);
+        const int cy = int(record->CY);
+        int expected = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (frame[std::size_t(y * w + x)] != 0
+                    && insideContourByAngle(record->contour, kContourRays, cx, cy, x, y, true))
+                    ++expected;
+        QVERIFY(expected > 500);
+        QCOMPARE(record->SectorTop.InnerNoiseArea + record->SectorBottom.InnerNoiseArea, expected);
+    }
+
     void sectorWithoutContourStillCountsPixels()
     {
         const std::vector<std::uint8_t> frame(60 * 60, 9);

@@ -1,9 +1,9 @@
 #include "analysis/inifile.h"
 
+#include "pythonini.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -324,8 +324,6 @@ private slots:
     // 15 decimals written, and an independent ini reader agrees.
     void roundTripUnderCommaLocale()
     {
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        QVERIFY2(!python.isEmpty(), "python3 is needed to check the written file");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("round.ini"));
         const double values[] = { 0.123456789012345, -98765.000000000001, 1e-12, 3.0 };
@@ -354,18 +352,10 @@ private slots:
                 QCOMPARE(ini.getInt("numbers", "i" + std::to_string(i), 7), ints[i]);
             }
         }
-        QProcess check;
-        check.start(python,
-                    { QStringLiteral("-c"),
-                      QStringLiteral("import configparser, json, sys\n"
-                                     "p = configparser.RawConfigParser()\n"
-                                     "p.optionxform = str\n"
-                                     "p.read(sys.argv[1])\n"
-                                     "print(json.dumps({k: v for k, v in p['numbers'].items()}))\n"),
-                      path });
-        QVERIFY(check.waitForFinished(30000));
-        QCOMPARE(check.exitCode(), 0);
-        const QJsonObject parsed = QJsonDocument::fromJson(check.readAllStandardOutput()).object();
+        const QString output = PythonIni::run(
+                QStringLiteral("print(json.dumps({k: v for k, v in p['numbers'].items()}))\n"),
+                path);
+        const QJsonObject parsed = QJsonDocument::fromJson(output.toUtf8()).object();
         QCOMPARE(parsed.value(QStringLiteral("d0")).toString(),
                  QStringLiteral("0.123456789012345"));
         QCOMPARE(parsed.value(QStringLiteral("d1")).toString(),

@@ -1,0 +1,18 @@
+#pragma once
+
+// The program's two-sample statistical tests, computed by ALGLIB. The size rules and the floor of
+// the results are ours, so that any release of the library gives the same answers.
+
+#include <QVector>
+
+// Student's t-test with pooled variance. bothTails: the p-value of equal means; leftTail is small
+// when the first sample's mean lies below the second's, rightTail when it lies above. Fewer than 2
+// values in either sample give 1, 1, 1; samples without spread compare their means (1 or 0).
+void studentTTest2(const QVector<double> &first, const QVector<double> &second, double &bothTails,
+                   double &leftTail, double &rightTail);
+
+// The Mann-Whitney U-test (ranks averaged over ties, tie-corrected variance), with the same
+// meanings. Fewer than 5 values in either sample give 1, 1, 1. Every result is at least 0.0001;
+// bothTails is twice the smaller one-tailed value, at most 1.
+void mannWhitneyUTest(const QVector<double> &first, const QVector<double> &second,
+                      double &bothTails, double &leftTail, double &rightTail);
