@@ -2,7 +2,9 @@
 
 #include "app/appconfig.h"
 #include "app/valuetable.h"
+#include "app/imageutils.h"
 #include "data/datafile.h"
+#include "diagrams/legendpainting.h"
 #include "plot/lineplotwidget.h"
 #include "reports/baseoutfile.h"
 #include "widgets/dialogchooser.h"
@@ -662,7 +664,6 @@ void MultiPlotWidget::paintVisiblePlots(QPainter *painter, const QRect &rect, bo
 
 QPixmap MultiPlotWidget::toPixmap(bool legendFlag)
 {
-    Q_UNUSED(legendFlag)
     int count = 0;
     const LinePlotWidget *last = nullptr;
     for (const PlotEntry &entry : qAsConst(m_entries)) {
@@ -675,8 +676,13 @@ QPixmap MultiPlotWidget::toPixmap(bool legendFlag)
         return QPixmap();
     QPixmap pixmap(last->width(), count * last->height());
     pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    paintVisiblePlots(&painter, QRect(0, 0, pixmap.width(), pixmap.height()), false, false);
+    {
+        QPainter painter(&pixmap);
+        paintVisiblePlots(&painter, QRect(0, 0, pixmap.width(), pixmap.height()), false, false);
+    }
+    if (const LegendWidget *legend = last->legendWidget())
+        return joinPixmaps({ pixmap, renderLegendPixmap(legend, 1.0, legendFlag) }, false, 10,
+                           Qt::white, Qt::AlignLeft | Qt::AlignTop);
     return pixmap;
 }
 

@@ -1,5 +1,6 @@
 #include "app/appconfig.h"
 #include "data/datafile.h"
+#include "diagrams/legendwidget.h"
 #include "plot/lineplotwidget.h"
 #include "plot/multiplotwidget.h"
 #include "plot/plotpointfunctions.h"
@@ -473,6 +474,15 @@ void TestMultiPlotWidget::picture()
     const QString file = m_dir.filePath(QStringLiteral("stack.png"));
     QVERIFY(stack.saveAsPicture(file, false));
     QCOMPARE(QImage(file).size(), picture.size());
+
+    // A bound legend is joined to the right, 10 pixels apart.
+    LegendWidget legend;
+    stack.setLegendWidget(&legend);
+    stack.refreshLegend();
+    QCOMPARE(legend.rowCount(), 1);
+    const QPixmap withLegend = stack.toPixmap(false);
+    QVERIFY(withLegend.width() > picture.width() + 10);
+    QCOMPARE(withLegend.height(), picture.height());
 
     // Bands are laid out from the top of the rectangle given.
     QImage image(400, 600, QImage::Format_ARGB32);
