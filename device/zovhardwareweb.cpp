@@ -100,8 +100,12 @@ void ZovHardwareWeb::connectToHost()
         m_requestUrl = urlSource()();
     } else {
         followServiceEndpoints();
-        // Empty until the endpoints' thread has copied it: the attempt fails and is retried.
         m_requestUrl = serviceRelayUrl();
+    }
+    // Empty until the endpoints' thread has copied it: try again in a second, as after a lost link.
+    if (m_requestUrl.isEmpty()) {
+        QTimer::singleShot(1000, this, &ZovHardwareWeb::connectToHost);
+        return;
     }
     m_socket->open(m_requestUrl);
 }

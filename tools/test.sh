@@ -5,6 +5,11 @@ cd "$(dirname "$0")/.."
 
 bash tools/setup.sh
 
+# Compiler cache entries hold paths relative to the checkout, so another clone of the same sources
+# (a CI run, a second work tree) reuses them; precompiled headers need the cache's pch sloppiness.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+
 build=${LUMIVEX_TEST_BUILD:-build-test}
 jobs=$(nproc)
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \

@@ -337,7 +337,8 @@ private slots:
         QVERIFY(saved);
         const QJsonObject report = zipReport(zipPath);
         QVERIFY(report.value("testzip").isNull());
-        QCOMPARE(report.value("names").toArray(), QJsonArray { "debug.txt" });
+        QVERIFY2(report.value("names").toArray() == QJsonArray { "debug.txt" },
+                 QJsonDocument(report.value("names").toArray()).toJson(QJsonDocument::Compact).constData());
         const QByteArray archived = QByteArray::fromBase64(report.value("entries")
                                                                .toObject()
                                                                .value("debug.txt")
