@@ -8,6 +8,7 @@
 #include "textutils.h"
 #include "compare/compare.h"
 #include "data/fingerpropertylist.h"
+#include "devicecontrol/devicecontroller.h"
 #include "params/analysiszoneslist.h"
 #include "params/chakrainformation.h"
 #include "params/doshainformation.h"
@@ -129,6 +130,8 @@ AppEngine::AppEngine()
 AppEngine::~AppEngine()
 {
     log(QStringLiteral("Exit from %1!").arg(productName()));
+    // Stops the device thread and stores the device settings while the settings store is there.
+    DeviceController::destroyInstance();
     Compare::destroyInstance();
     ContentSourceManager::destroyInstance();
     AppConfig::destroyInstance();
