@@ -25,7 +25,8 @@ ContentSourceManager::ContentSourceManager() = default;
 ContentSourceManager::~ContentSourceManager()
 {
     // Each deletion reports back through destroyed(); the hash is emptied first.
-    const QHash<DownloadSourceType, DownloadSource *> sources = std::exchange(m_downloadSources, {});
+    const QHash<DownloadSourceType, DownloadSource *> sources =
+        std::exchange(m_downloadSources, {});
     qDeleteAll(sources);
 }
 
@@ -48,21 +49,19 @@ ContentSource *ContentSourceManager::createSource(QObject *parent)
 }
 
 DownloadSource *ContentSourceManager::createDownloadSource(const QString &cacheDir,
-                                                           DownloadSourceType type,
-                                                           QObject *parent)
+                                                           DownloadSourceType type, QObject *parent)
 {
     DownloadSource *source = m_downloadSources.value(type);
     if (!source) {
-        const QString suffix = type == REPORT_DOWNLOAD_SOURCE ? QStringLiteral("json")
-                                                              : QStringLiteral("lvd");
+        const QString suffix =
+            type == REPORT_DOWNLOAD_SOURCE ? QStringLiteral("json") : QStringLiteral("lvd");
         source = new RemoteDownloadSource(cacheDir, type, suffix, templateOf(type), parent);
         m_downloadSources.insert(type, source);
         // A parent may delete it before the manager does.
-        connect(source, &QObject::destroyed, this,
-                [this, type, source] {
-                    if (m_downloadSources.value(type) == source)
-                        m_downloadSources.remove(type);
-                });
+        connect(source, &QObject::destroyed, this, [this, type, source] {
+            if (m_downloadSources.value(type) == source)
+                m_downloadSources.remove(type);
+        });
     }
     source->setCredentials(m_login, m_password);
     return source;

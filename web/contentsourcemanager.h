@@ -32,7 +32,8 @@ public:
     Q_INVOKABLE DownloadSource *createDownloadSource(const QString &cacheDir,
                                                      DownloadSourceType type,
                                                      QObject *parent = nullptr);
-    Q_INVOKABLE DownloadSource *getDownloadSource(DownloadSourceType type = EXP_DOWNLOAD_SOURCE) const;
+    Q_INVOKABLE DownloadSource *
+    getDownloadSource(DownloadSourceType type = EXP_DOWNLOAD_SOURCE) const;
     Q_INVOKABLE bool expDownloaded(int id) const;
     Q_INVOKABLE QString getExpFileName(int id) const;
     // Asks for an experiment file: nothing when it is cached, else it goes to the queue's head.

@@ -75,7 +75,7 @@ protected:
 
     QString login() const { return m_login; }
     QString password() const { return m_password; }
-    // Called by the subclass with each piece of the body.
+    // Called by the subclass with each chunk of the body.
     bool writePartial(const QByteArray &bytes);
     // Ends the current download: keeps the file when there was no error, then goes on.
     void finishDownload(bool isError, const QString &errorString);

@@ -30,8 +30,7 @@ public:
     // every upload progress of the request starts the time again, so a long upload that keeps
     // moving does not run out. On time-out the request is dropped and the result is an error
     // with TimeoutError and "request timed out".
-    JsonRpcMessage sendMessageBlocking(const JsonRpcMessage &message,
-                                       int msecs = defaultTimeout);
+    JsonRpcMessage sendMessageBlocking(const JsonRpcMessage &message, int msecs = defaultTimeout);
 
 private:
     QNetworkAccessManager *m_manager;

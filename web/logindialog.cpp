@@ -82,8 +82,8 @@ LoginDialog::LoginDialog(QWidget *parent)
     , m_manager(new LoginManager(this))
 {
     buildForm();
-    setWindowTitle(QStringLiteral("%1 %2").arg(QStringLiteral("Lumivex"),
-                                               QStringLiteral("6.1.3.88")));
+    setWindowTitle(
+        QStringLiteral("%1 %2").arg(QStringLiteral("Lumivex"), QStringLiteral("6.1.3.88")));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_topLogo->setPixmap(cachedPixmap(QStringLiteral(":/images/logo.svg")));
 
@@ -205,8 +205,8 @@ void LoginDialog::buildForm()
 
     m_offlineTextLabel = named<QLabel>(this, "OfflineTextLabel", "text-primary");
     m_workOfflineButton = named<QToolButton>(this, "WorkOfflineButton", "btn-primary");
-    m_workOfflinePanel =
-        panel(this, QStringLiteral("WorkOfflinePanelWidget"), m_offlineTextLabel, m_workOfflineButton, 0);
+    m_workOfflinePanel = panel(this, QStringLiteral("WorkOfflinePanelWidget"), m_offlineTextLabel,
+                               m_workOfflineButton, 0);
     m_workOfflinePanel->setVisible(bool(offlineWindowFactory()));
     layout->addWidget(m_workOfflinePanel);
 
@@ -217,11 +217,10 @@ void LoginDialog::buildForm()
 
     m_deleteAccountLabel = named<QLabel>(this, "DeleteAccountLabel");
     m_deleteAccountButton = named<QToolButton>(this, "DeleteAccountButton", "defbutton");
-    layout->addWidget(panel(this, QStringLiteral("DeleteAccountPanelWidget"),
-                            m_deleteAccountLabel, m_deleteAccountButton, 8));
+    layout->addWidget(panel(this, QStringLiteral("DeleteAccountPanelWidget"), m_deleteAccountLabel,
+                            m_deleteAccountButton, 8));
 
-    connect(m_forgotPasswordLabel, &QLabel::linkActivated, this,
-            &LoginDialog::openAccountLink);
+    connect(m_forgotPasswordLabel, &QLabel::linkActivated, this, &LoginDialog::openAccountLink);
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -95,8 +95,7 @@ QString LoginManager::errorText(int code)
         return tr("You are using old version of %1 software. Please update your %1.")
             .arg(QStringLiteral("Lumivex"));
     default:
-        return tr("The server could not log you in (error %1). Please try again later.")
-            .arg(code);
+        return tr("The server could not log you in (error %1). Please try again later.").arg(code);
     }
 }
 
@@ -145,7 +144,8 @@ void LoginManager::readLoginResponse(const JsonRpcMessage &response)
     // A reply without an outcome is no success.
     if (!integerValue(result.value(QStringLiteral("errorcode")), code)) {
         DebugLogger::instance()->write(QStringLiteral("Login reply without an error code"));
-        emit endlogin(tr("The server sent a reply that could not be read. Please try again later."));
+        emit endlogin(
+            tr("The server sent a reply that could not be read. Please try again later."));
         return;
     }
     if (code != 0) {

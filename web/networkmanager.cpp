@@ -22,9 +22,8 @@ const QMap<QString, QString> ServerKeyByLanguage { { QStringLiteral("ru"),
 QUrl serverUrl(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    QUrl url = QUrl::fromUserInput(trimmed.contains(QLatin1String("://"))
-                                       ? trimmed
-                                       : QStringLiteral("http://") + trimmed);
+    QUrl url = QUrl::fromUserInput(
+        trimmed.contains(QLatin1String("://")) ? trimmed : QStringLiteral("http://") + trimmed);
     if (url.scheme() != QLatin1String("https"))
         url.setScheme(QStringLiteral("http"));
     return url;

@@ -94,7 +94,8 @@ int RemoteContentSource::blockingCallInt(const QString &method, const QJsonObjec
     int outcome = -1;
     if (integerValue(value, outcome))
         return outcome;
-    if (value.isObject() && integerValue(value.toObject().value(QStringLiteral("errorcode")), outcome))
+    if (value.isObject()
+        && integerValue(value.toObject().value(QStringLiteral("errorcode")), outcome))
         return outcome;
     return -1;
 }

@@ -31,8 +31,7 @@ public:
     // error is written to the debug log as "Err: <message> (<code>)".
     bool blockingCall(const QString &method, const QJsonObject &params, QJsonValue &result);
     // As blockingCall(), with the result as an object (an empty one when it is none).
-    bool blockingCallObject(const QString &method, const QJsonObject &params,
-                            QJsonObject &result);
+    bool blockingCallObject(const QString &method, const QJsonObject &params, QJsonObject &result);
     // The service's integer outcome: an integer result, or the integer "errorcode" of an object
     // result. Any other result is no outcome at all and counts as a failure, as does a failed
     // call: -1.

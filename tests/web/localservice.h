@@ -13,7 +13,10 @@
 class LocalService
 {
 public:
-    static QString scriptPath() { return QStringLiteral(LUMIVEX_SOURCE_DIR "/tools/webservice.py"); }
+    static QString scriptPath()
+    {
+        return QStringLiteral(LUMIVEX_SOURCE_DIR "/tools/webservice.py");
+    }
     static QString testKey() { return QStringLiteral("0123456789abcdef"); }
 
     // Starts the service on the data folder (a fresh one when empty).
@@ -80,8 +83,9 @@ private:
 inline QString runServiceCipher(const QString &mode, const QString &text)
 {
     QProcess process;
-    process.start(QStringLiteral("python3"), { LocalService::scriptPath(), QStringLiteral("--key"),
-                                               LocalService::testKey(), mode, text });
+    process.start(QStringLiteral("python3"),
+                  { LocalService::scriptPath(), QStringLiteral("--key"), LocalService::testKey(),
+                    mode, text });
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0)
         return QString();

@@ -31,7 +31,8 @@ private:
 
     void pointAt(const QUrl &url)
     {
-        AppConfig::instance()->setValue(QStringLiteral("web/server"), url.toString(QUrl::RemovePath));
+        AppConfig::instance()->setValue(QStringLiteral("web/server"),
+                                        url.toString(QUrl::RemovePath));
         NetworkManager::instance()->setServer(QStringLiteral("en"));
     }
 
@@ -61,8 +62,9 @@ private slots:
         const QJsonObject params = request.value("params").toObject();
         QCOMPARE(params.value("expid").toInt(), 5);
         // The caller's "logindata" is replaced; the service's cipher reads ours.
-        QCOMPARE(runServiceCipher(QStringLiteral("--decipher"), params.value("logindata").toString()),
-                 "anna|||" + passwordHash(QStringLiteral("pw")) + "|||lumivex");
+        QCOMPARE(
+            runServiceCipher(QStringLiteral("--decipher"), params.value("logindata").toString()),
+            "anna|||" + passwordHash(QStringLiteral("pw")) + "|||lumivex");
     }
 
     void emptyAccountStillHasLoginData()
@@ -100,15 +102,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("code");
-        QTest::newRow("error reply")
-            << TestHttpServer::httpAnswer(
-                   R"({"jsonrpc":"2.0","id":1,"error":{"code":-32601,"message":"Method not found"}})")
-            << -32601;
-        QTest::newRow("error reply with an error status")
-            << TestHttpServer::httpAnswer(
-                   R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"busy"}})", 500,
-                   "Internal Server Error")
-            << -32000;
+        QTest::newRow("error reply") << TestHttpServer::httpAnswer(
+            R"({"jsonrpc":"2.0","id":1,"error":{"code":-32601,"message":"Method not found"}})")
+                                     << -32601;
+        QTest::newRow("error reply with an error status") << TestHttpServer::httpAnswer(
+            R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"busy"}})", 500,
+            "Internal Server Error") << -32000;
         QTest::newRow("HTTP error page")
             << TestHttpServer::httpAnswer("<html>gone</html>", 404, "Not Found") << -32300;
         QTest::newRow("unreadable body") << TestHttpServer::httpAnswer("{\"jsonrpc\":") << -32700;
@@ -148,7 +147,8 @@ private slots:
         }
         QNetworkAccessManager manager;
         JsonRpcHttpClient client(&manager);
-        client.setEndPoint(QUrl(QStringLiteral("http://127.0.0.1:%1/rqx/rpc.php?login=a&pass=s3cret").arg(port)));
+        client.setEndPoint(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/rqx/rpc.php?login=a&pass=s3cret").arg(port)));
         const JsonRpcMessage reply = client.sendMessageBlocking(
             JsonRpcMessage::createRequest(QStringLiteral("x"), {}), 20000);
         QCOMPARE(reply.type(), JsonRpcMessage::Error);
@@ -172,7 +172,8 @@ private slots:
     void slowUploadDoesNotTimeOut()
     {
         TestHttpServer server(TestHttpServer::SlowReader);
-        server.answer = TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":{"errorcode":0}})");
+        server.answer =
+            TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":{"errorcode":0}})");
         pointAt(server.url());
         const int timeout = 4000;
         RemoteContentSource::setBlockingTimeout(timeout);
@@ -182,7 +183,8 @@ private slots:
         const QJsonObject params { { "image", QString(24 * 1024 * 1024, QLatin1Char('A')) } };
         QCOMPARE(source.blockingCallInt(QStringLiteral("exp_postNewFinger"), params), 0);
         // The upload took longer than the time-out, so only its progress kept the wait alive.
-        QVERIFY2(elapsed.elapsed() > timeout * 3 / 2, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY2(elapsed.elapsed() > timeout * 3 / 2,
+                 qPrintable(QString::number(elapsed.elapsed())));
         QCOMPARE(server.requests, 1);
     }
 
@@ -205,7 +207,8 @@ private slots:
         QFETCH(QByteArray, result);
         QFETCH(int, outcome);
         TestHttpServer server(TestHttpServer::Immediate);
-        server.answer = TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":)" + result + "}");
+        server.answer =
+            TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":)" + result + "}");
         pointAt(server.url());
         RemoteContentSource source;
         QCOMPARE(source.blockingCallInt(QStringLiteral("x"), {}), outcome);
@@ -226,7 +229,8 @@ private slots:
     {
         TestHttpServer main(TestHttpServer::Immediate);
         TestHttpServer second(TestHttpServer::Immediate);
-        main.answer = second.answer = TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":0})");
+        main.answer = second.answer =
+            TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":0})");
         AppConfig::instance()->setValue(QStringLiteral("web/server_ru"),
                                         second.url().toString(QUrl::RemovePath));
         pointAt(main.url());

@@ -54,9 +54,9 @@ private:
     QTemporaryDir m_config;
     std::unique_ptr<LocalService> m_service;
 
-    RemoteDownloadSource *newSource(const QString &dir, const QString &url,
-                                    ContentSourceManager::DownloadSourceType type =
-                                        ContentSourceManager::EXP_DOWNLOAD_SOURCE)
+    RemoteDownloadSource *newSource(
+        const QString &dir, const QString &url,
+        ContentSourceManager::DownloadSourceType type = ContentSourceManager::EXP_DOWNLOAD_SOURCE)
     {
         const QString suffix = type == ContentSourceManager::EXP_DOWNLOAD_SOURCE ? "lvd" : "json";
         auto *source = new RemoteDownloadSource(dir, type, suffix, url, this);
@@ -105,7 +105,8 @@ private slots:
         QCOMPARE(started.at(0).at(0).toInt(), 3);
         QCOMPARE(started.at(1).at(0).toInt(), 2);
         QCOMPARE(started.at(2).at(0).toInt(), 1);
-        QCOMPARE(endings(finished), (QList<QPair<int, bool>> { { 3, false }, { 2, false }, { 1, false } }));
+        QCOMPARE(endings(finished),
+                 (QList<QPair<int, bool>> { { 3, false }, { 2, false }, { 1, false } }));
         for (int id : { 1, 2, 3 }) {
             QVERIFY(source->exists(id));
             QCOMPARE(readFile(source->getTempCacheFileName(id)), Experiment);
@@ -158,10 +159,11 @@ private slots:
     {
         TestHttpServer server(TestHttpServer::Immediate);
         // Announces 5000 bytes, sends a few, then closes.
-        server.answer = "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n<lumivex><exp";
+        server.answer =
+            "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n<lumivex><exp";
         QTemporaryDir cache;
-        DownloadSource *source =
-            newSource(dirOf(cache), server.url("/rqx/expget.php?login=%1&pass=%2&expid=%3").toString());
+        DownloadSource *source = newSource(
+            dirOf(cache), server.url("/rqx/expget.php?login=%1&pass=%2&expid=%3").toString());
         QVERIFY(writeFile(source->getTempCacheFileName(7), Experiment));
         QSignalSpy finished(source, &DownloadSource::finished);
         source->append(7);
@@ -204,8 +206,8 @@ private slots:
     void unwritableCacheStillFinishes()
     {
         QTemporaryDir cache;
-        DownloadSource *source = newSource(dirOf(cache) + "missing/folder/",
-                                           NetworkManager::instance()->expGetUrl());
+        DownloadSource *source =
+            newSource(dirOf(cache) + "missing/folder/", NetworkManager::instance()->expGetUrl());
         QSignalSpy finished(source, &DownloadSource::finished);
         source->append(1);
         source->append(2);
@@ -233,7 +235,8 @@ private slots:
         QTest::newRow("empty") << exp << QByteArray() << false;
         QTest::newRow("JSON object") << report << QByteArray(" {\"a\": 1}\n") << true;
         QTest::newRow("JSON array") << report << QByteArray("[{\"a\": 1}]") << false;
-        QTest::newRow("experiment as report") << report << QByteArray("<lumivex></lumivex>") << false;
+        QTest::newRow("experiment as report")
+            << report << QByteArray("<lumivex></lumivex>") << false;
     }
     void completeness()
     {
@@ -318,9 +321,9 @@ private slots:
         QObject owner;
         DownloadSource *source = manager->createDownloadSource(
             dirOf(first), ContentSourceManager::EXP_DOWNLOAD_SOURCE, &owner);
-        QCOMPARE(manager->createDownloadSource(dirOf(second),
-                                               ContentSourceManager::EXP_DOWNLOAD_SOURCE),
-                 source);
+        QCOMPARE(
+            manager->createDownloadSource(dirOf(second), ContentSourceManager::EXP_DOWNLOAD_SOURCE),
+            source);
         QCOMPARE(source->cacheDir(), dirOf(first));
         QCOMPARE(manager->getDownloadSource(), source);
         QCOMPARE(manager->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE), nullptr);

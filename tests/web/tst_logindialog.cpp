@@ -49,8 +49,14 @@ private:
     std::shared_ptr<FakePasswordStore> m_store;
 
     static QComboBox *loginCombo(LoginDialog &d) { return d.findChild<QComboBox *>("LoginCombo"); }
-    static QLineEdit *passwordEdit(LoginDialog &d) { return d.findChild<QLineEdit *>("PasswordEdit"); }
-    static QPushButton *loginButton(LoginDialog &d) { return d.findChild<QPushButton *>("LoginButton"); }
+    static QLineEdit *passwordEdit(LoginDialog &d)
+    {
+        return d.findChild<QLineEdit *>("PasswordEdit");
+    }
+    static QPushButton *loginButton(LoginDialog &d)
+    {
+        return d.findChild<QPushButton *>("LoginButton");
+    }
     static QToolButton *offlineButton(LoginDialog &d)
     {
         return d.findChild<QToolButton *>("WorkOfflineButton");
@@ -217,11 +223,14 @@ private slots:
         QTest::addColumn<QString>("account");
         QTest::addColumn<QStringList>("opened");
         QTest::newRow("https") << "https://acc.test/accounts/lumivex/"
-                               << QStringList { "https://acc.test/accounts/lumivex/",
-                                                "https://acc.test/accounts/lumivex/delete.html",
-                                                "https://acc.test/accounts/lumivex/forgotpassword.html" };
+                               << QStringList {
+                                      "https://acc.test/accounts/lumivex/",
+                                      "https://acc.test/accounts/lumivex/delete.html",
+                                      "https://acc.test/accounts/lumivex/forgotpassword.html"
+                                  };
         QTest::newRow("http") << "http://acc.test/a/"
-                              << QStringList { "http://acc.test/a/", "http://acc.test/a/delete.html",
+                              << QStringList { "http://acc.test/a/",
+                                               "http://acc.test/a/delete.html",
                                                "http://acc.test/a/forgotpassword.html" };
         QTest::newRow("file") << "file:///etc/" << QStringList();
         QTest::newRow("script") << "javascript:alert(1)//" << QStringList();
@@ -232,9 +241,12 @@ private slots:
         QFETCH(QString, account);
         QFETCH(QStringList, opened);
         UrlCatcher catcher;
-        const QByteArray reply = QJsonDocument(QJsonObject {
-            { "functions", QJsonObject { { "urls", QJsonObject { { "account", account } } } } } })
-                                     .toJson();
+        const QByteArray reply =
+            QJsonDocument(
+                QJsonObject {
+                    { "functions",
+                      QJsonObject { { "urls", QJsonObject { { "account", account } } } } } })
+                .toJson();
         UserData::instance()->parseAccount(QJsonDocument::fromJson(reply).object());
         LoginDialog dialog;
         dialog.findChild<QToolButton *>("RegisterButton")->click();

@@ -42,7 +42,8 @@ private:
 
     void pointAt(const QUrl &url)
     {
-        AppConfig::instance()->setValue(QStringLiteral("web/server"), url.toString(QUrl::RemovePath));
+        AppConfig::instance()->setValue(QStringLiteral("web/server"),
+                                        url.toString(QUrl::RemovePath));
         NetworkManager::instance()->setServer(QStringLiteral("en"));
     }
 
@@ -76,14 +77,16 @@ private slots:
         LoginManager manager;
         manager.setLanguage(QStringLiteral("de"));
         QSignalSpy begun(&manager, &LoginManager::beginlogin);
-        QCOMPARE(logIn(manager, QStringLiteral(" demo "), QStringLiteral(" demo "), false), QString());
+        QCOMPARE(logIn(manager, QStringLiteral(" demo "), QStringLiteral(" demo "), false),
+                 QString());
         QCOMPARE(begun.count(), 1);
         UserData *user = UserData::instance();
         QVERIFY(user->loaded());
         QCOMPARE(user->fname(), QStringLiteral("Demo"));
         QCOMPARE(user->login(), QStringLiteral("demo"));
         // The service's own map replaced the defaults: its account page is its own.
-        QVERIFY(user->getFunctionOptionString("urls", "account").startsWith(m_service->url().toString()));
+        QVERIFY(user->getFunctionOptionString("urls", "account")
+                    .startsWith(m_service->url().toString()));
         QCOMPARE(ContentSourceManager::instance()->login(), QStringLiteral("demo"));
         QCOMPARE(ContentSourceManager::instance()->password(), user->password());
         // The manager keeps what was typed.
@@ -92,7 +95,8 @@ private slots:
         QCOMPARE(logIn(manager, QStringLiteral("demo"), QStringLiteral("demo"), false), QString());
         manager.readConfig();
         QCOMPARE(manager.logins(), QStringList { "demo" });
-        QCOMPARE(AppConfig::instance()->value("logins/list").toStringList(), QStringList { "demo" });
+        QCOMPARE(AppConfig::instance()->value("logins/list").toStringList(),
+                 QStringList { "demo" });
 
         QCOMPARE(logIn(manager, QStringLiteral("demo"), QStringLiteral("wrong"), false),
                  QStringLiteral("Incorrect password, please try again."));
@@ -107,17 +111,18 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("error");
         QTest::newRow("success") << resultAnswer(R"({"errorcode":0})") << "";
-        QTest::newRow("no connection") << resultAnswer(R"({"errorcode":-1})")
-                                       << "Please check internet connection.";
-        QTest::newRow("unknown login") << resultAnswer(R"({"errorcode":1})")
-                                       << "Invalid login or password. Please try again.";
-        QTest::newRow("wrong password") << resultAnswer(R"({"errorcode":2})")
-                                        << "Incorrect password, please try again.";
+        QTest::newRow("no connection")
+            << resultAnswer(R"({"errorcode":-1})") << "Please check internet connection.";
+        QTest::newRow("unknown login")
+            << resultAnswer(R"({"errorcode":1})") << "Invalid login or password. Please try again.";
+        QTest::newRow("wrong password")
+            << resultAnswer(R"({"errorcode":2})") << "Incorrect password, please try again.";
         QTest::newRow("old version")
             << resultAnswer(R"({"errorcode":6})")
             << "You are using old version of Lumivex software. Please update your Lumivex.";
-        QTest::newRow("other code") << resultAnswer(R"({"errorcode":42})")
-                                    << "The server could not log you in (error 42). Please try again later.";
+        QTest::newRow("other code")
+            << resultAnswer(R"({"errorcode":42})")
+            << "The server could not log you in (error 42). Please try again later.";
         QTest::newRow("missing code")
             << resultAnswer(R"({"fname":"x"})")
             << "The server sent a reply that could not be read. Please try again later.";
@@ -125,9 +130,11 @@ private slots:
             << resultAnswer(R"({"errorcode":"0"})")
             << "The server sent a reply that could not be read. Please try again later.";
         QTest::newRow("result not an object")
-            << resultAnswer("0") << "The server sent a reply that could not be read. Please try again later.";
+            << resultAnswer("0")
+            << "The server sent a reply that could not be read. Please try again later.";
         QTest::newRow("error reply")
-            << TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"x"}})")
+            << TestHttpServer::httpAnswer(
+                   R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"x"}})")
             << "Error connect to server. Please check internet connection.";
         QTest::newRow("HTTP error") << TestHttpServer::httpAnswer("down", 503, "Unavailable")
                                     << "Error connect to server. Please check internet connection.";
@@ -151,7 +158,8 @@ private slots:
     void rememberAndForget()
     {
         LoginManager manager;
-        QCOMPARE(logIn(manager, QStringLiteral(" demo"), QStringLiteral(" demo "), true), QString());
+        QCOMPARE(logIn(manager, QStringLiteral(" demo"), QStringLiteral(" demo "), true),
+                 QString());
         QCOMPARE(m_store->passwords, (QHash<QString, QString> { { "demo", "demo" } }));
         // Nothing secret in the settings file.
         const QString ini = QString::fromUtf8(readFileBytes(m_dir.filePath("config.ini")));
@@ -212,7 +220,8 @@ private slots:
         QTest::newRow("equal") << QVariant(5) << QByteArray(R"({"lvd":5})") << false << false << 5;
         QTest::newRow("higher") << QVariant(5) << QByteArray(R"({"lvd":6})") << true << false << 6;
         QTest::newRow("new name") << QVariant() << QByteArray(R"({"lvd":1})") << true << false << 1;
-        QTest::newRow("new name at 0") << QVariant() << QByteArray(R"({"lvd":0})") << false << false << 0;
+        QTest::newRow("new name at 0")
+            << QVariant() << QByteArray(R"({"lvd":0})") << false << false << 0;
         QTest::newRow("both higher")
             << QVariant(1) << QByteArray(R"({"lvd":2,"qv":3})") << true << true << 2;
         QTest::newRow("other names only stored")

@@ -67,16 +67,18 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("rpc");
         QTest::addColumn<QString>("relay");
-        QTest::newRow("host and port") << "127.0.0.1:8123" << "http://127.0.0.1:8123/rqx/rpc.php"
+        QTest::newRow("host and port") << "127.0.0.1:8123"
+                                       << "http://127.0.0.1:8123/rqx/rpc.php"
                                        << "ws://127.0.0.1:8080/";
         QTest::newRow("https with port") << "https://service.test:8443"
                                          << "https://service.test:8443/rqx/rpc.php"
                                          << "ws://service.test:8080/";
-        QTest::newRow("http scheme") << "http://service.test" << "http://service.test/rqx/rpc.php"
+        QTest::newRow("http scheme") << "http://service.test"
+                                     << "http://service.test/rqx/rpc.php"
                                      << "ws://service.test:8080/";
-        QTest::newRow("other schemes fall back to http")
-            << "ftp://service.test:21" << "http://service.test:21/rqx/rpc.php"
-            << "ws://service.test:8080/";
+        QTest::newRow("other schemes fall back to http") << "ftp://service.test:21"
+                                                         << "http://service.test:21/rqx/rpc.php"
+                                                         << "ws://service.test:8080/";
     }
     void configuredAddresses()
     {

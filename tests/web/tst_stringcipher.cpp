@@ -58,7 +58,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(cipher.decipher(first)), text);
         QCOMPARE(cipher.decipherText(cipher.encipherText(text)), text);
         // Another key cannot read it.
-        QVERIFY(StringCipher(Key ^ 0x0101010101010101ULL).decipherText(cipher.encipherText(text)) != text
+        QVERIFY(StringCipher(Key ^ 0x0101010101010101ULL).decipherText(cipher.encipherText(text))
+                    != text
                 || text.isEmpty());
     }
 
@@ -91,9 +92,9 @@ private slots:
             << chain(4, QByteArray("\x11short")) << QByteArray();
         const QByteArray payload("hashed payload");
         QTest::newRow("hash form")
-            << chain(4, QByteArray(1, '\x22')
-                            + QCryptographicHash::hash(payload, QCryptographicHash::Sha1)
-                            + payload)
+            << chain(4,
+                     QByteArray(1, '\x22')
+                         + QCryptographicHash::hash(payload, QCryptographicHash::Sha1) + payload)
             << payload;
         QTest::newRow("check value without its two bytes")
             << chain(2, QByteArray("\x11x")) << QByteArray();
@@ -113,7 +114,9 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QString();
-        QTest::newRow("version 2") << QString::fromLatin1(QByteArray("\x02\x02" "abc").toBase64());
+        QTest::newRow("version 2") << QString::fromLatin1(QByteArray("\x02\x02"
+                                                                     "abc")
+                                                              .toBase64());
         QTest::newRow("not Base64 of a cipher") << "hello world";
     }
     void wrongVersionWarnsOnce()
@@ -127,11 +130,13 @@ private slots:
     {
         QTemporaryDir dir;
         AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
-        QCOMPARE(StringCipher::programKey(), StringCipher::defaultKeyText().toULongLong(nullptr, 16));
+        QCOMPARE(StringCipher::programKey(),
+                 StringCipher::defaultKeyText().toULongLong(nullptr, 16));
         AppConfig::instance()->setValue(QStringLiteral("web/cipherKey"), "0123456789ABCDEF");
         QCOMPARE(StringCipher::programKey(), Key);
         AppConfig::instance()->setValue(QStringLiteral("web/cipherKey"), "not hex");
-        QCOMPARE(StringCipher::programKey(), StringCipher::defaultKeyText().toULongLong(nullptr, 16));
+        QCOMPARE(StringCipher::programKey(),
+                 StringCipher::defaultKeyText().toULongLong(nullptr, 16));
         AppConfig::destroyInstance();
     }
 
@@ -159,8 +164,9 @@ private slots:
         const StringCipher cipher(LocalService::testKey().toULongLong(nullptr, 16));
         QByteArray bytes = cipher.encipher("anna|||hash|||lumivex");
         bytes[bytes.size() - 1] = char(bytes.back() ^ 0x10);
-        QVERIFY(runServiceCipher(QStringLiteral("--decipher"), QString::fromLatin1(bytes.toBase64()))
-                    .isNull());
+        QVERIFY(
+            runServiceCipher(QStringLiteral("--decipher"), QString::fromLatin1(bytes.toBase64()))
+                .isNull());
     }
 };
 

@@ -53,19 +53,32 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("text");
         // Defaults asked for: 7 and "dflt".
-        QTest::newRow("missing function") << "nothing" << "x" << false << 7 << "dflt";
-        QTest::newRow("function alone") << "view" << "" << true << 1 << "true";
-        QTest::newRow("empty function object alone") << "empty" << "" << true << 1 << "true";
-        QTest::newRow("missing option") << "view" << "teeth" << false << 7 << "dflt";
-        QTest::newRow("JSON null") << "view" << "nulled" << false << 0 << "";
-        QTest::newRow("non-object function") << "broken" << "x" << false << 7 << "dflt";
-        QTest::newRow("non-object function alone") << "broken" << "" << true << 1 << "true";
-        QTest::newRow("true") << "view" << "chakras" << true << 1 << "true";
-        QTest::newRow("number") << "view" << "count" << true << 12 << "12";
-        QTest::newRow("zero") << "view" << "zero" << false << 0 << "0";
-        QTest::newRow("text not a number") << "view" << "name" << true << 0 << "Vitality";
-        QTest::newRow("text false") << "view" << "off" << false << 0 << "False";
-        QTest::newRow("number as text") << "view" << "numtext" << true << 42 << "42";
+        QTest::newRow("missing function") << "nothing"
+                                          << "x" << false << 7 << "dflt";
+        QTest::newRow("function alone") << "view"
+                                        << "" << true << 1 << "true";
+        QTest::newRow("empty function object alone") << "empty"
+                                                     << "" << true << 1 << "true";
+        QTest::newRow("missing option") << "view"
+                                        << "teeth" << false << 7 << "dflt";
+        QTest::newRow("JSON null") << "view"
+                                   << "nulled" << false << 0 << "";
+        QTest::newRow("non-object function") << "broken"
+                                             << "x" << false << 7 << "dflt";
+        QTest::newRow("non-object function alone") << "broken"
+                                                   << "" << true << 1 << "true";
+        QTest::newRow("true") << "view"
+                              << "chakras" << true << 1 << "true";
+        QTest::newRow("number") << "view"
+                                << "count" << true << 12 << "12";
+        QTest::newRow("zero") << "view"
+                              << "zero" << false << 0 << "0";
+        QTest::newRow("text not a number") << "view"
+                                           << "name" << true << 0 << "Vitality";
+        QTest::newRow("text false") << "view"
+                                    << "off" << false << 0 << "False";
+        QTest::newRow("number as text") << "view"
+                                        << "numtext" << true << 42 << "42";
     }
     void lookups()
     {
@@ -94,7 +107,8 @@ private slots:
     void translatedBlanks()
     {
         UserData *user = UserData::instance();
-        user->parseAccount(json(R"({"functions": {"view": {"blank": "   ", "name": " Vitality "}}})"));
+        user->parseAccount(
+            json(R"({"functions": {"view": {"blank": "   ", "name": " Vitality "}}})"));
         QCOMPARE(user->getTranslated("view", "blank"), QString());
         QCOMPARE(user->getTranslated("view", "name"), QStringLiteral("Vitality"));
     }
@@ -105,7 +119,8 @@ private slots:
         QSignalSpy loaded(user, &UserData::loadedChanged);
         QSignalSpy account(user, &UserData::accountNameChanged);
         user->setLogin("anna");
-        AppConfig::instance()->setValue("main/receivedcount", QVariantMap { { "anna", 1 }, { "bert", 5 } });
+        AppConfig::instance()->setValue("main/receivedcount",
+                                        QVariantMap { { "anna", 1 }, { "bert", 5 } });
         user->parseAccount(json(R"({"fname": "Anna", "lname": "Berg", "sex": 2,
             "birthday": "1990-04-30", "account": "Clinic", "sentexpcount": 3})"));
         QVERIFY(user->loaded());

@@ -66,10 +66,14 @@ private slots:
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("outcome");
-        QTest::newRow("demo account") << "demo" << "demo" << 0;
-        QTest::newRow("wrong password") << "demo" << "Demo" << 2;
-        QTest::newRow("unknown login") << "nobody" << "demo" << 1;
-        QTest::newRow("login in other case") << "DEMO" << "demo" << 1;
+        QTest::newRow("demo account") << "demo"
+                                      << "demo" << 0;
+        QTest::newRow("wrong password") << "demo"
+                                        << "Demo" << 2;
+        QTest::newRow("unknown login") << "nobody"
+                                       << "demo" << 1;
+        QTest::newRow("login in other case") << "DEMO"
+                                             << "demo" << 1;
     }
     void logins()
     {
@@ -87,7 +91,12 @@ private slots:
         QVERIFY(source.blockingCallObject(QStringLiteral("user_getInfo"),
                                           { { "softversion", "6.1.3.88" } }, result));
         QCOMPARE(result.value("fname").toString(), QStringLiteral("Demo"));
-        QVERIFY(result.value("functions").toObject().value("scan").toObject().value("full_scan").toBool());
+        QVERIFY(result.value("functions")
+                    .toObject()
+                    .value("scan")
+                    .toObject()
+                    .value("full_scan")
+                    .toBool());
         const QJsonObject versions = result.value("data_res_versions").toObject();
         QVERIFY(versions.value("lvd").isDouble());
         QVERIFY(versions.value("qv").isDouble());
@@ -110,9 +119,9 @@ private slots:
         QTest::newRow("no login data")
             << QByteArray(R"({"jsonrpc":"2.0","id":1,"method":"user_getInfo","params":{}})")
             << -32602;
-        QTest::newRow("login data that does not decipher")
-            << QByteArray(R"({"jsonrpc":"2.0","id":1,"method":"user_getInfo","params":{"logindata":"AwJhYmNk"}})")
-            << -32602;
+        QTest::newRow("login data that does not decipher") << QByteArray(
+            R"({"jsonrpc":"2.0","id":1,"method":"user_getInfo","params":{"logindata":"AwJhYmNk"}})")
+                                                           << -32602;
     }
     void malformedRequests()
     {
