@@ -8,6 +8,10 @@
 #include "textutils.h"
 #include "compare/compare.h"
 #include "data/fingerpropertylist.h"
+#include "params/analysiszoneslist.h"
+#include "params/chakrainformation.h"
+#include "params/doshainformation.h"
+#include "web/contentsourcemanager.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -116,6 +120,7 @@ AppEngine::AppEngine()
 
     AppConfig::instance()->load(configFilePath());
     QNetworkProxyFactory::setUseSystemConfiguration(true);
+    ContentSourceManager::initialize();
     loadLanguages();
     measureDiskSpace();
     m_startYear = QDate::currentDate().year() + 10;
@@ -125,9 +130,13 @@ AppEngine::~AppEngine()
 {
     log(QStringLiteral("Exit from %1!").arg(productName()));
     Compare::destroyInstance();
+    ContentSourceManager::destroyInstance();
     AppConfig::destroyInstance();
     IconSource::destroyInstance();
+    ChakraInformation::destroyInstance();
+    AnalysisZonesList::destroyInstance();
     FingerPropertyList::destroyInstance();
+    DoshaInformation::destroyInstance();
     DebugLogger::destroyInstance();
 }
 
@@ -236,7 +245,10 @@ void AppEngine::setCurrentLangIndex(int value)
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languages.at(value)->locale());
     // The translated catalogues follow the new language.
+    ChakraInformation::instance()->loadItems();
+    AnalysisZonesList::instance()->loadItems();
     FingerPropertyList::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
     emit currentLangIndexChanged();
 }
 

@@ -48,8 +48,6 @@ public:
 
     // Where the updater program keeps its own log.
     static QString updaterLogFilePath();
-    // The text with the values of "logindata", passwords and "pass=" parameters replaced.
-    static QString maskCredentials(const QString &text);
 
 private:
     friend class Singleton<DebugLogger>;

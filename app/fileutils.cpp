@@ -57,6 +57,12 @@ QString appSubDirPath(const QString &name)
 
 QString dataDirPath()
 {
+#ifndef Q_OS_WIN
+    // Outside Windows the data always belong to the user, wherever the program lies; only a
+    // program folder set for tests or a run from a build tree keeps the folder rule below.
+    if (appDirOverride().isEmpty())
+        return withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+#endif
     const QString appDir = appDirPath();
     // An installed program cannot write beside itself: there the data belongs to the user.
     if (appDir.contains(QLatin1String("Program Files"), Qt::CaseInsensitive)

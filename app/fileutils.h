@@ -19,8 +19,10 @@ QString appDirPath();
 void setAppDirPathOverride(const QString &path);
 QString appSubDirPath(const QString &name);
 
-// The data folder: the application folder, or the per-user application-data folder when the
-// application folder's path contains "Program Files" in any case or cannot be written to.
+// The data folder: on Linux the per-user application-data folder; on Windows (and for a
+// program folder set with setAppDirPathOverride) the application folder, or the per-user folder
+// when the application folder's path contains "Program Files" in any case or cannot be written
+// to.
 QString dataDirPath();
 QString configFilePath();
 void ensureDirExists(const QString &path);

@@ -1,12 +1,14 @@
 #include "programstart.h"
 
-#include "appconfig.h"
+#include "debuglogger.h"
 #include "appenginewidgets.h"
 #include "singleinstance.h"
 #include "textutils.h"
 #include "compare/compare.h"
 #include "mainwindow/mainwindow.h"
 #include "web/logindialog.h"
+#include "web/loginmanager.h"
+#include "web/userdata.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -73,6 +75,7 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
         auto window = std::make_unique<MainWindow>();
         window->handleMessage(startMessage);
         window->show();
+        writeDebugLog(QStringLiteral("Main window opened for %1").arg(UserData::instance()->login()));
         QObject::connect(&instance, &SingleInstance::messageReceived, window.get(),
                          &MainWindow::handleMessage);
         instance.setActivationWindow(window.get(), false);
@@ -88,6 +91,7 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
             return result;
         }
         Compare::instance()->clear();
-        AppConfig::instance()->setValue(QStringLiteral("defl/rm"), false);
+        // Logging out forgets the remembered password.
+        LoginManager::forgetRemembered();
     }
 }

@@ -44,6 +44,13 @@ DataFile::DataFile(QObject *parent)
 void DataFile::createParameterSets()
 {
     // Created, and loaded, in this order.
+    m_auraParams[0] = new AuraParams(this);
+    attachParameterSet(m_auraParams[0],
+                       { { ExperimentTypes::FULL_SCAN, "energy/efield" },
+                         { ExperimentTypes::BA_SCAN, "before/energy/efield" } });
+    m_auraParams[1] = new AuraParams(this);
+    attachParameterSet(m_auraParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/efield" } });
+
     m_analysisParams[0] = new AnalysisParams(this);
     attachParameterSet(m_analysisParams[0],
                        { { ExperimentTypes::FULL_SCAN, "energy/params" },
@@ -51,6 +58,19 @@ void DataFile::createParameterSets()
                          { ExperimentTypes::BA_SCAN, "before/energy/params" } });
     m_analysisParams[1] = new AnalysisParams(this);
     attachParameterSet(m_analysisParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/params" } });
+
+    m_calibrationParams = new CalibrationParams(this);
+    attachParameterSet(m_calibrationParams,
+                       { { ExperimentTypes::FULL_SCAN, "energy/calibration" },
+                         { ExperimentTypes::STRESSTEST_SCAN, "params/calibration" },
+                         { ExperimentTypes::ONEFINGER_SCAN, "fingerlist/calibration" } });
+
+    m_chakraParams[0] = new ChakraParams(this);
+    attachParameterSet(m_chakraParams[0],
+                       { { ExperimentTypes::FULL_SCAN, "energy/chakras" },
+                         { ExperimentTypes::BA_SCAN, "before/energy/chakras" } });
+    m_chakraParams[1] = new ChakraParams(this);
+    attachParameterSet(m_chakraParams[1], { { ExperimentTypes::BA_SCAN, "after/energy/chakras" } });
 
     m_diagramParams[0] = new DiagramParams(this);
     attachParameterSet(m_diagramParams[0],
@@ -72,6 +92,18 @@ void DataFile::createParameterSets()
     attachParameterSet(m_lifestyleParams, { { ExperimentTypes::FULL_SCAN, "energy/lifestyle" } });
     m_enneagramParams = new EnneagramParams(this);
     attachParameterSet(m_enneagramParams, { { ExperimentTypes::FULL_SCAN, "energy/enneagram" } });
+    m_organsParams = new OrgansParams(this);
+    attachParameterSet(m_organsParams, { { ExperimentTypes::FULL_SCAN, "energy/organs" } });
+}
+
+AuraParams *DataFile::auraParams(bool after) const
+{
+    return m_auraParams[after ? 1 : 0];
+}
+
+CalibrationParams *DataFile::calibrationParams() const
+{
+    return m_calibrationParams;
 }
 
 FingerParams *DataFile::fingerParams(bool after) const
@@ -84,9 +116,19 @@ AnalysisParams *DataFile::analysisParams(bool after) const
     return m_analysisParams[after ? 1 : 0];
 }
 
+ChakraParams *DataFile::chakraParams(bool after) const
+{
+    return m_chakraParams[after ? 1 : 0];
+}
+
 DiagramParams *DataFile::diagramParams(bool after) const
 {
     return m_diagramParams[after ? 1 : 0];
+}
+
+OrgansParams *DataFile::organsParams() const
+{
+    return m_organsParams;
 }
 
 DataFile::~DataFile() = default;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "data/experimenttypes.h"
+#include "data/auraparams.h"
 #include "params/analysisparams.h"
+#include "params/calibrationparams.h"
+#include "params/chakraparams.h"
 #include "params/diagramparams.h"
 #include "params/enneagramparams.h"
 #include "params/lifestyleparams.h"
+#include "params/organsparams.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -74,13 +78,17 @@ public:
 
     // The parameter sets. Kinds read twice by a before/after experiment have a "before" set, which
     // every other experiment type reads into, and an "after" set.
+    Q_INVOKABLE AuraParams *auraParams(bool after = false) const;
     Q_INVOKABLE FingerParams *fingerParams(bool after = false) const;
     Q_INVOKABLE AnalysisParams *analysisParams(bool after = false) const;
+    Q_INVOKABLE ChakraParams *chakraParams(bool after = false) const;
     Q_INVOKABLE DiagramParams *diagramParams(bool after = false) const;
     // The lifestyle spheres of a full scan.
     Q_INVOKABLE LifestyleParams *lifestyleParams() const { return m_lifestyleParams; }
     // The enneagram types of a full scan.
     Q_INVOKABLE EnneagramParams *enneagramParams() const { return m_enneagramParams; }
+    Q_INVOKABLE CalibrationParams *calibrationParams() const;
+    Q_INVOKABLE OrgansParams *organsParams() const;
 
     // Tree access with paths relative to the root tag.
     LVDNode *findNode(const QString &path) const;
@@ -185,11 +193,15 @@ private:
     QString m_offlineDataString;
     std::vector<AttachedSet> m_sets;
     // Before and after sets, [0] before.
+    AuraParams *m_auraParams[2];
     FingerParams *m_fingerParams[2];
+    CalibrationParams *m_calibrationParams;
     AnalysisParams *m_analysisParams[2];
+    ChakraParams *m_chakraParams[2];
     DiagramParams *m_diagramParams[2];
     LifestyleParams *m_lifestyleParams;
     EnneagramParams *m_enneagramParams;
+    OrgansParams *m_organsParams;
 };
 
 using DataFileList = QVector<DataFile *>;

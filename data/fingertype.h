@@ -8,7 +8,9 @@ class FingerType : public QObject
 {
     Q_OBJECT
 public:
-    enum Type {
+    // Backed by int: data files may name finger codes outside 0..9, and holding one must be
+    // well-defined.
+    enum Type : int {
         FINGER_1R = 0,
         FINGER_2R,
         FINGER_3R,

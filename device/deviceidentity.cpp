@@ -5,6 +5,9 @@
 #include "device/zovdevice.h"
 #include "device/zovemulator.h"
 #include "device/zovhardware.h"
+#include "device/zovlumivex.h"
+#include "device/zovlumivex2.h"
+#include "device/zovlumivex3.h"
 
 namespace {
 
@@ -69,11 +72,14 @@ DeviceIdentity::DeviceClass DeviceIdentity::deviceClass(const QString &identity)
 ZovDevice *DeviceIdentity::createDevice(const QString &identity)
 {
     switch (deviceClass(identity)) {
+    case FirstGeneration:
+        return new ZovLumivex;
+    case SecondGeneration:
+        return new ZovLumivex2;
+    case ThirdGeneration:
+        return new ZovLumivex3;
     case Emulated:
         return new ZovEmulator;
-    case FirstGeneration:
-    case SecondGeneration:
-    case ThirdGeneration:
     case NoDeviceClass:
         break;
     }
@@ -91,6 +97,9 @@ bool DeviceIdentity::adoptTransportIdentity(ZovDevice *device, const ZovHardware
             return false;
         }
         device->setChipId(hardware->chipId());
+        // The device opened without a chip id; its post-processing values live under the one
+        // it has now.
+        device->loadImageProcessing();
     }
     if (device->chipId().isEmpty()) {
         *error = QStringLiteral("ChipId is empty.");

@@ -34,6 +34,7 @@ ZovDevice::ZovDevice(QObject *parent)
     : QObject(parent)
 {
     m_type.clear();
+    m_monotonic.start();
 }
 
 ZovDevice::~ZovDevice()
@@ -123,6 +124,10 @@ bool ZovDevice::open(ZovHardware *hardware)
 
 void ZovDevice::loadImageProcessing()
 {
+    // Without a chip id there is no group of this camera: a shared "device_" group would hand
+    // one camera's values to another.
+    if (m_chipId.isEmpty())
+        return;
     AppConfig *config = AppConfig::instance();
     config->beginGroup(settingsGroup(m_chipId));
     m_processImage = config->boolValue(ProcessImageKey, m_processImage);
@@ -323,4 +328,32 @@ bool ZovDevice::isPlausibleImageSize(const QSize &size)
 {
     return size.width() > 0 && size.height() > 0 && size.width() <= MaxImageSide
         && size.height() <= MaxImageSide;
+}
+
+void ZovDevice::setClock(std::function<qint64()> now)
+{
+    m_clock = std::move(now);
+}
+
+qint64 ZovDevice::clockMs() const
+{
+    return m_clock ? m_clock() : m_monotonic.elapsed();
+}
+
+bool ZovDevice::hasFanParameter() const
+{
+    return findParameter(QStringLiteral("fan_on")) != nullptr;
+}
+
+int ZovDevice::fanTimeoutParameter() const
+{
+    const DeviceParameter *parameter = findParameter(QStringLiteral("fan_timeout"));
+    return parameter ? parameter->value().toInt() : 0;
+}
+
+bool ZovDevice::switchFanParameter(bool on)
+{
+    if (!hasFanParameter())
+        return true;
+    return setParameters({ { QStringLiteral("fan_on"), on ? 1 : 0 } });
 }

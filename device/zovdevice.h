@@ -11,6 +11,10 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <QElapsedTimer>
+
+#include <functional>
+
 class DeviceParameter;
 class ZovHardware;
 
@@ -100,6 +104,13 @@ public:
     // Writes the post-processing values to the group "device_" + chip id; nothing without a
     // chip id.
     void saveImageProcessing() const;
+    // Reads them back from that group (stored values outside their ranges are clamped); nothing
+    // without a chip id. open() runs it; a device that learns its chip id later runs it again.
+    void loadImageProcessing();
+
+    // Replaces the monotonic clock (milliseconds) behind the device's periodic work; for tests.
+    void setClock(std::function<qint64()> now);
+    qint64 clockMs() const;
 
     // Reads the parameter values from the device into the parameter list.
     virtual bool readParams() = 0;
@@ -148,9 +159,14 @@ protected:
     void deleteParameters();
     static bool isPlausibleImageSize(const QSize &size);
 
-private:
-    void loadImageProcessing();
+    // The fan as devices with "fan_on" and "fan_timeout" parameters have it: supported when
+    // "fan_on" exists; switching goes through setParameters, so nothing is sent for the state
+    // the fan already has.
+    bool hasFanParameter() const;
+    int fanTimeoutParameter() const;
+    bool switchFanParameter(bool on);
 
+private:
     QString m_chipId;
     QString m_serialNumber;
     QSize m_imageSize { -1, -1 };
@@ -161,4 +177,6 @@ private:
     DeviceType m_type;
     ZovHardware *m_hardware = nullptr;
     QVector<DeviceParameter *> m_parameters;
+    std::function<qint64()> m_clock;
+    QElapsedTimer m_monotonic;
 };

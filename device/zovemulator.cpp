@@ -129,18 +129,6 @@ void ZovEmulator::stepAutomaton()
     std::swap(m_generationA, m_generationB);
 }
 
-void ZovEmulator::setClock(std::function<qint64()> now)
-{
-    m_clock = std::move(now);
-}
-
-qint64 ZovEmulator::now() const
-{
-    if (m_clock)
-        return m_clock();
-    return m_monotonic.isValid() ? m_monotonic.elapsed() : 0;
-}
-
 bool ZovEmulator::initialise()
 {
     setChipId(fixedChipId());
@@ -149,8 +137,7 @@ bool ZovEmulator::initialise()
                                        .arg(chipId())
                                        .arg(FrameWidth)
                                        .arg(FrameHeight));
-    m_monotonic.start();
-    m_clockStart = now();
+    m_clockStart = clockMs();
     m_clockStarted = true;
     return readParams();
 }
@@ -172,20 +159,17 @@ bool ZovEmulator::writeParams(const QStringList &names)
 
 bool ZovEmulator::fanSupported() const
 {
-    return findParameter(QStringLiteral("fan_on")) != nullptr;
+    return hasFanParameter();
 }
 
 int ZovEmulator::fanTimeout() const
 {
-    const DeviceParameter *parameter = findParameter(QStringLiteral("fan_timeout"));
-    return parameter ? parameter->value().toInt() : 0;
+    return fanTimeoutParameter();
 }
 
 bool ZovEmulator::setFanOn(bool on)
 {
-    if (!fanSupported())
-        return true;
-    return setParameters({ { QStringLiteral("fan_on"), on ? 1 : 0 } });
+    return switchFanParameter(on);
 }
 
 void ZovEmulator::processTicker(int counter)
@@ -198,8 +182,8 @@ bool ZovEmulator::getImages(FrameList &frames, bool &compressed, int finger, boo
     Q_UNUSED(finger)
     Q_UNUSED(fromBuffer)
     compressed = false;
-    if (m_clockStarted && now() - m_clockStart > RefreshInterval) {
-        m_clockStart = now();
+    if (m_clockStarted && clockMs() - m_clockStart > RefreshInterval) {
+        m_clockStart = clockMs();
         readParams();
     }
     DebugLogger::instance()->write(QStringLiteral("Emulator: scanning"));

@@ -2,10 +2,7 @@
 
 #include "device/zovdevice.h"
 
-#include <QElapsedTimer>
-
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 // The emulated camera: every scan yields one synthetic glow frame of 370 x 285, a ring of
@@ -43,10 +40,6 @@ public:
     int fanTimeout() const override;
     bool setFanOn(bool on) override;
 
-    // Replaces the clock of the periodic parameter refresh (milliseconds of a monotonic
-    // clock); for tests.
-    void setClock(std::function<qint64()> now);
-
     // The automaton's newest generation and the one frames are drawn from; the pixel map.
     const std::uint8_t *newestGeneration() const { return m_generationA.get(); }
     const std::uint8_t *drawnGeneration() const { return m_generationB.get(); }
@@ -63,14 +56,11 @@ protected:
 
 private:
     void buildPixelMap();
-    qint64 now() const;
 
     std::unique_ptr<std::uint8_t[]> m_generationA;
     std::unique_ptr<std::uint8_t[]> m_generationB;
     std::unique_ptr<std::uint8_t[]> m_frame;
     std::unique_ptr<quint16[]> m_pixelMap;
-    std::function<qint64()> m_clock;
-    QElapsedTimer m_monotonic;
     qint64 m_clockStart = 0;
     bool m_clockStarted = false;
 };

@@ -78,3 +78,19 @@ QString DeviceParameter::toString() const
             + QLatin1Char(')');
     return text;
 }
+
+DeviceParameterValue DeviceParameter::snapshot() const
+{
+    return { int(m_type), m_name, m_description, m_value, m_min, m_max, m_readOnly };
+}
+
+void DeviceParameter::assign(const DeviceParameterValue &values)
+{
+    setType(Type(values.type));
+    setName(values.name);
+    setDescription(values.description);
+    setValue(values.value);
+    setMin(values.min);
+    setMax(values.max);
+    setReadOnly(values.readOnly);
+}

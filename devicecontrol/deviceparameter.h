@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicecontrol/deviceparametervalue.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -47,6 +49,11 @@ public:
                        bool readOnly);
     // Bounds that compare equal (both unset included) mean that the value has none.
     bool hasLimits() const { return m_min != m_max; }
+
+    // The seven values as plain data, and back through the setters (each with its signal on a
+    // change).
+    DeviceParameterValue snapshot() const;
+    void assign(const DeviceParameterValue &values);
 
     // The parameter for the log, e.g. "hi_volt (int): 300 (0, 500)"; the bounds only when both
     // are set.

@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the log's credential masking: it must not crash, and masking what it
 // already masked must change nothing.
-#include "app/debuglogger.h"
+#include "app/credentialmask.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,8 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
-    const QString masked = DebugLogger::maskCredentials(text);
-    if (DebugLogger::maskCredentials(masked) != masked)
+    const QString masked = maskCredentials(text);
+    if (maskCredentials(masked) != masked)
         std::abort();
     return 0;
 }

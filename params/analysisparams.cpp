@@ -49,7 +49,8 @@ void AnalysisParams::load(const QString &path, ExperimentTypes::Type type)
     if (node->item(reserveLeaf)) {
         reserve = node->getDouble(reserveLeaf, 0);
     } else if (type == ExperimentTypes::FULL_SCAN) {
-        if (const LVDNode *diagram = experiment()->findNode(QStringLiteral("energy/diagram/common")))
+        if (const LVDNode *diagram =
+                experiment()->findNode(QStringLiteral("energy/diagram/common")))
             reserve = diagram->getDouble(QStringLiteral("hs"), 0);
     }
     setEnergyReserve(reserve);

@@ -32,7 +32,8 @@ class AnalysisParams : public ParamsBase
     Q_PROPERTY(QString energyReserveDescription READ energyReserveDescription CONSTANT)
     Q_PROPERTY(double resilience READ resilience WRITE setResilience NOTIFY resilienceChanged)
     Q_PROPERTY(QString resilienceDescription READ resilienceDescription CONSTANT)
-    Q_PROPERTY(QString organsDisalanceEnergyDescription READ organsDisalanceEnergyDescription CONSTANT)
+    Q_PROPERTY(
+        QString organsDisalanceEnergyDescription READ organsDisalanceEnergyDescription CONSTANT)
 
 public:
     explicit AnalysisParams(DataFile *parent);

@@ -2,7 +2,7 @@
 
 #include "params/analysiszone.h"
 #include "params/changerule.h"
-#include "params/listproperty.h"
+#include "data/readonlylistproperty.h"
 
 #include <algorithm>
 
@@ -66,8 +66,9 @@ AnalysisZone *AnalysisZones::findZoneByValue(double value) const
 {
     if (m_zones.isEmpty())
         return nullptr;
-    const auto it = std::find_if(m_zones.cbegin(), m_zones.cend(),
-                                 [value](const AnalysisZone *zone) { return zone->max() >= value; });
+    const auto it =
+        std::find_if(m_zones.cbegin(), m_zones.cend(),
+                     [value](const AnalysisZone *zone) { return zone->max() >= value; });
     return it != m_zones.cend() ? *it : m_zones.last();
 }
 

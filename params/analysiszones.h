@@ -27,10 +27,9 @@ public:
     QQmlListProperty<AnalysisZone> zonesProperty();
 
     // Appends a zone. The bar layout is not updated: call recalcPercents after the last zone.
-    void addZone(double min, double max, double sizek, const QString &name,
-                 const QColor &zoneColor, const QString &valueName = QString(),
-                 double subZonePos = 0, double subZoneWidth = 0,
-                 const QColor &subZoneColor = QColor(Qt::transparent));
+    void addZone(double min, double max, double sizek, const QString &name, const QColor &zoneColor,
+                 const QString &valueName = QString(), double subZonePos = 0,
+                 double subZoneWidth = 0, const QColor &subZoneColor = QColor(Qt::transparent));
     // Lays the zones out along the bar, each taking its weight's share of the whole.
     void recalcPercents();
     // Deletes every zone.

@@ -36,10 +36,10 @@ void fill(AnalysisZones *scale, const QString &title, std::initializer_list<Zone
     if (!scale->zones().isEmpty())
         scale->clear();
     for (const ZoneRow &row : rows) {
-        scale->addZone(row.min / boundScale, row.max / boundScale, row.sizek,
-                       QCoreApplication::translate("AnalysisZonesList", row.name.source,
-                                                   row.name.comment),
-                       row.colour, QString(), row.subZonePos, row.subZoneWidth, row.subZoneColor);
+        scale->addZone(
+            row.min / boundScale, row.max / boundScale, row.sizek,
+            QCoreApplication::translate("AnalysisZonesList", row.name.source, row.name.comment),
+            row.colour, QString(), row.subZonePos, row.subZoneWidth, row.subZoneColor);
     }
     scale->recalcPercents();
 }
@@ -59,8 +59,7 @@ const std::initializer_list<ZoneRow> &energyRows()
         { 40, 60, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Optimal", "Energy"), green },
         { 60, 80, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Heightened", "Energy"),
           QColor(0xfbf9d2) },
-        { 80, 100, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Energy"),
-          QColor(0xfcf5a5) },
+        { 80, 100, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Energy"), QColor(0xfcf5a5) },
     };
     return rows;
 }
@@ -83,41 +82,39 @@ AnalysisZonesList::~AnalysisZonesList() = default;
 
 void AnalysisZonesList::loadItems()
 {
-    fill(m_stress, analysisTitle("Stress"),
-         {
-             { 0, 2, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Low", "Stress"),
-               QColor(0xfbf9d2) },
-             { 2, 3, 3, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Optimal", "Stress"),
-               green.lighter(110), 0.5, 0.5, green },
-             { 3, 4, 3, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Increased", "Stress"),
-               green.darker(110), 0.5, 0.5, green.darker(120) },
-             { 4, 6, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Stress"),
-               QColor(0xfcd8a5) },
-             { 6, 8, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Very high", "Stress"),
-               QColor(0xf0ba8a) },
-             { 8, 10, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Excessive", "Stress"),
-               QColor(0xe6859f) },
-         });
+    fill(
+        m_stress, analysisTitle("Stress"),
+        {
+            { 0, 2, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Low", "Stress"), QColor(0xfbf9d2) },
+            { 2, 3, 3, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Optimal", "Stress"),
+              green.lighter(110), 0.5, 0.5, green },
+            { 3, 4, 3, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Increased", "Stress"),
+              green.darker(110), 0.5, 0.5, green.darker(120) },
+            { 4, 6, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Stress"),
+              QColor(0xfcd8a5) },
+            { 6, 8, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Very high", "Stress"),
+              QColor(0xf0ba8a) },
+            { 8, 10, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Excessive", "Stress"),
+              QColor(0xe6859f) },
+        });
     fill(m_energy, analysisTitle("Energy"), energyRows());
     fill(m_energyOne, analysisTitle("Energy"), energyRows(), 10.0);
-    fill(m_organsDisbalanceDomination,
-         analysisTitle("Balance Sympathetic/Parasympathetic") + QLatin1Char(',')
-             + energyUnitText(false),
-         {
-             { -4, -2.3, 17,
-               QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Disbalance energy"),
-               QColor(0xe6859f) },
-             { -2.3, -1.5, 8,
-               QT_TRANSLATE_NOOP3("AnalysisZonesList", "Medium", "Disbalance energy"),
-               QColor(0xfcf5a5) },
-             { -1.5, 1.5, 30,
-               QT_TRANSLATE_NOOP3("AnalysisZonesList", "Optimal", "Disbalance energy"), green },
-             { 1.5, 2.3, 8,
-               QT_TRANSLATE_NOOP3("AnalysisZonesList", "Medium", "Disbalance energy"),
-               QColor(0xfcf5a5) },
-             { 2.3, 4, 17, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Disbalance energy"),
-               QColor(0xe6859f) },
-         });
+    fill(
+        m_organsDisbalanceDomination,
+        analysisTitle("Balance Sympathetic/Parasympathetic") + QLatin1Char(',')
+            + energyUnitText(false),
+        {
+            { -4, -2.3, 17, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Disbalance energy"),
+              QColor(0xe6859f) },
+            { -2.3, -1.5, 8, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Medium", "Disbalance energy"),
+              QColor(0xfcf5a5) },
+            { -1.5, 1.5, 30,
+              QT_TRANSLATE_NOOP3("AnalysisZonesList", "Optimal", "Disbalance energy"), green },
+            { 1.5, 2.3, 8, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Medium", "Disbalance energy"),
+              QColor(0xfcf5a5) },
+            { 2.3, 4, 17, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Disbalance energy"),
+              QColor(0xe6859f) },
+        });
     fill(m_resilience, analysisTitle("Resilience"),
          {
              { 0, 10, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Very low", "Resilience"),

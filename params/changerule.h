@@ -2,9 +2,9 @@
 
 #include <QtGlobal>
 
-// The change rule of the program's data objects: a setter assigns and emits only on a change. Doubles
-// count as changed only when they are not fuzzy-equal (|a - b| * 1e12 <= min(|a|, |b|) is equal, so 0
-// equals only 0); every other type by its own inequality.
+// The change rule of the program's data objects: a setter assigns and emits only on a change.
+// Doubles count as changed only when they are not fuzzy-equal (|a - b| * 1e12 <= min(|a|, |b|) is
+// equal, so 0 equals only 0); every other type by its own inequality.
 inline bool valueChanges(double stored, double value)
 {
     return !qFuzzyCompare(stored, value);

@@ -13,8 +13,8 @@ DiagramParam::~DiagramParam() = default;
 bool DiagramParam::load(const LVDNode &node, int index, bool useW)
 {
     const QString i = QString::number(index);
-    const QString stored = node.getStringAlt(QStringLiteral("Name") + i,
-                                             QStringLiteral("NameW") + i, useW, QString());
+    const QString stored =
+        node.getStringAlt(QStringLiteral("Name") + i, QStringLiteral("NameW") + i, useW, QString());
     if (stored.isEmpty())
         return false;
     m_value = node.getDouble(QStringLiteral("Value") + i, 0);

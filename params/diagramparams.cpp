@@ -4,7 +4,7 @@
 #include "data/lvdnode.h"
 #include "params/changerule.h"
 #include "params/diagramparam.h"
-#include "params/listproperty.h"
+#include "data/readonlylistproperty.h"
 
 namespace {
 

@@ -18,8 +18,8 @@ class DiagramParams : public ParamsBase
     Q_PROPERTY(double leftValueI READ leftValueI NOTIFY leftValueIChanged)
     Q_PROPERTY(double rightValueI READ rightValueI NOTIFY rightValueIChanged)
     Q_PROPERTY(double hs READ hs NOTIFY hsChanged)
-    Q_PROPERTY(QQmlListProperty<DiagramParam> leftValues READ leftValuesProperty NOTIFY
-                   leftValuesChanged)
+    Q_PROPERTY(
+        QQmlListProperty<DiagramParam> leftValues READ leftValuesProperty NOTIFY leftValuesChanged)
     Q_PROPERTY(QQmlListProperty<DiagramParam> rightValues READ rightValuesProperty NOTIFY
                    rightValuesChanged)
 

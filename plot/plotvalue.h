@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMap>
+#include <QMetaType>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -33,3 +34,5 @@ public:
     // The value compared as qFuzzyCompare does.
     bool fuzzyEquals(const PlotValue &other) const;
 };
+
+Q_DECLARE_METATYPE(PlotValue)

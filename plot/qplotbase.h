@@ -2,6 +2,7 @@
 
 #include "plot/plotvalue.h"
 
+#include <QMetaType>
 #include <QPen>
 #include <QString>
 
@@ -106,3 +107,5 @@ private:
     bool m_valueLabels = false;
     QString m_labelFormat;
 };
+
+Q_DECLARE_METATYPE(const QPlotBase *)

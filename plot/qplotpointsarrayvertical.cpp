@@ -28,8 +28,9 @@ void QPlotPointsArrayVertical::paint(QPainter *painter, const QPlotAxis *xAxis,
         if (symbolicX && i >= xAxis->tickCount())
             break;
         const PlotValue &record = m_values.at(i);
+        // On a label axis value i stands on label i, whose slot the plot counts from the bottom.
         const int y = symbolicY
-            ? slotCentre(yAxis->tickCount(), i, y1, y2)
+            ? slotCentre(yAxis->tickCount(), yAxis->tickCount() - 1 - i, y1, y2)
             : valueY(static_cast<const QPlotNumericAxis *>(yAxis), record.value, y1, y2);
         const int x = symbolicX
             ? slotCentre(xAxis->tickCount(), i, x1, x2)

@@ -13,11 +13,13 @@ packages=(
   libsingleapplication-dev qtkeychain-qt5-dev libxlsxwriter-dev libmp3lame-dev libsoundtouch-dev
   libqrcodegencpp-dev libpoco-dev zlib1g-dev libalglib-dev libftdi1-dev
   libavformat-dev libavcodec-dev libswscale-dev
-  # benchmarks (OpenCV only as the peer we measure against)
-  libbenchmark-dev libopencv-dev
+  # benchmarks (OpenCV and QCustomPlot only as the peers we measure against)
+  libbenchmark-dev libopencv-dev libqcustomplot-dev
   # independent checkers used by the tests, and a pinned font
   libxml2-utils python3 fonts-dejavu-core dbus
   python3-openpyxl poppler-utils
+  # a pseudo-terminal pair and a scripted camera for the serial transport's tests
+  socat python3-serial
 )
 
 missing=()

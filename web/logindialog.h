@@ -2,40 +2,83 @@
 
 #include <QDialog>
 
+#include <functional>
+
+class LoginManager;
+class QAction;
+class QCheckBox;
 class QComboBox;
-class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+class QWidget;
 
-// The modal login window: the interface language and the account's login name. exec() gives
-// Accepted when a login attempt ended without an error text, Rejected when the user cancels.
+// The first window: login and password (with the logins used before and "Remember me"), the
+// interface language (which also chooses the service's server), the account pages, and
+// working offline without a login. Accepted only by a successful login; rejecting it ends the
+// program. The network work is the LoginManager's.
 class LoginDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit LoginDialog(QWidget *parent = nullptr);
+    // Makes the window that "Work offline" opens modally over the dialog (it is parented to the
+    // dialog). Without one, the offline panel is not shown.
+    using OfflineWindowFactory = std::function<QDialog *(QWidget *parent)>;
+    static void setOfflineWindowFactory(OfflineWindowFactory factory);
 
-    QString login() const;
-    QString errorText() const;
+    explicit LoginDialog(QWidget *parent = nullptr);
+    ~LoginDialog() override;
+
+    LoginManager *loginManager() const { return m_manager; }
 
 public slots:
-    void attemptLogin();
+    void beginlogin();
+    void endlogin(const QString &error);
+    void loginPassTextChanged(const QString &text = QString());
+    void on_LoginButton_clicked();
+    void on_PasswordEdit_returnPressed();
+    void on_WorkOfflineButton_clicked();
+    void onLangCurrentIndexChanged();
+    void on_RegisterButton_clicked();
+    void on_DeleteAccountButton_clicked();
 
 protected:
-    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildForm();
+    void retranslateForm();
     void retranslate();
     void fillLanguages();
-    void showError(const QString &text);
+    void updateLoginButton();
+    // Opens an address from the account's options: only http and https.
+    void openAccountLink(const QString &address);
+    // The status row: an error text, or the busy indicator while a login runs.
+    void showStatus(const QString &text);
+    void setBusy(bool busy);
+    void centerOnScreen();
 
-    QLabel *m_title;
-    QLabel *m_languageLabel;
-    QComboBox *m_language;
+    LoginManager *m_manager;
+    QLabel *m_topLogo;
+    QComboBox *m_langBox;
     QLabel *m_loginLabel;
-    QLineEdit *m_login;
-    QLabel *m_error;
-    QDialogButtonBox *m_buttons;
-    QString m_errorText;
+    QComboBox *m_loginCombo;
+    QLabel *m_passwordLabel;
+    QLineEdit *m_passwordEdit;
+    QCheckBox *m_rememberCheckBox;
+    QLabel *m_forgotPasswordLabel;
+    QProgressBar *m_loadingIndicator;
+    QLabel *m_statusLabel;
+    QPushButton *m_loginButton;
+    QWidget *m_workOfflinePanel;
+    QLabel *m_offlineTextLabel;
+    QToolButton *m_workOfflineButton;
+    QLabel *m_registerTextLabel;
+    QToolButton *m_registerButton;
+    QLabel *m_deleteAccountLabel;
+    QToolButton *m_deleteAccountButton;
+    QAction *m_showPassword;
 };

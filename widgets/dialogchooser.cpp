@@ -2,6 +2,8 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 
 namespace {
@@ -37,6 +39,21 @@ bool DialogChooser::askYesNo(QWidget *parent, const QString &title, const QStrin
 void DialogChooser::warning(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox::warning(parent, title, text);
+}
+
+void DialogChooser::information(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
+QString DialogChooser::textInput(QWidget *parent, const QString &title, const QString &label)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(QString());
+    dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 DialogChooser *DialogChooser::current()

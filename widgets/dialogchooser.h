@@ -22,6 +22,9 @@ public:
     // True only for Yes; no button is the default.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
+    virtual void information(QWidget *parent, const QString &title, const QString &text);
+    // A line of text from a fixed-size input dialog; a null text when the user cancelled.
+    virtual QString textInput(QWidget *parent, const QString &title, const QString &label);
 
     // The chooser in use; never null.
     static DialogChooser *current();

@@ -431,7 +431,7 @@ QAction *findActionByKey(const QWidget *widget, const QString &key, int *index)
     return nullptr;
 }
 
-void applyActionOrder(QWidget *widget, const ItemOrderList &entries)
+void applyActionOrder(QWidget *widget, const ItemOrderEntries &entries)
 {
     for (int i = 0; i < entries.size(); ++i) {
         const ItemOrderEntry &entry = entries.at(i);

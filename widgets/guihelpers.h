@@ -84,7 +84,7 @@ void setToolBarIconSizes(QWidget *widget, bool large);
 void setToolButtonIconSizes(QWidget *widget, bool large);
 QAction *actionAt(const QWidget *widget, int index);
 QAction *findActionByKey(const QWidget *widget, const QString &key, int *index);
-void applyActionOrder(QWidget *widget, const ItemOrderList &entries);
+void applyActionOrder(QWidget *widget, const ItemOrderEntries &entries);
 void setActionIcon(QAction *action, const QString &iconPath, const QSize &iconSize, int count,
                    bool whiteText, bool small);
 

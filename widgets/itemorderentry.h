@@ -16,6 +16,6 @@ struct ItemOrderEntry
     }
 };
 
-using ItemOrderList = QList<ItemOrderEntry>;
+using ItemOrderEntries = QList<ItemOrderEntry>;
 
 Q_DECLARE_METATYPE(ItemOrderEntry)

@@ -325,7 +325,8 @@ private slots:
         // prefix of the final one.
         std::atomic<bool> stop { false };
         std::thread writer([&] {
-            for (int i = 0; !stop.load(); ++i)
+            // Bounded, so that a slow machine never writes enough to rotate the log mid-test.
+            for (int i = 0; !stop.load() && i < 50000; ++i)
                 logger()->write(QStringLiteral("busy %1").arg(i));
         });
         QTest::qWait(20);

@@ -1,3 +1,4 @@
+#include "app/credentialmask.h"
 #include "app/debuglogger.h"
 #include "app/debuglogstream.h"
 #include "debuglogfixture.h"
@@ -522,7 +523,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, expected);
         const QString masked = expected.isEmpty() ? message : expected;
-        QCOMPARE(DebugLogger::maskCredentials(message), masked);
+        QCOMPARE(maskCredentials(message), masked);
 
         logger()->write(message);
         QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}") + masked + "\n");
@@ -535,11 +536,11 @@ private slots:
         const QStringList inputs = QDir(folder).entryList(QDir::Files);
         QVERIFY(inputs.contains(QStringLiteral("name-after-escaped-backslash.txt")));
         for (const QString &name : inputs) {
-            const QString masked = DebugLogger::maskCredentials(readText(folder + name));
-            QCOMPARE(DebugLogger::maskCredentials(masked), masked);
+            const QString masked = maskCredentials(readText(folder + name));
+            QCOMPARE(maskCredentials(masked), masked);
         }
         QCOMPARE(
-            DebugLogger::maskCredentials(readText(folder + "name-after-escaped-backslash.txt")),
+            maskCredentials(readText(folder + "name-after-escaped-backslash.txt")),
             QStringLiteral("pass:\"***\"pass\":***"));
     }
 

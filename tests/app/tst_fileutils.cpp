@@ -108,6 +108,19 @@ private slots:
         QCOMPARE(configFilePath(), expected + "config.ini");
     }
 
+    void installedProgramUsesThePerUserFolder()
+    {
+        setAppDirPathOverride(QString());
+        const QString perUser =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QDir::separator();
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the folder rule");
+#endif
+        // The test program's own folder is writable and no "Program Files": still per user.
+        QVERIFY(QFileInfo(QCoreApplication::applicationDirPath()).isWritable());
+        QCOMPARE(dataDirPath(), perUser);
+    }
+
     void subFoldersAreCreatedAndEndWithSeparator()
     {
         QTemporaryDir root;

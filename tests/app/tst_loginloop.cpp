@@ -1,4 +1,6 @@
 #include "enginefixture.h"
+#include "../web/fakepasswordstore.h"
+#include "../web/localservice.h"
 
 #include "app/appconfig.h"
 #include "app/programstart.h"
@@ -7,9 +9,13 @@
 #include "compare/compare.h"
 #include "mainwindow/mainwindow.h"
 #include "web/logindialog.h"
+#include "web/loginmanager.h"
 
 #include <QtTest>
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -51,10 +57,14 @@ void whenShown(std::function<void(T *)> action)
     timer->start(20);
 }
 
-void logIn(LoginDialog *dialog)
+// Types the local service's demo account and presses Login.
+void logIn(LoginDialog *dialog, const QString &password = QStringLiteral("demo"))
 {
-    dialog->findChild<QLineEdit *>(QStringLiteral("loginEdit"))->setText(QStringLiteral("anna"));
-    dialog->attemptLogin();
+    dialog->findChild<QComboBox *>(QStringLiteral("LoginCombo"))->setEditText(QStringLiteral("demo"));
+    auto *passwordEdit = dialog->findChild<QLineEdit *>(QStringLiteral("PasswordEdit"));
+    passwordEdit->setText(password);
+    emit passwordEdit->textEdited(password);
+    dialog->findChild<QPushButton *>(QStringLiteral("LoginButton"))->click();
 }
 
 void answer(QMessageBox *box, QMessageBox::StandardButton button)
@@ -104,13 +114,29 @@ public:
 private:
     SingleInstance &m_instance;
     std::unique_ptr<EngineFixture> m_fixture;
+    std::unique_ptr<LocalService> m_service;
+    std::shared_ptr<FakePasswordStore> m_store = std::make_shared<FakePasswordStore>();
 
 private slots:
+    void initTestCase()
+    {
+        m_service = std::make_unique<LocalService>();
+        QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
+        LoginManager::setPasswordStore(m_store);
+    }
+    void cleanupTestCase()
+    {
+        LoginManager::setPasswordStore(nullptr);
+        QVERIFY(m_service->stop());
+    }
+
     void init()
     {
         g_watchers = new QObject;
         m_fixture = std::make_unique<EngineFixture>();
         QVERIFY(m_fixture->isValid());
+        m_fixture->setSetting(QStringLiteral("web/server"), m_service->url().toString(QUrl::RemovePath));
+        m_fixture->setSetting(QStringLiteral("web/cipherKey"), LocalService::testKey());
     }
 
     void cleanup()
@@ -130,16 +156,19 @@ private slots:
         QCOMPARE(m_fixture->logMessages().last(), QStringLiteral("Exit from Lumivex!"));
     }
 
-    void emptyLoginIsRefused()
+    void failedLoginKeepsTheDialog()
     {
         QString error;
         whenShown<LoginDialog>([&error](LoginDialog *dialog) {
-            dialog->attemptLogin();
-            error = dialog->errorText();
-            QTimer::singleShot(0, dialog, &QDialog::reject);
+            connect(dialog->loginManager(), &LoginManager::endlogin, dialog,
+                    [dialog, &error](const QString &text) {
+                        error = text;
+                        QTimer::singleShot(0, dialog, &QDialog::reject);
+                    });
+            logIn(dialog, QStringLiteral("wrong"));
         });
         QCOMPARE(ProgramStart::runLoginLoop(m_instance, QString()), 0);
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error, QStringLiteral("Incorrect password, please try again."));
     }
 
     void lowDiskSpace_data()
@@ -195,7 +224,7 @@ private slots:
 
     void mainWindowExitCodeIsReturned()
     {
-        whenShown<LoginDialog>(logIn);
+        whenShown<LoginDialog>([](LoginDialog *dialog) { logIn(dialog); });
         whenShown<MainWindow>([](MainWindow *) { QCoreApplication::exit(5); });
         QCOMPARE(ProgramStart::runLoginLoop(m_instance, QString()), 5);
         QCOMPARE(m_fixture->logMessages().last(), QStringLiteral("Exit from Lumivex!"));
@@ -209,6 +238,7 @@ private slots:
         QPointer<LoginDialog> firstDialog;
         bool compareEmptied = false;
         bool rememberOff = false;
+        bool rememberedBefore = false;
         bool firstDialogGone = false;
 
         std::function<void(LoginDialog *)> onLogin = [&](LoginDialog *dialog) {
@@ -216,17 +246,22 @@ private slots:
             if (logins == 1) {
                 firstDialog = dialog;
                 Compare::instance()->model()->appendRow(new QStandardItem(QStringLiteral("exp")));
-                AppConfig::instance()->setValue(QStringLiteral("defl/rm"), true);
+                dialog->findChild<QCheckBox *>(QStringLiteral("RememberCheckBox"))->setChecked(true);
                 logIn(dialog);
-                whenShown<MainWindow>([](MainWindow *window) {
+                whenShown<MainWindow>([&](MainWindow *window) {
+                    rememberedBefore = AppConfig::instance()->boolValue(QStringLiteral("defl/rm"))
+                        && m_store->passwords.value(QStringLiteral("demo")) == QLatin1String("demo");
+                    // The first dialog is still visible until its login ends: look for the
+                    // next one only now.
+                    whenShown<LoginDialog>(onLogin);
                     window->findChild<QAction *>(QStringLiteral("actionLog_out"))->trigger();
                 });
-                whenShown<LoginDialog>(onLogin);
             } else if (logins == 2) {
                 firstDialogGone = firstDialog.isNull();
                 compareEmptied = Compare::instance()->count() == 0;
                 rememberOff = AppConfig::instance()->contains(QStringLiteral("defl/rm"))
-                    && !AppConfig::instance()->boolValue(QStringLiteral("defl/rm"), true);
+                    && !AppConfig::instance()->boolValue(QStringLiteral("defl/rm"), true)
+                    && m_store->passwords.isEmpty();
                 logIn(dialog);
                 whenShown<MainWindow>([](MainWindow *window) { window->close(); });
             }
@@ -237,6 +272,7 @@ private slots:
         QCOMPARE(logins, 2);
         QVERIFY(firstDialogGone);
         QVERIFY(compareEmptied);
+        QVERIFY(rememberedBefore);
         QVERIFY(rememberOff);
         QCOMPARE(watch.windows, 2);
         // The data file of the command line opened after each login.

@@ -1,3 +1,8 @@
+#include "../web/localservice.h"
+
+#include "app/fileutils.h"
+#include "web/stringcipher.h"
+
 #include <QtTest>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,6 +31,17 @@ public:
     bool isValid() const { return m_copied; }
     QString program() const { return m_dir.filePath(QStringLiteral("Lumivex")); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    // The program keeps its data in the user's data folder, which each copy has its own of.
+    QString dataPath(const QString &name) const
+    {
+        return m_dir.filePath(QStringLiteral("home/Lumivex/Lumivex/") + name);
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("home")));
+        return environment;
+    }
     QStringList entries() const
     {
         return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -34,6 +50,7 @@ public:
     Run run(const QStringList &arguments) const
     {
         QProcess process;
+        process.setProcessEnvironment(environment());
         process.setWorkingDirectory(m_dir.path());
         process.start(program(), arguments);
         Run result;
@@ -164,10 +181,11 @@ private slots:
         ProgramCopy first;
         QVERIFY(first.isValid());
         QProcess running;
+        running.setProcessEnvironment(first.environment());
         running.setWorkingDirectory(first.filePath(QString()));
         running.start(first.program(), QStringList());
         // The first start runs the engine (its log begins) and waits at the login window.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first.filePath(QStringLiteral("logs/debug.txt"))),
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first.dataPath(QStringLiteral("logs/debug.txt"))),
                                  60000);
         QCOMPARE(running.state(), QProcess::Running);
 
@@ -179,6 +197,30 @@ private slots:
 
         running.terminate();
         QVERIFY(running.waitForFinished(20000));
+    }
+
+    // The run command's way: the program, pointed at the local service with its demo account,
+    // logs in by itself and opens the main window.
+    void logsInWithTheDemoAccount()
+    {
+        LocalService service(QString(), StringCipher::defaultKeyText());
+        QVERIFY2(service.isValid(), qPrintable(service.errors()));
+        ProgramCopy copy;
+        QVERIFY(copy.isValid());
+        QProcess program;
+        QProcessEnvironment environment = copy.environment();
+        environment.insert(QStringLiteral("LUMIVEX_SERVICE"), service.url().toString(QUrl::RemovePath));
+        environment.insert(QStringLiteral("LUMIVEX_LOGIN"), QStringLiteral("demo"));
+        environment.insert(QStringLiteral("LUMIVEX_PASSWORD"), QStringLiteral("demo"));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(copy.filePath(QString()));
+        program.start(copy.program(), QStringList());
+        const QString log = copy.dataPath(QStringLiteral("logs/debug.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(readFileBytes(log).contains("Main window opened for demo"), 60000);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+        QVERIFY(service.stop());
     }
 
     void commandLineOptions_data()

@@ -13,6 +13,14 @@ bool ProbeDevice::initialise()
         return false;
     setChipId(startChipId);
     setImageSize(startImageSize);
+    return readParams();
+}
+
+bool ProbeDevice::readParams()
+{
+    if (!readResult)
+        return false;
+    emit parametersChanged();
     return true;
 }
 

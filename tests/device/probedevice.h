@@ -27,7 +27,9 @@ public:
     bool writeResult = true;
     QList<QStringList> writtenNames;
 
-    bool readParams() override { return true; }
+    // Like the device classes: a successful read announces the parameters.
+    bool readResult = true;
+    bool readParams() override;
     bool fanSupported() const override { return false; }
     int fanTimeout() const override { return 0; }
     bool setFanOn(bool) override { return true; }

@@ -139,6 +139,9 @@ qint64 ScriptedTransport::readData(char *data, qint64 maxSize)
 qint64 ScriptedTransport::writeData(const char *data, qint64 len)
 {
     ZovHardware::writeData(data, len);
+    // What is still due of an earlier answer is abandoned with it, so that a test's exchanges
+    // never mix.
+    m_pending.clear();
     const QByteArray bytes(data, int(len));
     if (m_failingWrites > 0) {
         --m_failingWrites;

@@ -13,7 +13,8 @@
 //
 // Answers form one ordered script: a write that equals the request of the script's next entry
 // (or any write, for an entry without request) consumes it and makes its answer arrive; other
-// writes get no answer. Reads behave like the serial link's: they wait for the count asked for,
+// writes get no answer; every write drops what is unread, also the pieces of an earlier answer
+// that are still due. Reads behave like the serial link's: they wait for the count asked for,
 // restarting the time-out on every arrival, and give up at the time-out or when aborted.
 class ScriptedTransport : public ZovHardware
 {

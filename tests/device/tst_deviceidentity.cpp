@@ -174,6 +174,46 @@ private slots:
         QCOMPARE(device.serialNumber(), error.isEmpty() ? QStringLiteral("SER-1") : QString());
     }
 
+    // The first generation learns its chip id from the link after opening; its post-processing
+    // values are the ones stored under that chip id, not under an empty one.
+    void firstGenerationLoadsItsChipSettings()
+    {
+        AppConfig::instance()->setValue(QStringLiteral("device_/processImageContrast"), 99);
+        AppConfig::instance()->setValue(QStringLiteral("device_FT12AB/processImageContrast"), -40);
+        ScriptedTransport transport(QStringLiteral("FTDI"));
+        transport.setLinkIdentity(QString(), QStringLiteral("FT12AB"));
+        QVERIFY(transport.open(QIODevice::ReadWrite));
+        ProbeDevice device(DeviceType::LUMIVEX);
+        QVERIFY(device.open(&transport));
+        QCOMPARE(device.processImageContrast(), 0);
+        QString message;
+        bool fix = false;
+        QVERIFY(DeviceIdentity::adoptTransportIdentity(&device, &transport, &message, &fix));
+        QCOMPARE(device.processImageContrast(), -40);
+    }
+
+    void createsEveryGeneration_data()
+    {
+        QTest::addColumn<QString>("identity");
+        QTest::addColumn<DeviceType::Type>("type");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("first") << "05vidcam" << DeviceType::LUMIVEX << "ZovLumivex";
+        QTest::newRow("second") << "tvexbase" << DeviceType::LUMIVEX2 << "ZovLumivex2";
+        QTest::newRow("third") << "lumivex3" << DeviceType::LUMIVEX3 << "ZovLumivex3";
+        QTest::newRow("emulator") << "emulator" << DeviceType::EMULATOR << "ZovEmulator";
+    }
+
+    void createsEveryGeneration()
+    {
+        QFETCH(QString, identity);
+        QFETCH(DeviceType::Type, type);
+        QFETCH(QString, className);
+        std::unique_ptr<ZovDevice> device(DeviceIdentity::createDevice(identity));
+        QVERIFY(device);
+        QCOMPARE(device->type(), type);
+        QCOMPARE(QString::fromLatin1(device->metaObject()->className()), className);
+    }
+
 private:
     std::unique_ptr<DeviceTestEnv> m_env;
 };

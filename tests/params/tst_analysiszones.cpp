@@ -10,7 +10,8 @@ namespace {
 
 AnalysisZones *scaleNamed(const QString &name)
 {
-    return AnalysisZonesList::instance()->property(name.toLatin1().constData())
+    return AnalysisZonesList::instance()
+        ->property(name.toLatin1().constData())
         .value<AnalysisZones *>();
 }
 
@@ -38,19 +39,22 @@ private slots:
         // stress: weights 2, 3, 3, 2, 2, 2 of 14
         QTest::newRow("stress below the scale") << "stress" << -1.0 << "Low" << 0.0 << pale;
         QTest::newRow("stress 0") << "stress" << 0.0 << "Low" << 0.0 << pale;
-        QTest::newRow("stress bound 2 is the lower zone") << "stress" << 2.0 << "Low" << 2.0 / 14 << pale;
+        QTest::newRow("stress bound 2 is the lower zone")
+            << "stress" << 2.0 << "Low" << 2.0 / 14 << pale;
         QTest::newRow("stress 2.25 outside the sub-zone")
             << "stress" << 2.25 << "Optimal" << (2 + 0.75) / 14 << green.lighter(110);
         QTest::newRow("stress 2.5 sub-zone start inclusive")
             << "stress" << 2.5 << "Optimal" << 3.5 / 14 << green;
-        QTest::newRow("stress 3 sub-zone end inclusive") << "stress" << 3.0 << "Optimal" << 5.0 / 14 << green;
-        QTest::newRow("stress 3.25") << "stress" << 3.25 << "Increased" << 5.75 / 14
-                                     << green.darker(110);
-        QTest::newRow("stress 3.5") << "stress" << 3.5 << "Increased" << 6.5 / 14
-                                    << green.darker(120);
-        QTest::newRow("stress 4") << "stress" << 4.0 << "Increased" << 8.0 / 14 << green.darker(120);
-        QTest::newRow("stress 4.01") << "stress" << 4.01 << "High" << (8 + 0.01) / 14
-                                     << QColor(0xfcd8a5);
+        QTest::newRow("stress 3 sub-zone end inclusive")
+            << "stress" << 3.0 << "Optimal" << 5.0 / 14 << green;
+        QTest::newRow("stress 3.25")
+            << "stress" << 3.25 << "Increased" << 5.75 / 14 << green.darker(110);
+        QTest::newRow("stress 3.5")
+            << "stress" << 3.5 << "Increased" << 6.5 / 14 << green.darker(120);
+        QTest::newRow("stress 4") << "stress" << 4.0 << "Increased" << 8.0 / 14
+                                  << green.darker(120);
+        QTest::newRow("stress 4.01")
+            << "stress" << 4.01 << "High" << (8 + 0.01) / 14 << QColor(0xfcd8a5);
         QTest::newRow("stress 7") << "stress" << 7.0 << "Very high" << 11.0 / 14 << orange;
         QTest::newRow("stress 10") << "stress" << 10.0 << "Excessive" << 1.0 << red;
         QTest::newRow("stress above the scale") << "stress" << 12.0 << "Excessive" << 1.0 << red;
@@ -79,14 +83,14 @@ private slots:
         QTest::newRow("resilience 30") << "resilience" << 30.0 << "Low" << 0.3 << orange;
         QTest::newRow("resilience 40") << "resilience" << 40.0 << "Lowered" << 0.4 << yellow;
         QTest::newRow("resilience 80") << "resilience" << 80.0 << "Optimal" << 0.8 << green;
-        QTest::newRow("resilience 80.1") << "resilience" << 80.1 << "High" << 0.801
-                                         << green.darker(110);
+        QTest::newRow("resilience 80.1")
+            << "resilience" << 80.1 << "High" << 0.801 << green.darker(110);
 
         QTest::newRow("reserve 50") << "energyReserve" << 50.0 << "Averaged" << 0.5 << yellow;
-        QTest::newRow("reserve 70") << "energyReserve" << 70.0 << "Normal" << 0.7
-                                    << green.lighter(110);
-        QTest::newRow("reserve 100") << "energyReserve" << 100.0 << "High" << 1.0
-                                     << green.darker(110);
+        QTest::newRow("reserve 70")
+            << "energyReserve" << 70.0 << "Normal" << 0.7 << green.lighter(110);
+        QTest::newRow("reserve 100")
+            << "energyReserve" << 100.0 << "High" << 1.0 << green.darker(110);
 
         QTest::newRow("doshas -4") << "doshas" << -4.0 << "Low" << 0.1 << red;
         QTest::newRow("doshas -1") << "doshas" << -1.0 << "Lowered" << 0.4 << yellow;
@@ -121,17 +125,22 @@ private slots:
         QTest::addColumn<double>("maxBound");
         QTest::addColumn<int>("zones");
 
-        QTest::newRow("stress") << "stress" << "Stress" << 0.0 << 10.0 << 6;
-        QTest::newRow("energy") << "energy" << "Energy" << 0.0 << 100.0 << 5;
-        QTest::newRow("energyOne") << "energyOne" << "Energy" << 0.0 << 10.0 << 5;
+        QTest::newRow("stress") << "stress"
+                                << "Stress" << 0.0 << 10.0 << 6;
+        QTest::newRow("energy") << "energy"
+                                << "Energy" << 0.0 << 100.0 << 5;
+        QTest::newRow("energyOne") << "energyOne"
+                                   << "Energy" << 0.0 << 10.0 << 5;
         QTest::newRow("balance") << "organsDisbalanceDomination"
                                  << QStringLiteral("Balance Sympathetic/Parasympathetic,")
-                                        + energyUnitText(false)
-                                 << -4.0
-                                 << 4.0 << 5;
-        QTest::newRow("resilience") << "resilience" << "Resilience" << 0.0 << 100.0 << 5;
-        QTest::newRow("reserve") << "energyReserve" << "Energy reserve" << 0.0 << 100.0 << 5;
-        QTest::newRow("doshas") << "doshas" << "Doshas" << -5.0 << 5.0 << 5;
+                + energyUnitText(false)
+                                 << -4.0 << 4.0 << 5;
+        QTest::newRow("resilience") << "resilience"
+                                    << "Resilience" << 0.0 << 100.0 << 5;
+        QTest::newRow("reserve") << "energyReserve"
+                                 << "Energy reserve" << 0.0 << 100.0 << 5;
+        QTest::newRow("doshas") << "doshas"
+                                << "Doshas" << -5.0 << 5.0 << 5;
     }
 
     void boundsAndTitles()

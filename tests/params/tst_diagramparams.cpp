@@ -51,7 +51,8 @@ private slots:
     void itemsAndMeans()
     {
         DataFile data;
-        makeNode(data, QStringLiteral("energy/diagram/common"))->setDouble(QStringLiteral("hs"), 42);
+        makeNode(data, QStringLiteral("energy/diagram/common"))
+            ->setDouble(QStringLiteral("hs"), 42);
         LVDNode *right = makeNode(data, QStringLiteral("energy/diagram/right"));
         right->setInt(QStringLiteral("count"), 3);
         addItem(right, 0, QStringLiteral("Heart"), 2, 20, 3, 1);

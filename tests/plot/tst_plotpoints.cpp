@@ -291,7 +291,8 @@ void TestPlotPoints::symbolicValueAxis()
     groups.addGroup({ 1, 2 });
     QVERIFY(paintedBounds(paintItem(groups, xAxis, labels, QRect(0, 0, 100, 100), QSize(100, 100)))
                 .isNull());
-    // The vertical series stands value i on Y label i, counted from the top, at its X value.
+    // The vertical series stands value i on Y label i (slots counted from the bottom, as the
+    // plot draws the labels), at its X value.
     QPlotPointsArrayVertical vertical("v", QPen(Qt::blue));
     vertical.setMarkersVisible(true);
     vertical.setLinesVisible(false);
@@ -300,8 +301,8 @@ void TestPlotPoints::symbolicValueAxis()
     vertical.addValue(2);
     vertical.addValue(8);
     paintItem(vertical, xAxis, labels, QRect(0, 0, 100, 100), QSize(100, 100));
-    QCOMPARE(vertical.values().at(0).rect.center(), QPoint(19, 11));
-    QCOMPARE(vertical.values().at(1).rect.center(), QPoint(79, 36));
+    QCOMPARE(vertical.values().at(0).rect.center(), QPoint(19, 86));
+    QCOMPARE(vertical.values().at(1).rect.center(), QPoint(79, 61));
 }
 
 void TestPlotPoints::emptyGroupDoesNotBreakTheLine()

@@ -18,6 +18,9 @@ public:
     QStringList captions;
     QStringList filters;
     QStringList warnings;
+    QStringList informations;
+    // The next text input dialog returns this (null: the user cancels).
+    QString nextText;
     int colorRequests = 0;
 
     QString saveFileName(QWidget *, const QString &caption, const QString &startPath,
@@ -37,6 +40,11 @@ public:
     }
     bool askYesNo(QWidget *, const QString &, const QString &) override { return false; }
     void warning(QWidget *, const QString &, const QString &text) override { warnings << text; }
+    void information(QWidget *, const QString &, const QString &text) override
+    {
+        informations << text;
+    }
+    QString textInput(QWidget *, const QString &, const QString &) override { return nextText; }
 
 private:
     QString answer(const QString &caption, const QString &startPath, const QString &filter)

@@ -1,0 +1,177 @@
+// Painting a long time series into a 1000 x 400 picture: our time-series plot against QCustomPlot
+// drawing the same visible points as a line graph of the same size, one core, no antialiasing on
+// either side.
+
+#include "app/textutils.h"
+#include "plot/lineplotwidget.h"
+
+#include <benchmark/benchmark.h>
+#include <qcustomplot.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int imageWidth = 1000;
+constexpr int imageHeight = 400;
+
+double sampleValue(int i)
+{
+    return 50.0 + 20.0 * std::sin(i / 40.0) + (i * 7919 % 13) * 0.5;
+}
+
+// Our plot holding n points, at the densest zoom, scrolled to the middle of the series.
+struct OurSide
+{
+    explicit OurSide(int n)
+    {
+        plot.addSeries(QStringLiteral("series"));
+        for (int i = 0; i < n; ++i)
+            plot.appendPoint(sampleValue(i), 1600000000 + i, false);
+        plot.setHorizontalZoom(1);
+        image.fill(Qt::white);
+        paint();
+        plot.setScrollPosition(n / 2 * plot.pixelsPerPoint(), true);
+        paint();
+    }
+    void paint()
+    {
+        QPainter painter(&image);
+        plot.paintPlot(&painter, image.rect(), false, false);
+    }
+    int firstVisible() const { return plot.scrollPosition() / plot.pixelsPerPoint(); }
+    int lastVisible() const
+    {
+        const int ppp = plot.pixelsPerPoint();
+        return std::min(plot.maxPointCount() - 1,
+                        firstVisible() + (plot.plotRect().width() + ppp - 1) / ppp + 1);
+    }
+
+    LinePlotWidget plot;
+    QImage image { imageWidth, imageHeight, QImage::Format_ARGB32_Premultiplied };
+};
+
+// QCustomPlot holding the same n points, its x range set to the points our plot shows and its
+// value range to our automatic one.
+struct PeerSide
+{
+    PeerSide(int n, int first, int last, double bottom, double top)
+    {
+        plot.resize(imageWidth, imageHeight);
+        plot.setNotAntialiasedElements(QCP::aeAll);
+        QVector<double> keys(n);
+        QVector<double> values(n);
+        for (int i = 0; i < n; ++i) {
+            keys[i] = i;
+            values[i] = sampleValue(i);
+        }
+        graph = plot.addGraph();
+        graph->setData(keys, values, true);
+        plot.xAxis->setRange(first, last);
+        plot.yAxis->setRange(bottom, top);
+        image.fill(Qt::white);
+    }
+    void paint()
+    {
+        QCPPainter painter(&image);
+        plot.toPainter(&painter, imageWidth, imageHeight);
+    }
+
+    QCustomPlot plot;
+    QCPGraph *graph = nullptr;
+    QImage image { imageWidth, imageHeight, QImage::Format_ARGB32_Premultiplied };
+};
+
+double autoBottom(const LinePlotWidget &plot)
+{
+    return roundToNiceStep(plot.series(0)->minValue, false, 10);
+}
+
+double autoTop(const LinePlotWidget &plot)
+{
+    return roundToNiceStep(plot.series(0)->maxValue, true, 10);
+}
+
+int inkedColumns(const QImage &image)
+{
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+// Both sides must have drawn the same points before their times mean anything.
+void checkSameWork(OurSide &ours, PeerSide &peer, int n)
+{
+    ours.paint();
+    peer.paint();
+    const QCPRange range = peer.plot.xAxis->range();
+    const int visible = ours.lastVisible() - ours.firstVisible() + 1;
+    const auto data = peer.graph->data();
+    const int peerVisible =
+        int(data->findEnd(range.upper, false) - data->findBegin(range.lower, false));
+    if (peerVisible != visible || visible < imageWidth / 2 || visible > imageWidth
+        || inkedColumns(ours.image) < imageWidth / 2 || inkedColumns(peer.image) < imageWidth / 2) {
+        std::fprintf(stderr, "the two sides did not draw the same %d of %d points\n", visible, n);
+        std::exit(1);
+    }
+}
+
+// Both sides are built and checked in every run; only the chosen side paints in the loop.
+template<bool Peer>
+void paintSeries(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    OurSide ours(n);
+    PeerSide peer(n, ours.firstVisible(), ours.lastVisible(), autoBottom(ours.plot),
+                  autoTop(ours.plot));
+    checkSameWork(ours, peer, n);
+    for (auto _ : state) {
+        if (Peer) {
+            peer.paint();
+            benchmark::DoNotOptimize(peer.image.constBits());
+        } else {
+            ours.paint();
+            benchmark::DoNotOptimize(ours.image.constBits());
+        }
+    }
+    state.counters["visible"] = ours.lastVisible() - ours.firstVisible() + 1;
+}
+
+void BM_LinePlotWidget(benchmark::State &state)
+{
+    paintSeries<false>(state);
+}
+
+void BM_QCustomPlot(benchmark::State &state)
+{
+    paintSeries<true>(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_LinePlotWidget)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QCustomPlot)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "ftdidriver.h"
+
+FtdiDriver::~FtdiDriver() = default;

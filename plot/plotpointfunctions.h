@@ -1,0 +1,19 @@
+#pragma once
+
+#include "plot/plotpoint.h"
+
+#include <QVariantMap>
+
+// Computes point i of a derived series from two source series A and B and the caller's context
+// (the multi-plot stack passes the property map of the plot). PlotPoint::noValue stands for no
+// value; a missing input gives no value.
+using PlotPointFunction = double (*)(const PlotPoints &a, const PlotPoints &b,
+                                     const QVariantMap &context, int i);
+
+// Area times intensity, scaled to the energy unit: a[i] x b[i] x 4 x 1e-6.
+double computeEnergyPoint(const PlotPoints &a, const PlotPoints &b, const QVariantMap &context,
+                          int i);
+// The mean of the present values among the last 20 points of a ending at i (fewer at the start);
+// no value when a[i] is missing or the mean is not above 1e-6.
+double computeMidAreaPoint(const PlotPoints &a, const PlotPoints &b, const QVariantMap &context,
+                           int i);

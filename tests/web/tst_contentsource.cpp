@@ -1,0 +1,258 @@
+#include "localservice.h"
+#include "testhttpserver.h"
+
+#include "app/appconfig.h"
+#include "app/checksums.h"
+#include "app/debuglogger.h"
+#include "web/contentsourcemanager.h"
+#include "web/jsonrpchttpclient.h"
+#include "web/remotecontentsource.h"
+#include "web/stringcipher.h"
+
+#include <QtTest>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+QJsonObject requestOf(const QByteArray &body)
+{
+    return QJsonDocument::fromJson(body).object();
+}
+
+} // namespace
+
+class tst_ContentSource : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    void pointAt(const QUrl &url)
+    {
+        AppConfig::instance()->setValue(QStringLiteral("web/server"), url.toString(QUrl::RemovePath));
+        NetworkManager::instance()->setServer(QStringLiteral("en"));
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(m_dir.filePath(QStringLiteral("config.ini")));
+        AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+        AppConfig::instance()->setValue(QStringLiteral("web/cipherKey"), LocalService::testKey());
+        RemoteContentSource::setBlockingTimeout(0);
+    }
+    void cleanup() { AppConfig::destroyInstance(); }
+
+    void requestOnTheWire()
+    {
+        TestHttpServer server(TestHttpServer::Immediate);
+        server.answer = TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":0})");
+        pointAt(server.url());
+        RemoteContentSource source;
+        source.setLoginPassword(QStringLiteral("anna"), passwordHash(QStringLiteral("pw")));
+        QCOMPARE(source.blockingCallInt(QStringLiteral("exp_calcExp"),
+                                        { { "expid", 5 }, { "logindata", "caller's" } }),
+                 0);
+        const QJsonObject request = requestOf(server.lastBody);
+        QCOMPARE(request.value("jsonrpc").toString(), QStringLiteral("2.0"));
+        QCOMPARE(request.value("method").toString(), QStringLiteral("exp_calcExp"));
+        const QJsonObject params = request.value("params").toObject();
+        QCOMPARE(params.value("expid").toInt(), 5);
+        // The caller's "logindata" is replaced; the service's cipher reads ours.
+        QCOMPARE(runServiceCipher(QStringLiteral("--decipher"), params.value("logindata").toString()),
+                 "anna|||" + passwordHash(QStringLiteral("pw")) + "|||lumivex");
+    }
+
+    void emptyAccountStillHasLoginData()
+    {
+        RemoteContentSource source;
+        source.setLoginPassword(QString(), QString());
+        const StringCipher cipher(StringCipher::programKey());
+        QCOMPARE(cipher.decipherText(source.loginData()), QStringLiteral("||||||lumivex"));
+    }
+
+    void idsIncreaseAcrossSources()
+    {
+        LocalService service;
+        QVERIFY2(service.isValid(), qPrintable(service.errors()));
+        service.useForProgram();
+        RemoteContentSource first;
+        RemoteContentSource second;
+        QSignalSpy firstReady(&first, &ContentSource::ready);
+        QSignalSpy secondReady(&second, &ContentSource::ready);
+        first.sendRequest(QStringLiteral("user_getInfo"), {});
+        second.sendRequest(QStringLiteral("user_getInfo"), {});
+        first.sendRequest(QStringLiteral("user_getInfo"), {});
+        QTRY_COMPARE_WITH_TIMEOUT(firstReady.count() + secondReady.count(), 3, 20000);
+        QList<int> ids;
+        for (const QSignalSpy *spy : { &firstReady, &secondReady })
+            for (const QList<QVariant> &arguments : *spy)
+                ids.append(arguments.first().value<JsonRpcMessage>().id());
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(firstReady.count(), 2);
+        QCOMPARE(ids.at(1), ids.at(0) + 1);
+        QCOMPARE(ids.at(2), ids.at(0) + 2);
+    }
+
+    void errorsBecomeErrorMessages_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("code");
+        QTest::newRow("error reply")
+            << TestHttpServer::httpAnswer(
+                   R"({"jsonrpc":"2.0","id":1,"error":{"code":-32601,"message":"Method not found"}})")
+            << -32601;
+        QTest::newRow("error reply with an error status")
+            << TestHttpServer::httpAnswer(
+                   R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"busy"}})", 500,
+                   "Internal Server Error")
+            << -32000;
+        QTest::newRow("HTTP error page")
+            << TestHttpServer::httpAnswer("<html>gone</html>", 404, "Not Found") << -32300;
+        QTest::newRow("unreadable body") << TestHttpServer::httpAnswer("{\"jsonrpc\":") << -32700;
+        QTest::newRow("JSON that is no JSON-RPC")
+            << TestHttpServer::httpAnswer(R"({"result":1})") << -32700;
+    }
+    void errorsBecomeErrorMessages()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, code);
+        TestHttpServer server(TestHttpServer::Immediate);
+        server.answer = answer;
+        pointAt(server.url());
+        RemoteContentSource source;
+        QSignalSpy ready(&source, &ContentSource::ready);
+        source.sendRequest(QStringLiteral("x"), {});
+        QVERIFY(ready.wait(20000));
+        const JsonRpcMessage reply = ready.first().first().value<JsonRpcMessage>();
+        QCOMPARE(reply.type(), JsonRpcMessage::Error);
+        QCOMPARE(reply.errorCode(), code);
+        QVERIFY(!reply.errorMessage().isEmpty());
+
+        QCOMPARE(source.blockingCallInt(QStringLiteral("x"), {}), -1);
+        QJsonObject object { { "stale", 1 } };
+        QVERIFY(!source.blockingCallObject(QStringLiteral("x"), {}, object));
+        QVERIFY(object.isEmpty());
+    }
+
+    void networkErrorIsMasked()
+    {
+        // A port that was just free: nobody listens there.
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        QNetworkAccessManager manager;
+        JsonRpcHttpClient client(&manager);
+        client.setEndPoint(QUrl(QStringLiteral("http://127.0.0.1:%1/rqx/rpc.php?login=a&pass=s3cret").arg(port)));
+        const JsonRpcMessage reply = client.sendMessageBlocking(
+            JsonRpcMessage::createRequest(QStringLiteral("x"), {}), 20000);
+        QCOMPARE(reply.type(), JsonRpcMessage::Error);
+        QCOMPARE(reply.errorCode(), int(JsonRpcMessage::TransportError));
+        QVERIFY(!reply.errorMessage().contains(QLatin1String("s3cret")));
+    }
+
+    void blockingCallTimesOut()
+    {
+        TestHttpServer server(TestHttpServer::Silent);
+        pointAt(server.url());
+        RemoteContentSource::setBlockingTimeout(300);
+        RemoteContentSource source;
+        const JsonRpcMessage reply = source.sendBlockingRequest(QStringLiteral("x"), {});
+        QCOMPARE(reply.type(), JsonRpcMessage::Error);
+        QCOMPARE(reply.errorCode(), -32100);
+        QCOMPARE(reply.errorMessage(), QStringLiteral("request timed out"));
+        QCOMPARE(source.blockingCallInt(QStringLiteral("x"), {}), -1);
+    }
+
+    void slowUploadDoesNotTimeOut()
+    {
+        TestHttpServer server(TestHttpServer::SlowReader);
+        server.answer = TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":{"errorcode":0}})");
+        pointAt(server.url());
+        const int timeout = 4000;
+        RemoteContentSource::setBlockingTimeout(timeout);
+        RemoteContentSource source;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const QJsonObject params { { "image", QString(24 * 1024 * 1024, QLatin1Char('A')) } };
+        QCOMPARE(source.blockingCallInt(QStringLiteral("exp_postNewFinger"), params), 0);
+        // The upload took longer than the time-out, so only its progress kept the wait alive.
+        QVERIFY2(elapsed.elapsed() > timeout * 3 / 2, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(server.requests, 1);
+    }
+
+    void integerOutcome_data()
+    {
+        QTest::addColumn<QByteArray>("result");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("zero") << QByteArray("0") << 0;
+        QTest::newRow("integer") << QByteArray("42") << 42;
+        QTest::newRow("object with errorcode 0") << QByteArray(R"({"errorcode":0,"retid":7})") << 0;
+        QTest::newRow("object with errorcode 3") << QByteArray(R"({"errorcode":3})") << 3;
+        QTest::newRow("object without errorcode") << QByteArray(R"({"retid":7})") << -1;
+        QTest::newRow("errorcode as text") << QByteArray(R"({"errorcode":"0"})") << -1;
+        QTest::newRow("text") << QByteArray(R"("done")") << -1;
+        QTest::newRow("fraction") << QByteArray("0.5") << -1;
+        QTest::newRow("null") << QByteArray("null") << -1;
+    }
+    void integerOutcome()
+    {
+        QFETCH(QByteArray, result);
+        QFETCH(int, outcome);
+        TestHttpServer server(TestHttpServer::Immediate);
+        server.answer = TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":)" + result + "}");
+        pointAt(server.url());
+        RemoteContentSource source;
+        QCOMPARE(source.blockingCallInt(QStringLiteral("x"), {}), outcome);
+    }
+
+    void objectOfANumberIsEmpty()
+    {
+        TestHttpServer server(TestHttpServer::Immediate);
+        server.answer = TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":5})");
+        pointAt(server.url());
+        RemoteContentSource source;
+        QJsonObject object { { "stale", 1 } };
+        QVERIFY(source.blockingCallObject(QStringLiteral("x"), {}, object));
+        QVERIFY(object.isEmpty());
+    }
+
+    void sourcesFollowTheServerChoice()
+    {
+        TestHttpServer main(TestHttpServer::Immediate);
+        TestHttpServer second(TestHttpServer::Immediate);
+        main.answer = second.answer = TestHttpServer::httpAnswer(R"({"jsonrpc":"2.0","id":1,"result":0})");
+        AppConfig::instance()->setValue(QStringLiteral("web/server_ru"),
+                                        second.url().toString(QUrl::RemovePath));
+        pointAt(main.url());
+        RemoteContentSource source;
+        QCOMPARE(source.blockingCallInt(QStringLiteral("x"), {}), 0);
+        NetworkManager::instance()->setServer(QStringLiteral("ru"));
+        QCOMPARE(source.blockingCallInt(QStringLiteral("x"), {}), 0);
+        QCOMPARE(main.requests, 1);
+        QCOMPARE(second.requests, 1);
+    }
+
+    void managerHandsItsAccountToNewSources()
+    {
+        ContentSourceManager *manager = ContentSourceManager::instance();
+        manager->setLoginPassword(QStringLiteral("anna"), QStringLiteral("hash"));
+        QObject owner;
+        ContentSource *source = manager->createSource(&owner);
+        QCOMPARE(source->parent(), &owner);
+        QVERIFY(source->isInitialized());
+        QCOMPARE(source->login(), QStringLiteral("anna"));
+        QCOMPARE(source->password(), QStringLiteral("hash"));
+        manager->setLoginPassword(QStringLiteral("bert"), QStringLiteral("other"));
+        QCOMPARE(source->login(), QStringLiteral("anna"));
+        manager->setLoginPassword(QString(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ContentSource)
+#include "tst_contentsource.moc"

@@ -1,0 +1,346 @@
+#include "localservice.h"
+#include "testhttpserver.h"
+
+#include "app/appconfig.h"
+#include "app/checksums.h"
+#include "web/contentsourcemanager.h"
+#include "web/remotedownloadsource.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray Experiment = "<lumivex version=\"1\"><exp id=\"1\"/></lumivex>\n";
+
+bool writeFile(const QString &path, const QByteArray &bytes, int ageDays = 0)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.flush();
+    if (ageDays > 0)
+        file.setFileTime(QDateTime::currentDateTime().addDays(-ageDays),
+                         QFileDevice::FileModificationTime);
+    return true;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString dirOf(const QTemporaryDir &dir)
+{
+    return dir.path() + QLatin1Char('/');
+}
+
+// The ids of the finished() signals seen so far, with their error flags.
+QList<QPair<int, bool>> endings(const QSignalSpy &spy)
+{
+    QList<QPair<int, bool>> list;
+    for (const QList<QVariant> &arguments : spy)
+        list.append({ arguments.at(0).toInt(), arguments.at(1).toBool() });
+    return list;
+}
+
+} // namespace
+
+class tst_DownloadSource : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_config;
+    std::unique_ptr<LocalService> m_service;
+
+    RemoteDownloadSource *newSource(const QString &dir, const QString &url,
+                                    ContentSourceManager::DownloadSourceType type =
+                                        ContentSourceManager::EXP_DOWNLOAD_SOURCE)
+    {
+        const QString suffix = type == ContentSourceManager::EXP_DOWNLOAD_SOURCE ? "lvd" : "json";
+        auto *source = new RemoteDownloadSource(dir, type, suffix, url, this);
+        source->setCredentials(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
+        return source;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppConfig::instance()->load(m_config.filePath(QStringLiteral("config.ini")));
+        m_service = std::make_unique<LocalService>();
+        QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
+        m_service->useForProgram();
+        QDir().mkpath(m_service->folder() + "/files/demo");
+        for (int id : { 1, 2, 3 })
+            QVERIFY(writeFile(m_service->folder() + QStringLiteral("/files/demo/%1.lvd").arg(id),
+                              Experiment));
+        QVERIFY(writeFile(m_service->folder() + "/files/demo/1.json", "{\"qv\": 1}"));
+    }
+    void cleanupTestCase()
+    {
+        QVERIFY(m_service->stop());
+        AppConfig::destroyInstance();
+    }
+    void cleanup()
+    {
+        DownloadSource::setFreeSpaceProbe({});
+        RemoteDownloadSource::setTransferTimeout(0);
+    }
+
+    void latestRequestComesFirst()
+    {
+        QTemporaryDir cache;
+        DownloadSource *source = newSource(dirOf(cache), NetworkManager::instance()->expGetUrl());
+        QSignalSpy started(source, &DownloadSource::started);
+        QSignalSpy finished(source, &DownloadSource::finished);
+        QSignalSpy added(source, &DownloadSource::added);
+        source->append(1);
+        source->append(2);
+        source->append(3);
+        source->append(2);
+        QCOMPARE(added.count(), 3);
+        QVERIFY(source->isDownloading(1));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 30000);
+        QCOMPARE(started.at(0).at(0).toInt(), 3);
+        QCOMPARE(started.at(1).at(0).toInt(), 2);
+        QCOMPARE(started.at(2).at(0).toInt(), 1);
+        QCOMPARE(endings(finished), (QList<QPair<int, bool>> { { 3, false }, { 2, false }, { 1, false } }));
+        for (int id : { 1, 2, 3 }) {
+            QVERIFY(source->exists(id));
+            QCOMPARE(readFile(source->getTempCacheFileName(id)), Experiment);
+        }
+        QVERIFY(!source->isDownloading(1));
+        QCOMPARE(source->currentId(), -1);
+    }
+
+    void reportData()
+    {
+        QTemporaryDir cache;
+        DownloadSource *source = newSource(dirOf(cache), NetworkManager::instance()->expReportUrl(),
+                                           ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+        QSignalSpy finished(source, &DownloadSource::finished);
+        source->append(1);
+        QVERIFY(finished.wait(30000));
+        QVERIFY(!finished.first().at(1).toBool());
+        QVERIFY(source->exists(1));
+        QCOMPARE(source->getTempCacheFileName(1), dirOf(cache) + "1.json");
+    }
+
+    void httpErrorLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<int>("id");
+        QTest::newRow("no such experiment") << "demo" << 9;
+        QTest::newRow("wrong account") << "nobody" << 1;
+    }
+    void httpErrorLeavesNoFile()
+    {
+        QFETCH(QString, login);
+        QFETCH(int, id);
+        QTemporaryDir cache;
+        DownloadSource *source = newSource(dirOf(cache), NetworkManager::instance()->expGetUrl());
+        source->setCredentials(login, passwordHash(QStringLiteral("demo")));
+        QSignalSpy finished(source, &DownloadSource::finished);
+        source->append(id);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first().at(0).toInt(), id);
+        QVERIFY(finished.first().at(1).toBool());
+        const QString error = finished.first().at(2).toString();
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(!error.contains(passwordHash(QStringLiteral("demo"))), qPrintable(error));
+        QVERIFY(!QFile::exists(source->getTempCacheFileName(id)));
+        QVERIFY(!source->exists(id));
+        QCOMPARE(QDir(cache.path()).entryList(QDir::Files), QStringList());
+    }
+
+    void cutOffDownloadKeepsTheOldFile()
+    {
+        TestHttpServer server(TestHttpServer::Immediate);
+        // Announces 5000 bytes, sends a few, then closes.
+        server.answer = "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n<lumivex><exp";
+        QTemporaryDir cache;
+        DownloadSource *source =
+            newSource(dirOf(cache), server.url("/rqx/expget.php?login=%1&pass=%2&expid=%3").toString());
+        QVERIFY(writeFile(source->getTempCacheFileName(7), Experiment));
+        QSignalSpy finished(source, &DownloadSource::finished);
+        source->append(7);
+        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.first().at(1).toBool());
+        QCOMPARE(readFile(source->getTempCacheFileName(7)), Experiment);
+        QCOMPARE(QDir(cache.path()).entryList(QDir::Files), QStringList { "7.lvd" });
+    }
+
+    void silentServerTimesOut()
+    {
+        TestHttpServer server(TestHttpServer::Silent);
+        RemoteDownloadSource::setTransferTimeout(300);
+        QTemporaryDir cache;
+        DownloadSource *source =
+            newSource(dirOf(cache), server.url("/x?login=%1&pass=%2&expid=%3").toString());
+        QSignalSpy finished(source, &DownloadSource::finished);
+        source->append(4);
+        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.first().at(1).toBool());
+        QVERIFY(!QFile::exists(source->getTempCacheFileName(4)));
+    }
+
+    void valuesArePercentEncoded()
+    {
+        TestHttpServer server(TestHttpServer::Immediate);
+        server.answer = TestHttpServer::httpAnswer(Experiment);
+        QTemporaryDir cache;
+        DownloadSource *source = newSource(
+            dirOf(cache), server.url("/rqx/expget.php").toString() + "?login=%1&pass=%2&expid=%3");
+        source->setCredentials(QStringLiteral("a&expid=9 %2"), QStringLiteral("h#"));
+        QSignalSpy finished(source, &DownloadSource::finished);
+        source->append(5);
+        QVERIFY(finished.wait(30000));
+        QVERIFY2(server.lastHead.startsWith(
+                     "GET /rqx/expget.php?login=a%26expid%3D9%20%252&pass=h%23&expid=5 HTTP/1.1"),
+                 server.lastHead.constData());
+    }
+
+    void unwritableCacheStillFinishes()
+    {
+        QTemporaryDir cache;
+        DownloadSource *source = newSource(dirOf(cache) + "missing/folder/",
+                                           NetworkManager::instance()->expGetUrl());
+        QSignalSpy finished(source, &DownloadSource::finished);
+        source->append(1);
+        source->append(2);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 30000);
+        QCOMPARE(endings(finished), (QList<QPair<int, bool>> { { 2, true }, { 1, true } }));
+        QVERIFY(finished.first().at(2).toString().startsWith("Problem opening save file"));
+        QCOMPARE(source->currentId(), -1);
+    }
+
+    void completeness_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("complete");
+        const int exp = ContentSourceManager::EXP_DOWNLOAD_SOURCE;
+        const int report = ContentSourceManager::REPORT_DOWNLOAD_SOURCE;
+        QTest::newRow("plain") << exp << QByteArray("<lumivex></lumivex>") << true;
+        QTest::newRow("white space around")
+            << exp << QByteArray(" \r\n\t<lumivex a=\"1\">x</lumivex>\n\n ") << true;
+        QTest::newRow("capitals") << exp << QByteArray("<LUMIVEX></Lumivex>") << true;
+        QTest::newRow("XML declaration first")
+            << exp << QByteArray("<?xml version=\"1.0\"?><lumivex></lumivex>") << false;
+        QTest::newRow("cut off") << exp << QByteArray("<lumivex><exp") << false;
+        QTest::newRow("error page") << exp << QByteArray("<html>404</html>") << false;
+        QTest::newRow("empty") << exp << QByteArray() << false;
+        QTest::newRow("JSON object") << report << QByteArray(" {\"a\": 1}\n") << true;
+        QTest::newRow("JSON array") << report << QByteArray("[{\"a\": 1}]") << false;
+        QTest::newRow("experiment as report") << report << QByteArray("<lumivex></lumivex>") << false;
+    }
+    void completeness()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, complete);
+        QTemporaryDir cache;
+        DownloadSource *source =
+            newSource(dirOf(cache), QString(), ContentSourceManager::DownloadSourceType(type));
+        QCOMPARE(source->isComplete(QString::fromUtf8(content)), complete);
+        const QString file = source->getTempCacheFileName(12);
+        QVERIFY(writeFile(file, content));
+        QCOMPARE(source->exists(12), complete);
+        // An incomplete file is deleted.
+        QCOMPARE(QFile::exists(file), complete);
+    }
+
+    void unreadableFileIsNotPresent()
+    {
+        QTemporaryDir cache;
+        DownloadSource *source = newSource(dirOf(cache), QString());
+        // A name that exists but cannot be opened as a file (also not by root).
+        QVERIFY(QDir().mkpath(source->getTempCacheFileName(3)));
+        QVERIFY(!source->exists(3));
+    }
+
+    void pruningSparesOfflineFiles()
+    {
+        QTemporaryDir cache;
+        const QString dir = dirOf(cache);
+        // 5000 bytes free: the limit is 1000; later the volume looks full, so the target
+        // becomes a fifth of it.
+        qint64 free = 5000;
+        DownloadSource::setFreeSpaceProbe([&free](const QString &) { return free; });
+        DownloadSource *source = newSource(dir, NetworkManager::instance()->expGetUrl());
+        QCOMPARE(source->cacheLimit(), qint64(1000));
+        QVERIFY(writeFile(dir + "10.lvd", QByteArray(150, 'a'), 3));
+        QVERIFY(writeFile(dir + "11.lvd", QByteArray(150, 'b'), 2));
+        QVERIFY(writeFile(dir + "off_1.lvd", QByteArray(4000, 'o'), 5));
+        QVERIFY(writeFile(dir + "12.json", QByteArray(4000, 'j'), 5));
+        free = 100;
+        QSignalSpy finished(source, &DownloadSource::finished);
+        source->append(2);
+        QVERIFY(finished.wait(30000));
+        // Target 200 bytes: the oldest of ours went, the offline file and the other kind stay.
+        QCOMPARE(QDir(cache.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList { "11.lvd", "12.json", "2.lvd", "off_1.lvd" }));
+    }
+
+    void limitWithoutFreeSpace()
+    {
+        DownloadSource::setFreeSpaceProbe([](const QString &) { return qint64(0); });
+        QTemporaryDir cache;
+        QCOMPARE(newSource(dirOf(cache), QString())->cacheLimit(), qint64(0));
+        DownloadSource::setFreeSpaceProbe([](const QString &) { return qint64(1) << 40; });
+        QCOMPARE(newSource(dirOf(cache), QString())->cacheLimit(), DownloadSource::maxCacheLimit);
+    }
+
+    void ageAndClearingSpareOfflineFiles()
+    {
+        QTemporaryDir cache;
+        const QString dir = dirOf(cache);
+        DownloadSource *source = newSource(dir, QString());
+        QVERIFY(writeFile(dir + "1.lvd", Experiment, 20));
+        QVERIFY(writeFile(dir + "2.lvd", Experiment, 1));
+        QVERIFY(writeFile(dir + "off_3.lvd", Experiment, 20));
+        QVERIFY(writeFile(dir + "4.json", "{}", 20));
+        source->removeOlderThan(14);
+        QCOMPARE(QDir(cache.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList { "2.lvd", "4.json", "off_3.lvd" }));
+        source->clearCache();
+        QCOMPARE(QDir(cache.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList { "4.json", "off_3.lvd" }));
+    }
+
+    void managerRegistersOneSourcePerType()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        ContentSourceManager *manager = ContentSourceManager::instance();
+        manager->setLoginPassword(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
+        QObject owner;
+        DownloadSource *source = manager->createDownloadSource(
+            dirOf(first), ContentSourceManager::EXP_DOWNLOAD_SOURCE, &owner);
+        QCOMPARE(manager->createDownloadSource(dirOf(second),
+                                               ContentSourceManager::EXP_DOWNLOAD_SOURCE),
+                 source);
+        QCOMPARE(source->cacheDir(), dirOf(first));
+        QCOMPARE(manager->getDownloadSource(), source);
+        QCOMPARE(manager->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE), nullptr);
+
+        // A server change re-targets the source; the account follows the login.
+        AppConfig::instance()->setValue(QStringLiteral("web/server_ru"),
+                                        m_service->url().toString(QUrl::RemovePath));
+        manager->urlsChanged();
+        QSignalSpy finished(source, &DownloadSource::finished);
+        manager->appendExpToDownloadQueue(2);
+        QVERIFY(finished.wait(30000));
+        QVERIFY(!finished.first().at(1).toBool());
+        QVERIFY(manager->expDownloaded(2));
+        QCOMPARE(manager->getExpFileName(2), dirOf(first) + "2.lvd");
+        // Cached: asking again starts nothing.
+        manager->appendExpToDownloadQueue(2);
+        QVERIFY(!source->isDownloading(2));
+        manager->setLoginPassword(QString(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DownloadSource)
+#include "tst_downloadsource.moc"

@@ -1,0 +1,268 @@
+#include "../app/enginefixture.h"
+#include "fakepasswordstore.h"
+#include "localservice.h"
+
+#include "app/languageitem.h"
+#include "web/logindialog.h"
+#include "web/loginmanager.h"
+#include "web/userdata.h"
+
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+// Catches the addresses the dialog hands to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlCatcher()
+    {
+        for (const char *scheme : { "http", "https", "file", "javascript", "mailto" })
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~UrlCatcher() override
+    {
+        for (const char *scheme : { "http", "https", "file", "javascript", "mailto" })
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class tst_LoginDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<EngineFixture> m_fixture;
+    std::unique_ptr<LocalService> m_service;
+    std::shared_ptr<FakePasswordStore> m_store;
+
+    static QComboBox *loginCombo(LoginDialog &d) { return d.findChild<QComboBox *>("LoginCombo"); }
+    static QLineEdit *passwordEdit(LoginDialog &d) { return d.findChild<QLineEdit *>("PasswordEdit"); }
+    static QPushButton *loginButton(LoginDialog &d) { return d.findChild<QPushButton *>("LoginButton"); }
+    static QToolButton *offlineButton(LoginDialog &d)
+    {
+        return d.findChild<QToolButton *>("WorkOfflineButton");
+    }
+
+    void remember(const QString &login, const QString &password)
+    {
+        m_fixture->setSetting("defl/rm", true);
+        m_fixture->setSetting("defl/lg", login);
+        m_store->passwords.insert(login, password);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_service = std::make_unique<LocalService>();
+        QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
+    }
+    void cleanupTestCase() { QVERIFY(m_service->stop()); }
+
+    void init()
+    {
+        m_fixture = std::make_unique<EngineFixture>();
+        m_fixture->setSetting("web/server", m_service->url().toString(QUrl::RemovePath));
+        m_fixture->setSetting("web/server_ru", "127.0.0.1:9");
+        m_fixture->setSetting("web/cipherKey", LocalService::testKey());
+        m_store = std::make_shared<FakePasswordStore>();
+        LoginManager::setPasswordStore(m_store);
+        LoginDialog::setOfflineWindowFactory({});
+        UserData::instance()->reset();
+    }
+    void cleanup()
+    {
+        LoginDialog::setOfflineWindowFactory({});
+        LoginManager::setPasswordStore(nullptr);
+        m_fixture.reset();
+    }
+
+    void buttonsFollowTheTyping()
+    {
+        LoginDialog dialog;
+        QVERIFY(!loginButton(dialog)->isEnabled());
+        QVERIFY(offlineButton(dialog)->isEnabled());
+        QTest::keyClicks(loginCombo(dialog)->lineEdit(), "  ");
+        QVERIFY(!offlineButton(dialog)->isEnabled());
+        QTest::keyClicks(loginCombo(dialog)->lineEdit(), "demo");
+        QVERIFY(offlineButton(dialog)->isEnabled());
+        QVERIFY(!loginButton(dialog)->isEnabled());
+        QTest::keyClicks(passwordEdit(dialog), "x");
+        QVERIFY(loginButton(dialog)->isEnabled());
+    }
+
+    void returnLogsInOnlyWhenLoginIsPossible()
+    {
+        LoginDialog dialog;
+        QSignalSpy begun(dialog.loginManager(), &LoginManager::beginlogin);
+        QTest::keyClicks(loginCombo(dialog)->lineEdit(), "demo");
+        QTest::keyClick(passwordEdit(dialog), Qt::Key_Return);
+        QCOMPARE(begun.count(), 0);
+        QTest::keyClicks(passwordEdit(dialog), "demo");
+        QTest::keyClick(passwordEdit(dialog), Qt::Key_Return);
+        QCOMPARE(begun.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 30000);
+    }
+
+    void failedLoginShowsTheError()
+    {
+        LoginDialog dialog;
+        dialog.show();
+        QTest::keyClicks(loginCombo(dialog)->lineEdit(), "demo");
+        QTest::keyClicks(passwordEdit(dialog), "nope");
+        QSignalSpy ended(dialog.loginManager(), &LoginManager::endlogin);
+        loginButton(dialog)->click();
+        QVERIFY(!passwordEdit(dialog)->isEnabled());
+        QVERIFY(ended.wait(30000));
+        auto *status = dialog.findChild<QLabel *>("StatusLabel");
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->text(), QStringLiteral("Incorrect password, please try again."));
+        QVERIFY(passwordEdit(dialog)->isEnabled());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void rememberedDataLogInOnce()
+    {
+        remember("demo", "demo");
+        m_fixture->setSetting("logins/list", QStringList { "other", "demo" });
+        LoginDialog dialog;
+        QSignalSpy begun(dialog.loginManager(), &LoginManager::beginlogin);
+        QCOMPARE(loginCombo(dialog)->currentText(), QStringLiteral("demo"));
+        QCOMPARE(loginCombo(dialog)->count(), 2);
+        QVERIFY(dialog.findChild<QCheckBox *>("RememberCheckBox")->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 30000);
+        QTest::qWait(300);
+        QCOMPARE(begun.count(), 1);
+        QVERIFY(UserData::instance()->loaded());
+    }
+
+    void rememberedLoginOutsideTheList()
+    {
+        remember("demo", "");
+        m_fixture->setSetting("logins/list", QStringList { "other" });
+        LoginDialog dialog;
+        QSignalSpy begun(dialog.loginManager(), &LoginManager::beginlogin);
+        QCOMPARE(loginCombo(dialog)->currentText(), QStringLiteral("demo"));
+        QCOMPARE(loginCombo(dialog)->findText("demo"), -1);
+        // No password: no automatic login.
+        QTest::qWait(400);
+        QCOMPARE(begun.count(), 0);
+        QVERIFY(!loginButton(dialog)->isEnabled());
+    }
+
+    void languageChoosesTheServerAndClearsThePassword()
+    {
+        LoginDialog dialog;
+        auto *langBox = dialog.findChild<QComboBox *>("LangBox");
+        const int ru = langBox->findData("ru");
+        QVERIFY(ru > 0);
+        QTest::keyClicks(loginCombo(dialog)->lineEdit(), "demo");
+        QTest::keyClicks(passwordEdit(dialog), "demo");
+        QVERIFY(loginButton(dialog)->isEnabled());
+        langBox->setCurrentIndex(ru);
+        QCOMPARE(NetworkManager::instance()->host(), QStringLiteral("127.0.0.1:9"));
+        QCOMPARE(dialog.loginManager()->language(), QStringLiteral("ru"));
+        QCOMPARE(passwordEdit(dialog)->text(), QString());
+        // No login with an empty password.
+        QVERIFY(!loginButton(dialog)->isEnabled());
+        QVERIFY(offlineButton(dialog)->isEnabled());
+        langBox->setCurrentIndex(0);
+        QCOMPARE(NetworkManager::instance()->host(), m_service->url().authority());
+    }
+
+    void workOfflineKeepsTheDialog()
+    {
+        int opened = 0;
+        QPointer<QDialog> window;
+        LoginDialog::setOfflineWindowFactory([&](QWidget *parent) {
+            ++opened;
+            window = new QDialog(parent);
+            QTimer::singleShot(50, window, &QDialog::accept);
+            return window.data();
+        });
+        LoginDialog dialog;
+        dialog.show();
+        QSignalSpy begun(dialog.loginManager(), &LoginManager::beginlogin);
+        QVERIFY(dialog.findChild<QWidget *>("WorkOfflinePanelWidget")->isVisible());
+        offlineButton(dialog)->click();
+        QCOMPARE(opened, 1);
+        QVERIFY(window && window->parent() == &dialog);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(begun.count(), 0);
+    }
+
+    void noOfflineWindowNoPanel()
+    {
+        LoginDialog dialog;
+        dialog.show();
+        QVERIFY(!dialog.findChild<QWidget *>("WorkOfflinePanelWidget")->isVisible());
+    }
+
+    void accountLinks_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("https") << "https://acc.test/accounts/lumivex/"
+                               << QStringList { "https://acc.test/accounts/lumivex/",
+                                                "https://acc.test/accounts/lumivex/delete.html",
+                                                "https://acc.test/accounts/lumivex/forgotpassword.html" };
+        QTest::newRow("http") << "http://acc.test/a/"
+                              << QStringList { "http://acc.test/a/", "http://acc.test/a/delete.html",
+                                               "http://acc.test/a/forgotpassword.html" };
+        QTest::newRow("file") << "file:///etc/" << QStringList();
+        QTest::newRow("script") << "javascript:alert(1)//" << QStringList();
+        QTest::newRow("missing") << "" << QStringList();
+    }
+    void accountLinks()
+    {
+        QFETCH(QString, account);
+        QFETCH(QStringList, opened);
+        UrlCatcher catcher;
+        const QByteArray reply = QJsonDocument(QJsonObject {
+            { "functions", QJsonObject { { "urls", QJsonObject { { "account", account } } } } } })
+                                     .toJson();
+        UserData::instance()->parseAccount(QJsonDocument::fromJson(reply).object());
+        LoginDialog dialog;
+        dialog.findChild<QToolButton *>("RegisterButton")->click();
+        dialog.findChild<QToolButton *>("DeleteAccountButton")->click();
+        auto *forgot = dialog.findChild<QLabel *>("ForgotPasswordLabel");
+        const QString html = forgot->text();
+        const int start = html.indexOf("href=\"") + 6;
+        emit forgot->linkActivated(html.mid(start, html.indexOf('"', start) - start));
+        QStringList urls;
+        for (const QUrl &url : catcher.opened)
+            urls.append(url.toString());
+        QCOMPARE(urls, opened);
+    }
+
+    void picture()
+    {
+        m_fixture->setSetting("logins/list", QStringList { "demo" });
+        LoginDialog::setOfflineWindowFactory([](QWidget *parent) { return new QDialog(parent); });
+        LoginDialog dialog;
+        dialog.show();
+        QTest::keyClicks(passwordEdit(dialog), "demo");
+        const QImage image = dialog.grab().toImage();
+        QVERIFY(!image.isNull());
+        const QString path = qEnvironmentVariable("LOGIN_DIALOG_PICTURE");
+        if (!path.isEmpty())
+            QVERIFY(image.save(path));
+    }
+};
+
+QTEST_MAIN(tst_LoginDialog)
+#include "tst_logindialog.moc"

@@ -1,0 +1,132 @@
+#include "app/appconfig.h"
+#include "web/networkmanager.h"
+
+#include <QtTest>
+#include <QNetworkAccessManager>
+
+class tst_NetworkManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void init()
+    {
+        qunsetenv("LUMIVEX_SERVICE");
+        QFile::remove(m_dir.filePath(QStringLiteral("config.ini")));
+        AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    }
+    void cleanup() { AppConfig::destroyInstance(); }
+
+    void serverByLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("host");
+        const QString main = NetworkManager::defaultServer();
+        const QString second = NetworkManager::defaultSecondServer();
+        QTest::newRow("ru") << "ru" << second;
+        QTest::newRow("RU") << "RU" << main;
+        QTest::newRow("ru with region") << "ru_RU" << main;
+        QTest::newRow("empty") << "" << main;
+        QTest::newRow("en") << "en" << main;
+        QTest::newRow("de") << "de" << main;
+    }
+    void serverByLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, host);
+        NetworkManager *network = NetworkManager::instance();
+        network->setServer(language);
+        QCOMPARE(network->host(), host);
+        QCOMPARE(network->rpcUrl(), QUrl("http://" + host + "/rqx/rpc.php"));
+        QCOMPARE(network->expGetUrl(),
+                 "http://" + host + "/rqx/expget.php?login=%1&pass=%2&expid=%3");
+        QCOMPARE(network->expReportUrl(),
+                 "http://" + host + "/rqx/expreport.php?login=%1&pass=%2&expid=%3&type=qv");
+        QCOMPARE(network->accountsUrl(), "http://" + host + "/accounts/ajax.php");
+        QCOMPARE(network->webSocketUrl(), QUrl("ws://" + host + ":8080/"));
+    }
+
+    void everyCallEmitsAndTheFeedStays()
+    {
+        NetworkManager *network = NetworkManager::instance();
+        network->setServer(QStringLiteral("en"));
+        const QUrl feed = network->feedUrl();
+        QCOMPARE(feed.path(), QStringLiteral("/gb/get_news_rss.html"));
+        QSignalSpy changed(network, &NetworkManager::urlsChanged);
+        network->setServer(QStringLiteral("ru"));
+        network->setServer(QStringLiteral("ru"));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(network->feedUrl(), feed);
+    }
+
+    void configuredAddresses_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("rpc");
+        QTest::addColumn<QString>("relay");
+        QTest::newRow("host and port") << "127.0.0.1:8123" << "http://127.0.0.1:8123/rqx/rpc.php"
+                                       << "ws://127.0.0.1:8080/";
+        QTest::newRow("https with port") << "https://service.test:8443"
+                                         << "https://service.test:8443/rqx/rpc.php"
+                                         << "ws://service.test:8080/";
+        QTest::newRow("http scheme") << "http://service.test" << "http://service.test/rqx/rpc.php"
+                                     << "ws://service.test:8080/";
+        QTest::newRow("other schemes fall back to http")
+            << "ftp://service.test:21" << "http://service.test:21/rqx/rpc.php"
+            << "ws://service.test:8080/";
+    }
+    void configuredAddresses()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, rpc);
+        QFETCH(QString, relay);
+        AppConfig::instance()->setValue(QStringLiteral("web/server"), setting);
+        NetworkManager *network = NetworkManager::instance();
+        network->setServer(QStringLiteral("en"));
+        QCOMPARE(network->rpcUrl().toString(), rpc);
+        QCOMPARE(network->webSocketUrl().toString(), relay);
+        QVERIFY(network->expGetUrl().endsWith(QLatin1String("?login=%1&pass=%2&expid=%3")));
+        // The Russian server keeps its own setting.
+        network->setServer(QStringLiteral("ru"));
+        QCOMPARE(network->host(), NetworkManager::defaultSecondServer());
+    }
+
+    void relayPortAndFeedAreSettings()
+    {
+        AppConfig::instance()->setValue(QStringLiteral("web/relayPort"), 9001);
+        AppConfig::instance()->setValue(QStringLiteral("web/feedUrl"), "http://feed.test/x.rss");
+        NetworkManager *network = NetworkManager::instance();
+        network->setServer(QStringLiteral("ru"));
+        QCOMPARE(network->webSocketUrl().port(), 9001);
+        QCOMPARE(network->feedUrl(), QUrl("http://feed.test/x.rss"));
+    }
+
+    void environmentOverridesBothServers()
+    {
+        qputenv("LUMIVEX_SERVICE", "http://127.0.0.1:4711");
+        NetworkManager *network = NetworkManager::instance();
+        for (const QString &language : { QStringLiteral("en"), QStringLiteral("ru") }) {
+            network->setServer(language);
+            QCOMPARE(network->rpcUrl(), QUrl("http://127.0.0.1:4711/rqx/rpc.php"));
+        }
+        qunsetenv("LUMIVEX_SERVICE");
+    }
+
+    void accessManagers()
+    {
+        QNetworkAccessManager *plain = NetworkManager::accessManager(false);
+        QNetworkAccessManager *cached = NetworkManager::accessManager(true);
+        QVERIFY(plain && cached && plain != cached);
+        QCOMPARE(cached->cache(), nullptr);
+        NetworkManager::setCacheDirectory(m_dir.filePath(QStringLiteral("webcache")));
+        QVERIFY(cached->cache());
+        QCOMPARE(plain->cache(), nullptr);
+        NetworkManager::clearCache();
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_NetworkManager)
+#include "tst_networkmanager.moc"

@@ -1,0 +1,158 @@
+#include "widgets/cardwidget.h"
+#include "widgets/clickeventtextedit.h"
+#include "widgets/quickinfowidget.h"
+#include "widgets/simpleimagepanel.h"
+
+#include <QtTest>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+
+// Runs at a device pixel ratio of 2 (see main).
+class TestCardWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bareCardShowsTitleAndButtons();
+    void pictureShowsAtItsLogicalSize();
+    void borderLevels_data();
+    void borderLevels();
+    void buttons();
+    void descriptionClosesOnRelease();
+    void tallToolWindowIsCutToTheScreen();
+    void popupCentresOverItsParent();
+};
+
+static QList<QLabel *> cardLabels(const CardWidget &card)
+{
+    return card.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TestCardWidgets::bareCardShowsTitleAndButtons()
+{
+    CardWidget card;
+    card.setTitle(QStringLiteral("Energy field"));
+    card.show();
+    const QList<QLabel *> labels = cardLabels(card);
+    QCOMPARE(labels.size(), 2);
+    QVERIFY(labels.at(0)->isVisible());
+    QCOMPARE(labels.at(0)->text(), QStringLiteral("Energy field"));
+    QVERIFY(!labels.at(1)->isVisible());
+    QVERIFY(!card.findChild<SimpleImagePanel *>()->isVisible());
+    const QList<QToolButton *> buttons = card.findChildren<QToolButton *>();
+    QCOMPARE(buttons.size(), 2);
+    QVERIFY(buttons.at(0)->isVisible() && buttons.at(1)->isVisible());
+    card.setText(QStringLiteral("Balanced"));
+    QVERIFY(labels.at(1)->isVisible());
+}
+
+void TestCardWidgets::pictureShowsAtItsLogicalSize()
+{
+    CardWidget card;
+    card.show();
+    QCOMPARE(card.devicePixelRatioF(), 2.0);
+    QPixmap picture(200, 100);
+    picture.fill(Qt::green);
+    card.setPixmap(picture);
+    auto *panel = card.findChild<SimpleImagePanel *>();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->size(), QSize(100, 50));
+}
+
+void TestCardWidgets::borderLevels_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("0 green") << 0 << QColor(0xb3d79c);
+    QTest::newRow("1 yellow") << 1 << QColor(0xfbf9d2);
+    QTest::newRow("2 pink") << 2 << QColor(0xe6859f);
+    QTest::newRow("5 green") << 5 << QColor(0xb3d79c);
+}
+
+void TestCardWidgets::borderLevels()
+{
+    QFETCH(int, level);
+    QFETCH(QColor, color);
+    CardWidget card;
+    card.setBorderLevel(level);
+    card.resize(200, 150);
+    QImage image(card.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    card.render(&image);
+    // The 2-pixel pen is centred 2 pixels inside the edge.
+    QCOMPARE(image.pixelColor(2, 75), color);
+    QCOMPARE(image.pixelColor(100, 147), color);
+}
+
+void TestCardWidgets::buttons()
+{
+    CardWidget card;
+    card.show();
+    const QList<QToolButton *> buttons = card.findChildren<QToolButton *>();
+    QSignalSpy view(&card, &CardWidget::viewClicked);
+    QSignalSpy info(&card, &CardWidget::infoClicked);
+    buttons.at(0)->click();
+    buttons.at(1)->click();
+    QCOMPARE(view.count(), 1);
+    QCOMPARE(info.count(), 1);
+    card.setConclusionsButtonVisible(false);
+    QVERIFY(buttons.at(0)->isVisible() && !buttons.at(1)->isVisible());
+    card.setButtonsVisible(false);
+    QVERIFY(!buttons.at(0)->isVisible());
+}
+
+void TestCardWidgets::descriptionClosesOnRelease()
+{
+    QWidget parent;
+    parent.resize(700, 500);
+    parent.show();
+    QPointer<QuickInfoWidget> info = new QuickInfoWidget(&parent);
+    info->setHtml(QStringLiteral("<p>Description</p>"), false);
+    info->show();
+    QVERIFY(QTest::qWaitForWindowExposed(info.data()));
+    QTest::mouseRelease(info->textView()->viewport(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(info.isNull());
+}
+
+void TestCardWidgets::tallToolWindowIsCutToTheScreen()
+{
+    QPointer<QuickInfoWidget> info = new QuickInfoWidget;
+    info->setHtml(QStringLiteral("<p>line</p>").repeated(400), true);
+    info->show();
+    QVERIFY(QTest::qWaitForWindowExposed(info.data()));
+    const int available = info->screen()->availableGeometry().height();
+    QTRY_COMPARE(info->height(), available);
+    QVERIFY(info->textView()->verticalScrollBar()->maximum() > 0);
+    info->close();
+}
+
+void TestCardWidgets::popupCentresOverItsParent()
+{
+    QWidget parent;
+    parent.setGeometry(100, 80, 900, 600);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QPointer<QuickInfoWidget> info = new QuickInfoWidget(&parent);
+    info->setHtml(QStringLiteral("<p>Short</p>"), false);
+    info->show();
+    const auto centred = [&] {
+        return parent.mapToGlobal(QPoint((parent.width() - info->width()) / 2,
+                                         (parent.height() - info->height()) / 2));
+    };
+    QTRY_COMPARE(info->pos(), centred());
+    QVERIFY(info->textView()->height() < 200); // fitted to the short text
+    info->close();
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestCardWidgets test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_cardwidgets.moc"

@@ -1,0 +1,209 @@
+#include "widgets/datecombowidget.h"
+#include "widgets/multicolumnpopup.h"
+#include "widgets/multicolumnpopupbutton.h"
+
+#include <QtTest>
+#include <QScreen>
+
+class TestDateComboWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithPlaceholders();
+    void dayFollowsTheMonth_data();
+    void dayFollowsTheMonth();
+    void userChoosesACell();
+    void yearGridColumns_data();
+    void yearGridColumns();
+    void dayGridWithPlaceholder();
+    void hiddenPlaceholders();
+    void modeShowsPartsButDateNeedsAll();
+    void yearOutsideTheListLeavesTheDateUnset();
+    void ageOnTheTwentyNinthOfFebruary();
+    void popupStaysOnTheScreen();
+};
+
+static std::function<QDate()> fixedToday(const QDate &date)
+{
+    return [date] { return date; };
+}
+
+void TestDateComboWidget::startsWithPlaceholders()
+{
+    DateComboWidget entry(0, nullptr, fixedToday(QDate(2026, 6, 15)));
+    QCOMPARE(entry.dayButton()->text(), QStringLiteral("DD"));
+    QCOMPARE(entry.monthButton()->text(), QStringLiteral("MM"));
+    QCOMPARE(entry.yearButton()->text(), QStringLiteral("YYYY"));
+    QVERIFY(!entry.date().isValid());
+    QVERIFY(entry.isIncomplete());
+    int year = -1, month = -1, day = -1;
+    entry.dateParts(year, month, day);
+    QCOMPARE(year, 0);
+    QCOMPARE(month, 0);
+    QCOMPARE(day, 0);
+}
+
+void TestDateComboWidget::dayFollowsTheMonth_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("monthIndex"); // -1: keep
+    QTest::addColumn<int>("dayIndex"); // -1: keep
+    QTest::addColumn<QDate>("result");
+    QTest::newRow("February in a leap year") << QDate(2024, 1, 31) << 1 << -1 << QDate(2024, 2, 29);
+    QTest::newRow("February in another year") << QDate(2023, 1, 31) << 1 << -1 << QDate(2023, 2, 28);
+    QTest::newRow("31 in a 30-day month") << QDate(2023, 4, 10) << -1 << 30 << QDate(2023, 4, 30);
+}
+
+void TestDateComboWidget::dayFollowsTheMonth()
+{
+    QFETCH(QDate, start);
+    QFETCH(int, monthIndex);
+    QFETCH(int, dayIndex);
+    QFETCH(QDate, result);
+    DateComboWidget entry(0, nullptr, fixedToday(QDate(2026, 6, 15)));
+    entry.setDate(start);
+    QCOMPARE(entry.date(), start);
+    QSignalSpy changed(&entry, &DateComboWidget::dateChanged);
+    if (monthIndex >= 0)
+        entry.monthButton()->setCurrentIndex(monthIndex);
+    if (dayIndex >= 0)
+        entry.dayButton()->setCurrentIndex(dayIndex);
+    QCOMPARE(entry.date(), result);
+    QVERIFY(changed.count() >= 1);
+
+    entry.setDate(QDate(2023, 1, 31));
+    entry.setDate(QDate(2024, 2, 29));
+    QCOMPARE(entry.date(), QDate(2024, 2, 29));
+}
+
+void TestDateComboWidget::userChoosesACell()
+{
+    DateComboWidget entry(0, nullptr, fixedToday(QDate(2026, 6, 15)));
+    entry.setDate(QDate(2025, 3, 31));
+    entry.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&entry));
+    MultiColumnPopup *months = entry.monthButton()->popup();
+    entry.monthButton()->showPopup();
+    QVERIFY(months->isVisible());
+    const PopupCell june = months->cells().at(6); // after the placeholder cell
+    QCOMPARE(june.index, 5);
+    QTest::mouseClick(months, Qt::LeftButton, {}, june.rect.center());
+    QVERIFY(!months->isVisible());
+    QCOMPARE(entry.date(), QDate(2025, 6, 30));
+    QCOMPARE(entry.monthButton()->text(), months->values().at(5));
+}
+
+void TestDateComboWidget::yearGridColumns_data()
+{
+    QTest::addColumn<int>("firstYear");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("from 1922") << 0 << 107 << 10;
+    QTest::newRow("20 years back") << 2006 << 23 << 5;
+    QTest::newRow("10 years back") << 2016 << 13 << 1;
+}
+
+void TestDateComboWidget::yearGridColumns()
+{
+    QFETCH(int, firstYear);
+    QFETCH(int, years);
+    QFETCH(int, columns);
+    DateComboWidget entry(firstYear, nullptr, fixedToday(QDate(2026, 6, 15)));
+    MultiColumnPopup *popup = entry.yearButton()->popup();
+    QCOMPARE(popup->values().size(), years);
+    QCOMPARE(popup->values().first(), QStringLiteral("2028"));
+    QCOMPARE(popup->columnCount(), columns);
+}
+
+void TestDateComboWidget::dayGridWithPlaceholder()
+{
+    DateComboWidget entry;
+    MultiColumnPopup *popup = entry.dayButton()->popup();
+    const QVector<PopupCell> &cells = popup->cells();
+    QCOMPARE(cells.size(), 32);
+    QCOMPARE(cells.first().text, QStringLiteral("DD"));
+    QCOMPARE(cells.at(1).text, QStringLiteral("01"));
+    const QSize cell = cells.first().rect.size();
+    // The last cell, "31", stands in row 4, column 3.
+    QCOMPARE(cells.last().rect.topLeft() - cells.first().rect.topLeft(),
+             QPoint(3 * cell.width(), 4 * cell.height()));
+    QCOMPARE(popup->height() - 2 * cells.first().rect.top(), 5 * cell.height());
+    QCOMPARE(popup->width() - 2 * cells.first().rect.left(), 7 * cell.width());
+}
+
+void TestDateComboWidget::hiddenPlaceholders()
+{
+    DateComboWidget entry;
+    entry.setDate(QDate(2020, 5, 5));
+    entry.setShowPlaceholders(false);
+    QCOMPARE(entry.dayButton()->popup()->cells().size(), 31);
+    entry.dayButton()->setCurrentIndex(-1);
+    QCOMPARE(entry.dayButton()->text(), QStringLiteral("DD"));
+}
+
+void TestDateComboWidget::modeShowsPartsButDateNeedsAll()
+{
+    DateComboWidget entry;
+    entry.show();
+    entry.setMode(2);
+    QVERIFY(!entry.dayButton()->isVisible());
+    QVERIFY(entry.monthButton()->isVisible());
+    QVERIFY(!entry.yearButton()->isVisible());
+    entry.monthButton()->setCurrentIndex(3);
+    QVERIFY(entry.isIncomplete());
+    QVERIFY(!entry.date().isValid());
+    entry.setMode(1);
+    QVERIFY(entry.yearButton()->isVisible() && !entry.dayButton()->isVisible());
+    entry.setMode(7);
+    QVERIFY(entry.dayButton()->isVisible());
+    QCOMPARE(entry.mode(), 7);
+}
+
+void TestDateComboWidget::yearOutsideTheListLeavesTheDateUnset()
+{
+    DateComboWidget entry(2000, nullptr, fixedToday(QDate(2026, 6, 15)));
+    entry.setDate(QDate(2010, 3, 3));
+    entry.setDate(QDate(1950, 7, 20)); // before the first year offered
+    QVERIFY(!entry.date().isValid());
+    QCOMPARE(entry.yearButton()->text(), QStringLiteral("YYYY"));
+    QCOMPARE(entry.monthButton()->currentIndex(), 6);
+}
+
+void TestDateComboWidget::ageOnTheTwentyNinthOfFebruary()
+{
+    DateComboWidget entry(0, nullptr, fixedToday(QDate(2024, 2, 29)));
+    entry.setAge(4);
+    QCOMPARE(entry.date(), QDate(2020, 2, 29));
+    entry.setAge(1); // 29 February 2023 does not exist
+    QVERIFY(!entry.date().isValid());
+    QCOMPARE(entry.dayButton()->text(), QStringLiteral("DD"));
+}
+
+void TestDateComboWidget::popupStaysOnTheScreen()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    MultiColumnPopupButton button;
+    button.setColumnCount(10);
+    QStringList values;
+    for (int i = 0; i < 100; ++i)
+        values << QString::number(2000 + i);
+    button.setValues(values);
+    button.resize(60, 24);
+    button.move(available.right() - 70, available.bottom() - 30);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QTest::mousePress(&button, Qt::LeftButton);
+    MultiColumnPopup *popup = button.popup();
+    QTRY_VERIFY(popup->isVisible());
+    // Moved left and up from under the button, inside the screen (the offscreen platform shifts
+    // windows by its 2-pixel frame margin).
+    QVERIFY(popup->x() < button.x());
+    QVERIFY(popup->y() < button.geometry().bottom());
+    QVERIFY(popup->geometry().right() <= available.right() + 2);
+    QVERIFY(popup->geometry().bottom() <= available.bottom() + 2);
+    popup->close();
+}
+
+QTEST_MAIN(TestDateComboWidget)
+#include "tst_datecombowidget.moc"

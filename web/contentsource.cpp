@@ -1,0 +1,17 @@
+#include "web/contentsource.h"
+
+#include "web/stringcipher.h"
+
+ContentSource::ContentSource(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<JsonRpcMessage>();
+}
+
+void ContentSource::setLoginPassword(const QString &login, const QString &password)
+{
+    m_login = login;
+    m_password = password;
+    const QString plain = login + QLatin1String("|||") + password + QLatin1String("|||lumivex");
+    m_loginData = StringCipher(StringCipher::programKey()).encipherText(plain);
+}

@@ -1,0 +1,231 @@
+#include "web/downloadsource.h"
+
+#include "app/debuglogger.h"
+#include "app/fileutils.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+#include <QStorageInfo>
+#include <QTimer>
+
+namespace {
+
+DownloadSource::FreeSpaceProbe &freeSpaceProbe()
+{
+    static DownloadSource::FreeSpaceProbe probe;
+    return probe;
+}
+
+const QString OfflinePrefix = QStringLiteral("off_");
+
+} // namespace
+
+void DownloadSource::setFreeSpaceProbe(FreeSpaceProbe probe)
+{
+    freeSpaceProbe() = std::move(probe);
+}
+
+qint64 DownloadSource::freeSpace(const QString &folder)
+{
+    if (freeSpaceProbe())
+        return freeSpaceProbe()(folder);
+    return QStorageInfo(folder).bytesFree();
+}
+
+DownloadSource::DownloadSource(const QString &cacheDir, Kind kind, const QString &suffix,
+                               QObject *parent)
+    : QObject(parent)
+    , m_cacheDir(cacheDir)
+    , m_suffix(suffix)
+    , m_kind(kind)
+{
+    m_cacheLimit = qBound(qint64(0), freeSpace(m_cacheDir) / 5, maxCacheLimit);
+}
+
+DownloadSource::~DownloadSource() = default;
+
+void DownloadSource::setUrl(const QString &) { }
+
+void DownloadSource::setCredentials(const QString &login, const QString &password)
+{
+    m_login = login;
+    m_password = password;
+}
+
+int DownloadSource::currentId() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_currentId;
+}
+
+QString DownloadSource::getTempCacheFileName(int id) const
+{
+    return m_cacheDir + QString::number(id) + QLatin1Char('.') + m_suffix;
+}
+
+bool DownloadSource::isComplete(const QString &content) const
+{
+    const QString text = content.trimmed();
+    if (m_kind == ContentSourceManager::REPORT_DOWNLOAD_SOURCE)
+        return text.startsWith(QLatin1Char('{')) && text.endsWith(QLatin1Char('}'));
+    return text.startsWith(QLatin1String("<lumivex"), Qt::CaseInsensitive)
+        && text.endsWith(QLatin1String("</lumivex>"), Qt::CaseInsensitive);
+}
+
+bool DownloadSource::exists(int id)
+{
+    QMutexLocker locker(&m_lock);
+    // The download in progress writes beside its target; until it ends there is nothing to use.
+    if (id == m_currentId)
+        return false;
+    QFile file(getTempCacheFileName(id));
+    if (!file.exists())
+        return false;
+    // A file that cannot be read is of no use to anyone who asks for it.
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString content = QString::fromUtf8(file.readAll());
+    file.close();
+    if (isComplete(content))
+        return true;
+    file.remove();
+    return false;
+}
+
+bool DownloadSource::isDownloading(int id) const
+{
+    QMutexLocker locker(&m_lock);
+    return id == m_currentId || m_queue.contains(id);
+}
+
+void DownloadSource::append(int id)
+{
+    bool startNow = false;
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_queue.contains(id) || id == m_currentId)
+            return;
+        m_queue.prepend(id);
+        startNow = m_queue.size() == 1 && !m_cacheFile;
+    }
+    emit added(id);
+    if (startNow)
+        QTimer::singleShot(0, this, &DownloadSource::startNextDownload);
+}
+
+void DownloadSource::moveToTop(int id)
+{
+    QMutexLocker locker(&m_lock);
+    const int index = m_queue.indexOf(id);
+    if (index > 0)
+        m_queue.move(index, 0);
+}
+
+void DownloadSource::clearCache()
+{
+    removeFilesOlderThan(m_cacheDir, { QStringLiteral("*.") + m_suffix }, OfflinePrefix,
+                         QDateTime());
+}
+
+void DownloadSource::removeOlderThan(int days)
+{
+    removeFilesOlderThan(m_cacheDir, { QStringLiteral("*.") + m_suffix }, OfflinePrefix,
+                         QDateTime::currentDateTime().addDays(-days));
+}
+
+void DownloadSource::pruneCache()
+{
+    const qint64 free = freeSpace(m_cacheDir);
+    const qint64 target = free < m_cacheLimit / 5 ? m_cacheLimit / 5 : m_cacheLimit;
+    limitDirectorySize(m_cacheDir, target, { QStringLiteral("*.") + m_suffix }, OfflinePrefix);
+}
+
+void DownloadSource::startNextDownload()
+{
+    for (;;) {
+        int id = -1;
+        {
+            QMutexLocker locker(&m_lock);
+            // One download at a time; the end of the running one starts the next.
+            if (m_queue.isEmpty() || m_cacheFile)
+                return;
+            id = m_queue.takeFirst();
+            m_currentId = id;
+            m_lastPercent = -1;
+            m_writeFailed = false;
+        }
+        pruneCache();
+        auto file = std::make_unique<QSaveFile>(getTempCacheFileName(id));
+        if (file->open(QIODevice::WriteOnly)) {
+            {
+                QMutexLocker locker(&m_lock);
+                m_cacheFile = std::move(file);
+            }
+            emit started(id);
+            start();
+            return;
+        }
+        const QString error = QStringLiteral("Problem opening save file '%1': %2")
+                                  .arg(file->fileName(), file->errorString());
+        DebugLogger::instance()->write(error);
+        {
+            QMutexLocker locker(&m_lock);
+            m_currentId = -1;
+        }
+        // Whoever waits for this id learns that it will not come.
+        emit finished(id, true, error);
+    }
+}
+
+bool DownloadSource::writePartial(const QByteArray &bytes)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_cacheFile && m_cacheFile->write(bytes) == bytes.size())
+        return true;
+    m_writeFailed = true;
+    return false;
+}
+
+void DownloadSource::reportProgress(qint64 received, qint64 total)
+{
+    if (total <= 0)
+        return;
+    const int percent = int(received * 100 / total);
+    int id = -1;
+    {
+        QMutexLocker locker(&m_lock);
+        if (percent == m_lastPercent)
+            return;
+        m_lastPercent = percent;
+        id = m_currentId;
+    }
+    emit downloading(id, percent);
+}
+
+void DownloadSource::finishDownload(bool isError, const QString &errorString)
+{
+    int id = -1;
+    bool failed = isError;
+    QString error = errorString;
+    {
+        QMutexLocker locker(&m_lock);
+        id = m_currentId;
+        if (!failed && m_writeFailed) {
+            failed = true;
+            error = QStringLiteral("Problem writing file '%1'").arg(getTempCacheFileName(id));
+        }
+        if (m_cacheFile) {
+            if (failed) {
+                m_cacheFile->cancelWriting();
+            } else if (!m_cacheFile->commit()) {
+                failed = true;
+                error = m_cacheFile->errorString();
+            }
+            m_cacheFile.reset();
+        }
+        m_currentId = -1;
+    }
+    emit finished(id, failed, error);
+    startNextDownload();
+}

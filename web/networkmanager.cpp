@@ -1,0 +1,125 @@
+#include "web/networkmanager.h"
+
+#include "app/appconfig.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+
+// RFC 5737 documentation addresses: placeholders until the settings name the real servers.
+const char DefaultServer[] = "192.0.2.10";
+const char DefaultSecondServer[] = "198.51.100.10";
+const char DefaultFeedUrl[] = "http://www.example.com/gb/get_news_rss.html";
+
+// The settings key of each language that has a server of its own.
+const QMap<QString, QString> ServerKeyByLanguage { { QStringLiteral("ru"),
+                                                     QStringLiteral("web/server_ru") } };
+
+// "host", "host:port" or "scheme://host:port" as a URL with scheme, host and optional port.
+QUrl serverUrl(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    QUrl url = QUrl::fromUserInput(trimmed.contains(QLatin1String("://"))
+                                       ? trimmed
+                                       : QStringLiteral("http://") + trimmed);
+    if (url.scheme() != QLatin1String("https"))
+        url.setScheme(QStringLiteral("http"));
+    return url;
+}
+
+QString authorityOf(const QUrl &url)
+{
+    return url.authority(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+NetworkManager::NetworkManager()
+    : m_plainManager(new QNetworkAccessManager)
+    , m_diskCache(new QNetworkDiskCache)
+    , m_cachedManager(new QNetworkAccessManager)
+{
+    setServer(QStringLiteral("en"));
+}
+
+NetworkManager::~NetworkManager()
+{
+    delete m_plainManager;
+    // Once installed, the cache belongs to the cached access manager, which deletes it.
+    if (m_diskCache->parent() != m_cachedManager)
+        delete m_diskCache;
+    delete m_cachedManager;
+}
+
+QString NetworkManager::defaultServer()
+{
+    return QString::fromLatin1(DefaultServer);
+}
+
+QString NetworkManager::defaultSecondServer()
+{
+    return QString::fromLatin1(DefaultSecondServer);
+}
+
+QString NetworkManager::defaultFeedUrl()
+{
+    return QString::fromLatin1(DefaultFeedUrl);
+}
+
+void NetworkManager::setServer(const QString &language)
+{
+    AppConfig *config = AppConfig::instance();
+    QString server;
+    const QByteArray forced = qgetenv("LUMIVEX_SERVICE");
+    if (!forced.trimmed().isEmpty()) {
+        server = QString::fromLocal8Bit(forced);
+    } else if (ServerKeyByLanguage.contains(language)) {
+        server = config->stringValue(ServerKeyByLanguage.value(language), defaultSecondServer());
+    } else {
+        server = config->stringValue(QStringLiteral("web/server"), defaultServer());
+    }
+    const QUrl url = serverUrl(server);
+    m_scheme = url.scheme() + QLatin1String("://");
+    m_host = authorityOf(url);
+
+    m_rpcUrl = QUrl(QStringLiteral("%1%2/rqx/rpc.php").arg(m_scheme, m_host));
+    m_expGetUrl = QStringLiteral("%1%2/rqx/expget.php").arg(m_scheme, m_host)
+        + QLatin1String("?login=%1&pass=%2&expid=%3");
+    m_accountsUrl = QStringLiteral("%1%2/accounts/ajax.php").arg(m_scheme, m_host);
+    QUrl relay;
+    relay.setScheme(QStringLiteral("ws"));
+    relay.setHost(url.host());
+    relay.setPort(config->intValue(QStringLiteral("web/relayPort"), defaultRelayPort));
+    relay.setPath(QStringLiteral("/"));
+    m_webSocketUrl = relay;
+    m_expReportUrl = QStringLiteral("%1%2/rqx/expreport.php").arg(m_scheme, m_host)
+        + QLatin1String("?login=%1&pass=%2&expid=%3&type=qv");
+    m_feedUrl = QUrl(config->stringValue(QStringLiteral("web/feedUrl"), defaultFeedUrl()));
+    emit urlsChanged();
+}
+
+QNetworkAccessManager *NetworkManager::accessManager(bool cached)
+{
+    NetworkManager *manager = instance();
+    return cached ? manager->m_cachedManager : manager->m_plainManager;
+}
+
+QNetworkReply *NetworkManager::get(const QNetworkRequest &request, bool cached)
+{
+    return accessManager(cached)->get(request);
+}
+
+void NetworkManager::clearCache()
+{
+    instance()->m_diskCache->clear();
+}
+
+void NetworkManager::setCacheDirectory(const QString &path)
+{
+    NetworkManager *manager = instance();
+    manager->m_diskCache->setCacheDirectory(path);
+    manager->m_cachedManager->setCache(manager->m_diskCache);
+}

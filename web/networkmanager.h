@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/singleton.h"
+
+#include <QMap>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkDiskCache;
+class QNetworkReply;
+class QNetworkRequest;
+
+// Where the web service lives: the server chosen by the interface language, every service
+// address built from it, and the program's shared HTTP access objects.
+//
+// The servers come from the settings ("web/server" for every language, "web/server_ru" for
+// Russian; "host", "host:port" or "https://host:port", plain HTTP unless the scheme says
+// otherwise), the relay port from "web/relayPort" and the news feed from "web/feedUrl". The
+// environment variable LUMIVEX_SERVICE, when set, replaces both servers (the run command points
+// the program at its local service with it). The defaults are documentation addresses that
+// reach no one.
+class NetworkManager : public Singleton<NetworkManager>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int defaultRelayPort = 8080;
+
+    ~NetworkManager() override;
+
+    // Chooses the server for the language code (exact match) and rebuilds every address;
+    // emits urlsChanged() on every call.
+    void setServer(const QString &language);
+
+    // The current server's host with its port when it has one.
+    QString host() const { return m_host; }
+    QUrl rpcUrl() const { return m_rpcUrl; }
+    // Templates with %1 login, %2 password hash and %3 experiment id still in place.
+    QString expGetUrl() const { return m_expGetUrl; }
+    QString expReportUrl() const { return m_expReportUrl; }
+    QString accountsUrl() const { return m_accountsUrl; }
+    QUrl webSocketUrl() const { return m_webSocketUrl; }
+    QUrl feedUrl() const { return m_feedUrl; }
+
+    static QNetworkAccessManager *accessManager(bool cached = false);
+    // The caller owns the reply.
+    static QNetworkReply *get(const QNetworkRequest &request, bool cached = false);
+    static void clearCache();
+    static void setCacheDirectory(const QString &path);
+
+    static QString defaultServer();
+    static QString defaultSecondServer();
+    static QString defaultFeedUrl();
+
+signals:
+    void urlsChanged();
+
+private:
+    friend class Singleton<NetworkManager>;
+    NetworkManager();
+
+    QString m_scheme;
+    QString m_host;
+    QUrl m_rpcUrl;
+    QString m_expGetUrl;
+    QString m_accountsUrl;
+    QUrl m_webSocketUrl;
+    QString m_expReportUrl;
+    QUrl m_feedUrl;
+    QNetworkAccessManager *m_plainManager;
+    QNetworkDiskCache *m_diskCache;
+    QNetworkAccessManager *m_cachedManager;
+};

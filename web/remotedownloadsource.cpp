@@ -1,0 +1,86 @@
+#include "web/remotedownloadsource.h"
+
+#include "app/credentialmask.h"
+#include "web/networkmanager.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+
+int g_transferTimeout = RemoteDownloadSource::defaultTransferTimeout;
+
+} // namespace
+
+void RemoteDownloadSource::setTransferTimeout(int msecs)
+{
+    g_transferTimeout = msecs > 0 ? msecs : defaultTransferTimeout;
+}
+
+RemoteDownloadSource::RemoteDownloadSource(const QString &cacheDir, Kind kind,
+                                           const QString &suffix, const QString &urlTemplate,
+                                           QObject *parent)
+    : DownloadSource(cacheDir, kind, suffix, parent)
+    , m_urlTemplate(urlTemplate)
+{ }
+
+RemoteDownloadSource::~RemoteDownloadSource()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        delete m_reply;
+    }
+}
+
+void RemoteDownloadSource::setUrl(const QString &urlTemplate)
+{
+    m_urlTemplate = urlTemplate;
+}
+
+QString RemoteDownloadSource::downloadUrl(int id) const
+{
+    // One pass, so that a login holding "%2" is not filled again; the values are
+    // percent-encoded, so that they cannot add or change query parameters.
+    return m_urlTemplate.arg(QString::fromLatin1(QUrl::toPercentEncoding(login())),
+                             QString::fromLatin1(QUrl::toPercentEncoding(password())),
+                             QString::number(id));
+}
+
+void RemoteDownloadSource::start()
+{
+    QNetworkRequest request(QUrl(downloadUrl(currentId())));
+    request.setTransferTimeout(g_transferTimeout);
+    m_reply = NetworkManager::get(request, false);
+    connect(m_reply, &QNetworkReply::downloadProgress, this,
+            &RemoteDownloadSource::downloadProgress);
+    connect(m_reply, &QNetworkReply::finished, this, &RemoteDownloadSource::downloadFinished);
+    connect(m_reply, &QNetworkReply::readyRead, this, &RemoteDownloadSource::downloadReadyRead);
+}
+
+void RemoteDownloadSource::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
+{
+    reportProgress(bytesReceived, bytesTotal);
+}
+
+void RemoteDownloadSource::downloadReadyRead()
+{
+    if (m_reply)
+        writePartial(m_reply->readAll());
+}
+
+void RemoteDownloadSource::downloadFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    m_reply = nullptr;
+    const bool isError = reply->error() != QNetworkReply::NoError;
+    if (!isError)
+        writePartial(reply->readAll());
+    // Qt's error texts quote the whole address with the password hash.
+    const QString error = isError ? maskCredentials(reply->errorString()) : QString();
+    reply->deleteLater();
+    finishDownload(isError, error);
+}

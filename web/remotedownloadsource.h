@@ -1,0 +1,40 @@
+#pragma once
+
+#include "web/downloadsource.h"
+
+#include <QPointer>
+
+class QNetworkReply;
+
+// Downloads by HTTP GET of the service's download address, filled with login, password hash
+// and experiment id (each percent-encoded).
+class RemoteDownloadSource : public DownloadSource
+{
+    Q_OBJECT
+
+public:
+    static constexpr int defaultTransferTimeout = 60000;
+    // How long a download may go without receiving anything; 0 or less restores the default.
+    static void setTransferTimeout(int msecs);
+
+    RemoteDownloadSource(const QString &cacheDir, Kind kind, const QString &suffix,
+                         const QString &urlTemplate, QObject *parent = nullptr);
+    ~RemoteDownloadSource() override;
+
+    void setUrl(const QString &urlTemplate) override;
+    QString urlTemplate() const { return m_urlTemplate; }
+    // The address of an id's download.
+    QString downloadUrl(int id) const;
+
+protected:
+    void start() override;
+
+private slots:
+    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void downloadFinished();
+    void downloadReadyRead();
+
+private:
+    QString m_urlTemplate;
+    QPointer<QNetworkReply> m_reply;
+};

@@ -1,0 +1,127 @@
+#include "widgets/datecombowidget.h"
+
+#include "app/textutils.h"
+#include "widgets/multicolumnpopup.h"
+#include "widgets/multicolumnpopupbutton.h"
+
+#include <QHBoxLayout>
+
+DateComboWidget::DateComboWidget(int firstYear, QWidget *parent, std::function<QDate()> today)
+    : QWidget(parent), m_today(today ? std::move(today) : [] { return QDate::currentDate(); })
+{
+    if (firstYear == 0)
+        firstYear = 1922;
+    m_day = new MultiColumnPopupButton(this);
+    m_month = new MultiColumnPopupButton(this);
+    m_year = new MultiColumnPopupButton(this);
+
+    m_day->setColumnCount(7);
+    QStringList days;
+    for (int day = 1; day <= 31; ++day)
+        days << QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+    m_day->setValues(days);
+
+    QStringList months;
+    for (uint month = 0; month < 12; ++month)
+        months << monthName(month);
+    m_month->setValues(months);
+
+    QStringList years;
+    for (int year = m_today().year() + 2; year >= firstYear; --year)
+        years << QString::number(year);
+    m_year->setColumnCount(years.size() > 29 ? 10 : years.size() < 15 ? 1 : 5);
+    m_year->setValues(years);
+
+    for (MultiColumnPopupButton *button : { m_day, m_month, m_year })
+        connect(button, &MultiColumnPopupButton::indexChanged, this,
+                &DateComboWidget::indexChanged);
+    retranslate();
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(4);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_day);
+    layout->addWidget(m_month);
+    layout->addWidget(m_year);
+    setDate(QDate());
+}
+
+void DateComboWidget::retranslate()
+{
+    m_day->setPlaceholder(tr("DD"));
+    m_month->setPlaceholder(tr("MM"));
+    m_year->setPlaceholder(tr("YYYY"));
+}
+
+void DateComboWidget::setDate(const QDate &date)
+{
+    if (!date.isValid()) {
+        for (MultiColumnPopupButton *button : { m_day, m_month, m_year })
+            button->setCurrentIndex(-1);
+        return;
+    }
+    // A year the list does not offer leaves the year unset, so that it never combines with the
+    // new month and day into a date that was not asked for.
+    if (!m_year->popup()->values().contains(QString::number(date.year())))
+        m_year->setCurrentIndex(-1);
+    else
+        m_year->setCurrentText(QString::number(date.year()));
+    m_month->setCurrentIndex(date.month() - 1);
+    m_day->setCurrentIndex(date.day() - 1);
+}
+
+void DateComboWidget::setAge(int years)
+{
+    const QDate today = m_today();
+    setDate(QDate(today.year() - years, today.month(), today.day()));
+}
+
+bool DateComboWidget::isIncomplete() const
+{
+    return m_day->currentIndex() == -1 || m_month->currentIndex() == -1
+            || m_year->currentIndex() == -1;
+}
+
+QDate DateComboWidget::date() const
+{
+    if (isIncomplete())
+        return QDate();
+    return QDate(m_year->text().toInt(), m_month->currentIndex() + 1, m_day->currentIndex() + 1);
+}
+
+void DateComboWidget::dateParts(int &year, int &month, int &day) const
+{
+    year = m_year->currentIndex() == -1 ? 0 : m_year->text().toInt();
+    month = m_month->currentIndex() + 1;
+    day = m_day->currentIndex() + 1;
+}
+
+void DateComboWidget::setMode(int mode)
+{
+    m_mode = mode;
+    m_day->setVisible(mode != 1 && mode != 2 && mode != 3);
+    m_month->setVisible(mode != 3);
+    m_year->setVisible(mode != 2);
+}
+
+void DateComboWidget::setShowPlaceholders(bool show)
+{
+    for (MultiColumnPopupButton *button : { m_day, m_month, m_year })
+        button->setShowPlaceholder(show);
+}
+
+void DateComboWidget::setExpanding()
+{
+    for (MultiColumnPopupButton *button : { m_day, m_month, m_year })
+        button->setSizePolicy(QSizePolicy::Expanding, button->sizePolicy().verticalPolicy());
+}
+
+void DateComboWidget::indexChanged(int)
+{
+    if (!isIncomplete()) {
+        const QDate first(m_year->text().toInt(), m_month->currentIndex() + 1, 1);
+        if (m_day->currentIndex() >= first.daysInMonth())
+            m_day->setCurrentIndex(first.daysInMonth() - 1);
+    }
+    emit dateChanged();
+}
