@@ -5,6 +5,7 @@
 #include "analysis/polarcontour.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -132,7 +133,56 @@ struct SectorContext
     double reach;
     std::int64_t innerReach2; // the square of the longest inner radius, rounded up
     double innerCertain; // a pixel this close is inside in every direction; -1: none is certain
+    // Per octant of directions (see octantOf), the least and the greatest mean radius of the ray
+    // pairs that the inner test can choose there; empty when the contour's rays are not the
+    // traced ones.
+    bool hasOctantBounds;
+    std::array<double, 8> octantCertain;
+    std::array<double, 8> octantReach;
 };
+
+// The octant 0..7 of the direction (dx, dy), counted from +x toward +y: octant m holds the angles
+// from 45 m to 45 (m + 1) degrees, both ends included up to rounding. Integer comparisons only.
+inline int octantOf(std::int64_t dx, std::int64_t dy)
+{
+    const std::int64_t ax = dx < 0 ? -dx : dx;
+    const std::int64_t ay = dy < 0 ? -dy : dy;
+    if (dy >= 0 && dx > 0)
+        return ay <= ax ? 0 : 1;
+    if (dx <= 0 && dy > 0)
+        return ax <= ay ? 2 : 3;
+    if (dx < 0 && dy <= 0)
+        return ay <= ax ? 4 : 5;
+    return ax <= ay ? 6 : 7;
+}
+
+// The bounds per octant over the ray pairs (i, i + 1) whose span can hold a direction of the
+// octant; two rays of margin on each side absorb any rounding of the angles.
+bool octantBounds(const GlowContour &contour, int rays, std::array<double, 8> &certain,
+                  std::array<double, 8> &reach)
+{
+    if (rays != kContourRays)
+        return false;
+    for (int k = 0; k < kContourRays; ++k) {
+        if (contour[std::size_t(k)].angle != double(k) * 2.0 * 3.14159265358979323846 / 360.0)
+            return false;
+    }
+    for (int m = 0; m < 8; ++m) {
+        double low = std::numeric_limits<double>::max();
+        double high = std::numeric_limits<double>::lowest();
+        for (int i = 45 * m - 2; i <= 45 * m + 46; ++i) {
+            const int a = (i + kContourRays) % kContourRays;
+            const int b = (a + 1) % kContourRays;
+            const double sum = double(contour[std::size_t(a)].innerRadius)
+                    + contour[std::size_t(b)].innerRadius;
+            low = std::min(low, sum * 0.5);
+            high = std::max(high, sum * 0.5);
+        }
+        certain[std::size_t(m)] = low;
+        reach[std::size_t(m)] = high;
+    }
+    return true;
+}
 
 void measureContourRange(SectorResult &sector, const GlowAnalysis &record, double start, double end,
                          int cx, int cy)
@@ -206,9 +256,23 @@ void measureSector(SectorResult &sector, const GlowAnalysis &record, const Secto
             // Beyond the longest inner radius no direction can hold the pixel; within the
             // shortest of the radii that the test interpolates, every direction does.
             const std::int64_t d2 = dx * dx + dy * dy;
-            if (d2 <= ctx.innerReach2
-                && (std::sqrt(double(d2)) <= ctx.innerCertain
-                    || insideContourByAngle(record.contour, rayCount, cx, cy, i, y, true)))
+            if (d2 > ctx.innerReach2)
+                continue;
+            const double r = std::sqrt(double(d2));
+            if (r <= ctx.innerCertain) {
+                ++sector.InnerNoiseArea;
+                continue;
+            }
+            if (ctx.hasOctantBounds && d2 > 0) {
+                const std::size_t m = std::size_t(octantOf(dx, dy));
+                if (r > ctx.octantReach[m])
+                    continue;
+                if (r <= ctx.octantCertain[m]) {
+                    ++sector.InnerNoiseArea;
+                    continue;
+                }
+            }
+            if (insideContourByAngle(record.contour, rayCount, cx, cy, i, y, true))
                 ++sector.InnerNoiseArea;
         }
     });
@@ -307,7 +371,11 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
                         cy,
                         reach,
                         (std::int64_t(innerReach) + 1) * (std::int64_t(innerReach) + 1),
-                        innerCertain };
+                        innerCertain,
+                        false,
+                        {},
+                        {} };
+    ctx.hasOctantBounds = octantBounds(record.contour, rays, ctx.octantCertain, ctx.octantReach);
     for (SectorResult &sector : list)
         measureSector(sector, record, ctx, 0);
     if (!statistics) {
