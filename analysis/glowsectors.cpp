@@ -5,6 +5,7 @@
 #include "analysis/polarcontour.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -132,7 +133,85 @@ struct SectorContext
     double reach;
     std::int64_t innerReach2; // the square of the longest inner radius, rounded up
     double innerCertain; // a pixel this close is inside in every direction; -1: none is certain
+    // Per part of the directions (see directionPart), the least and the greatest mean radius of
+    // the ray pairs that the inner test can choose there; unused when the contour's rays are not
+    // the traced ones.
+    bool hasDirectionBounds;
+    std::array<double, 16> directionCertain;
+    std::array<double, 16> directionReach;
 };
+
+// The octant 0..7 of the direction (dx, dy), counted from +x toward +y: octant m holds the angles
+// from 45 m to 45 (m + 1) degrees, both ends included up to rounding. Integer comparisons only.
+inline int octantOf(std::int64_t dx, std::int64_t dy)
+{
+    const std::int64_t ax = dx < 0 ? -dx : dx;
+    const std::int64_t ay = dy < 0 ? -dy : dy;
+    if (dy >= 0 && dx > 0)
+        return ay <= ax ? 0 : 1;
+    if (dx <= 0 && dy > 0)
+        return ax <= ay ? 2 : 3;
+    if (dx < 0 && dy <= 0)
+        return ay <= ax ? 4 : 5;
+    return ax <= ay ? 6 : 7;
+}
+
+// Octants split in two by the slope 1/2: 2 m + 0 for the directions within atan(1/2) (26.57
+// degrees) of the axis that bounds octant m, 2 m + 1 for those nearer its diagonal.
+inline int directionPart(std::int64_t dx, std::int64_t dy)
+{
+    const std::int64_t ax = dx < 0 ? -dx : dx;
+    const std::int64_t ay = dy < 0 ? -dy : dy;
+    const bool nearAxis = 2 * std::min(ax, ay) <= std::max(ax, ay);
+    return 2 * octantOf(dx, dy) + (nearAxis ? 0 : 1);
+}
+
+// The first and last ray pair (i, i + 1) whose span can hold a direction of the part, with a margin
+// of rays that absorbs any rounding of the angles. Even octants start at an axis, odd ones end at
+// one.
+void directionPartRays(int part, int &first, int &last)
+{
+    const int m = part / 2;
+    const bool nearAxis = part % 2 == 0;
+    const int start = 45 * m;
+    if (m % 2 == 0) {
+        first = nearAxis ? start - 2 : start + 25;
+        last = nearAxis ? start + 28 : start + 46;
+    } else {
+        first = nearAxis ? start + 17 : start - 2;
+        last = nearAxis ? start + 46 : start + 20;
+    }
+}
+
+// The bounds per part of the directions over the ray pairs that directionPartRays names.
+bool directionBounds(const GlowContour &contour, int rays, std::array<double, 16> &certain,
+                     std::array<double, 16> &reach)
+{
+    if (rays != kContourRays)
+        return false;
+    for (int k = 0; k < kContourRays; ++k) {
+        if (contour[std::size_t(k)].angle != double(k) * 2.0 * 3.14159265358979323846 / 360.0)
+            return false;
+    }
+    for (int part = 0; part < 16; ++part) {
+        int first = 0;
+        int last = 0;
+        directionPartRays(part, first, last);
+        double low = std::numeric_limits<double>::max();
+        double high = std::numeric_limits<double>::lowest();
+        for (int i = first; i <= last; ++i) {
+            const int a = (i + kContourRays) % kContourRays;
+            const int b = (a + 1) % kContourRays;
+            const double sum =
+                double(contour[std::size_t(a)].innerRadius) + contour[std::size_t(b)].innerRadius;
+            low = std::min(low, sum * 0.5);
+            high = std::max(high, sum * 0.5);
+        }
+        certain[std::size_t(part)] = low;
+        reach[std::size_t(part)] = high;
+    }
+    return true;
+}
 
 void measureContourRange(SectorResult &sector, const GlowAnalysis &record, double start, double end,
                          int cx, int cy)
@@ -206,9 +285,23 @@ void measureSector(SectorResult &sector, const GlowAnalysis &record, const Secto
             // Beyond the longest inner radius no direction can hold the pixel; within the
             // shortest of the radii that the test interpolates, every direction does.
             const std::int64_t d2 = dx * dx + dy * dy;
-            if (d2 <= ctx.innerReach2
-                && (std::sqrt(double(d2)) <= ctx.innerCertain
-                    || insideContourByAngle(record.contour, rayCount, cx, cy, i, y, true)))
+            if (d2 > ctx.innerReach2)
+                continue;
+            const double r = std::sqrt(double(d2));
+            if (r <= ctx.innerCertain) {
+                ++sector.InnerNoiseArea;
+                continue;
+            }
+            if (ctx.hasDirectionBounds && d2 > 0) {
+                const std::size_t m = std::size_t(directionPart(dx, dy));
+                if (r > ctx.directionReach[m])
+                    continue;
+                if (r <= ctx.directionCertain[m]) {
+                    ++sector.InnerNoiseArea;
+                    continue;
+                }
+            }
+            if (insideContourByAngle(record.contour, rayCount, cx, cy, i, y, true))
                 ++sector.InnerNoiseArea;
         }
     });
@@ -294,7 +387,7 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
         innerCertain = std::numeric_limits<double>::max();
         for (int k = 0; k < rays; ++k) {
             const double sum = double(record.contour[std::size_t(k)].innerRadius)
-                    + record.contour[std::size_t((k + 1) % rays)].innerRadius;
+                + record.contour[std::size_t((k + 1) % rays)].innerRadius;
             innerCertain = std::min(innerCertain, sum * 0.5);
         }
     }
@@ -307,7 +400,12 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
                         cy,
                         reach,
                         (std::int64_t(innerReach) + 1) * (std::int64_t(innerReach) + 1),
-                        innerCertain };
+                        innerCertain,
+                        false,
+                        {},
+                        {} };
+    ctx.hasDirectionBounds =
+        directionBounds(record.contour, rays, ctx.directionCertain, ctx.directionReach);
     for (SectorResult &sector : list)
         measureSector(sector, record, ctx, 0);
     if (!statistics) {
