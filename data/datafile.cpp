@@ -90,6 +90,10 @@ void DataFile::createParameterSets()
 
     m_organsParams = new OrgansParams(this);
     attachParameterSet(m_organsParams, { { ExperimentTypes::FULL_SCAN, "energy/organs" } });
+    m_lifestyleParams = new LifestyleParams(this);
+    attachParameterSet(m_lifestyleParams, { { ExperimentTypes::FULL_SCAN, "energy/lifestyle" } });
+    m_enneagramParams = new EnneagramParams(this);
+    attachParameterSet(m_enneagramParams, { { ExperimentTypes::FULL_SCAN, "energy/enneagram" } });
 }
 
 AuraParams *DataFile::auraParams(bool after) const

@@ -7,6 +7,8 @@
 #include "params/chakraparams.h"
 #include "params/diagramparams.h"
 #include "params/organsparams.h"
+#include "params/enneagramparams.h"
+#include "params/lifestyleparams.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -83,6 +85,10 @@ public:
     Q_INVOKABLE DiagramParams *diagramParams(bool after = false) const;
     Q_INVOKABLE CalibrationParams *calibrationParams() const;
     Q_INVOKABLE OrgansParams *organsParams() const;
+    // The lifestyle spheres of a full scan.
+    Q_INVOKABLE LifestyleParams *lifestyleParams() const { return m_lifestyleParams; }
+    // The enneagram types of a full scan.
+    Q_INVOKABLE EnneagramParams *enneagramParams() const { return m_enneagramParams; }
 
     // Tree access with paths relative to the root tag.
     LVDNode *findNode(const QString &path) const;
@@ -194,6 +200,8 @@ private:
     ChakraParams *m_chakraParams[2];
     DiagramParams *m_diagramParams[2];
     OrgansParams *m_organsParams;
+    LifestyleParams *m_lifestyleParams;
+    EnneagramParams *m_enneagramParams;
 };
 
 using DataFileList = QVector<DataFile *>;

@@ -49,31 +49,26 @@ bool isHighSpeed(quint32 type)
     return type == 6 || type == 7 || type == 8;
 }
 
-// Calls visit(context, device, serial, description) for every FTDI unit libusb sees; the
-// context is a fresh one that the caller may open the device with. False when the bus cannot be
-// searched.
+// Calls visit(device, serial, description) for every FTDI unit libusb sees through the
+// context, until visit returns true. A device may be opened only with the context that found
+// it. False when the bus cannot be searched.
 template<typename Visit>
-bool forEachUnit(Visit visit)
+bool forEachUnit(ftdi_context *context, Visit visit)
 {
-    ftdi_context *context = ftdi_new();
-    if (!context)
-        return false;
     ftdi_device_list *list = nullptr;
-    if (ftdi_usb_find_all(context, &list, 0, 0) < 0) {
-        ftdi_free(context);
+    if (ftdi_usb_find_all(context, &list, 0, 0) < 0)
         return false;
-    }
     for (ftdi_device_list *item = list; item; item = item->next) {
         char serial[128] = {};
         char description[128] = {};
         // A unit we may not open keeps empty texts, as the vendor's driver lists it.
         ftdi_usb_get_strings(context, item->dev, nullptr, 0, description, sizeof description,
                              serial, sizeof serial);
-        if (visit(context, item->dev, QByteArray(serial), QByteArray(description)))
+        if (visit(item->dev, QByteArray(serial), QByteArray(description)))
             break;
     }
+    // An opened device keeps a reference of its own.
     ftdi_list_free(&list);
-    ftdi_free(context);
     return true;
 }
 
@@ -105,26 +100,31 @@ LibFtdiDriver::Unit *LibFtdiDriver::unit(Handle handle) const
 FtdiDriver::Status LibFtdiDriver::createDeviceInfoList(quint32 *count)
 {
     m_listed.clear();
-    const bool searched =
-        forEachUnit([this](ftdi_context *, libusb_device *device, const QByteArray &serial,
-                           const QByteArray &description) {
-            Listed listed;
-            libusb_device_descriptor descriptor {};
-            if (libusb_get_device_descriptor(device, &descriptor) == 0) {
-                listed.id = quint32(descriptor.idVendor) << 16 | descriptor.idProduct;
-                listed.type = chipType(descriptor.bcdDevice);
-            }
-            listed.locationId =
-                quint32(libusb_get_bus_number(device)) << 8 | libusb_get_device_address(device);
-            listed.serialNumber = serial;
-            listed.description = description;
-            listed.flags = isHighSpeed(listed.type) ? 2 : 0;
-            for (const Unit *open : qAsConst(m_open))
-                if (!serial.isEmpty() && open->serialNumber == serial)
-                    listed.flags |= 1;
-            m_listed.append(listed);
-            return false;
-        });
+    *count = 0;
+    ftdi_context *context = ftdi_new();
+    if (!context)
+        return InsufficientResources;
+    const auto list = [this](libusb_device *device, const QByteArray &serial,
+                             const QByteArray &description) {
+        Listed listed;
+        libusb_device_descriptor descriptor {};
+        if (libusb_get_device_descriptor(device, &descriptor) == 0) {
+            listed.id = quint32(descriptor.idVendor) << 16 | descriptor.idProduct;
+            listed.type = chipType(descriptor.bcdDevice);
+        }
+        listed.locationId =
+            quint32(libusb_get_bus_number(device)) << 8 | libusb_get_device_address(device);
+        listed.serialNumber = serial;
+        listed.description = description;
+        listed.flags = isHighSpeed(listed.type) ? 2 : 0;
+        for (const Unit *open : qAsConst(m_open))
+            if (!serial.isEmpty() && open->serialNumber == serial)
+                listed.flags |= 1;
+        m_listed.append(listed);
+        return false;
+    };
+    const bool searched = forEachUnit(context, list);
+    ftdi_free(context);
     *count = quint32(m_listed.size());
     return searched ? Ok : IoError;
 }
@@ -156,36 +156,28 @@ FtdiDriver::Status LibFtdiDriver::openEx(const char *argument, quint32 flags, Ha
     if (flags != OpenBySerialNumber || !argument)
         return InvalidParameter;
     const QByteArray wanted(argument);
+    ftdi_context *context = ftdi_new();
+    if (!context)
+        return InsufficientResources;
     Status status = DeviceNotFound;
-    Unit *opened = nullptr;
-    const bool searched = forEachUnit(
-        [&](ftdi_context *, libusb_device *device, const QByteArray &serial, const QByteArray &) {
-            if (serial != wanted)
-                return false;
-            ftdi_context *context = ftdi_new();
-            if (!context) {
-                status = InsufficientResources;
-                return true;
-            }
-            if (ftdi_usb_open_dev(context, device) < 0) {
-                ftdi_free(context);
-                status = DeviceNotOpened;
-                return true;
-            }
-            opened = new Unit;
-            opened->context = context;
-            opened->serialNumber = serial;
-            opened->readTimeout = context->usb_read_timeout;
-            status = Ok;
-            return true;
-        });
-    if (!searched)
-        return IoError;
-    if (opened) {
-        m_open.append(opened);
-        *handle = opened;
+    const auto open = [&](libusb_device *device, const QByteArray &serial, const QByteArray &) {
+        if (serial != wanted)
+            return false;
+        status = ftdi_usb_open_dev(context, device) < 0 ? DeviceNotOpened : Ok;
+        return true;
+    };
+    const bool searched = forEachUnit(context, open);
+    if (!searched || status != Ok) {
+        ftdi_free(context);
+        return searched ? status : IoError;
     }
-    return status;
+    Unit *opened = new Unit;
+    opened->context = context;
+    opened->serialNumber = wanted;
+    opened->readTimeout = context->usb_read_timeout;
+    m_open.append(opened);
+    *handle = opened;
+    return Ok;
 }
 
 FtdiDriver::Status LibFtdiDriver::setBaudRate(Handle handle, quint32 baudRate)

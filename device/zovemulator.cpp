@@ -1,12 +1,11 @@
 #include "device/zovemulator.h"
 
-#include "analysis/numerichelpers.h"
 #include "app/debuglogger.h"
+#include "device/noisetable.h"
 #include "devicecontrol/deviceparameter.h"
 
 #include <QCoreApplication>
 
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -24,36 +23,6 @@ int randomInt()
     thread_local std::uniform_int_distribution<int> uniform(0, 32767);
     return uniform(engine);
 }
-
-// The background noise: 1000 Gaussian levels around 10 drawn once per process, handed out in a
-// circle by a shared cursor.
-class NoiseTable
-{
-public:
-    static constexpr int Size = 1000;
-
-    static NoiseTable &instance()
-    {
-        static NoiseTable table;
-        return table;
-    }
-
-    int cursor() const { return m_cursor.load(std::memory_order_relaxed); }
-    void setCursor(int cursor) { m_cursor.store(cursor, std::memory_order_relaxed); }
-    std::uint8_t at(int index) const { return m_values[index]; }
-
-private:
-    NoiseTable()
-    {
-        for (std::uint8_t &value : m_values) {
-            const int level = truncToInt(10.0 + 5.0 * randomGaussian());
-            value = std::uint8_t(level < 0 || level > 20 ? 20 : level);
-        }
-    }
-
-    std::uint8_t m_values[Size];
-    std::atomic<int> m_cursor { 0 };
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/checksums.h"
 #include "app/debuglogger.h"
+#include "web/networkmanager.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 #include <QWebSocket>
 
 #include <cmath>
+#include <mutex>
 #include <cstring>
 
 namespace {
@@ -23,6 +25,31 @@ ZovHardwareWeb::UrlSource &urlSource()
 {
     static ZovHardwareWeb::UrlSource source;
     return source;
+}
+
+// The relay address of the service endpoints, copied in the endpoints' own thread whenever they
+// change, so that the device thread never reads them while the GUI thread rebuilds them.
+QMutex endpointLock;
+QUrl endpointRelayUrl;
+
+void followServiceEndpoints()
+{
+    static std::once_flag followed;
+    std::call_once(followed, [] {
+        NetworkManager *endpoints = NetworkManager::instance();
+        auto copy = [endpoints] {
+            QMutexLocker locker(&endpointLock);
+            endpointRelayUrl = endpoints->webSocketUrl();
+        };
+        QObject::connect(endpoints, &NetworkManager::urlsChanged, endpoints, copy);
+        QMetaObject::invokeMethod(endpoints, copy, Qt::QueuedConnection);
+    });
+}
+
+QUrl serviceRelayUrl()
+{
+    QMutexLocker locker(&endpointLock);
+    return endpointRelayUrl;
 }
 
 void log(const QString &text)
@@ -69,7 +96,13 @@ void ZovHardwareWeb::setUrlSource(UrlSource source)
 
 void ZovHardwareWeb::connectToHost()
 {
-    m_requestUrl = urlSource() ? urlSource()() : QUrl();
+    if (urlSource()) {
+        m_requestUrl = urlSource()();
+    } else {
+        followServiceEndpoints();
+        // Empty until the endpoints' thread has copied it: the attempt fails and is retried.
+        m_requestUrl = serviceRelayUrl();
+    }
     m_socket->open(m_requestUrl);
 }
 

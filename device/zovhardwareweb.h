@@ -31,7 +31,7 @@ public:
     explicit ZovHardwareWeb(QObject *parent = nullptr);
     ~ZovHardwareWeb() override;
 
-    // Where the relay lives; by default the web-service endpoints' relay address.
+    // Where the relay lives; without a source, the web-service endpoints' relay address.
     static void setUrlSource(UrlSource source);
 
     void close() override;

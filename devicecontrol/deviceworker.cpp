@@ -6,7 +6,11 @@
 #include "device/deviceidentity.h"
 #include "device/zovdevice.h"
 #include "device/zovhardware.h"
+#include "device/zovhardwarebluetoothwin.h"
 #include "device/zovhardwareemulator.h"
+#include "device/zovhardwareftdi.h"
+#include "device/zovhardwareserial.h"
+#include "device/zovhardwareweb.h"
 #include "devicecontrol/deviceparameter.h"
 #include "scan/ellipse.h"
 
@@ -20,8 +24,6 @@ void log(const QString &text)
 {
     DebugLogger::instance()->write(text);
 }
-
-const QString RelayTypeName = QStringLiteral("Web");
 
 } // namespace
 
@@ -57,9 +59,9 @@ DeviceWorker::~DeviceWorker()
 
 QList<ZovHardware *> DeviceWorker::createDefaultTransports()
 {
-    // Search order: FTDI, serial, emulator, relay, Bluetooth. The links to real units are added
-    // here as they become available in this build.
-    return { new ZovHardwareEmulator };
+    // The search order.
+    return { new ZovHardwareFTDI, new ZovHardwareSerial, new ZovHardwareEmulator,
+             new ZovHardwareWeb, new ZovHardwareBluetoothWin };
 }
 
 void DeviceWorker::setScanFingerNumber(int finger)
@@ -201,8 +203,8 @@ qint64 DeviceWorker::bytesAvailable() const
 void DeviceWorker::connectRelay()
 {
     for (ZovHardware *transport : hardwareList()) {
-        if (transport->typeName() == RelayTypeName) {
-            QMetaObject::invokeMethod(transport, "connectToHost", Qt::QueuedConnection);
+        if (auto *relay = qobject_cast<ZovHardwareWeb *>(transport)) {
+            QMetaObject::invokeMethod(relay, &ZovHardwareWeb::connectToHost, Qt::QueuedConnection);
             return;
         }
     }
@@ -213,9 +215,8 @@ void DeviceWorker::setImageProcessing(int brightness, int contrast)
     if (!m_device)
         return;
     m_device->setImageProcessing(brightness, contrast);
-    if (m_current && m_current->typeName() == RelayTypeName)
-        QMetaObject::invokeMethod(m_current, "sendSetParams", Qt::DirectConnection,
-                                  Q_ARG(QVariantMap, m_device->imageProcessParams()));
+    if (auto *relay = qobject_cast<ZovHardwareWeb *>(m_current))
+        relay->sendSetParams(m_device->imageProcessParams());
     emit deviceUpdated(snapshot());
 }
 
@@ -280,6 +281,9 @@ void DeviceWorker::deviceParametersChanged()
             values.append(parameter->snapshot());
     }
     emit parametersChanged(values, m_device != nullptr);
+    // The fan time-out and the like come from the parameters.
+    if (m_device)
+        emit deviceUpdated(snapshot());
 }
 
 void DeviceWorker::run()
@@ -387,6 +391,7 @@ void DeviceWorker::serveWorkMode(qint64 loopTime, QDateTime &captureTime)
         break;
     case WriteParams:
         if (m_device && m_device->setParameters(m_parameterMap)) {
+            emit deviceUpdated(snapshot());
             emit paramsSent();
             setMode(Idle);
             m_parameterMap.clear();
@@ -447,7 +452,8 @@ bool DeviceWorker::findDevice()
     DebugLogger *logger = DebugLogger::instance();
     logger->startBuffering();
     if (!m_preferredTransport.isEmpty())
-        log(QStringLiteral("Preffered hardware: %1 (%2)").arg(m_preferredTransport, m_preferredUnit));
+        log(QStringLiteral("Preffered hardware: %1 (%2)")
+                .arg(m_preferredTransport, m_preferredUnit));
     for (ZovHardware *transport : hardwareList()) {
         if (m_stop.load(std::memory_order_acquire))
             break;
@@ -488,7 +494,7 @@ bool DeviceWorker::openDevice(ZovHardware *transport, const QString &unit)
         emit connecting(false);
         return result;
     };
-    const bool relay = transport->typeName() == RelayTypeName;
+    auto *relay = qobject_cast<ZovHardwareWeb *>(transport);
     if (relay)
         transport->setChipId(unit);
     transport->setPreferredDevice(unit);
@@ -533,12 +539,8 @@ bool DeviceWorker::openDevice(ZovHardware *transport, const QString &unit)
             .arg(m_device->typeName(), m_device->chipId(), m_device->serialNumber()));
     if (DeviceType(m_device->type()).isThirdGeneration())
         m_device->setFanOn(false);
-    if (relay) {
-        QVariantMap remote;
-        if (QMetaObject::invokeMethod(transport, "remoteParams", Qt::DirectConnection,
-                                      Q_RETURN_ARG(QVariantMap, remote)))
-            m_device->setImageProcessParams(remote);
-    }
+    if (relay)
+        m_device->setImageProcessParams(relay->remoteParams());
     emit connectionChanged(snapshot());
     return done(true);
 }

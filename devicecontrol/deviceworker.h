@@ -37,8 +37,14 @@ class DeviceWorker : public QObject
     Q_PROPERTY(int maxBadImages READ maxBadImages WRITE setMaxBadImages NOTIFY maxBadImagesChanged)
 
 public:
-    enum WorkMode { Idle = 0, SingleImage = 1, Serie = 2, EndSerie = 3, ReadParams = 4,
-                    WriteParams = 5 };
+    enum WorkMode {
+        Idle = 0,
+        SingleImage = 1,
+        Serie = 2,
+        EndSerie = 3,
+        ReadParams = 4,
+        WriteParams = 5
+    };
     Q_ENUM(WorkMode)
 
     static constexpr qint64 TickStep = 40;

@@ -6,6 +6,9 @@
 #include "web/loginmanager.h"
 #include "web/networkmanager.h"
 #include "web/userdata.h"
+#include "widgets/guihelpers.h"
+#include "widgets/informationlabel.h"
+#include "widgets/progressindicator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,9 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -141,7 +142,7 @@ LoginDialog::LoginDialog(QWidget *parent)
     }
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    centerOnScreen();
+    centerOnScreen(this);
 }
 
 LoginDialog::~LoginDialog() = default;
@@ -187,12 +188,9 @@ void LoginDialog::buildForm()
     rememberRow->addWidget(m_forgotPasswordLabel);
     layout->addLayout(rememberRow);
 
-    m_loadingIndicator = named<QProgressBar>(this, "LoadingIndicator");
-    m_loadingIndicator->setRange(0, 0);
-    m_loadingIndicator->setTextVisible(false);
-    m_loadingIndicator->setMaximumHeight(6);
-    m_statusLabel = named<QLabel>(this, "StatusLabel", "text-danger");
-    m_statusLabel->setWordWrap(true);
+    m_loadingIndicator = named<ProgressIndicator>(this, "LoadingIndicator");
+    m_statusLabel = named<InformationLabel>(this, "StatusLabel");
+    m_statusLabel->setType(InformationLabel::Error);
     auto *statusRow = new QHBoxLayout;
     statusRow->addWidget(m_loadingIndicator);
     statusRow->addWidget(m_statusLabel, 1);
@@ -274,7 +272,7 @@ void LoginDialog::fillLanguages()
 void LoginDialog::onLangCurrentIndexChanged()
 {
     AppEngineWidgets *engine = AppEngineWidgets::instance();
-    setLayoutDirection(engine->rtl() ? Qt::RightToLeft : Qt::LeftToRight);
+    applyLayoutDirection(this);
     retranslate();
     // The retranslation emptied the password: the Login button follows, so that no login goes
     // out without one.
@@ -282,7 +280,7 @@ void LoginDialog::onLangCurrentIndexChanged()
     const QString code = engine->currentLanguageLocale();
     m_manager->setLanguage(code);
     NetworkManager::instance()->setServer(code);
-    centerOnScreen();
+    centerOnScreen(this);
 }
 
 void LoginDialog::loginPassTextChanged(const QString &)
@@ -386,14 +384,4 @@ void LoginDialog::showStatus(const QString &text)
 void LoginDialog::setBusy(bool busy)
 {
     m_loadingIndicator->setVisible(busy);
-}
-
-void LoginDialog::centerOnScreen()
-{
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }

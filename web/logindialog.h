@@ -4,13 +4,14 @@
 
 #include <functional>
 
+class InformationLabel;
 class LoginManager;
+class ProgressIndicator;
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -59,7 +60,6 @@ private:
     // The status row: an error text, or the busy indicator while a login runs.
     void showStatus(const QString &text);
     void setBusy(bool busy);
-    void centerOnScreen();
 
     LoginManager *m_manager;
     QLabel *m_topLogo;
@@ -70,8 +70,8 @@ private:
     QLineEdit *m_passwordEdit;
     QCheckBox *m_rememberCheckBox;
     QLabel *m_forgotPasswordLabel;
-    QProgressBar *m_loadingIndicator;
-    QLabel *m_statusLabel;
+    ProgressIndicator *m_loadingIndicator;
+    InformationLabel *m_statusLabel;
     QPushButton *m_loginButton;
     QWidget *m_workOfflinePanel;
     QLabel *m_offlineTextLabel;

@@ -102,13 +102,23 @@ void UserData::parseAccount(const QJsonObject &reply)
                QDate::fromString(reply.value(QStringLiteral("birthday")).toString(), Qt::ISODate));
     m_accountName = reply.value(QStringLiteral("account")).toString();
     const int sent = reply.value(QStringLiteral("sentexpcount")).toInt(0);
-    setCounts(sent, sent - AppConfig::instance()->intValue(ReceivedCountKey, 0));
+    setCounts(sent, sent - seenCount());
     emit accountNameChanged(m_accountName);
+}
+
+// The count of sent experiments seen is kept per login (as one map value), so that another
+// account seen on this computer does not shift this one's count of new experiments.
+int UserData::seenCount() const
+{
+    return AppConfig::instance()->value(ReceivedCountKey).toMap().value(m_login, 0).toInt();
 }
 
 void UserData::viewReceived()
 {
-    AppConfig::instance()->setValue(ReceivedCountKey, m_sentExperimentCount);
+    AppConfig *config = AppConfig::instance();
+    QVariantMap counts = config->value(ReceivedCountKey).toMap();
+    counts.insert(m_login, m_sentExperimentCount);
+    config->setValue(ReceivedCountKey, counts);
     setCounts(m_sentExperimentCount, 0);
 }
 

@@ -87,6 +87,7 @@ private:
     friend class Singleton<UserData>;
     UserData();
 
+    int seenCount() const;
     void setLoaded(bool on);
     void setProfile(const QString &fname, const QString &lname, int sex, const QDate &birthday);
     void setCounts(int sent, int received);

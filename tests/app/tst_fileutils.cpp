@@ -328,6 +328,33 @@ private slots:
             locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
+    void writeThroughTemporary_data()
+    {
+        QTest::addColumn<bool>("writerSucceeds");
+        QTest::newRow("written") << true;
+        QTest::newRow("writer fails") << false;
+    }
+
+    void writeThroughTemporary()
+    {
+        QFETCH(bool, writerSucceeds);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("table.xlsx");
+        touch(target, "old");
+        QString used;
+        const bool written = writeFileThroughTemporary(target, [&](const QString &temporary) {
+            used = temporary;
+            QFile file(temporary);
+            return file.open(QIODevice::WriteOnly) && file.write("new") == 3 && writerSucceeds;
+        });
+        QCOMPARE(written, writerSucceeds);
+        QCOMPARE(QFileInfo(used).absolutePath(), QFileInfo(target).absolutePath()); // same disk
+        QCOMPARE(readFileBytes(target), writerSucceeds ? QByteArray("new") : QByteArray("old"));
+        // Nothing left behind, hidden temporary files included.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList { "table.xlsx" });
+    }
+
     void copyDirectory()
     {
         QTemporaryDir dir;

@@ -1,3 +1,4 @@
+#include "analysis/glowsequences.h"
 #include "device/deviceidentity.h"
 #include "device/zovemulator.h"
 #include "device/zovhardwareemulator.h"
@@ -353,6 +354,36 @@ private slots:
                  qPrintable(QStringLiteral("ring %1, disc %2")
                                 .arg(ring / ringCount)
                                 .arg(disc / discCount)));
+    }
+
+    // The whole way of a frame: emulator link, identity, device, scan, and the live glow
+    // analysis finds the ring's contour and an ellipse around its centre.
+    void liveAnalysisOfAnEmulatedFrame()
+    {
+        ZovHardwareEmulator transport;
+        QVERIFY(transport.open(QIODevice::ReadWrite));
+        QString identity;
+        QString error;
+        QVERIFY2(DeviceIdentity::exchange(&transport, &identity, &error), qPrintable(error));
+        std::unique_ptr<ZovDevice> device(DeviceIdentity::createDevice(identity));
+        QVERIFY(device && device->open(&transport));
+        QByteArray frame = scan(*device).value(0);
+        const QSize size = device->imageSize();
+        QCOMPARE(frame.size(), size.width() * size.height());
+
+        LiveAnalysisSettings settings;
+        settings.eraseRadius = 120;
+        GlowAnalysis record;
+        analyseLiveFrame(reinterpret_cast<std::uint8_t *>(frame.data()), size.width(),
+                         size.height(), settings, record);
+        QCOMPARE(record.CountourSize, 360);
+        QVERIFY2(record.AxisA > 40 && record.AxisA < 100 && record.AxisB > 40
+                     && record.AxisB < 100,
+                 qPrintable(QStringLiteral("axes %1 %2").arg(record.AxisA).arg(record.AxisB)));
+        QVERIFY2(std::abs(record.CX - ZovEmulator::CentreX) < 15
+                     && std::abs(record.CY - ZovEmulator::CentreY) < 15,
+                 qPrintable(QStringLiteral("centre %1 %2").arg(record.CX).arg(record.CY)));
+        QVERIFY(record.Area > 0);
     }
 
 private:

@@ -61,10 +61,10 @@ private slots:
         QCOMPARE(rig.last.chipId, ZovEmulator::fixedChipId());
         QCOMPARE(rig.last.imageSize, QSize(370, 285));
         QVERIFY(rig.last.fanSupported);
-        const QString log = m_env->log();
-        QVERIFY(log.contains("Preffered hardware: Emulator ()"));
-        QVERIFY(log.contains(QStringLiteral("Device EMULATOR opened. ChipID: %1 Serial: ")
-                                 .arg(ZovEmulator::fixedChipId())));
+        // The search's lines reach the log as one message when it ends.
+        QTRY_VERIFY(m_env->log().contains(QStringLiteral("Device EMULATOR opened. ChipID: %1 Serial: ")
+                                              .arg(ZovEmulator::fixedChipId())));
+        QVERIFY(m_env->log().contains("Preffered hardware: Emulator ()"));
     }
 
     void identityAnswers_data()
@@ -116,7 +116,8 @@ private slots:
             return QList<ZovHardware *> { transport };
         }));
         QTRY_VERIFY(rig.count("needToFixDriver") >= 1);
-        QVERIFY(m_env->log().contains("Can't get ChipID on serial device. Need to fix driver."));
+        // The search writes its lines as one message when it ends.
+        QTRY_VERIFY(m_env->log().contains("Can't get ChipID on serial device. Need to fix driver."));
         QVERIFY(!rig.last.open);
     }
 

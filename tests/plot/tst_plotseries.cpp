@@ -294,7 +294,7 @@ void TestPlotSeries::storedOnePointBytes()
                        "l,=struct.unpack('>I',b[12:16]); t,=struct.unpack('>i',b[16:20])\n"
                        "print(len(b),n,v,hex(l),t)\n");
     QProcess python;
-    python.start(QStringLiteral("python3"), { QStringLiteral("-c"), script, text });
+    python.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script, text });
     QVERIFY(python.waitForFinished(30000));
     QCOMPARE(python.exitCode(), 0);
     QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("20 1 1.5 0xffffffff 1000"));

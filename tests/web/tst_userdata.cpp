@@ -104,7 +104,8 @@ private slots:
         UserData *user = UserData::instance();
         QSignalSpy loaded(user, &UserData::loadedChanged);
         QSignalSpy account(user, &UserData::accountNameChanged);
-        AppConfig::instance()->setValue("main/receivedcount", 5);
+        user->setLogin("anna");
+        AppConfig::instance()->setValue("main/receivedcount", QVariantMap { { "anna", 1 }, { "bert", 5 } });
         user->parseAccount(json(R"({"fname": "Anna", "lname": "Berg", "sex": 2,
             "birthday": "1990-04-30", "account": "Clinic", "sentexpcount": 3})"));
         QVERIFY(user->loaded());
@@ -114,8 +115,8 @@ private slots:
         QCOMPARE(user->birthday(), QDate(1990, 4, 30));
         QCOMPARE(user->accountName(), QStringLiteral("Clinic"));
         QCOMPARE(account.last().first().toString(), QStringLiteral("Clinic"));
-        // Another account was seen last: the count goes below zero.
-        QCOMPARE(user->receivedExperimentsCount(), -2);
+        // Only this account's seen count counts, not the one of another account.
+        QCOMPARE(user->receivedExperimentsCount(), 2);
         // No "functions": "scan" is no longer granted.
         QVERIFY(!user->checkPermission("scan"));
 
@@ -128,6 +129,7 @@ private slots:
     void viewReceived()
     {
         UserData *user = UserData::instance();
+        user->setLogin("anna");
         user->parseAccount(json(R"({"sentexpcount": 9})"));
         QCOMPARE(user->receivedExperimentsCount(), 9);
         QSignalSpy received(user, &UserData::receivedExperimentsCountChanged);
@@ -135,7 +137,12 @@ private slots:
         user->viewReceived();
         QCOMPARE(received.count(), 1);
         QCOMPARE(user->receivedExperimentsCount(), 0);
-        QCOMPARE(AppConfig::instance()->intValue("main/receivedcount"), 9);
+        user->parseAccount(json(R"({"sentexpcount": 11})"));
+        QCOMPARE(user->receivedExperimentsCount(), 2);
+        // Another login starts from its own count.
+        user->setLogin("bert");
+        user->parseAccount(json(R"({"sentexpcount": 11})"));
+        QCOMPARE(user->receivedExperimentsCount(), 11);
     }
 
     void loginAndPasswordAreTrimmed()
