@@ -1,5 +1,9 @@
 #include "devicecontrol/devicecontroller.h"
 
+#include "analysis/glowanalysis.h"
+#include "analysis/glowsequences.h"
+#include "devicecontrol/calibrator.h"
+
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/imageutils.h"
@@ -382,6 +386,7 @@ void DeviceController::startSerie(int delay, int maxCaptures, int currentScanId,
                                   int startDelayMsecs, int maxbadimages)
 {
     m_currentScanId = currentScanId;
+    m_seriesDelay = delay;
     if (m_serieMaxCounter != maxCaptures) {
         m_serieMaxCounter = maxCaptures;
         emit serieMaxCounterChanged();
@@ -512,15 +517,51 @@ void DeviceController::handleFrame(const QByteArray &bytes, const QSize &size, c
     if (customEllipse && ellipse)
         m_customEllipse->set(ellipse->cx(), ellipse->cy(), ellipse->axisA(), ellipse->axisB(),
                              ellipse->theta());
-    // The glow analysis of the frame (threshold, contour, ellipse, sectors, energy and the new
-    // finger record) is applied here to a private copy; until then the processed picture is the
-    // received one.
-    m_imageFiltered = m_image.copy();
+    analyseFrame(bytes, size, customEllipse);
+    emit fingerParametersChanged();
     emit imageReady(m_currentScanId);
     if (m_fanOn && m_connected) {
         setFanTimerValue(m_device.fanTimeout);
         post([](DeviceWorker *worker) { worker->setFanOn(true); });
     }
+}
+
+void DeviceController::analyseFrame(QByteArray frame, const QSize &size, bool customEllipse)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const EllipsePosSettings *position = m_ellipsePosSettings;
+    const auto values = [](const Ellipse *e) {
+        return EllipseValues { e->cx(), e->cy(), e->axisA(), e->axisB(), e->theta() };
+    };
+    LiveAnalysisSettings settings;
+    settings.currentFinger = int(m_currentFinger);
+    settings.fixedNoiseLevel = m_fixedNoiseLevel;
+    settings.noiseLevel = m_noiseLevel;
+    settings.autoEllipse = position->isAuto();
+    settings.fixedEllipse = values(position->ellipse());
+    settings.eraseRadius = int(position->eraseRadius());
+    settings.hasCustomEllipse = customEllipse;
+    settings.customEllipse = values(m_customEllipse);
+    settings.autoClean = m_autoClean;
+    settings.manualClean = m_manualClean;
+    settings.energyMultiplier = Calibrator::multiplier(chipId());
+
+    // The frame's bytes become the processed picture.
+    auto *buffer = reinterpret_cast<std::uint8_t *>(frame.data());
+    GlowAnalysis record;
+    analyseLiveFrame(buffer, w, h, settings, record);
+    m_imageFiltered = grayImage(frame, size);
+
+    // Fast series would flood the debug folder with pictures.
+    if (!(m_isSerie && m_seriesDelay <= 999)) {
+        DebugLogger::instance()->writeImage(m_image);
+        DebugLogger::instance()->writeImage(m_imageFiltered);
+    }
+
+    delete m_fingerParameters;
+    m_fingerParameters = new FingerParam(this);
+    m_fingerParameters->setFromAnalysis(record, m_imageFiltered);
 }
 
 void DeviceController::injectImageData(const QByteArray &pixels, int width, int height,

@@ -214,6 +214,9 @@ private:
     void saveSettings() const;
     void setFanTimerValue(int value);
     void setFanOnValue(bool on);
+    // Runs the glow analysis on the frame with the controller's settings and the chip's stored
+    // energy multiplier; sets the processed picture and a new finger record.
+    void analyseFrame(QByteArray frame, const QSize &size, bool customEllipse);
     void handleFrame(const QByteArray &bytes, const QSize &size, const QDateTime &dt,
                      bool customEllipse, Ellipse *ellipse);
 
@@ -241,6 +244,7 @@ private:
     bool m_fixedNoiseLevel = false;
     int m_noiseLevel = 0;
     bool m_isSerie = false;
+    int m_seriesDelay = 0; // frame interval of the last series asked for, in ms
     int m_serieCounter = 0;
     int m_serieMaxCounter = 0;
     bool m_isCustomEllipse = false;

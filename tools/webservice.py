@@ -269,6 +269,232 @@ def user_get_info(service, account, params):
     }
 
 
+# --- scanning, calibration, upload and sharing ---------------------------------------------
+# Every "calculated" value below is a stand-in derived from what was sent, never a real result.
+
+ERR_NOT_FOUND = 3
+ERR_BAD_DATA = 4
+
+
+def int_param(params, name):
+    value = params.get(name)
+    if isinstance(value, bool) or not isinstance(value, (int, float)) or value != int(value):
+        raise RpcError(INVALID_PARAMS, "%s must be an integer" % name)
+    return int(value)
+
+
+def text_param(params, name):
+    value = params.get(name, "")
+    if not isinstance(value, str):
+        raise RpcError(INVALID_PARAMS, "%s must be text" % name)
+    return value
+
+
+def ensure_scan_tables(store):
+    with store.lock, store.db:
+        store.db.execute(
+            "CREATE TABLE IF NOT EXISTS cards (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " login TEXT NOT NULL, fname TEXT NOT NULL)")
+        store.db.execute(
+            "CREATE TABLE IF NOT EXISTS experiments (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " login TEXT NOT NULL, cardid INTEGER, exptype INTEGER, comments TEXT, chipid TEXT,"
+            " created INTEGER, explength INTEGER, expdata TEXT, fields TEXT,"
+            " calculated INTEGER DEFAULT 0)")
+        store.db.execute(
+            "CREATE TABLE IF NOT EXISTS fingers (expid INTEGER NOT NULL, num INTEGER NOT NULL,"
+            " cx INTEGER, cy INTEGER, width INTEGER, height INTEGER, adddata TEXT,"
+            " ellipse TEXT, PRIMARY KEY (expid, num))")
+        store.db.execute(
+            "CREATE TABLE IF NOT EXISTS calibrations (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " login TEXT NOT NULL, chipid TEXT, data TEXT NOT NULL)")
+        store.db.execute(
+            "CREATE TABLE IF NOT EXISTS shares (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " login TEXT NOT NULL, title TEXT, type TEXT, emailaddress TEXT, image TEXT)")
+        if not store.db.execute("SELECT id FROM cards WHERE login = ?", (DEMO_LOGIN,)).fetchall():
+            store.db.execute("INSERT INTO cards (login, fname) VALUES (?, 'Demo User')",
+                             (DEMO_LOGIN,))
+
+
+def own_experiment(service, account, exp_id):
+    rows = service.store.execute("SELECT * FROM experiments WHERE id = ? AND login = ?",
+                                 (exp_id, account["login"]))
+    return rows[0] if rows else None
+
+
+def png_size(data):
+    """Width and height from a PNG's header, or None."""
+    if len(data) < 24 or data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+        return None
+    return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+
+
+@rpc_method("cards_findCard")
+def cards_find_card(service, account, params):
+    name = text_param(params, "fname")
+    rows = service.store.execute(
+        "SELECT id FROM cards WHERE login = ? AND fname = ? ORDER BY id LIMIT 1",
+        (account["login"], name))
+    if not rows:
+        return {"errorcode": ERR_NOT_FOUND}
+    return {"errorcode": ERR_OK, "retid": rows[0]["id"]}
+
+
+@rpc_method("exp_startExperiment")
+def exp_start_experiment(service, account, params):
+    card_id = int_param(params, "cardid")
+    exp_type = int_param(params, "exptype")
+    comments = text_param(params, "comments")
+    chip_id = text_param(params, "chipid")
+    with service.store.lock, service.store.db:
+        cursor = service.store.db.execute(
+            "INSERT INTO experiments (login, cardid, exptype, comments, chipid) VALUES (?, ?, ?, ?, ?)",
+            (account["login"], card_id, exp_type, comments, chip_id))
+    return {"errorcode": ERR_OK, "retid": cursor.lastrowid}
+
+
+@rpc_method("exp_postNewFinger")
+def exp_post_new_finger(service, account, params):
+    exp_id = int_param(params, "expid")
+    num = int_param(params, "expfinger")
+    int_param(params, "exptype")
+    cx, cy = int_param(params, "expcx"), int_param(params, "expcy")
+    try:
+        picture = base64.b64decode(text_param(params, "exppic").encode("latin-1"), validate=True)
+    except (ValueError, UnicodeEncodeError):
+        picture = b""
+    size = png_size(picture)
+    if own_experiment(service, account, exp_id) is None:
+        return {"errorcode": ERR_NOT_FOUND, "outputstr": ""}
+    if size is None:
+        return {"errorcode": ERR_BAD_DATA, "outputstr": ""}
+    # Stand-in ellipse: centred where the program said, a quarter of the picture wide and high,
+    # upright.
+    ellipse = "Ellipse|%d|%d|%g|%g|%.5f" % (cx, cy, size[0] / 4, size[1] / 4, 4.71239)
+    service.store.execute(
+        "INSERT OR REPLACE INTO fingers VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        (exp_id, num, cx, cy, size[0], size[1], text_param(params, "adddata"), ellipse))
+    return {"errorcode": ERR_OK, "outputstr": ellipse}
+
+
+def experiment_int_call(service, account, params):
+    exp_id = int_param(params, "expid")
+    return exp_id, own_experiment(service, account, exp_id)
+
+
+@rpc_method("exp_updateExpComments")
+def exp_update_comments(service, account, params):
+    exp_id, experiment = experiment_int_call(service, account, params)
+    if experiment is None:
+        return ERR_NOT_FOUND
+    service.store.execute("UPDATE experiments SET comments = ? WHERE id = ?",
+                          (text_param(params, "comments"), exp_id))
+    return ERR_OK
+
+
+@rpc_method("exp_calcExp")
+def exp_calc_exp(service, account, params):
+    exp_id, experiment = experiment_int_call(service, account, params)
+    if experiment is None:
+        return ERR_NOT_FOUND
+    service.store.execute("UPDATE experiments SET calculated = 1 WHERE id = ?", (exp_id,))
+    return ERR_OK
+
+
+@rpc_method("exp_removeFinger")
+def exp_remove_finger(service, account, params):
+    exp_id, experiment = experiment_int_call(service, account, params)
+    num = int_param(params, "num")
+    if experiment is None or not service.store.execute(
+            "SELECT num FROM fingers WHERE expid = ? AND num = ?", (exp_id, num)):
+        return ERR_NOT_FOUND
+    service.store.execute("DELETE FROM fingers WHERE expid = ? AND num = ?", (exp_id, num))
+    return ERR_OK
+
+
+@rpc_method("exp_recalcFingers")
+def exp_recalc_fingers(service, account, params):
+    exp_id, experiment = experiment_int_call(service, account, params)
+    num = int_param(params, "fingernum")
+    ellipse = text_param(params, "ellipse")
+    if experiment is None or not service.store.execute(
+            "SELECT num FROM fingers WHERE expid = ? AND num = ?", (exp_id, num)):
+        return ERR_NOT_FOUND
+    service.store.execute("UPDATE fingers SET ellipse = ? WHERE expid = ? AND num = ?",
+                          (ellipse, exp_id, num))
+    return ERR_OK
+
+
+@rpc_method("exp_uploadExperiment")
+def exp_upload_experiment(service, account, params):
+    fields = params.get("fieldsarray")
+    if not isinstance(fields, dict):
+        raise RpcError(INVALID_PARAMS, "fieldsarray must be an object")
+    data = text_param(params, "expdata")
+    if not data:
+        return ERR_BAD_DATA
+    service.store.execute(
+        "INSERT INTO experiments (login, cardid, exptype, comments, chipid, created, explength,"
+        " expdata, fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        (account["login"], int_param(params, "cardid"), int_param(params, "exptype"),
+         text_param(params, "comments"), text_param(params, "chipid"),
+         int_param(params, "created"), int_param(params, "explength"), data,
+         json.dumps(fields)))
+    return ERR_OK
+
+
+@rpc_method("cal_calibrationParams")
+def cal_calibration_params(service, account, params):
+    """The tuning values for a chip: DIR/calibration_params.json may hold them, by chip id
+    ("*" for every chip); without one the program's own values stand."""
+    chip_id = text_param(params, "chipid")
+    result = {"errorcode": ERR_OK}
+    try:
+        with open(os.path.join(service.store.folder, "calibration_params.json"), "rb") as handle:
+            table = json.loads(handle.read().decode("utf-8"))
+    except (OSError, ValueError):
+        table = {}
+    values = table.get(chip_id, table.get("*", {})) if isinstance(table, dict) else {}
+    if isinstance(values, dict):
+        result.update(values)
+    result["errorcode"] = ERR_OK
+    return result
+
+
+CALIBRATION_FIELDS = ("chipid", "calvalue", "multiplier", "devicetype", "testobjectarea")
+
+
+@rpc_method("cal_setCalibration")
+def cal_set_calibration(service, account, params):
+    record = {name: params.get(name) for name in CALIBRATION_FIELDS}
+    if not all(isinstance(value, str) and value for value in record.values()):
+        return ERR_BAD_DATA
+    try:
+        multiplier = float(record["multiplier"])
+        float(record["calvalue"])
+        float(record["testobjectarea"])
+    except ValueError:
+        return ERR_BAD_DATA
+    if not 0 < multiplier < 1000:
+        return ERR_BAD_DATA
+    service.store.execute("INSERT INTO calibrations (login, chipid, data) VALUES (?, ?, ?)",
+                          (account["login"], record["chipid"], json.dumps(record)))
+    return ERR_OK
+
+
+@rpc_method("share_put")
+def share_put(service, account, params):
+    title = text_param(params, "title")
+    image = text_param(params, "image")
+    kind = text_param(params, "type")
+    if not image:
+        return {"errorcode": ERR_BAD_DATA}
+    with service.store.lock, service.store.db:
+        cursor = service.store.db.execute(
+            "INSERT INTO shares (login, title, type, emailaddress, image) VALUES (?, ?, ?, ?, ?)",
+            (account["login"], title, kind, text_param(params, "emailaddress"), image))
+    return {"errorcode": ERR_OK, "url": "%s/share/%d" % (service.base_url, cursor.lastrowid)}
+
+
 # --- HTTP -----------------------------------------------------------------------------------
 
 class Service:
@@ -411,7 +637,9 @@ def main():
     if not args.data:
         parser.error("--data is required to run the service")
 
-    service = Service(Store(args.data), key)
+    store = Store(args.data)
+    ensure_scan_tables(store)
+    service = Service(store, key)
     server = http.server.ThreadingHTTPServer((args.host, args.port), make_handler(service))
     server.daemon_threads = True
     host, port = server.server_address[:2]
