@@ -16,7 +16,7 @@ packages=(
   # benchmarks (OpenCV and QCustomPlot only as the peers we measure against)
   libbenchmark-dev libopencv-dev libqcustomplot-dev
   # independent checkers used by the tests, and a pinned font
-  libxml2-utils python3 fonts-dejavu-core dbus
+  libxml2-utils python3 fonts-dejavu-core dbus ffmpeg
   python3-openpyxl poppler-utils
   # a pseudo-terminal pair and a scripted camera for the serial transport's tests
   socat python3-serial
