@@ -3,6 +3,8 @@
 #include "app/appconfig.h"
 #include "app/checksums.h"
 #include "app/debuglogger.h"
+#include "params/chakrainformation.h"
+#include "params/doshainformation.h"
 #include "web/contentsource.h"
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
@@ -164,6 +166,9 @@ void LoginManager::readLoginResponse(const JsonRpcMessage &response)
         config->setValue(LoginsKey, logins);
     }
     storeRemembered();
+    // The reference texts follow the current language of the account's session.
+    ChakraInformation::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
     applyDataVersions(result.value(QStringLiteral("data_res_versions")).toObject());
     emit endlogin(QString());
 }
