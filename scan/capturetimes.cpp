@@ -10,13 +10,13 @@ const QString scanFunction = QStringLiteral("scan");
 int accountSkipTime()
 {
     return UserData::instance()->getFunctionOptionInt(
-            scanFunction, QStringLiteral("environment_skip_time"), 180000);
+        scanFunction, QStringLiteral("environment_skip_time"), 180000);
 }
 
 int accountOneFingerMinImages()
 {
-    return UserData::instance()->getFunctionOptionInt(
-            scanFunction, QStringLiteral("one_finger_min_images"), 4);
+    return UserData::instance()->getFunctionOptionInt(scanFunction,
+                                                      QStringLiteral("one_finger_min_images"), 4);
 }
 
 // Stored values outside the range fall back to the default rather than breaking the timings.
@@ -110,9 +110,9 @@ void CaptureTimes::loadFromConfig(const QString &section)
     m_energyWaitTimeLX2 = storedInt(config, QStringLiteral("energyWaitTimeLX2"), 0, true);
     m_captureDelayTimeLX2 = storedInt(config, QStringLiteral("captureDelayTimeLX2"), 1000, false);
     m_numSkipPreviewPointsEnvironment =
-            storedInt(config, QStringLiteral("numSkipPreviewPointsEnvironment"), 5, false);
-    m_oneFingerMinImages = storedInt(config, QStringLiteral("oneFingerMinImages"),
-                                     accountOneFingerMinImages(), false);
+        storedInt(config, QStringLiteral("numSkipPreviewPointsEnvironment"), 5, false);
+    m_oneFingerMinImages =
+        storedInt(config, QStringLiteral("oneFingerMinImages"), accountOneFingerMinImages(), false);
     updateSkipPoints();
     applyDefaults(1);
     config->endGroup();

@@ -13,16 +13,15 @@ class CaptureTimes : public QObject
     Q_OBJECT
     Q_PROPERTY(int captureDelayTime READ captureDelayTime WRITE setCaptureDelayTime NOTIFY
                    captureDelayTimeChanged)
-    Q_PROPERTY(int captureDelayTimeLX2 READ captureDelayTimeLX2 WRITE setCaptureDelayTimeLX2
-                   NOTIFY captureDelayTimeLX2Changed)
-    Q_PROPERTY(int energyWaitTime READ energyWaitTime WRITE setEnergyWaitTime NOTIFY
-                   energyWaitTimeChanged)
+    Q_PROPERTY(int captureDelayTimeLX2 READ captureDelayTimeLX2 WRITE setCaptureDelayTimeLX2 NOTIFY
+                   captureDelayTimeLX2Changed)
+    Q_PROPERTY(
+        int energyWaitTime READ energyWaitTime WRITE setEnergyWaitTime NOTIFY energyWaitTimeChanged)
     Q_PROPERTY(int numSkipTime READ numSkipTime WRITE setNumSkipTime NOTIFY numSkipTimeChanged)
-    Q_PROPERTY(int numSkipPoints READ numSkipPoints WRITE setNumSkipPoints NOTIFY
-                   numSkipPointsChanged)
+    Q_PROPERTY(
+        int numSkipPoints READ numSkipPoints WRITE setNumSkipPoints NOTIFY numSkipPointsChanged)
     Q_PROPERTY(int numSkipPreviewPointsEnvironment READ numSkipPreviewPointsEnvironment WRITE
-                   setNumSkipPreviewPointsEnvironment NOTIFY
-                       numSkipPreviewPointsEnvironmentChanged)
+                   setNumSkipPreviewPointsEnvironment NOTIFY numSkipPreviewPointsEnvironmentChanged)
     Q_PROPERTY(int oneFingerMinImages READ oneFingerMinImages WRITE setOneFingerMinImages NOTIFY
                    oneFingerMinImagesChanged)
 

@@ -56,7 +56,7 @@ private slots:
     {
         UserData::instance()->readFunctions(QJsonDocument::fromJson(R"({"functions":{"scan":
             {"environment_skip_time":60000,"one_finger_min_images":7}}})")
-                                                    .object());
+                                                .object());
         CaptureTimes times;
         QCOMPARE(times.numSkipTime(), 60000);
         QCOMPARE(times.numSkipPoints(), 12);
@@ -77,20 +77,19 @@ private slots:
         QTest::newRow("later delay 0") << "captureDelayTimeLX2=0" << 2 << 1000 << 0 << 180 << 5;
         QTest::newRow("later delay -5") << "captureDelayTimeLX2=-5" << 2 << 1000 << 0 << 180 << 5;
         QTest::newRow("later wait 0 stays")
-                << "energyWaitTimeLX2=0\ncaptureDelayTimeLX2=2000" << 2 << 2000 << 0 << 90 << 5;
+            << "energyWaitTimeLX2=0\ncaptureDelayTimeLX2=2000" << 2 << 2000 << 0 << 90 << 5;
         QTest::newRow("later wait -1") << "energyWaitTimeLX2=-1" << 2 << 1000 << 0 << 180 << 5;
         QTest::newRow("later wait 300") << "energyWaitTimeLX2=300" << 2 << 1000 << 300 << 180 << 5;
         QTest::newRow("skip time 60000") << "numSkipTime=60000" << 0 << 5000 << 5000 << 12 << 5;
         QTest::newRow("skip time 0") << "numSkipTime=0" << 0 << 5000 << 5000 << 36 << 5;
         QTest::newRow("first delay 0") << "captureDelayTimeLX1=0" << 1 << 5000 << 5000 << 36 << 5;
         QTest::newRow("first delay 3000")
-                << "captureDelayTimeLX1=3000\nenergyWaitTimeLX1=2000" << 0 << 3000 << 2000 << 60
-                << 5;
+            << "captureDelayTimeLX1=3000\nenergyWaitTimeLX1=2000" << 0 << 3000 << 2000 << 60 << 5;
         QTest::newRow("first wait 0") << "energyWaitTimeLX1=0" << 1 << 5000 << 5000 << 36 << 5;
-        QTest::newRow("preview -2") << "numSkipPreviewPointsEnvironment=-2" << 0 << 5000 << 5000
-                                    << 36 << 5;
-        QTest::newRow("preview 9") << "numSkipPreviewPointsEnvironment=9" << 0 << 5000 << 5000
-                                   << 36 << 9;
+        QTest::newRow("preview -2")
+            << "numSkipPreviewPointsEnvironment=-2" << 0 << 5000 << 5000 << 36 << 5;
+        QTest::newRow("preview 9")
+            << "numSkipPreviewPointsEnvironment=9" << 0 << 5000 << 5000 << 36 << 9;
     }
     void storedValues()
     {
