@@ -353,3 +353,13 @@ void Scanner::parametersDataChanged(const QModelIndex &topLeft, const QModelInde
 {
     parametersDataChanged(topLeft, bottomRight, {});
 }
+
+DeviceType::Type connectedDeviceType()
+{
+    return DeviceController::instance()->deviceType();
+}
+
+bool isThirdGenerationDevice()
+{
+    return DeviceType(connectedDeviceType()).isThirdGeneration();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/devicetype.h"
 #include "data/experimenttypes.h"
 #include "data/fingertype.h"
 #include "scan/capturetimes.h"
@@ -274,3 +275,8 @@ private:
     int m_battery = 0;
     bool m_lowBattery = false;
 };
+
+// The type of the device connected to the process-wide device controller, for the capture page.
+DeviceType::Type connectedDeviceType();
+// Whether that device is of the third generation or later.
+bool isThirdGenerationDevice();

@@ -321,6 +321,29 @@ private slots:
         QCOMPARE(m_env->storedValue("captimes/numSkipTime").toInt(), 42000);
     }
 
+    void fullScanOnTheEmulator()
+    {
+        DeviceController device(emulatorOptions());
+        connectEmulator(device);
+        m_service.id = 77;
+        Scanner scanner(&device, m_service.services());
+        scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+        QSignalSpy ready(&device, &DeviceController::imageReady);
+        for (int finger = 0; finger < 10; ++finger) {
+            QTRY_VERIFY(!device.busy());
+            scanner.setCurrentFinger(FingerType::Type(finger));
+            QCOMPARE(int(device.currentFinger()), finger);
+            scanner.scan(finger);
+            QTRY_COMPARE(ready.count(), finger + 1);
+            QCOMPARE(ready.last().first().toInt(), 0);
+            QCOMPARE(scanner.image().size(), QSize(370, 285));
+            QVERIFY(scanner.imageDateTime().isValid());
+            QCOMPARE(scanner.imageDateTimeT(), uint(scanner.imageDateTime().toSecsSinceEpoch()));
+        }
+        QCOMPARE(m_service.calls, 1); // one experiment for all ten fingers
+        QCOMPARE(scanner.expId(), 77);
+    }
+
 private:
     static void connectEmulator(DeviceController &device)
     {
