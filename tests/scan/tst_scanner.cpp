@@ -90,10 +90,12 @@ private slots:
 
         // A previous experiment that started: its id must not survive a failed start.
         m_service.id = 40;
+        QSignalSpy firstImage(&device, &DeviceController::imageReady);
         scanner.startExperiment(ExperimentTypes::FULL_SCAN);
         scanner.scan();
         QCOMPARE(scanner.expId(), 40);
-        QTRY_VERIFY(!scanner.scanning() || !device.busy());
+        QTRY_COMPARE(firstImage.count(), 1); // answered before the next start
+        QTRY_VERIFY(!device.busy());
 
         m_service.code = code;
         m_service.id = id;
