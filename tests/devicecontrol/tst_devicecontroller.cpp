@@ -215,14 +215,27 @@ private slots:
         QSignalSpy ready(&controller, &DeviceController::imageReady);
         controller.getImage(0);
         QTRY_COMPARE(ready.count(), 1);
+        // The preferred emulator is found again within milliseconds, so the state is taken at the
+        // moment the controller reports the disconnection.
+        bool disconnected = false;
+        QSize sizeThen;
+        int typeThen = -1;
+        bool framesKept = false;
+        connect(&controller, &DeviceController::connectedChanged, this, [&] {
+            if (controller.connected() || disconnected)
+                return;
+            disconnected = true;
+            sizeThen = controller.imageSize();
+            typeThen = int(controller.deviceType());
+            framesKept = !controller.image().isNull() && !controller.imageFiltered().isNull()
+                && controller.fingerParameters();
+        });
         controller.closeDevice();
-        QTRY_VERIFY(!controller.connected());
-        QCOMPARE(controller.imageSize(), QSize(-1, -1));
-        QCOMPARE(controller.deviceType(), DeviceType::UNKNOWN);
-        QVERIFY(!controller.image().isNull());
-        QVERIFY(!controller.imageFiltered().isNull());
-        QVERIFY(controller.fingerParameters());
-        QTRY_VERIFY(controller.connected()); // the preferred emulator is found again
+        QTRY_VERIFY(disconnected);
+        QCOMPARE(sizeThen, QSize(-1, -1));
+        QCOMPARE(typeThen, int(DeviceType::UNKNOWN));
+        QVERIFY(framesKept);
+        QTRY_VERIFY(controller.connected());
     }
 
     void failedImageReachesTheRequester()
