@@ -2,8 +2,10 @@
 
 #include "app/appconfig.h"
 #include "data/fingerimageset.h"
+#include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/deviceparametersmodel.h"
+#include "web/rpcworker.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ bool isFingerMode(ExperimentTypes::Type type)
         || type == ExperimentTypes::ONEFINGER_SCAN;
 }
 
-// Until the web-service calls of the scan road are wired in, a start is a failed request.
+// A host that gives no web-service calls cannot start experiments: a start is a failed request.
 Scanner::Services completed(Scanner::Services services)
 {
     if (!services.startExperiment)
@@ -33,7 +35,19 @@ Scanner::Services completed(Scanner::Services services)
 
 Scanner::Scanner(QObject *parent)
     : Scanner(DeviceController::instance(), Services(), parent)
-{ }
+{
+    // The program's own scanner speaks to the web service and asks the stored calibration dates.
+    auto *rpc = new RPCWorker(this);
+    m_services.startExperiment = [rpc](int cardId, int &expId, int expType, const QString &comments,
+                                       const QString &chipId) {
+        return rpc->startExperiment(cardId, expId, expType, comments, chipId);
+    };
+    DeviceController *device = m_device;
+    m_services.calibrationDue = [device](bool offline, const QString &chipId) {
+        return Calibrator::lastCalibrationDate(offline, chipId, device->calibrationSupported(),
+                                               QDateTime::currentDateTimeUtc());
+    };
+}
 
 Scanner::Scanner(DeviceController *device, Services services, QObject *parent)
     : QObject(parent)
