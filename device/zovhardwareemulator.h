@@ -2,7 +2,7 @@
 
 #include "device/zovhardware.h"
 
-// The stub transport of the emulated camera: it lists one unit, opens without a link, answers
+// The transport of the emulated camera: it lists one unit, opens without a link, answers
 // the identity request with "emulator" and drops whatever is written.
 class ZovHardwareEmulator : public ZovHardware
 {

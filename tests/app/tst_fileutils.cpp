@@ -113,10 +113,8 @@ private slots:
         setAppDirPathOverride(QString());
         const QString perUser =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QDir::separator();
-#ifdef Q_OS_WIN
-        QSKIP("Windows keeps the folder rule");
-#endif
-        // The test program's own folder is writable and no "Program Files": still per user.
+        // On Linux the data folder is always the user's: the test program's own folder is writable
+        // and no "Program Files", and still the data goes to the per-user folder.
         QVERIFY(QFileInfo(QCoreApplication::applicationDirPath()).isWritable());
         QCOMPARE(dataDirPath(), perUser);
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct ViewSpec
+struct ViewFixture
 {
     QSize picture { 600, 400 };
     QRect crop { QPoint(100, 50), QPoint(499, 349) };
@@ -30,48 +30,48 @@ QString pngBase64(const QImage &image)
 }
 
 // A view node as the web service writes it; the pictures are plain gradients of known size.
-void addView(DataFile &data, const QString &path, const ViewSpec &spec)
+void addView(DataFile &data, const QString &path, const ViewFixture &fixture)
 {
     LVDNode *view = makeNode(data, path);
     LVDNode *common = view->addChild(QStringLiteral("common"));
     common->setInt(QStringLiteral("area"), 1234);
-    common->setInt(QStringLiteral("intencity"), spec.intencity);
+    common->setInt(QStringLiteral("intencity"), fixture.intencity);
     common->setDouble(QStringLiteral("midintencity"), 87.5);
     common->setDouble(QStringLiteral("symm"), 0.25);
     LVDNode *crop = view->addChild(QStringLiteral("croprect"));
-    crop->setInt(QStringLiteral("left"), spec.crop.left());
-    crop->setInt(QStringLiteral("top"), spec.crop.top());
-    crop->setInt(QStringLiteral("right"), spec.crop.right());
-    crop->setInt(QStringLiteral("bottom"), spec.crop.bottom());
+    crop->setInt(QStringLiteral("left"), fixture.crop.left());
+    crop->setInt(QStringLiteral("top"), fixture.crop.top());
+    crop->setInt(QStringLiteral("right"), fixture.crop.right());
+    crop->setInt(QStringLiteral("bottom"), fixture.crop.bottom());
     LVDNode *contour = view->addChild(QStringLiteral("contour"));
-    contour->setString(QStringLiteral("contour"), spec.contour);
-    contour->setInt(QStringLiteral("acenterx"), spec.centre.x());
-    contour->setInt(QStringLiteral("acentery"), spec.centre.y());
-    contour->setInt(QStringLiteral("axisa"), spec.axisA);
-    contour->setInt(QStringLiteral("axisb"), spec.axisB);
+    contour->setString(QStringLiteral("contour"), fixture.contour);
+    contour->setInt(QStringLiteral("acenterx"), fixture.centre.x());
+    contour->setInt(QStringLiteral("acentery"), fixture.centre.y());
+    contour->setInt(QStringLiteral("axisa"), fixture.axisA);
+    contour->setInt(QStringLiteral("axisb"), fixture.axisB);
     contour->setInt(QStringLiteral("awidth"), 17);
     LVDNode *sectors = view->addChild(QStringLiteral("sectors"));
-    sectors->setInt(QStringLiteral("count"), spec.sectorCount);
-    for (int i = 0; i < spec.sectorCount; ++i) {
+    sectors->setInt(QStringLiteral("count"), fixture.sectorCount);
+    for (int i = 0; i < fixture.sectorCount; ++i) {
         const QString prefix = QStringLiteral("sec%1").arg(i);
         sectors->setDouble(prefix + QStringLiteral("_angle1"), i * 10.0);
         sectors->setDouble(prefix + QStringLiteral("_angle2"), i * 10.0 + 5);
         sectors->setInt(prefix + QStringLiteral("_finger"), i);
         sectors->setInt(prefix + QStringLiteral("_finger_sec"), i + 1);
     }
-    QImage colour(spec.picture, QImage::Format_RGB32);
+    QImage colour(fixture.picture, QImage::Format_RGB32);
     colour.fill(QColor(40, 90, 200));
     view->setString(QStringLiteral("picture"), pngBase64(colour));
-    if (spec.blackAndWhite) {
-        QImage grey(spec.picture, QImage::Format_Grayscale8);
+    if (fixture.blackAndWhite) {
+        QImage grey(fixture.picture, QImage::Format_Grayscale8);
         for (int y = 0; y < grey.height(); ++y)
             memset(grey.scanLine(y), (y * 7) % 256, size_t(grey.width()));
         view->setString(QStringLiteral("picturebw"), pngBase64(grey));
     }
 }
 
-void addField(DataFile &data, const QString &path, const ViewSpec &left, const ViewSpec &front,
-              const ViewSpec &right)
+void addField(DataFile &data, const QString &path, const ViewFixture &left, const ViewFixture &front,
+              const ViewFixture &right)
 {
     addView(data, path + QStringLiteral("/efieldl"), left);
     addView(data, path + QStringLiteral("/efieldf"), front);
@@ -117,9 +117,9 @@ private slots:
         QFETCH(QPoint, point);
 
         DataFile data;
-        ViewSpec spec;
-        spec.axisA = axisA;
-        addField(data, QStringLiteral("energy/efield"), spec, spec, spec);
+        ViewFixture fixture;
+        fixture.axisA = axisA;
+        addField(data, QStringLiteral("energy/efield"), fixture, fixture, fixture);
         AuraParams *set = data.auraParams();
         set->load(QStringLiteral("energy/efield"), ExperimentTypes::FULL_SCAN);
         QVERIFY(set->loaded());
@@ -136,8 +136,8 @@ private slots:
     void totals()
     {
         DataFile data;
-        ViewSpec spec;
-        addField(data, QStringLiteral("energy/efield"), spec, spec, spec);
+        ViewFixture fixture;
+        addField(data, QStringLiteral("energy/efield"), fixture, fixture, fixture);
         AuraParams *set = data.auraParams();
         QSignalSpy energy(set->right(), &AuraParam::energyChanged);
         set->load(QStringLiteral("energy/efield"), ExperimentTypes::FULL_SCAN);
@@ -154,9 +154,9 @@ private slots:
     void sectorsTiedToFingerSectors()
     {
         DataFile data;
-        ViewSpec spec;
-        spec.sectorCount = 3;
-        addField(data, QStringLiteral("energy/efield"), spec, spec, spec);
+        ViewFixture fixture;
+        fixture.sectorCount = 3;
+        addField(data, QStringLiteral("energy/efield"), fixture, fixture, fixture);
         LVDNode *sectors = makeNode(data, QStringLiteral("energy/efield/efieldl/sectors"));
         sectors->setInt(QStringLiteral("sec2_finger"), 7);
         sectors->setInt(QStringLiteral("sec2_finger_sec"), 3);
@@ -194,11 +194,11 @@ private slots:
     void boundSizeAndExpansion()
     {
         DataFile data;
-        ViewSpec small;
+        ViewFixture small;
         small.picture = QSize(200, 200);
         small.crop = QRect(0, 0, 200, 200);
         small.centre = QPoint(100, 100);
-        ViewSpec wide; // cut 400 x 300, centre (150, 100): needs 500 x 400
+        ViewFixture wide; // cut 400 x 300, centre (150, 100): needs 500 x 400
         wide.centre = QPoint(250, 150);
         addField(data, QStringLiteral("energy/efield"), small, wide, small);
         AuraParams *set = data.auraParams();
@@ -214,9 +214,9 @@ private slots:
     void palettePictures()
     {
         DataFile data;
-        ViewSpec plain;
+        ViewFixture plain;
         plain.blackAndWhite = false;
-        ViewSpec bw;
+        ViewFixture bw;
         addField(data, QStringLiteral("energy/efield"), plain, bw, bw);
         AuraParams *set = data.auraParams();
         set->load(QStringLiteral("energy/efield"), ExperimentTypes::FULL_SCAN);
@@ -243,14 +243,14 @@ private slots:
     void brokenCropRectangle()
     {
         DataFile data;
-        ViewSpec good;
+        ViewFixture good;
         addField(data, QStringLiteral("energy/efield"), good, good, good);
         AuraParams *set = data.auraParams();
         set->load(QStringLiteral("energy/efield"), ExperimentTypes::FULL_SCAN);
         const QSize before = set->boundSize();
         QVERIFY(set->loaded());
 
-        ViewSpec broken;
+        ViewFixture broken;
         broken.crop = QRect(QPoint(300, 50), QPoint(200, 60)); // right < left
         broken.intencity = 250000;
         addView(data, QStringLiteral("other/efield/efieldl"), good);
@@ -270,10 +270,10 @@ private slots:
     void hostileSizes()
     {
         DataFile data;
-        ViewSpec good;
-        ViewSpec huge;
+        ViewFixture good;
+        ViewFixture huge;
         huge.crop = QRect(QPoint(-2000000000, -2000000000), QPoint(2000000000, 2000000000));
-        ViewSpec many;
+        ViewFixture many;
         many.contour = QStringLiteral("2147483647|-2147483648");
         addField(data, QStringLiteral("energy/efield"), good, huge, many);
         makeNode(data, QStringLiteral("energy/efield/efieldr/sectors"))
@@ -289,8 +289,8 @@ private slots:
     void zeroSectorsStillLoad()
     {
         DataFile data;
-        ViewSpec spec;
-        addField(data, QStringLiteral("energy/efield"), spec, spec, spec);
+        ViewFixture fixture;
+        addField(data, QStringLiteral("energy/efield"), fixture, fixture, fixture);
         AuraParams *set = data.auraParams();
         QSignalSpy sectors(set->left(), &AuraParam::sectorsChanged);
         set->load(QStringLiteral("energy/efield"), ExperimentTypes::FULL_SCAN);
@@ -302,8 +302,8 @@ private slots:
     void missingNodeKeepsTheViews()
     {
         DataFile data;
-        ViewSpec spec;
-        addField(data, QStringLiteral("energy/efield"), spec, spec, spec);
+        ViewFixture fixture;
+        addField(data, QStringLiteral("energy/efield"), fixture, fixture, fixture);
         AuraParams *set = data.auraParams();
         set->load(QStringLiteral("energy/efield"), ExperimentTypes::FULL_SCAN);
         set->load(QStringLiteral("energy/none"), ExperimentTypes::FULL_SCAN);
@@ -321,10 +321,10 @@ private slots:
         {
             DataFile data;
             makeNode(data, QStringLiteral("expinfo"));
-            ViewSpec spec;
-            addField(data, QStringLiteral("before/energy/efield"), spec, spec, spec);
-            spec.intencity = 500000;
-            addField(data, QStringLiteral("after/energy/efield"), spec, spec, spec);
+            ViewFixture fixture;
+            addField(data, QStringLiteral("before/energy/efield"), fixture, fixture, fixture);
+            fixture.intencity = 500000;
+            addField(data, QStringLiteral("after/energy/efield"), fixture, fixture, fixture);
             data.setFileName(path);
             QVERIFY(data.saveFile());
         }
