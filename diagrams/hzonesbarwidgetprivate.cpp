@@ -158,8 +158,7 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
     const HZonesBarAxis axis { rect.left(), rect.right(),
                                painter->layoutDirection() == Qt::RightToLeft };
 
-    paintTitle(painter, QRect(rect.left(), rect.top(), rect.width(), bandHeight), axis,
-               textColor);
+    paintTitle(painter, QRect(rect.left(), rect.top(), rect.width(), bandHeight), axis, textColor);
 
     for (int i = 0; i < rows.size(); ++i) {
         HZonesBarRow &row = rows[i];
@@ -168,9 +167,9 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
         const int top = rect.top() + (i + 1) * bandHeight;
         const int bottom = top + bandHeight - 1;
         const bool highlighted = i == highlightRow;
-        const QRect first = paintValueBar(painter, axis, top, bottom, highlighted, row.value,
-                                          row.position, row.color, row.suffix, row.isRange,
-                                          textColor);
+        const QRect first =
+            paintValueBar(painter, axis, top, bottom, highlighted, row.value, row.position,
+                          row.color, row.suffix, row.isRange, textColor);
         if (recordBars)
             row.barRect = first;
         if (row.isRange) {
@@ -247,12 +246,10 @@ QRect HZonesBarWidgetPrivate::paintValueBar(QPainter *painter, const HZonesBarAx
         painter->drawRect(QRect(bar.topLeft() + QPoint(1, 1), bar.bottomRight() - QPoint(1, 1)));
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    painter->setPen(layout.textInside && colour.lightnessF() < 0.5 ? QColor(Qt::white)
-                                                                    : textColor);
-    painter->drawText(layout.textBox,
-                      layout.textAlignment | Qt::AlignVCenter | Qt::TextDontClip
-                          | Qt::TextSingleLine,
-                      text);
+    painter->setPen(layout.textInside && colour.lightnessF() < 0.5 ? QColor(Qt::white) : textColor);
+    painter->drawText(
+        layout.textBox,
+        layout.textAlignment | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine, text);
     if (highlightValue && !rangeStart) {
         painter->setPen(hairlinePen(painter, lightTextColor));
         const int x = axis.rightToLeft ? bar.right() : bar.left();
@@ -268,8 +265,9 @@ void HZonesBarWidgetPrivate::paintZoneStrip(QPainter *painter, const HZonesBarAx
     int previousEnd = axis.startEdge();
     for (const HZonesBarZone *zone : zones) {
         const int end = axis.x(zone->percentMax());
-        const QRect band = axis.rightToLeft ? QRect(QPoint(end + 1, top), QPoint(previousEnd, bottom))
-                                            : QRect(QPoint(previousEnd, top), QPoint(end - 1, bottom));
+        const QRect band = axis.rightToLeft
+            ? QRect(QPoint(end + 1, top), QPoint(previousEnd, bottom))
+            : QRect(QPoint(previousEnd, top), QPoint(end - 1, bottom));
         previousEnd = end;
         if (band.width() <= 0)
             continue;
@@ -281,14 +279,13 @@ void HZonesBarWidgetPrivate::paintZoneStrip(QPainter *painter, const HZonesBarAx
                 axis.rightToLeft ? band.right() - offset - width + 1 : band.left() + offset;
             painter->fillRect(QRect(left, top, width, band.height()), zone->subZoneColor());
         }
-        painter->setPen(zone->zoneColor().lightnessF() < 0.4 ? QColor(Qt::white)
-                                                              : lightTextColor);
+        painter->setPen(zone->zoneColor().lightnessF() < 0.4 ? QColor(Qt::white) : lightTextColor);
         painter->drawText(band, Qt::AlignCenter, zone->name());
     }
 }
 
-void HZonesBarWidgetPrivate::paintScaleTexts(QPainter *painter, const HZonesBarAxis &axis,
-                                             int top, int bottom) const
+void HZonesBarWidgetPrivate::paintScaleTexts(QPainter *painter, const HZonesBarAxis &axis, int top,
+                                             int bottom) const
 {
     const QFontMetrics metrics = painter->fontMetrics();
     const int flags = Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine;

@@ -16,8 +16,7 @@ HZonesBarMark makeMark(const AnalysisZone &zone, double value, bool absoluteText
 
 HZonesBarZone::HZonesBarZone(QObject *parent)
     : AnalysisZone(parent)
-{
-}
+{ }
 
 HZonesBarZone::~HZonesBarZone() = default;
 

@@ -42,9 +42,8 @@ SEBContainerWidget::SEBContainerWidget(bool energyScale, QWidget *parent)
         m_bars.append(makeBar(this, scales->energy(), [](double) { return 10.0; }));
     else
         m_bars.append(makeBar(this, scales->energyOne(), [](double) { return 1.0; }));
-    HZonesBarWidget *balance =
-        makeBar(this, scales->organsDisbalanceDomination(),
-                [](double w) { return w > 2 ? 0.5 : (w > 1 ? 0.85 : 0.4); });
+    HZonesBarWidget *balance = makeBar(this, scales->organsDisbalanceDomination(),
+                                       [](double w) { return w > 2 ? 0.5 : (w > 1 ? 0.85 : 0.4); });
     // Left and right dominance read as amounts on both sides of the balanced middle.
     balance->setAbsoluteValues(true);
     balance->setAbsoluteScale(true);
@@ -102,9 +101,9 @@ void SEBContainerWidget::addBarRow(int index, const QString &name, double value,
         m_bars.at(index)->addRow(name, value, description, color);
 }
 
-void SEBContainerWidget::addBarRangeRow(int index, const QString &name, double value,
-                                        double value2, const QString &description,
-                                        const QColor &color, const QColor &color2)
+void SEBContainerWidget::addBarRangeRow(int index, const QString &name, double value, double value2,
+                                        const QString &description, const QColor &color,
+                                        const QColor &color2)
 {
     if (unsigned(index) < unsigned(BarCount))
         m_bars.at(index)->addRangeRow(name, value, value2, description, color, color2);
@@ -177,8 +176,7 @@ int SEBContainerWidget::preferredHeight() const
     return height;
 }
 
-QPixmap SEBContainerWidget::toPixmap(int width, int height, double scale,
-                                     bool withComments) const
+QPixmap SEBContainerWidget::toPixmap(int width, int height, double scale, bool withComments) const
 {
     QList<QPixmap> parts;
     for (const HZonesBarWidget *bar : barsInView()) {

@@ -7,6 +7,7 @@
 #include "params/analysiszones.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -102,6 +103,8 @@ private slots:
     void pictureSize_data();
     void pictureSize();
     void singleRowTitleNamesTheZone();
+    void textFollowsTheTheme_data();
+    void textFollowsTheTheme();
     void legend();
 };
 
@@ -121,8 +124,8 @@ void TestHZonesBarWidget::marks_data()
     QTest::newRow("crowded end mark dropped")
         << 0.0 << 10.0 << 3.0 << false << QStringList { "0", "3", "6", "10" };
     QTest::newRow("each once") << 0.0 << 10.0 << 1.0 << false
-                               << QStringList { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-                                                "10" };
+                               << QStringList { "0", "1", "2", "3", "4", "5",
+                                                "6", "7", "8", "9", "10" };
     // -2.3 + 2 * 0.4 comes out a hair below -1.5.
     QTest::newRow("rounding beside max keeps the end mark")
         << -2.3 << -1.5 << 0.4 << false << QStringList { "-2.3", "-1.9", "-1.5" };
@@ -330,16 +333,16 @@ void TestHZonesBarWidget::valueBarLayout_data()
     // The bar runs over x 0 to 499.
     QTest::newRow("text inside at the value end")
         << false << 0.0 << 0.5 << false << 50 << 0 << 250 << true << true << 10 << 240 << right;
-    QTest::newRow("text just fits") << false << 0.0 << 0.1 << false << 31 << 0 << 50 << true
-                                    << true << 10 << 40 << right;
+    QTest::newRow("text just fits")
+        << false << 0.0 << 0.1 << false << 31 << 0 << 50 << true << true << 10 << 40 << right;
     QTest::newRow("text too wide goes after the end")
         << false << 0.0 << 0.1 << false << 32 << 0 << 50 << true << false << 60 << 499 << left;
     QTest::newRow("below zero, inside")
         << false << 0.5 << 0.2 << false << 50 << 100 << 250 << true << true << 110 << 240 << left;
     QTest::newRow("below zero, before the end")
         << false << 0.5 << 0.2 << false << 200 << 100 << 250 << true << false << 0 << 90 << right;
-    QTest::newRow("value on zero") << false << 0.5 << 0.5 << false << 20 << 250 << 250 << false
-                                   << false << 260 << 499 << left;
+    QTest::newRow("value on zero")
+        << false << 0.5 << 0.5 << false << 20 << 250 << 250 << false << false << 260 << 499 << left;
     QTest::newRow("range start on zero goes below zero")
         << false << 0.5 << 0.5 << true << 20 << 249 << 250 << true << false << 0 << 239 << right;
     QTest::newRow("right to left, inside")
@@ -347,8 +350,7 @@ void TestHZonesBarWidget::valueBarLayout_data()
     QTest::newRow("right to left, after the end")
         << true << 0.0 << 0.1 << false << 40 << 449 << 499 << true << false << 0 << 439 << left;
     QTest::newRow("right to left, below zero, before the end")
-        << true << 0.5 << 0.2 << false << 200 << 249 << 399 << true << false << 409 << 499
-        << right;
+        << true << 0.5 << 0.2 << false << 200 << 249 << 399 << true << false << 409 << 499 << right;
     QTest::newRow("right to left, range start on zero")
         << true << 0.5 << 0.5 << true << 20 << 249 << 250 << true << false << 260 << 499 << right;
 }
@@ -541,6 +543,36 @@ void TestHZonesBarWidget::singleRowTitleNamesTheZone()
     bar.addRow("Bob", 3);
     bar.recalculate();
     QVERIFY(!hasPixelNear(bar.toPixmap(-1, -1, 1.0).toImage(), titleBand, blue));
+}
+
+void TestHZonesBarWidget::textFollowsTheTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("other");
+
+    QTest::newRow("light") << false << QColor(0x555555) << QColor(Qt::white);
+    QTest::newRow("dark") << true << QColor(Qt::white) << QColor(0x555555);
+}
+
+void TestHZonesBarWidget::textFollowsTheTheme()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, text);
+    QFETCH(QColor, other);
+
+    HZonesBarWidgetPrivate d;
+    d.title = QStringLiteral("Stress");
+    d.showSingleRowTitle = false;
+    QImage image(400, 80, QImage::Format_RGB32);
+    image.fill(QColor(0x004693));
+    {
+        QPainter painter(&image);
+        d.paint(&painter, image.rect(), dark, -1, false);
+    }
+    const QRect titleBand(0, 0, 400, 30);
+    QVERIFY(hasPixelNear(image, titleBand, text));
+    QVERIFY(!hasPixelNear(image, titleBand, other));
 }
 
 void TestHZonesBarWidget::legend()

@@ -422,8 +422,8 @@ void TestSEBContainerWidget::builder()
     LegendWidget *legend = bars->legendWidget();
     QVERIFY(legend);
     QVERIFY(splitter->widget(1)->isAncestorOf(legend));
-    for (HZonesBarWidget *bar : { bars->energyBar(), bars->balanceBar(), bars->resilienceBar(),
-                                  bars->energyReserveBar() })
+    for (HZonesBarWidget *bar :
+         { bars->energyBar(), bars->balanceBar(), bars->resilienceBar(), bars->energyReserveBar() })
         QCOMPARE(bar->legendWidget(), legend);
     container.show();
     QVERIFY(QTest::qWaitForWindowExposed(&container));
