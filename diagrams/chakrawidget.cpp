@@ -195,7 +195,18 @@ void ChakraWidget::mousePressEvent(QMouseEvent *event)
 void ChakraWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF pos = event->localPos();
-    const int index = m_d->hitTest(qRound(pos.x()), qRound(pos.y()));
+    setHoverIndex(m_d->hitTest(qRound(pos.x()), qRound(pos.y())));
+}
+
+void ChakraWidget::leaveEvent(QEvent *event)
+{
+    // A pointer that leaves straight from a chakra no longer hovers it.
+    setHoverIndex(-1);
+    QWidget::leaveEvent(event);
+}
+
+void ChakraWidget::setHoverIndex(int index)
+{
     if (index == m_d->hoverIndex())
         return;
     m_d->setHoverIndex(index);

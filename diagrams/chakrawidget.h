@@ -71,9 +71,12 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void setHoverIndex(int index);
+
     std::unique_ptr<ChakraWidgetPrivate> m_d;
     QPointer<LegendWidget> m_legend;
 };

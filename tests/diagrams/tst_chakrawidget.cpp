@@ -104,6 +104,7 @@ private slots:
     void refusesUnloadedParameters_data();
     void refusesUnloadedParameters();
     void layout900x650();
+    void tinyRectangleKeepsRadiiOrdered();
     void radiusAndPlace_data();
     void radiusAndPlace();
     void hitTest();
@@ -219,6 +220,17 @@ void TestChakraWidget::layout900x650()
     QCOMPARE(g.centerX, 449);
 }
 
+void TestChakraWidget::tinyRectangleKeepsRadiiOrdered()
+{
+    // Rows 8 pixels apart leave no room above the smallest radius: every disc gets it, rather
+    // than larger values giving smaller discs.
+    ChakraWidgetPrivate d;
+    paintOnScreen(&d, QSize(200, 60));
+    QCOMPARE(d.geometry().rowStep, 8);
+    QCOMPARE(d.radiusOf(0), 5);
+    QCOMPARE(d.radiusOf(8), 5);
+}
+
 void TestChakraWidget::radiusAndPlace_data()
 {
     QTest::addColumn<double>("value");
@@ -327,6 +339,16 @@ void TestChakraWidget::hoverSignals()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(1).toInt(), -1);
     QCOMPARE(chart.hoverIndex(), -1);
+    // Leaving the widget straight from a chakra ends the hover too.
+    QTest::mouseMove(&chart, QPoint(x, y));
+    QCOMPARE(spy.count(), 3);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&chart, &leave);
+    QCOMPARE(spy.count(), 4);
+    QCOMPARE(spy.at(3).at(1).toInt(), -1);
+    QCOMPARE(chart.hoverIndex(), -1);
+    QApplication::sendEvent(&chart, &leave);
+    QCOMPARE(spy.count(), 4);
 }
 
 void TestChakraWidget::onlyLeftClicksReport_data()
