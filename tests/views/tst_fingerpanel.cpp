@@ -1,6 +1,7 @@
 #include "analysis/glowsequences.h"
 #include "app/appconfig.h"
 #include "app/imageutils.h"
+#include "app/thememanager.h"
 #include "data/contour.h"
 #include "data/fingerparam.h"
 #include "data/fingersector.h"
@@ -8,6 +9,7 @@
 #include "diagrams/glowpalette.h"
 #include "scan/ellipse.h"
 #include "widgets/guihelpers.h"
+#include "widgets/overlaywidget.h"
 #include "views/fingerpanel.h"
 
 #include "../analysis/syntheticframes.h"
@@ -985,21 +987,28 @@ private slots:
 
     void panelFrame_data()
     {
+        QTest::addColumn<bool>("darkTheme");
         QTest::addColumn<bool>("active");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QRgb>("outer");
         QTest::addColumn<bool>("twoLines");
-        QTest::newRow("inactive") << false << 1 << qRgb(0xE7, 0xE7, 0xE7) << false;
-        QTest::newRow("active palette") << true << 1 << qRgb(0, 0, 0) << true;
-        QTest::newRow("active original") << true << 0 << qRgb(0xD3, 0x11, 0x45) << true;
+        QTest::newRow("light, inactive") << false << false << 1 << qRgb(0xE7, 0xE7, 0xE7) << false;
+        QTest::newRow("light, active palette") << false << true << 1 << qRgb(0, 0, 0) << true;
+        QTest::newRow("light, active original")
+            << false << true << 0 << qRgb(0xD3, 0x11, 0x45) << true;
+        QTest::newRow("dark, inactive") << true << false << 1 << qRgb(0x55, 0x55, 0x55) << false;
+        QTest::newRow("dark, active palette")
+            << true << true << 2 << qRgb(0xD3, 0x11, 0x45) << true;
     }
 
     void panelFrame()
     {
+        QFETCH(bool, darkTheme);
         QFETCH(bool, active);
         QFETCH(int, mode);
         QFETCH(QRgb, outer);
         QFETCH(bool, twoLines);
+        ThemeManager::instance()->setDark(darkTheme);
         FingerPanel panel;
         panel.resize(120, 100);
         panel.setShowFingerName(false);
@@ -1007,11 +1016,96 @@ private slots:
         panel.setShowImagePalette(ImagePaletteOptions(mode));
         panel.setActive(active);
         const QImage image = panel.grab().toImage();
+        ThemeManager::instance()->setDark(false);
         QCOMPARE(image.pixel(0, 0) & 0xFFFFFF, outer & 0xFFFFFF);
         QCOMPARE(image.pixel(119, 99) & 0xFFFFFF, outer & 0xFFFFFF);
         QCOMPARE(image.pixel(60, 0) & 0xFFFFFF, outer & 0xFFFFFF);
         QCOMPARE((image.pixel(60, 1) & 0xFFFFFF) == (outer & 0xFFFFFF), twoLines);
         QCOMPARE((image.pixel(118, 50) & 0xFFFFFF) == (outer & 0xFFFFFF), twoLines);
+        // Inside the frame: the empty palette picture is white in the light theme, the
+        // background black in the dark one and behind the camera image.
+        const QRgb inside = darkTheme || mode == 0 ? 0u : 0xFFFFFFu;
+        QCOMPARE(image.pixel(60, 50) & 0xFFFFFF, inside);
+    }
+
+    void contoursAndCentre_data()
+    {
+        QTest::addColumn<bool>("contours");
+        QTest::addColumn<bool>("centre");
+        QTest::newRow("neither") << false << false;
+        QTest::newRow("contours") << true << false;
+        QTest::newRow("centre") << false << true;
+    }
+
+    void contoursAndCentre()
+    {
+        QFETCH(bool, contours);
+        QFETCH(bool, centre);
+        FingerPanel panel;
+        panel.setShowFingerName(false);
+        panel.setShowSectors(false);
+        panel.setShowImagePalette(ImagePaletteOld);
+        panel.setImage(flatPicture(200, 200, 0), Histogram {}, false, false);
+        panel.setContours({ { QPoint(60, 60), QPoint(30, 30) },
+                            { QPoint(140, 60), QPoint(170, 30) },
+                            { QPoint(140, 140), QPoint(170, 170) },
+                            { QPoint(60, 140), QPoint(30, 170) } });
+        panel.setShowContours(contours);
+        panel.setShowCenter(centre);
+        const QImage image = painted(panel, QSize(200, 200), false);
+        // Contours: closed one-pixel outlines, the inner square's edge at x = 60 included.
+        QCOMPARE(countColour(image, qRgb(0x00, 0x46, 0x93)) > 4 * 80 + 4 * 140 - 16, contours);
+        // Lines fall on one of the two pixels beside their coordinate.
+        const auto near = [&image](int x, int y, bool vertical, const auto &test) {
+            return test(image.pixel(vertical ? x - 1 : x, vertical ? y : y - 1))
+                || test(image.pixel(x, y));
+        };
+        const auto contourBlue = [](QRgb pixel) { return (pixel & 0xFFFFFF) == 0x004693; };
+        QCOMPARE(near(60, 100, true, contourBlue), contours);
+        QCOMPARE(near(30, 100, true, contourBlue), contours);
+        // The centre cross runs through the image's middle, (99, 99), from edge to edge, in
+        // half-pixel lines.
+        const auto greenish = [](QRgb pixel) {
+            return qGreen(pixel) > qRed(pixel) + 40 && qGreen(pixel) > qBlue(pixel) + 20;
+        };
+        QCOMPARE(near(99, 2, true, greenish), centre);
+        QCOMPARE(near(99, 197, true, greenish), centre);
+        QCOMPARE(near(2, 99, false, greenish), centre);
+        QCOMPARE(near(60, 100, true, greenish), false);
+    }
+
+    void cloudCover()
+    {
+        FingerPanel panel;
+        panel.resize(120, 100);
+        auto *cover = panel.findChild<OverlayWidget *>();
+        QVERIFY(cover);
+        QVERIFY(cover->isHidden());
+        const auto iconImage = [](const QIcon &icon) { return icon.pixmap(32).toImage(); };
+        panel.setCloudIconVisible(true, true);
+        QVERIFY(!cover->isHidden());
+        QCOMPARE(iconImage(cover->icon()),
+                 iconImage(QIcon(QStringLiteral(":/images/icons/cloud-download.svg"))));
+        panel.setCloudIconVisible(true, false);
+        QCOMPARE(iconImage(cover->icon()),
+                 iconImage(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg"))));
+        QVERIFY(iconImage(cover->icon())
+                != iconImage(QIcon(QStringLiteral(":/images/icons/cloud-download.svg"))));
+        panel.setCloudIconVisible(false, true);
+        QVERIFY(cover->isHidden());
+    }
+
+    void compactFontsMakeTheStripSmaller()
+    {
+        FingerPanel panel;
+        panel.setImage(flatPicture(90, 70, 0), Histogram {}, false, false);
+        const int normal = panel.renderPixmap(false).height() - 70;
+        panel.setCompactFonts(true);
+        const int compact = panel.renderPixmap(false).height() - 70;
+        QVERIFY2(compact > 0 && compact < normal,
+                 qPrintable(QStringLiteral("%1 %2").arg(compact).arg(normal)));
+        panel.setCompactFonts(false);
+        QCOMPARE(panel.renderPixmap(false).height() - 70, normal);
     }
 
     void stateIcons_data()
