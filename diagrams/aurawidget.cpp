@@ -1,6 +1,7 @@
 #include "aurawidget.h"
 
 #include "app/thememanager.h"
+#include "diagrams/auradetailswidget.h"
 #include "diagrams/aurawidgetprivate.h"
 #include "diagrams/chartplacement.h"
 #include "diagrams/legendpainting.h"
@@ -68,12 +69,12 @@ QRect AuraWidget::viewRect(int view) const
     return view >= 0 && view < AuraEntry::viewCount ? d->viewRect(view) : QRect();
 }
 
-int AuraWidget::paletteMode() const
+ImagePaletteOptions AuraWidget::paletteMode() const
 {
-    return d->paletteMode();
+    return ImagePaletteOptions(d->paletteMode());
 }
 
-void AuraWidget::setPaletteMode(int mode)
+void AuraWidget::setPaletteMode(ImagePaletteOptions mode)
 {
     d->setPaletteMode(mode);
     update();
@@ -130,7 +131,7 @@ void AuraWidget::showAllEntries()
 }
 
 QPixmap AuraWidget::viewPixmap(int entry, int view, bool selected, bool withImage, bool withContour,
-                               double scale, int paletteMode) const
+                               double scale, ImagePaletteOptions paletteMode) const
 {
     return d->viewPixmap(entry, view, selected, withImage, withContour, scale, paletteMode);
 }
@@ -173,7 +174,8 @@ void AuraWidget::clearHover()
 }
 
 QPixmap AuraWidget::toPixmap(int width, int height, bool withCaptions, double scale,
-                             bool withLegend, bool withComments, int paletteMode) const
+                             bool withLegend, bool withComments,
+                             ImagePaletteOptions paletteMode) const
 {
     const QPixmap chart = d->toPixmap(width, height, withCaptions, scale, paletteMode);
     if (!withLegend || !m_legend)
@@ -182,7 +184,7 @@ QPixmap AuraWidget::toPixmap(int width, int height, bool withCaptions, double sc
 }
 
 bool AuraWidget::saveImage(const QString &fileName, int width, int height, bool withCaptions,
-                           bool withComments, int paletteMode) const
+                           bool withComments, ImagePaletteOptions paletteMode) const
 {
     return toPixmap(width, height, withCaptions, 1.0, true, withComments, paletteMode)
         .save(fileName, "PNG");
@@ -291,7 +293,12 @@ AuraWidget *createAuraWidget(QWidget *container, bool withLegend, bool withDetai
         placed->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         chart->setLegendWidget(legend);
     }
-    Q_UNUSED(withDetails);
+    if (withDetails) {
+        auto *panel = new AuraDetailsWidget(container);
+        layout->addWidget(panel);
+        if (details)
+            *details = panel;
+    }
 
     if (QLayout *outer = container ? container->layout() : nullptr)
         outer->addWidget(holder);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/imagepaletteoptions.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -16,8 +18,7 @@ struct AuraView;
 // The energy-field chart: for each experiment a left, front and right view of the glow around the
 // body, side by side, with their sectors. Reports the sector under the mouse and the sector
 // clicked, shows a magnifying lens while the right button is held (when enabled), shows the
-// original picture or either glow palette, and renders itself into pictures. Palette modes: 0
-// original image, 1 old palette, 2 new palette.
+// original picture or either glow palette, and renders itself into pictures.
 class AuraWidget : public QWidget
 {
     Q_OBJECT
@@ -44,8 +45,8 @@ public:
     const AuraView &auraView(int entry, int view) const;
     // Where the latest drawing put the view (0 left, 1 front, 2 right).
     QRect viewRect(int view) const;
-    int paletteMode() const;
-    void setPaletteMode(int mode);
+    ImagePaletteOptions paletteMode() const;
+    void setPaletteMode(ImagePaletteOptions mode);
     // Whether the loaded field carries the palette pictures.
     bool paletteSupported() const;
     bool showImage() const;
@@ -60,7 +61,7 @@ public:
     void showAllEntries();
     // One view of one entry on transparent, at the field's size times the scale.
     QPixmap viewPixmap(int entry, int view, bool selected, bool withImage, bool withContour,
-                       double scale, int paletteMode) const;
+                       double scale, ImagePaletteOptions paletteMode) const;
 
     // Binds the legend (not owned); its current row selects the current entry.
     void setLegendWidget(LegendWidget *legend);
@@ -73,10 +74,10 @@ public:
     // The chart on white (1800 x 900 when a size is negative) at the scale in the light theme,
     // with the legend joined to its right when asked for and bound.
     QPixmap toPixmap(int width, int height, bool withCaptions, double scale, bool withLegend,
-                     bool withComments, int paletteMode) const;
+                     bool withComments, ImagePaletteOptions paletteMode) const;
     // toPixmap at scale 1 with the legend, as PNG.
     bool saveImage(const QString &fileName, int width, int height, bool withCaptions,
-                   bool withComments, int paletteMode) const;
+                   bool withComments, ImagePaletteOptions paletteMode) const;
 
 signals:
     // Finger 0 and sector -1: no sector.

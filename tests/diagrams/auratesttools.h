@@ -5,6 +5,7 @@
 #include "app/imageutils.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
+#include "data/fingerparams.h"
 
 #include <QImage>
 #include <QPainter>
@@ -132,4 +133,26 @@ inline bool loadAuraField(DataFile &data, const AuraViewFixture &fixture, int se
     data.setComments(comments);
     data.auraParams()->load(QStringLiteral("energy/efield"), ExperimentTypes::FULL_SCAN);
     return data.auraParams()->loaded();
+}
+
+// Ten fingers, each with `sectorCount` sectors: sector i of finger f has area 10 f + i + 1,
+// intensity 100 (f + 1) + i, energy 0.5 (f + 1) + 0.1 i and mean intensity 20 + f + i / 8.
+inline void loadFingers(DataFile &data, int fingerCount, int sectorCount)
+{
+    const char *names[10] = { "R1", "R2", "R3", "R4", "R5", "L1", "L2", "L3", "L4", "L5" };
+    for (int f = 0; f < fingerCount; ++f) {
+        LVDNode *finger =
+            makeNode(data, QStringLiteral("energy/fingers/") + QLatin1String(names[f]));
+        finger->addChild(QStringLiteral("common"))->setInt(QStringLiteral("Finger"), f);
+        LVDNode *sectors = finger->addChild(QStringLiteral("sectors"));
+        for (int i = 0; i < sectorCount; ++i) {
+            const QString n = QString::number(i);
+            sectors->setInt(QStringLiteral("Area") + n, 10 * f + i + 1);
+            sectors->setInt(QStringLiteral("Intencity") + n, 100 * (f + 1) + i);
+            sectors->setDouble(QStringLiteral("EnergyI") + n, 0.5 * (f + 1) + 0.1 * i);
+            sectors->setDouble(QStringLiteral("MidIntencity") + n, 20.0 + f + i / 8.0);
+            sectors->setString(QStringLiteral("Name") + n, QStringLiteral("Organ %1").arg(i));
+        }
+    }
+    data.fingerParams()->load(QStringLiteral("energy/fingers"), ExperimentTypes::FULL_SCAN);
 }

@@ -1,6 +1,5 @@
 #include "auratesttools.h"
 
-#include "data/fingerparams.h"
 #include "diagrams/aurawidget.h"
 #include "diagrams/aurawidgetprivate.h"
 #include "diagrams/chartpalette.h"
@@ -15,27 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// Ten fingers, each with `sectorCount` sectors: sector i of finger f has area 10 f + i + 1,
-// intensity 100 (f + 1) + i and energy 0.5 (f + 1) + 0.1 i.
-void loadFingers(DataFile &data, int fingerCount, int sectorCount)
-{
-    const char *names[10] = { "R1", "R2", "R3", "R4", "R5", "L1", "L2", "L3", "L4", "L5" };
-    for (int f = 0; f < fingerCount; ++f) {
-        LVDNode *finger =
-            makeNode(data, QStringLiteral("energy/fingers/") + QLatin1String(names[f]));
-        finger->addChild(QStringLiteral("common"))->setInt(QStringLiteral("Finger"), f);
-        LVDNode *sectors = finger->addChild(QStringLiteral("sectors"));
-        for (int i = 0; i < sectorCount; ++i) {
-            const QString n = QString::number(i);
-            sectors->setInt(QStringLiteral("Area") + n, 10 * f + i + 1);
-            sectors->setInt(QStringLiteral("Intencity") + n, 100 * (f + 1) + i);
-            sectors->setDouble(QStringLiteral("EnergyI") + n, 0.5 * (f + 1) + 0.1 * i);
-            sectors->setString(QStringLiteral("Name") + n, QStringLiteral("Organ %1").arg(i));
-        }
-    }
-    data.fingerParams()->load(QStringLiteral("energy/fingers"), ExperimentTypes::FULL_SCAN);
-}
 
 // A widget point in the band around the ellipse of the view, at the parametric angle.
 QPoint bandPoint(const AuraView &view, double angle, double outward = 10)
@@ -485,19 +463,21 @@ private slots:
         DataFile data;
         QVERIFY(loadAuraField(data, AuraViewFixture()));
         AuraWidget widget;
-        QCOMPARE(widget.toPixmap(-1, 500, true, 1.0, false, false, 1).size(), QSize(1800, 900));
+        QCOMPARE(widget.toPixmap(-1, 500, true, 1.0, false, false, ImagePaletteOld).size(),
+                 QSize(1800, 900));
         QVERIFY(widget.addExperiment(&data, QStringLiteral("Visit"), false));
-        const QPixmap scaled = widget.toPixmap(300, 200, true, 2.0, false, false, 1);
+        const QPixmap scaled = widget.toPixmap(300, 200, true, 2.0, false, false, ImagePaletteOld);
         QCOMPARE(scaled.size(), QSize(600, 400));
         QCOMPARE(scaled.devicePixelRatio(), 2.0);
-        const QPixmap view = widget.viewPixmap(0, 2, true, false, false, 0.5, 2);
+        const QPixmap view = widget.viewPixmap(0, 2, true, false, false, 0.5, ImagePaletteNew);
         QCOMPARE(view.size(), QSize(200, 150));
         QCOMPARE(view.toImage().pixelColor(0, 0).alpha(), 0);
         QVERIFY(view.toImage().pixelColor(100, 70).alpha() > 0); // the silhouette
-        const QImage withImage = widget.viewPixmap(0, 2, false, true, false, 0.5, 1).toImage();
+        const QImage withImage =
+            widget.viewPixmap(0, 2, false, true, false, 0.5, ImagePaletteOld).toImage();
         QVERIFY(withImage.pixelColor(100, 75 - 66).blue() > 150); // the glow above the ellipse
         QCOMPARE(withImage.pixelColor(100, 70).alpha(), 0); // no silhouette
-        QVERIFY(widget.viewPixmap(1, 0, true, true, false, 1, 1).isNull());
+        QVERIFY(widget.viewPixmap(1, 0, true, true, false, 1, ImagePaletteOld).isNull());
     }
 
     void pictureWithLegendAndSavedPng()
@@ -513,8 +493,8 @@ private slots:
         chart->updateLegend();
         QCOMPARE(chart->legendWidget()->rowCount(), 1);
 
-        const QPixmap alone = chart->toPixmap(600, 300, true, 2.0, false, true, 1);
-        const QPixmap joined = chart->toPixmap(600, 300, true, 2.0, true, true, 1);
+        const QPixmap alone = chart->toPixmap(600, 300, true, 2.0, false, true, ImagePaletteOld);
+        const QPixmap joined = chart->toPixmap(600, 300, true, 2.0, true, true, ImagePaletteOld);
         QCOMPARE(joined.devicePixelRatio(), 1.0);
         QVERIFY(joined.width() > 1200 + 10);
         QCOMPARE(joined.height(), 600);
@@ -526,7 +506,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("field.png"));
-        QVERIFY(chart->saveImage(file, 600, 300, false, false, 1));
+        QVERIFY(chart->saveImage(file, 600, 300, false, false, ImagePaletteOld));
         QProcess python;
         python.start(
             QStringLiteral("/usr/bin/python3"),
@@ -541,10 +521,10 @@ private slots:
         const QStringList size =
             QString::fromLatin1(python.readAllStandardOutput()).split(QLatin1Char(' '));
         QCOMPARE(size.value(0).toInt(),
-                 chart->toPixmap(600, 300, false, 1, true, false, 1).width());
+                 chart->toPixmap(600, 300, false, 1, true, false, ImagePaletteOld).width());
         QCOMPARE(size.value(1).trimmed().toInt(), 300);
         QVERIFY(!chart->saveImage(dir.filePath(QStringLiteral("missing/field.png")), 600, 300,
-                                  false, false, 1));
+                                  false, false, ImagePaletteOld));
     }
 
     void builderPlacement_data()
@@ -701,9 +681,9 @@ private slots:
         AuraWidget widget;
         widget.resize(600, 300);
         QVERIFY(widget.addExperiment(&data, QString(), false));
-        widget.setPaletteMode(0);
+        widget.setPaletteMode(ImagePaletteOriginal);
         QCOMPARE(widget.grab().toImage().pixel(2, 2), qRgb(0, 0, 0));
-        widget.setPaletteMode(2);
+        widget.setPaletteMode(ImagePaletteNew);
         QVERIFY(widget.grab().toImage().pixel(2, 2) != qRgb(0, 0, 0));
     }
 
@@ -727,18 +707,18 @@ private slots:
         chart->updateLegend();
         int finger = 0;
         int sector = 0;
-        chart->toPixmap(1200, 600, true, 1, false, false, 1);
+        chart->toPixmap(1200, 600, true, 1, false, false, ImagePaletteOld);
         Q_UNUSED(finger);
         Q_UNUSED(sector);
         const QString folder = QStringLiteral(LUMIVEX_BINARY_DIR "/tests/rendered");
         QDir().mkpath(folder);
         QVERIFY(chart->saveImage(folder + QStringLiteral("/aurawidget-one.png"), 1200, 600, true,
-                                 true, 1));
+                                 true, ImagePaletteOld));
         QVERIFY(chart->addExperiment(&two, QStringLiteral("Ben"), false));
         chart->updateLegend();
         chart->setShowImage(false);
         QVERIFY(chart->saveImage(folder + QStringLiteral("/aurawidget-outlines.png"), 1200, 600,
-                                 true, true, 1));
+                                 true, true, ImagePaletteOld));
     }
 };
 
