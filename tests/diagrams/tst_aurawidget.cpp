@@ -195,6 +195,43 @@ private slots:
         QCOMPARE(f, outside);
     }
 
+    // The band test around an ellipse and around a circle (whose nearest point lies on the ray
+    // through the point), in view coordinates.
+    void hitSector_data()
+    {
+        QTest::addColumn<double>("b");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("selected");
+
+        QTest::newRow("ellipse, below") << 80.0 << QPoint(0, 95) << 1;
+        QTest::newRow("ellipse, upper left") << 80.0 << QPoint(-40, -75) << 2;
+        QTest::newRow("ellipse, too far out") << 80.0 << QPoint(0, 130) << -1;
+        QTest::newRow("circle, right") << 50.0 << QPoint(60, 5) << 0;
+        QTest::newRow("circle, upper right") << 50.0 << QPoint(30, -40) << 3;
+        QTest::newRow("circle, at the centre") << 50.0 << QPoint(0, 0) << -1;
+    }
+
+    void hitSector()
+    {
+        QFETCH(double, b);
+        QFETCH(QPoint, point);
+        QFETCH(int, selected);
+
+        AuraView view;
+        view.a = 50;
+        view.b = b;
+        view.ellipseWidth = 30;
+        for (int i = 0; i < 4; ++i) {
+            AuraViewSector sector;
+            sector.startAngle = i * auraPi / 2;
+            sector.endAngle = (i + 1) * auraPi / 2;
+            view.sectors.append(sector);
+        }
+        QCOMPARE(view.hitSector(point), selected >= 0);
+        QCOMPARE(view.selectedSector, selected);
+        QVERIFY(!view.hitSector(point)); // no change the second time
+    }
+
     void hoverAndSelection()
     {
         DataFile data;
