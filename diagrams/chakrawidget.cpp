@@ -236,3 +236,8 @@ ChakraWidget *createChakraWidget(QWidget *container, bool withLegend, bool openI
         chart->setLegendWidget(legend);
     return chart;
 }
+
+LegendWidget *ChakraWidget::legendWidget() const
+{
+    return m_legend;
+}

@@ -46,7 +46,7 @@ public:
     void loadSettings(const QString &group);
 
     void setLegendWidget(LegendWidget *legend);
-    LegendWidget *legendWidget() const { return m_legend; }
+    LegendWidget *legendWidget() const;
     // One legend row per set (colour, name, comments), row 0 current.
     void updateLegend();
 

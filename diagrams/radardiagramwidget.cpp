@@ -394,3 +394,8 @@ RadarDiagramWidget *createRadarDiagramWidget(QWidget *container, bool withLegend
         chart->setLegendWidget(legend);
     return chart;
 }
+
+LegendWidget *RadarDiagramWidget::legendWidget() const
+{
+    return m_legend;
+}

@@ -50,7 +50,7 @@ public:
     const QVector<RadarSeries> &series() const { return m_series; }
 
     void setLegendWidget(LegendWidget *legend);
-    LegendWidget *legendWidget() const { return m_legend; }
+    LegendWidget *legendWidget() const;
     void updateLegend();
 
     // Removes every series (the axes stay) and the legend's rows.
