@@ -1,0 +1,345 @@
+#include "../device/devicetestenv.h"
+#include "../web/localservice.h"
+#include "app/checksums.h"
+#include "cylinderdevice.h"
+#include "data/datafile.h"
+#include "devicecontrol/calibrator.h"
+#include "devicecontrol/devicecontroller.h"
+#include "web/contentsourcemanager.h"
+#include "workerrig.h"
+
+#include <QtTest>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// How the cylinder's glow answers the device's parameters in one row. The area grows with the
+// power (by "pulseK" area units per unit, as the tuning values assume), the darkest glow level
+// falls as the black level rises.
+struct Response
+{
+    int bestPower = 0; // the power at which the glow has the target area
+    double lowestArea = 0; // the area never drops below this
+    double fixedArea = 0; // when not 0, the area whatever the power
+    // Darkest glow level at the run's start black level (the picture's spectrum starts one above).
+    int rim = 22;
+    bool rimFollowsBlackLevel = true;
+    int width = 190; // from the darkest to the brightest level
+    double cx = 160;
+    bool postProcessing = true; // false: brightness and contrast leave the picture as it is
+};
+
+struct Generation
+{
+    const char *power;
+    const char *blackLevel;
+    double pulseK;
+    double targetArea;
+    int startBlackLevel;
+    double blackLevelStep;
+};
+
+Generation generation(DeviceType::Type type)
+{
+    if (type == DeviceType::LUMIVEX)
+        return { "voltage", "blacklevel", 200, 13600, 32, 1.0 };
+    if (DeviceType(type).isThirdGeneration())
+        return { "hi_volt", "gain", 75, 12300, 140, 1.3 };
+    return { "pulsewidth", "blacklevel", 500, 12300, 32, 1.0 };
+}
+
+CylinderDevice::Scene scene(DeviceType::Type type, const Response &r)
+{
+    const Generation g = generation(type);
+    return [g, r](const CylinderDevice &device) {
+        CylinderGlow glow;
+        glow.cx = r.cx;
+        glow.area = r.fixedArea > 0
+            ? r.fixedArea
+            : std::max(r.lowestArea, g.targetArea + (device.value(g.power) - r.bestPower) * g.pulseK);
+        const double shift = (device.value(g.blackLevel) - g.startBlackLevel) * g.blackLevelStep;
+        glow.rim = qBound(1, int(std::lround(r.rim - (r.rimFollowsBlackLevel ? shift : 0))), 255);
+        glow.inner = qBound(1, glow.rim + r.width, 255);
+        glow.postProcessing = r.postProcessing;
+        return glow;
+    };
+}
+
+// Milliseconds that pass in real time, plus whatever the test adds.
+struct SteppedClock
+{
+    std::shared_ptr<std::atomic<qint64>> offset = std::make_shared<std::atomic<qint64>>(0);
+    std::function<qint64()> function() const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        auto added = offset;
+        return [timer, added] { return timer.elapsed() + added->load(); };
+    }
+    void advance(qint64 ms) { offset->fetch_add(ms); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Response)
+
+namespace {
+
+const QString ChipId = QStringLiteral("CYL7");
+const QString CableText = QStringLiteral(
+    "Calibration has failed. Please check the connection of the calibration cable and try again. "
+    "If the problem persists - contact your local representative.");
+const QString CantCalibrate = QStringLiteral("Can't calibrate device.");
+const QString Misplaced = QStringLiteral("Wrong position of titanium cylinder.");
+
+} // namespace
+
+class tst_CalibrationProcedure : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DeviceTestEnv> m_env;
+    std::unique_ptr<QTemporaryDir> m_cache;
+    std::unique_ptr<QObject> m_cacheOwner;
+    SteppedClock m_clock;
+
+    QString cacheFolder() const { return m_cache->path() + QLatin1Char('/'); }
+
+    std::unique_ptr<DeviceController> connectedController(DeviceType::Type type,
+                                                          const Response &response)
+    {
+        // Short image intervals keep the runs quick; every other tuning value is the default.
+        const QString settingsGroup = QStringLiteral("calibration_%1_%2/")
+                                          .arg(QString::fromLatin1(DeviceType(type).name()), ChipId);
+        AppConfig::instance()->setValue(settingsGroup + "delayTime", 20);
+        if (type == DeviceType::LUMIVEX)
+            AppConfig::instance()->setValue(settingsGroup + "numImages", 3);
+
+        DeviceWorker::Options options;
+        // A first-generation camera takes its chip id from its FTDI link.
+        const QString link = type == DeviceType::LUMIVEX ? "FTDI" : "Serial";
+        options.transports = [link] {
+            ScriptedTransport *transport = unitTransport(link, "cylinder");
+            transport->setLinkIdentity(QStringLiteral("SER-9"), ChipId);
+            return QList<ZovHardware *> { transport };
+        };
+        const CylinderDevice::Scene glow = scene(type, response);
+        options.devices = [type, glow](const QString &) -> ZovDevice * {
+            return new CylinderDevice(type, glow);
+        };
+        options.clock = m_clock.function();
+        options.searchInterval = 10;
+        auto controller = std::make_unique<DeviceController>(options);
+        if (!QTest::qWaitFor([&] { return controller->connected()
+                                          && controller->parameterExists("delay2"); },
+                             10000))
+            return nullptr;
+        return controller;
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<DeviceTestEnv>();
+        m_cache = std::make_unique<QTemporaryDir>();
+        m_cacheOwner = std::make_unique<QObject>();
+        ContentSourceManager::instance()->createDownloadSource(
+            cacheFolder(), ContentSourceManager::EXP_DOWNLOAD_SOURCE, m_cacheOwner.get());
+    }
+    void cleanup()
+    {
+        m_cacheOwner.reset();
+        m_cache.reset();
+        m_env.reset();
+    }
+
+    // The paths of a run, from the cylinder's glow as the device's parameters shape it to the
+    // run's outcome.
+    void paths_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Response>("response");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QStringList>("logged"); // lines of the debug log, in this order
+        QTest::addColumn<int>("finalPower");
+
+        const int third = DeviceType::LUMIVEX3;
+        Response r;
+        r.bestPower = 315; // the start power 300 plus the run's power delta 15
+        QTest::newRow("in bounds at the first check")
+            << third << r << true << QString()
+            << QStringList{ "Set new power:  300  ->  315", "Area in bounds.",
+                            "Spectrum min: 23 [21, 25])", "Set new power:  315  ->  300",
+                            "Calibration complete" }
+            << 300;
+
+        r.bestPower = 355;
+        QTest::newRow("power correction")
+            << third << r << true << QString()
+            << QStringList{ "Set new power:  315  ->  355", "Wait 20 msec", "Start serie: 2",
+                            "Area in bounds.", "Start serie: 4", "Set new power:  355  ->  340",
+                            "Calibration complete" }
+            << 340;
+
+        r.bestPower = 315;
+        r.rim = 34;
+        QTest::newRow("black level correction")
+            << third << r << true << QString()
+            << QStringList{ "Spectrum min: 35 [21, 25])", "Set black level:  140",
+                            "Set black level:  149", "Spectrum min: 23 [21, 25])",
+                            "Calibration complete" }
+            << 300;
+
+        r.rimFollowsBlackLevel = false;
+        QTest::newRow("spectrum retries exhausted")
+            << third << r << false << CantCalibrate
+            << QStringList{ "Set black level:  149", "Calibration stopped" } << 315;
+
+        r = Response();
+        r.bestPower = 315;
+        r.width = 100;
+        r.rimFollowsBlackLevel = false;
+        r.postProcessing = false;
+        QTest::newRow("width retries exhausted")
+            << third << r << false << CantCalibrate
+            << QStringList{ "Spectrum width: 100 [180]", "Calibration stopped" } << 315;
+
+        r = Response();
+        r.bestPower = 315;
+        r.cx = 60;
+        QTest::newRow("misplaced cylinder") << third << r << false << Misplaced
+                                            << QStringList{ "Calibration stopped" } << 315;
+
+        r = Response();
+        r.fixedArea = 500;
+        QTest::newRow("area too small") << third << r << false << CableText
+                                        << QStringList{ "Very low mid area.", "Calibration stopped" }
+                                        << 315;
+
+        r = Response();
+        r.bestPower = 100;
+        QTest::newRow("power cannot move")
+            << third << r << false << CableText
+            << QStringList{ "Set new power:  315  ->  160", "Cant change power." } << 160;
+
+        r = Response();
+        r.bestPower = 34;
+        r.width = 240;
+        QTest::newRow("second generation: pulse width")
+            << int(DeviceType::LUMIVEX2) << r << true << QString()
+            << QStringList{ "Set new power:  30  ->  34", "Calibration complete" } << 34;
+
+        r = Response();
+        r.bestPower = 150;
+        QTest::newRow("first generation in bounds")
+            << int(DeviceType::LUMIVEX) << r << true << QString()
+            << QStringList{ "Start serie: 3", "midarea: 13", "Calibration complete" } << 150;
+
+        r.bestPower = 160;
+        QTest::newRow("first generation waits after a voltage change")
+            << int(DeviceType::LUMIVEX) << r << true << QString()
+            << QStringList{ "old voltage: 150, new voltage: 159", "Set new params: 150 -> 159",
+                            "Start serie: 3", "old voltage: 159, new voltage: 159",
+                            "Calibration complete" }
+            << 159;
+
+        r.bestPower = 230;
+        r.lowestArea = 3000;
+        QTest::newRow("first generation voltage out of bounds")
+            << int(DeviceType::LUMIVEX) << r << false << CantCalibrate
+            << QStringList{ "Set new params: 150 -> 202", "Voltage out of bounds.",
+                            "Calibration stopped" }
+            << 202;
+    }
+    void paths()
+    {
+        QFETCH(int, type);
+        QFETCH(Response, response);
+        QFETCH(bool, ok);
+        QFETCH(QString, error);
+        QFETCH(QStringList, logged);
+        QFETCH(int, finalPower);
+
+        auto controller = connectedController(DeviceType::Type(type), response);
+        QVERIFY2(controller, qPrintable(m_env->log()));
+        Calibrator calibrator(controller.get());
+        calibrator.setOffline(true);
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        QSignalSpy errors(&calibrator, &Calibrator::error);
+        QList<int> waits;
+        connect(&calibrator, &Calibrator::wait, this, [&waits](int seconds) { waits << seconds; });
+        // Every wait after a voltage change passes at once on the device's clock.
+        connect(&calibrator, &Calibrator::waitingChanged, this, [&] {
+            if (calibrator.waiting())
+                m_clock.advance(31000);
+        });
+
+        calibrator.start();
+        QVERIFY(calibrator.working());
+        QVERIFY(complete.wait(60000));
+        QCOMPARE(complete.size(), 1);
+        QCOMPARE(complete.at(0).at(0).toBool(), ok);
+        QCOMPARE(errors.size(), error.isEmpty() ? 0 : 1);
+        if (!error.isEmpty())
+            QCOMPARE(errors.at(0).at(0).toString(), error);
+        QVERIFY(!calibrator.working());
+        QVERIFY(!calibrator.waiting());
+
+        const QStringList messages = m_env->logMessages();
+        int at = 0;
+        for (const QString &line : logged) {
+            const auto found = std::find_if(messages.begin() + at, messages.end(),
+                                            [&line](const QString &m) { return m.contains(line); });
+            QVERIFY2(found != messages.end(),
+                     qPrintable(QStringLiteral("\"%1\" not logged after line %2:\n%3")
+                                    .arg(line)
+                                    .arg(at)
+                                    .arg(messages.join('\n'))));
+            at = int(found - messages.begin()) + 1;
+        }
+        const Generation g = generation(DeviceType::Type(type));
+        QCOMPARE(controller->parameter(g.power).toInt(), finalPower);
+
+        // A first-generation run waits 30 s after each voltage change, counting down.
+        const int voltageChanges = messages.filter("Set new params:").size();
+        QList<int> countdown;
+        for (int i = 0; i < voltageChanges; ++i)
+            for (int s = 30; s > 0; --s)
+                countdown << s;
+        QCOMPARE(waits, countdown);
+
+        const QStringList files = QDir(cacheFolder()).entryList({ "off_*.lvd" }, QDir::Files);
+        if (!ok) {
+            QVERIFY(files.isEmpty());
+            QCOMPARE(Calibrator::multiplier(ChipId), 1.0);
+            return;
+        }
+        QCOMPARE(files, QStringList{ "off_0.lvd" });
+        DataFile file;
+        QVERIFY(file.load(cacheFolder() + files.first()));
+        const QJsonObject result =
+            QJsonDocument::fromJson(file.offlineDataString().toUtf8()).object();
+        QCOMPARE(result.value("chipid").toString(), ChipId);
+        QCOMPARE(result.value("devicetype").toString(),
+                 QString::fromLatin1(DeviceType(DeviceType::Type(type)).name()));
+        // The measured glow of the last series, first generation included.
+        const double area = result.value("testobjectarea").toString().toDouble();
+        QVERIFY2(std::abs(area - g.targetArea) < 400, qPrintable(QString::number(area)));
+        const double calvalue = result.value("calvalue").toString().toDouble();
+        QVERIFY2(calvalue > 30 && calvalue < 150, qPrintable(QString::number(calvalue)));
+        QCOMPARE(Calibrator::multiplier(ChipId),
+                 result.value("multiplier").toString().toDouble());
+        QVERIFY(!Calibrator::lastCalibrationDate(true, ChipId, true, QDateTime::currentDateTimeUtc()));
+    }
+};
+
+QTEST_MAIN(tst_CalibrationProcedure)
+#include "tst_calibrationprocedure.moc"
