@@ -1,6 +1,7 @@
 #include "../device/devicetestenv.h"
 #include "../web/localservice.h"
 #include "app/checksums.h"
+#include "app/debuglogger.h"
 #include "cylinderdevice.h"
 #include "data/datafile.h"
 #include "devicecontrol/calibrator.h"
@@ -338,6 +339,242 @@ private slots:
         QCOMPARE(Calibrator::multiplier(ChipId),
                  result.value("multiplier").toString().toDouble());
         QVERIFY(!Calibrator::lastCalibrationDate(true, ChipId, true, QDateTime::currentDateTimeUtc()));
+    }
+
+    void testObjectPosition_data()
+    {
+        QTest::addColumn<QList<double>>("ellipse"); // cx, cy, axisA, axisB in a 320 x 240 image
+        QTest::addColumn<int>("area");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("centred") << QList<double>{ 160, 120, 55, 55 } << 12300 << true;
+        QTest::newRow("axes 45 and 55") << QList<double>{ 160, 120, 45, 55 } << 12300 << true;
+        QTest::newRow("axis 44.9") << QList<double>{ 160, 120, 44.9, 50 } << 12300 << false;
+        QTest::newRow("axis 75") << QList<double>{ 160, 120, 75, 70 } << 12300 << true;
+        QTest::newRow("axis 75.1") << QList<double>{ 160, 120, 75.1, 70 } << 12300 << false;
+        QTest::newRow("axes 46 and 57") << QList<double>{ 160, 120, 46, 57 } << 12300 << false;
+        QTest::newRow("centre on the left and top border")
+            << QList<double>{ 80, 60, 55, 55 } << 12300 << true;
+        QTest::newRow("centre on the right and bottom border")
+            << QList<double>{ 240.9, 180.9, 55, 55 } << 12300 << true;
+        QTest::newRow("centre left of the middle half")
+            << QList<double>{ 79.9, 120, 55, 55 } << 12300 << false;
+        QTest::newRow("centre below the middle half")
+            << QList<double>{ 160, 181, 55, 55 } << 12300 << false;
+        QTest::newRow("area 100") << QList<double>{ 160, 120, 55, 55 } << 100 << true;
+        QTest::newRow("area 99") << QList<double>{ 160, 120, 55, 55 } << 99 << false;
+    }
+    void testObjectPosition()
+    {
+        QFETCH(QList<double>, ellipse);
+        QFETCH(int, area);
+        QFETCH(bool, inPlace);
+        QCOMPARE(Calibrator::testObjectInPlace(QSize(320, 240), ellipse[0], ellipse[1], ellipse[2],
+                                               ellipse[3], area),
+                 inPlace);
+    }
+
+    // Frames that another requester asked for never reach the run, however they look.
+    void othersFramesAreIgnored()
+    {
+        Response r;
+        r.bestPower = 315;
+        auto controller = connectedController(DeviceType::LUMIVEX3, r);
+        QVERIFY(controller);
+        Calibrator calibrator(controller.get());
+        calibrator.setOffline(true);
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        QSignalSpy errors(&calibrator, &Calibrator::error);
+        QSignalSpy ready(controller.get(), &DeviceController::imageReady);
+        CylinderGlow misplaced;
+        misplaced.cx = 30;
+        misplaced.area = 500;
+        // Queued before the run asks for anything, so it arrives while the run is waiting for
+        // its first parameters to be written.
+        controller->injectImage(drawGlow(misplaced, QSize(320, 240)), QDateTime::currentDateTime(),
+                                false, nullptr, 2);
+        calibrator.start();
+        QVERIFY(complete.wait(60000));
+        QCOMPARE(ready.first().first().toInt(), 2);
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(complete.first().first().toBool(), true);
+        DataFile file;
+        QVERIFY(file.load(cacheFolder() + "off_0.lvd"));
+        const QJsonObject result =
+            QJsonDocument::fromJson(file.offlineDataString().toUtf8()).object();
+        QVERIFY(result.value("testobjectarea").toString().toDouble() > 12000);
+    }
+
+    void startWithoutDevice()
+    {
+        DeviceWorker::Options options;
+        options.transports = [] { return QList<ZovHardware *> {}; };
+        DeviceController controller(options);
+        Calibrator calibrator(&controller);
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        QSignalSpy working(&calibrator, &Calibrator::workingChanged);
+        calibrator.start();
+        QCOMPARE(complete.size(), 1);
+        QCOMPARE(complete.first().first().toBool(), false);
+        QCOMPARE(working.size(), 0);
+        QVERIFY(m_env->log().contains("Calibration stopped"));
+    }
+
+    // A stop, asked for while idle or during a series, ends with complete(false) and stops the
+    // controller's series.
+    void stop_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("idle") << false;
+        QTest::newRow("during the first series") << true;
+    }
+    void stop()
+    {
+        QFETCH(bool, running);
+        Response r;
+        r.bestPower = 315;
+        auto controller = connectedController(DeviceType::LUMIVEX3, r);
+        QVERIFY(controller);
+        Calibrator calibrator(controller.get());
+        calibrator.setOffline(true);
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        QSignalSpy ended(controller.get(), &DeviceController::endSerie);
+        if (running) {
+            calibrator.start();
+            QTRY_VERIFY(controller->isSerie());
+        }
+        calibrator.stop();
+        QCOMPARE(complete.size(), 1);
+        QCOMPARE(complete.first().first().toBool(), false);
+        QVERIFY(!calibrator.working());
+        QTRY_COMPARE(ended.size(), 1);
+        // Nothing of the run goes on: no further series, no result.
+        QTest::qWait(300);
+        QCOMPARE(complete.size(), 1);
+        QVERIFY(!controller->isSerie());
+        QVERIFY(QDir(cacheFolder()).entryList(QDir::Files).isEmpty());
+    }
+
+    void lostConnectionEndsTheRun()
+    {
+        Response r;
+        r.bestPower = 315;
+        auto controller = connectedController(DeviceType::LUMIVEX3, r);
+        QVERIFY(controller);
+        Calibrator calibrator(controller.get());
+        calibrator.setOffline(true);
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        calibrator.start();
+        QVERIFY(calibrator.working());
+        controller->closeDevice();
+        QVERIFY(complete.wait(10000));
+        QCOMPARE(complete.first().first().toBool(), false);
+        QVERIFY(!calibrator.working());
+        // The device's tuning values were saved.
+        QCOMPARE(m_env->storedValue("calibration_LUMIVEX3_CYL7/pulseK").toInt(), 75);
+        // The camera comes back; the ended run takes no part.
+        QTRY_VERIFY(controller->connected());
+        QTest::qWait(200);
+        QCOMPARE(complete.size(), 1);
+    }
+
+    void reset()
+    {
+        auto controller = connectedController(DeviceType::LUMIVEX3, Response());
+        QVERIFY(controller);
+        controller->setImageProcessing(10, 20);
+        Calibrator calibrator(controller.get());
+        QSignalSpy endReset(&calibrator, &Calibrator::endReset);
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        calibrator.reset();
+        QVERIFY(calibrator.working());
+        QVERIFY(endReset.wait(10000));
+        QVERIFY(!calibrator.working());
+        QCOMPARE(complete.size(), 0);
+        const QStringList messages = m_env->logMessages();
+        const int started = messages.indexOf("Reset device");
+        QVERIFY(started >= 0);
+        QVERIFY(messages.indexOf(QString::fromUtf8("Devi\xd1\x81" "e was reset.")) > started);
+
+        // What the device holds now, read back from it.
+        QSignalSpy received(controller.get(), &DeviceController::paramsReceived);
+        controller->readParams();
+        QVERIFY(received.wait(10000));
+        QCOMPARE(controller->parameter("hi_volt").toInt(), 240);
+        QCOMPARE(controller->parameter("gain").toInt(), 135);
+        QCOMPARE(controller->parameter("filter_mode").toInt(), 2);
+        int brightness = -1;
+        int contrast = -1;
+        controller->imageProcessing(brightness, contrast);
+        QCOMPARE(brightness, 0);
+        QCOMPARE(contrast, 0);
+    }
+
+    // Online, the service's tuning values steer the run and the result is uploaded.
+    void online()
+    {
+        QTemporaryDir data;
+        QFile params(data.filePath("calibration_params.json"));
+        QVERIFY(params.open(QIODevice::WriteOnly));
+        params.write(R"({"CYL7": {"numImages": 3, "delayTime": 30}})");
+        params.close();
+        LocalService service(data.path());
+        QVERIFY2(service.isValid(), qPrintable(service.errors()));
+        service.useForProgram();
+        ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
+                                                           passwordHash(QStringLiteral("demo")));
+        Response r;
+        r.bestPower = 315;
+        auto controller = connectedController(DeviceType::LUMIVEX3, r);
+        QVERIFY(controller);
+        Calibrator calibrator(controller.get());
+        QStringList order;
+        const auto note = [&order](const char *event) { return [&order, event] { order << event; }; };
+        connect(&calibrator, &Calibrator::downloadParams, this, note("download"));
+        connect(&calibrator, &Calibrator::endDownloadParams, this, note("downloaded"));
+        connect(&calibrator, &Calibrator::uploadCalibration, this, note("upload"));
+        connect(&calibrator, &Calibrator::endUploadCalibration, this, note("uploaded"));
+        QList<double> progress;
+        connect(&calibrator, &Calibrator::progressChanged, this,
+                [&] { progress << calibrator.progress(); });
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        calibrator.start();
+        QVERIFY(complete.wait(60000));
+        QCOMPARE(complete.first().first().toBool(), true);
+        QCOMPARE(order, (QStringList{ "download", "downloaded", "upload", "uploaded" }));
+        QCOMPARE(calibrator.settings().intValue("numImages"), 3);
+        QVERIFY(m_env->log().contains("Start serie: 3"));
+        QVERIFY(progress.contains(100.0));
+        QVERIFY(QDir(cacheFolder()).entryList(QDir::Files).isEmpty());
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY(!Calibrator::lastCalibrationDate(false, ChipId, true, now));
+        QVERIFY(Calibrator::multiplier(ChipId) > 1.0);
+        QVERIFY(service.stop());
+    }
+
+    void downloadFails()
+    {
+        {
+            LocalService service;
+            QVERIFY(service.isValid());
+            service.useForProgram();
+        } // the service is gone: nothing answers at its address
+        auto controller = connectedController(DeviceType::LUMIVEX3, Response());
+        QVERIFY(controller);
+        Calibrator calibrator(controller.get());
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        QSignalSpy errors(&calibrator, &Calibrator::error);
+        QSignalSpy sent(controller.get(), &DeviceController::paramsSent);
+        calibrator.start();
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(),
+                 QStringLiteral("Error calculating data. Please try again."));
+        QVERIFY(!calibrator.working());
+        // The controller no longer reaches the calibrator: a lost connection ends nothing.
+        QSignalSpy connection(controller.get(), &DeviceController::connectedChanged);
+        controller->closeDevice();
+        QTRY_VERIFY(connection.size() >= 1);
+        QCOMPARE(complete.size(), 0);
+        QCOMPARE(sent.size(), 0);
     }
 };
 
