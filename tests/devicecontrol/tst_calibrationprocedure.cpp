@@ -25,7 +25,9 @@ namespace {
 // falls as the black level rises.
 struct Response
 {
-    int bestPower = 0; // the power at which the glow has the target area
+    // The power at which the glow has the target area; by default a third-generation camera's
+    // start power 300 plus the run's power delta 15.
+    int bestPower = 315;
     double lowestArea = 0; // the area never drops below this
     double fixedArea = 0; // when not 0, the area whatever the power
     // Darkest glow level at the run's start black level (the picture's spectrum starts one above).
@@ -174,7 +176,6 @@ private slots:
 
         const int third = DeviceType::LUMIVEX3;
         Response r;
-        r.bestPower = 315; // the start power 300 plus the run's power delta 15
         QTest::newRow("in bounds at the first check")
             << third << r << true << QString()
             << QStringList{ "Set new power:  300  ->  315", "Area in bounds.",
@@ -190,7 +191,7 @@ private slots:
                             "Calibration complete" }
             << 340;
 
-        r.bestPower = 315;
+        r = Response();
         r.rim = 34;
         QTest::newRow("black level correction")
             << third << r << true << QString()
@@ -205,7 +206,6 @@ private slots:
             << QStringList{ "Set black level:  149", "Calibration stopped" } << 315;
 
         r = Response();
-        r.bestPower = 315;
         r.width = 100;
         r.rimFollowsBlackLevel = false;
         r.postProcessing = false;
@@ -214,7 +214,6 @@ private slots:
             << QStringList{ "Spectrum width: 100 [180]", "Calibration stopped" } << 315;
 
         r = Response();
-        r.bestPower = 315;
         r.cx = 60;
         QTest::newRow("misplaced cylinder") << third << r << false << Misplaced
                                             << QStringList{ "Calibration stopped" } << 315;
@@ -376,9 +375,7 @@ private slots:
     // Frames that another requester asked for never reach the run, however they look.
     void othersFramesAreIgnored()
     {
-        Response r;
-        r.bestPower = 315;
-        auto controller = connectedController(DeviceType::LUMIVEX3, r);
+        auto controller = connectedController(DeviceType::LUMIVEX3, Response());
         QVERIFY(controller);
         Calibrator calibrator(controller.get());
         calibrator.setOffline(true);
@@ -430,9 +427,7 @@ private slots:
     void stop()
     {
         QFETCH(bool, running);
-        Response r;
-        r.bestPower = 315;
-        auto controller = connectedController(DeviceType::LUMIVEX3, r);
+        auto controller = connectedController(DeviceType::LUMIVEX3, Response());
         QVERIFY(controller);
         Calibrator calibrator(controller.get());
         calibrator.setOffline(true);
@@ -456,9 +451,7 @@ private slots:
 
     void lostConnectionEndsTheRun()
     {
-        Response r;
-        r.bestPower = 315;
-        auto controller = connectedController(DeviceType::LUMIVEX3, r);
+        auto controller = connectedController(DeviceType::LUMIVEX3, Response());
         QVERIFY(controller);
         Calibrator calibrator(controller.get());
         calibrator.setOffline(true);
@@ -522,9 +515,7 @@ private slots:
         service.useForProgram();
         ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
                                                            passwordHash(QStringLiteral("demo")));
-        Response r;
-        r.bestPower = 315;
-        auto controller = connectedController(DeviceType::LUMIVEX3, r);
+        auto controller = connectedController(DeviceType::LUMIVEX3, Response());
         QVERIFY(controller);
         Calibrator calibrator(controller.get());
         QStringList order;
