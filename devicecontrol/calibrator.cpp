@@ -204,12 +204,14 @@ void Calibrator::fail(const QString &message)
 bool Calibrator::waitForRun(int ms)
 {
     const QPointer<Calibrator> self(this);
+    const quint64 run = m_run;
     waitProcessingEvents(ms);
-    return self && m_working;
+    return self && m_run == run && m_working;
 }
 
 void Calibrator::start()
 {
+    const quint64 run = ++m_run;
     m_resetting = false;
     connectController(true);
     DeviceController *c = controller();
@@ -223,7 +225,9 @@ void Calibrator::start()
         QVariantMap values;
         const QPointer<Calibrator> self(this);
         const bool ok = m_rpc->calibrationParams(c->chipId(), values);
-        if (!self)
+        // The wait for the service serves events: the device may have gone, or the run been
+        // stopped, meanwhile.
+        if (!self || m_run != run)
             return;
         emit endDownloadParams();
         if (!ok) {
@@ -262,6 +266,7 @@ void Calibrator::setInitialParameters()
 
 void Calibrator::stop()
 {
+    ++m_run;
     disconnectController();
     setWorking(false);
     setWaiting(false);

@@ -155,6 +155,8 @@ private:
     int m_step = 0;
     int m_retryCount = 0;
     bool m_resetting = false;
+    // Counts starts and stops: a wait that outlived its run sees a different number.
+    quint64 m_run = 0;
     int m_interval = 30;
     QList<double> m_intensities;
     QList<int> m_areas;

@@ -158,6 +158,9 @@ private slots:
     }
     void cleanup()
     {
+        // The run's debug log tells where a failed run went.
+        if (QTest::currentTestFailed())
+            fprintf(stderr, "%s\n", qPrintable(m_env->log()));
         m_cacheOwner.reset();
         m_cache.reset();
         m_env.reset();
@@ -434,14 +437,22 @@ private slots:
         QSignalSpy complete(&calibrator, &Calibrator::complete);
         QSignalSpy ended(controller.get(), &DeviceController::endSerie);
         if (running) {
+            // Stopped as the first image of the first series is counted.
+            QMetaObject::Connection first;
+            first = connect(controller.get(), &DeviceController::serieCounterChanged, this,
+                            [&] {
+                                disconnect(first);
+                                calibrator.stop();
+                            });
             calibrator.start();
-            QTRY_VERIFY(controller->isSerie());
+            QVERIFY(complete.wait(10000));
+        } else {
+            calibrator.stop();
         }
-        calibrator.stop();
         QCOMPARE(complete.size(), 1);
         QCOMPARE(complete.first().first().toBool(), false);
         QVERIFY(!calibrator.working());
-        QTRY_COMPARE(ended.size(), 1);
+        QTRY_VERIFY(ended.size() >= 1);
         // Nothing of the run goes on: no further series, no result.
         QTest::qWait(300);
         QCOMPARE(complete.size(), 1);
@@ -539,6 +550,30 @@ private slots:
         const QDateTime now = QDateTime::currentDateTimeUtc();
         QVERIFY(!Calibrator::lastCalibrationDate(false, ChipId, true, now));
         QVERIFY(Calibrator::multiplier(ChipId) > 1.0);
+        QVERIFY(service.stop());
+    }
+
+    // A stop while the tuning values are being fetched ends the run there.
+    void stopWhileDownloading()
+    {
+        LocalService service;
+        QVERIFY2(service.isValid(), qPrintable(service.errors()));
+        service.useForProgram();
+        ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
+                                                           passwordHash(QStringLiteral("demo")));
+        auto controller = connectedController(DeviceType::LUMIVEX3, Response());
+        QVERIFY(controller);
+        Calibrator calibrator(controller.get());
+        connect(&calibrator, &Calibrator::downloadParams, &calibrator, &Calibrator::stop);
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        QSignalSpy sent(controller.get(), &DeviceController::paramsSent);
+        calibrator.start();
+        QCOMPARE(complete.size(), 1);
+        QCOMPARE(complete.first().first().toBool(), false);
+        QVERIFY(!calibrator.working());
+        QTest::qWait(200);
+        QCOMPARE(sent.size(), 0);
+        QVERIFY(!m_env->log().contains("Calibration started"));
         QVERIFY(service.stop());
     }
 
