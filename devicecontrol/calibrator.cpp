@@ -563,7 +563,10 @@ bool Calibrator::checkSpectrumMin()
     const int m = controller()->fingerParameters()->spectrumFiltered()->minIntencity();
     const int target = m_settings.intValue("spectrumMin");
     const int delta = m_settings.intValue("spectrumMinDelta");
-    log(QStringLiteral("Spectrum min: %1 [%2, %3])").arg(m).arg(target - delta).arg(target + delta));
+    log(QStringLiteral("Spectrum min: %1 [%2, %3])")
+            .arg(m)
+            .arg(target - delta)
+            .arg(target + delta));
     return m >= target - delta && m <= target + delta;
 }
 
@@ -665,7 +668,8 @@ double Calibrator::multiplier(const QString &chipId)
 
 bool Calibrator::lastCalibrationDate(bool offline, const QString &chipId)
 {
-    return lastCalibrationDate(offline, chipId, DeviceController::instance()->calibrationSupported(),
+    return lastCalibrationDate(offline, chipId,
+                               DeviceController::instance()->calibrationSupported(),
                                QDateTime::currentDateTimeUtc());
 }
 
@@ -674,8 +678,8 @@ bool Calibrator::lastCalibrationDate(bool offline, const QString &chipId, bool s
 {
     if (!supported)
         return false;
-    const QString key = group + (offline ? QStringLiteral("/dateOffline_") : QStringLiteral("/date_"))
-        + chipId;
+    const QString key =
+        group + (offline ? QStringLiteral("/dateOffline_") : QStringLiteral("/date_")) + chipId;
     const qint64 seconds = AppConfig::instance()->int64Value(key, 0);
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date() != now.toUTC().date();
 }

@@ -65,7 +65,8 @@ CylinderDevice::Scene scene(DeviceType::Type type, const Response &r)
         glow.cx = r.cx;
         glow.area = r.fixedArea > 0
             ? r.fixedArea
-            : std::max(r.lowestArea, g.targetArea + (device.value(g.power) - r.bestPower) * g.pulseK);
+            : std::max(r.lowestArea,
+                       g.targetArea + (device.value(g.power) - r.bestPower) * g.pulseK);
         const double shift = (device.value(g.blackLevel) - g.startBlackLevel) * g.blackLevelStep;
         glow.rim = qBound(1, int(std::lround(r.rim - (r.rimFollowsBlackLevel ? shift : 0))), 255);
         glow.inner = qBound(1, glow.rim + r.width, 255);
@@ -119,8 +120,9 @@ private:
                                                           const Response &response)
     {
         // Short image intervals keep the runs quick; every other tuning value is the default.
-        const QString settingsGroup = QStringLiteral("calibration_%1_%2/")
-                                          .arg(QString::fromLatin1(DeviceType(type).name()), ChipId);
+        const QString settingsGroup =
+            QStringLiteral("calibration_%1_%2/")
+                .arg(QString::fromLatin1(DeviceType(type).name()), ChipId);
         AppConfig::instance()->setValue(settingsGroup + "delayTime", 20);
         if (type == DeviceType::LUMIVEX)
             AppConfig::instance()->setValue(settingsGroup + "numImages", 3);
@@ -140,9 +142,9 @@ private:
         options.clock = m_clock.function();
         options.searchInterval = 10;
         auto controller = std::make_unique<DeviceController>(options);
-        if (!QTest::qWaitFor([&] { return controller->connected()
-                                          && controller->parameterExists("delay2"); },
-                             10000))
+        if (!QTest::qWaitFor(
+                [&] { return controller->connected() && controller->parameterExists("delay2"); },
+                10000))
             return nullptr;
         return controller;
     }
@@ -181,32 +183,35 @@ private slots:
         Response r;
         QTest::newRow("in bounds at the first check")
             << third << r << true << QString()
-            << QStringList{ "Set new power:  300  ->  315", "Area in bounds.",
-                            "Spectrum min: 23 [21, 25])", "Set new power:  315  ->  300",
-                            "Calibration complete" }
+            << QStringList { "Set new power:  300  ->  315", "Area in bounds.",
+                             "Spectrum min: 23 [21, 25])", "Set new power:  315  ->  300",
+                             "Calibration complete" }
             << 300;
 
         r.bestPower = 355;
-        QTest::newRow("power correction")
-            << third << r << true << QString()
-            << QStringList{ "Set new power:  315  ->  355", "Wait 20 msec", "Start serie: 2",
-                            "Area in bounds.", "Start serie: 4", "Set new power:  355  ->  340",
-                            "Calibration complete" }
-            << 340;
+        QTest::newRow("power correction") << third << r << true << QString()
+                                          << QStringList { "Set new power:  315  ->  355",
+                                                           "Wait 20 msec",
+                                                           "Start serie: 2",
+                                                           "Area in bounds.",
+                                                           "Start serie: 4",
+                                                           "Set new power:  355  ->  340",
+                                                           "Calibration complete" }
+                                          << 340;
 
         r = Response();
         r.rim = 34;
         QTest::newRow("black level correction")
             << third << r << true << QString()
-            << QStringList{ "Spectrum min: 35 [21, 25])", "Set black level:  140",
-                            "Set black level:  149", "Spectrum min: 23 [21, 25])",
-                            "Calibration complete" }
+            << QStringList { "Spectrum min: 35 [21, 25])", "Set black level:  140",
+                             "Set black level:  149", "Spectrum min: 23 [21, 25])",
+                             "Calibration complete" }
             << 300;
 
         r.rimFollowsBlackLevel = false;
         QTest::newRow("spectrum retries exhausted")
             << third << r << false << CantCalibrate
-            << QStringList{ "Set black level:  149", "Calibration stopped" } << 315;
+            << QStringList { "Set black level:  149", "Calibration stopped" } << 315;
 
         r = Response();
         r.width = 100;
@@ -214,52 +219,52 @@ private slots:
         r.postProcessing = false;
         QTest::newRow("width retries exhausted")
             << third << r << false << CantCalibrate
-            << QStringList{ "Spectrum width: 100 [180]", "Calibration stopped" } << 315;
+            << QStringList { "Spectrum width: 100 [180]", "Calibration stopped" } << 315;
 
         r = Response();
         r.cx = 60;
-        QTest::newRow("misplaced cylinder") << third << r << false << Misplaced
-                                            << QStringList{ "Calibration stopped" } << 315;
+        QTest::newRow("misplaced cylinder")
+            << third << r << false << Misplaced << QStringList { "Calibration stopped" } << 315;
 
         r = Response();
         r.fixedArea = 500;
-        QTest::newRow("area too small") << third << r << false << CableText
-                                        << QStringList{ "Very low mid area.", "Calibration stopped" }
-                                        << 315;
+        QTest::newRow("area too small")
+            << third << r << false << CableText
+            << QStringList { "Very low mid area.", "Calibration stopped" } << 315;
 
         r = Response();
         r.bestPower = 100;
         QTest::newRow("power cannot move")
             << third << r << false << CableText
-            << QStringList{ "Set new power:  315  ->  160", "Cant change power." } << 160;
+            << QStringList { "Set new power:  315  ->  160", "Cant change power." } << 160;
 
         r = Response();
         r.bestPower = 34;
         r.width = 240;
         QTest::newRow("second generation: pulse width")
             << int(DeviceType::LUMIVEX2) << r << true << QString()
-            << QStringList{ "Set new power:  30  ->  34", "Calibration complete" } << 34;
+            << QStringList { "Set new power:  30  ->  34", "Calibration complete" } << 34;
 
         r = Response();
         r.bestPower = 150;
         QTest::newRow("first generation in bounds")
             << int(DeviceType::LUMIVEX) << r << true << QString()
-            << QStringList{ "Start serie: 3", "midarea: 13", "Calibration complete" } << 150;
+            << QStringList { "Start serie: 3", "midarea: 13", "Calibration complete" } << 150;
 
         r.bestPower = 160;
         QTest::newRow("first generation waits after a voltage change")
             << int(DeviceType::LUMIVEX) << r << true << QString()
-            << QStringList{ "old voltage: 150, new voltage: 159", "Set new params: 150 -> 159",
-                            "Start serie: 3", "old voltage: 159, new voltage: 159",
-                            "Calibration complete" }
+            << QStringList { "old voltage: 150, new voltage: 159", "Set new params: 150 -> 159",
+                             "Start serie: 3", "old voltage: 159, new voltage: 159",
+                             "Calibration complete" }
             << 159;
 
         r.bestPower = 230;
         r.lowestArea = 3000;
         QTest::newRow("first generation voltage out of bounds")
             << int(DeviceType::LUMIVEX) << r << false << CantCalibrate
-            << QStringList{ "Set new params: 150 -> 202", "Voltage out of bounds.",
-                            "Calibration stopped" }
+            << QStringList { "Set new params: 150 -> 202", "Voltage out of bounds.",
+                             "Calibration stopped" }
             << 202;
     }
     void paths()
@@ -325,7 +330,7 @@ private slots:
             QCOMPARE(Calibrator::multiplier(ChipId), 1.0);
             return;
         }
-        QCOMPARE(files, QStringList{ "off_0.lvd" });
+        QCOMPARE(files, QStringList { "off_0.lvd" });
         DataFile file;
         QVERIFY(file.load(cacheFolder() + files.first()));
         const QJsonObject result =
@@ -338,9 +343,9 @@ private slots:
         QVERIFY2(std::abs(area - g.targetArea) < 400, qPrintable(QString::number(area)));
         const double calvalue = result.value("calvalue").toString().toDouble();
         QVERIFY2(calvalue > 30 && calvalue < 150, qPrintable(QString::number(calvalue)));
-        QCOMPARE(Calibrator::multiplier(ChipId),
-                 result.value("multiplier").toString().toDouble());
-        QVERIFY(!Calibrator::lastCalibrationDate(true, ChipId, true, QDateTime::currentDateTimeUtc()));
+        QCOMPARE(Calibrator::multiplier(ChipId), result.value("multiplier").toString().toDouble());
+        QVERIFY(
+            !Calibrator::lastCalibrationDate(true, ChipId, true, QDateTime::currentDateTimeUtc()));
     }
 
     void testObjectPosition_data()
@@ -348,22 +353,22 @@ private slots:
         QTest::addColumn<QList<double>>("ellipse"); // cx, cy, axisA, axisB in a 320 x 240 image
         QTest::addColumn<int>("area");
         QTest::addColumn<bool>("inPlace");
-        QTest::newRow("centred") << QList<double>{ 160, 120, 55, 55 } << 12300 << true;
-        QTest::newRow("axes 45 and 55") << QList<double>{ 160, 120, 45, 55 } << 12300 << true;
-        QTest::newRow("axis 44.9") << QList<double>{ 160, 120, 44.9, 50 } << 12300 << false;
-        QTest::newRow("axis 75") << QList<double>{ 160, 120, 75, 70 } << 12300 << true;
-        QTest::newRow("axis 75.1") << QList<double>{ 160, 120, 75.1, 70 } << 12300 << false;
-        QTest::newRow("axes 46 and 57") << QList<double>{ 160, 120, 46, 57 } << 12300 << false;
+        QTest::newRow("centred") << QList<double> { 160, 120, 55, 55 } << 12300 << true;
+        QTest::newRow("axes 45 and 55") << QList<double> { 160, 120, 45, 55 } << 12300 << true;
+        QTest::newRow("axis 44.9") << QList<double> { 160, 120, 44.9, 50 } << 12300 << false;
+        QTest::newRow("axis 75") << QList<double> { 160, 120, 75, 70 } << 12300 << true;
+        QTest::newRow("axis 75.1") << QList<double> { 160, 120, 75.1, 70 } << 12300 << false;
+        QTest::newRow("axes 46 and 57") << QList<double> { 160, 120, 46, 57 } << 12300 << false;
         QTest::newRow("centre on the left and top border")
-            << QList<double>{ 80, 60, 55, 55 } << 12300 << true;
+            << QList<double> { 80, 60, 55, 55 } << 12300 << true;
         QTest::newRow("centre on the right and bottom border")
-            << QList<double>{ 240.9, 180.9, 55, 55 } << 12300 << true;
+            << QList<double> { 240.9, 180.9, 55, 55 } << 12300 << true;
         QTest::newRow("centre left of the middle half")
-            << QList<double>{ 79.9, 120, 55, 55 } << 12300 << false;
+            << QList<double> { 79.9, 120, 55, 55 } << 12300 << false;
         QTest::newRow("centre below the middle half")
-            << QList<double>{ 160, 181, 55, 55 } << 12300 << false;
-        QTest::newRow("area 100") << QList<double>{ 160, 120, 55, 55 } << 100 << true;
-        QTest::newRow("area 99") << QList<double>{ 160, 120, 55, 55 } << 99 << false;
+            << QList<double> { 160, 181, 55, 55 } << 12300 << false;
+        QTest::newRow("area 100") << QList<double> { 160, 120, 55, 55 } << 100 << true;
+        QTest::newRow("area 99") << QList<double> { 160, 120, 55, 55 } << 99 << false;
     }
     void testObjectPosition()
     {
@@ -439,11 +444,10 @@ private slots:
         if (running) {
             // Stopped as the first image of the first series is counted.
             QMetaObject::Connection first;
-            first = connect(controller.get(), &DeviceController::serieCounterChanged, this,
-                            [&] {
-                                disconnect(first);
-                                calibrator.stop();
-                            });
+            first = connect(controller.get(), &DeviceController::serieCounterChanged, this, [&] {
+                disconnect(first);
+                calibrator.stop();
+            });
             calibrator.start();
             QVERIFY(complete.wait(10000));
         } else {
@@ -497,7 +501,9 @@ private slots:
         const QStringList messages = m_env->logMessages();
         const int started = messages.indexOf("Reset device");
         QVERIFY(started >= 0);
-        QVERIFY(messages.indexOf(QString::fromUtf8("Devi\xd1\x81" "e was reset.")) > started);
+        QVERIFY(messages.indexOf(QString::fromUtf8("Devi\xd1\x81"
+                                                   "e was reset."))
+                > started);
 
         // What the device holds now, read back from it.
         QSignalSpy received(controller.get(), &DeviceController::paramsReceived);
@@ -530,7 +536,9 @@ private slots:
         QVERIFY(controller);
         Calibrator calibrator(controller.get());
         QStringList order;
-        const auto note = [&order](const char *event) { return [&order, event] { order << event; }; };
+        const auto note = [&order](const char *event) {
+            return [&order, event] { order << event; };
+        };
         connect(&calibrator, &Calibrator::downloadParams, this, note("download"));
         connect(&calibrator, &Calibrator::endDownloadParams, this, note("downloaded"));
         connect(&calibrator, &Calibrator::uploadCalibration, this, note("upload"));
@@ -542,7 +550,7 @@ private slots:
         calibrator.start();
         QVERIFY(complete.wait(60000));
         QCOMPARE(complete.first().first().toBool(), true);
-        QCOMPARE(order, (QStringList{ "download", "downloaded", "upload", "uploaded" }));
+        QCOMPARE(order, (QStringList { "download", "downloaded", "upload", "uploaded" }));
         QCOMPARE(calibrator.settings().intValue("numImages"), 3);
         QVERIFY(m_env->log().contains("Start serie: 3"));
         QVERIFY(progress.contains(100.0));
