@@ -36,6 +36,8 @@ struct Response
     int width = 190; // from the darkest to the brightest level
     double cx = 160;
     bool postProcessing = true; // false: brightness and contrast leave the picture as it is
+    // Tuning values stored for the device before the run, beside the short image interval.
+    QVariantMap tuning;
 };
 
 struct Generation
@@ -126,6 +128,8 @@ private:
         AppConfig::instance()->setValue(settingsGroup + "delayTime", 20);
         if (type == DeviceType::LUMIVEX)
             AppConfig::instance()->setValue(settingsGroup + "numImages", 3);
+        for (auto it = response.tuning.cbegin(); it != response.tuning.cend(); ++it)
+            AppConfig::instance()->setValue(settingsGroup + it.key(), it.value());
 
         DeviceWorker::Options options;
         // A first-generation camera takes its chip id from its FTDI link.
@@ -220,6 +224,24 @@ private slots:
         QTest::newRow("width retries exhausted")
             << third << r << false << CantCalibrate
             << QStringList { "Spectrum width: 100 [180]", "Calibration stopped" } << 315;
+
+        r = Response();
+        r.tuning.insert("maxRetriesCount", 0);
+        r.rim = 34;
+        QTest::newRow("no spectrum corrections allowed")
+            << third << r << false << CantCalibrate
+            << QStringList { "Set black level:  140", "Spectrum min: 35 [21, 25])",
+                             "Calibration stopped" }
+            << 315;
+
+        // In the first check's bounds, above the main series' bounds whatever the power.
+        r = Response();
+        r.fixedArea = 12700;
+        QTest::newRow("main series retries exhausted")
+            << third << r << false << CantCalibrate
+            << QStringList { "Set new power:  315  ->  309", "Set new power:  285  ->  279",
+                             "Calibration stopped" }
+            << 279;
 
         r = Response();
         r.cx = 60;
