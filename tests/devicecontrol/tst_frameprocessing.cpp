@@ -5,6 +5,7 @@
 #include "devicecontrol/devicecontroller.h"
 #include "scan/ellipse.h"
 #include "scan/ellipsepossettings.h"
+#include "workerrig.h"
 
 #include <QtTest>
 #include <QPainter>
@@ -165,6 +166,44 @@ private slots:
         QCOMPARE(order, (QStringList{ "finger", "ready 2" }));
         // Both pictures of a single frame go to the debug folder.
         QCOMPARE(m_env->log().count(QStringLiteral("Image: ")), 2);
+    }
+
+    // A series with frames less than a second apart would flood the debug folder: its frames
+    // keep no pictures there; slower series keep both pictures of every frame.
+    void debugPicturesOfASeries_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("999 ms") << 999 << 0;
+        QTest::newRow("1000 ms") << 1000 << 4;
+    }
+    void debugPicturesOfASeries()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, pictures);
+        DeviceWorker::Options options;
+        options.transports = [] { return QList<ZovHardware *> { unitTransport("Serial", "probe") }; };
+        options.devices = [](const QString &) -> ZovDevice * {
+            auto *device = new ProbeDevice(DeviceType::LUMIVEX3);
+            device->startChipId = QStringLiteral("P1");
+            const QImage frame = disc(200);
+            device->startImageSize = frame.size();
+            QByteArray bytes;
+            for (int y = 0; y < frame.height(); ++y)
+                bytes.append(reinterpret_cast<const char *>(frame.constScanLine(y)), frame.width());
+            device->frames = { bytes };
+            return device;
+        };
+        options.searchInterval = 10;
+        DeviceController controller(options);
+        QTRY_VERIFY(controller.connected());
+        QSignalSpy ready(&controller, &DeviceController::imageReady);
+        QSignalSpy ended(&controller, &DeviceController::endSerie);
+        m_env->clearLog();
+        controller.startSerie(interval, 2);
+        QVERIFY(ended.wait(10000));
+        QTRY_COMPARE(ready.size(), 2);
+        QCOMPARE(m_env->log().count(QStringLiteral("Image: ")), pictures);
     }
 };
 
