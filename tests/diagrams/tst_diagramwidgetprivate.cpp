@@ -575,6 +575,32 @@ private slots:
         QVERIFY(below > 10);
     }
 
+    // Names pointing into the middle would run into the other hand: the left hand leaves its
+    // name out, the right hand centres its name on the dividing line.
+    void namesIntoTheMiddle()
+    {
+        auto data = organExperiment({ 5, 5, 5, 5 }, { 5, 5, 5, 5 });
+        DiagramWidgetPrivate d;
+        setUpReserve(d);
+        QVERIFY(d.addDiagram(data.get(), QStringLiteral("a"), false, false));
+        const QImage image = d.render(1400, 600, 1).toImage();
+        // Between the left hand's rim mark (x 637) and the right hand's (x 760) only the names
+        // of the spokes at 3 and 9 o'clock can stand.
+        int first = image.width();
+        int last = -1;
+        for (int y = 299 - 20; y <= 299 + 20; ++y) {
+            for (int x = 642; x < 757; ++x) {
+                if (qGray(image.pixel(x, y)) < 160) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        QVERIFY(last > first + 20);
+        QVERIFY2(qAbs(first + last - 2 * 699) <= 4,
+                 qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
+    }
+
     // The selected diagram is drawn last and three times as thick.
     void selectedOnTop()
     {
