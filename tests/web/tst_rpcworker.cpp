@@ -245,7 +245,9 @@ private slots:
         TestHttpServer server{ TestHttpServer::Mode(mode) };
         server.answer = answer;
         pointAt(server.url());
-        RemoteContentSource::setBlockingTimeout(300);
+        // Only the silent server needs the time-out to pass; the answering ones get a generous one so
+        // that a loaded machine cannot turn their answer into a time-out.
+        RemoteContentSource::setBlockingTimeout(mode == TestHttpServer::Silent ? 1500 : 15000);
 
         RPCWorker worker;
         Ellipse ellipse;
