@@ -125,13 +125,20 @@ void Scanner::storeAndUploadFinger()
     setCanScan(false);
     update(m_canReset, false, &Scanner::canResetChanged);
 
+    // The upload lets events through, and a frame arriving meanwhile replaces the controller's
+    // result: take what this finger needs first.
     const FingerParam *result = m_device->fingerParameters();
     const QImage picture = m_device->imageFiltered();
+    const double contourLength = result->innerContourLength();
+    const QVector<QPoint> contour =
+        result->contour() ? result->contour()->outerPoints() : QVector<QPoint>();
+    const QSize frameSize = m_device->image().size();
     // The local set keeps the image whatever the upload does.
     m_images->setFinger(index, m_currentFinger, result->ellipse(), picture, text);
 
     Ellipse check;
     check.assign(result->ellipse());
+    result = nullptr;
     FingerCheckState state = IMG_OK;
     bool uploaded = true;
     if (m_offline) {
@@ -175,10 +182,10 @@ void Scanner::storeAndUploadFinger()
         record.axisA = check.axisA();
         record.axisB = check.axisB();
         record.theta = check.theta();
-        record.size = result->innerContourLength();
-        record.contour = result->contour() ? result->contour()->outerPoints() : QVector<QPoint>();
-        record.width = m_device->image().width();
-        record.height = m_device->image().height();
+        record.size = contourLength;
+        record.contour = contour;
+        record.width = frameSize.width();
+        record.height = frameSize.height();
     }
 
     if (uploaded && m_incrementFingerIndex) {

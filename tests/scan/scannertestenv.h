@@ -120,7 +120,7 @@ public:
         const QString code = QStringLiteral(
             "import json, sqlite3, sys\n"
             "db = sqlite3.connect(sys.argv[1]); db.row_factory = sqlite3.Row\n"
-            "rows = db.execute(sys.argv[2], sys.argv[3:]).fetchall()\n"
+            "rows = db.execute(sys.argv[2], sys.argv[3:]).fetchall(); db.commit()\n"
             "print(json.dumps([dict(r) for r in rows]))\n");
         return python(code,
                       QStringList{ m_service->folder() + QStringLiteral("/service.sqlite"), sql }

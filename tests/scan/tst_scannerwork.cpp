@@ -232,6 +232,64 @@ private slots:
         QCOMPARE(manual.count(), 2);
     }
 
+    // Removing an image and re-assigning the finger of a one-finger series.
+    void oneFingerEdits_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("online") << false;
+        QTest::newRow("offline") << true;
+    }
+    void oneFingerEdits()
+    {
+        QFETCH(bool, offline);
+        Scanner scanner(m_device.get(), Scanner::Services());
+        scanner.setOffline(offline);
+        scanner.setCardId(m_web.demoCard());
+        scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+        QVERIFY(!scanner.removeFinger(0)); // only a one-finger series removes images
+
+        scanner.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+        scanner.captureTimes().setOneFingerMinImages(2);
+        QSignalSpy stored(&scanner, &Scanner::endUploadFinger);
+        scanner.scan();
+        QTRY_COMPARE(stored.count(), 1);
+        QVERIFY(capture(scanner, glowPicture(70)));
+        QVERIFY(scanner.canAnalyze());
+        const QString expId = QString::number(scanner.expId());
+        if (!offline)
+            QCOMPARE(m_web.query(QStringLiteral("SELECT num FROM fingers WHERE expid = ?"), { expId }).size(), 1);
+
+        QSignalSpy recalc(&scanner, &Scanner::endRecalcFingers);
+        int finger = -1;
+        if (offline) {
+            scanner.setCurrentFinger(FingerType::FINGER_2L);
+            scanner.recalcFingers();
+            QCOMPARE(recalc.count(), 0);
+            QVERIFY(scanner.fingerImageSet()->entry(1, finger));
+            QCOMPARE(finger, int(FingerType::FINGER_2L));
+        } else {
+            // Online the service re-assigns (with the automatic ellipse: no ellipse text).
+            m_web.query(QStringLiteral("UPDATE fingers SET ellipse = 'x' WHERE expid = ?"), { expId });
+            scanner.recalcFingers();
+            QCOMPARE(recalc.count(), 1);
+            QCOMPARE(recalc.at(0).at(0).toBool(), false);
+            QCOMPARE(m_web.query(QStringLiteral("SELECT ellipse FROM fingers WHERE expid = ?"), { expId })
+                         .at(0)[QStringLiteral("ellipse")]
+                         .toString(),
+                     QString());
+        }
+
+        QVERIFY(scanner.removeFinger(0));
+        QVERIFY(!scanner.fingerImageSet()->contains(0));
+        QVERIFY(!scanner.canAnalyze());
+        if (!offline) {
+            QVERIFY(m_web.query(QStringLiteral("SELECT num FROM fingers WHERE expid = ?"), { expId }).isEmpty());
+            // What the service does not hold cannot be removed; the local set stays.
+            QVERIFY(!scanner.removeFinger(1));
+            QVERIFY(scanner.fingerImageSet()->contains(1));
+        }
+    }
+
     // Each answer of the finger upload, as the user sees it.
     void uploadAnswers_data()
     {
@@ -412,6 +470,59 @@ private slots:
             QCOMPARE(rows.size(), 1);
             QCOMPARE(rows.at(0)[QStringLiteral("expdata")].toString(), data);
             QCOMPARE(rows.at(0)[QStringLiteral("cardid")].toInt(), m_web.demoCard());
+        }
+    }
+
+    // A run the service does not take stays as an offline file; a run that cannot be saved
+    // keeps its records.
+    void environmentRunNotStored_data()
+    {
+        QTest::addColumn<bool>("uploadRefused");
+        QTest::newRow("upload refused") << true;
+        QTest::newRow("file cannot be written") << false;
+    }
+    void environmentRunNotStored()
+    {
+        QFETCH(bool, uploadRefused);
+        QTemporaryDir folder;
+        writeBmp(folder.filePath(QStringLiteral("a.bmp")), glowPicture(80));
+        writeBmp(folder.filePath(QStringLiteral("b.bmp")), glowPicture(81));
+        Scanner scanner(m_device.get(), Scanner::Services());
+        scanner.setCardId(m_web.demoCard());
+        scanner.captureTimes().setNumSkipTime(10000);
+        scanner.setCaptureDelayTime(5000);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        if (uploadRefused)
+            m_web.setAnswers({ { QStringLiteral("exp_uploadExperiment"), 4 } });
+        const QString cache = dataSubDirPath(QStringLiteral("cache"));
+        QString data;
+        connect(&scanner, &Scanner::imageReceived, this, [&](int count) {
+            if (count != 4)
+                return;
+            data = scanner.environmentData();
+            if (!uploadRefused) {
+                // A file where the cache folder should be: nothing can be written there.
+                QVERIFY(QDir().rename(cache, cache.chopped(1) + QStringLiteral(".moved")));
+                QFile blocker(cache.chopped(1));
+                QVERIFY(blocker.open(QIODevice::WriteOnly));
+            }
+        });
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        scanner.import(folder.path());
+        QVERIFY(ended.wait(60000));
+        QCOMPARE(ended.at(0).at(0).toBool(), true);
+        QVERIFY(scanner.canReset());
+        QVERIFY(!scanner.expStarted());
+        QCOMPARE(data.count(QStringLiteral("!expdatasplitter!")), 3); // two records and "Start"
+        if (uploadRefused) {
+            // Kept for a later upload, with the closing label.
+            QVERIFY(QFile::exists(scanner.lastOfflineFile()));
+            DataFile file;
+            QVERIFY(file.load(scanner.lastOfflineFile()));
+            QCOMPARE(file.offlineDataString(), data + QStringLiteral("!expdatasplitter!lbl;1;End"));
+        } else {
+            QVERIFY(scanner.lastOfflineFile().isEmpty());
+            QCOMPARE(scanner.environmentData(), data + QStringLiteral("!expdatasplitter!lbl;1;End"));
         }
     }
 
