@@ -42,8 +42,7 @@ Scanner::Scanner(DeviceController *device, Services services, QObject *parent)
     // Calls a host leaves out go to the web service.
     if (!m_services.startExperiment)
         m_services.startExperiment = [rpc = m_rpc](int cardId, int &expId, int expType,
-                                                   const QString &comments,
-                                                   const QString &chipId) {
+                                                   const QString &comments, const QString &chipId) {
             return rpc->startExperiment(cardId, expId, expType, comments, chipId);
         };
     if (!m_services.calibrationDue)

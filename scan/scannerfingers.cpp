@@ -90,8 +90,8 @@ QString Scanner::descriptionText(int index) const
         : !position->isAuto()                          ? position->ellipse()
                                                        : nullptr;
     if (fixed)
-        text += QStringLiteral("ellipse{") + fixed->toString(QStringLiteral("|"))
-            + QLatin1Char('}');
+        text +=
+            QStringLiteral("ellipse{") + fixed->toString(QStringLiteral("|")) + QLatin1Char('}');
     return text + m_device->deviceStringState();
 }
 

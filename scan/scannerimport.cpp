@@ -20,7 +20,7 @@
 
 namespace {
 
-const QStringList pictureFilter{ QStringLiteral("*.bmp") };
+const QStringList pictureFilter { QStringLiteral("*.bmp") };
 
 } // namespace
 
@@ -86,9 +86,8 @@ void Scanner::import(const QString &directory)
 void Scanner::importFinger(int finger, const QString &directory)
 {
     // Name order, so that "1R_a" is taken before "1R_b" on every file system.
-    const QFileInfoList files =
-        listFiles(directory, { fingerFileCode(finger) + QStringLiteral("*.bmp") }, QString(),
-                  QDir::Name);
+    const QFileInfoList files = listFiles(
+        directory, { fingerFileCode(finger) + QStringLiteral("*.bmp") }, QString(), QDir::Name);
     if (files.isEmpty() || !files.first().exists())
         return;
     ImportItem item;
@@ -225,7 +224,8 @@ bool Scanner::storeOffline(QString &fileName)
     // The name is claimed by an empty file, which the save then replaces.
     const QString name = uniqueFileName(folder, QStringLiteral("off_"), QStringLiteral("lvd"));
     if (name.isEmpty()) {
-        DebugLogger::instance()->write(QStringLiteral("Can't create an offline file in %1").arg(folder));
+        DebugLogger::instance()->write(
+            QStringLiteral("Can't create an offline file in %1").arg(folder));
         return false;
     }
 

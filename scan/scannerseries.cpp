@@ -26,10 +26,10 @@ void Scanner::buildFpsList()
         int seconds;
     };
     static const Interval intervals[] = {
-        { QT_TR_NOOP("Every 1 second"), 1 },     { QT_TR_NOOP("Every 2 seconds"), 2 },
-        { QT_TR_NOOP("Every 3 seconds"), 3 },    { QT_TR_NOOP("Every 4 seconds"), 4 },
-        { QT_TR_NOOP("Every 5 seconds"), 5 },    { QT_TR_NOOP("Every 10 seconds"), 10 },
-        { QT_TR_NOOP("Every 20 seconds"), 20 },  { QT_TR_NOOP("Every 30 seconds"), 30 },
+        { QT_TR_NOOP("Every 1 second"), 1 },    { QT_TR_NOOP("Every 2 seconds"), 2 },
+        { QT_TR_NOOP("Every 3 seconds"), 3 },   { QT_TR_NOOP("Every 4 seconds"), 4 },
+        { QT_TR_NOOP("Every 5 seconds"), 5 },   { QT_TR_NOOP("Every 10 seconds"), 10 },
+        { QT_TR_NOOP("Every 20 seconds"), 20 }, { QT_TR_NOOP("Every 30 seconds"), 30 },
         { QT_TR_NOOP("Every 60 seconds"), 60 },
     };
     m_fpsAll.clear();
@@ -139,11 +139,11 @@ void Scanner::startVideo()
         entry = &m_fpsActive.first();
     const int seconds = entry ? entry->seconds : 5;
 
-    const QString name = QStringLiteral("%1_%2_%3.%4")
-                             .arg(m_startTime.toString(QStringLiteral("yyyy-MM-dd-hh-mm")),
-                                  sanitizeFileName(tr("Dynamic")),
-                                  QString::number(m_startTime.toSecsSinceEpoch()),
-                                  VideoEncoder::fileExtension());
+    const QString name =
+        QStringLiteral("%1_%2_%3.%4")
+            .arg(m_startTime.toString(QStringLiteral("yyyy-MM-dd-hh-mm")),
+                 sanitizeFileName(tr("Dynamic")), QString::number(m_startTime.toSecsSinceEpoch()),
+                 VideoEncoder::fileExtension());
     const QString path = dataSubDirPath(QStringLiteral("video")) + name;
     const QSize size = m_device->imageSize();
     // Only a recording that really started is shown as one.
@@ -187,8 +187,7 @@ void Scanner::handleEnvironmentImage()
     m_serieImageCount = count;
     if (count > m_captureTimes.numSkipPoints()) {
         const FingerParam *result = m_device->fingerParameters();
-        appendEnvironmentRecord(m_device->imageDateTime(), result->area(),
-                                result->midIntensity());
+        appendEnvironmentRecord(m_device->imageDateTime(), result->area(), result->midIntensity());
         if (count == m_captureTimes.numSkipPoints() + 1)
             addLabel(tr("Start"));
     }
@@ -234,7 +233,8 @@ void Scanner::addLabel(const QString &label)
     // Labels name a measurement: before the first one there is nothing to name.
     if (m_currentMode != ExperimentTypes::ENVIRONMENT_SCAN || m_recordCount == 0)
         return;
-    appendEnvironmentText(QStringLiteral("lbl;%1;%2").arg(m_recordCount - 1).arg(cleanLabel(label)));
+    appendEnvironmentText(
+        QStringLiteral("lbl;%1;%2").arg(m_recordCount - 1).arg(cleanLabel(label)));
 }
 
 void Scanner::endSerie()

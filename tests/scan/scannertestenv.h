@@ -28,7 +28,7 @@ namespace scantest {
 inline DeviceWorker::Options emulatorOptions()
 {
     DeviceWorker::Options options;
-    options.transports = [] { return QList<ZovHardware *>{ new ZovHardwareEmulator }; };
+    options.transports = [] { return QList<ZovHardware *> { new ZovHardwareEmulator }; };
     options.searchInterval = 10;
     return options;
 }
@@ -39,8 +39,7 @@ inline bool connectEmulator(DeviceController &device)
     device.setPrefferedHardware(QStringLiteral("Emulator"));
     if (!QTest::qWaitFor([&] { return device.connected(); }, 20000))
         return false;
-    return QTest::qWaitFor([&] { return device.parameters()->parameterExists("battery"); },
-                           20000);
+    return QTest::qWaitFor([&] { return device.parameters()->parameterExists("battery"); }, 20000);
 }
 
 // A finger glow of the camera's frame size; seeds give different pictures.
@@ -57,7 +56,8 @@ inline QImage glowPicture(unsigned seed, int width = 370, int height = 285)
 inline QJsonDocument python(const QString &code, const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("python3"), QStringList{ QStringLiteral("-c"), code } + arguments);
+    process.start(QStringLiteral("python3"),
+                  QStringList { QStringLiteral("-c"), code } + arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
     return QJsonDocument::fromJson(process.readAllStandardOutput());
@@ -117,13 +117,13 @@ public:
     // Rows of the service's database as JSON objects.
     QJsonArray query(const QString &sql, const QStringList &arguments = {})
     {
-        const QString code = QStringLiteral(
-            "import json, sqlite3, sys\n"
-            "db = sqlite3.connect(sys.argv[1]); db.row_factory = sqlite3.Row\n"
-            "rows = db.execute(sys.argv[2], sys.argv[3:]).fetchall(); db.commit()\n"
-            "print(json.dumps([dict(r) for r in rows]))\n");
+        const QString code =
+            QStringLiteral("import json, sqlite3, sys\n"
+                           "db = sqlite3.connect(sys.argv[1]); db.row_factory = sqlite3.Row\n"
+                           "rows = db.execute(sys.argv[2], sys.argv[3:]).fetchall(); db.commit()\n"
+                           "print(json.dumps([dict(r) for r in rows]))\n");
         return python(code,
-                      QStringList{ m_service->folder() + QStringLiteral("/service.sqlite"), sql }
+                      QStringList { m_service->folder() + QStringLiteral("/service.sqlite"), sql }
                           + arguments)
             .array();
     }

@@ -51,10 +51,7 @@ private slots:
     }
     void cleanup() { m_env.reset(); }
 
-    void initTestCase()
-    {
-        QVERIFY2(m_web.start(), qPrintable(m_web.service().errors()));
-    }
+    void initTestCase() { QVERIFY2(m_web.start(), qPrintable(m_web.service().errors())); }
     void cleanupTestCase() { m_web.stop(); }
 
     // The service's answers to an experiment start, and what the user sees of each.
@@ -75,10 +72,10 @@ private slots:
                                           << "Invalid login or password. Please try again.";
         QTest::newRow("2: wrong password") << demo << "wrong" << QByteArray() << 0 << false
                                            << "Incorrect password, please try again.";
-        QTest::newRow("6: access denied") << demo << demo << QByteArray(R"({"errorcode": 6})")
-                                          << 0 << false << "Access denied.";
-        QTest::newRow("-1: no service") << demo << demo << QByteArray() << 0 << true
-                                        << "Please check internet connection.";
+        QTest::newRow("6: access denied")
+            << demo << demo << QByteArray(R"({"errorcode": 6})") << 0 << false << "Access denied.";
+        QTest::newRow("-1: no service")
+            << demo << demo << QByteArray() << 0 << true << "Please check internet connection.";
         QTest::newRow("3: unknown card")
             << demo << demo << QByteArray() << 424242 << false
             << "The server refused to create the experiment (error 3).";
@@ -139,7 +136,8 @@ private slots:
                 { QString::number(scanner.expId()) });
             QCOMPARE(rows.size(), 1);
             QCOMPARE(rows.at(0)[QStringLiteral("cardid")].toInt(), demoCard);
-            QCOMPARE(rows.at(0)[QStringLiteral("exptype")].toInt(), int(ExperimentTypes::FULL_SCAN));
+            QCOMPARE(rows.at(0)[QStringLiteral("exptype")].toInt(),
+                     int(ExperimentTypes::FULL_SCAN));
             QCOMPARE(rows.at(0)[QStringLiteral("chipid")].toString(), device.chipId());
             QVERIFY(!scanner.isError());
             QVERIFY(scanner.scanning());
@@ -405,7 +403,8 @@ private slots:
             QCOMPARE(received.last().at(0).toInt(), finger);
         }
         QCOMPARE(int(scanner.currentFinger()), 9); // stays at the left little finger
-        QCOMPARE(scanner.fingerImageSet()->indexes(), (QList<int>{ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+        QCOMPARE(scanner.fingerImageSet()->indexes(),
+                 (QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
         QCOMPARE(scanner.fingerImage(3).size(), QSize(370, 285));
         // Every capture came with its analysis.
         QCOMPARE(areas.size(), 10);
@@ -417,14 +416,16 @@ private slots:
 
         const QString expId = QString::number(scanner.expId());
         const QJsonArray fingers = m_web.query(
-            QStringLiteral("SELECT num, width, height, adddata FROM fingers WHERE expid = ? ORDER BY num"),
+            QStringLiteral(
+                "SELECT num, width, height, adddata FROM fingers WHERE expid = ? ORDER BY num"),
             { expId });
         QCOMPARE(fingers.size(), 10);
         for (int i = 0; i < 10; ++i) {
             const QJsonObject row = fingers.at(i).toObject();
             QCOMPARE(row[QStringLiteral("num")].toInt(), i);
             QCOMPARE(row[QStringLiteral("width")].toInt(), 370);
-            QVERIFY(row[QStringLiteral("adddata")].toString().startsWith(QStringLiteral("device{type=")));
+            QVERIFY(row[QStringLiteral("adddata")].toString().startsWith(
+                QStringLiteral("device{type=")));
         }
 
         QSignalSpy ended(&scanner, &Scanner::endCalculate);
@@ -432,10 +433,12 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended.at(0).at(0).toBool(), false);
         QVERIFY(!scanner.expStarted());
-        QCOMPARE(m_web.query(QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), { expId })
-                     .at(0)[QStringLiteral("calculated")]
-                     .toInt(),
-                 1);
+        QCOMPARE(
+            m_web
+                .query(QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), { expId })
+                .at(0)[QStringLiteral("calculated")]
+                .toInt(),
+            1);
     }
 
 private:

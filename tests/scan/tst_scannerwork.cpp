@@ -50,7 +50,10 @@ private:
     // The environment records written as the scanner writes them.
     static QString record(qint64 seconds, int area, double intensity)
     {
-        return QStringLiteral("%1;%2;%3").arg(seconds).arg(area).arg(QString::asprintf("%g", intensity));
+        return QStringLiteral("%1;%2;%3")
+            .arg(seconds)
+            .arg(area)
+            .arg(QString::asprintf("%g", intensity));
     }
 
 private slots:
@@ -79,20 +82,20 @@ private slots:
         QTest::addColumn<int>("finger");
         QTest::newRow("full scan walks 0 to 9 and stays")
             << int(ExperimentTypes::FULL_SCAN) << true << "c c c c c c c c c c c"
-            << QList<int>{ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9 } << 9;
+            << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9 } << 9;
         QTest::newRow("full scan without increment")
-            << int(ExperimentTypes::FULL_SCAN) << false << "c c c" << QList<int>{ 0, 0, 0 } << 0;
-        QTest::newRow("full scan, edit finger 6") << int(ExperimentTypes::FULL_SCAN) << true
-                                                  << "c e6 c" << QList<int>{ 0, 6, 7 } << 8;
+            << int(ExperimentTypes::FULL_SCAN) << false << "c c c" << QList<int> { 0, 0, 0 } << 0;
+        QTest::newRow("full scan, edit finger 6")
+            << int(ExperimentTypes::FULL_SCAN) << true << "c e6 c" << QList<int> { 0, 6, 7 } << 8;
         QTest::newRow("stress: left ring 0, the other 1")
-            << int(ExperimentTypes::STRESSTEST_SCAN) << true << "c c c" << QList<int>{ 0, 1, 1 }
+            << int(ExperimentTypes::STRESSTEST_SCAN) << true << "c c c" << QList<int> { 0, 1, 1 }
             << 3;
         QTest::newRow("stress, edit finger 8 again")
-            << int(ExperimentTypes::STRESSTEST_SCAN) << true << "c c e8"
-            << QList<int>{ 0, 1, 0 } << 3;
+            << int(ExperimentTypes::STRESSTEST_SCAN) << true << "c c e8" << QList<int> { 0, 1, 0 }
+            << 3;
         QTest::newRow("one finger: edit index 1, next gets 3")
             << int(ExperimentTypes::ONEFINGER_SCAN) << true << "c c c e1 c"
-            << QList<int>{ 0, 1, 2, 1, 3 } << 0;
+            << QList<int> { 0, 1, 2, 1, 3 } << 0;
     }
     void fingerIndexes()
     {
@@ -131,16 +134,20 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("ellipse"); // auto, manual or custom
         QTest::addColumn<QString>("prefix");
-        const QString manual = QStringLiteral("ellipse{185.000000|142.500000|60.000000|55.250000|4.712389}");
-        const QString custom = QStringLiteral("ellipse{180.000000|140.000000|50.000000|40.000000|4.712389}");
+        const QString manual =
+            QStringLiteral("ellipse{185.000000|142.500000|60.000000|55.250000|4.712389}");
+        const QString custom =
+            QStringLiteral("ellipse{180.000000|140.000000|50.000000|40.000000|4.712389}");
         QTest::newRow("one finger index 2, automatic")
-            << int(ExperimentTypes::ONEFINGER_SCAN) << "auto" << "2device{type=";
-        QTest::newRow("full scan, automatic")
-            << int(ExperimentTypes::FULL_SCAN) << "auto" << "device{type=";
+            << int(ExperimentTypes::ONEFINGER_SCAN) << "auto"
+            << "2device{type=";
+        QTest::newRow("full scan, automatic") << int(ExperimentTypes::FULL_SCAN) << "auto"
+                                              << "device{type=";
         QTest::newRow("full scan, manual ellipse")
             << int(ExperimentTypes::FULL_SCAN) << "manual" << manual + "device{type=";
         QTest::newRow("one finger index 2, manual")
-            << int(ExperimentTypes::ONEFINGER_SCAN) << "manual" << "2" + manual + "device{type=";
+            << int(ExperimentTypes::ONEFINGER_SCAN) << "manual"
+            << "2" + manual + "device{type=";
         QTest::newRow("custom ellipse beats the manual one")
             << int(ExperimentTypes::FULL_SCAN) << "custom" << custom + "device{type=";
     }
@@ -198,7 +205,8 @@ private slots:
         // Index 0 leans.
         Ellipse before;
         before.set(180, 140, 66, 58, 4.5);
-        scanner.fingerImageSet()->setFinger(0, FingerType::FINGER_1R, &before, scanner.fingerImage(0));
+        scanner.fingerImageSet()->setFinger(0, FingerType::FINGER_1R, &before,
+                                            scanner.fingerImage(0));
 
         QSignalSpy stored(&scanner, &Scanner::startUploadFinger);
         scanner.ellipseUp();
@@ -215,8 +223,9 @@ private slots:
         // Re-analysed with the stored centre and axes turned upright.
         Ellipse expected;
         expected.set(before.cx(), before.cy(), before.axisA(), before.axisB(), 4.71238898038469);
-        QVERIFY2(text.startsWith(QStringLiteral("ellipse{") + expected.toString() + QLatin1Char('}')),
-                 qPrintable(text));
+        QVERIFY2(
+            text.startsWith(QStringLiteral("ellipse{") + expected.toString() + QLatin1Char('}')),
+            qPrintable(text));
 
         stored.clear();
         QSignalSpy manual(m_device.get(), &DeviceController::manualCleanChanged);
@@ -257,7 +266,10 @@ private slots:
         QVERIFY(scanner.canAnalyze());
         const QString expId = QString::number(scanner.expId());
         if (!offline)
-            QCOMPARE(m_web.query(QStringLiteral("SELECT num FROM fingers WHERE expid = ?"), { expId }).size(), 1);
+            QCOMPARE(
+                m_web.query(QStringLiteral("SELECT num FROM fingers WHERE expid = ?"), { expId })
+                    .size(),
+                1);
 
         QSignalSpy recalc(&scanner, &Scanner::endRecalcFingers);
         int finger = -1;
@@ -269,21 +281,26 @@ private slots:
             QCOMPARE(finger, int(FingerType::FINGER_2L));
         } else {
             // Online the service re-assigns (with the automatic ellipse: no ellipse text).
-            m_web.query(QStringLiteral("UPDATE fingers SET ellipse = 'x' WHERE expid = ?"), { expId });
+            m_web.query(QStringLiteral("UPDATE fingers SET ellipse = 'x' WHERE expid = ?"),
+                        { expId });
             scanner.recalcFingers();
             QCOMPARE(recalc.count(), 1);
             QCOMPARE(recalc.at(0).at(0).toBool(), false);
-            QCOMPARE(m_web.query(QStringLiteral("SELECT ellipse FROM fingers WHERE expid = ?"), { expId })
-                         .at(0)[QStringLiteral("ellipse")]
-                         .toString(),
-                     QString());
+            QCOMPARE(
+                m_web
+                    .query(QStringLiteral("SELECT ellipse FROM fingers WHERE expid = ?"), { expId })
+                    .at(0)[QStringLiteral("ellipse")]
+                    .toString(),
+                QString());
         }
 
         QVERIFY(scanner.removeFinger(0));
         QVERIFY(!scanner.fingerImageSet()->contains(0));
         QVERIFY(!scanner.canAnalyze());
         if (!offline) {
-            QVERIFY(m_web.query(QStringLiteral("SELECT num FROM fingers WHERE expid = ?"), { expId }).isEmpty());
+            QVERIFY(
+                m_web.query(QStringLiteral("SELECT num FROM fingers WHERE expid = ?"), { expId })
+                    .isEmpty());
             // What the service does not hold cannot be removed; the local set stays.
             QVERIFY(!scanner.removeFinger(1));
             QVERIFY(scanner.fingerImageSet()->contains(1));
@@ -299,15 +316,14 @@ private slots:
         QTest::addColumn<bool>("iserror");
         QTest::addColumn<bool>("advanced");
         QTest::addColumn<QString>("error");
-        QTest::newRow("0: accepted") << QByteArray() << false << int(Scanner::IMG_OK) << false
-                                     << true << QString();
+        QTest::newRow("0: accepted")
+            << QByteArray() << false << int(Scanner::IMG_OK) << false << true << QString();
         QTest::newRow("1: kept our own fit")
             << QByteArray(R"({"errorcode": 1, "outputstr": ""})") << false
             << int(Scanner::IMG_WARNING) << false << true << QString();
-        QTest::newRow("5: refused")
-            << QByteArray(R"({"errorcode": 5, "outputstr": ""})") << false
-            << int(Scanner::IMG_WARNING) << true << false
-            << "The server did not accept the finger image (error 5).";
+        QTest::newRow("5: refused") << QByteArray(R"({"errorcode": 5, "outputstr": ""})") << false
+                                    << int(Scanner::IMG_WARNING) << true << false
+                                    << "The server did not accept the finger image (error 5).";
         QTest::newRow("-1: unreachable, after its attempts")
             << QByteArray() << true << -1 << true << false
             << "Error connect to server.\nPlease check internet connection.";
@@ -364,7 +380,8 @@ private slots:
         QString text;
         QVERIFY(scanner.fingerImageSet()->get(1, finger, &out, image, text));
         const QJsonArray rows = m_web.query(
-            QStringLiteral("SELECT adddata, width, height FROM fingers WHERE expid = ? AND num = 1"),
+            QStringLiteral(
+                "SELECT adddata, width, height FROM fingers WHERE expid = ? AND num = 1"),
             { QString::number(scanner.expId()) });
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0)[QStringLiteral("adddata")].toString(), text);
@@ -386,7 +403,8 @@ private slots:
         QFETCH(int, files);
         QTemporaryDir folder;
         for (int i = 0; i < files; ++i)
-            writeBmp(folder.filePath(QStringLiteral("env_%1.bmp").arg(i)), glowPicture(20 + unsigned(i)));
+            writeBmp(folder.filePath(QStringLiteral("env_%1.bmp").arg(i)),
+                     glowPicture(20 + unsigned(i)));
 
         Scanner scanner(m_device.get(), Scanner::Services());
         scanner.setOffline(offline);
@@ -404,8 +422,7 @@ private slots:
             if (count == 10)
                 scanner.addLabel(QStringLiteral("too early")); // before any record: dropped
             if (count > 36)
-                records.append(record(scanner.imageDateTimeT(),
-                                      scanner.fingerParameters()->area(),
+                records.append(record(scanner.imageDateTimeT(), scanner.fingerParameters()->area(),
                                       scanner.fingerParameters()->midIntensity()));
             if (count == 38)
                 scanner.addLabel(QStringLiteral("eyes\nclosed!expdatasplitter!"));
@@ -425,7 +442,7 @@ private slots:
         // 37 copies of the first picture, then one image per further picture; the last one is
         // handled before the run ends.
         QCOMPARE(preview.size(), 36 + files);
-        QCOMPARE(preview.mid(0, 6), (QList<bool>{ true, true, true, true, true, false }));
+        QCOMPARE(preview.mid(0, 6), (QList<bool> { true, true, true, true, true, false }));
         QCOMPARE(records.size(), files);
         QVERIFY(!scanner.isSerie());
         QVERIFY(!scanner.expStarted());
@@ -433,7 +450,7 @@ private slots:
         // Imported images are spaced one capture interval apart from the start.
         const qint64 start = scanner.startTime().toSecsSinceEpoch();
         QCOMPARE(records.first().section(QLatin1Char(';'), 0, 0).toLongLong(), start + 36 * 5);
-        QStringList expected{ records.at(0), QStringLiteral("lbl;0;Start") };
+        QStringList expected { records.at(0), QStringLiteral("lbl;0;Start") };
         if (files > 1)
             expected << records.at(1) << QStringLiteral("lbl;1;eyes closed");
         expected << records.mid(2);
@@ -452,7 +469,8 @@ private slots:
 
         if (!offline && files > 1)
             expected << QStringLiteral("lbl;%1;End").arg(files - 1);
-        const QString data = QStringLiteral("!expdatasplitter!") + expected.join(QStringLiteral("!expdatasplitter!"));
+        const QString data = QStringLiteral("!expdatasplitter!")
+            + expected.join(QStringLiteral("!expdatasplitter!"));
         if (offline) {
             QVERIFY(QFile::exists(scanner.lastOfflineFile()));
             DataFile file;
@@ -464,9 +482,9 @@ private slots:
         } else {
             // Uploaded whole, and the offline file deleted after the upload.
             QVERIFY(!QFile::exists(scanner.lastOfflineFile()));
-            const QJsonArray rows = m_web.query(
-                QStringLiteral("SELECT expdata, explength, cardid FROM experiments WHERE exptype = 1 "
-                               "ORDER BY id DESC LIMIT 1"));
+            const QJsonArray rows = m_web.query(QStringLiteral(
+                "SELECT expdata, explength, cardid FROM experiments WHERE exptype = 1 "
+                "ORDER BY id DESC LIMIT 1"));
             QCOMPARE(rows.size(), 1);
             QCOMPARE(rows.at(0)[QStringLiteral("expdata")].toString(), data);
             QCOMPARE(rows.at(0)[QStringLiteral("cardid")].toInt(), m_web.demoCard());
@@ -522,7 +540,8 @@ private slots:
             QCOMPARE(file.offlineDataString(), data + QStringLiteral("!expdatasplitter!lbl;1;End"));
         } else {
             QVERIFY(scanner.lastOfflineFile().isEmpty());
-            QCOMPARE(scanner.environmentData(), data + QStringLiteral("!expdatasplitter!lbl;1;End"));
+            QCOMPARE(scanner.environmentData(),
+                     data + QStringLiteral("!expdatasplitter!lbl;1;End"));
         }
     }
 
@@ -592,14 +611,16 @@ private slots:
         QCOMPARE(stream.value(QStringLiteral("nb_read_frames")).toString().toInt(), 4);
         QVERIFY(qAbs(stream.value(QStringLiteral("width")).toInt() - 370) < 4);
         QVERIFY(qAbs(stream.value(QStringLiteral("height")).toInt() - 285) < 4);
-        QCOMPARE(videotest::probedFrameTimes(probed), (QList<double>{ 0, 5, 10, 15 }));
-        QCOMPARE(videotest::probedFormat(probed).value(QStringLiteral("duration")).toString().toDouble(),
-                 20.0);
+        QCOMPARE(videotest::probedFrameTimes(probed), (QList<double> { 0, 5, 10, 15 }));
+        QCOMPARE(
+            videotest::probedFormat(probed).value(QStringLiteral("duration")).toString().toDouble(),
+            20.0);
 
         // The exporter cuts the 20 s video into pictures every 5 s: positions 0 to 20.
         QTemporaryDir pictures;
         VideoFrameExporter exporter;
-        QVERIFY(exporter.exportVideoFrames(scanner.lastVideoFile(), pictures.path() + QLatin1Char('/')));
+        QVERIFY(exporter.exportVideoFrames(scanner.lastVideoFile(),
+                                           pictures.path() + QLatin1Char('/')));
         const QString base = QFileInfo(scanner.lastVideoFile()).baseName();
         QStringList names;
         for (int i = 1; i <= 5; ++i)
@@ -627,7 +648,7 @@ private slots:
         QCOMPARE(stored.count(), 2);
         QCOMPARE(stored.at(0).at(0).toInt(), 0);
         QCOMPARE(stored.at(1).at(0).toInt(), 7);
-        QCOMPARE(scanner.fingerImageSet()->indexes(), (QList<int>{ 0, 7 }));
+        QCOMPARE(scanner.fingerImageSet()->indexes(), (QList<int> { 0, 7 }));
         QCOMPARE(scanner.fingerImage(0).size(), QSize(320, 250));
         int finger = -1;
         QVERIFY(scanner.fingerImageSet()->entry(7, finger));
@@ -648,8 +669,8 @@ private slots:
     {
         QTest::addColumn<QList<int>>("existing");
         QTest::addColumn<int>("number");
-        QTest::newRow("0 and 1 taken") << QList<int>{ 0, 1 } << 2;
-        QTest::newRow("only 1 taken") << QList<int>{ 1 } << 0;
+        QTest::newRow("0 and 1 taken") << QList<int> { 0, 1 } << 2;
+        QTest::newRow("only 1 taken") << QList<int> { 1 } << 0;
     }
     void offlineFile()
     {
@@ -684,7 +705,8 @@ private slots:
             QCOMPARE(QFileInfo(cache + QStringLiteral("off_%1.lvd").arg(n)).size(), qint64(5));
 
         QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"), { QStringLiteral("--noout"), scanner.lastOfflineFile() });
+        xmllint.start(QStringLiteral("xmllint"),
+                      { QStringLiteral("--noout"), scanner.lastOfflineFile() });
         QVERIFY(xmllint.waitForFinished(60000));
         QVERIFY2(xmllint.exitCode() == 0, xmllint.readAllStandardError().constData());
 
@@ -701,7 +723,7 @@ private slots:
         QCOMPARE(file.offlineDataString(), scanner.fingerImageSet()->toString());
         FingerImageSet back;
         QVERIFY(back.fromString(file.offlineDataString()));
-        QCOMPARE(back.indexes(), (QList<int>{ 0, 1 }));
+        QCOMPARE(back.indexes(), (QList<int> { 0, 1 }));
         int finger = -1;
         QVERIFY(back.entry(1, finger));
         QCOMPARE(finger, int(FingerType::FINGER_4R));
@@ -719,8 +741,8 @@ private slots:
             << "after sport" << QByteArray(R"({"exp_calcExp": 4})") << false;
         QTest::newRow("calculation refused, no comments")
             << QString() << QByteArray(R"({"exp_calcExp": 4})") << false;
-        QTest::newRow("comments refused") << "after sport"
-                                          << QByteArray(R"({"exp_updateExpComments": 3})") << false;
+        QTest::newRow("comments refused")
+            << "after sport" << QByteArray(R"({"exp_updateExpComments": 3})") << false;
     }
     void calculate()
     {
@@ -749,7 +771,9 @@ private slots:
         QCOMPARE(scanner.canReset(), !success);
         QVERIFY(scanner.canScan());
         const QJsonObject row =
-            m_web.query(QStringLiteral("SELECT calculated, comments FROM experiments WHERE id = ?"), { expId })
+            m_web
+                .query(QStringLiteral("SELECT calculated, comments FROM experiments WHERE id = ?"),
+                       { expId })
                 .at(0)
                 .toObject();
         QCOMPARE(row[QStringLiteral("calculated")].toInt(), answers.contains("calcExp") ? 0 : 1);
@@ -772,10 +796,14 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("clean");
-        QTest::newRow("plain; semicolons stay") << "a;b" << "a;b";
-        QTest::newRow("line breaks") << "one\r\ntwo\nthree" << "one  two three";
-        QTest::newRow("marker") << "x!expdatasplitter!y" << "xy";
-        QTest::newRow("marker formed by removal") << "!expdata!expdatasplitter!splitter!" << "";
+        QTest::newRow("plain; semicolons stay") << "a;b"
+                                                << "a;b";
+        QTest::newRow("line breaks") << "one\r\ntwo\nthree"
+                                     << "one  two three";
+        QTest::newRow("marker") << "x!expdatasplitter!y"
+                                << "xy";
+        QTest::newRow("marker formed by removal") << "!expdata!expdatasplitter!splitter!"
+                                                  << "";
     }
     void cleanLabel()
     {
