@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -26,6 +27,19 @@ int truncatedToInt(double value)
     constexpr double low = std::numeric_limits<int>::min();
     constexpr double high = std::numeric_limits<int>::max();
     return int(qBound(low, std::trunc(value), high));
+}
+
+// The grey levels as the indexes of an 8-bit indexed picture, so that a colour table recolours
+// them: a grey-scale picture ignores its colour table when it is drawn.
+QImage indexedGrey(const QImage &image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    QImage indexed(grey.size(), QImage::Format_Indexed8);
+    if (indexed.isNull())
+        return indexed;
+    for (int y = 0; y < grey.height(); ++y)
+        memcpy(indexed.scanLine(y), grey.constScanLine(y), size_t(grey.width()));
+    return indexed;
 }
 
 } // namespace
@@ -142,7 +156,7 @@ bool AuraParam::load(const LVDNode *node)
     setImage(m_image, colour.copy(crop), &AuraParam::imageChanged);
     QImage newPalette = m_image;
     if (!cutBlackAndWhite.isNull()) {
-        newPalette = cutBlackAndWhite.copy();
+        newPalette = indexedGrey(cutBlackAndWhite);
         newPalette.setColorTable(newPaletteColorTable(grayHistogram(newPalette), false));
     }
     setImage(m_imageNewPalette, newPalette, &AuraParam::imageNewPaletteChanged);

@@ -70,8 +70,8 @@ void addView(DataFile &data, const QString &path, const ViewFixture &fixture)
     }
 }
 
-void addField(DataFile &data, const QString &path, const ViewFixture &left, const ViewFixture &front,
-              const ViewFixture &right)
+void addField(DataFile &data, const QString &path, const ViewFixture &left,
+              const ViewFixture &front, const ViewFixture &right)
 {
     addView(data, path + QStringLiteral("/efieldl"), left);
     addView(data, path + QStringLiteral("/efieldf"), front);
@@ -228,6 +228,9 @@ private slots:
         const AuraParam *front = set->front();
         const QImage palette = front->imageNewPalette();
         QCOMPARE(palette.size(), QSize(400, 300));
+        // Indexed, so that the table takes effect when the picture is drawn.
+        QCOMPARE(palette.format(), QImage::Format_Indexed8);
+        QCOMPARE(palette.pixel(0, 0), palette.colorTable().at((50 * 7) % 256));
         QCOMPARE(palette.colorTable(),
                  newPaletteColorTable(grayHistogram(front->imageOriginal()), false));
         // The cut black-and-white picture itself keeps its grey levels.

@@ -1,3 +1,4 @@
+#include "chartpicturetools.h"
 #include "diagrams/legendpainting.h"
 #include "diagrams/legendwidget.h"
 #include "plot/qplotpointsarray.h"
@@ -5,7 +6,6 @@
 
 #include <QImageReader>
 #include <QLabel>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -17,23 +17,6 @@ QFont testFont()
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
     return font;
-}
-
-// Width, height and colour type of a PNG file as python3 reads its header, independently of Qt.
-QString pngHeader(const QString &file)
-{
-    QProcess python;
-    python.start("python3",
-                 { "-c",
-                   "import struct,sys\n"
-                   "d=open(sys.argv[1],'rb').read()\n"
-                   "assert d[:8]==b'\\x89PNG\\r\\n\\x1a\\n' and d[12:16]==b'IHDR'\n"
-                   "w,h=struct.unpack('>II',d[16:24])\n"
-                   "print(w,h)",
-                   file });
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return QString();
-    return QString::fromLatin1(python.readAllStandardOutput()).trimmed();
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#include "chartpicture.h"
+
+QPixmap blankChartPicture(QSize *size, const QSize &defaultSize, double scale)
+{
+    if (size->width() < 0 || size->height() < 0)
+        *size = defaultSize;
+    QPixmap picture(qRound(size->width() * scale), qRound(size->height() * scale));
+    picture.fill(Qt::white);
+    picture.setDevicePixelRatio(scale);
+    return picture;
+}

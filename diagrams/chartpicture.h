@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+// The white picture a chart is rendered into: size (replaced by defaultSize when either side is
+// negative) times the scale in device pixels, each rounded, at device pixel ratio scale. The
+// logical size used is handed back through size.
+QPixmap blankChartPicture(QSize *size, const QSize &defaultSize, double scale);

@@ -1,0 +1,396 @@
+#include "radardiagramwidget.h"
+
+#include "app/imageutils.h"
+#include "app/thememanager.h"
+#include "data/datafile.h"
+#include "diagrams/chartpalette.h"
+#include "diagrams/chartpicture.h"
+#include "diagrams/chartplacement.h"
+#include "diagrams/legendpainting.h"
+#include "diagrams/legendwidget.h"
+#include "params/enneagramparams.h"
+
+#include <QConicalGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor gridLight(0x55, 0x55, 0x55);
+const QColor hoverBlue(0x42, 0x8b, 0xca);
+constexpr int enneagramTypes = 9;
+
+double axisAngle(int index, int count)
+{
+    return 2 * M_PI * index / count - M_PI / 2;
+}
+
+QPointF pointAt(const QPointF &center, double distance, double angle)
+{
+    return center + distance * QPointF(std::cos(angle), std::sin(angle));
+}
+
+QPen gridPen(bool dark)
+{
+    return QPen(dark ? QColor(Qt::white) : gridLight, 2, Qt::SolidLine, Qt::SquareCap,
+                Qt::BevelJoin);
+}
+
+// The text in a box of boxWidth x boxHeight beside the point on the side the angle points to:
+// above the point at the top, below it at the bottom, else right or left of it.
+void drawTextAtAngle(QPainter *painter, double angle, double x, double y, const QString &text,
+                     double boxWidth, double boxHeight)
+{
+    QRectF box;
+    Qt::Alignment alignment;
+    if (qFuzzyCompare(angle, -M_PI / 2)) {
+        box = QRectF(x - boxWidth / 2, y - boxHeight, boxWidth, boxHeight);
+        alignment = Qt::AlignHCenter | Qt::AlignBottom;
+    } else if (qFuzzyCompare(angle, M_PI / 2)) {
+        box = QRectF(x - boxWidth / 2, y, boxWidth, boxHeight);
+        alignment = Qt::AlignHCenter | Qt::AlignTop;
+    } else if (angle > -M_PI / 2 && angle < M_PI / 2) {
+        box = QRectF(x, y - boxHeight / 2, boxWidth, boxHeight);
+        alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    } else {
+        box = QRectF(x - boxWidth, y - boxHeight / 2, boxWidth, boxHeight);
+        alignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+    painter->drawText(box, int(alignment), text);
+}
+
+} // namespace
+
+RadarDiagramWidget::RadarDiagramWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+}
+
+void RadarDiagramWidget::setSelectedIndex(int index)
+{
+    m_selectedIndex = index;
+    update();
+}
+
+void RadarDiagramWidget::setAxisBadges(bool on)
+{
+    m_axisBadges = on;
+    update();
+}
+
+void RadarDiagramWidget::setLegendWidget(LegendWidget *legend)
+{
+    if (m_legend)
+        disconnect(m_legend, nullptr, this, nullptr);
+    m_legend = legend;
+    if (legend)
+        connect(legend, &LegendWidget::currentRowChanged, this,
+                &RadarDiagramWidget::currentLegendRowChanged);
+}
+
+void RadarDiagramWidget::currentLegendRowChanged(int currentrow)
+{
+    m_selectedIndex = currentrow;
+    update();
+}
+
+void RadarDiagramWidget::updateLegend()
+{
+    if (!m_legend)
+        return;
+    m_legend->clear();
+    for (const RadarSeries &series : qAsConst(m_series))
+        m_legend->addItem(series.color, series.name, series.comments);
+    m_legend->setCurrentRow(0);
+}
+
+void RadarDiagramWidget::clear()
+{
+    m_selectedIndex = -1;
+    m_series.clear();
+    if (m_legend)
+        m_legend->clear();
+    update();
+}
+
+void RadarDiagramWidget::addSeries(const RadarSeries &series)
+{
+    m_series.append(series);
+    m_selectedIndex = m_series.size() - 1;
+    update();
+}
+
+bool RadarDiagramWidget::addEnneagram(const DataFile *dataFile, const QString &name)
+{
+    const EnneagramParams *params = dataFile ? dataFile->enneagramParams() : nullptr;
+    if (!params || !params->loaded())
+        return false;
+    if (m_series.isEmpty())
+        m_axes.clear();
+    if (m_axes.isEmpty()) {
+        for (int i = 0; i < enneagramTypes; ++i) {
+            RadarAxis axis;
+            axis.name = params->title(i);
+            if (m_axisBadges)
+                axis.name.prepend(QStringLiteral("%1. ").arg(i + 1));
+            axis.color = params->color(i);
+            m_axes.append(axis);
+        }
+    }
+    RadarSeries series;
+    series.color = chartPaletteColor(unsigned(m_series.size()));
+    series.name = name;
+    series.comments = dataFile->comments();
+    for (int i = 0; i < enneagramTypes; ++i)
+        series.values.append(params->value(i));
+    addSeries(series);
+    return true;
+}
+
+void RadarDiagramWidget::removeEmptyAxes()
+{
+    if (m_axes.isEmpty())
+        return;
+    QVector<bool> keep(m_axes.size(), true);
+    for (const RadarSeries &series : qAsConst(m_series)) {
+        const int count = std::min(m_axes.size(), series.values.size());
+        for (int i = 0; i < count; ++i)
+            keep[i] = keep[i] && series.values.at(i) > 0;
+    }
+    for (int i = m_axes.size() - 1; i >= 0; --i) {
+        if (keep.at(i))
+            continue;
+        m_axes.removeAt(i);
+        for (RadarSeries &series : m_series) {
+            if (i < series.values.size())
+                series.values.removeAt(i);
+        }
+    }
+    update();
+}
+
+void RadarDiagramWidget::paintChart(QPainter *painter, int x1, int y1, int x2, int y2, bool dark)
+{
+    const int n = m_axes.size();
+    if (n < 2)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    painter->setFont(fontForDevice(painter, 14));
+    const QFontMetricsF metrics = painter->fontMetrics();
+    double widest = 0;
+    for (const RadarAxis &axis : qAsConst(m_axes))
+        widest = std::max(widest, metrics.horizontalAdvance(axis.name));
+    const double boxWidth = widest + metrics.horizontalAdvance(QStringLiteral("0")); // L
+    const double textHeight = metrics.height(); // T
+
+    const double width = x2 - x1 + 1;
+    const double height = y2 - y1 + 1;
+    const double margin = m_axisBadges ? 2 * boxWidth + 6 : 2 * textHeight + 32;
+    const double radius = std::min(width - 2 * boxWidth, height - margin) / 2;
+    if (radius <= 0) {
+        painter->restore();
+        return;
+    }
+    const QPointF center(x1 + width / 2, y1 + height / 2);
+
+    const QPen grid = gridPen(dark);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(grid.color());
+    for (int ring = 1; ring <= 9; ++ring)
+        painter->drawEllipse(center, radius * ring / 10, radius * ring / 10);
+    painter->setPen(grid);
+    painter->drawEllipse(center, radius, radius);
+
+    for (int i = 0; i < n; ++i) {
+        RadarAxis &axis = m_axes[i];
+        const double angle = axisAngle(i, n);
+        painter->setPen(grid);
+        painter->drawLine(center, pointAt(center, radius, angle));
+        if (m_axisBadges) {
+            QRectF badge(0, 0, boxWidth, boxWidth);
+            badge.moveCenter(pointAt(center, radius + boxWidth / 2, angle));
+            axis.badgeRect = badge;
+            drawAxisBadge(painter, axis, textHeight);
+        } else {
+            painter->setBrush(axis.color);
+            painter->drawEllipse(pointAt(center, radius, angle), 8, 8);
+            const QPointF at = pointAt(center, radius + 16, angle);
+            drawTextAtAngle(painter, angle, at.x(), at.y(), axis.name, boxWidth, textHeight);
+        }
+    }
+
+    const bool selectionValid = m_selectedIndex >= 0 && m_selectedIndex < m_series.size();
+    for (int i = 0; i < m_series.size(); ++i) {
+        if (i != m_selectedIndex)
+            drawSeries(painter, center, radius, m_series.at(i), false, dark, boxWidth, textHeight);
+    }
+    if (selectionValid)
+        drawSeries(painter, center, radius, m_series.at(m_selectedIndex), true, dark, boxWidth,
+                   textHeight);
+    painter->restore();
+}
+
+void RadarDiagramWidget::drawAxisBadge(QPainter *painter, const RadarAxis &axis,
+                                       double textHeight) const
+{
+    if (axis.hover) {
+        QPen pen = painter->pen();
+        pen.setColor(hoverBlue);
+        painter->setPen(pen);
+        painter->setBrush(axis.color.lighter(120));
+    } else {
+        painter->setBrush(axis.color);
+    }
+    painter->drawEllipse(axis.badgeRect);
+    painter->setPen(Qt::white);
+    const int index = int(&axis - m_axes.constData());
+    if (m_selectedIndex >= 0 && m_selectedIndex < m_series.size()) {
+        const double value = m_series.at(m_selectedIndex).values.value(index, 0.0);
+        const QString text =
+            axis.name + QLatin1Char('\n') + QString::number(qRound(value)) + QLatin1Char('%');
+        painter->drawText(axis.badgeRect.adjusted(0, textHeight / 2, 0, 0), Qt::AlignCenter, text);
+    } else {
+        painter->drawText(axis.badgeRect, Qt::AlignCenter, axis.name);
+    }
+}
+
+void RadarDiagramWidget::drawSeries(QPainter *painter, const QPointF &center, double radius,
+                                    const RadarSeries &series, bool selected, bool dark,
+                                    double boxWidth, double boxHeight) const
+{
+    const int n = m_axes.size();
+    QPolygonF polygon;
+    for (int i = 0; i < n; ++i)
+        polygon << pointAt(center, series.values.value(i, 0.0) * radius / 100, axisAngle(i, n));
+    if (!selected) {
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(series.color, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->drawPolygon(polygon);
+        return;
+    }
+    // Each wedge blends from the colour of its later axis to that of its earlier one.
+    painter->setPen(Qt::NoPen);
+    for (int j = 0; j < n; ++j) {
+        const int next = (j + 1) % n;
+        QConicalGradient gradient(center, -((j + 1) * 360.0 / n - 90) - 0.5);
+        QColor from = m_axes.at(next).color;
+        QColor to = m_axes.at(j).color;
+        from.setAlpha(200);
+        to.setAlpha(200);
+        gradient.setColorAt(0, from);
+        gradient.setColorAt(1.0 / n, to);
+        painter->setBrush(gradient);
+        painter->drawPolygon(QPolygonF({ polygon.at(j), polygon.at(next), center }));
+    }
+    if (m_axisBadges)
+        return;
+    painter->setPen(dark ? Qt::white : Qt::black);
+    for (int i = 0; i < n; ++i) {
+        const QString text =
+            QString::number(qRound(series.values.value(i, 0.0))) + QLatin1Char('%');
+        drawTextAtAngle(painter, axisAngle(i, n), polygon.at(i).x(), polygon.at(i).y(), text,
+                        boxWidth, boxHeight);
+    }
+}
+
+QPixmap RadarDiagramWidget::toPixmap(int width, int height, double scale, bool withComments,
+                                     bool withLegend)
+{
+    QSize size(width, height);
+    QPixmap chart = blankChartPicture(&size, QSize(650, 650), scale);
+    // The picture's badge places must not replace those the pointer is tested against.
+    QVector<QRectF> onScreen;
+    for (const RadarAxis &axis : qAsConst(m_axes))
+        onScreen.append(axis.badgeRect);
+    {
+        QPainter painter(&chart);
+        paintChart(&painter, 0, 0, size.width() - 1, size.height() - 1, false);
+    }
+    for (int i = 0; i < m_axes.size(); ++i)
+        m_axes[i].badgeRect = onScreen.at(i);
+    if (!withLegend || !m_legend)
+        return chart;
+    return joinLegendPicture(chart, m_legend, scale, withComments);
+}
+
+bool RadarDiagramWidget::saveImage(const QString &fileName, int width, int height,
+                                   bool withComments, bool withLegend)
+{
+    return toPixmap(width, height, 1.0, withComments, withLegend).save(fileName, "PNG");
+}
+
+void RadarDiagramWidget::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    const QRect rect = contentsRect();
+    paintChart(&painter, rect.left(), rect.top(), rect.right(), rect.bottom(),
+               ThemeManager::instance()->isDark());
+}
+
+void RadarDiagramWidget::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPointF pos(event->pos());
+    for (int i = 0; i < m_axes.size(); ++i) {
+        if (m_axes.at(i).badgeRect.contains(pos)) {
+            emit clicked(i);
+            return;
+        }
+    }
+}
+
+void RadarDiagramWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    const QPointF pos(event->pos());
+    for (RadarAxis &axis : m_axes) {
+        const bool inside = axis.badgeRect.contains(pos);
+        if (inside == axis.hover)
+            continue;
+        axis.hover = inside;
+        updateBadge(axis);
+    }
+}
+
+void RadarDiagramWidget::leaveEvent(QEvent *event)
+{
+    for (RadarAxis &axis : m_axes) {
+        if (!axis.hover)
+            continue;
+        axis.hover = false;
+        updateBadge(axis);
+    }
+    QWidget::leaveEvent(event);
+}
+
+void RadarDiagramWidget::updateBadge(const RadarAxis &axis)
+{
+    const QRectF &r = axis.badgeRect;
+    update(QRect(QPoint(qRound(r.x()) - 2, qRound(r.y()) - 2),
+                 QPoint(qRound(r.x() + r.width()) + 1, qRound(r.y() + r.height()) + 1)));
+}
+
+RadarDiagramWidget *createRadarDiagramWidget(QWidget *container, bool withLegend)
+{
+    auto *chart = new RadarDiagramWidget(container);
+    chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    LegendWidget *legend = nullptr;
+    placeChart(container, chart, withLegend, &legend);
+    if (legend)
+        chart->setLegendWidget(legend);
+    return chart;
+}
