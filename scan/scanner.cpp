@@ -5,43 +5,20 @@
 #include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/deviceparametersmodel.h"
+#include "reports/videoencoder.h"
 #include "web/rpcworker.h"
 
 namespace {
 
 const QString batteryParameter = QStringLiteral("battery");
 constexpr int lowBatteryBelow = 30;
-constexpr int firstGeneration = 1;
-
-bool isFingerMode(ExperimentTypes::Type type)
-{
-    return type == ExperimentTypes::FULL_SCAN || type == ExperimentTypes::STRESSTEST_SCAN
-        || type == ExperimentTypes::ONEFINGER_SCAN;
-}
-
-// A host that gives no web-service calls cannot start experiments: a start is a failed request.
-Scanner::Services completed(Scanner::Services services)
-{
-    if (!services.startExperiment)
-        services.startExperiment = [](int, int &, int, const QString &, const QString &) {
-            return -1;
-        };
-    if (!services.calibrationDue)
-        services.calibrationDue = [](bool, const QString &) { return false; };
-    return services;
-}
 
 } // namespace
 
 Scanner::Scanner(QObject *parent)
     : Scanner(DeviceController::instance(), Services(), parent)
 {
-    // The program's own scanner speaks to the web service and asks the stored calibration dates.
-    auto *rpc = new RPCWorker(this);
-    m_services.startExperiment = [rpc](int cardId, int &expId, int expType, const QString &comments,
-                                       const QString &chipId) {
-        return rpc->startExperiment(cardId, expId, expType, comments, chipId);
-    };
+    // The program's own scanner asks the stored calibration dates.
     DeviceController *device = m_device;
     m_services.calibrationDue = [device](bool offline, const QString &chipId) {
         return Calibrator::lastCalibrationDate(offline, chipId, device->calibrationSupported(),
@@ -52,10 +29,24 @@ Scanner::Scanner(QObject *parent)
 Scanner::Scanner(DeviceController *device, Services services, QObject *parent)
     : QObject(parent)
     , m_device(device)
-    , m_services(completed(std::move(services)))
+    , m_services(std::move(services))
+    , m_rpc(new RPCWorker(this))
+    , m_video(nullptr)
     , m_images(std::make_unique<FingerImageSet>())
     , m_startTime(QDateTime::currentDateTime())
+    , m_checkRecords(10)
 {
+    // Listeners may record or queue the panel states.
+    qRegisterMetaType<Scanner::FingerCheckState>("Scanner::FingerCheckState");
+    m_fingerStates.fill(NO_STATE);
+    // Calls a host leaves out go to the web service.
+    if (!m_services.startExperiment)
+        m_services.startExperiment = [rpc = m_rpc](int cardId, int &expId, int expType,
+                                                   const QString &comments, const QString &chipId) {
+            return rpc->startExperiment(cardId, expId, expType, comments, chipId);
+        };
+    if (!m_services.calibrationDue)
+        m_services.calibrationDue = [](bool, const QString &) { return false; };
     m_captureTimes.loadFromConfig(QStringLiteral("captimes"));
 
     connect(m_device, &DeviceController::connectedChanged, this, &Scanner::deviceConnected);
@@ -71,6 +62,8 @@ Scanner::Scanner(DeviceController *device, Services services, QObject *parent)
     });
     connect(m_device, &DeviceController::autoCleanChanged, this, &Scanner::autoCleanChanged);
     connect(m_device, &DeviceController::ticker, this, &Scanner::ticker);
+    connect(m_device, &DeviceController::imageReady, this, &Scanner::imageReady);
+    connect(m_device, &DeviceController::endSerie, this, &Scanner::endSerie);
     DeviceParametersModel *parameters = m_device->parameters();
     connect(parameters, &QAbstractItemModel::modelReset, this, &Scanner::parametersReload);
     connect(parameters, &QAbstractItemModel::dataChanged, this,
@@ -89,6 +82,9 @@ Scanner::Scanner(DeviceController *device, Services services, QObject *parent)
     parametersReload();
 
     m_recordVideo = AppConfig::instance()->boolValue(QStringLiteral("video/record"), false);
+    m_video = new VideoEncoder(this);
+    buildFpsList();
+    m_fpsActive = m_fpsAll;
 }
 
 Scanner::~Scanner()
@@ -177,6 +173,17 @@ FingerParam *Scanner::fingerParameters() const
     return m_device->fingerParameters();
 }
 
+bool Scanner::isFingerMode(ExperimentTypes::Type type)
+{
+    return type == ExperimentTypes::FULL_SCAN || type == ExperimentTypes::STRESSTEST_SCAN
+        || type == ExperimentTypes::ONEFINGER_SCAN;
+}
+
+bool Scanner::isFirstGenerationDevice() const
+{
+    return m_device->deviceType() == 1;
+}
+
 void Scanner::setCanScan(bool canScan)
 {
     if (m_canScan != canScan) {
@@ -197,8 +204,15 @@ void Scanner::deviceConnected()
     update(m_isWaiting, false, &Scanner::isWaitingChanged);
     update(m_onPreview, false, &Scanner::onPreviewChanged);
     update(m_waitSeconds, 0, &Scanner::waitSecondsChanged);
-    if (m_connected)
-        m_captureTimes.applyDefaults(m_device->deviceType() == firstGeneration ? 1 : 2);
+    if (m_connected) {
+        const bool first = isFirstGenerationDevice();
+        m_captureTimes.applyDefaults(first ? 1 : 2);
+        // First-generation devices cannot take pictures faster than one in five seconds.
+        m_fpsActive.clear();
+        for (const FpsEntry &entry : qAsConst(m_fpsAll))
+            if (!first || entry.msecs >= 5000)
+                m_fpsActive.append(entry);
+    }
 }
 
 void Scanner::startExperiment(ExperimentTypes::Type type)
@@ -267,6 +281,10 @@ bool Scanner::ensureExperiment()
 {
     if (m_expStarted)
         return true;
+    m_envData.clear();
+    m_firstRecordTime = 0;
+    m_lastRecordTime = 0;
+    m_recordCount = 0;
     m_images->clear();
     m_startTime = QDateTime::currentDateTime();
     if (m_offline || m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/devicetype.h"
+#include "analysis/fingerimagecheck.h"
 #include "data/experimenttypes.h"
 #include "data/fingertype.h"
 #include "scan/capturetimes.h"
@@ -8,17 +9,22 @@
 #include <QDate>
 #include <QDateTime>
 #include <QImage>
+#include <QList>
 #include <QModelIndex>
 #include <QObject>
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 class DeviceController;
+class Ellipse;
 class FingerImageSet;
 class FingerParam;
+class RPCWorker;
+class VideoEncoder;
 
 // The capture controller behind the capture page: it mirrors the device controller's state,
 // starts an experiment on the web service (or locally when offline), asks the device for each
@@ -156,15 +162,46 @@ public:
     CaptureTimes &captureTimes() { return m_captureTimes; }
     FingerImageSet *fingerImageSet() const { return m_images.get(); }
     QDateTime startTime() const { return m_startTime; }
+    // The environment records of the running experiment, each after "!expdatasplitter!".
+    QString environmentData() const { return m_envData; }
+    // The offline data file the last calculation wrote (empty when it wrote none).
+    QString lastOfflineFile() const { return m_lastOfflineFile; }
+    // The capture video of the last environment series that recorded one.
+    QString lastVideoFile() const { return m_videoFile; }
 
     // The user-visible text of a failed experiment start.
     static QString startErrorText(int errorCode);
+    // The code of a finger 0..9 in the names of imported pictures ("1R" ... "5L").
+    static QString fingerFileCode(int finger);
+    // A label as it may stand in a record: without record markers and line breaks.
+    static QString cleanLabel(const QString &label);
+
+    Q_INVOKABLE void addLabel(const QString &label);
+    Q_INVOKABLE int captureDelayTime() const;
+    Q_INVOKABLE void setCaptureDelayTime(int interval);
+    Q_INVOKABLE int findFPSIndex(int interval_ms) const;
+    Q_INVOKABLE QStringList fpsList() const;
+    Q_INVOKABLE int fpsInterval(int index) const;
+    Q_INVOKABLE QImage fingerImage(int index) const;
+    // Re-analyses an image for a finger (or a one-finger index) as if it had just been taken.
+    // The ellipse is copied when customEllipse is set; the caller keeps its own.
+    Q_INVOKABLE void editFinger(FingerType::Type finger, int index, const QImage &image,
+                                bool customEllipse, const Ellipse *ellipse);
+    Q_INVOKABLE bool removeFinger(int index);
+    Q_INVOKABLE void recalcFingers();
+    Q_INVOKABLE void import(const QString &directory);
 
 public slots:
     void startExperiment(ExperimentTypes::Type type);
     void reset();
     void scan(int finger);
     void scan();
+    void startSerie(int interval, int numimages, int maxbadimages);
+    void startSerie(int interval, int numimages);
+    void stopSerie();
+    void calculate();
+    void cleanImages();
+    void ellipseUp();
 
 signals:
     void offlineChanged();
@@ -222,17 +259,63 @@ private slots:
     void parametersDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                                const QVector<int> &roles);
     void parametersDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void imageReady(int currentScanId);
+    void endSerie();
+    void importImage();
 
 private:
+    struct FpsEntry
+    {
+        QString text;
+        int numerator = 1;
+        int seconds = 0;
+        int msecs = 0;
+    };
+    struct ImportItem
+    {
+        QString path;
+        FingerType::Type finger = FingerType::FINGER_1R;
+        int index = 0;
+        QImage image;
+        bool customEllipse = false;
+        double cx = 0, cy = 0, axisA = 0, axisB = 0, theta = 0;
+    };
+
     template<typename T>
     void update(T &field, const T &value, void (Scanner::*signal)());
     void setCanScan(bool canScan);
     bool ensureExperiment();
     void setBattery(int value, bool low);
     void setError(const QString &text);
+    static bool isFingerMode(ExperimentTypes::Type type);
+    bool isFirstGenerationDevice() const;
+
+    // Finger images (scannerfingers.cpp).
+    void handleFingerImage();
+    void storeAndUploadFinger();
+    QString descriptionText(int index) const;
+    void checkFingerSet();
+    bool hasEnoughImages() const;
+    void scheduleImport();
+    // Every stored image with its finger, index and stored ellipse (no custom ellipse).
+    QList<ImportItem> storedImages() const;
+    // Series and environment (scannerseries.cpp).
+    void buildFpsList();
+    bool beginSerie();
+    void handleEnvironmentImage();
+    void appendEnvironmentRecord(const QDateTime &time, int area, double midIntensity);
+    void appendEnvironmentText(const QString &record);
+    void startVideo();
+    void addVideoFrame();
+    void stopVideo();
+    // Import and calculation (scannerimport.cpp).
+    void importFinger(int finger, const QString &directory);
+    bool storeOffline(QString &fileName);
 
     DeviceController *m_device;
     Services m_services;
+    RPCWorker *m_rpc;
+    VideoEncoder *m_video;
     std::unique_ptr<FingerImageSet> m_images;
     CaptureTimes m_captureTimes;
     QDateTime m_startTime;
@@ -274,6 +357,21 @@ private:
     bool m_batteryPresent = false;
     int m_battery = 0;
     bool m_lowBattery = false;
+
+    QString m_envData;
+    qint64 m_firstRecordTime = 0;
+    qint64 m_lastRecordTime = 0;
+    int m_recordCount = 0;
+    int m_serieImageCount = 0;
+    std::array<FingerCheckState, 10> m_fingerStates;
+    QVector<FingerCheckData> m_checkRecords;
+    QList<FpsEntry> m_fpsAll;
+    QList<FpsEntry> m_fpsActive;
+    QList<ImportItem> m_importQueue;
+    bool m_importSerie = false; // an environment import stands in for a device series
+    QSize m_videoSize;
+    QString m_videoFile;
+    QString m_lastOfflineFile;
 };
 
 // The type of the device connected to the process-wide device controller, for the capture page.

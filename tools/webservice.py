@@ -17,6 +17,10 @@ stop it cleanly. Accounts live in DIR/service.sqlite and survive a restart; one 
 created on first start (login "demo", password "demo"). Files to download are read from
 DIR/files/<login>/<experiment id>.lvd and .json.
 
+Tests may script answers the service never gives by itself: DIR/answers.json maps a method name
+to the result it then returns (after the login check), e.g. {"exp_startExperiment":
+{"errorcode": 6}}.
+
 Other parts of the program add the methods they call with the @rpc_method decorator. Values this
 service "calculates" are plain stand-ins derived from the uploaded data, never real results.
 
@@ -345,6 +349,9 @@ def exp_start_experiment(service, account, params):
     exp_type = int_param(params, "exptype")
     comments = text_param(params, "comments")
     chip_id = text_param(params, "chipid")
+    if not service.store.execute("SELECT id FROM cards WHERE id = ? AND login = ?",
+                                 (card_id, account["login"])):
+        return {"errorcode": ERR_NOT_FOUND}
     with service.store.lock, service.store.db:
         cursor = service.store.db.execute(
             "INSERT INTO experiments (login, cardid, exptype, comments, chipid) VALUES (?, ?, ?, ?, ?)",
@@ -396,6 +403,10 @@ def exp_calc_exp(service, account, params):
     exp_id, experiment = experiment_int_call(service, account, params)
     if experiment is None:
         return ERR_NOT_FOUND
+    # Nothing to calculate without a finger (or the uploaded data of a whole run).
+    if not experiment["expdata"] and not service.store.execute(
+            "SELECT num FROM fingers WHERE expid = ?", (exp_id,)):
+        return ERR_BAD_DATA
     service.store.execute("UPDATE experiments SET calculated = 1 WHERE id = ?", (exp_id,))
     return ERR_OK
 
@@ -535,7 +546,20 @@ class Service:
         account, failure = self.check_login(params)
         if failure is not None:
             return failure
+        scripted = self.scripted_answer(message["method"])
+        if scripted is not None:
+            return scripted
         return method(self, account, params)
+
+    def scripted_answer(self, method):
+        """Test hook: DIR/answers.json may name methods and the result each is to give in
+        place of its own (for answers the service never gives by itself)."""
+        try:
+            with open(os.path.join(self.store.folder, "answers.json"), "rb") as handle:
+                table = json.loads(handle.read().decode("utf-8"))
+        except (OSError, ValueError):
+            return None
+        return table.get(method) if isinstance(table, dict) else None
 
 
 def make_handler(service):

@@ -1,23 +1,15 @@
-#include "../device/devicetestenv.h"
+#include "scannertestenv.h"
+
 #include "data/fingerimageset.h"
-#include "device/zovemulator.h"
-#include "device/zovhardwareemulator.h"
-#include "devicecontrol/devicecontroller.h"
-#include "devicecontrol/deviceparametersmodel.h"
-#include "scan/scanner.h"
+#include "data/fingerparam.h"
 #include "scan/ellipse.h"
+#include "scan/scanner.h"
 
 #include <QtTest>
 
-namespace {
+using scantest::emulatorOptions;
 
-DeviceWorker::Options emulatorOptions()
-{
-    DeviceWorker::Options options;
-    options.transports = [] { return QList<ZovHardware *> { new ZovHardwareEmulator }; };
-    options.searchInterval = 10;
-    return options;
-}
+namespace {
 
 // The web service's experiment start as a test scripts it: every call is recorded.
 struct FakeService
@@ -59,63 +51,99 @@ private slots:
     }
     void cleanup() { m_env.reset(); }
 
+    void initTestCase() { QVERIFY2(m_web.start(), qPrintable(m_web.service().errors())); }
+    void cleanupTestCase() { m_web.stop(); }
+
+    // The service's answers to an experiment start, and what the user sees of each.
     void startErrors_data()
     {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("answer"); // the service's scripted answer, if any
+        QTest::addColumn<int>("card"); // 0: the demo card
+        QTest::addColumn<bool>("deadServer");
         QTest::addColumn<QString>("error"); // empty: started
-        QTest::newRow("started") << 0 << 41 << QString();
-        QTest::newRow("no id") << 0 << -1
-                               << "Can't create experiment on server, please contact "
-                                  "administrator.";
-        QTest::newRow("id 0") << 0 << 0
-                              << "Can't create experiment on server, please contact "
-                                 "administrator.";
-        QTest::newRow("login") << 1 << 0 << "Invalid login or password. Please try again.";
-        QTest::newRow("password") << 2 << 0 << "Incorrect password, please try again.";
-        QTest::newRow("access") << 6 << 0 << "Access denied.";
-        QTest::newRow("no network") << -1 << 0 << "Please check internet connection.";
-        QTest::newRow("unknown") << 17 << 0
-                                 << "The server refused to create the experiment (error 17).";
+        const QString demo = QStringLiteral("demo");
+        QTest::newRow("0: started") << demo << demo << QByteArray() << 0 << false << QString();
+        QTest::newRow("0 without an id")
+            << demo << demo << QByteArray(R"({"errorcode": 0, "retid": 0})") << 0 << false
+            << "Can't create experiment on server, please contact administrator.";
+        QTest::newRow("1: unknown login") << "nobody" << demo << QByteArray() << 0 << false
+                                          << "Invalid login or password. Please try again.";
+        QTest::newRow("2: wrong password") << demo << "wrong" << QByteArray() << 0 << false
+                                           << "Incorrect password, please try again.";
+        QTest::newRow("6: access denied")
+            << demo << demo << QByteArray(R"({"errorcode": 6})") << 0 << false << "Access denied.";
+        QTest::newRow("-1: no service")
+            << demo << demo << QByteArray() << 0 << true << "Please check internet connection.";
+        QTest::newRow("3: unknown card")
+            << demo << demo << QByteArray() << 424242 << false
+            << "The server refused to create the experiment (error 3).";
     }
     void startErrors()
     {
-        QFETCH(int, code);
-        QFETCH(int, id);
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, card);
+        QFETCH(bool, deadServer);
         QFETCH(QString, error);
         DeviceController device(emulatorOptions());
-        connectEmulator(device);
-        Scanner scanner(&device, m_service.services());
-        scanner.setCardId(12);
+        QVERIFY(scantest::connectEmulator(device));
+        m_web.use();
+        const int demoCard = m_web.demoCard();
+        QVERIFY(demoCard > 0);
 
-        // A previous experiment that started: its id must not survive a failed start.
-        m_service.id = 40;
-        QSignalSpy firstImage(&device, &DeviceController::imageReady);
-        scanner.startExperiment(ExperimentTypes::FULL_SCAN);
-        scanner.scan();
-        QCOMPARE(scanner.expId(), 40);
-        QTRY_COMPARE(firstImage.count(), 1); // answered before the next start
-        QTRY_VERIFY(!device.busy());
+        // The account's sources are made with the scanner: log in as the row says first.
+        const bool goodLogin = login == QLatin1String("demo") && password == QLatin1String("demo");
+        if (!goodLogin)
+            m_web.use(login, password);
+        Scanner scanner(&device, Scanner::Services());
+        scanner.setOffline(true); // the first experiment's finger stays local
+        scanner.setCardId(demoCard);
 
-        m_service.code = code;
-        m_service.id = id;
+        int firstId = 0;
+        if (goodLogin) {
+            // A previous experiment that started: its id must not survive a failed start.
+            scanner.setOffline(false);
+            scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+            scanner.scan();
+            firstId = scanner.expId();
+            QVERIFY(firstId > 0);
+            QTRY_VERIFY(!scanner.scanning()); // answered before the next start
+            QTRY_VERIFY(!device.busy());
+        }
+        scanner.setOffline(false);
+        if (!answer.isEmpty())
+            m_web.setAnswers({ { QStringLiteral("exp_startExperiment"),
+                                 QJsonDocument::fromJson(answer).object() } });
+        if (deadServer)
+            scantest::ServiceFixture::useDeadServer();
+        if (card)
+            scanner.setCardId(card);
+
         scanner.startExperiment(ExperimentTypes::FULL_SCAN);
         QVERIFY(scanner.canScan());
         QSignalSpy idChanged(&scanner, &Scanner::expIdChanged);
-        QSignalSpy getImage(&device, &DeviceController::imageReady);
+        QSignalSpy ready(&device, &DeviceController::imageReady);
         scanner.scan();
-        QCOMPARE(m_service.calls, 2);
-        QCOMPARE(m_service.lastCard, 12);
-        QCOMPARE(m_service.lastType, int(ExperimentTypes::FULL_SCAN));
-        QCOMPARE(m_service.lastChip, device.chipId());
         QCOMPARE(idChanged.count(), 1);
         if (error.isEmpty()) {
             QVERIFY(scanner.expStarted());
-            QCOMPARE(scanner.expId(), id);
+            QVERIFY(scanner.expId() > firstId);
+            const QJsonArray rows = m_web.query(
+                QStringLiteral("SELECT cardid, exptype, chipid FROM experiments WHERE id = ?"),
+                { QString::number(scanner.expId()) });
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.at(0)[QStringLiteral("cardid")].toInt(), demoCard);
+            QCOMPARE(rows.at(0)[QStringLiteral("exptype")].toInt(),
+                     int(ExperimentTypes::FULL_SCAN));
+            QCOMPARE(rows.at(0)[QStringLiteral("chipid")].toString(), device.chipId());
             QVERIFY(!scanner.isError());
             QVERIFY(scanner.scanning());
             QVERIFY(!scanner.canScan());
-            QTRY_COMPARE(getImage.count(), 1); // the capture was asked for
+            QTRY_COMPARE(ready.count(), 1); // the capture was asked for
+            QTRY_VERIFY(!scanner.scanning());
         } else {
             QVERIFY(!scanner.expStarted());
             QCOMPARE(scanner.expId(), 0);
@@ -293,24 +321,49 @@ private slots:
     void resetKeepsImagesUntilTheNextScan()
     {
         DeviceController device(emulatorOptions());
-        connectEmulator(device);
-        m_service.id = 5;
-        Scanner scanner(&device, m_service.services());
+        QVERIFY(scantest::connectEmulator(device));
+        m_web.use();
+        Scanner scanner(&device, Scanner::Services());
+        scanner.setCardId(m_web.demoCard());
         scanner.startExperiment(ExperimentTypes::FULL_SCAN);
         scanner.scan();
         QVERIFY(scanner.expStarted());
-        Ellipse ellipse;
-        scanner.fingerImageSet()->setFinger(0, 0, &ellipse,
-                                            QImage(4, 4, QImage::Format_Grayscale8));
+        const int firstId = scanner.expId();
+        QTRY_VERIFY(!scanner.scanning());
         QTRY_VERIFY(!device.busy());
+        QCOMPARE(scanner.fingerImageSet()->count(), 1);
         scanner.reset();
         QVERIFY(!scanner.expStarted());
         QCOMPARE(scanner.currentMode(), ExperimentTypes::FULL_SCAN);
         QCOMPARE(scanner.fingerImageSet()->count(), 1);
-        m_service.id = 6;
         scanner.scan();
-        QCOMPARE(scanner.expId(), 6);
+        QVERIFY(scanner.expId() > firstId);
         QCOMPARE(scanner.fingerImageSet()->count(), 0);
+        QTRY_VERIFY(!scanner.scanning());
+    }
+
+    // After each finger the scanner waits for the device's energy to come back.
+    void energyWaitBetweenFingers()
+    {
+        DeviceController device(emulatorOptions());
+        QVERIFY(scantest::connectEmulator(device));
+        Scanner scanner(&device, Scanner::Services());
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+        scanner.captureTimes().setEnergyWaitTime(5000); // after the device's own defaults
+        QSignalSpy stored(&scanner, &Scanner::endUploadFinger);
+        scanner.scan();
+        QTRY_COMPARE(stored.count(), 1);
+        QVERIFY(scanner.isWaiting());
+        QVERIFY(!scanner.canScan());
+        QCOMPARE(scanner.currentFinger(), FingerType::FINGER_2R);
+        emit device.ticker(3);
+        QCOMPARE(scanner.waitSeconds(), 2);
+        QVERIFY(scanner.isWaiting());
+        QVERIFY(!scanner.canScan());
+        emit device.ticker(5);
+        QVERIFY(!scanner.isWaiting());
+        QVERIFY(scanner.canScan());
     }
 
     void timingsAreSavedWithTheScanner()
@@ -323,27 +376,69 @@ private slots:
         QCOMPARE(m_env->storedValue("captimes/numSkipTime").toInt(), 42000);
     }
 
-    void fullScanOnTheEmulator()
+    // Emulator and local service: a whole full scan, stored, uploaded, checked and calculated.
+    void fullScanEndToEnd()
     {
         DeviceController device(emulatorOptions());
-        connectEmulator(device);
-        m_service.id = 77;
-        Scanner scanner(&device, m_service.services());
+        QVERIFY(scantest::connectEmulator(device));
+        m_web.use();
+        Scanner scanner(&device, Scanner::Services());
+        scanner.setCardId(m_web.demoCard());
         scanner.startExperiment(ExperimentTypes::FULL_SCAN);
-        QSignalSpy ready(&device, &DeviceController::imageReady);
+        QSignalSpy uploaded(&scanner, &Scanner::endUploadFinger);
+        QSignalSpy received(&scanner, &Scanner::imageReceived);
+        QSignalSpy panels(&scanner, &Scanner::panelStateChanged);
+        QList<int> areas;
+        connect(&scanner, &Scanner::imageReceived, this,
+                [&] { areas.append(scanner.fingerParameters()->area()); });
         for (int finger = 0; finger < 10; ++finger) {
-            QTRY_VERIFY(!device.busy());
-            scanner.setCurrentFinger(FingerType::Type(finger));
+            QTRY_VERIFY(scanner.canScan());
+            // The scanner walks the fingers itself.
+            QCOMPARE(int(scanner.currentFinger()), finger);
             QCOMPARE(int(device.currentFinger()), finger);
-            scanner.scan(finger);
-            QTRY_COMPARE(ready.count(), finger + 1);
-            QCOMPARE(ready.last().first().toInt(), 0);
-            QCOMPARE(scanner.image().size(), QSize(370, 285));
-            QVERIFY(scanner.imageDateTime().isValid());
-            QCOMPARE(scanner.imageDateTimeT(), uint(scanner.imageDateTime().toSecsSinceEpoch()));
+            scanner.scan();
+            QTRY_COMPARE(uploaded.count(), finger + 1);
+            QCOMPARE(uploaded.last().at(0).toInt(), finger);
+            QCOMPARE(uploaded.last().at(1).toBool(), false);
+            QCOMPARE(received.last().at(0).toInt(), finger);
         }
-        QCOMPARE(m_service.calls, 1); // one experiment for all ten fingers
-        QCOMPARE(scanner.expId(), 77);
+        QCOMPARE(int(scanner.currentFinger()), 9); // stays at the left little finger
+        QCOMPARE(scanner.fingerImageSet()->indexes(),
+                 (QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+        QCOMPARE(scanner.fingerImage(3).size(), QSize(370, 285));
+        // Every capture came with its analysis.
+        QCOMPARE(areas.size(), 10);
+        for (int area : qAsConst(areas))
+            QVERIFY(area > 0);
+        QVERIFY(scanner.canAnalyze());
+        // After the tenth finger the check re-reports all ten panels.
+        QVERIFY(panels.count() >= 20);
+
+        const QString expId = QString::number(scanner.expId());
+        const QJsonArray fingers = m_web.query(
+            QStringLiteral(
+                "SELECT num, width, height, adddata FROM fingers WHERE expid = ? ORDER BY num"),
+            { expId });
+        QCOMPARE(fingers.size(), 10);
+        for (int i = 0; i < 10; ++i) {
+            const QJsonObject row = fingers.at(i).toObject();
+            QCOMPARE(row[QStringLiteral("num")].toInt(), i);
+            QCOMPARE(row[QStringLiteral("width")].toInt(), 370);
+            QVERIFY(row[QStringLiteral("adddata")].toString().startsWith(
+                QStringLiteral("device{type=")));
+        }
+
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        scanner.calculate();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(0).toBool(), false);
+        QVERIFY(!scanner.expStarted());
+        QCOMPARE(
+            m_web
+                .query(QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), { expId })
+                .at(0)[QStringLiteral("calculated")]
+                .toInt(),
+            1);
     }
 
 private:
@@ -356,6 +451,7 @@ private:
 
     std::unique_ptr<DeviceTestEnv> m_env;
     FakeService m_service;
+    scantest::ServiceFixture m_web;
 };
 
 QTEST_MAIN(tst_Scanner)
