@@ -11,7 +11,7 @@
 inline QString pngHeader(const QString &file)
 {
     QProcess python;
-    python.start("python3",
+    python.start("/usr/bin/python3",
                  { "-c",
                    "import struct,sys\n"
                    "d=open(sys.argv[1],'rb').read()\n"

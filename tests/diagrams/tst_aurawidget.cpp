@@ -1,11 +1,12 @@
+#include "chartplacementcheck.h"
 #include "auratesttools.h"
+#include "chartpicturetools.h"
 
 #include "diagrams/aurawidget.h"
 #include "diagrams/aurawidgetprivate.h"
 #include "diagrams/chartpalette.h"
 #include "diagrams/legendwidget.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -544,22 +545,9 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("field.png"));
         QVERIFY(chart->saveImage(file, 600, 300, false, false, ImagePaletteOld));
-        QProcess python;
-        python.start(
-            QStringLiteral("/usr/bin/python3"),
-            { QStringLiteral("-c"),
-              QStringLiteral("import struct,sys\n"
-                             "d=open(sys.argv[1],'rb').read(24)\n"
-                             "assert d[:8]==b'\\x89PNG\\r\\n\\x1a\\n' and d[12:16]==b'IHDR'\n"
-                             "print(*struct.unpack('>II',d[16:24]))"),
-              file });
-        QVERIFY(python.waitForFinished(30000));
-        QCOMPARE(python.exitCode(), 0);
-        const QStringList size =
-            QString::fromLatin1(python.readAllStandardOutput()).split(QLatin1Char(' '));
-        QCOMPARE(size.value(0).toInt(),
-                 chart->toPixmap(600, 300, false, 1, true, false, ImagePaletteOld).width());
-        QCOMPARE(size.value(1).trimmed().toInt(), 300);
+        QCOMPARE(pngHeader(file),
+                 QStringLiteral("%1 300").arg(
+                     chart->toPixmap(600, 300, false, 1, true, false, ImagePaletteOld).width()));
         QVERIFY(!chart->saveImage(dir.filePath(QStringLiteral("missing/field.png")), 600, 300,
                                   false, false, ImagePaletteOld));
     }
@@ -590,16 +578,12 @@ private slots:
         QCOMPARE(chart->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         QCOMPARE(chart->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
         QWidget *placed = inner->itemAt(0)->widget();
-        if (!withLegend) {
-            QCOMPARE(placed, chart);
-            QVERIFY(!chart->legendWidget());
+        QSplitter *splitter = nullptr;
+        const QString fault =
+            chartPlacementFault(placed, chart, chart->legendWidget(), withLegend, &splitter);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        if (!withLegend)
             return;
-        }
-        auto *splitter = qobject_cast<QSplitter *>(placed);
-        QVERIFY(splitter);
-        QCOMPARE(splitter->widget(0), chart);
-        QVERIFY(chart->legendWidget());
-        QVERIFY(splitter->widget(1)->isAncestorOf(chart->legendWidget()));
         container.resize(1210, 600);
         container.show();
         QVERIFY(QTest::qWaitForWindowExposed(&container));

@@ -1,3 +1,4 @@
+#include "chartplacementcheck.h"
 #include "app/appconfig.h"
 #include "app/thememanager.h"
 #include "data/datafile.h"
@@ -423,15 +424,12 @@ void TestChakraWidget::builder()
     QCOMPARE(chart->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(chart->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     QWidget *placed = layout->itemAt(1)->widget();
-    if (!withLegend) {
-        QCOMPARE(placed, chart);
-        QVERIFY(!chart->legendWidget());
+    QSplitter *splitter = nullptr;
+    const QString fault =
+        chartPlacementFault(placed, chart, chart->legendWidget(), withLegend, &splitter);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (!withLegend)
         return;
-    }
-    auto *splitter = qobject_cast<QSplitter *>(placed);
-    QVERIFY(splitter);
-    QCOMPARE(splitter->widget(0), chart);
-    QVERIFY(splitter->widget(1)->isAncestorOf(chart->legendWidget()));
     QCOMPARE(splitter->handleWidth(), 7);
     QVERIFY(!splitter->childrenCollapsible());
     container.resize(1200 + splitter->handleWidth(), 500);

@@ -1,13 +1,14 @@
+#include "chartplacementcheck.h"
 #include "diagrams/chartpalette.h"
 #include "diagrams/diagramwidget.h"
 #include "diagrams/diagramwidgetprivate.h"
 #include "diagrams/legendpainting.h"
 #include "diagrams/legendwidget.h"
+#include "chartpicturetools.h"
 #include "organdiagramfixture.h"
 
 #include <QAction>
 #include <QGridLayout>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -17,22 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-// Width and height of a PNG file as python3 reads its header, independently of Qt.
-QString pngSize(const QString &file)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 { QStringLiteral("-c"),
-                   QStringLiteral("import struct,sys\n"
-                                  "d=open(sys.argv[1],'rb').read()\n"
-                                  "assert d[:8]==b'\\x89PNG\\r\\n\\x1a\\n' and d[12:16]==b'IHDR'\n"
-                                  "print('%dx%d' % struct.unpack('>II',d[16:24]))"),
-                   file });
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return QString();
-    return QString::fromLatin1(python.readAllStandardOutput()).trimmed();
-}
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject
@@ -197,15 +182,12 @@ private slots:
         QCOMPARE(widget->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
         QCOMPARE(layout->count(), 3);
         QWidget *placed = layout->itemAt(expectedIndex)->widget();
-        if (!withLegend) {
-            QCOMPARE(placed, widget);
-            QVERIFY(!widget->legendWidget());
+        QSplitter *splitter = nullptr;
+        const QString fault =
+            chartPlacementFault(placed, widget, widget->legendWidget(), withLegend, &splitter);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        if (!withLegend)
             return;
-        }
-        auto *splitter = qobject_cast<QSplitter *>(placed);
-        QVERIFY(splitter);
-        QCOMPARE(splitter->widget(0), widget);
-        QVERIFY(splitter->widget(1)->isAncestorOf(widget->legendWidget()));
         container.resize(1200, 500);
         container.show();
         QVERIFY(QTest::qWaitForWindowExposed(&container));
@@ -384,7 +366,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString file = dir.filePath(QStringLiteral("organs.png"));
         QVERIFY(widget->saveImage(file, 900, 400, false));
-        QCOMPARE(pngSize(file), QStringLiteral("%1x400").arg(900 + 10 + legend.width()));
+        QCOMPARE(pngHeader(file), QStringLiteral("%1 400").arg(900 + 10 + legend.width()));
 
         QVERIFY(!widget->saveImage(dir.filePath(QStringLiteral("missing/organs.png")), 900, 400,
                                    false));

@@ -1,3 +1,4 @@
+#include "chartplacementcheck.h"
 #include "app/thememanager.h"
 #include "data/datafile.h"
 #include "chartpicturetools.h"
@@ -391,17 +392,13 @@ void TestRadarDiagramWidget::builder()
     QCOMPARE(chart->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(chart->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     QWidget *placed = layout->itemAt(1)->widget();
-    if (!withLegend) {
-        QCOMPARE(placed, chart);
-        QVERIFY(!chart->legendWidget());
+    QSplitter *splitter = nullptr;
+    const QString fault =
+        chartPlacementFault(placed, chart, chart->legendWidget(), withLegend, &splitter);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (!withLegend)
         return;
-    }
-    auto *splitter = qobject_cast<QSplitter *>(placed);
-    QVERIFY(splitter);
-    QCOMPARE(splitter->widget(0), chart);
     LegendWidget *legend = chart->legendWidget();
-    QVERIFY(legend);
-    QVERIFY(splitter->widget(1)->isAncestorOf(legend));
     QVERIFY(chart->addEnneagram(&m_ann, "Ann"));
     QVERIFY(chart->addEnneagram(&m_bob, "Bob"));
     chart->updateLegend();

@@ -1,3 +1,4 @@
+#include "chartplacementcheck.h"
 #include "data/datafile.h"
 #include "diagrams/hzonesbarwidget.h"
 #include "diagrams/hzonesbarzone.h"
@@ -411,17 +412,13 @@ void TestSEBContainerWidget::builder()
     QCOMPARE(area->frameShape(), QFrame::NoFrame);
 
     QWidget *placed = layout->itemAt(position)->widget();
-    if (!withLegend) {
-        QCOMPARE(placed, area);
-        QCOMPARE(bars->legendWidget(), nullptr);
+    QSplitter *splitter = nullptr;
+    const QString fault =
+        chartPlacementFault(placed, area, bars->legendWidget(), withLegend, &splitter);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (!withLegend)
         return;
-    }
-    auto *splitter = qobject_cast<QSplitter *>(placed);
-    QVERIFY(splitter);
-    QCOMPARE(splitter->widget(0), area);
     LegendWidget *legend = bars->legendWidget();
-    QVERIFY(legend);
-    QVERIFY(splitter->widget(1)->isAncestorOf(legend));
     for (HZonesBarWidget *bar :
          { bars->energyBar(), bars->balanceBar(), bars->resilienceBar(), bars->energyReserveBar() })
         QCOMPARE(bar->legendWidget(), legend);

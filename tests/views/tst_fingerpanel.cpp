@@ -13,6 +13,7 @@
 #include "views/fingerpanel.h"
 
 #include "../analysis/syntheticframes.h"
+#include "../diagrams/chartpicturetools.h"
 
 #include <QFile>
 #include <QPainter>
@@ -55,10 +56,7 @@ std::unique_ptr<FingerParam> analysedFinger(int finger)
 class PaintCounter : public QObject
 {
 public:
-    explicit PaintCounter(QWidget *widget)
-    {
-        widget->installEventFilter(this);
-    }
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
     int count = 0;
 
 protected:
@@ -121,35 +119,20 @@ QImage flatPicture(int width, int height, int level)
     return image;
 }
 
-// The PNG header of a file, read by python3: "width height" or an empty text.
-QString pngSize(const QString &path)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 { QStringLiteral("-c"),
-                   QStringLiteral("import struct, sys\n"
-                                  "d = open(sys.argv[1], 'rb').read(24)\n"
-                                  "assert d[:8] == b'\\x89PNG\\r\\n\\x1a\\n' and d[12:16] == b'IHDR'\n"
-                                  "print('%d %d' % struct.unpack('>II', d[16:24]))\n"),
-                   path });
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return QString();
-    return QString::fromLatin1(python.readAllStandardOutput()).trimmed();
-}
-
 // The values python3's own ini reader finds in one group of an ini file, "key=value" joined by
 // blanks in key order.
 QString iniGroup(const QString &path, const QString &group)
 {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 { QStringLiteral("-c"),
-                   QStringLiteral("import configparser, sys\n"
-                                  "p = configparser.RawConfigParser()\n"
-                                  "p.optionxform = str\n"
-                                  "p.read(sys.argv[1])\n"
-                                  "print(' '.join('%s=%s' % kv for kv in sorted(p.items(sys.argv[2]))))\n"),
-                   path, group });
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        { QStringLiteral("-c"),
+          QStringLiteral("import configparser, sys\n"
+                         "p = configparser.RawConfigParser()\n"
+                         "p.optionxform = str\n"
+                         "p.read(sys.argv[1])\n"
+                         "print(' '.join('%s=%s' % kv for kv in sorted(p.items(sys.argv[2]))))\n"),
+          path, group });
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
         return QString();
     return QString::fromLatin1(python.readAllStandardOutput()).trimmed();
@@ -205,8 +188,8 @@ private slots:
         QTest::newRow("noImageFile") << QByteArray("noImageFile") << QVariant(":/x.svg") << true;
         QTest::newRow("overrideFingerName")
             << QByteArray("overrideFingerName") << QVariant("Probe") << true;
-        QTest::newRow("panelState") << QByteArray("panelState")
-                                    << QVariant::fromValue(Scanner::IMG_OK) << true;
+        QTest::newRow("panelState")
+            << QByteArray("panelState") << QVariant::fromValue(Scanner::IMG_OK) << true;
         QTest::newRow("showSectors") << QByteArray("showSectors") << QVariant(false) << true;
         QTest::newRow("active") << QByteArray("active") << QVariant(true) << true;
         QTest::newRow("showContours") << QByteArray("showContours") << QVariant(true) << true;
@@ -216,8 +199,8 @@ private slots:
         QTest::newRow("showFingerName") << QByteArray("showFingerName") << QVariant(false) << true;
         QTest::newRow("showImagePalette")
             << QByteArray("showImagePalette") << QVariant::fromValue(ImagePaletteOld) << true;
-        QTest::newRow("noiseLevel") << QByteArray("noiseLevel") << QVariant::fromValue(quint8(40))
-                                    << false;
+        QTest::newRow("noiseLevel")
+            << QByteArray("noiseLevel") << QVariant::fromValue(quint8(40)) << false;
     }
 
     // Every property signals and repaints on a real change only; the noise level never repaints.
@@ -351,9 +334,9 @@ private slots:
     void factoryWithoutReceiverConnectsNothing()
     {
         QWidget parent;
-        FingerPanel *panel = FingerPanel::create(&parent, FingerType::FINGER_1R, nullptr,
-                                                 SLOT(onClicked(FingerType::Type)),
-                                                 SLOT(onEdit(FingerType::Type)));
+        FingerPanel *panel =
+            FingerPanel::create(&parent, FingerType::FINGER_1R, nullptr,
+                                SLOT(onClicked(FingerType::Type)), SLOT(onEdit(FingerType::Type)));
         QVERIFY(!panel->isEditButtonVisible());
         QSignalSpy spy(panel, &FingerPanel::clicked);
         QTest::mouseClick(panel, Qt::LeftButton);
@@ -364,9 +347,9 @@ private slots:
     {
         QWidget parent;
         Receiver receiver;
-        FingerPanel *panel = FingerPanel::create(&parent, FingerType::FINGER_1R, &receiver,
-                                                 nullptr, SLOT(onEdit(FingerType::Type)),
-                                                 SLOT(onRemove(FingerType::Type)));
+        FingerPanel *panel =
+            FingerPanel::create(&parent, FingerType::FINGER_1R, &receiver, nullptr,
+                                SLOT(onEdit(FingerType::Type)), SLOT(onRemove(FingerType::Type)));
         panel->resize(150, 190);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
@@ -476,7 +459,8 @@ private slots:
 
         QCOMPARE(panel.sectors().size(), 2);
         QCOMPARE(panel.sectors().at(1).name,
-                 QStringLiteral("Caf") + QChar(0xE9) + QLatin1Char(' ') + QString(144, QLatin1Char('x')));
+                 QStringLiteral("Caf") + QChar(0xE9) + QLatin1Char(' ')
+                     + QString(144, QLatin1Char('x')));
         const std::vector<SectorResult> records = panel.currentSectors();
         QCOMPARE(records.size(), std::size_t(2));
         QCOMPARE(records[0].StartAngle, 0.0);
@@ -931,7 +915,8 @@ private slots:
         QCOMPARE(image.pixel(105, 105), plain.pixel(105, 105));
         // Elsewhere 230 of 255 of the cover over the picture.
         const auto veiled = [cover](int below) { return (below * 25 + cover * 230) / 255; };
-        for (const QPoint &p : { QPoint(50, 50), QPoint(150, 50), QPoint(50, 150), QPoint(95, 105) }) {
+        for (const QPoint &p :
+             { QPoint(50, 50), QPoint(150, 50), QPoint(50, 150), QPoint(95, 105) }) {
             const QRgb under = plain.pixel(p);
             const QRgb over = image.pixel(p);
             const QString where = QStringLiteral("(%1, %2): %3 over %4")
@@ -1202,7 +1187,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("finger.png"));
         QVERIFY(panel.saveImage(path, true));
         const QPixmap expected = panel.renderPixmap(true);
-        QCOMPARE(pngSize(path), QStringLiteral("%1 %2").arg(expected.width()).arg(expected.height()));
+        QCOMPARE(pngHeader(path),
+                 QStringLiteral("%1 %2").arg(expected.width()).arg(expected.height()));
         QVERIFY(expected.height() > frameHeight);
         const QString keep = qEnvironmentVariable("FINGERPANEL_KEEP_RENDERS");
         if (!keep.isEmpty()) {
