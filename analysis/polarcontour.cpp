@@ -85,29 +85,6 @@ private:
     std::int64_t m_error;
 };
 
-// Angle, cosine and sine of the rays k * 2 pi / 360, computed once.
-struct RayDirections
-{
-    std::array<double, kContourRays> angle;
-    std::array<double, kContourRays> cosine;
-    std::array<double, kContourRays> sine;
-};
-
-const RayDirections &rayDirections()
-{
-    static const RayDirections directions = [] {
-        RayDirections d;
-        for (int k = 0; k < kContourRays; ++k) {
-            const double a = double(k) * 2.0 * kPi / 360.0;
-            d.angle[std::size_t(k)] = a;
-            d.cosine[std::size_t(k)] = std::cos(a);
-            d.sine[std::size_t(k)] = std::sin(a);
-        }
-        return d;
-    }();
-    return directions;
-}
-
 inline int wrapRay(int k)
 {
     k %= kContourRays;
@@ -132,6 +109,21 @@ int clampedCount(const GlowContour &contour, int rayCount)
 }
 
 } // namespace
+
+const RayDirections &rayDirections()
+{
+    static const RayDirections directions = [] {
+        RayDirections d;
+        for (int k = 0; k < kContourRays; ++k) {
+            const double a = double(k) * 2.0 * kPi / 360.0;
+            d.angle[std::size_t(k)] = a;
+            d.cosine[std::size_t(k)] = std::cos(a);
+            d.sine[std::size_t(k)] = std::sin(a);
+        }
+        return d;
+    }();
+    return directions;
+}
 
 int clipOutcode(int x, int y, int width, int height)
 {

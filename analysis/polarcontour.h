@@ -29,6 +29,15 @@ struct ContourParams
     int ellipseMargin = 4;
 };
 
+// Angle, cosine and sine of the traced rays, ray k at k * 2 pi / 360: computed once.
+struct RayDirections
+{
+    std::array<double, kContourRays> angle;
+    std::array<double, kContourRays> cosine;
+    std::array<double, kContourRays> sine;
+};
+const RayDirections &rayDirections();
+
 // Traces the contour around (trunc(CX), trunc(CY)) of the record: fills contour, CountourSize (360,
 // or 0 when fewer than 2 rays find the glow), MaxDistance and the filtered histogram.
 void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
