@@ -607,17 +607,22 @@ bool insideOuterContour(const GlowContour &contour, int rayCount, int dx, int dy
         + f * contour[std::size_t(j)].outerRadius;
 }
 
-void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record)
+namespace {
+
+// The box of the outer contour's points and the least and greatest outer radius; false when the
+// glow touches the border (or there is no contour), which cleaning leaves alone.
+bool outerBox(const GlowAnalysis &record, int width, int height, int &minX, int &maxX, int &minY,
+              int &maxY, int &rMin, int &rMax)
 {
     const int n = std::min(record.CountourSize, int(record.contour.size()));
     if (n < 1 || width <= 0 || height <= 0)
-        return;
-    int minX = width - 1;
-    int maxX = 0;
-    int minY = height - 1;
-    int maxY = 0;
-    int rMin = width;
-    int rMax = 0;
+        return false;
+    minX = width - 1;
+    maxX = 0;
+    minY = height - 1;
+    maxY = 0;
+    rMin = width;
+    rMax = 0;
     for (int k = 0; k < n; ++k) {
         const ContourRay &ray = record.contour[std::size_t(k)];
         minX = std::min(minX, ray.outerX);
@@ -627,9 +632,32 @@ void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAna
         rMin = std::min(rMin, ray.outerRadius);
         rMax = std::max(rMax, ray.outerRadius);
     }
+    return !(minX < 0 || minX >= width - 1 || maxX >= width - 1 || minY < 0 || minY >= height - 1
+             || maxY >= height - 1);
+}
+
+} // namespace
+
+bool glowRowsKept(const GlowAnalysis &record, int width, int height, int &firstRow, int &endRow)
+{
+    int minX = 0;
+    int maxX = 0;
+    int rMin = 0;
+    int rMax = 0;
+    return outerBox(record, width, height, minX, maxX, firstRow, endRow, rMin, rMax);
+}
+
+void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record)
+{
+    const int n = std::min(record.CountourSize, int(record.contour.size()));
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int rMin = 0;
+    int rMax = 0;
     // A glow that touches the border is left as it is.
-    if (minX < 0 || minX >= width - 1 || maxX >= width - 1 || minY < 0 || minY >= height - 1
-        || maxY >= height - 1)
+    if (!outerBox(record, width, height, minX, maxX, minY, maxY, rMin, rMax))
         return;
 
     const int cx = truncToInt(record.CX);
@@ -644,6 +672,9 @@ void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAna
         std::memset(row + maxX, 0, std::size_t(width - maxX));
         const std::int64_t dy = std::int64_t(y) - cy;
         for (int x = minX; x < maxX; ++x) {
+            // Clearing a dark pixel changes nothing.
+            if (row[x] == 0)
+                continue;
             const std::int64_t dx = std::int64_t(x) - cx;
             const std::int64_t d2 = dx * dx + dy * dy;
             if (d2 < rMin2)

@@ -172,8 +172,16 @@ void clipLineToImage(int startX, int startY, int &endX, int &endY, int width, in
 void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
                   const ContourParams &params)
 {
+    Histogram levels;
+    computeHistogram(buffer, width, height, levels);
+    traceContour(buffer, width, height, record, params, levels);
+}
+
+void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
+                  const ContourParams &params, const Histogram &levels)
+{
     record.MaxDistance = 0;
-    computeHistogram(buffer, width, height, record.filtered);
+    record.filtered = levels;
     const int meanLevel = histogramMeanLevel(record.filtered);
     const int cx = truncToInt(record.CX);
     const int cy = truncToInt(record.CY);

@@ -5,6 +5,7 @@
 // contour. Every pixel read is checked against the image: pixels outside it count as 0.
 
 #include "analysis/glowanalysis.h"
+#include "analysis/histogram.h"
 
 #include <cstdint>
 #include <vector>
@@ -42,6 +43,10 @@ const RayDirections &rayDirections();
 // or 0 when fewer than 2 rays find the glow), MaxDistance and the filtered histogram.
 void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
                   const ContourParams &params);
+// The same trace when the histogram of the buffer is already known (as after a trace of the same
+// buffer): it is taken as `filtered` instead of being counted again.
+void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
+                  const ContourParams &params, const Histogram &levels);
 
 // Cohen-Sutherland code of (x, y) against 0..width x 0..height: 1 left, 2 right, 4 top, 8 bottom.
 int clipOutcode(int x, int y, int width, int height);
