@@ -59,6 +59,40 @@ public:
 
     int x() const { return m_x; }
     int y() const { return m_y; }
+
+    // Moves a walk that has not stepped yet n steps on at once.
+    void advance(std::int64_t n)
+    {
+        if (n <= 0)
+            return;
+        // After n steps the error is e0 - n minor + k major with k minor moves, and it lies in
+        // 0..major - 1.
+        const std::int64_t behind = n * m_minor - m_major / 2;
+        const std::int64_t k = behind <= 0 ? 0 : (behind + m_major - 1) / m_major;
+        m_x += int(n * m_majorX + k * m_minorX);
+        m_y += int(n * m_majorY + k * m_minorY);
+        m_error = m_major / 2 - n * m_minor + k * m_major;
+    }
+
+    // A number of steps, at most limit - 2, all of whose points lie nearer than `distance` (as
+    // truncated distances) to the start.
+    std::int64_t stepsWithin(int distance, std::int64_t limit) const
+    {
+        if (m_major <= 0 || limit < 3)
+            return 0;
+        // Step n lies at most n * length / major + 1 from the start.
+        const double length = std::sqrt(double(m_major) * m_major + double(m_minor) * m_minor);
+        std::int64_t n = std::int64_t((distance - 2) * (double(m_major) / length));
+        n = std::min(n, limit - 2);
+        if (n <= 0)
+            return 0;
+        // Check the last point skipped; the distance never shrinks along the walk.
+        LineWalk probe = *this;
+        probe.advance(n - 1);
+        const std::int64_t dx = std::int64_t(probe.m_x) - m_x;
+        const std::int64_t dy = std::int64_t(probe.m_y) - m_y;
+        return truncatedDistance(dx, dy) < distance ? n : 0;
+    }
     // Number of steps from the start to the end point.
     std::int64_t steps() const { return m_major; }
 
@@ -229,7 +263,11 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
 
         LineWalk walk(cx, cy, ex, ey);
         const std::int64_t steps = centreNearImage ? walk.steps() : 0;
-        for (std::int64_t i = 0; i + 2 <= steps; ++i, walk.step()) {
+        // The pixels nearer than the lower bound cannot be the inner point: start where the
+        // distance can first reach it.
+        const std::int64_t first = lowerBound > 0 ? walk.stepsWithin(lowerBound, steps) : 0;
+        walk.advance(first);
+        for (std::int64_t i = first; i + 2 <= steps; ++i, walk.step()) {
             if (pixelAt(buffer, width, height, walk.x(), walk.y()) > meanLevel) {
                 const int distance =
                     truncatedDistance(std::int64_t(walk.x()) - cx, std::int64_t(walk.y()) - cy);
@@ -331,10 +369,15 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
             const std::int64_t dx = std::int64_t(x) - ix;
             const std::int64_t dy = std::int64_t(y) - iy;
             const std::int64_t d2 = dx * dx + dy * dy;
-            // Walking away from the inner point the distance never shrinks, so its truncated value
-            // (the integer square root) only counts up.
-            while ((std::int64_t(s) + 1) * (std::int64_t(s) + 1) <= d2)
-                ++s;
+            // The truncated distance is the integer square root, which the rounded square root
+            // gives exactly below 2^52; walking away from the inner point the distance never
+            // shrinks, so beyond that it only counts up.
+            if (d2 < (std::int64_t(1) << 52)) {
+                s = int(std::sqrt(double(d2)));
+            } else {
+                while ((std::int64_t(s) + 1) * (std::int64_t(s) + 1) <= d2)
+                    ++s;
+            }
             const int p = pixelAt(buffer, width, height, x, y);
             if (p > 0) {
                 outerX = x;
