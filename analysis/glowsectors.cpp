@@ -130,6 +130,10 @@ struct SectorContext
     std::array<double, 16> directionReach;
     // Per ray pair (k, k + 1), the last one (359, 0): the mean of their inner radii.
     std::array<double, kContourRays> pairMean;
+    // The rays' unit vectors for k = -2 .. kContourRays + 2 (at k + 2), so that the ray ranges of
+    // the direction parts need no wrapping.
+    std::array<double, kContourRays + 5> rayCosine;
+    std::array<double, kContourRays + 5> raySine;
 };
 
 // The octant 0..7 of the direction (dx, dy), counted from +x toward +y: octant m holds the angles
@@ -210,19 +214,39 @@ void measureContourRange(SectorResult &sector, const GlowAnalysis &record, doubl
 {
     int first = -1;
     int last = -1;
-    const int n = record.CountourSize;
+    const int n = std::clamp(record.CountourSize, 0, kContourRays);
     sectorRayRange(record.contour, n, start, end, first, last);
     if (first < 0)
         return;
-    const GlowContour &c = record.contour;
+    // The range's inner and outer points and radii, once for all the measures; room for the
+    // whole contour with its first ray again, and the centre after the points.
+    std::array<int, kContourRays + 2> innerX;
+    std::array<int, kContourRays + 2> innerY;
+    std::array<int, kContourRays + 2> outerX;
+    std::array<int, kContourRays + 2> outerY;
+    std::array<int, kContourRays + 2> innerRadii;
+    std::array<int, kContourRays + 2> outerRadii;
+    const int lastIndex = first < last ? last : last + n;
+    int count = 0;
+    for (int i = first; i <= lastIndex; ++i, ++count) {
+        const ContourRay &ray = record.contour[std::size_t(i < n ? i : i - n)];
+        innerX[std::size_t(count)] = ray.innerX;
+        innerY[std::size_t(count)] = ray.innerY;
+        outerX[std::size_t(count)] = ray.outerX;
+        outerY[std::size_t(count)] = ray.outerY;
+        innerRadii[std::size_t(count)] = ray.innerRadius;
+        outerRadii[std::size_t(count)] = ray.outerRadius;
+    }
+    innerX[std::size_t(count)] = outerX[std::size_t(count)] = cx;
+    innerY[std::size_t(count)] = outerY[std::size_t(count)] = cy;
     sector.StartContourIndex = first;
     sector.EndContourIndex = last;
-    sector.InnerArea = contourRangeArea(c, n, first, last, cx, cy, true, true);
-    sector.InnerContourLength = contourRangeLength(c, n, first, last, true);
-    sector.OuterContourLength = contourRangeLength(c, n, first, last, false);
-    sector.OuterContourArea = contourRangeArea(c, n, first, last, cx, cy, false, true);
-    sector.InnerContourRadius = contourRangeMeanRadius(c, n, first, last, true);
-    sector.OuterContourRadius = contourRangeMeanRadius(c, n, first, last, false);
+    sector.InnerArea = polygonArea(innerX.data(), innerY.data(), count + 1);
+    sector.InnerContourLength = closedPolylineLength(innerX.data(), innerY.data(), count);
+    sector.OuterContourLength = closedPolylineLength(outerX.data(), outerY.data(), count);
+    sector.OuterContourArea = polygonArea(outerX.data(), outerY.data(), count + 1);
+    sector.InnerContourRadius = meanOfInts(innerRadii.data(), count);
+    sector.OuterContourRadius = meanOfInts(outerRadii.data(), count);
     sector.OuterFormCoeff = formCoefficient(sector.OuterContourLength, sector.OuterContourArea);
     sector.CoeffEntropy = entropyCoefficient(sector.OuterContourLength, sector.InnerContourLength);
 }
@@ -273,18 +297,14 @@ void finishSector(SectorResult &sector)
 // traced rays: the pair that the exact inner test picks from the direction's angle. The sides are
 // told by cross products, with a margin far above their rounding error; a direction within the
 // margin of a ray, or outside the rays of its part, is left to the exact test (false).
-bool rayPairOf(std::int64_t dx, std::int64_t dy, int part, int &pair)
+bool rayPairOf(const SectorContext &ctx, std::int64_t dx, std::int64_t dy, int part, int &pair)
 {
-    const RayDirections &units = rayDirections();
     const double x = double(dx);
     const double y = double(dy);
     const double margin = 1e-9 * (std::abs(x) + std::abs(y));
     // Positive when the direction lies beyond ray k (counting toward growing angles).
     auto side = [&](int k) {
-        const std::size_t i = std::size_t(k < 0                   ? k + kContourRays
-                                              : k >= kContourRays ? k - kContourRays
-                                                                  : k);
-        return units.cosine[i] * y - units.sine[i] * x;
+        return ctx.rayCosine[std::size_t(k + 2)] * y - ctx.raySine[std::size_t(k + 2)] * x;
     };
     int low = 0;
     int high = 0;
@@ -302,7 +322,7 @@ bool rayPairOf(std::int64_t dx, std::int64_t dy, int part, int &pair)
         else
             return false;
     }
-    pair = (low + kContourRays) % kContourRays;
+    pair = low < 0 ? low + kContourRays : low >= kContourRays ? low - kContourRays : low;
     return true;
 }
 
@@ -320,7 +340,7 @@ bool insideInnerContour(const GlowAnalysis &record, const SectorContext &ctx, st
         if (r <= ctx.directionCertain[m])
             return true;
         int pair = 0;
-        if (rayPairOf(dx, dy, int(m), pair))
+        if (rayPairOf(ctx, dx, dy, int(m), pair))
             return r <= ctx.pairMean[std::size_t(pair)];
     }
     return insideContourByAngle(record.contour, record.CountourSize, ctx.centreX, ctx.centreY,
@@ -360,6 +380,7 @@ public:
         , m_inner(m_sectors.size(), 0)
     {
         std::vector<OwnedSpan> spans;
+        spans.reserve(triangles.size() * std::size_t(height) / 2 + 4);
         for (std::size_t k = 0; k < triangles.size(); ++k) {
             const Triangle &t = triangles[k];
             auto add = [&](int y, int x, int count) {
@@ -495,7 +516,7 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
         if (!any)
             continue;
         const std::uint8_t *row = ctx.buffer + std::size_t(y) * std::size_t(ctx.width);
-        litPixelBits(row, from, to, lit.data());
+        litPixelBits(row, ctx.width, from, to, lit.data());
         const int firstWord = from >> 6;
         const int lastWord = to >> 6;
         std::uint64_t anyLit = 0;
@@ -622,10 +643,18 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
                         false,
                         {},
                         {},
+                        {},
+                        {},
                         {} };
     ctx.hasDirectionBounds =
         directionBounds(record.contour, rays, ctx.directionCertain, ctx.directionReach);
     if (ctx.hasDirectionBounds) {
+        const RayDirections &directions = rayDirections();
+        for (int k = -2; k <= kContourRays + 2; ++k) {
+            const std::size_t wrapped = std::size_t((k + kContourRays) % kContourRays);
+            ctx.rayCosine[std::size_t(k + 2)] = directions.cosine[wrapped];
+            ctx.raySine[std::size_t(k + 2)] = directions.sine[wrapped];
+        }
         for (int k = 0; k < kContourRays; ++k) {
             const double sum = double(record.contour[std::size_t(k)].innerRadius)
                 + record.contour[std::size_t((k + 1) % kContourRays)].innerRadius;

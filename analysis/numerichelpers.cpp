@@ -93,7 +93,7 @@ int polygonArea(const int *xs, const int *ys, int n)
     // 64-bit sum: the result equals the 32-bit one wherever that one does not overflow.
     std::int64_t s = 0;
     for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
+        const int j = i + 1 < n ? i + 1 : 0;
         s += std::int64_t(xs[i]) * ys[j] - std::int64_t(xs[j]) * ys[i];
     }
     const std::int64_t area = s / 2;
@@ -107,7 +107,7 @@ double closedPolylineLength(const int *xs, const int *ys, int n)
         return 0.0;
     double length = 0.0;
     for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
+        const int j = i + 1 < n ? i + 1 : 0;
         const double dx = double(xs[j]) - xs[i];
         const double dy = double(ys[j]) - ys[i];
         length += std::sqrt(dx * dx + dy * dy);

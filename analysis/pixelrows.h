@@ -8,16 +8,50 @@
 // The sum of `length` pixels from `pixels` on.
 std::uint32_t pixelSum(const std::uint8_t *pixels, int length);
 
-// Sets the bits of the non-zero pixels of row columns from..to (from <= to) and clears the other
-// bits of the words that hold them: words from / 64 .. to / 64 of `bits` are written.
-void litPixelBits(const std::uint8_t *row, int from, int to, std::uint64_t *bits);
+// Sets the bits of the non-zero pixels of row columns from..to (0 <= from <= to < width) and clears
+// the other bits of the words that hold them: words from / 64 .. to / 64 of `bits` are written.
+void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uint64_t *bits);
 
-// The number of set bits of columns from..to (from <= to).
-int countBits(const std::uint64_t *bits, int from, int to);
+inline int bitCount(std::uint64_t word)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_popcountll(word);
+#else
+    word = word - ((word >> 1) & 0x5555555555555555ull);
+    word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);
+    word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((word * 0x0101010101010101ull) >> 56);
+#endif
+}
+
+// Bits lo..hi of a word (0 <= lo <= hi <= 63).
+inline std::uint64_t bitRange(int lo, int hi)
+{
+    return (~std::uint64_t(0) >> (63 - hi)) & (~std::uint64_t(0) << lo);
+}
 
 // The bits of columns from..to within word `word` (all other bits clear); 0 when the range misses
 // the word.
-std::uint64_t wordRangeMask(int word, int from, int to);
+inline std::uint64_t wordRangeMask(int word, int from, int to)
+{
+    const int base = word * 64;
+    if (to < base || from > base + 63)
+        return 0;
+    return bitRange(from < base ? 0 : from - base, to > base + 63 ? 63 : to - base);
+}
+
+// The number of set bits of columns from..to (from <= to).
+inline int countBits(const std::uint64_t *bits, int from, int to)
+{
+    const int firstWord = from >> 6;
+    const int lastWord = to >> 6;
+    if (firstWord == lastWord)
+        return bitCount(bits[firstWord] & bitRange(from & 63, to & 63));
+    int count = bitCount(bits[firstWord] & bitRange(from & 63, 63));
+    for (int w = firstWord + 1; w < lastWord; ++w)
+        count += bitCount(bits[w]);
+    return count + bitCount(bits[lastWord] & bitRange(0, to & 63));
+}
 
 // Lowest set bit of a non-zero word.
 inline int lowestSetBit(std::uint64_t word)
