@@ -53,22 +53,23 @@ void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uin
     const int lastWord = to >> 6;
     for (int w = firstWord; w <= lastWord; ++w) {
         const std::uint8_t *p = row + w * 64;
+        const int columns = std::min(64, width - w * 64);
         std::uint64_t word = 0;
-        int c = 0;
 #if defined(__SSE2__)
-        // Whole blocks of sixteen within the row; the bits outside from..to are cleared below.
-        const __m128i zero = _mm_setzero_si128();
-        const int blocks = std::min(64, width - w * 64) & ~15;
-        for (; c < blocks; c += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + c));
-            const unsigned dark = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
-            word |= std::uint64_t(~dark & 0xFFFFu) << c;
-        }
+        if (columns == 64) {
+            // The dark pixels of four blocks of sixteen, then the lit ones.
+            const __m128i zero = _mm_setzero_si128();
+            auto dark = [&](int at) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
+                return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))));
+            };
+            word = ~(dark(0) | dark(16) << 16 | dark(32) << 32 | dark(48) << 48);
+        } else
 #endif
-        const int end = std::min(64, width - w * 64);
-        for (; c < end; ++c)
-            word |= std::uint64_t(p[c] != 0) << c;
+        {
+            for (int c = 0; c < columns; ++c)
+                word |= std::uint64_t(p[c] != 0) << c;
+        }
         bits[w] = word & wordRangeMask(w, from, to);
     }
 }
-
