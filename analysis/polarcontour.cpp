@@ -96,6 +96,71 @@ public:
     // Number of steps from the start to the end point.
     std::int64_t steps() const { return m_major; }
 
+    // For a walk that has not moved yet: the steps enter..last (inclusive) whose points lie in
+    // the width x height image; false when none does. Both coordinates move monotonically, so
+    // these steps are one interval.
+    bool stepsInImage(int width, int height, std::int64_t &enter, std::int64_t &last) const
+    {
+        const bool xMajor = m_majorX != 0 || (m_majorY == 0 && m_minorY != 0);
+        const std::int64_t majorStart = xMajor ? m_x : m_y;
+        const std::int64_t minorStart = xMajor ? m_y : m_x;
+        const std::int64_t majorSize = xMajor ? width : height;
+        const std::int64_t minorSize = xMajor ? height : width;
+        const int majorSign = xMajor ? m_majorX : m_majorY;
+        const int minorSign = xMajor ? m_minorY : m_minorX;
+        // The step numbers n at which start + sign * n lies in 0..size - 1.
+        const auto along = [](std::int64_t start, int sign, std::int64_t size, std::int64_t &low,
+                              std::int64_t &high) {
+            if (sign >= 0) {
+                low = -start;
+                high = size - 1 - start;
+            } else {
+                low = start - (size - 1);
+                high = start;
+            }
+        };
+        std::int64_t low = 0;
+        std::int64_t high = m_major;
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        if (majorSign == 0) {
+            if (majorStart < 0 || majorStart >= majorSize)
+                return false;
+        } else {
+            along(majorStart, majorSign, majorSize, a, b);
+            low = std::max(low, a);
+            high = std::min(high, b);
+        }
+        // The minor coordinate has made k moves after n steps, k = ceil((n minor - major / 2) /
+        // major) when positive; the first step with at least k moves (k >= 1):
+        const auto firstWithMoves = [this](std::int64_t k) {
+            return ((k - 1) * m_major + m_major / 2) / m_minor + 1;
+        };
+        if (minorSign == 0 || m_minor == 0) {
+            if (minorStart < 0 || minorStart >= minorSize)
+                return false;
+        } else {
+            along(minorStart, minorSign, minorSize, a, b); // the allowed numbers of moves
+            if (b < 0)
+                return false;
+            if (a > 0)
+                low = std::max(low, firstWithMoves(a));
+            high = std::min(high, firstWithMoves(b + 1) - 1);
+        }
+        enter = low;
+        last = high;
+        return low <= high;
+    }
+
+    // Offset of the current point in an image of the given width, and the walk continued as
+    // steps through offsets; only for points inside the image.
+    std::int64_t offset(int width) const { return std::int64_t(m_y) * width + m_x; }
+    std::int64_t majorOffset(int width) const { return std::int64_t(m_majorY) * width + m_majorX; }
+    std::int64_t minorOffset(int width) const { return std::int64_t(m_minorY) * width + m_minorX; }
+    std::int64_t error() const { return m_error; }
+    std::int64_t major() const { return m_major; }
+    std::int64_t minor() const { return m_minor; }
+
     void step()
     {
         m_x += m_majorX;
@@ -264,19 +329,39 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         LineWalk walk(cx, cy, ex, ey);
         const std::int64_t steps = centreNearImage ? walk.steps() : 0;
         // The pixels nearer than the lower bound cannot be the inner point: start where the
-        // distance can first reach it.
-        const std::int64_t first = lowerBound > 0 ? walk.stepsWithin(lowerBound, steps) : 0;
-        walk.advance(first);
-        for (std::int64_t i = first; i + 2 <= steps; ++i, walk.step()) {
-            if (pixelAt(buffer, width, height, walk.x(), walk.y()) > meanLevel) {
-                const int distance =
-                    truncatedDistance(std::int64_t(walk.x()) - cx, std::int64_t(walk.y()) - cy);
-                if (distance >= lowerBound) {
-                    ray.innerX = walk.x();
-                    ray.innerY = walk.y();
-                    ray.innerRadius = distance;
-                    break;
+        // distance can first reach it. Points outside the image are black and never the inner
+        // point, so only the steps inside it are walked, through offsets without bounds checks.
+        std::int64_t enter = 0;
+        std::int64_t last = 0;
+        if (steps >= 2 && walk.stepsInImage(width, height, enter, last)) {
+            const std::int64_t first = lowerBound > 0 ? walk.stepsWithin(lowerBound, steps) : 0;
+            const std::int64_t from = std::max(first, enter);
+            const std::int64_t to = std::min(steps - 2, last);
+            walk.advance(from);
+            std::int64_t at = walk.offset(width);
+            std::int64_t error = walk.error();
+            const std::int64_t major = walk.major();
+            const std::int64_t minor = walk.minor();
+            const std::int64_t majorStep = walk.majorOffset(width);
+            const std::int64_t minorStep = walk.minorOffset(width);
+            for (std::int64_t i = from; i <= to; ++i) {
+                if (buffer[at] > meanLevel) {
+                    const int y = int(at / width);
+                    const int x = int(at - std::int64_t(y) * width);
+                    const int distance =
+                        truncatedDistance(std::int64_t(x) - cx, std::int64_t(y) - cy);
+                    if (distance >= lowerBound) {
+                        ray.innerX = x;
+                        ray.innerY = y;
+                        ray.innerRadius = distance;
+                        break;
+                    }
                 }
+                at += majorStep;
+                error -= minor;
+                const std::int64_t behind = error >> 63;
+                at += minorStep & behind;
+                error += major & behind;
             }
         }
         if (ray.innerRadius > 10)
