@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogram &histogram)
 {
     histogram.fill(0);
@@ -15,12 +11,17 @@ void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogr
     const std::size_t size = std::size_t(width) * std::size_t(height);
     // Eight partial tables, so that runs of one grey level (a dark background) do not wait on one
     // counter; blocks of 32 and words of eight black pixels, the bulk of a processed frame, are
-    // counted at once. Each pixel is counted by one byte load and one increment: reading the bytes
-    // from the block's words would cost a shift and a mask per pixel.
+    // counted at once.
     std::array<std::array<std::uint32_t, 256>, 8> partial {};
     std::uint64_t blackWords = 0;
     std::size_t i = 0;
-    const auto countEight = [&](const std::uint8_t *p) {
+    const auto countWord = [&](const std::uint8_t *p) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (word == 0) {
+            ++blackWords;
+            return;
+        }
         ++partial[0][p[0]];
         ++partial[1][p[1]];
         ++partial[2][p[2]];
@@ -30,40 +31,20 @@ void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogr
         ++partial[6][p[6]];
         ++partial[7][p[7]];
     };
-    const auto isBlack = [](const std::uint8_t *p) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        return word == 0;
-    };
-    // The test of a block is made in vector registers where there are, so that the compiler does
-    // not take the pixels out of the words it loaded for the test.
-    const auto isBlackBlock = [&](const std::uint8_t *p) {
-#if defined(__SSE2__)
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16));
-        const __m128i zero = _mm_setzero_si128();
-        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, b), zero)) == 0xFFFF;
-#else
-        return isBlack(p) && isBlack(p + 8) && isBlack(p + 16) && isBlack(p + 24);
-#endif
-    };
     for (; i + 32 <= size; i += 32) {
-        const std::uint8_t *p = buffer + i;
-        if (isBlackBlock(p)) {
+        std::uint64_t words[4];
+        std::memcpy(words, buffer + i, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) == 0) {
             blackWords += 4;
             continue;
         }
-        countEight(p);
-        countEight(p + 8);
-        countEight(p + 16);
-        countEight(p + 24);
+        countWord(buffer + i);
+        countWord(buffer + i + 8);
+        countWord(buffer + i + 16);
+        countWord(buffer + i + 24);
     }
-    for (; i + 8 <= size; i += 8) {
-        if (isBlack(buffer + i))
-            ++blackWords;
-        else
-            countEight(buffer + i);
-    }
+    for (; i + 8 <= size; i += 8)
+        countWord(buffer + i);
     for (; i < size; ++i)
         ++partial[0][buffer[i]];
     for (int level = 0; level < 256; ++level) {
