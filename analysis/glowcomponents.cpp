@@ -2,6 +2,7 @@
 
 #include "analysis/histogram.h"
 #include "analysis/numerichelpers.h"
+#include "analysis/pixelrows.h"
 
 #include <algorithm>
 #include <array>
@@ -21,22 +22,6 @@ int saturate(std::int64_t value)
 {
     return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
                                         std::numeric_limits<int>::max()));
-}
-
-// Lowest set bit of a non-zero word.
-inline int lowestSetBit(std::uint64_t word)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    return __builtin_ctzll(word);
-#else
-    // De Bruijn multiplication: the isolated lowest bit selects a unique top six bits.
-    static constexpr int kPosition[64] = { 0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38,
-                                           29, 17, 4,  62, 55, 59, 36, 53, 51, 43, 22, 45, 39,
-                                           33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37,
-                                           16, 54, 35, 52, 21, 44, 32, 23, 11, 46, 26, 40, 15,
-                                           34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6 };
-    return kPosition[((word & (~word + 1)) * 0x03F79D71B4CB0A89ull) >> 58];
-#endif
 }
 
 // Pixels at or below the level become 0; bit x of `bits` tells whether pixel x is above it. The
@@ -120,28 +105,6 @@ const ByteMasks &byteMasks()
         return m;
     }();
     return masks;
-}
-
-// The sum of `length` pixels: sixteen at a time where the processor allows, then eight at a time.
-std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
-{
-    std::uint32_t sum = 0;
-    int k = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    __m128i total = zero;
-    for (; k + 16 <= length; k += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + k));
-        total = _mm_add_epi64(total, _mm_sad_epu8(v, zero));
-    }
-    sum = std::uint32_t(_mm_cvtsi128_si32(total))
-        + std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(total, 8)));
-#endif
-    for (; k + 8 <= length; k += 8)
-        sum += byteSum(loadWord(pixels + k));
-    for (; k < length; ++k)
-        sum += pixels[k];
-    return sum;
 }
 
 // The sum of the pixels s..e of a row, of which `readable` bytes from its start may be read. A
@@ -644,17 +607,22 @@ bool insideOuterContour(const GlowContour &contour, int rayCount, int dx, int dy
         + f * contour[std::size_t(j)].outerRadius;
 }
 
-void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record)
+namespace {
+
+// The box of the outer contour's points and the least and greatest outer radius; false when the
+// glow touches the border (or there is no contour), which cleaning leaves alone.
+bool outerBox(const GlowAnalysis &record, int width, int height, int &minX, int &maxX, int &minY,
+              int &maxY, int &rMin, int &rMax)
 {
     const int n = std::min(record.CountourSize, int(record.contour.size()));
     if (n < 1 || width <= 0 || height <= 0)
-        return;
-    int minX = width - 1;
-    int maxX = 0;
-    int minY = height - 1;
-    int maxY = 0;
-    int rMin = width;
-    int rMax = 0;
+        return false;
+    minX = width - 1;
+    maxX = 0;
+    minY = height - 1;
+    maxY = 0;
+    rMin = width;
+    rMax = 0;
     for (int k = 0; k < n; ++k) {
         const ContourRay &ray = record.contour[std::size_t(k)];
         minX = std::min(minX, ray.outerX);
@@ -664,9 +632,32 @@ void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAna
         rMin = std::min(rMin, ray.outerRadius);
         rMax = std::max(rMax, ray.outerRadius);
     }
+    return !(minX < 0 || minX >= width - 1 || maxX >= width - 1 || minY < 0 || minY >= height - 1
+             || maxY >= height - 1);
+}
+
+} // namespace
+
+bool glowRowsKept(const GlowAnalysis &record, int width, int height, int &firstRow, int &endRow)
+{
+    int minX = 0;
+    int maxX = 0;
+    int rMin = 0;
+    int rMax = 0;
+    return outerBox(record, width, height, minX, maxX, firstRow, endRow, rMin, rMax);
+}
+
+void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record)
+{
+    const int n = std::min(record.CountourSize, int(record.contour.size()));
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int rMin = 0;
+    int rMax = 0;
     // A glow that touches the border is left as it is.
-    if (minX < 0 || minX >= width - 1 || maxX >= width - 1 || minY < 0 || minY >= height - 1
-        || maxY >= height - 1)
+    if (!outerBox(record, width, height, minX, maxX, minY, maxY, rMin, rMax))
         return;
 
     const int cx = truncToInt(record.CX);
@@ -681,6 +672,9 @@ void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAna
         std::memset(row + maxX, 0, std::size_t(width - maxX));
         const std::int64_t dy = std::int64_t(y) - cy;
         for (int x = minX; x < maxX; ++x) {
+            // Clearing a dark pixel changes nothing.
+            if (row[x] == 0)
+                continue;
             const std::int64_t dx = std::int64_t(x) - cx;
             const std::int64_t d2 = dx * dx + dy * dy;
             if (d2 < rMin2)

@@ -25,6 +25,10 @@ void eraseOutsideCircle(std::uint8_t *buffer, int width, int height, int centreX
 // without a contour or when the contour touches the image border.
 void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record);
 
+// The rows that cleanOutsideGlow keeps, firstRow..endRow - 1 (every other row it clears); false
+// when it leaves the buffer as it is (no contour, or a glow that touches the border).
+bool glowRowsKept(const GlowAnalysis &record, int width, int height, int &firstRow, int &endRow);
+
 // Whether the offset (dx, dy) from the centre lies within the outer contour, interpolating the
 // outer radius between the two rays around its direction.
 bool insideOuterContour(const GlowContour &contour, int rayCount, int dx, int dy);

@@ -2,6 +2,7 @@
 
 #include "analysis/inifile.h"
 #include "analysis/numerichelpers.h"
+#include "analysis/pixelrows.h"
 #include "analysis/polarcontour.h"
 
 #include <algorithm>
@@ -27,8 +28,9 @@ std::int64_t floorShift16(std::int64_t v)
 
 // The rows from firstRow to lastRow between two edges in 16.16 fixed point: the left edge from
 // left0 to left1, the right edge from right0 to right1 (x at the first and at the last row).
+template<class Span>
 void fillPart(int firstRow, int lastRow, int left0, int left1, int right0, int right1, int width,
-              int height, const std::function<void(int, int, int)> &span)
+              int height, Span &span)
 {
     const int rows = lastRow - firstRow;
     if (rows <= 0)
@@ -65,67 +67,53 @@ void fillPart(int firstRow, int lastRow, int left0, int left1, int right0, int r
 }
 
 // Apex at the top, base row between the two lower x at baseRow.
+template<class Span>
 void fillFlatBottom(Vertex apex, int baseRow, int baseA, int baseB, int width, int height,
-                    const std::function<void(int, int, int)> &span)
+                    Span &span)
 {
     fillPart(apex.y, baseRow, apex.x, std::min(baseA, baseB), apex.x, std::max(baseA, baseB), width,
              height, span);
 }
 
 // Base row between the two upper x at baseRow, apex at the bottom.
-void fillFlatTop(int baseRow, int baseA, int baseB, Vertex apex, int width, int height,
-                 const std::function<void(int, int, int)> &span)
+template<class Span>
+void fillFlatTop(int baseRow, int baseA, int baseB, Vertex apex, int width, int height, Span &span)
 {
     fillPart(baseRow, apex.y, std::min(baseA, baseB), apex.x, std::max(baseA, baseB), apex.x, width,
              height, span);
 }
 
-// The pixels already counted, kept from frame to frame so that no frame pays for a fresh,
-// zeroed buffer: each pass marks with a new stamp, and only when the stamps run out is the buffer
-// cleared. A buffer far larger than a camera frame is given back after use.
-class CountedMask
+template<class Span>
+void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width, int height,
+                       Span &span)
 {
-public:
-    static CountedMask &forThread()
-    {
-        thread_local CountedMask mask;
-        return mask;
+    if ((x0 == x1 && x1 == x2) || (y0 == y1 && y1 == y2))
+        return;
+    Vertex v[3] = { { x0, y0 }, { x1, y1 }, { x2, y2 } };
+    std::stable_sort(v, v + 3, [](const Vertex &l, const Vertex &r) { return l.y < r.y; });
+    const Vertex top = v[0];
+    const Vertex middle = v[1];
+    const Vertex bottom = v[2];
+    if (bottom.y < 0 || top.y >= height || (x0 < 0 && x1 < 0 && x2 < 0)
+        || std::min({ x0, x1, x2 }) >= width)
+        return;
+    if (top.y == middle.y) {
+        fillFlatTop(top.y, top.x, middle.x, bottom, width, height, span);
+    } else if (middle.y == bottom.y) {
+        fillFlatBottom(top, middle.y, middle.x, bottom.x, width, height, span);
+    } else {
+        const int split = top.x
+            + truncToInt(double(middle.y - top.y) * double(bottom.x - top.x)
+                             / double(bottom.y - top.y)
+                         + 0.5);
+        fillFlatBottom(top, middle.y, middle.x, split, width, height, span);
+        fillFlatTop(middle.y, middle.x, split, bottom, width, height, span);
     }
-    void prepare(std::size_t size)
-    {
-        if (m_bytes.size() != size) {
-            m_bytes.assign(size, 0);
-            m_stamp = 0;
-        }
-    }
-    std::uint8_t *data() { return m_bytes.data(); }
-    std::uint8_t nextStamp()
-    {
-        if (++m_stamp == 0) {
-            std::fill(m_bytes.begin(), m_bytes.end(), 0);
-            m_stamp = 1;
-        }
-        return m_stamp;
-    }
-    void release()
-    {
-        if (m_bytes.size() > kKeptMaskBytes) {
-            m_bytes.clear();
-            m_bytes.shrink_to_fit();
-        }
-    }
-
-private:
-    static constexpr std::size_t kKeptMaskBytes = 1280 * 1024;
-    std::vector<std::uint8_t> m_bytes;
-    std::uint8_t m_stamp = 0;
-};
+}
 
 struct SectorContext
 {
     const std::uint8_t *buffer;
-    std::uint8_t *mask; // a pixel is counted when its byte equals stamp
-    std::uint8_t stamp;
     int width;
     int height;
     int centreX;
@@ -133,12 +121,19 @@ struct SectorContext
     double reach;
     std::int64_t innerReach2; // the square of the longest inner radius, rounded up
     double innerCertain; // a pixel this close is inside in every direction; -1: none is certain
+    std::int64_t innerCertain2; // the largest squared distance within innerCertain; -1: none
     // Per part of the directions (see directionPart), the least and the greatest mean radius of
     // the ray pairs that the inner test can choose there; unused when the contour's rays are not
     // the traced ones.
     bool hasDirectionBounds;
     std::array<double, 16> directionCertain;
     std::array<double, 16> directionReach;
+    // Per ray pair (k, k + 1), the last one (359, 0): the mean of their inner radii.
+    std::array<double, kContourRays> pairMean;
+    // The rays' unit vectors for k = -2 .. kContourRays + 2 (at k + 2), so that the ray ranges of
+    // the direction parts need no wrapping.
+    std::array<double, kContourRays + 5> rayCosine;
+    std::array<double, kContourRays + 5> raySine;
 };
 
 // The octant 0..7 of the direction (dx, dy), counted from +x toward +y: octant m holds the angles
@@ -189,8 +184,9 @@ bool directionBounds(const GlowContour &contour, int rays, std::array<double, 16
 {
     if (rays != kContourRays)
         return false;
+    const RayDirections &directions = rayDirections();
     for (int k = 0; k < kContourRays; ++k) {
-        if (contour[std::size_t(k)].angle != double(k) * 2.0 * 3.14159265358979323846 / 360.0)
+        if (contour[std::size_t(k)].angle != directions.angle[std::size_t(k)])
             return false;
     }
     for (int part = 0; part < 16; ++part) {
@@ -218,26 +214,54 @@ void measureContourRange(SectorResult &sector, const GlowAnalysis &record, doubl
 {
     int first = -1;
     int last = -1;
-    const int n = record.CountourSize;
+    const int n = std::clamp(record.CountourSize, 0, kContourRays);
     sectorRayRange(record.contour, n, start, end, first, last);
     if (first < 0)
         return;
-    const GlowContour &c = record.contour;
+    // The range's inner and outer points and radii, once for all the measures; room for the
+    // whole contour with its first ray again, and the centre after the points.
+    std::array<int, kContourRays + 2> innerX;
+    std::array<int, kContourRays + 2> innerY;
+    std::array<int, kContourRays + 2> outerX;
+    std::array<int, kContourRays + 2> outerY;
+    std::array<int, kContourRays + 2> innerRadii;
+    std::array<int, kContourRays + 2> outerRadii;
+    const int lastIndex = first < last ? last : last + n;
+    int count = 0;
+    for (int i = first; i <= lastIndex; ++i, ++count) {
+        const ContourRay &ray = record.contour[std::size_t(i < n ? i : i - n)];
+        innerX[std::size_t(count)] = ray.innerX;
+        innerY[std::size_t(count)] = ray.innerY;
+        outerX[std::size_t(count)] = ray.outerX;
+        outerY[std::size_t(count)] = ray.outerY;
+        innerRadii[std::size_t(count)] = ray.innerRadius;
+        outerRadii[std::size_t(count)] = ray.outerRadius;
+    }
+    innerX[std::size_t(count)] = outerX[std::size_t(count)] = cx;
+    innerY[std::size_t(count)] = outerY[std::size_t(count)] = cy;
     sector.StartContourIndex = first;
     sector.EndContourIndex = last;
-    sector.InnerArea = contourRangeArea(c, n, first, last, cx, cy, true, true);
-    sector.InnerContourLength = contourRangeLength(c, n, first, last, true);
-    sector.OuterContourLength = contourRangeLength(c, n, first, last, false);
-    sector.OuterContourArea = contourRangeArea(c, n, first, last, cx, cy, false, true);
-    sector.InnerContourRadius = contourRangeMeanRadius(c, n, first, last, true);
-    sector.OuterContourRadius = contourRangeMeanRadius(c, n, first, last, false);
+    sector.InnerArea = polygonArea(innerX.data(), innerY.data(), count + 1);
+    sector.InnerContourLength = closedPolylineLength(innerX.data(), innerY.data(), count);
+    sector.OuterContourLength = closedPolylineLength(outerX.data(), outerY.data(), count);
+    sector.OuterContourArea = polygonArea(outerX.data(), outerY.data(), count + 1);
+    sector.InnerContourRadius = meanOfInts(innerRadii.data(), count);
+    sector.OuterContourRadius = meanOfInts(outerRadii.data(), count);
     sector.OuterFormCoeff = formCoefficient(sector.OuterContourLength, sector.OuterContourArea);
     sector.CoeffEntropy = entropyCoefficient(sector.OuterContourLength, sector.InnerContourLength);
 }
 
-// halfSide 0: the sector's own triangle; -1 or +1: the image half above or below the centre row.
-void measureSector(SectorResult &sector, const GlowAnalysis &record, const SectorContext &ctx,
-                   int halfSide)
+struct Triangle
+{
+    Vertex a;
+    Vertex b;
+    Vertex c;
+};
+
+// The contour measures of the sector, and the triangle that holds its pixels. halfSide 0: the
+// sector's own triangle; -1 or +1: the image half above or below the centre row.
+Triangle prepareSector(SectorResult &sector, const GlowAnalysis &record, const SectorContext &ctx,
+                       int halfSide)
 {
     const double s = record.Theta + sector.StartAngle;
     const double e = record.Theta + sector.EndAngle;
@@ -246,65 +270,18 @@ void measureSector(SectorResult &sector, const GlowAnalysis &record, const Secto
     const int cx = ctx.centreX;
     const int cy = ctx.centreY;
     measureContourRange(sector, record, s, e, cx, cy);
+    if (halfSide != 0)
+        return { { cx - 2 * ctx.width, cy },
+                 { cx, cy + 2 * ctx.height * halfSide },
+                 { cx + 2 * ctx.width, cy } };
+    return { { cx, cy },
+             { cx + truncToInt(std::cos(s) * leg), cy + truncToInt(leg * std::sin(s)) },
+             { cx + truncToInt(leg * std::cos(e)), cy + truncToInt(leg * std::sin(e)) } };
+}
 
-    Vertex a { cx, cy };
-    Vertex b;
-    Vertex c;
-    if (halfSide != 0) {
-        a = { cx - 2 * ctx.width, cy };
-        b = { cx, cy + 2 * ctx.height * halfSide };
-        c = { cx + 2 * ctx.width, cy };
-    } else {
-        b = { cx + truncToInt(std::cos(s) * leg), cy + truncToInt(leg * std::sin(s)) };
-        c = { cx + truncToInt(leg * std::cos(e)), cy + truncToInt(leg * std::sin(e)) };
-    }
-    const int rayCount = record.CountourSize;
-    fillTriangle(a.x, a.y, b.x, b.y, c.x, c.y, ctx.width, ctx.height, [&](int y, int x, int count) {
-        const std::size_t row = std::size_t(y) * std::size_t(ctx.width);
-        const std::uint8_t *levels = ctx.buffer + row;
-        const int end = x + count;
-        for (int i = x; i < end; ++i) {
-            // The processed image is mostly dark: skip it eight pixels at a time.
-            if ((i & 7) == 0 && i + 8 <= end) {
-                std::uint64_t eight;
-                std::memcpy(&eight, levels + i, sizeof eight);
-                if (eight == 0) {
-                    i += 7;
-                    continue;
-                }
-            }
-            const std::uint8_t level = levels[i];
-            std::uint8_t &seen = ctx.mask[row + std::size_t(i)];
-            if (level == 0 || seen == ctx.stamp)
-                continue;
-            seen = ctx.stamp;
-            ++sector.Area;
-            sector.Intencity += level;
-            const std::int64_t dx = i - cx;
-            const std::int64_t dy = y - cy;
-            // Beyond the longest inner radius no direction can hold the pixel; within the
-            // shortest of the radii that the test interpolates, every direction does.
-            const std::int64_t d2 = dx * dx + dy * dy;
-            if (d2 > ctx.innerReach2)
-                continue;
-            const double r = std::sqrt(double(d2));
-            if (r <= ctx.innerCertain) {
-                ++sector.InnerNoiseArea;
-                continue;
-            }
-            if (ctx.hasDirectionBounds && d2 > 0) {
-                const std::size_t m = std::size_t(directionPart(dx, dy));
-                if (r > ctx.directionReach[m])
-                    continue;
-                if (r <= ctx.directionCertain[m]) {
-                    ++sector.InnerNoiseArea;
-                    continue;
-                }
-            }
-            if (insideContourByAngle(record.contour, rayCount, cx, cy, i, y, true))
-                ++sector.InnerNoiseArea;
-        }
-    });
+// The measures that follow from the counts.
+void finishSector(SectorResult &sector)
+{
     if (sector.Area > 0)
         sector.MidIntencity = double(sector.Intencity) / sector.Area;
     if (sector.InnerArea < 1) {
@@ -314,6 +291,283 @@ void measureSector(SectorResult &sector, const GlowAnalysis &record, const Secto
         sector.InnerNoiseAreaPercent =
             std::min(100.0, sector.InnerNoiseArea * 100.0 / sector.InnerArea);
     }
+}
+
+// The ray pair (k, k + 1) whose angles enclose the direction (dx, dy) of the given part, with the
+// traced rays: the pair that the exact inner test picks from the direction's angle. The sides are
+// told by cross products, with a margin far above their rounding error; a direction within the
+// margin of a ray, or outside the rays of its part, is left to the exact test (false).
+bool rayPairOf(const SectorContext &ctx, std::int64_t dx, std::int64_t dy, int part, int &pair)
+{
+    const double x = double(dx);
+    const double y = double(dy);
+    const double margin = 1e-9 * (std::abs(x) + std::abs(y));
+    // Positive when the direction lies beyond ray k (counting toward growing angles).
+    auto side = [&](int k) {
+        return ctx.rayCosine[std::size_t(k + 2)] * y - ctx.raySine[std::size_t(k + 2)] * x;
+    };
+    int low = 0;
+    int high = 0;
+    directionPartRays(part, low, high);
+    ++high;
+    if (!(side(low) > margin) || !(side(high) < -margin))
+        return false;
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        const double s = side(middle);
+        if (s > margin)
+            low = middle;
+        else if (s < -margin)
+            high = middle;
+        else
+            return false;
+    }
+    pair = low < 0 ? low + kContourRays : low >= kContourRays ? low - kContourRays : low;
+    return true;
+}
+
+// Whether the pixel at (dx, dy) from the centre, farther than innerCertain and not beyond the
+// longest inner radius, lies within the inner contour in its direction.
+bool insideInnerContour(const GlowAnalysis &record, const SectorContext &ctx, std::int64_t dx,
+                        std::int64_t dy)
+{
+    const std::int64_t d2 = dx * dx + dy * dy;
+    const double r = std::sqrt(double(d2));
+    if (ctx.hasDirectionBounds && d2 > 0) {
+        const std::size_t m = std::size_t(directionPart(dx, dy));
+        if (r > ctx.directionReach[m])
+            return false;
+        if (r <= ctx.directionCertain[m])
+            return true;
+        int pair = 0;
+        if (rayPairOf(ctx, dx, dy, int(m), pair))
+            return r <= ctx.pairMean[std::size_t(pair)];
+    }
+    return insideContourByAngle(record.contour, record.CountourSize, ctx.centreX, ctx.centreY,
+                                int(ctx.centreX + dx), int(ctx.centreY + dy), true);
+}
+
+// The largest q >= 0 with q * q <= v, for v >= 0.
+std::int64_t integerSqrt(std::int64_t v)
+{
+    std::int64_t q = std::int64_t(std::sqrt(double(v)));
+    while (q > 0 && q * q > v)
+        --q;
+    while ((q + 1) * (q + 1) <= v)
+        ++q;
+    return q;
+}
+
+// A row span of a sector's triangle; `owner` is the sector's place in its group.
+struct OwnedSpan
+{
+    int y;
+    int from;
+    int to;
+    int owner;
+};
+
+// Sectors whose pixels are counted together: a pixel reached by several of them counts for the
+// first. The spans of each row lie together, in the order of the sectors.
+class SectorGroup
+{
+public:
+    SectorGroup(std::vector<SectorResult *> sectors, const std::vector<Triangle> &triangles,
+                int width, int height)
+        : m_sectors(std::move(sectors))
+        , m_area(m_sectors.size(), 0)
+        , m_intensity(m_sectors.size(), 0)
+        , m_inner(m_sectors.size(), 0)
+    {
+        std::vector<OwnedSpan> spans;
+        spans.reserve(triangles.size() * std::size_t(height) / 2 + 4);
+        for (std::size_t k = 0; k < triangles.size(); ++k) {
+            const Triangle &t = triangles[k];
+            auto add = [&](int y, int x, int count) {
+                spans.push_back({ y, x, x + count - 1, int(k) });
+            };
+            fillTriangleSpans(t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, width, height, add);
+        }
+        // By row, keeping the order within each row.
+        m_rowStart.assign(std::size_t(height) + 1, 0);
+        for (const OwnedSpan &span : spans)
+            ++m_rowStart[std::size_t(span.y) + 1];
+        for (int y = 0; y < height; ++y)
+            m_rowStart[std::size_t(y) + 1] += m_rowStart[std::size_t(y)];
+        std::vector<int> next(m_rowStart.begin(), m_rowStart.end() - 1);
+        m_spans.resize(spans.size());
+        for (const OwnedSpan &span : spans)
+            m_spans[std::size_t(next[std::size_t(span.y)]++)] = span;
+    }
+
+    // The columns that the spans of row y reach; false when none.
+    bool rowRange(int y, int &from, int &to) const
+    {
+        const int first = m_rowStart[std::size_t(y)];
+        const int last = m_rowStart[std::size_t(y) + 1];
+        if (first == last)
+            return false;
+        for (int i = first; i < last; ++i) {
+            from = std::min(from, m_spans[std::size_t(i)].from);
+            to = std::max(to, m_spans[std::size_t(i)].to);
+        }
+        return true;
+    }
+
+    // Counts the pixels of row y: `lit` and `inner` hold the row's lit pixels and those of them
+    // within the inner contour as bits.
+    void countRow(int y, const std::uint8_t *row, const std::uint64_t *lit,
+                  const std::uint64_t *inner)
+    {
+        const int first = m_rowStart[std::size_t(y)];
+        const int last = m_rowStart[std::size_t(y) + 1];
+        if (first == last)
+            return;
+        if (last - first == 1) {
+            const OwnedSpan &span = m_spans[std::size_t(first)];
+            countColumns(span.owner, span.from, span.to, row, lit, inner);
+            return;
+        }
+        // Cut the row where a span starts or ends; each piece belongs to the first span over it.
+        m_cuts.clear();
+        for (int i = first; i < last; ++i) {
+            m_cuts.push_back(m_spans[std::size_t(i)].from);
+            m_cuts.push_back(m_spans[std::size_t(i)].to + 1);
+        }
+        std::sort(m_cuts.begin(), m_cuts.end());
+        int pieceOwner = -1;
+        int pieceFrom = 0;
+        int pieceTo = -1;
+        for (std::size_t c = 0; c + 1 < m_cuts.size(); ++c) {
+            const int from = m_cuts[c];
+            const int to = m_cuts[c + 1] - 1;
+            if (to < from)
+                continue;
+            int owner = -1;
+            for (int i = first; i < last; ++i) {
+                const OwnedSpan &span = m_spans[std::size_t(i)];
+                if (span.from <= from && from <= span.to) {
+                    owner = span.owner;
+                    break;
+                }
+            }
+            if (owner == pieceOwner && from == pieceTo + 1) {
+                pieceTo = to;
+                continue;
+            }
+            if (pieceOwner >= 0)
+                countColumns(pieceOwner, pieceFrom, pieceTo, row, lit, inner);
+            pieceOwner = owner;
+            pieceFrom = from;
+            pieceTo = to;
+        }
+        if (pieceOwner >= 0)
+            countColumns(pieceOwner, pieceFrom, pieceTo, row, lit, inner);
+    }
+
+    // Adds the counts to the sectors.
+    void finish()
+    {
+        for (std::size_t k = 0; k < m_sectors.size(); ++k) {
+            SectorResult &sector = *m_sectors[k];
+            sector.Area = int(std::uint32_t(sector.Area) + std::uint32_t(m_area[k]));
+            sector.Intencity = int(std::uint32_t(sector.Intencity) + std::uint32_t(m_intensity[k]));
+            sector.InnerNoiseArea =
+                int(std::uint32_t(sector.InnerNoiseArea) + std::uint32_t(m_inner[k]));
+        }
+    }
+
+private:
+    void countColumns(int owner, int from, int to, const std::uint8_t *row,
+                      const std::uint64_t *lit, const std::uint64_t *inner)
+    {
+        const int count = countBits(lit, from, to);
+        if (count == 0)
+            return;
+        m_area[std::size_t(owner)] += count;
+        m_intensity[std::size_t(owner)] += pixelSum(row + from, to - from + 1);
+        m_inner[std::size_t(owner)] += countBits(inner, from, to);
+    }
+
+    std::vector<SectorResult *> m_sectors;
+    std::vector<std::int64_t> m_area;
+    std::vector<std::int64_t> m_intensity;
+    std::vector<std::int64_t> m_inner;
+    std::vector<OwnedSpan> m_spans;
+    std::vector<int> m_rowStart;
+    std::vector<int> m_cuts;
+};
+
+// Counts the lit pixels of the groups' sectors in one sweep over the rows. Whether a pixel lies
+// within the inner contour is found once, whichever groups reach it.
+void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
+                       std::vector<SectorGroup *> groups)
+{
+    const int words = (ctx.width + 63) / 64 + 1;
+    std::vector<std::uint64_t> lit(std::size_t(words), 0);
+    std::vector<std::uint64_t> inner(std::size_t(words), 0);
+    const std::int64_t cx = ctx.centreX;
+    for (int y = 0; y < ctx.height; ++y) {
+        int from = ctx.width;
+        int to = -1;
+        bool any = false;
+        for (const SectorGroup *group : groups)
+            any |= group->rowRange(y, from, to);
+        if (!any)
+            continue;
+        const std::uint8_t *row = ctx.buffer + std::size_t(y) * std::size_t(ctx.width);
+        litPixelBits(row, ctx.width, from, to, lit.data());
+        const int firstWord = from >> 6;
+        const int lastWord = to >> 6;
+        std::uint64_t anyLit = 0;
+        for (int w = firstWord; w <= lastWord; ++w) {
+            anyLit |= lit[std::size_t(w)];
+            inner[std::size_t(w)] = 0;
+        }
+        if (anyLit == 0)
+            continue;
+
+        // Within the longest inner radius, columns reachLo..reachHi; within the distance that is
+        // inside in every direction, certainLo..certainHi; the pixels between are tested.
+        const std::int64_t dy = std::int64_t(y) - ctx.centreY;
+        const std::int64_t reachRoom = ctx.innerReach2 - dy * dy;
+        if (reachRoom >= 0) {
+            const std::int64_t reach = integerSqrt(reachRoom);
+            const std::int64_t reachLo = std::max<std::int64_t>(cx - reach, from);
+            const std::int64_t reachHi = std::min<std::int64_t>(cx + reach, to);
+            const std::int64_t certainRoom = std::min(ctx.innerCertain2, ctx.innerReach2) - dy * dy;
+            std::int64_t certainLo = reachHi + 1; // empty unless set below
+            std::int64_t certainHi = reachHi;
+            if (certainRoom >= 0) {
+                const std::int64_t certain = integerSqrt(certainRoom);
+                certainLo = std::max<std::int64_t>(cx - certain, reachLo);
+                certainHi = std::min<std::int64_t>(cx + certain, reachHi);
+            }
+            for (int w = firstWord; w <= lastWord && reachLo <= reachHi; ++w) {
+                const std::uint64_t inReach =
+                    lit[std::size_t(w)] & wordRangeMask(w, int(reachLo), int(reachHi));
+                if (inReach == 0)
+                    continue;
+                const std::uint64_t certainBits = certainLo <= certainHi
+                    ? inReach & wordRangeMask(w, int(certainLo), int(certainHi))
+                    : 0;
+                std::uint64_t result = certainBits;
+                std::uint64_t tested = inReach & ~certainBits;
+                while (tested != 0) {
+                    const int bit = lowestSetBit(tested);
+                    tested &= tested - 1;
+                    const std::int64_t dx = std::int64_t(w) * 64 + bit - cx;
+                    if (insideInnerContour(record, ctx, dx, dy))
+                        result |= std::uint64_t(1) << bit;
+                }
+                inner[std::size_t(w)] = result;
+            }
+        }
+        for (SectorGroup *group : groups)
+            group->countRow(y, row, lit.data(), inner.data());
+    }
+    for (SectorGroup *group : groups)
+        group->finish();
 }
 
 } // namespace
@@ -331,28 +585,7 @@ double entropyCoefficient(double outerLength, double innerLength)
 void fillTriangle(int x0, int y0, int x1, int y1, int x2, int y2, int width, int height,
                   const std::function<void(int y, int x, int count)> &span)
 {
-    if ((x0 == x1 && x1 == x2) || (y0 == y1 && y1 == y2))
-        return;
-    Vertex v[3] = { { x0, y0 }, { x1, y1 }, { x2, y2 } };
-    std::stable_sort(v, v + 3, [](const Vertex &l, const Vertex &r) { return l.y < r.y; });
-    const Vertex top = v[0];
-    const Vertex middle = v[1];
-    const Vertex bottom = v[2];
-    if (bottom.y < 0 || top.y >= height || (x0 < 0 && x1 < 0 && x2 < 0)
-        || std::min({ x0, x1, x2 }) >= width)
-        return;
-    if (top.y == middle.y) {
-        fillFlatTop(top.y, top.x, middle.x, bottom, width, height, span);
-    } else if (middle.y == bottom.y) {
-        fillFlatBottom(top, middle.y, middle.x, bottom.x, width, height, span);
-    } else {
-        const int split = top.x
-            + truncToInt(double(middle.y - top.y) * double(bottom.x - top.x)
-                             / double(bottom.y - top.y)
-                         + 0.5);
-        fillFlatBottom(top, middle.y, middle.x, split, width, height, span);
-        fillFlatTop(middle.y, middle.x, split, bottom, width, height, span);
-    }
+    fillTriangleSpans(x0, y0, x1, y1, x2, y2, width, height, span);
 }
 
 void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
@@ -374,8 +607,6 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
         reach = std::trunc(std::sqrt(dx * dx + dy * dy));
     }
     const bool hasImage = buffer && width > 0 && height > 0;
-    CountedMask &mask = CountedMask::forThread();
-    mask.prepare(hasImage ? std::size_t(width) * std::size_t(height) : 0);
     int innerReach = 0;
     const int rays = std::clamp(record.CountourSize, 0, kContourRays);
     for (int k = 0; k < rays; ++k)
@@ -391,9 +622,16 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
             innerCertain = std::min(innerCertain, sum * 0.5);
         }
     }
+    // The squared distances d2 with sqrt(d2) <= innerCertain are those up to innerCertain2.
+    std::int64_t innerCertain2 = -1;
+    if (innerCertain >= 0.0) {
+        innerCertain2 = std::int64_t(innerCertain * innerCertain);
+        while (std::sqrt(double(innerCertain2 + 1)) <= innerCertain)
+            ++innerCertain2;
+        while (innerCertain2 >= 0 && !(std::sqrt(double(innerCertain2)) <= innerCertain))
+            --innerCertain2;
+    }
     SectorContext ctx { buffer,
-                        mask.data(),
-                        mask.nextStamp(),
                         hasImage ? width : 0,
                         hasImage ? height : 0,
                         cx,
@@ -401,19 +639,52 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
                         reach,
                         (std::int64_t(innerReach) + 1) * (std::int64_t(innerReach) + 1),
                         innerCertain,
+                        innerCertain2,
                         false,
+                        {},
+                        {},
+                        {},
                         {},
                         {} };
     ctx.hasDirectionBounds =
         directionBounds(record.contour, rays, ctx.directionCertain, ctx.directionReach);
-    for (SectorResult &sector : list)
-        measureSector(sector, record, ctx, 0);
-    if (!statistics) {
-        ctx.stamp = mask.nextStamp(); // the halves count every pixel again
-        measureSector(record.SectorTop, record, ctx, -1);
-        measureSector(record.SectorBottom, record, ctx, +1);
+    if (ctx.hasDirectionBounds) {
+        const RayDirections &directions = rayDirections();
+        for (int k = -2; k <= kContourRays + 2; ++k) {
+            const std::size_t wrapped = std::size_t((k + kContourRays) % kContourRays);
+            ctx.rayCosine[std::size_t(k + 2)] = directions.cosine[wrapped];
+            ctx.raySine[std::size_t(k + 2)] = directions.sine[wrapped];
+        }
+        for (int k = 0; k < kContourRays; ++k) {
+            const double sum = double(record.contour[std::size_t(k)].innerRadius)
+                + record.contour[std::size_t((k + 1) % kContourRays)].innerRadius;
+            ctx.pairMean[std::size_t(k)] = sum * 0.5;
+        }
     }
-    mask.release();
+
+    std::vector<SectorResult *> sectors;
+    std::vector<Triangle> triangles;
+    for (SectorResult &sector : list) {
+        triangles.push_back(prepareSector(sector, record, ctx, 0));
+        sectors.push_back(&sector);
+    }
+    std::vector<SectorResult *> halves;
+    std::vector<Triangle> halfTriangles;
+    if (!statistics) {
+        halfTriangles.push_back(prepareSector(record.SectorTop, record, ctx, -1));
+        halfTriangles.push_back(prepareSector(record.SectorBottom, record, ctx, +1));
+        halves = { &record.SectorTop, &record.SectorBottom };
+    }
+    if (hasImage) {
+        // The halves count every pixel again, independently of the sectors.
+        SectorGroup sectorGroup(sectors, triangles, width, height);
+        SectorGroup halfGroup(halves, halfTriangles, width, height);
+        countSectorPixels(record, ctx, { &sectorGroup, &halfGroup });
+    }
+    for (SectorResult *sector : sectors)
+        finishSector(*sector);
+    for (SectorResult *sector : halves)
+        finishSector(*sector);
 }
 
 void writeSectorIni(const SectorResult &sector, IniFile &ini, const std::string &suffix)

@@ -103,11 +103,23 @@ void analyseLiveFrame(std::uint8_t *buffer, int width, int height,
     if (!ellipseUsable(record, width, height))
         setEllipse(record, { double(width / 2), double(height / 2), 0.0, 0.0, kUp });
 
+    // Nothing has changed the buffer since the first trace counted its levels.
     contour.useEllipse = true;
-    traceContour(buffer, width, height, record, contour);
-    if (settings.autoClean || settings.manualClean)
+    traceContour(buffer, width, height, record, contour, Histogram(record.filtered));
+    int firstRow = 0;
+    int endRow = height;
+    if (settings.autoClean || settings.manualClean) {
         cleanOutsideGlow(buffer, width, height, record);
-    computeHistogram(buffer, width, height, record.filtered);
+        if (!glowRowsKept(record, width, height, firstRow, endRow)) {
+            firstRow = 0;
+            endRow = height;
+        }
+    }
+    // Rows that cleaning cleared hold only black pixels.
+    computeHistogram(buffer + std::size_t(firstRow) * std::size_t(width), width, endRow - firstRow,
+                     record.filtered);
+    const std::int64_t cleared = std::int64_t(height - (endRow - firstRow)) * std::max(width, 0);
+    record.filtered[0] = int(std::min<std::int64_t>(record.filtered[0] + cleared, 0x7FFFFFFF));
     computeEnergy(buffer, width, height, record);
 
     DeviceCalibration calibration;
@@ -149,7 +161,7 @@ int analyseFingerFile(const QString &imagePath, int finger, const QString &resul
         result = FingerFileEllipseReplaced;
     }
     contour.useEllipse = true;
-    traceContour(buffer.data(), w, h, record, contour);
+    traceContour(buffer.data(), w, h, record, contour, Histogram(record.filtered));
 
     record.Finger = finger;
     record.sectors = SectorLayout(finger).sectors();

@@ -10,26 +10,41 @@ void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogr
         return;
     const std::size_t size = std::size_t(width) * std::size_t(height);
     // Eight partial tables, so that runs of one grey level (a dark background) do not wait on one
-    // counter; words of eight black pixels, the bulk of a processed frame, are counted at once.
+    // counter; blocks of 32 and words of eight black pixels, the bulk of a processed frame, are
+    // counted at once.
     std::array<std::array<std::uint32_t, 256>, 8> partial {};
     std::uint64_t blackWords = 0;
     std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
+    const auto countWord = [&](const std::uint8_t *p) {
         std::uint64_t word;
-        std::memcpy(&word, buffer + i, sizeof word);
+        std::memcpy(&word, p, sizeof word);
         if (word == 0) {
             ++blackWords;
+            return;
+        }
+        ++partial[0][p[0]];
+        ++partial[1][p[1]];
+        ++partial[2][p[2]];
+        ++partial[3][p[3]];
+        ++partial[4][p[4]];
+        ++partial[5][p[5]];
+        ++partial[6][p[6]];
+        ++partial[7][p[7]];
+    };
+    for (; i + 32 <= size; i += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, buffer + i, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) == 0) {
+            blackWords += 4;
             continue;
         }
-        ++partial[0][word & 0xFF];
-        ++partial[1][(word >> 8) & 0xFF];
-        ++partial[2][(word >> 16) & 0xFF];
-        ++partial[3][(word >> 24) & 0xFF];
-        ++partial[4][(word >> 32) & 0xFF];
-        ++partial[5][(word >> 40) & 0xFF];
-        ++partial[6][(word >> 48) & 0xFF];
-        ++partial[7][word >> 56];
+        countWord(buffer + i);
+        countWord(buffer + i + 8);
+        countWord(buffer + i + 16);
+        countWord(buffer + i + 24);
     }
+    for (; i + 8 <= size; i += 8)
+        countWord(buffer + i);
     for (; i < size; ++i)
         ++partial[0][buffer[i]];
     for (int level = 0; level < 256; ++level) {

@@ -93,7 +93,7 @@ int polygonArea(const int *xs, const int *ys, int n)
     // 64-bit sum: the result equals the 32-bit one wherever that one does not overflow.
     std::int64_t s = 0;
     for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
+        const int j = i + 1 < n ? i + 1 : 0;
         s += std::int64_t(xs[i]) * ys[j] - std::int64_t(xs[j]) * ys[i];
     }
     const std::int64_t area = s / 2;
@@ -107,7 +107,7 @@ double closedPolylineLength(const int *xs, const int *ys, int n)
         return 0.0;
     double length = 0.0;
     for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
+        const int j = i + 1 < n ? i + 1 : 0;
         const double dx = double(xs[j]) - xs[i];
         const double dy = double(ys[j]) - ys[i];
         length += std::sqrt(dx * dx + dy * dy);
@@ -240,6 +240,52 @@ bool relativeDifferenceExceeds(double a, double b, double tolerance)
     return std::abs((a - b) / b) > tolerance;
 }
 
+namespace {
+
+// The cosines and sines of an arc's directions t = start, start + step, ... while below end.
+struct ArcDirections
+{
+    double start;
+    double end;
+    double step;
+    std::vector<double> cosine;
+    std::vector<double> sine;
+};
+
+void computeArcDirections(ArcDirections &arc)
+{
+    for (double t = arc.start; t < arc.end; t += arc.step) {
+        arc.cosine.push_back(std::cos(t));
+        arc.sine.push_back(std::sin(t));
+    }
+}
+
+// The directions of the arcs last asked for are kept per thread: the sectors of a finger, and with
+// them their arcs, are the same from frame to frame. An arc of many points is computed into
+// `uncached` instead of being kept.
+const ArcDirections &arcDirections(double start, double end, double step, ArcDirections &uncached)
+{
+    constexpr std::size_t kKeptArcs = 64;
+    constexpr double kKeptPoints = 4096;
+    thread_local std::vector<ArcDirections> kept;
+    for (const ArcDirections &arc : kept) {
+        if (arc.start == start && arc.end == end && arc.step == step)
+            return arc;
+    }
+    ArcDirections arc { start, end, step, {}, {} };
+    computeArcDirections(arc);
+    if ((end - start) / step > kKeptPoints) {
+        uncached = std::move(arc);
+        return uncached;
+    }
+    if (kept.size() >= kKeptArcs)
+        kept.clear();
+    kept.push_back(std::move(arc));
+    return kept.back();
+}
+
+} // namespace
+
 int ellipseSectorArea(double a, double b, double start, double end, double step)
 {
     if (!(step > 0.0) || !std::isfinite(start) || !std::isfinite(end))
@@ -248,14 +294,15 @@ int ellipseSectorArea(double a, double b, double start, double end, double step)
     end = normalizeAngle(end);
     if (start > end)
         end += kTwoPi;
-    std::vector<int> xs;
-    std::vector<int> ys;
-    for (double t = start; t < end; t += step) {
-        xs.push_back(truncToInt(a * std::cos(t)));
-        ys.push_back(truncToInt(b * std::sin(t)));
+    ArcDirections uncached;
+    const ArcDirections &arc = arcDirections(start, end, step, uncached);
+    const std::size_t n = arc.cosine.size();
+    std::vector<int> xs(n + 1, 0);
+    std::vector<int> ys(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        xs[i] = truncToInt(a * arc.cosine[i]);
+        ys[i] = truncToInt(b * arc.sine[i]);
     }
-    xs.push_back(0);
-    ys.push_back(0);
     return polygonArea(xs.data(), ys.data(), int(xs.size()));
 }
 

@@ -59,8 +59,107 @@ public:
 
     int x() const { return m_x; }
     int y() const { return m_y; }
+
+    // Moves a walk that has not stepped yet n steps on at once.
+    void advance(std::int64_t n)
+    {
+        if (n <= 0)
+            return;
+        // After n steps the error is e0 - n minor + k major with k minor moves, and it lies in
+        // 0..major - 1.
+        const std::int64_t behind = n * m_minor - m_major / 2;
+        const std::int64_t k = behind <= 0 ? 0 : (behind + m_major - 1) / m_major;
+        m_x += int(n * m_majorX + k * m_minorX);
+        m_y += int(n * m_majorY + k * m_minorY);
+        m_error = m_major / 2 - n * m_minor + k * m_major;
+    }
+
+    // A number of steps, at most limit - 2, all of whose points lie nearer than `distance` (as
+    // truncated distances) to the start.
+    std::int64_t stepsWithin(int distance, std::int64_t limit) const
+    {
+        if (m_major <= 0 || limit < 3)
+            return 0;
+        // Step n lies at most n * length / major + 1 from the start.
+        const double length = std::sqrt(double(m_major) * m_major + double(m_minor) * m_minor);
+        std::int64_t n = std::int64_t((distance - 2) * (double(m_major) / length));
+        n = std::min(n, limit - 2);
+        if (n <= 0)
+            return 0;
+        // Check the last point skipped; the distance never shrinks along the walk.
+        LineWalk probe = *this;
+        probe.advance(n - 1);
+        const std::int64_t dx = std::int64_t(probe.m_x) - m_x;
+        const std::int64_t dy = std::int64_t(probe.m_y) - m_y;
+        return truncatedDistance(dx, dy) < distance ? n : 0;
+    }
     // Number of steps from the start to the end point.
     std::int64_t steps() const { return m_major; }
+
+    // For a walk that has not moved yet: the steps enter..last (inclusive) whose points lie in
+    // the width x height image; false when none does. Both coordinates move monotonically, so
+    // these steps are one interval.
+    bool stepsInImage(int width, int height, std::int64_t &enter, std::int64_t &last) const
+    {
+        const bool xMajor = m_majorX != 0 || (m_majorY == 0 && m_minorY != 0);
+        const std::int64_t majorStart = xMajor ? m_x : m_y;
+        const std::int64_t minorStart = xMajor ? m_y : m_x;
+        const std::int64_t majorSize = xMajor ? width : height;
+        const std::int64_t minorSize = xMajor ? height : width;
+        const int majorSign = xMajor ? m_majorX : m_majorY;
+        const int minorSign = xMajor ? m_minorY : m_minorX;
+        // The step numbers n at which start + sign * n lies in 0..size - 1.
+        const auto along = [](std::int64_t start, int sign, std::int64_t size, std::int64_t &low,
+                              std::int64_t &high) {
+            if (sign >= 0) {
+                low = -start;
+                high = size - 1 - start;
+            } else {
+                low = start - (size - 1);
+                high = start;
+            }
+        };
+        std::int64_t low = 0;
+        std::int64_t high = m_major;
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        if (majorSign == 0) {
+            if (majorStart < 0 || majorStart >= majorSize)
+                return false;
+        } else {
+            along(majorStart, majorSign, majorSize, a, b);
+            low = std::max(low, a);
+            high = std::min(high, b);
+        }
+        // The minor coordinate has made k moves after n steps, k = ceil((n minor - major / 2) /
+        // major) when positive; the first step with at least k moves (k >= 1):
+        const auto firstWithMoves = [this](std::int64_t k) {
+            return ((k - 1) * m_major + m_major / 2) / m_minor + 1;
+        };
+        if (minorSign == 0 || m_minor == 0) {
+            if (minorStart < 0 || minorStart >= minorSize)
+                return false;
+        } else {
+            along(minorStart, minorSign, minorSize, a, b); // the allowed numbers of moves
+            if (b < 0)
+                return false;
+            if (a > 0)
+                low = std::max(low, firstWithMoves(a));
+            high = std::min(high, firstWithMoves(b + 1) - 1);
+        }
+        enter = low;
+        last = high;
+        return low <= high;
+    }
+
+    // Offset of the current point in an image of the given width, and the walk continued as
+    // steps through offsets; only for points inside the image.
+    std::int64_t offset(int width) const { return std::int64_t(m_y) * width + m_x; }
+    std::int64_t majorOffset(int width) const { return std::int64_t(m_majorY) * width + m_majorX; }
+    std::int64_t minorOffset(int width) const { return std::int64_t(m_minorY) * width + m_minorX; }
+    std::int64_t error() const { return m_error; }
+    std::int64_t major() const { return m_major; }
+    std::int64_t minor() const { return m_minor; }
 
     void step()
     {
@@ -84,29 +183,6 @@ private:
     std::int64_t m_minor;
     std::int64_t m_error;
 };
-
-// Angle, cosine and sine of the rays k * 2 pi / 360, computed once.
-struct RayDirections
-{
-    std::array<double, kContourRays> angle;
-    std::array<double, kContourRays> cosine;
-    std::array<double, kContourRays> sine;
-};
-
-const RayDirections &rayDirections()
-{
-    static const RayDirections directions = [] {
-        RayDirections d;
-        for (int k = 0; k < kContourRays; ++k) {
-            const double a = double(k) * 2.0 * kPi / 360.0;
-            d.angle[std::size_t(k)] = a;
-            d.cosine[std::size_t(k)] = std::cos(a);
-            d.sine[std::size_t(k)] = std::sin(a);
-        }
-        return d;
-    }();
-    return directions;
-}
 
 inline int wrapRay(int k)
 {
@@ -132,6 +208,21 @@ int clampedCount(const GlowContour &contour, int rayCount)
 }
 
 } // namespace
+
+const RayDirections &rayDirections()
+{
+    static const RayDirections directions = [] {
+        RayDirections d;
+        for (int k = 0; k < kContourRays; ++k) {
+            const double a = double(k) * 2.0 * kPi / 360.0;
+            d.angle[std::size_t(k)] = a;
+            d.cosine[std::size_t(k)] = std::cos(a);
+            d.sine[std::size_t(k)] = std::sin(a);
+        }
+        return d;
+    }();
+    return directions;
+}
 
 int clipOutcode(int x, int y, int width, int height)
 {
@@ -180,8 +271,16 @@ void clipLineToImage(int startX, int startY, int &endX, int &endY, int width, in
 void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
                   const ContourParams &params)
 {
+    Histogram levels;
+    computeHistogram(buffer, width, height, levels);
+    traceContour(buffer, width, height, record, params, levels);
+}
+
+void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
+                  const ContourParams &params, const Histogram &levels)
+{
     record.MaxDistance = 0;
-    computeHistogram(buffer, width, height, record.filtered);
+    record.filtered = levels;
     const int meanLevel = histogramMeanLevel(record.filtered);
     const int cx = truncToInt(record.CX);
     const int cy = truncToInt(record.CY);
@@ -229,16 +328,40 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
 
         LineWalk walk(cx, cy, ex, ey);
         const std::int64_t steps = centreNearImage ? walk.steps() : 0;
-        for (std::int64_t i = 0; i + 2 <= steps; ++i, walk.step()) {
-            if (pixelAt(buffer, width, height, walk.x(), walk.y()) > meanLevel) {
-                const int distance =
-                    truncatedDistance(std::int64_t(walk.x()) - cx, std::int64_t(walk.y()) - cy);
-                if (distance >= lowerBound) {
-                    ray.innerX = walk.x();
-                    ray.innerY = walk.y();
-                    ray.innerRadius = distance;
-                    break;
+        // The pixels nearer than the lower bound cannot be the inner point: start where the
+        // distance can first reach it. Points outside the image are black and never the inner
+        // point, so only the steps inside it are walked, through offsets without bounds checks.
+        std::int64_t enter = 0;
+        std::int64_t last = 0;
+        if (steps >= 2 && walk.stepsInImage(width, height, enter, last)) {
+            const std::int64_t first = lowerBound > 0 ? walk.stepsWithin(lowerBound, steps) : 0;
+            const std::int64_t from = std::max(first, enter);
+            const std::int64_t to = std::min(steps - 2, last);
+            walk.advance(from);
+            std::int64_t at = walk.offset(width);
+            std::int64_t error = walk.error();
+            const std::int64_t major = walk.major();
+            const std::int64_t minor = walk.minor();
+            const std::int64_t majorStep = walk.majorOffset(width);
+            const std::int64_t minorStep = walk.minorOffset(width);
+            for (std::int64_t i = from; i <= to; ++i) {
+                if (buffer[at] > meanLevel) {
+                    const int y = int(at / width);
+                    const int x = int(at - std::int64_t(y) * width);
+                    const int distance =
+                        truncatedDistance(std::int64_t(x) - cx, std::int64_t(y) - cy);
+                    if (distance >= lowerBound) {
+                        ray.innerX = x;
+                        ray.innerY = y;
+                        ray.innerRadius = distance;
+                        break;
+                    }
                 }
+                at += majorStep;
+                error -= minor;
+                const std::int64_t behind = error >> 63;
+                at += minorStep & behind;
+                error += major & behind;
             }
         }
         if (ray.innerRadius > 10)
@@ -331,10 +454,15 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
             const std::int64_t dx = std::int64_t(x) - ix;
             const std::int64_t dy = std::int64_t(y) - iy;
             const std::int64_t d2 = dx * dx + dy * dy;
-            // Walking away from the inner point the distance never shrinks, so its truncated value
-            // (the integer square root) only counts up.
-            while ((std::int64_t(s) + 1) * (std::int64_t(s) + 1) <= d2)
-                ++s;
+            // The truncated distance is the integer square root, which the rounded square root
+            // gives exactly below 2^52; walking away from the inner point the distance never
+            // shrinks, so beyond that it only counts up.
+            if (d2 < (std::int64_t(1) << 52)) {
+                s = int(std::sqrt(double(d2)));
+            } else {
+                while ((std::int64_t(s) + 1) * (std::int64_t(s) + 1) <= d2)
+                    ++s;
+            }
             const int p = pixelAt(buffer, width, height, x, y);
             if (p > 0) {
                 outerX = x;

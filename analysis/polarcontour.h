@@ -5,6 +5,7 @@
 // contour. Every pixel read is checked against the image: pixels outside it count as 0.
 
 #include "analysis/glowanalysis.h"
+#include "analysis/histogram.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,10 +30,23 @@ struct ContourParams
     int ellipseMargin = 4;
 };
 
+// Angle, cosine and sine of the traced rays, ray k at k * 2 pi / 360: computed once.
+struct RayDirections
+{
+    std::array<double, kContourRays> angle;
+    std::array<double, kContourRays> cosine;
+    std::array<double, kContourRays> sine;
+};
+const RayDirections &rayDirections();
+
 // Traces the contour around (trunc(CX), trunc(CY)) of the record: fills contour, CountourSize (360,
 // or 0 when fewer than 2 rays find the glow), MaxDistance and the filtered histogram.
 void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
                   const ContourParams &params);
+// The same trace when the histogram of the buffer is already known (as after a trace of the same
+// buffer): it is taken as `filtered` instead of being counted again.
+void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
+                  const ContourParams &params, const Histogram &levels);
 
 // Cohen-Sutherland code of (x, y) against 0..width x 0..height: 1 left, 2 right, 4 top, 8 bottom.
 int clipOutcode(int x, int y, int width, int height);

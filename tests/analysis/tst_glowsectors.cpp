@@ -299,6 +299,87 @@ private slots:
         QCOMPARE(record->SectorTop.InnerNoiseArea + record->SectorBottom.InnerNoiseArea, expected);
     }
 
+    // Every sector's counts against a plain pixel-by-pixel count: each lit pixel of its triangle's
+    // spans that no earlier sector took, tested against the inner contour one by one. Glow frames
+    // with the centre inside, near an edge and past a corner, the sectors tilted, one overlapping.
+    void countsMatchAPixelByPixelCount_data()
+    {
+        QTest::addColumn<int>("finger");
+        QTest::addColumn<double>("theta");
+        QTest::addColumn<QPointF>("centreShift");
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<bool>(
+            "innerGlow"); // whether glow lies within the contour seen from the centre
+        QTest::newRow("upright thumb") << 0 << 3 * kPi / 2 << QPointF(0, 0) << 3u << true;
+        QTest::newRow("tilted ring finger") << 3 << 4.1 << QPointF(7.5, -4.2) << 4u << true;
+        QTest::newRow("centre near the left edge") << 6 << 0.0 << QPointF(-120, 10) << 5u << true;
+        QTest::newRow("centre past a corner") << 9 << 1.0 << QPointF(150, 120) << 6u << false;
+    }
+    void countsMatchAPixelByPixelCount()
+    {
+        QFETCH(int, finger);
+        QFETCH(double, theta);
+        QFETCH(QPointF, centreShift);
+        QFETCH(unsigned, seed);
+        QFETCH(bool, innerGlow);
+        const int w = 370;
+        const int h = 285;
+        std::vector<std::uint8_t> frame = SyntheticFrames::glowFrame(w, h, seed);
+        auto record = std::make_unique<GlowAnalysis>();
+        labelGlowComponents(frame.data(), w, h, 30, *record, 255);
+        traceContour(frame.data(), w, h, *record, ContourParams());
+        QCOMPARE(record->CountourSize, kContourRays);
+        // Then glow inside the finger too, so that the inner test has something to find.
+        for (int y = 120; y < 200; ++y)
+            for (int x = 140; x < 230; ++x)
+                frame[std::size_t(y * w + x)] = std::uint8_t((x * y) % 7 == 0 ? 0 : 30 + x % 200);
+        record->CX += centreShift.x();
+        record->CY += centreShift.y();
+        record->Theta = theta;
+        SectorLayout layout(finger);
+        layout.addSector(10, 100, "overlap");
+        record->sectors = layout.sectors();
+        computeSectors(frame.data(), w, h, *record, false);
+
+        const int cx = int(record->CX);
+        const int cy = int(record->CY);
+        const double reach = record->MaxDistance * 1.1;
+        std::vector<std::uint8_t> taken(frame.size(), 0);
+        int counted = 0;
+        int insideCount = 0;
+        for (const SectorResult &sector : record->sectors) {
+            const double s = theta + sector.StartAngle;
+            const double e = theta + sector.EndAngle;
+            const double halfCos = std::abs(std::cos((e - s) / 2));
+            const double leg = halfCos > 1e-6 ? reach / halfCos : reach;
+            int area = 0;
+            int intensity = 0;
+            int inner = 0;
+            fillTriangle(cx, cy, cx + int(std::cos(s) * leg), cy + int(leg * std::sin(s)),
+                         cx + int(leg * std::cos(e)), cy + int(leg * std::sin(e)), w, h,
+                         [&](int y, int x, int count) {
+                             for (int i = x; i < x + count; ++i) {
+                                 const std::size_t at = std::size_t(y * w + i);
+                                 if (frame[at] == 0 || taken[at])
+                                     continue;
+                                 taken[at] = 1;
+                                 ++area;
+                                 intensity += frame[at];
+                                 inner += insideContourByAngle(record->contour, kContourRays, cx,
+                                                               cy, i, y, true);
+                             }
+                         });
+            QCOMPARE(sector.Area, area);
+            QCOMPARE(sector.Intencity, intensity);
+            QCOMPARE(sector.InnerNoiseArea, inner);
+            counted += area;
+            insideCount += inner;
+        }
+        QVERIFY(counted > 1000);
+        QCOMPARE(insideCount > 1000, innerGlow);
+        QCOMPARE(record->sectors.back().Name, std::string("overlap"));
+    }
+
     void sectorWithoutContourStillCountsPixels()
     {
         const std::vector<std::uint8_t> frame(60 * 60, 9);

@@ -254,6 +254,10 @@ private slots:
         QCOMPARE(record->CountourSize, kContourRays);
         // The ring itself stays.
         QVERIFY(frame[std::size_t(150 * kW + 185 + 50)] != 0);
+        // The filtered histogram is that of the processed frame, cleaned or not.
+        Histogram h;
+        computeHistogram(frame.data(), kW, kH, h);
+        QVERIFY(h == record->filtered);
     }
 
     void fileAnalysisCodes_data()

@@ -29,15 +29,27 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::newRow("odd size") << 37 << 13;
-        QTest::newRow("one pixel") << 1 << 1;
-        QTest::newRow("640x480") << 640 << 480;
+        QTest::addColumn<int>("litEvery"); // 1: every pixel as drawn; n: only every n-th pixel lit
+        QTest::newRow("odd size") << 37 << 13 << 1;
+        QTest::newRow("one pixel") << 1 << 1 << 1;
+        QTest::newRow("640x480") << 640 << 480 << 1;
+        QTest::newRow("a block, a word and a tail") << 45 << 1 << 1;
+        // Single lit pixels at every place of a black block and of a black word.
+        QTest::newRow("sparse, mostly black") << 640 << 48 << 29;
+        QTest::newRow("sparse, block, word and tail") << 45 << 3 << 11;
     }
     void computeHistogramCountsEveryPixel()
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        const auto frame = SyntheticFrames::uniformNoise(width, height, 7);
+        QFETCH(int, litEvery);
+        auto frame = SyntheticFrames::uniformNoise(width, height, 7);
+        for (std::size_t i = 0; i < frame.size(); ++i) {
+            if (i % std::size_t(litEvery) != 0)
+                frame[i] = 0;
+            else if (litEvery > 1)
+                frame[i] = std::uint8_t(1 + i % 255); // never black
+        }
         Histogram expected {};
         for (std::uint8_t v : frame)
             ++expected[v];

@@ -132,6 +132,38 @@ private slots:
         QCOMPARE(indexNearestMean(sorted, 0), 0);
     }
 
+    // Arcs asked for again, among more arcs than are remembered between calls, give the area of
+    // their own points: the points (trunc(a cos t), trunc(b sin t)) and the centre, by the
+    // shoelace formula.
+    void ellipseSectorAreaOfManyArcs()
+    {
+        auto reference = [](double a, double b, double start, double end, double step) {
+            // The edges from the last point to the centre and on to the first add nothing.
+            std::int64_t sum = 0;
+            int px = 0;
+            int py = 0;
+            for (double t = start; t < end; t += step) {
+                const int x = int(a * std::cos(t));
+                const int y = int(b * std::sin(t));
+                sum += std::int64_t(px) * y - std::int64_t(x) * py;
+                px = x;
+                py = y;
+            }
+            return int(std::abs(sum / 2));
+        };
+        for (int round = 0; round < 2; ++round) {
+            for (int k = 1; k <= 100; ++k) {
+                const int i = round == 0 ? k : 101 - k;
+                const double start = i * 0.05;
+                const double end = start + 0.2 + (i % 7) * 0.1;
+                const double a = 40 + i;
+                const double b = 30 + (i % 13);
+                QCOMPARE(::ellipseSectorArea(a, b, start, end, kPi / 360),
+                         reference(a, b, start, end, kPi / 360));
+            }
+        }
+    }
+
     void ellipseSectorArea()
     {
         // A quarter of a 100 x 100 circle from whole-pixel points is a little below pi r^2 / 4.

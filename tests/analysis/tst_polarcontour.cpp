@@ -1,5 +1,6 @@
 #include "analysis/glowcomponents.h"
 #include "analysis/histogram.h"
+#include "analysis/numerichelpers.h"
 #include "analysis/polarcontour.h"
 
 #include "syntheticframes.h"
@@ -75,6 +76,48 @@ void smoothLiterally(GlowContour &contour, int cx, int cy, const ContourParams &
             }
         }
     }
+}
+
+// The inner point of one ray as the rule states it: the walk from the centre toward the clipped
+// end, pixel by pixel (the end and the pixel before it left out), takes the first pixel inside
+// the image that is brighter than the mean level; -1 when there is none.
+int innerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int k, int meanLevel,
+                           int &innerX, int &innerY)
+{
+    const double a = k * 2.0 * kPi / 360.0;
+    const double reach = double(w) + double(h);
+    int ex = cx + truncToInt(std::cos(a) * reach);
+    int ey = cy + truncToInt(std::sin(a) * reach);
+    clipLineToImage(cx, cy, ex, ey, w, h);
+    const int adx = std::abs(ex - cx);
+    const int ady = std::abs(ey - cy);
+    const int sx = ex < cx ? -1 : 1;
+    const int sy = ey < cy ? -1 : 1;
+    const int major = std::max(adx, ady);
+    const int minor = std::min(adx, ady);
+    int error = major / 2;
+    int x = cx;
+    int y = cy;
+    for (int i = 0; i + 2 <= major; ++i) {
+        if (x >= 0 && x < w && y >= 0 && y < h && frame[std::size_t(y * w + x)] > meanLevel) {
+            innerX = x;
+            innerY = y;
+            return int(std::sqrt(double((x - cx) * (x - cx) + (y - cy) * (y - cy))));
+        }
+        if (adx >= ady)
+            x += sx;
+        else
+            y += sy;
+        error -= minor;
+        if (error < 0) {
+            if (adx >= ady)
+                y += sy;
+            else
+                x += sx;
+            error += major;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -194,6 +237,71 @@ private slots:
         QCOMPARE(rays[180].innerX, c - 11);
         QVERIFY2(rays[270].innerRadius >= 60 && rays[270].innerRadius <= 61,
                  qPrintable(QString::number(rays[270].innerRadius)));
+    }
+
+    void innerPointsFromAnyCentre_data()
+    {
+        QTest::addColumn<int>("cx");
+        QTest::addColumn<int>("cy");
+        QTest::newRow("inside") << 61 << 40;
+        QTest::newRow("on the first row and column") << 0 << 0;
+        QTest::newRow("on the last row and column") << 120 << 90;
+        QTest::newRow("left of the image") << -30 << 45;
+        QTest::newRow("above and right of it") << 150 << -20;
+        QTest::newRow("below and left of it") << -15 << 110;
+    }
+    void innerPointsFromAnyCentre()
+    {
+        // Scattered bright pixels, so that every ray stops somewhere of its own; rays that leave
+        // the image through each edge and rays that enter it from outside are all compared with
+        // the plain walk.
+        QFETCH(int, cx);
+        QFETCH(int, cy);
+        const int w = 121;
+        const int h = 91;
+        Frame frame(std::size_t(w * h), 0);
+        std::mt19937 rng(11);
+        for (auto &p : frame)
+            p = rng() % 97 == 0 ? std::uint8_t(200) : std::uint8_t(rng() % 3);
+        // Half the pixels of the image's edges bright: rays that meet one there stop on the
+        // first or the last pixel of their walk inside the image.
+        for (int x = 0; x < w; ++x)
+            for (int y : { 0, h - 1 })
+                frame[std::size_t(y * w + x)] = rng() % 2 ? 200 : 0;
+        for (int y = 0; y < h; ++y)
+            for (int x : { 0, w - 1 })
+                frame[std::size_t(y * w + x)] = rng() % 2 ? 200 : 0;
+        if (cx >= 0 && cx < w && cy >= 0 && cy < h)
+            frame[std::size_t(cy * w + cx)] = 0; // a bright centre would end every ray at once
+        Histogram histogram;
+        computeHistogram(frame.data(), w, h, histogram);
+        const int mean = histogramMeanLevel(histogram);
+
+        auto record = recordCentredOn(cx, cy);
+        ContourParams params;
+        params.smooth = false;
+        traceContour(frame.data(), w, h, *record, params);
+        QCOMPARE(record->CountourSize, 360);
+        int compared = 0;
+        for (int k = 0; k < kContourRays; ++k) {
+            int x = 0;
+            int y = 0;
+            const int radius = innerRadiusByPlainWalk(frame, w, h, cx, cy, k, mean, x, y);
+            if (radius <= 10)
+                continue; // such rays are filled in from their neighbours
+            const ContourRay &ray = record->contour[std::size_t(k)];
+            QVERIFY2(ray.innerRadius == radius && ray.innerX == x && ray.innerY == y,
+                     qPrintable(QString("ray %1: %2 (%3, %4), expected %5 (%6, %7)")
+                                        .arg(k)
+                                        .arg(ray.innerRadius)
+                                        .arg(ray.innerX)
+                                        .arg(ray.innerY)
+                                        .arg(radius)
+                                        .arg(x)
+                                        .arg(y)));
+            ++compared;
+        }
+        QVERIFY2(compared >= 20, qPrintable(QString::number(compared)));
     }
 
     void oneValidRayGivesNoContour()

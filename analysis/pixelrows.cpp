@@ -1,0 +1,75 @@
+#include "analysis/pixelrows.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+inline std::uint64_t loadWord(const std::uint8_t *p)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// The sum of the eight bytes of a word.
+inline std::uint32_t byteSum(std::uint64_t word)
+{
+    const std::uint64_t pairs =
+        (word & 0x00FF00FF00FF00FFull) + ((word >> 8) & 0x00FF00FF00FF00FFull);
+    return std::uint32_t((pairs * 0x0001000100010001ull) >> 48);
+}
+
+} // namespace
+
+std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
+{
+    std::uint32_t sum = 0;
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i total = zero;
+    for (; k + 16 <= length; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + k));
+        total = _mm_add_epi64(total, _mm_sad_epu8(v, zero));
+    }
+    sum = std::uint32_t(_mm_cvtsi128_si32(total))
+        + std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(total, 8)));
+#endif
+    for (; k + 8 <= length; k += 8)
+        sum += byteSum(loadWord(pixels + k));
+    for (; k < length; ++k)
+        sum += pixels[k];
+    return sum;
+}
+
+void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uint64_t *bits)
+{
+    const int firstWord = from >> 6;
+    const int lastWord = to >> 6;
+    for (int w = firstWord; w <= lastWord; ++w) {
+        const std::uint8_t *p = row + w * 64;
+        const int columns = std::min(64, width - w * 64);
+        std::uint64_t word = 0;
+#if defined(__SSE2__)
+        if (columns == 64) {
+            // The dark pixels of four blocks of sixteen, then the lit ones.
+            const __m128i zero = _mm_setzero_si128();
+            auto dark = [&](int at) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
+                return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))));
+            };
+            word = ~(dark(0) | dark(16) << 16 | dark(32) << 32 | dark(48) << 48);
+        } else
+#endif
+        {
+            for (int c = 0; c < columns; ++c)
+                word |= std::uint64_t(p[c] != 0) << c;
+        }
+        bits[w] = word & wordRangeMask(w, from, to);
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// Helpers over the pixels of one row of an 8-bit image: their sum, and the lit (non-zero) pixels as
+// bits (bit x % 64 of word x / 64 is pixel x), with the count of set bits in a range of columns.
+
+#include <cstdint>
+
+// The sum of `length` pixels from `pixels` on.
+std::uint32_t pixelSum(const std::uint8_t *pixels, int length);
+
+// Sets the bits of the non-zero pixels of row columns from..to (0 <= from <= to < width) and clears
+// the other bits of the words that hold them: words from / 64 .. to / 64 of `bits` are written.
+void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uint64_t *bits);
+
+inline int bitCount(std::uint64_t word)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_popcountll(word);
+#else
+    word = word - ((word >> 1) & 0x5555555555555555ull);
+    word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);
+    word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((word * 0x0101010101010101ull) >> 56);
+#endif
+}
+
+// Bits lo..hi of a word (0 <= lo <= hi <= 63).
+inline std::uint64_t bitRange(int lo, int hi)
+{
+    return (~std::uint64_t(0) >> (63 - hi)) & (~std::uint64_t(0) << lo);
+}
+
+// The bits of columns from..to within word `word` (all other bits clear); 0 when the range misses
+// the word.
+inline std::uint64_t wordRangeMask(int word, int from, int to)
+{
+    const int base = word * 64;
+    if (to < base || from > base + 63)
+        return 0;
+    return bitRange(from < base ? 0 : from - base, to > base + 63 ? 63 : to - base);
+}
+
+// The number of set bits of columns from..to (from <= to).
+inline int countBits(const std::uint64_t *bits, int from, int to)
+{
+    const int firstWord = from >> 6;
+    const int lastWord = to >> 6;
+    if (firstWord == lastWord)
+        return bitCount(bits[firstWord] & bitRange(from & 63, to & 63));
+    int count = bitCount(bits[firstWord] & bitRange(from & 63, 63));
+    for (int w = firstWord + 1; w < lastWord; ++w)
+        count += bitCount(bits[w]);
+    return count + bitCount(bits[lastWord] & bitRange(0, to & 63));
+}
+
+// Lowest set bit of a non-zero word.
+inline int lowestSetBit(std::uint64_t word)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctzll(word);
+#else
+    // De Bruijn multiplication: the isolated lowest bit selects a unique top six bits.
+    static constexpr int kPosition[64] = { 0,  1,  48, 2,  57, 49, 28, 3,  61, 58, 50, 42, 38,
+                                           29, 17, 4,  62, 55, 59, 36, 53, 51, 43, 22, 45, 39,
+                                           33, 30, 24, 18, 12, 5,  63, 47, 56, 27, 60, 41, 37,
+                                           16, 54, 35, 52, 21, 44, 32, 23, 11, 46, 26, 40, 15,
+                                           34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6 };
+    return kPosition[((word & (~word + 1)) * 0x03F79D71B4CB0A89ull) >> 58];
+#endif
+}
