@@ -126,10 +126,12 @@ struct SectorContext
     // the ray pairs that the inner test can choose there; unused when the contour's rays are not
     // the traced ones.
     bool hasDirectionBounds;
-    std::array<double, 16> directionCertain;
-    std::array<double, 16> directionReach;
-    // Per ray pair (k, k + 1), the last one (359, 0): the mean of their inner radii.
-    std::array<double, kContourRays> pairMean;
+    // Each is kept as the largest squared distance within it (see squaredWithin).
+    std::array<std::int64_t, 16> directionCertain2;
+    std::array<std::int64_t, 16> directionReach2;
+    // Per ray pair (k, k + 1), the last one (359, 0): the mean of their inner radii, as the
+    // largest squared distance within it.
+    std::array<std::int64_t, kContourRays> pairMean2;
     // The rays' unit vectors for k = -2 .. kContourRays + 2 (at k + 2), so that the ray ranges of
     // the direction parts need no wrapping.
     std::array<double, kContourRays + 5> rayCosine;
@@ -326,22 +328,36 @@ bool rayPairOf(const SectorContext &ctx, std::int64_t dx, std::int64_t dy, int p
     return true;
 }
 
+// The largest squared distance d2 >= 0 with sqrt(d2) <= limit (the rounded square root, as the
+// inner test takes it), so that the test needs no square root per pixel; -1 when there is none.
+// The limit is at most the size of an int, so its square fits.
+std::int64_t squaredWithin(double limit)
+{
+    if (!(limit >= 0.0))
+        return -1;
+    std::int64_t d2 = std::int64_t(limit * limit);
+    while (std::sqrt(double(d2 + 1)) <= limit)
+        ++d2;
+    while (d2 >= 0 && !(std::sqrt(double(d2)) <= limit))
+        --d2;
+    return d2;
+}
+
 // Whether the pixel at (dx, dy) from the centre, farther than innerCertain and not beyond the
 // longest inner radius, lies within the inner contour in its direction.
 bool insideInnerContour(const GlowAnalysis &record, const SectorContext &ctx, std::int64_t dx,
                         std::int64_t dy)
 {
     const std::int64_t d2 = dx * dx + dy * dy;
-    const double r = std::sqrt(double(d2));
     if (ctx.hasDirectionBounds && d2 > 0) {
         const std::size_t m = std::size_t(directionPart(dx, dy));
-        if (r > ctx.directionReach[m])
+        if (d2 > ctx.directionReach2[m])
             return false;
-        if (r <= ctx.directionCertain[m])
+        if (d2 <= ctx.directionCertain2[m])
             return true;
         int pair = 0;
         if (rayPairOf(ctx, dx, dy, int(m), pair))
-            return r <= ctx.pairMean[std::size_t(pair)];
+            return d2 <= ctx.pairMean2[std::size_t(pair)];
     }
     return insideContourByAngle(record.contour, record.CountourSize, ctx.centreX, ctx.centreY,
                                 int(ctx.centreX + dx), int(ctx.centreY + dy), true);
@@ -622,15 +638,7 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
             innerCertain = std::min(innerCertain, sum * 0.5);
         }
     }
-    // The squared distances d2 with sqrt(d2) <= innerCertain are those up to innerCertain2.
-    std::int64_t innerCertain2 = -1;
-    if (innerCertain >= 0.0) {
-        innerCertain2 = std::int64_t(innerCertain * innerCertain);
-        while (std::sqrt(double(innerCertain2 + 1)) <= innerCertain)
-            ++innerCertain2;
-        while (innerCertain2 >= 0 && !(std::sqrt(double(innerCertain2)) <= innerCertain))
-            --innerCertain2;
-    }
+    const std::int64_t innerCertain2 = squaredWithin(innerCertain);
     SectorContext ctx { buffer,
                         hasImage ? width : 0,
                         hasImage ? height : 0,
@@ -646,9 +654,15 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
                         {},
                         {},
                         {} };
+    std::array<double, 16> directionCertain {};
+    std::array<double, 16> directionReach {};
     ctx.hasDirectionBounds =
-        directionBounds(record.contour, rays, ctx.directionCertain, ctx.directionReach);
+        directionBounds(record.contour, rays, directionCertain, directionReach);
     if (ctx.hasDirectionBounds) {
+        for (std::size_t m = 0; m < 16; ++m) {
+            ctx.directionCertain2[m] = squaredWithin(directionCertain[m]);
+            ctx.directionReach2[m] = squaredWithin(directionReach[m]);
+        }
         const RayDirections &directions = rayDirections();
         for (int k = -2; k <= kContourRays + 2; ++k) {
             const std::size_t wrapped = std::size_t((k + kContourRays) % kContourRays);
@@ -658,7 +672,7 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
         for (int k = 0; k < kContourRays; ++k) {
             const double sum = double(record.contour[std::size_t(k)].innerRadius)
                 + record.contour[std::size_t((k + 1) % kContourRays)].innerRadius;
-            ctx.pairMean[std::size_t(k)] = sum * 0.5;
+            ctx.pairMean2[std::size_t(k)] = squaredWithin(sum * 0.5);
         }
     }
 
