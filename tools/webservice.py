@@ -42,14 +42,14 @@ import urllib.parse
 import zlib
 
 SOFTWARE_WORD = "lumivex"
-# The program's default key (a documented placeholder; see StringCipher::defaultKeyText).
+# The program's default key (the default of the setting "web/cipherKey"; see StringCipher::defaultKeyText).
 DEFAULT_KEY = "4c756d6976657821"
 DEMO_LOGIN = "demo"
 DEMO_PASSWORD = "demo"
 MAX_PLAIN_SIZE = 1 << 20
 MAX_REQUEST_SIZE = 64 << 20
 
-# Error codes of the JSON-RPC 2.0 specification.
+# The error codes JSON-RPC 2.0 defines.
 PARSE_ERROR = -32700
 INVALID_REQUEST = -32600
 METHOD_NOT_FOUND = -32601

@@ -9,7 +9,7 @@
 
 namespace {
 
-// RFC 5737 documentation addresses: placeholders until the settings name the real servers.
+// RFC 5737 documentation addresses, which reach no one: the settings name the real servers.
 const char DefaultServer[] = "192.0.2.10";
 const char DefaultSecondServer[] = "198.51.100.10";
 const char DefaultFeedUrl[] = "http://www.example.com/gb/get_news_rss.html";

@@ -11,7 +11,7 @@ namespace {
 const char Version = 3;
 const int CheckSize = 2;
 const int HashSize = 20;
-// A documented placeholder; the real service's key belongs in the settings.
+// The default of the setting "web/cipherKey"; the real service's key is set there.
 const char DefaultKeyText[] = "4c756d6976657821";
 
 quint16 checksumOf(const QByteArray &bytes)

@@ -19,7 +19,7 @@ public:
     explicit StringCipher(quint64 key);
 
     // The key the program shares with the web service: the setting "web/cipherKey" (16
-    // hexadecimal digits), or the default placeholder while it is not set or not valid.
+    // hexadecimal digits), or its default value while it is not set or not valid.
     static quint64 programKey();
     static QString defaultKeyText();
 

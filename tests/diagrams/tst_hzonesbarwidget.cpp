@@ -22,7 +22,7 @@ QFont testFont()
 }
 
 // A zone with its bar layout given directly, so that the percent ranges need not be contiguous.
-struct ZoneSpec
+struct ZoneValues
 {
     double min;
     double max;
@@ -32,16 +32,16 @@ struct ZoneSpec
     QString name = QStringLiteral("zone");
 };
 
-void addZones(HZonesBarWidget &bar, const QVector<ZoneSpec> &specs, double step = 1.0)
+void addZones(HZonesBarWidget &bar, const QVector<ZoneValues> &zones, double step = 1.0)
 {
-    for (const ZoneSpec &spec : specs) {
+    for (const ZoneValues &values : zones) {
         AnalysisZone zone;
-        zone.setMin(spec.min);
-        zone.setMax(spec.max);
-        zone.setPercentMin(spec.percentMin);
-        zone.setPercentMax(spec.percentMax);
-        zone.setZoneColor(spec.colour);
-        zone.setName(spec.name);
+        zone.setMin(values.min);
+        zone.setMax(values.max);
+        zone.setPercentMin(values.percentMin);
+        zone.setPercentMax(values.percentMax);
+        zone.setZoneColor(values.colour);
+        zone.setName(values.name);
         bar.addZone(&zone, step);
     }
 }
