@@ -230,9 +230,13 @@ private slots:
         stored.clear();
         QSignalSpy manual(m_device.get(), &DeviceController::manualCleanChanged);
         QSignalSpy readyAll(m_device.get(), &DeviceController::imageReady);
+        // Taken as each image is ready: the switch may go off again before the test looks.
+        QList<bool> cleanWhenReady;
+        connect(m_device.get(), &DeviceController::imageReady, &scanner,
+                [&] { cleanWhenReady << m_device->manualClean(); });
         scanner.cleanImages();
         QTRY_COMPARE(readyAll.count(), 2);
-        QVERIFY(m_device->manualClean());
+        QCOMPARE(cleanWhenReady, QList<bool>({ true, true }));
         QVERIFY(!scanner.cleanImagesEnabled());
         QTRY_COMPARE(stored.count(), 2);
         QCOMPARE(stored.at(0).at(0).toInt(), 0);
