@@ -363,6 +363,49 @@ bool insideInnerContour(const GlowAnalysis &record, const SectorContext &ctx, st
                                 int(ctx.centreX + dx), int(ctx.centreY + dy), true);
 }
 
+// The ray pair (k, k + 1) around each direction (dx, dy) with 0 <= dx, 0 < dy, both below
+// kQuadrantSize, with the traced rays (ray k at k degrees): pair 0..89, or kNoPair where the
+// pixel lies so near a ray that only the exact test may decide. The other quadrants mirror it.
+constexpr int kQuadrantSize = 512;
+constexpr std::uint8_t kNoPair = 0xFF;
+static_assert(kContourRays == 360, "the quadrant holds the pairs of rays one degree apart");
+
+const std::uint8_t *quadrantRayPairs()
+{
+    static std::array<std::uint8_t, std::size_t(kQuadrantSize) * kQuadrantSize> table;
+    static const bool filled = [] {
+        const RayDirections &directions = rayDirections();
+        // Ray k (1..90) crosses row dy at dx = dy * cos / sin; along the row the pairs run from
+        // 89 (right of ray 90) down to 0 (right of ray 1; ray 0 runs along the row).
+        std::array<double, kContourRays / 4 + 1> cotangent {};
+        for (std::size_t k = 1; k < cotangent.size(); ++k)
+            cotangent[k] = directions.cosine[k] / directions.sine[k];
+        for (int dy = 0; dy < kQuadrantSize; ++dy) {
+            std::uint8_t *row = table.data() + std::size_t(dy) * kQuadrantSize;
+            if (dy == 0) {
+                std::fill(row, row + kQuadrantSize, kNoPair);
+                continue;
+            }
+            int pair = kContourRays / 4 - 1;
+            for (int dx = 0; dx < kQuadrantSize; ++dx) {
+                while (pair > 0 && dx > dy * cotangent[std::size_t(pair)])
+                    --pair;
+                const double left = dy * cotangent[std::size_t(pair) + 1];
+                const double right = pair > 0 ? dy * cotangent[std::size_t(pair)]
+                                              : std::numeric_limits<double>::max();
+                // This far from both crossings the cross products with the two rays lie far
+                // beyond rayPairOf's margin and any rounding (|sin| >= sin 1 degree), so the
+                // angle of the direction falls between the two rays.
+                const double slack = 1e-6 * (dx + dy + 1);
+                row[dx] = dx - left > slack && right - dx > slack ? std::uint8_t(pair) : kNoPair;
+            }
+        }
+        return true;
+    }();
+    (void)filled;
+    return table.data();
+}
+
 // The largest q >= 0 with q * q <= v, for v >= 0.
 std::int64_t integerSqrt(std::int64_t v)
 {
@@ -559,6 +602,11 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
                 certainLo = std::max<std::int64_t>(cx - certain, reachLo);
                 certainHi = std::min<std::int64_t>(cx + certain, reachHi);
             }
+            // The ray pairs of the row's directions, mirrored from the quadrant below the centre.
+            const std::int64_t ay = dy < 0 ? -dy : dy;
+            const std::uint8_t *pairRow = ctx.hasDirectionBounds && ay < kQuadrantSize
+                ? quadrantRayPairs() + std::size_t(ay) * kQuadrantSize
+                : nullptr;
             for (int w = firstWord; w <= lastWord && reachLo <= reachHi; ++w) {
                 const std::uint64_t inReach =
                     lit[std::size_t(w)] & wordRangeMask(w, int(reachLo), int(reachHi));
@@ -573,7 +621,19 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
                     const int bit = lowestSetBit(tested);
                     tested &= tested - 1;
                     const std::int64_t dx = std::int64_t(w) * 64 + bit - cx;
-                    if (insideInnerContour(record, ctx, dx, dy))
+                    const std::int64_t ax = dx < 0 ? -dx : dx;
+                    const int quadrantPair = pairRow && ax < kQuadrantSize ? pairRow[ax] : kNoPair;
+                    bool inside;
+                    if (quadrantPair != kNoPair) {
+                        const int pair = dy > 0
+                            ? (dx >= 0 ? quadrantPair : kContourRays / 2 - 1 - quadrantPair)
+                            : (dx < 0 ? kContourRays / 2 + quadrantPair
+                                      : kContourRays - 1 - quadrantPair);
+                        inside = dx * dx + dy * dy <= ctx.pairMean2[std::size_t(pair)];
+                    } else {
+                        inside = insideInnerContour(record, ctx, dx, dy);
+                    }
+                    if (inside)
                         result |= std::uint64_t(1) << bit;
                 }
                 inner[std::size_t(w)] = result;

@@ -299,6 +299,59 @@ private slots:
         QCOMPARE(record->SectorTop.InnerNoiseArea + record->SectorBottom.InnerNoiseArea, expected);
     }
 
+    // The inner count of an image lit everywhere against a pixel-by-pixel count, for a contour
+    // whose inner radii jump from ray to ray, so that every pixel taken for a neighbouring ray
+    // pair changes the count: pixels on the axes and diagonals through the centre, and pixels
+    // both nearer and farther than 512 pixels from the centre in x or y.
+    void innerCountOfEveryDirection_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("centre");
+        QTest::addColumn<int>("shortest"); // the least and the greatest inner radius
+        QTest::addColumn<int>("longest");
+        QTest::newRow("centre inside") << QSize(300, 260) << QPoint(150, 120) << 20 << 130;
+        QTest::newRow("centre on the first row and column")
+            << QSize(200, 180) << QPoint(0, 0) << 40 << 250;
+        QTest::newRow("centre on the last row and column")
+            << QSize(200, 180) << QPoint(199, 179) << 40 << 250;
+        QTest::newRow("farther than 512 along the rows")
+            << QSize(1100, 24) << QPoint(3, 12) << 300 << 800;
+        QTest::newRow("farther than 512 along the columns")
+            << QSize(24, 1100) << QPoint(20, 2) << 300 << 800;
+    }
+    void innerCountOfEveryDirection()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, centre);
+        QFETCH(int, shortest);
+        QFETCH(int, longest);
+        const int w = size.width();
+        const int h = size.height();
+        std::vector<std::uint8_t> frame(std::size_t(w * h));
+        for (std::size_t i = 0; i < frame.size(); ++i)
+            frame[i] = std::uint8_t(1 + i % 251);
+        auto record = uprightRecord(centre.x(), centre.y());
+        record->CountourSize = kContourRays;
+        std::mt19937 engine(11);
+        std::uniform_int_distribution<int> radius(shortest, longest);
+        for (int k = 0; k < kContourRays; ++k) {
+            ContourRay &ray = record->contour[std::size_t(k)];
+            ray.angle = rayDirections().angle[std::size_t(k)];
+            // Alternately short and long, so that neighbouring pairs differ.
+            ray.innerRadius = k % 2 == 0 ? radius(engine) / 2 + shortest / 2 : radius(engine);
+            ray.outerRadius = ray.innerRadius + 10;
+        }
+        record->sectors = SectorLayout(0).sectors();
+        computeSectors(frame.data(), w, h, *record, false);
+        int expected = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                expected += insideContourByAngle(record->contour, kContourRays, centre.x(),
+                                                 centre.y(), x, y, true);
+        QVERIFY(expected > 0 && expected < w * h);
+        QCOMPARE(record->SectorTop.InnerNoiseArea + record->SectorBottom.InnerNoiseArea, expected);
+    }
+
     // Every sector's counts against a plain pixel-by-pixel count: each lit pixel of its triangle's
     // spans that no earlier sector took, tested against the inner contour one by one. Glow frames
     // with the centre inside, near an edge and past a corner, the sectors tilted, one overlapping.
