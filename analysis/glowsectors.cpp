@@ -426,6 +426,91 @@ struct OwnedSpan
     int owner;
 };
 
+// The lit pixels of a row, their sum and those within the inner contour, for any columns of the
+// row: running totals taken once per row, so that each piece of a row costs the same whatever
+// its length, however many sectors share the row.
+class RowTotals
+{
+public:
+    explicit RowTotals(int width)
+        : m_width(width)
+        , m_litBefore(std::size_t((width + 63) / 64 + 2), 0)
+        , m_innerBefore(std::size_t((width + 63) / 64 + 2), 0)
+        , m_sumBefore(std::size_t(width / 16 + 2), 0)
+    { }
+
+    // Columns from..to of the row, with `lit` and `inner` as bits over them (words from / 64 ..
+    // to / 64); anyInner: whether `inner` has a bit set.
+    void take(const std::uint8_t *row, int from, int to, const std::uint64_t *lit,
+              const std::uint64_t *inner, bool anyInner)
+    {
+        m_row = row;
+        m_lit = lit;
+        m_inner = inner;
+        m_anyInner = anyInner;
+        m_firstWord = from >> 6;
+        const int lastWord = to >> 6;
+        int litCount = 0;
+        int innerCount = 0;
+        for (int w = m_firstWord; w <= lastWord; ++w) {
+            const std::size_t at = std::size_t(w - m_firstWord);
+            m_litBefore[at] = litCount;
+            litCount += bitCount(lit[w]);
+            if (anyInner) {
+                m_innerBefore[at] = innerCount;
+                innerCount += bitCount(inner[w]);
+            }
+        }
+        m_litBefore[std::size_t(lastWord + 1 - m_firstWord)] = litCount;
+        m_innerBefore[std::size_t(lastWord + 1 - m_firstWord)] = innerCount;
+        m_firstBlock = from >> 4;
+        blockRunningSums(row + m_firstBlock * 16, ((to + 1) >> 4) - m_firstBlock,
+                         m_sumBefore.data());
+    }
+
+    int lit(int from, int to) const { return litBefore(to + 1) - litBefore(from); }
+    int inner(int from, int to) const
+    {
+        return m_anyInner ? innerBefore(to + 1) - innerBefore(from) : 0;
+    }
+    std::uint32_t sum(int from, int to) const { return sumBefore(to + 1) - sumBefore(from); }
+
+private:
+    // The totals of the taken columns before column c (from <= c <= to + 1). A column that starts
+    // a word or block reads nothing of it.
+    int litBefore(int c) const
+    {
+        const int w = c >> 6;
+        const int head = c & 63;
+        return m_litBefore[std::size_t(w - m_firstWord)]
+            + (head != 0 ? bitCount(m_lit[w] & lowBits(head)) : 0);
+    }
+    int innerBefore(int c) const
+    {
+        const int w = c >> 6;
+        const int head = c & 63;
+        return m_innerBefore[std::size_t(w - m_firstWord)]
+            + (head != 0 ? bitCount(m_inner[w] & lowBits(head)) : 0);
+    }
+    std::uint32_t sumBefore(int c) const
+    {
+        const int start = c & ~15;
+        return m_sumBefore[std::size_t((c >> 4) - m_firstBlock)]
+            + blockHeadSum(m_row + start, c - start, start + 16 <= m_width);
+    }
+
+    int m_width;
+    std::vector<int> m_litBefore;
+    std::vector<int> m_innerBefore;
+    std::vector<std::uint32_t> m_sumBefore;
+    const std::uint8_t *m_row = nullptr;
+    const std::uint64_t *m_lit = nullptr;
+    const std::uint64_t *m_inner = nullptr;
+    bool m_anyInner = false;
+    int m_firstWord = 0;
+    int m_firstBlock = 0;
+};
+
 // Sectors whose pixels are counted together: a pixel reached by several of them counts for the
 // first. The spans of each row lie together, in the order of the sectors.
 class SectorGroup
@@ -473,10 +558,8 @@ public:
         return true;
     }
 
-    // Counts the pixels of row y: `lit` and `inner` hold the row's lit pixels and those of them
-    // within the inner contour as bits.
-    void countRow(int y, const std::uint8_t *row, const std::uint64_t *lit,
-                  const std::uint64_t *inner)
+    // Counts the pixels of row y from its totals.
+    void countRow(int y, const RowTotals &totals)
     {
         const int first = m_rowStart[std::size_t(y)];
         const int last = m_rowStart[std::size_t(y) + 1];
@@ -484,22 +567,32 @@ public:
             return;
         if (last - first == 1) {
             const OwnedSpan &span = m_spans[std::size_t(first)];
-            countColumns(span.owner, span.from, span.to, row, lit, inner);
+            countColumns(span.owner, span.from, span.to, totals);
             return;
         }
         // Cut the row where a span starts or ends; each piece belongs to the first span over it.
-        m_cuts.clear();
+        // A row holds few spans: their cuts are sorted by insertion in place.
+        const std::size_t cutCount = std::size_t(last - first) * 2;
+        if (m_cuts.size() < cutCount)
+            m_cuts.resize(cutCount);
+        int *cuts = m_cuts.data();
+        std::size_t sorted = 0;
+        auto insert = [&](int cut) {
+            std::size_t at = sorted++;
+            for (; at > 0 && cuts[at - 1] > cut; --at)
+                cuts[at] = cuts[at - 1];
+            cuts[at] = cut;
+        };
         for (int i = first; i < last; ++i) {
-            m_cuts.push_back(m_spans[std::size_t(i)].from);
-            m_cuts.push_back(m_spans[std::size_t(i)].to + 1);
+            insert(m_spans[std::size_t(i)].from);
+            insert(m_spans[std::size_t(i)].to + 1);
         }
-        std::sort(m_cuts.begin(), m_cuts.end());
         int pieceOwner = -1;
         int pieceFrom = 0;
         int pieceTo = -1;
-        for (std::size_t c = 0; c + 1 < m_cuts.size(); ++c) {
-            const int from = m_cuts[c];
-            const int to = m_cuts[c + 1] - 1;
+        for (std::size_t c = 0; c + 1 < cutCount; ++c) {
+            const int from = cuts[c];
+            const int to = cuts[c + 1] - 1;
             if (to < from)
                 continue;
             int owner = -1;
@@ -515,13 +608,13 @@ public:
                 continue;
             }
             if (pieceOwner >= 0)
-                countColumns(pieceOwner, pieceFrom, pieceTo, row, lit, inner);
+                countColumns(pieceOwner, pieceFrom, pieceTo, totals);
             pieceOwner = owner;
             pieceFrom = from;
             pieceTo = to;
         }
         if (pieceOwner >= 0)
-            countColumns(pieceOwner, pieceFrom, pieceTo, row, lit, inner);
+            countColumns(pieceOwner, pieceFrom, pieceTo, totals);
     }
 
     // Adds the counts to the sectors.
@@ -537,15 +630,14 @@ public:
     }
 
 private:
-    void countColumns(int owner, int from, int to, const std::uint8_t *row,
-                      const std::uint64_t *lit, const std::uint64_t *inner)
+    void countColumns(int owner, int from, int to, const RowTotals &totals)
     {
-        const int count = countBits(lit, from, to);
+        const int count = totals.lit(from, to);
         if (count == 0)
             return;
         m_area[std::size_t(owner)] += count;
-        m_intensity[std::size_t(owner)] += pixelSum(row + from, to - from + 1);
-        m_inner[std::size_t(owner)] += countBits(inner, from, to);
+        m_intensity[std::size_t(owner)] += totals.sum(from, to);
+        m_inner[std::size_t(owner)] += totals.inner(from, to);
     }
 
     std::vector<SectorResult *> m_sectors;
@@ -565,6 +657,7 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
     const int words = (ctx.width + 63) / 64 + 1;
     std::vector<std::uint64_t> lit(std::size_t(words), 0);
     std::vector<std::uint64_t> inner(std::size_t(words), 0);
+    RowTotals totals(ctx.width);
     const std::int64_t cx = ctx.centreX;
     for (int y = 0; y < ctx.height; ++y) {
         int from = ctx.width;
@@ -589,6 +682,7 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
         // Within the longest inner radius, columns reachLo..reachHi; within the distance that is
         // inside in every direction, certainLo..certainHi; the pixels between are tested.
         const std::int64_t dy = std::int64_t(y) - ctx.centreY;
+        std::uint64_t anyInner = 0;
         const std::int64_t reachRoom = ctx.innerReach2 - dy * dy;
         if (reachRoom >= 0) {
             const std::int64_t reach = integerSqrt(reachRoom);
@@ -637,10 +731,12 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
                         result |= std::uint64_t(1) << bit;
                 }
                 inner[std::size_t(w)] = result;
+                anyInner |= result;
             }
         }
+        totals.take(row, from, to, lit.data(), inner.data(), anyInner != 0);
         for (SectorGroup *group : groups)
-            group->countRow(y, row, lit.data(), inner.data());
+            group->countRow(y, totals);
     }
     for (SectorGroup *group : groups)
         group->finish();

@@ -24,6 +24,12 @@ inline std::uint32_t byteSum(std::uint64_t word)
     return std::uint32_t((pairs * 0x0001000100010001ull) >> 48);
 }
 
+// Bits 0..count - 1 (0 <= count <= 64).
+inline std::uint64_t lowBitsOf(int count)
+{
+    return count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+}
+
 } // namespace
 
 std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
@@ -47,6 +53,47 @@ std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
     return sum;
 }
 
+void blockRunningSums(const std::uint8_t *pixels, int blocks, std::uint32_t *running)
+{
+    std::uint32_t sum = 0;
+    running[0] = 0;
+    for (int b = 0; b < blocks; ++b) {
+        const std::uint8_t *p = pixels + b * 16;
+#if defined(__SSE2__)
+        const __m128i v = _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
+                                       _mm_setzero_si128());
+        sum += std::uint32_t(_mm_cvtsi128_si32(v)) + std::uint32_t(_mm_extract_epi16(v, 4));
+#else
+        sum += byteSum(loadWord(p)) + byteSum(loadWord(p + 8));
+#endif
+        running[b + 1] = sum;
+    }
+}
+
+std::uint32_t blockHeadSum(const std::uint8_t *block, int count, bool readable)
+{
+    if (count == 0)
+        return 0;
+#if defined(__SSE2__)
+    if (readable) {
+        // 0xFF for the first `count` bytes.
+        static const std::uint8_t kHead[32] = { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF };
+        const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i *>(kHead + 16 - count));
+        const __m128i v =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(block)), mask);
+        const __m128i s = _mm_sad_epu8(v, _mm_setzero_si128());
+        return std::uint32_t(_mm_cvtsi128_si32(s)) + std::uint32_t(_mm_extract_epi16(s, 4));
+    }
+#else
+    (void)readable;
+#endif
+    std::uint32_t sum = 0;
+    for (int k = 0; k < count; ++k)
+        sum += block[k];
+    return sum;
+}
+
 void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uint64_t *bits)
 {
     const int firstWord = from >> 6;
@@ -55,21 +102,19 @@ void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uin
         const std::uint8_t *p = row + w * 64;
         const int columns = std::min(64, width - w * 64);
         std::uint64_t word = 0;
+        int c = 0;
 #if defined(__SSE2__)
-        if (columns == 64) {
-            // The dark pixels of four blocks of sixteen, then the lit ones.
-            const __m128i zero = _mm_setzero_si128();
-            auto dark = [&](int at) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
-                return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))));
-            };
-            word = ~(dark(0) | dark(16) << 16 | dark(32) << 32 | dark(48) << 48);
-        } else
-#endif
-        {
-            for (int c = 0; c < columns; ++c)
-                word |= std::uint64_t(p[c] != 0) << c;
+        // The dark pixels of the blocks of sixteen, then the lit ones.
+        const __m128i zero = _mm_setzero_si128();
+        std::uint64_t dark = 0;
+        for (; c + 16 <= columns; c += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + c));
+            dark |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)))) << c;
         }
+        word = ~dark & lowBitsOf(c);
+#endif
+        for (; c < columns; ++c)
+            word |= std::uint64_t(p[c] != 0) << c;
         bits[w] = word & wordRangeMask(w, from, to);
     }
 }

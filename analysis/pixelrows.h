@@ -8,6 +8,14 @@
 // The sum of `length` pixels from `pixels` on.
 std::uint32_t pixelSum(const std::uint8_t *pixels, int length);
 
+// Running sums of `blocks` blocks of 16 pixels from `pixels` on: running[0] = 0 and running[i + 1]
+// = running[i] + the sum of block i.
+void blockRunningSums(const std::uint8_t *pixels, int blocks, std::uint32_t *running);
+
+// The sum of the first `count` (0..15) of the 16 pixels from `block` on; `readable` tells whether
+// all 16 may be read.
+std::uint32_t blockHeadSum(const std::uint8_t *block, int count, bool readable);
+
 // Sets the bits of the non-zero pixels of row columns from..to (0 <= from <= to < width) and clears
 // the other bits of the words that hold them: words from / 64 .. to / 64 of `bits` are written.
 void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uint64_t *bits);
@@ -51,6 +59,12 @@ inline int countBits(const std::uint64_t *bits, int from, int to)
     for (int w = firstWord + 1; w < lastWord; ++w)
         count += bitCount(bits[w]);
     return count + bitCount(bits[lastWord] & bitRange(0, to & 63));
+}
+
+// Bits 0..count - 1 of a word (0 <= count <= 63).
+inline std::uint64_t lowBits(int count)
+{
+    return (std::uint64_t(1) << count) - 1;
 }
 
 // Lowest set bit of a non-zero word.
