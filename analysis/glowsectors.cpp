@@ -434,80 +434,84 @@ class RowTotals
 public:
     explicit RowTotals(int width)
         : m_width(width)
-        , m_litBefore(std::size_t((width + 63) / 64 + 2), 0)
         , m_innerBefore(std::size_t((width + 63) / 64 + 2), 0)
         , m_sumBefore(std::size_t(width / 16 + 2), 0)
+        , m_litBefore(std::size_t(width / 16 + 2), 0)
     { }
 
-    // Columns from..to of the row, with `lit` and `inner` as bits over them (words from / 64 ..
-    // to / 64); anyInner: whether `inner` has a bit set.
-    void take(const std::uint8_t *row, int from, int to, const std::uint64_t *lit,
-              const std::uint64_t *inner, bool anyInner)
+    // The pixels of columns from..to of the row.
+    void take(const std::uint8_t *row, int from, int to)
     {
         m_row = row;
-        m_lit = lit;
-        m_inner = inner;
-        m_anyInner = anyInner;
-        m_firstWord = from >> 6;
-        const int lastWord = to >> 6;
-        int litCount = 0;
-        int innerCount = 0;
-        for (int w = m_firstWord; w <= lastWord; ++w) {
-            const std::size_t at = std::size_t(w - m_firstWord);
-            m_litBefore[at] = litCount;
-            litCount += bitCount(lit[w]);
-            if (anyInner) {
-                m_innerBefore[at] = innerCount;
-                innerCount += bitCount(inner[w]);
-            }
-        }
-        m_litBefore[std::size_t(lastWord + 1 - m_firstWord)] = litCount;
-        m_innerBefore[std::size_t(lastWord + 1 - m_firstWord)] = innerCount;
         m_firstBlock = from >> 4;
-        blockRunningSums(row + m_firstBlock * 16, ((to + 1) >> 4) - m_firstBlock,
-                         m_sumBefore.data());
+        blockRunningTotals(row + m_firstBlock * 16, ((to + 1) >> 4) - m_firstBlock,
+                           m_sumBefore.data(), m_litBefore.data());
+        m_anyInner = false;
     }
 
-    int lit(int from, int to) const { return litBefore(to + 1) - litBefore(from); }
+    // The pixels within the inner contour as bits over columns from..to (words from / 64 ..
+    // to / 64), when any is set; the row has none outside these columns.
+    void takeInner(int from, int to, const std::uint64_t *inner)
+    {
+        m_inner = inner;
+        m_anyInner = true;
+        m_innerFrom = from;
+        m_innerTo = to;
+        m_firstWord = from >> 6;
+        const int lastWord = to >> 6;
+        int count = 0;
+        for (int w = m_firstWord; w <= lastWord; ++w) {
+            m_innerBefore[std::size_t(w - m_firstWord)] = count;
+            count += bitCount(inner[w]);
+        }
+        m_innerBefore[std::size_t(lastWord + 1 - m_firstWord)] = count;
+    }
+
+    // The number of lit pixels of columns from..to and their sum.
+    void lit(int from, int to, int &count, std::uint32_t &sum) const
+    {
+        int countBefore = 0;
+        std::uint32_t sumBefore = 0;
+        totalsBefore(from, countBefore, sumBefore);
+        totalsBefore(to + 1, count, sum);
+        count -= countBefore;
+        sum -= sumBefore;
+    }
     int inner(int from, int to) const
     {
         return m_anyInner ? innerBefore(to + 1) - innerBefore(from) : 0;
     }
-    std::uint32_t sum(int from, int to) const { return sumBefore(to + 1) - sumBefore(from); }
 
 private:
     // The totals of the taken columns before column c (from <= c <= to + 1). A column that starts
     // a word or block reads nothing of it.
-    int litBefore(int c) const
+    void totalsBefore(int c, int &count, std::uint32_t &sum) const
     {
-        const int w = c >> 6;
-        const int head = c & 63;
-        return m_litBefore[std::size_t(w - m_firstWord)]
-            + (head != 0 ? bitCount(m_lit[w] & lowBits(head)) : 0);
+        const int start = c & ~15;
+        blockHeadTotals(m_row + start, c - start, start + 16 <= m_width, sum, count);
+        const std::size_t block = std::size_t((c >> 4) - m_firstBlock);
+        sum += m_sumBefore[block];
+        count += m_litBefore[block];
     }
-    int innerBefore(int c) const
+    int innerBefore(int column) const
     {
+        const int c = std::clamp(column, m_innerFrom, m_innerTo + 1);
         const int w = c >> 6;
         const int head = c & 63;
         return m_innerBefore[std::size_t(w - m_firstWord)]
             + (head != 0 ? bitCount(m_inner[w] & lowBits(head)) : 0);
     }
-    std::uint32_t sumBefore(int c) const
-    {
-        const int start = c & ~15;
-        return m_sumBefore[std::size_t((c >> 4) - m_firstBlock)]
-            + blockHeadSum(m_row + start, c - start, start + 16 <= m_width);
-    }
 
     int m_width;
-    std::vector<int> m_litBefore;
     std::vector<int> m_innerBefore;
     std::vector<std::uint32_t> m_sumBefore;
+    std::vector<int> m_litBefore;
     const std::uint8_t *m_row = nullptr;
-    const std::uint64_t *m_lit = nullptr;
     const std::uint64_t *m_inner = nullptr;
     bool m_anyInner = false;
     int m_firstWord = 0;
+    int m_innerFrom = 0;
+    int m_innerTo = -1;
     int m_firstBlock = 0;
 };
 
@@ -632,11 +636,13 @@ public:
 private:
     void countColumns(int owner, int from, int to, const RowTotals &totals)
     {
-        const int count = totals.lit(from, to);
+        int count = 0;
+        std::uint32_t sum = 0;
+        totals.lit(from, to, count, sum);
         if (count == 0)
             return;
         m_area[std::size_t(owner)] += count;
-        m_intensity[std::size_t(owner)] += totals.sum(from, to);
+        m_intensity[std::size_t(owner)] += sum;
         m_inner[std::size_t(owner)] += totals.inner(from, to);
     }
 
@@ -668,15 +674,11 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
         if (!any)
             continue;
         const std::uint8_t *row = ctx.buffer + std::size_t(y) * std::size_t(ctx.width);
-        litPixelBits(row, ctx.width, from, to, lit.data());
-        const int firstWord = from >> 6;
-        const int lastWord = to >> 6;
-        std::uint64_t anyLit = 0;
-        for (int w = firstWord; w <= lastWord; ++w) {
-            anyLit |= lit[std::size_t(w)];
-            inner[std::size_t(w)] = 0;
-        }
-        if (anyLit == 0)
+        totals.take(row, from, to);
+        int litCount = 0;
+        std::uint32_t litSum = 0;
+        totals.lit(from, to, litCount, litSum);
+        if (litCount == 0)
             continue;
 
         // Within the longest inner radius, columns reachLo..reachHi; within the distance that is
@@ -701,9 +703,14 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
             const std::uint8_t *pairRow = ctx.hasDirectionBounds && ay < kQuadrantSize
                 ? quadrantRayPairs() + std::size_t(ay) * kQuadrantSize
                 : nullptr;
+            // The lit pixels as bits, where the inner contour can reach.
+            const int firstWord = int(reachLo >> 6);
+            const int lastWord = int(reachHi >> 6);
+            if (reachLo <= reachHi)
+                litPixelBits(row, ctx.width, int(reachLo), int(reachHi), lit.data());
             for (int w = firstWord; w <= lastWord && reachLo <= reachHi; ++w) {
-                const std::uint64_t inReach =
-                    lit[std::size_t(w)] & wordRangeMask(w, int(reachLo), int(reachHi));
+                inner[std::size_t(w)] = 0;
+                const std::uint64_t inReach = lit[std::size_t(w)];
                 if (inReach == 0)
                     continue;
                 const std::uint64_t certainBits = certainLo <= certainHi
@@ -733,8 +740,9 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
                 inner[std::size_t(w)] = result;
                 anyInner |= result;
             }
+            if (anyInner != 0)
+                totals.takeInner(int(reachLo), int(reachHi), inner.data());
         }
-        totals.take(row, from, to, lit.data(), inner.data(), anyInner != 0);
         for (SectorGroup *group : groups)
             group->countRow(y, totals);
     }

@@ -8,13 +8,14 @@
 // The sum of `length` pixels from `pixels` on.
 std::uint32_t pixelSum(const std::uint8_t *pixels, int length);
 
-// Running sums of `blocks` blocks of 16 pixels from `pixels` on: running[0] = 0 and running[i + 1]
-// = running[i] + the sum of block i.
-void blockRunningSums(const std::uint8_t *pixels, int blocks, std::uint32_t *running);
+// Running totals of `blocks` blocks of 16 pixels from `pixels` on: sums[0] = lit[0] = 0, and
+// sums[i + 1] and lit[i + 1] add the sum and the number of non-zero pixels of block i.
+void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint32_t *sums, int *lit);
 
-// The sum of the first `count` (0..15) of the 16 pixels from `block` on; `readable` tells whether
-// all 16 may be read.
-std::uint32_t blockHeadSum(const std::uint8_t *block, int count, bool readable);
+// The sum and the number of non-zero pixels of the first `count` (0..15) of the 16 pixels from
+// `block` on; `readable` tells whether all 16 may be read.
+void blockHeadTotals(const std::uint8_t *block, int count, bool readable, std::uint32_t &sum,
+                     int &lit);
 
 // Sets the bits of the non-zero pixels of row columns from..to (0 <= from <= to < width) and clears
 // the other bits of the words that hold them: words from / 64 .. to / 64 of `bits` are written.
