@@ -53,27 +53,6 @@ std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
     return sum;
 }
 
-#if defined(__SSE2__)
-namespace {
-
-// The sum of the bytes of v and the number of its zero bytes.
-inline void sumAndZeros(__m128i v, std::uint32_t &sum, int &zeros)
-{
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i ones = _mm_set1_epi8(1);
-    // Per half: the sum in the low 32 bits, the zero count in the high 32 bits.
-    const __m128i both = _mm_add_epi64(
-        _mm_sad_epu8(v, zero),
-        _mm_slli_epi64(_mm_sad_epu8(_mm_and_si128(_mm_cmpeq_epi8(v, zero), ones), zero), 32));
-    const __m128i total = _mm_add_epi64(both, _mm_unpackhi_epi64(both, both));
-    const std::uint64_t packed = std::uint64_t(_mm_cvtsi128_si64(total));
-    sum = std::uint32_t(packed);
-    zeros = int(packed >> 32);
-}
-
-} // namespace
-#endif
-
 void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint32_t *sums, int *lit)
 {
     std::uint32_t sum = 0;
@@ -96,36 +75,6 @@ void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint32_t *s
 #endif
         sums[b + 1] = sum;
         lit[b + 1] = count;
-    }
-}
-
-void blockHeadTotals(const std::uint8_t *block, int count, bool readable, std::uint32_t &sum,
-                     int &lit)
-{
-    sum = 0;
-    lit = 0;
-    if (count == 0)
-        return;
-#if defined(__SSE2__)
-    if (readable) {
-        // 0xFF for the first `count` bytes: the others are cleared.
-        static const std::uint8_t kHead[32] = { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF };
-        const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i *>(kHead + 16 - count));
-        const __m128i v =
-            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(block)), mask);
-        int zeros = 0;
-        sumAndZeros(v, sum, zeros);
-        // The bytes past the head were cleared: they count as zeros.
-        lit = 16 - zeros;
-        return;
-    }
-#else
-    (void)readable;
-#endif
-    for (int k = 0; k < count; ++k) {
-        sum += block[k];
-        lit += block[k] != 0;
     }
 }
 

@@ -5,17 +5,16 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The sum of `length` pixels from `pixels` on.
 std::uint32_t pixelSum(const std::uint8_t *pixels, int length);
 
 // Running totals of `blocks` blocks of 16 pixels from `pixels` on: sums[0] = lit[0] = 0, and
 // sums[i + 1] and lit[i + 1] add the sum and the number of non-zero pixels of block i.
 void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint32_t *sums, int *lit);
-
-// The sum and the number of non-zero pixels of the first `count` (0..15) of the 16 pixels from
-// `block` on; `readable` tells whether all 16 may be read.
-void blockHeadTotals(const std::uint8_t *block, int count, bool readable, std::uint32_t &sum,
-                     int &lit);
 
 // Sets the bits of the non-zero pixels of row columns from..to (0 <= from <= to < width) and clears
 // the other bits of the words that hold them: words from / 64 .. to / 64 of `bits` are written.
@@ -82,4 +81,54 @@ inline int lowestSetBit(std::uint64_t word)
                                            34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6 };
     return kPosition[((word & (~word + 1)) * 0x03F79D71B4CB0A89ull) >> 58];
 #endif
+}
+
+#if defined(__SSE2__)
+// The sum of the bytes of v and the number of its zero bytes.
+inline void sumAndZeros(__m128i v, std::uint32_t &sum, int &zeros)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi8(1);
+    // Per half: the sum in the low 32 bits, the zero count in the high 32 bits.
+    const __m128i both = _mm_add_epi64(
+        _mm_sad_epu8(v, zero),
+        _mm_slli_epi64(_mm_sad_epu8(_mm_and_si128(_mm_cmpeq_epi8(v, zero), ones), zero), 32));
+    const __m128i total = _mm_add_epi64(both, _mm_unpackhi_epi64(both, both));
+    const std::uint64_t packed = std::uint64_t(_mm_cvtsi128_si64(total));
+    sum = std::uint32_t(packed);
+    zeros = int(packed >> 32);
+}
+#endif
+
+// The sum and the number of non-zero pixels of the first `count` (0..15) of the 16 pixels from
+// `block` on; `readable` tells whether all 16 may be read.
+inline void blockHeadTotals(const std::uint8_t *block, int count, bool readable, std::uint32_t &sum,
+                            int &lit)
+{
+    sum = 0;
+    lit = 0;
+    if (count == 0)
+        return;
+#if defined(__SSE2__)
+    if (readable) {
+        // 0xFF for the first `count` bytes: the others are cleared.
+        alignas(16) static constexpr std::uint8_t kHead[32] = { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                                0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                                0xFF, 0xFF, 0xFF, 0xFF };
+        const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i *>(kHead + 16 - count));
+        const __m128i v =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(block)), mask);
+        int zeros = 0;
+        sumAndZeros(v, sum, zeros);
+        // The cleared bytes count among the zeros.
+        lit = 16 - zeros;
+        return;
+    }
+#else
+    (void)readable;
+#endif
+    for (int k = 0; k < count; ++k) {
+        sum += block[k];
+        lit += block[k] != 0;
+    }
 }
