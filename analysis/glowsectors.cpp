@@ -527,9 +527,21 @@ public:
         , m_intensity(m_sectors.size(), 0)
         , m_inner(m_sectors.size(), 0)
     {
+        // The triangles are taken around the fan by the direction of their middle, from -x over
+        // -y (atan2's order), so that the spans of a row mostly lie in the order of their
+        // columns: rising above the centre, falling below it.
+        std::vector<std::pair<double, int>> fanOrder;
+        for (std::size_t k = 0; k < triangles.size(); ++k) {
+            const Triangle &t = triangles[k];
+            fanOrder.emplace_back(std::atan2(double(t.b.y + t.c.y) - 2.0 * t.a.y,
+                                             double(t.b.x + t.c.x) - 2.0 * t.a.x),
+                                  int(k));
+        }
+        std::sort(fanOrder.begin(), fanOrder.end());
         std::vector<OwnedSpan> spans;
         spans.reserve(triangles.size() * std::size_t(height) / 2 + 4);
-        for (std::size_t k = 0; k < triangles.size(); ++k) {
+        for (const auto &entry : fanOrder) {
+            const std::size_t k = std::size_t(entry.second);
             const Triangle &t = triangles[k];
             auto add = [&](int y, int x, int count) {
                 spans.push_back({ y, x, x + count - 1, int(k) });
@@ -574,6 +586,8 @@ public:
             countColumns(span.owner, span.from, span.to, totals);
             return;
         }
+        if (countChain(first, last, totals))
+            return;
         // Cut the row where a span starts or ends; each piece belongs to the first span over it.
         // A row holds few spans: their cuts are sorted by insertion in place.
         const std::size_t cutCount = std::size_t(last - first) * 2;
@@ -599,13 +613,12 @@ public:
             const int to = cuts[c + 1] - 1;
             if (to < from)
                 continue;
+            // The sector first in the list among the spans over the piece.
             int owner = -1;
             for (int i = first; i < last; ++i) {
                 const OwnedSpan &span = m_spans[std::size_t(i)];
-                if (span.from <= from && from <= span.to) {
+                if (span.from <= from && from <= span.to && (owner < 0 || span.owner < owner))
                     owner = span.owner;
-                    break;
-                }
             }
             if (owner == pieceOwner && from == pieceTo + 1) {
                 pieceTo = to;
@@ -634,6 +647,44 @@ public:
     }
 
 private:
+    // The usual row: its spans, read forward or backward, rise in both ends, and each overlaps
+    // at most its neighbours. Then the columns that two spans share go to the one first in the
+    // list, and each span is counted as one piece. False, with nothing counted, for other rows.
+    bool countChain(int first, int last, const RowTotals &totals)
+    {
+        const int n = last - first;
+        const bool backward =
+            m_spans[std::size_t(first)].from > m_spans[std::size_t(last) - 1].from;
+        auto spanAt = [&](int i) -> const OwnedSpan & {
+            return m_spans[std::size_t(backward ? last - 1 - i : first + i)];
+        };
+        for (int i = 0; i + 1 < n; ++i) {
+            const OwnedSpan &a = spanAt(i);
+            const OwnedSpan &b = spanAt(i + 1);
+            if (!(a.from < b.from && a.to < b.to) || (i + 2 < n && !(a.to < spanAt(i + 2).from)))
+                return false;
+        }
+        int start = spanAt(0).from;
+        for (int i = 0; i < n; ++i) {
+            const OwnedSpan &a = spanAt(i);
+            int end = a.to;
+            int nextStart = 0;
+            if (i + 1 < n) {
+                const OwnedSpan &b = spanAt(i + 1);
+                nextStart = b.from;
+                if (b.from <= a.to) {
+                    if (a.owner < b.owner)
+                        nextStart = a.to + 1;
+                    else
+                        end = b.from - 1;
+                }
+            }
+            countColumns(a.owner, start, end, totals);
+            start = nextStart;
+        }
+        return true;
+    }
+
     void countColumns(int owner, int from, int to, const RowTotals &totals)
     {
         int count = 0;
