@@ -132,6 +132,10 @@ struct SectorContext
     // Per ray pair (k, k + 1), the last one (359, 0): the mean of their inner radii, as the
     // largest squared distance within it.
     std::array<std::int64_t, kContourRays> pairMean2;
+    // pairMean2 by the entries of the quadrant table (see quadrantRayPairs), for the directions
+    // right and left of the centre (dx >= 0, dx < 0) below it (dy > 0) and above it; kUndecided
+    // for kNoPair.
+    std::array<std::array<std::int64_t, 256>, 4> quadrantMean2;
     // The rays' unit vectors for k = -2 .. kContourRays + 2 (at k + 2), so that the ray ranges of
     // the direction parts need no wrapping.
     std::array<double, kContourRays + 5> rayCosine;
@@ -405,6 +409,17 @@ const std::uint8_t *quadrantRayPairs()
     (void)filled;
     return table.data();
 }
+
+// squaredWithin(sum / 2) of an integer sum, by integers: below 2^22 the rounded square root of
+// every integer up to sum^2 / 4 is within sum / 2, and that of the next one is not.
+std::int64_t squaredWithinHalf(std::int64_t sum)
+{
+    if (sum < 0)
+        return -1;
+    return sum < (std::int64_t(1) << 22) ? (sum * sum) >> 2 : squaredWithin(double(sum) * 0.5);
+}
+
+constexpr std::int64_t kUndecided = std::numeric_limits<std::int64_t>::min();
 
 // The largest q >= 0 with q * q <= v, for v >= 0.
 std::int64_t integerSqrt(std::int64_t v)
@@ -754,6 +769,8 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
             const std::uint8_t *pairRow = ctx.hasDirectionBounds && ay < kQuadrantSize
                 ? quadrantRayPairs() + std::size_t(ay) * kQuadrantSize
                 : nullptr;
+            const std::int64_t *meansRight = ctx.quadrantMean2[dy > 0 ? 0 : 2].data();
+            const std::int64_t *meansLeft = ctx.quadrantMean2[dy > 0 ? 1 : 3].data();
             // The lit pixels as bits, where the inner contour can reach.
             const int firstWord = int(reachLo >> 6);
             const int lastWord = int(reachHi >> 6);
@@ -774,17 +791,12 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
                     tested &= tested - 1;
                     const std::int64_t dx = std::int64_t(w) * 64 + bit - cx;
                     const std::int64_t ax = dx < 0 ? -dx : dx;
-                    const int quadrantPair = pairRow && ax < kQuadrantSize ? pairRow[ax] : kNoPair;
-                    bool inside;
-                    if (quadrantPair != kNoPair) {
-                        const int pair = dy > 0
-                            ? (dx >= 0 ? quadrantPair : kContourRays / 2 - 1 - quadrantPair)
-                            : (dx < 0 ? kContourRays / 2 + quadrantPair
-                                      : kContourRays - 1 - quadrantPair);
-                        inside = dx * dx + dy * dy <= ctx.pairMean2[std::size_t(pair)];
-                    } else {
-                        inside = insideInnerContour(record, ctx, dx, dy);
-                    }
+                    const std::int64_t mean2 = pairRow && ax < kQuadrantSize
+                        ? (dx < 0 ? meansLeft : meansRight)[pairRow[ax]]
+                        : kUndecided;
+                    const bool inside = mean2 != kUndecided
+                        ? dx * dx + dy * dy <= mean2
+                        : insideInnerContour(record, ctx, dx, dy);
                     if (inside)
                         result |= std::uint64_t(1) << bit;
                 }
@@ -868,6 +880,7 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
                         {},
                         {},
                         {},
+                        {},
                         {} };
     std::array<double, 16> directionCertain {};
     std::array<double, 16> directionReach {};
@@ -885,9 +898,19 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
             ctx.raySine[std::size_t(k + 2)] = directions.sine[wrapped];
         }
         for (int k = 0; k < kContourRays; ++k) {
-            const double sum = double(record.contour[std::size_t(k)].innerRadius)
+            const std::int64_t sum = std::int64_t(record.contour[std::size_t(k)].innerRadius)
                 + record.contour[std::size_t((k + 1) % kContourRays)].innerRadius;
-            ctx.pairMean2[std::size_t(k)] = squaredWithin(sum * 0.5);
+            ctx.pairMean2[std::size_t(k)] = squaredWithinHalf(sum);
+        }
+        for (std::array<std::int64_t, 256> &means : ctx.quadrantMean2)
+            means.fill(kUndecided);
+        constexpr int kQuarter = kContourRays / 4;
+        for (int q = 0; q < kQuarter; ++q) {
+            const std::size_t at = std::size_t(q);
+            ctx.quadrantMean2[0][at] = ctx.pairMean2[at];
+            ctx.quadrantMean2[1][at] = ctx.pairMean2[std::size_t(2 * kQuarter - 1 - q)];
+            ctx.quadrantMean2[2][at] = ctx.pairMean2[std::size_t(4 * kQuarter - 1 - q)];
+            ctx.quadrantMean2[3][at] = ctx.pairMean2[std::size_t(2 * kQuarter + q)];
         }
     }
 

@@ -356,6 +356,8 @@ private slots:
             << QSize(200, 180) << QPoint(0, 0) << 40 << 250;
         QTest::newRow("centre on the last row and column")
             << QSize(200, 180) << QPoint(199, 179) << 40 << 250;
+        // Pair means of 8.5: the pixels at squared distance 73 (8, 3) lie just outside.
+        QTest::newRow("radii 8 and 9 in turn") << QSize(40, 40) << QPoint(20, 20) << 9 << 9;
         QTest::newRow("farther than 512 along the rows")
             << QSize(1100, 24) << QPoint(3, 12) << 300 << 800;
         QTest::newRow("farther than 512 along the columns")
