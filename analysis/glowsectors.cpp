@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -553,33 +554,27 @@ public:
                                   int(k));
         }
         std::sort(fanOrder.begin(), fanOrder.end());
-        std::vector<OwnedSpan> spans;
-        spans.reserve(triangles.size() * std::size_t(height) / 2 + 4);
+        // Each row has room for two spans of every triangle (a split triangle hands out its
+        // middle row twice), so that the spans go straight to their rows.
+        m_capacity = 2 * int(triangles.size());
+        m_spans.reset(new OwnedSpan[std::size_t(height) * std::size_t(m_capacity)]);
+        m_count.assign(std::size_t(height), 0);
         for (const auto &entry : fanOrder) {
-            const std::size_t k = std::size_t(entry.second);
-            const Triangle &t = triangles[k];
+            const int k = entry.second;
+            const Triangle &t = triangles[std::size_t(k)];
             auto add = [&](int y, int x, int count) {
-                spans.push_back({ y, x, x + count - 1, int(k) });
+                m_spans[std::size_t(y) * std::size_t(m_capacity)
+                        + std::size_t(m_count[std::size_t(y)]++)] = { y, x, x + count - 1, k };
             };
             fillTriangleSpans(t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, width, height, add);
         }
-        // By row, keeping the order within each row.
-        m_rowStart.assign(std::size_t(height) + 1, 0);
-        for (const OwnedSpan &span : spans)
-            ++m_rowStart[std::size_t(span.y) + 1];
-        for (int y = 0; y < height; ++y)
-            m_rowStart[std::size_t(y) + 1] += m_rowStart[std::size_t(y)];
-        std::vector<int> next(m_rowStart.begin(), m_rowStart.end() - 1);
-        m_spans.resize(spans.size());
-        for (const OwnedSpan &span : spans)
-            m_spans[std::size_t(next[std::size_t(span.y)]++)] = span;
     }
 
     // The columns that the spans of row y reach; false when none.
     bool rowRange(int y, int &from, int &to) const
     {
-        const int first = m_rowStart[std::size_t(y)];
-        const int last = m_rowStart[std::size_t(y) + 1];
+        const int first = y * m_capacity;
+        const int last = first + m_count[std::size_t(y)];
         if (first == last)
             return false;
         for (int i = first; i < last; ++i) {
@@ -592,8 +587,8 @@ public:
     // Counts the pixels of row y from its totals.
     void countRow(int y, const RowTotals &totals)
     {
-        const int first = m_rowStart[std::size_t(y)];
-        const int last = m_rowStart[std::size_t(y) + 1];
+        const int first = y * m_capacity;
+        const int last = first + m_count[std::size_t(y)];
         if (first == last)
             return;
         if (last - first == 1) {
@@ -716,8 +711,9 @@ private:
     std::vector<std::int64_t> m_area;
     std::vector<std::int64_t> m_intensity;
     std::vector<std::int64_t> m_inner;
-    std::vector<OwnedSpan> m_spans;
-    std::vector<int> m_rowStart;
+    std::unique_ptr<OwnedSpan[]> m_spans;
+    int m_capacity = 0;
+    std::vector<int> m_count;
     std::vector<int> m_cuts;
 };
 
