@@ -451,8 +451,7 @@ public:
     explicit RowTotals(int width)
         : m_width(width)
         , m_innerBefore(std::size_t((width + 63) / 64 + 2), 0)
-        , m_sumBefore(std::size_t(width / 16 + 2), 0)
-        , m_litBefore(std::size_t(width / 16 + 2), 0)
+        , m_totalsBefore(std::size_t(width / 16 + 2), 0)
     { }
 
     // The pixels of columns from..to of the row.
@@ -461,7 +460,7 @@ public:
         m_row = row;
         m_firstBlock = from >> 4;
         blockRunningTotals(row + m_firstBlock * 16, ((to + 1) >> 4) - m_firstBlock,
-                           m_sumBefore.data(), m_litBefore.data());
+                           m_totalsBefore.data());
         m_anyInner = false;
     }
 
@@ -486,12 +485,10 @@ public:
     // The number of lit pixels of columns from..to and their sum.
     void lit(int from, int to, int &count, std::uint32_t &sum) const
     {
-        int countBefore = 0;
-        std::uint32_t sumBefore = 0;
-        totalsBefore(from, countBefore, sumBefore);
-        totalsBefore(to + 1, count, sum);
-        count -= countBefore;
-        sum -= sumBefore;
+        // The counts and sums of the columns from..to, each field on its own: neither borrows.
+        const std::uint64_t totals = totalsBefore(to + 1) - totalsBefore(from);
+        count = packedCount(totals);
+        sum = packedSum(totals);
     }
     int inner(int from, int to) const
     {
@@ -501,13 +498,11 @@ public:
 private:
     // The totals of the taken columns before column c (from <= c <= to + 1). A column that starts
     // a word or block reads nothing of it.
-    void totalsBefore(int c, int &count, std::uint32_t &sum) const
+    std::uint64_t totalsBefore(int c) const
     {
         const int start = c & ~15;
-        blockHeadTotals(m_row + start, c - start, start + 16 <= m_width, sum, count);
-        const std::size_t block = std::size_t((c >> 4) - m_firstBlock);
-        sum += m_sumBefore[block];
-        count += m_litBefore[block];
+        return m_totalsBefore[std::size_t((c >> 4) - m_firstBlock)]
+            + blockHeadTotals(m_row + start, c - start, start + 16 <= m_width);
     }
     int innerBefore(int column) const
     {
@@ -520,8 +515,7 @@ private:
 
     int m_width;
     std::vector<int> m_innerBefore;
-    std::vector<std::uint32_t> m_sumBefore;
-    std::vector<int> m_litBefore;
+    std::vector<std::uint64_t> m_totalsBefore; // packed, see packedSum
     const std::uint8_t *m_row = nullptr;
     const std::uint64_t *m_inner = nullptr;
     bool m_anyInner = false;

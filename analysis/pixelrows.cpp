@@ -53,29 +53,27 @@ std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
     return sum;
 }
 
-void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint32_t *sums, int *lit)
+void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint64_t *running)
 {
-    std::uint32_t sum = 0;
-    int count = 0;
-    sums[0] = 0;
-    lit[0] = 0;
-    for (int b = 0; b < blocks; ++b) {
-        const std::uint8_t *p = pixels + b * 16;
+    running[0] = 0;
 #if defined(__SSE2__)
-        std::uint32_t blockSum = 0;
-        int zeros = 0;
-        sumAndZeros(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), blockSum, zeros);
-        sum += blockSum;
-        count += 16 - zeros;
-#else
-        for (int k = 0; k < 16; ++k) {
-            sum += p[k];
-            count += p[k] != 0;
-        }
-#endif
-        sums[b + 1] = sum;
-        lit[b + 1] = count;
+    __m128i total = _mm_setzero_si128();
+    for (int b = 0; b < blocks; ++b) {
+        total = _mm_add_epi64(
+            total,
+            packedTotals(_mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + b * 16))));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(running + b + 1), total);
     }
+#else
+    std::uint64_t total = 0;
+    for (int b = 0; b < blocks; ++b) {
+        for (int k = 0; k < 16; ++k) {
+            const std::uint8_t pixel = pixels[b * 16 + k];
+            total += pixel + (std::uint64_t(pixel != 0) << 32);
+        }
+        running[b + 1] = total;
+    }
+#endif
 }
 
 void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uint64_t *bits)
