@@ -38,13 +38,13 @@ void fillPart(int firstRow, int lastRow, int left0, int left1, int right0, int r
         return;
     const bool inside = std::min({ left0, left1, right0, right1 }) >= 0
         && std::max({ left0, left1, right0, right1 }) <= width - 1;
-    std::int64_t left = std::int64_t(left0) * 65536;
-    std::int64_t right = std::int64_t(right0) * 65536;
     const std::int64_t leftStep = (std::int64_t(left1 - left0) * 65536) / rows;
     const std::int64_t rightStep = (std::int64_t(right1 - right0) * 65536) / rows;
-    for (int y = firstRow; y <= lastRow; ++y, left += leftStep, right += rightStep) {
-        if (y < 0)
-            continue;
+    // Rows above the image are passed over at once: the edges move by whole steps.
+    const int start = std::max(firstRow, 0);
+    std::int64_t left = std::int64_t(left0) * 65536 + leftStep * (start - firstRow);
+    std::int64_t right = std::int64_t(right0) * 65536 + rightStep * (start - firstRow);
+    for (int y = start; y <= lastRow; ++y, left += leftStep, right += rightStep) {
         if (y > height - 1)
             break;
         std::int64_t from;
