@@ -659,9 +659,9 @@ private:
         const int n = last - first;
         const bool backward =
             m_spans[std::size_t(first)].from > m_spans[std::size_t(last) - 1].from;
-        auto spanAt = [&](int i) -> const OwnedSpan & {
-            return m_spans[std::size_t(backward ? last - 1 - i : first + i)];
-        };
+        const OwnedSpan *firstSpan = &m_spans[std::size_t(backward ? last - 1 : first)];
+        const std::ptrdiff_t step = backward ? -1 : 1;
+        auto spanAt = [&](int i) -> const OwnedSpan & { return firstSpan[i * step]; };
         for (int i = 0; i + 1 < n; ++i) {
             const OwnedSpan &a = spanAt(i);
             const OwnedSpan &b = spanAt(i + 1);
