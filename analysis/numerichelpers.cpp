@@ -134,13 +134,6 @@ double wrapAngleDifference(double a, double b)
     return normalizeAngle(b - a);
 }
 
-bool angleInRange(double start, double end, double x)
-{
-    if (start <= end)
-        return start <= x && x < end;
-    return x >= start || x < end;
-}
-
 double percentOfReference(double reference, double value)
 {
     if (std::abs(reference) < 2.220446e-16)
@@ -233,13 +226,6 @@ double absoluteDifference(double a, double b)
     return std::abs(a - b);
 }
 
-bool relativeDifferenceExceeds(double a, double b, double tolerance)
-{
-    if (!(b > 0.000001))
-        return false;
-    return std::abs((a - b) / b) > tolerance;
-}
-
 namespace {
 
 // The cosines and sines of an arc's directions t = start, start + step, ... while below end.
@@ -296,14 +282,21 @@ int ellipseSectorArea(double a, double b, double start, double end, double step)
         end += kTwoPi;
     ArcDirections uncached;
     const ArcDirections &arc = arcDirections(start, end, step, uncached);
+    // The shoelace sum over the arc's points and the centre, one point after the other.
     const std::size_t n = arc.cosine.size();
-    std::vector<int> xs(n + 1, 0);
-    std::vector<int> ys(n + 1, 0);
+    std::int64_t s = 0;
+    std::int64_t previousX = 0; // the centre closes the polygon
+    std::int64_t previousY = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        xs[i] = truncToInt(a * arc.cosine[i]);
-        ys[i] = truncToInt(b * arc.sine[i]);
+        const std::int64_t x = truncToInt(a * arc.cosine[i]);
+        const std::int64_t y = truncToInt(b * arc.sine[i]);
+        s += previousX * y - x * previousY;
+        previousX = x;
+        previousY = y;
     }
-    return polygonArea(xs.data(), ys.data(), int(xs.size()));
+    const std::int64_t area = s / 2;
+    const std::int64_t magnitude = area < 0 ? -area : area;
+    return int(std::min<std::int64_t>(magnitude, std::numeric_limits<int>::max()));
 }
 
 bool pointInAxisEllipse(int x, int y, int cx, int cy, int a, int b)
