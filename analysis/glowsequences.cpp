@@ -77,7 +77,7 @@ void analyseLiveFrame(std::uint8_t *buffer, int width, int height,
                       const LiveAnalysisSettings &settings, GlowAnalysis &record)
 {
     record.Finger = settings.currentFinger;
-    record.sectors = SectorLayout(settings.currentFinger).sectors();
+    record.sectors = SectorLayout::fingerSectors(settings.currentFinger);
 
     const std::uint8_t level =
             settings.fixedNoiseLevel ? std::uint8_t(settings.noiseLevel & 0xff) : std::uint8_t(255);
@@ -164,7 +164,7 @@ int analyseFingerFile(const QString &imagePath, int finger, const QString &resul
     traceContour(buffer.data(), w, h, record, contour, Histogram(record.filtered));
 
     record.Finger = finger;
-    record.sectors = SectorLayout(finger).sectors();
+    record.sectors = SectorLayout::fingerSectors(finger);
     computeSectors(buffer.data(), w, h, record, false);
     computeEnergy(buffer.data(), w, h, record);
 
