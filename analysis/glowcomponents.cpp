@@ -179,6 +179,11 @@ struct RunIndex
     }
 };
 
+// The pixels of removed components are counted by level as they are cleared only while they are
+// at most this fraction (1 / n) of the frame; scattered noise has them by the tens of thousands, one or two
+// per run, and then one pass over the frame costs less.
+constexpr std::int64_t kMostRemovedCounted = 32;
+
 // Connected-component labelling by runs. The result is the same as labelling pixel by pixel in
 // raster order with the rule "a pixel joins its left and upper neighbour; when they belong to two
 // components, the one with more pixels so far absorbs the other (the upper one on a tie)". The
@@ -260,8 +265,10 @@ public:
 
     // The components in the order of their first pixel, with their totals. Those with fewer than
     // minSize pixels are cleared from the buffer instead and their pixels added to `removed`.
-    // With removedLevels, the grey levels of the cleared pixels are counted there.
-    void collect(std::uint8_t *buffer, int minSize, std::vector<Totals> &kept,
+    // With removedLevels, the grey levels of the cleared pixels are counted there, unless they
+    // are so many (scattered noise) that counting the frame again costs less; returns whether
+    // they were counted.
+    bool collect(std::uint8_t *buffer, int minSize, std::vector<Totals> &kept,
                  std::int64_t &removed, std::array<std::uint32_t, 256> *removedLevels)
     {
         // Each surviving label that stays gets its place in the list, in the order of the labels;
@@ -269,14 +276,18 @@ public:
         m_entry.resize(m_labels);
         m_keptLabels.resize(m_labels);
         int keptCount = 0;
+        std::int64_t removedHere = 0;
         for (std::size_t label = 1; label < m_labels; ++label) {
             const bool root = m_parent[label] == int(label);
             const bool big = m_count[label] >= minSize;
             m_entry[label] = root && big ? keptCount : -1;
             m_keptLabels[std::size_t(keptCount)] = int(label);
             keptCount += root && big;
-            removed += root && !big ? m_count[label] : 0;
+            removedHere += root && !big ? m_count[label] : 0;
         }
+        removed += removedHere;
+        if (removedHere > std::int64_t(m_width) * m_height / kMostRemovedCounted)
+            removedLevels = nullptr;
         for (std::size_t label = 1; label < m_labels; ++label) {
             // Mostly the root is at most two steps away.
             int root = m_parent[std::size_t(m_parent[label])];
@@ -334,6 +345,7 @@ public:
                 t.lastIndex = std::int64_t(y) * m_width + e; // and runs within a row
             }
         }
+        return removedLevels != nullptr;
     }
 
 private:
@@ -533,9 +545,9 @@ void labelComponents(std::uint8_t *buffer, int width, int height, int minSize,
         std::array<std::uint32_t, 256> removedLevels {};
         const std::int64_t pixels = std::int64_t(width) * height;
         const bool derive = levels && pixels <= std::numeric_limits<int>::max();
-        scratch->labeller.collect(buffer, minSize, scratch->components, removedArea,
-                                  derive ? &removedLevels : nullptr);
-        if (derive) {
+        const bool counted = scratch->labeller.collect(
+                buffer, minSize, scratch->components, removedArea, derive ? &removedLevels : nullptr);
+        if (counted) {
             std::int64_t lit = 0;
             for (int v = int(level) + 1; v < 256; ++v) {
                 const std::size_t at = std::size_t(v);
@@ -756,12 +768,15 @@ void cleanOutside(std::uint8_t *buffer, int width, int height, const GlowAnalysi
     const std::int64_t rMin2 = std::int64_t(rMin) * rMin;
     const std::int64_t rMax2 = std::int64_t(rMax) * rMax;
     const std::size_t w = std::size_t(width);
+    // The histogram follows what is cleared while the glow's rows are at least half the frame;
+    // with fewer, counting those rows afterwards reads less (the rest is black then).
+    Histogram *const forgetting = 2 * (maxY - minY) >= height ? levels : nullptr;
     std::int64_t cleared = 0;
-    clearPixels(buffer, std::size_t(minY) * w, levels);
+    clearPixels(buffer, std::size_t(minY) * w, forgetting);
     for (int y = minY; y < maxY; ++y) {
         std::uint8_t *row = buffer + std::size_t(y) * w;
-        clearPixels(row, std::size_t(minX), levels);
-        clearPixels(row + maxX, std::size_t(width - maxX), levels);
+        clearPixels(row, std::size_t(minX), forgetting);
+        clearPixels(row + maxX, std::size_t(width - maxX), forgetting);
         const std::int64_t dy = std::int64_t(y) - cy;
         for (int x = minX; x < maxX; ++x) {
             // Clearing a dark pixel changes nothing.
@@ -772,16 +787,21 @@ void cleanOutside(std::uint8_t *buffer, int width, int height, const GlowAnalysi
             if (d2 < rMin2)
                 continue;
             if (d2 > rMax2 || !insideOuterContour(record.contour, n, int(dx), int(dy))) {
-                if (levels)
-                    --(*levels)[row[x]];
+                if (forgetting)
+                    --(*forgetting)[row[x]];
                 ++cleared;
                 row[x] = 0;
             }
         }
     }
-    clearPixels(buffer + std::size_t(maxY) * w, std::size_t(height - maxY) * w, levels);
-    if (levels)
-        (*levels)[0] = int((*levels)[0] + cleared);
+    clearPixels(buffer + std::size_t(maxY) * w, std::size_t(height - maxY) * w, forgetting);
+    if (forgetting) {
+        (*forgetting)[0] = int((*forgetting)[0] + cleared);
+    } else if (levels) {
+        computeHistogram(buffer + std::size_t(minY) * w, width, maxY - minY, *levels);
+        const std::int64_t black = (*levels)[0] + std::int64_t(height - (maxY - minY)) * width;
+        (*levels)[0] = int(std::min<std::int64_t>(black, std::numeric_limits<int>::max()));
+    }
 }
 
 } // namespace

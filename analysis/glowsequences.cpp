@@ -23,6 +23,8 @@ namespace {
 
 constexpr double kUp = 4.71238898038469; // 3 pi / 2: pointing up the image
 constexpr int kMinComponentSize = 30;
+// A frame whose removed components hold more than this fraction (1 / n) of its pixels is noisy.
+constexpr std::int64_t kNoisyFraction = 32;
 
 void setEllipse(GlowAnalysis &record, const EllipseValues &e)
 {
@@ -116,9 +118,16 @@ void analyseLiveFrame(std::uint8_t *buffer, int width, int height,
     contour.useEllipse = true;
     traceContour(buffer, width, height, record, contour, levels);
     if (settings.autoClean || settings.manualClean) {
-        cleanOutsideGlow(buffer, width, height, record, record.filtered);
-        if (!followLevels)
+        // Where labelling removed scattered noise by the thousands, cleaning clears as much of
+        // it again, and counting what it leaves (mostly black) costs less than following it.
+        const bool noisy = std::int64_t(record.RemovedArea) * kNoisyFraction
+                > std::int64_t(std::max(width, 0)) * std::max(height, 0);
+        if (followLevels && !noisy) {
+            cleanOutsideGlow(buffer, width, height, record, record.filtered);
+        } else {
+            cleanOutsideGlow(buffer, width, height, record);
             computeHistogram(buffer, width, height, record.filtered);
+        }
     }
     computeEnergy(buffer, width, height, record);
 

@@ -565,22 +565,27 @@ private slots:
     }
 
     // Cleaning with a histogram keeps it that of the buffer, whether it clears stray glow, glow
-    // and noise around the ring, or leaves a glow at the border alone.
+    // and noise around a large or a small ring, or leaves a glow at the border alone.
     void cleanKeepsTheHistogram_data()
     {
         QTest::addColumn<int>("outerRadius");
-        QTest::addColumn<bool>("noise");
-        QTest::newRow("ring and stray glow") << 80 << false;
-        QTest::newRow("ring in noise") << 80 << true;
-        QTest::newRow("ring at the border") << 150 << false;
+        QTest::addColumn<bool>("specks");
+        QTest::addColumn<bool>("cleans");
+        QTest::newRow("ring and stray glow") << 80 << false << true;
+        QTest::newRow("ring among dim specks") << 80 << true << true;
+        QTest::newRow("ring at the border") << 150 << false << false;
+        // Rows of the glow fewer than half the frame's: those rows are counted afresh.
+        QTest::newRow("small ring among dim specks") << 55 << true << true;
     }
     void cleanKeepsTheHistogram()
     {
         QFETCH(int, outerRadius);
-        QFETCH(bool, noise);
+        QFETCH(bool, specks);
+        QFETCH(bool, cleans);
         const int w = 370;
         const int h = 285;
-        Frame frame = noise ? SyntheticFrames::backgroundNoise(w, h, 3) : Frame(std::size_t(w * h), 0);
+        Frame frame = specks ? SyntheticFrames::speckles(w, h, 0.02, 3, 20)
+                             : Frame(std::size_t(w * h), 0);
         SyntheticFrames::drawRing(frame, w, h, 185, 142, 40, outerRadius);
         for (int y = 5; y < 20; ++y)
             std::fill_n(frame.begin() + y * w + 5, 15, std::uint8_t(150));
@@ -590,11 +595,13 @@ private slots:
         record.CY = 142;
         traceContour(frame.data(), w, h, record, ContourParams());
         QCOMPARE(record.CountourSize, 360);
+        const Frame before = frame;
         Frame plain = frame;
         Histogram levels = histogramOf(frame, w, h);
         ::cleanOutsideGlow(frame.data(), w, h, record, levels);
         ::cleanOutsideGlow(plain.data(), w, h, record);
         QVERIFY(frame == plain);
+        QCOMPARE(frame != before, cleans);
         QVERIFY(levels == histogramOf(frame, w, h));
     }
 };
