@@ -30,9 +30,14 @@ Matrix scatterMatrix(const GlowContour &contour, int rayCount)
         const double y = contour[std::size_t(i)].innerY;
         const double d[kN] = { x * x, x * y, y * y, x, y, 1.0 };
         for (int r = 0; r < kN; ++r) {
-            for (int c = 0; c < kN; ++c)
+            for (int c = r; c < kN; ++c)
                 at(s, r, c) += d[r] * d[c];
         }
+    }
+    // The matrix is symmetric: the lower half has the same sums, term by term.
+    for (int r = 1; r < kN; ++r) {
+        for (int c = 0; c < r; ++c)
+            at(s, r, c) = at(s, c, r);
     }
     return s;
 }

@@ -179,6 +179,11 @@ struct RunIndex
     }
 };
 
+// The pixels of removed components are counted by level as they are cleared only while they are
+// at most this fraction (1 / n) of the frame; scattered noise has them by the tens of thousands, one or two
+// per run, and then one pass over the frame costs less.
+constexpr std::int64_t kMostRemovedCounted = 32;
+
 // Connected-component labelling by runs. The result is the same as labelling pixel by pixel in
 // raster order with the rule "a pixel joins its left and upper neighbour; when they belong to two
 // components, the one with more pixels so far absorbs the other (the upper one on a tie)". The
@@ -260,22 +265,29 @@ public:
 
     // The components in the order of their first pixel, with their totals. Those with fewer than
     // minSize pixels are cleared from the buffer instead and their pixels added to `removed`.
-    void collect(std::uint8_t *buffer, int minSize, std::vector<Totals> &kept,
-                 std::int64_t &removed)
+    // With removedLevels, the grey levels of the cleared pixels are counted there, unless they
+    // are so many (scattered noise) that counting the frame again costs less; returns whether
+    // they were counted.
+    bool collect(std::uint8_t *buffer, int minSize, std::vector<Totals> &kept,
+                 std::int64_t &removed, std::array<std::uint32_t, 256> *removedLevels)
     {
         // Each surviving label that stays gets its place in the list, in the order of the labels;
         // every other label then takes the place of the label that absorbed it.
         m_entry.resize(m_labels);
         m_keptLabels.resize(m_labels);
         int keptCount = 0;
+        std::int64_t removedHere = 0;
         for (std::size_t label = 1; label < m_labels; ++label) {
             const bool root = m_parent[label] == int(label);
             const bool big = m_count[label] >= minSize;
             m_entry[label] = root && big ? keptCount : -1;
             m_keptLabels[std::size_t(keptCount)] = int(label);
             keptCount += root && big;
-            removed += root && !big ? m_count[label] : 0;
+            removedHere += root && !big ? m_count[label] : 0;
         }
+        removed += removedHere;
+        if (removedHere > std::int64_t(m_width) * m_height / kMostRemovedCounted)
+            removedLevels = nullptr;
         for (std::size_t label = 1; label < m_labels; ++label) {
             // Mostly the root is at most two steps away.
             int root = m_parent[std::size_t(m_parent[label])];
@@ -314,7 +326,7 @@ public:
                 keptRuns += !drop;
             }
             if (anyDropped != 0)
-                clearRuns(row, litRow(y), masks);
+                clearRuns(row, litRow(y), masks, removedLevels);
 
             const std::size_t readable = std::size_t(m_height - y) * std::size_t(m_width);
             for (std::size_t k = 0; k < keptRuns; ++k) {
@@ -333,6 +345,7 @@ public:
                 t.lastIndex = std::int64_t(y) * m_width + e; // and runs within a row
             }
         }
+        return removedLevels != nullptr;
     }
 
 private:
@@ -350,10 +363,12 @@ private:
         return m_lit.data() + std::size_t(y + 1) * (std::size_t(m_words) + 1);
     }
 
-    // Clears the runs of the row that start at a bit of m_dropStarts. Adding a run's first bit
+    // Clears the runs of the row that start at a bit of m_dropStarts, counting the grey levels
+    // they held in removedLevels when it is given. Adding a run's first bit
     // to the lit bits carries through the run and stops just after it, so the bits that change
     // and were lit are the run's.
-    void clearRuns(std::uint8_t *row, const std::uint64_t *lit, const ByteMasks &masks)
+    void clearRuns(std::uint8_t *row, const std::uint64_t *lit, const ByteMasks &masks,
+                   std::array<std::uint32_t, 256> *removedLevels)
     {
         std::uint64_t carry = 0;
         for (int w = 0; w < m_words; ++w) {
@@ -369,6 +384,10 @@ private:
             for (int g = 0; g < 8 && base + g * 8 < m_width; ++g) {
                 const int x = base + g * 8;
                 const unsigned byteBits = unsigned(drop >> (g * 8)) & 0xFF;
+                if (removedLevels) {
+                    for (unsigned b = byteBits; b != 0; b &= b - 1)
+                        ++(*removedLevels)[row[x + lowestSetBit(b)]];
+                }
                 if (x + 8 <= m_width) {
                     storeWord(row + x, loadWord(row + x) & ~masks.ofBits[byteBits]);
                 } else {
@@ -498,10 +517,14 @@ struct LabelScratch
 
 } // namespace
 
-void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSize,
-                         GlowAnalysis &record, std::uint8_t level)
+namespace {
+
+void labelComponents(std::uint8_t *buffer, int width, int height, int minSize,
+                     GlowAnalysis &record, std::uint8_t level, Histogram *levels)
 {
     computeHistogram(buffer, width, height, record.spectrum);
+    if (levels)
+        levels->fill(0);
     if (level == 255)
         level = std::uint8_t(autoThreshold(record.spectrum));
     record.threshold = level;
@@ -517,7 +540,24 @@ void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSiz
         if (!scratch)
             scratch = std::make_unique<LabelScratch>();
         scratch->labeller.label(buffer, width, height, level);
-        scratch->labeller.collect(buffer, minSize, scratch->components, removedArea);
+        // The levels of the pixels that the threshold keeps are those of the received frame but
+        // for the small components' pixels, which are counted as they are cleared.
+        std::array<std::uint32_t, 256> removedLevels {};
+        const std::int64_t pixels = std::int64_t(width) * height;
+        const bool derive = levels && pixels <= std::numeric_limits<int>::max();
+        const bool counted = scratch->labeller.collect(
+                buffer, minSize, scratch->components, removedArea, derive ? &removedLevels : nullptr);
+        if (counted) {
+            std::int64_t lit = 0;
+            for (int v = int(level) + 1; v < 256; ++v) {
+                const std::size_t at = std::size_t(v);
+                (*levels)[at] = record.spectrum[at] - int(removedLevels[at]);
+                lit += (*levels)[at];
+            }
+            (*levels)[0] = int(pixels - lit);
+        } else if (levels) {
+            computeHistogram(buffer, width, height, *levels);
+        }
         const std::vector<Totals> &found = scratch->components;
         for (const Totals &c : found) {
             GlowComponent kept;
@@ -558,8 +598,63 @@ void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSiz
     }
 }
 
-void eraseOutsideCircle(std::uint8_t *buffer, int width, int height, int centreX, int centreY,
-                        int radius)
+} // namespace
+
+void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSize,
+                         GlowAnalysis &record, std::uint8_t level)
+{
+    labelComponents(buffer, width, height, minSize, record, level, nullptr);
+}
+
+void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSize,
+                         GlowAnalysis &record, std::uint8_t level, Histogram &levels)
+{
+    labelComponents(buffer, width, height, minSize, record, level, &levels);
+}
+
+namespace {
+
+// Takes the pixels p[0..n), which are about to be cleared, out of the histogram and counts them
+// as black. Mostly they are black already, and blocks of those are passed over.
+void forgetLevels(const std::uint8_t *p, std::size_t n, Histogram &levels)
+{
+    std::size_t i = 0;
+    std::int64_t cleared = 0;
+    const auto forgetWord = [&](const std::uint8_t *q) {
+        if (loadWord(q) == 0)
+            return;
+        for (int k = 0; k < 8; ++k)
+            --levels[q[k]];
+        cleared += 8;
+    };
+    for (; i + 32 <= n; i += 32) {
+        if ((loadWord(p + i) | loadWord(p + i + 8) | loadWord(p + i + 16) | loadWord(p + i + 24))
+            == 0)
+            continue;
+        forgetWord(p + i);
+        forgetWord(p + i + 8);
+        forgetWord(p + i + 16);
+        forgetWord(p + i + 24);
+    }
+    for (; i + 8 <= n; i += 8)
+        forgetWord(p + i);
+    for (; i < n; ++i) {
+        --levels[p[i]];
+        ++cleared;
+    }
+    levels[0] = int(levels[0] + cleared);
+}
+
+// Clears n pixels from p on, keeping the histogram up to date when one is given.
+inline void clearPixels(std::uint8_t *p, std::size_t n, Histogram *levels)
+{
+    if (levels)
+        forgetLevels(p, n, *levels);
+    std::memset(p, 0, n);
+}
+
+void eraseCircle(std::uint8_t *buffer, int width, int height, int centreX, int centreY,
+                 int radius, Histogram *levels)
 {
     if (width <= 0 || height <= 0)
         return;
@@ -569,7 +664,7 @@ void eraseOutsideCircle(std::uint8_t *buffer, int width, int height, int centreX
         const std::int64_t dy = std::int64_t(centreY) - y;
         const std::int64_t room = r2 - dy * dy; // a pixel stays when dx^2 < room
         if (room <= 0) {
-            std::memset(row, 0, std::size_t(width));
+            clearPixels(row, std::size_t(width), levels);
             continue;
         }
         // The largest |dx| with dx^2 <= room - 1, in exact integers.
@@ -580,9 +675,23 @@ void eraseOutsideCircle(std::uint8_t *buffer, int width, int height, int centreX
             ++reach;
         const std::int64_t first = std::clamp<std::int64_t>(centreX - reach, 0, width);
         const std::int64_t last = std::clamp<std::int64_t>(centreX + reach + 1, first, width);
-        std::memset(row, 0, std::size_t(first));
-        std::memset(row + last, 0, std::size_t(width - last));
+        clearPixels(row, std::size_t(first), levels);
+        clearPixels(row + last, std::size_t(width - last), levels);
     }
+}
+
+} // namespace
+
+void eraseOutsideCircle(std::uint8_t *buffer, int width, int height, int centreX, int centreY,
+                        int radius)
+{
+    eraseCircle(buffer, width, height, centreX, centreY, radius, nullptr);
+}
+
+void eraseOutsideCircle(std::uint8_t *buffer, int width, int height, int centreX, int centreY,
+                        int radius, Histogram &levels)
+{
+    eraseCircle(buffer, width, height, centreX, centreY, radius, &levels);
 }
 
 bool insideOuterContour(const GlowContour &contour, int rayCount, int dx, int dy)
@@ -638,16 +747,10 @@ bool outerBox(const GlowAnalysis &record, int width, int height, int &minX, int 
 
 } // namespace
 
-bool glowRowsKept(const GlowAnalysis &record, int width, int height, int &firstRow, int &endRow)
-{
-    int minX = 0;
-    int maxX = 0;
-    int rMin = 0;
-    int rMax = 0;
-    return outerBox(record, width, height, minX, maxX, firstRow, endRow, rMin, rMax);
-}
+namespace {
 
-void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record)
+void cleanOutside(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record,
+                  Histogram *levels)
 {
     const int n = std::min(record.CountourSize, int(record.contour.size()));
     int minX = 0;
@@ -665,11 +768,15 @@ void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAna
     const std::int64_t rMin2 = std::int64_t(rMin) * rMin;
     const std::int64_t rMax2 = std::int64_t(rMax) * rMax;
     const std::size_t w = std::size_t(width);
-    std::memset(buffer, 0, std::size_t(minY) * w);
+    // The histogram follows what is cleared while the glow's rows are at least half the frame;
+    // with fewer, counting those rows afterwards reads less (the rest is black then).
+    Histogram *const forgetting = 2 * (maxY - minY) >= height ? levels : nullptr;
+    std::int64_t cleared = 0;
+    clearPixels(buffer, std::size_t(minY) * w, forgetting);
     for (int y = minY; y < maxY; ++y) {
         std::uint8_t *row = buffer + std::size_t(y) * w;
-        std::memset(row, 0, std::size_t(minX));
-        std::memset(row + maxX, 0, std::size_t(width - maxX));
+        clearPixels(row, std::size_t(minX), forgetting);
+        clearPixels(row + maxX, std::size_t(width - maxX), forgetting);
         const std::int64_t dy = std::int64_t(y) - cy;
         for (int x = minX; x < maxX; ++x) {
             // Clearing a dark pixel changes nothing.
@@ -679,9 +786,33 @@ void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAna
             const std::int64_t d2 = dx * dx + dy * dy;
             if (d2 < rMin2)
                 continue;
-            if (d2 > rMax2 || !insideOuterContour(record.contour, n, int(dx), int(dy)))
+            if (d2 > rMax2 || !insideOuterContour(record.contour, n, int(dx), int(dy))) {
+                if (forgetting)
+                    --(*forgetting)[row[x]];
+                ++cleared;
                 row[x] = 0;
+            }
         }
     }
-    std::memset(buffer + std::size_t(maxY) * w, 0, std::size_t(height - maxY) * w);
+    clearPixels(buffer + std::size_t(maxY) * w, std::size_t(height - maxY) * w, forgetting);
+    if (forgetting) {
+        (*forgetting)[0] = int((*forgetting)[0] + cleared);
+    } else if (levels) {
+        computeHistogram(buffer + std::size_t(minY) * w, width, maxY - minY, *levels);
+        const std::int64_t black = (*levels)[0] + std::int64_t(height - (maxY - minY)) * width;
+        (*levels)[0] = int(std::min<std::int64_t>(black, std::numeric_limits<int>::max()));
+    }
+}
+
+} // namespace
+
+void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record)
+{
+    cleanOutside(buffer, width, height, record, nullptr);
+}
+
+void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record,
+                      Histogram &levels)
+{
+    cleanOutside(buffer, width, height, record, &levels);
 }

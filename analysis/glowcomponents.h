@@ -5,6 +5,7 @@
 // Buffers are 8-bit, width x height bytes, changed in place; no step reads or writes outside them.
 
 #include "analysis/glowanalysis.h"
+#include "analysis/histogram.h"
 
 #include <cstdint>
 
@@ -16,18 +17,24 @@
 // (without glow the centroid is the image centre).
 void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSize,
                          GlowAnalysis &record, std::uint8_t level);
+// The same, and `levels` becomes the histogram of the buffer as the labelling leaves it, known
+// from the received frame's without counting the frame again.
+void labelGlowComponents(std::uint8_t *buffer, int width, int height, int minSize,
+                         GlowAnalysis &record, std::uint8_t level, Histogram &levels);
 
 // Clears every pixel (x, y) with (centreX - x)^2 + (centreY - y)^2 >= radius^2.
 void eraseOutsideCircle(std::uint8_t *buffer, int width, int height, int centreX, int centreY,
                         int radius);
+// The same, keeping `levels`, the histogram of the buffer, up to date.
+void eraseOutsideCircle(std::uint8_t *buffer, int width, int height, int centreX, int centreY,
+                        int radius, Histogram &levels);
 
 // Clears everything outside the outer contour of the record (centred on CX, CY). Does nothing
 // without a contour or when the contour touches the image border.
 void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record);
-
-// The rows that cleanOutsideGlow keeps, firstRow..endRow - 1 (every other row it clears); false
-// when it leaves the buffer as it is (no contour, or a glow that touches the border).
-bool glowRowsKept(const GlowAnalysis &record, int width, int height, int &firstRow, int &endRow);
+// The same, keeping `levels`, the histogram of the buffer, up to date.
+void cleanOutsideGlow(std::uint8_t *buffer, int width, int height, const GlowAnalysis &record,
+                      Histogram &levels);
 
 // Whether the offset (dx, dy) from the centre lies within the outer contour, interpolating the
 // outer radius between the two rays around its direction.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -37,13 +38,13 @@ void fillPart(int firstRow, int lastRow, int left0, int left1, int right0, int r
         return;
     const bool inside = std::min({ left0, left1, right0, right1 }) >= 0
         && std::max({ left0, left1, right0, right1 }) <= width - 1;
-    std::int64_t left = std::int64_t(left0) * 65536;
-    std::int64_t right = std::int64_t(right0) * 65536;
     const std::int64_t leftStep = (std::int64_t(left1 - left0) * 65536) / rows;
     const std::int64_t rightStep = (std::int64_t(right1 - right0) * 65536) / rows;
-    for (int y = firstRow; y <= lastRow; ++y, left += leftStep, right += rightStep) {
-        if (y < 0)
-            continue;
+    // Rows above the image are passed over at once: the edges move by whole steps.
+    const int start = std::max(firstRow, 0);
+    std::int64_t left = std::int64_t(left0) * 65536 + leftStep * (start - firstRow);
+    std::int64_t right = std::int64_t(right0) * 65536 + rightStep * (start - firstRow);
+    for (int y = start; y <= lastRow; ++y, left += leftStep, right += rightStep) {
         if (y > height - 1)
             break;
         std::int64_t from;
@@ -132,6 +133,10 @@ struct SectorContext
     // Per ray pair (k, k + 1), the last one (359, 0): the mean of their inner radii, as the
     // largest squared distance within it.
     std::array<std::int64_t, kContourRays> pairMean2;
+    // pairMean2 by the entries of the quadrant table (see quadrantRayPairs), for the directions
+    // right and left of the centre (dx >= 0, dx < 0) below it (dy > 0) and above it; kUndecided
+    // for kNoPair.
+    std::array<std::array<std::int64_t, 256>, 4> quadrantMean2;
     // The rays' unit vectors for k = -2 .. kContourRays + 2 (at k + 2), so that the ray ranges of
     // the direction parts need no wrapping.
     std::array<double, kContourRays + 5> rayCosine;
@@ -363,6 +368,60 @@ bool insideInnerContour(const GlowAnalysis &record, const SectorContext &ctx, st
                                 int(ctx.centreX + dx), int(ctx.centreY + dy), true);
 }
 
+// The ray pair (k, k + 1) around each direction (dx, dy) with 0 <= dx, 0 < dy, both below
+// kQuadrantSize, with the traced rays (ray k at k degrees): pair 0..89, or kNoPair where the
+// pixel lies so near a ray that only the exact test may decide. The other quadrants mirror it.
+constexpr int kQuadrantSize = 512;
+constexpr std::uint8_t kNoPair = 0xFF;
+static_assert(kContourRays == 360, "the quadrant holds the pairs of rays one degree apart");
+
+const std::uint8_t *quadrantRayPairs()
+{
+    static std::array<std::uint8_t, std::size_t(kQuadrantSize) * kQuadrantSize> table;
+    static const bool filled = [] {
+        const RayDirections &directions = rayDirections();
+        // Ray k (1..90) crosses row dy at dx = dy * cos / sin; along the row the pairs run from
+        // 89 (right of ray 90) down to 0 (right of ray 1; ray 0 runs along the row).
+        std::array<double, kContourRays / 4 + 1> cotangent {};
+        for (std::size_t k = 1; k < cotangent.size(); ++k)
+            cotangent[k] = directions.cosine[k] / directions.sine[k];
+        for (int dy = 0; dy < kQuadrantSize; ++dy) {
+            std::uint8_t *row = table.data() + std::size_t(dy) * kQuadrantSize;
+            if (dy == 0) {
+                std::fill(row, row + kQuadrantSize, kNoPair);
+                continue;
+            }
+            int pair = kContourRays / 4 - 1;
+            for (int dx = 0; dx < kQuadrantSize; ++dx) {
+                while (pair > 0 && dx > dy * cotangent[std::size_t(pair)])
+                    --pair;
+                const double left = dy * cotangent[std::size_t(pair) + 1];
+                const double right = pair > 0 ? dy * cotangent[std::size_t(pair)]
+                                              : std::numeric_limits<double>::max();
+                // This far from both crossings the cross products with the two rays lie far
+                // beyond rayPairOf's margin and any rounding (|sin| >= sin 1 degree), so the
+                // angle of the direction falls between the two rays.
+                const double slack = 1e-6 * (dx + dy + 1);
+                row[dx] = dx - left > slack && right - dx > slack ? std::uint8_t(pair) : kNoPair;
+            }
+        }
+        return true;
+    }();
+    (void)filled;
+    return table.data();
+}
+
+// squaredWithin(sum / 2) of an integer sum, by integers: below 2^22 the rounded square root of
+// every integer up to sum^2 / 4 is within sum / 2, and that of the next one is not.
+std::int64_t squaredWithinHalf(std::int64_t sum)
+{
+    if (sum < 0)
+        return -1;
+    return sum < (std::int64_t(1) << 22) ? (sum * sum) >> 2 : squaredWithin(double(sum) * 0.5);
+}
+
+constexpr std::int64_t kUndecided = std::numeric_limits<std::int64_t>::min();
+
 // The largest q >= 0 with q * q <= v, for v >= 0.
 std::int64_t integerSqrt(std::int64_t v)
 {
@@ -383,6 +442,89 @@ struct OwnedSpan
     int owner;
 };
 
+// The lit pixels of a row, their sum and those within the inner contour, for any columns of the
+// row: running totals taken once per row, so that each piece of a row costs the same whatever
+// its length, however many sectors share the row.
+class RowTotals
+{
+public:
+    explicit RowTotals(int width)
+        : m_width(width)
+        , m_innerBefore(std::size_t((width + 63) / 64 + 2), 0)
+        , m_totalsBefore(std::size_t(width / 16 + 2), 0)
+    { }
+
+    // The pixels of columns from..to of the row.
+    void take(const std::uint8_t *row, int from, int to)
+    {
+        m_row = row;
+        m_firstBlock = from >> 4;
+        blockRunningTotals(row + m_firstBlock * 16, ((to + 1) >> 4) - m_firstBlock,
+                           m_totalsBefore.data());
+        m_anyInner = false;
+    }
+
+    // The pixels within the inner contour as bits over columns from..to (words from / 64 ..
+    // to / 64), when any is set; the row has none outside these columns.
+    void takeInner(int from, int to, const std::uint64_t *inner)
+    {
+        m_inner = inner;
+        m_anyInner = true;
+        m_innerFrom = from;
+        m_innerTo = to;
+        m_firstWord = from >> 6;
+        const int lastWord = to >> 6;
+        int count = 0;
+        for (int w = m_firstWord; w <= lastWord; ++w) {
+            m_innerBefore[std::size_t(w - m_firstWord)] = count;
+            count += bitCount(inner[w]);
+        }
+        m_innerBefore[std::size_t(lastWord + 1 - m_firstWord)] = count;
+    }
+
+    // The number of lit pixels of columns from..to and their sum.
+    void lit(int from, int to, int &count, std::uint32_t &sum) const
+    {
+        // The counts and sums of the columns from..to, each field on its own: neither borrows.
+        const std::uint64_t totals = totalsBefore(to + 1) - totalsBefore(from);
+        count = packedCount(totals);
+        sum = packedSum(totals);
+    }
+    int inner(int from, int to) const
+    {
+        return m_anyInner ? innerBefore(to + 1) - innerBefore(from) : 0;
+    }
+
+private:
+    // The totals of the taken columns before column c (from <= c <= to + 1). A column that starts
+    // a word or block reads nothing of it.
+    std::uint64_t totalsBefore(int c) const
+    {
+        const int start = c & ~15;
+        return m_totalsBefore[std::size_t((c >> 4) - m_firstBlock)]
+            + blockHeadTotals(m_row + start, c - start, start + 16 <= m_width);
+    }
+    int innerBefore(int column) const
+    {
+        const int c = std::clamp(column, m_innerFrom, m_innerTo + 1);
+        const int w = c >> 6;
+        const int head = c & 63;
+        return m_innerBefore[std::size_t(w - m_firstWord)]
+            + (head != 0 ? bitCount(m_inner[w] & lowBits(head)) : 0);
+    }
+
+    int m_width;
+    std::vector<int> m_innerBefore;
+    std::vector<std::uint64_t> m_totalsBefore; // packed, see packedSum
+    const std::uint8_t *m_row = nullptr;
+    const std::uint64_t *m_inner = nullptr;
+    bool m_anyInner = false;
+    int m_firstWord = 0;
+    int m_innerFrom = 0;
+    int m_innerTo = -1;
+    int m_firstBlock = 0;
+};
+
 // Sectors whose pixels are counted together: a pixel reached by several of them counts for the
 // first. The spans of each row lie together, in the order of the sectors.
 class SectorGroup
@@ -395,32 +537,38 @@ public:
         , m_intensity(m_sectors.size(), 0)
         , m_inner(m_sectors.size(), 0)
     {
-        std::vector<OwnedSpan> spans;
-        spans.reserve(triangles.size() * std::size_t(height) / 2 + 4);
+        // The triangles are taken around the fan by the direction of their middle, from -x over
+        // -y (atan2's order), so that the spans of a row mostly lie in the order of their
+        // columns: rising above the centre, falling below it.
+        std::vector<std::pair<double, int>> fanOrder;
         for (std::size_t k = 0; k < triangles.size(); ++k) {
             const Triangle &t = triangles[k];
+            fanOrder.emplace_back(std::atan2(double(t.b.y + t.c.y) - 2.0 * t.a.y,
+                                             double(t.b.x + t.c.x) - 2.0 * t.a.x),
+                                  int(k));
+        }
+        std::sort(fanOrder.begin(), fanOrder.end());
+        // Each row has room for two spans of every triangle (a split triangle hands out its
+        // middle row twice), so that the spans go straight to their rows.
+        m_capacity = 2 * int(triangles.size());
+        m_spans.reset(new OwnedSpan[std::size_t(height) * std::size_t(m_capacity)]);
+        m_count.assign(std::size_t(height), 0);
+        for (const auto &entry : fanOrder) {
+            const int k = entry.second;
+            const Triangle &t = triangles[std::size_t(k)];
             auto add = [&](int y, int x, int count) {
-                spans.push_back({ y, x, x + count - 1, int(k) });
+                m_spans[std::size_t(y) * std::size_t(m_capacity)
+                        + std::size_t(m_count[std::size_t(y)]++)] = { y, x, x + count - 1, k };
             };
             fillTriangleSpans(t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, width, height, add);
         }
-        // By row, keeping the order within each row.
-        m_rowStart.assign(std::size_t(height) + 1, 0);
-        for (const OwnedSpan &span : spans)
-            ++m_rowStart[std::size_t(span.y) + 1];
-        for (int y = 0; y < height; ++y)
-            m_rowStart[std::size_t(y) + 1] += m_rowStart[std::size_t(y)];
-        std::vector<int> next(m_rowStart.begin(), m_rowStart.end() - 1);
-        m_spans.resize(spans.size());
-        for (const OwnedSpan &span : spans)
-            m_spans[std::size_t(next[std::size_t(span.y)]++)] = span;
     }
 
     // The columns that the spans of row y reach; false when none.
     bool rowRange(int y, int &from, int &to) const
     {
-        const int first = m_rowStart[std::size_t(y)];
-        const int last = m_rowStart[std::size_t(y) + 1];
+        const int first = y * m_capacity;
+        const int last = first + m_count[std::size_t(y)];
         if (first == last)
             return false;
         for (int i = first; i < last; ++i) {
@@ -430,55 +578,64 @@ public:
         return true;
     }
 
-    // Counts the pixels of row y: `lit` and `inner` hold the row's lit pixels and those of them
-    // within the inner contour as bits.
-    void countRow(int y, const std::uint8_t *row, const std::uint64_t *lit,
-                  const std::uint64_t *inner)
+    // Counts the pixels of row y from its totals.
+    void countRow(int y, const RowTotals &totals)
     {
-        const int first = m_rowStart[std::size_t(y)];
-        const int last = m_rowStart[std::size_t(y) + 1];
+        const int first = y * m_capacity;
+        const int last = first + m_count[std::size_t(y)];
         if (first == last)
             return;
         if (last - first == 1) {
             const OwnedSpan &span = m_spans[std::size_t(first)];
-            countColumns(span.owner, span.from, span.to, row, lit, inner);
+            countColumns(span.owner, span.from, span.to, totals);
             return;
         }
+        if (countChain(first, last, totals))
+            return;
         // Cut the row where a span starts or ends; each piece belongs to the first span over it.
-        m_cuts.clear();
+        // A row holds few spans: their cuts are sorted by insertion in place.
+        const std::size_t cutCount = std::size_t(last - first) * 2;
+        if (m_cuts.size() < cutCount)
+            m_cuts.resize(cutCount);
+        int *cuts = m_cuts.data();
+        std::size_t sorted = 0;
+        auto insert = [&](int cut) {
+            std::size_t at = sorted++;
+            for (; at > 0 && cuts[at - 1] > cut; --at)
+                cuts[at] = cuts[at - 1];
+            cuts[at] = cut;
+        };
         for (int i = first; i < last; ++i) {
-            m_cuts.push_back(m_spans[std::size_t(i)].from);
-            m_cuts.push_back(m_spans[std::size_t(i)].to + 1);
+            insert(m_spans[std::size_t(i)].from);
+            insert(m_spans[std::size_t(i)].to + 1);
         }
-        std::sort(m_cuts.begin(), m_cuts.end());
         int pieceOwner = -1;
         int pieceFrom = 0;
         int pieceTo = -1;
-        for (std::size_t c = 0; c + 1 < m_cuts.size(); ++c) {
-            const int from = m_cuts[c];
-            const int to = m_cuts[c + 1] - 1;
+        for (std::size_t c = 0; c + 1 < cutCount; ++c) {
+            const int from = cuts[c];
+            const int to = cuts[c + 1] - 1;
             if (to < from)
                 continue;
+            // The sector first in the list among the spans over the piece.
             int owner = -1;
             for (int i = first; i < last; ++i) {
                 const OwnedSpan &span = m_spans[std::size_t(i)];
-                if (span.from <= from && from <= span.to) {
+                if (span.from <= from && from <= span.to && (owner < 0 || span.owner < owner))
                     owner = span.owner;
-                    break;
-                }
             }
             if (owner == pieceOwner && from == pieceTo + 1) {
                 pieceTo = to;
                 continue;
             }
             if (pieceOwner >= 0)
-                countColumns(pieceOwner, pieceFrom, pieceTo, row, lit, inner);
+                countColumns(pieceOwner, pieceFrom, pieceTo, totals);
             pieceOwner = owner;
             pieceFrom = from;
             pieceTo = to;
         }
         if (pieceOwner >= 0)
-            countColumns(pieceOwner, pieceFrom, pieceTo, row, lit, inner);
+            countColumns(pieceOwner, pieceFrom, pieceTo, totals);
     }
 
     // Adds the counts to the sectors.
@@ -494,23 +651,63 @@ public:
     }
 
 private:
-    void countColumns(int owner, int from, int to, const std::uint8_t *row,
-                      const std::uint64_t *lit, const std::uint64_t *inner)
+    // The usual row: its spans, read forward or backward, rise in both ends, and each overlaps
+    // at most its neighbours. Then the columns that two spans share go to the one first in the
+    // list, and each span is counted as one piece. False, with nothing counted, for other rows.
+    bool countChain(int first, int last, const RowTotals &totals)
     {
-        const int count = countBits(lit, from, to);
+        const int n = last - first;
+        const bool backward =
+            m_spans[std::size_t(first)].from > m_spans[std::size_t(last) - 1].from;
+        const OwnedSpan *firstSpan = &m_spans[std::size_t(backward ? last - 1 : first)];
+        const std::ptrdiff_t step = backward ? -1 : 1;
+        auto spanAt = [&](int i) -> const OwnedSpan & { return firstSpan[i * step]; };
+        for (int i = 0; i + 1 < n; ++i) {
+            const OwnedSpan &a = spanAt(i);
+            const OwnedSpan &b = spanAt(i + 1);
+            if (!(a.from < b.from && a.to < b.to) || (i + 2 < n && !(a.to < spanAt(i + 2).from)))
+                return false;
+        }
+        int start = spanAt(0).from;
+        for (int i = 0; i < n; ++i) {
+            const OwnedSpan &a = spanAt(i);
+            int end = a.to;
+            int nextStart = 0;
+            if (i + 1 < n) {
+                const OwnedSpan &b = spanAt(i + 1);
+                nextStart = b.from;
+                if (b.from <= a.to) {
+                    if (a.owner < b.owner)
+                        nextStart = a.to + 1;
+                    else
+                        end = b.from - 1;
+                }
+            }
+            countColumns(a.owner, start, end, totals);
+            start = nextStart;
+        }
+        return true;
+    }
+
+    void countColumns(int owner, int from, int to, const RowTotals &totals)
+    {
+        int count = 0;
+        std::uint32_t sum = 0;
+        totals.lit(from, to, count, sum);
         if (count == 0)
             return;
         m_area[std::size_t(owner)] += count;
-        m_intensity[std::size_t(owner)] += pixelSum(row + from, to - from + 1);
-        m_inner[std::size_t(owner)] += countBits(inner, from, to);
+        m_intensity[std::size_t(owner)] += sum;
+        m_inner[std::size_t(owner)] += totals.inner(from, to);
     }
 
     std::vector<SectorResult *> m_sectors;
     std::vector<std::int64_t> m_area;
     std::vector<std::int64_t> m_intensity;
     std::vector<std::int64_t> m_inner;
-    std::vector<OwnedSpan> m_spans;
-    std::vector<int> m_rowStart;
+    std::unique_ptr<OwnedSpan[]> m_spans;
+    int m_capacity = 0;
+    std::vector<int> m_count;
     std::vector<int> m_cuts;
 };
 
@@ -522,6 +719,7 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
     const int words = (ctx.width + 63) / 64 + 1;
     std::vector<std::uint64_t> lit(std::size_t(words), 0);
     std::vector<std::uint64_t> inner(std::size_t(words), 0);
+    RowTotals totals(ctx.width);
     const std::int64_t cx = ctx.centreX;
     for (int y = 0; y < ctx.height; ++y) {
         int from = ctx.width;
@@ -532,20 +730,17 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
         if (!any)
             continue;
         const std::uint8_t *row = ctx.buffer + std::size_t(y) * std::size_t(ctx.width);
-        litPixelBits(row, ctx.width, from, to, lit.data());
-        const int firstWord = from >> 6;
-        const int lastWord = to >> 6;
-        std::uint64_t anyLit = 0;
-        for (int w = firstWord; w <= lastWord; ++w) {
-            anyLit |= lit[std::size_t(w)];
-            inner[std::size_t(w)] = 0;
-        }
-        if (anyLit == 0)
+        totals.take(row, from, to);
+        int litCount = 0;
+        std::uint32_t litSum = 0;
+        totals.lit(from, to, litCount, litSum);
+        if (litCount == 0)
             continue;
 
         // Within the longest inner radius, columns reachLo..reachHi; within the distance that is
         // inside in every direction, certainLo..certainHi; the pixels between are tested.
         const std::int64_t dy = std::int64_t(y) - ctx.centreY;
+        std::uint64_t anyInner = 0;
         const std::int64_t reachRoom = ctx.innerReach2 - dy * dy;
         if (reachRoom >= 0) {
             const std::int64_t reach = integerSqrt(reachRoom);
@@ -559,9 +754,21 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
                 certainLo = std::max<std::int64_t>(cx - certain, reachLo);
                 certainHi = std::min<std::int64_t>(cx + certain, reachHi);
             }
+            // The ray pairs of the row's directions, mirrored from the quadrant below the centre.
+            const std::int64_t ay = dy < 0 ? -dy : dy;
+            const std::uint8_t *pairRow = ctx.hasDirectionBounds && ay < kQuadrantSize
+                ? quadrantRayPairs() + std::size_t(ay) * kQuadrantSize
+                : nullptr;
+            const std::int64_t *meansRight = ctx.quadrantMean2[dy > 0 ? 0 : 2].data();
+            const std::int64_t *meansLeft = ctx.quadrantMean2[dy > 0 ? 1 : 3].data();
+            // The lit pixels as bits, where the inner contour can reach.
+            const int firstWord = int(reachLo >> 6);
+            const int lastWord = int(reachHi >> 6);
+            if (reachLo <= reachHi)
+                litPixelBits(row, ctx.width, int(reachLo), int(reachHi), lit.data());
             for (int w = firstWord; w <= lastWord && reachLo <= reachHi; ++w) {
-                const std::uint64_t inReach =
-                    lit[std::size_t(w)] & wordRangeMask(w, int(reachLo), int(reachHi));
+                inner[std::size_t(w)] = 0;
+                const std::uint64_t inReach = lit[std::size_t(w)];
                 if (inReach == 0)
                     continue;
                 const std::uint64_t certainBits = certainLo <= certainHi
@@ -573,14 +780,24 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
                     const int bit = lowestSetBit(tested);
                     tested &= tested - 1;
                     const std::int64_t dx = std::int64_t(w) * 64 + bit - cx;
-                    if (insideInnerContour(record, ctx, dx, dy))
+                    const std::int64_t ax = dx < 0 ? -dx : dx;
+                    const std::int64_t mean2 = pairRow && ax < kQuadrantSize
+                        ? (dx < 0 ? meansLeft : meansRight)[pairRow[ax]]
+                        : kUndecided;
+                    const bool inside = mean2 != kUndecided
+                        ? dx * dx + dy * dy <= mean2
+                        : insideInnerContour(record, ctx, dx, dy);
+                    if (inside)
                         result |= std::uint64_t(1) << bit;
                 }
                 inner[std::size_t(w)] = result;
+                anyInner |= result;
             }
+            if (anyInner != 0)
+                totals.takeInner(int(reachLo), int(reachHi), inner.data());
         }
         for (SectorGroup *group : groups)
-            group->countRow(y, row, lit.data(), inner.data());
+            group->countRow(y, totals);
     }
     for (SectorGroup *group : groups)
         group->finish();
@@ -653,6 +870,7 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
                         {},
                         {},
                         {},
+                        {},
                         {} };
     std::array<double, 16> directionCertain {};
     std::array<double, 16> directionReach {};
@@ -670,9 +888,19 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
             ctx.raySine[std::size_t(k + 2)] = directions.sine[wrapped];
         }
         for (int k = 0; k < kContourRays; ++k) {
-            const double sum = double(record.contour[std::size_t(k)].innerRadius)
+            const std::int64_t sum = std::int64_t(record.contour[std::size_t(k)].innerRadius)
                 + record.contour[std::size_t((k + 1) % kContourRays)].innerRadius;
-            ctx.pairMean2[std::size_t(k)] = squaredWithin(sum * 0.5);
+            ctx.pairMean2[std::size_t(k)] = squaredWithinHalf(sum);
+        }
+        for (std::array<std::int64_t, 256> &means : ctx.quadrantMean2)
+            means.fill(kUndecided);
+        constexpr int kQuarter = kContourRays / 4;
+        for (int q = 0; q < kQuarter; ++q) {
+            const std::size_t at = std::size_t(q);
+            ctx.quadrantMean2[0][at] = ctx.pairMean2[at];
+            ctx.quadrantMean2[1][at] = ctx.pairMean2[std::size_t(2 * kQuarter - 1 - q)];
+            ctx.quadrantMean2[2][at] = ctx.pairMean2[std::size_t(4 * kQuarter - 1 - q)];
+            ctx.quadrantMean2[3][at] = ctx.pairMean2[std::size_t(2 * kQuarter + q)];
         }
     }
 

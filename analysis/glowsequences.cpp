@@ -16,12 +16,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
 
 constexpr double kUp = 4.71238898038469; // 3 pi / 2: pointing up the image
 constexpr int kMinComponentSize = 30;
+// A frame whose removed components hold more than this fraction (1 / n) of its pixels is noisy.
+constexpr std::int64_t kNoisyFraction = 32;
 
 void setEllipse(GlowAnalysis &record, const EllipseValues &e)
 {
@@ -76,21 +79,29 @@ void analyseLiveFrame(std::uint8_t *buffer, int width, int height,
                       const LiveAnalysisSettings &settings, GlowAnalysis &record)
 {
     record.Finger = settings.currentFinger;
-    record.sectors = SectorLayout(settings.currentFinger).sectors();
+    record.sectors = SectorLayout::fingerSectors(settings.currentFinger);
 
     const std::uint8_t level =
             settings.fixedNoiseLevel ? std::uint8_t(settings.noiseLevel & 0xff) : std::uint8_t(255);
-    labelGlowComponents(buffer, width, height, kMinComponentSize, record, level);
+    // The histogram of the buffer follows it through labelling, erasing and cleaning, each of
+    // which knows what it clears, so that no step counts the whole frame again. Counts that
+    // could overflow are counted afresh instead.
+    const bool followLevels =
+            std::int64_t(std::max(width, 0)) * std::max(height, 0) <= std::numeric_limits<int>::max();
+    Histogram levels;
+    labelGlowComponents(buffer, width, height, kMinComponentSize, record, level, levels);
 
     const EllipseValues centre = settings.hasCustomEllipse
             ? settings.customEllipse
             : settings.autoEllipse ? EllipseValues { record.CX, record.CY, 0.0, 0.0, 0.0 }
                                    : settings.fixedEllipse;
     eraseOutsideCircle(buffer, width, height, truncToInt(centre.cx), truncToInt(centre.cy),
-                       settings.eraseRadius);
+                       settings.eraseRadius, levels);
+    if (!followLevels)
+        computeHistogram(buffer, width, height, levels);
 
     ContourParams contour;
-    traceContour(buffer, width, height, record, contour);
+    traceContour(buffer, width, height, record, contour, levels);
     // The named sectors are measured around the centroid before the ellipse is known, so their
     // angles count from the image's +x axis.
     computeSectors(buffer, width, height, record, false);
@@ -103,23 +114,21 @@ void analyseLiveFrame(std::uint8_t *buffer, int width, int height,
     if (!ellipseUsable(record, width, height))
         setEllipse(record, { double(width / 2), double(height / 2), 0.0, 0.0, kUp });
 
-    // Nothing has changed the buffer since the first trace counted its levels.
+    // Nothing has changed the buffer since the first trace.
     contour.useEllipse = true;
-    traceContour(buffer, width, height, record, contour, Histogram(record.filtered));
-    int firstRow = 0;
-    int endRow = height;
+    traceContour(buffer, width, height, record, contour, levels);
     if (settings.autoClean || settings.manualClean) {
-        cleanOutsideGlow(buffer, width, height, record);
-        if (!glowRowsKept(record, width, height, firstRow, endRow)) {
-            firstRow = 0;
-            endRow = height;
+        // Where labelling removed scattered noise by the thousands, cleaning clears as much of
+        // it again, and counting what it leaves (mostly black) costs less than following it.
+        const bool noisy = std::int64_t(record.RemovedArea) * kNoisyFraction
+                > std::int64_t(std::max(width, 0)) * std::max(height, 0);
+        if (followLevels && !noisy) {
+            cleanOutsideGlow(buffer, width, height, record, record.filtered);
+        } else {
+            cleanOutsideGlow(buffer, width, height, record);
+            computeHistogram(buffer, width, height, record.filtered);
         }
     }
-    // Rows that cleaning cleared hold only black pixels.
-    computeHistogram(buffer + std::size_t(firstRow) * std::size_t(width), width, endRow - firstRow,
-                     record.filtered);
-    const std::int64_t cleared = std::int64_t(height - (endRow - firstRow)) * std::max(width, 0);
-    record.filtered[0] = int(std::min<std::int64_t>(record.filtered[0] + cleared, 0x7FFFFFFF));
     computeEnergy(buffer, width, height, record);
 
     DeviceCalibration calibration;
@@ -164,7 +173,7 @@ int analyseFingerFile(const QString &imagePath, int finger, const QString &resul
     traceContour(buffer.data(), w, h, record, contour, Histogram(record.filtered));
 
     record.Finger = finger;
-    record.sectors = SectorLayout(finger).sectors();
+    record.sectors = SectorLayout::fingerSectors(finger);
     computeSectors(buffer.data(), w, h, record, false);
     computeEnergy(buffer.data(), w, h, record);
 

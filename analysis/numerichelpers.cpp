@@ -1,6 +1,7 @@
 #include "analysis/numerichelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -101,16 +102,47 @@ int polygonArea(const int *xs, const int *ys, int n)
     return int(std::min<std::int64_t>(magnitude, std::numeric_limits<int>::max()));
 }
 
+namespace {
+
+// The lengths of the short steps between neighbouring contour points, each as the square root
+// gives it, by the step's absolute x and y.
+constexpr int kShortStep = 16;
+using StepLengths = std::array<std::array<double, kShortStep>, kShortStep>;
+
+const StepLengths &shortStepLengths()
+{
+    static const StepLengths lengths = [] {
+        StepLengths l;
+        for (int dx = 0; dx < kShortStep; ++dx) {
+            for (int dy = 0; dy < kShortStep; ++dy)
+                l[std::size_t(dx)][std::size_t(dy)] = std::sqrt(double(dx) * dx + double(dy) * dy);
+        }
+        return l;
+    }();
+    return lengths;
+}
+
+} // namespace
+
 double closedPolylineLength(const int *xs, const int *ys, int n)
 {
     if (n <= 1)
         return 0.0;
+    const StepLengths &shortSteps = shortStepLengths();
     double length = 0.0;
     for (int i = 0; i < n; ++i) {
         const int j = i + 1 < n ? i + 1 : 0;
-        const double dx = double(xs[j]) - xs[i];
-        const double dy = double(ys[j]) - ys[i];
-        length += std::sqrt(dx * dx + dy * dy);
+        const std::int64_t dx = std::int64_t(xs[j]) - xs[i];
+        const std::int64_t dy = std::int64_t(ys[j]) - ys[i];
+        const std::uint64_t ax = std::uint64_t(dx < 0 ? -dx : dx);
+        const std::uint64_t ay = std::uint64_t(dy < 0 ? -dy : dy);
+        if (ax < kShortStep && ay < kShortStep) {
+            length += shortSteps[ax][ay];
+        } else {
+            const double fx = double(dx);
+            const double fy = double(dy);
+            length += std::sqrt(fx * fx + fy * fy);
+        }
     }
     return length;
 }
@@ -132,13 +164,6 @@ double normalizeAngle(double angle)
 double wrapAngleDifference(double a, double b)
 {
     return normalizeAngle(b - a);
-}
-
-bool angleInRange(double start, double end, double x)
-{
-    if (start <= end)
-        return start <= x && x < end;
-    return x >= start || x < end;
 }
 
 double percentOfReference(double reference, double value)
@@ -233,13 +258,6 @@ double absoluteDifference(double a, double b)
     return std::abs(a - b);
 }
 
-bool relativeDifferenceExceeds(double a, double b, double tolerance)
-{
-    if (!(b > 0.000001))
-        return false;
-    return std::abs((a - b) / b) > tolerance;
-}
-
 namespace {
 
 // The cosines and sines of an arc's directions t = start, start + step, ... while below end.
@@ -296,14 +314,30 @@ int ellipseSectorArea(double a, double b, double start, double end, double step)
         end += kTwoPi;
     ArcDirections uncached;
     const ArcDirections &arc = arcDirections(start, end, step, uncached);
+    // The shoelace sum over the arc's points and the centre, one point after the other.
     const std::size_t n = arc.cosine.size();
-    std::vector<int> xs(n + 1, 0);
-    std::vector<int> ys(n + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        xs[i] = truncToInt(a * arc.cosine[i]);
-        ys[i] = truncToInt(b * arc.sine[i]);
-    }
-    return polygonArea(xs.data(), ys.data(), int(xs.size()));
+    const auto shoelace = [&](auto toInt) {
+        std::int64_t sum = 0;
+        std::int64_t previousX = 0; // the centre closes the polygon
+        std::int64_t previousY = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::int64_t x = toInt(a * arc.cosine[i]);
+            const std::int64_t y = toInt(b * arc.sine[i]);
+            sum += previousX * y - x * previousY;
+            previousX = x;
+            previousY = y;
+        }
+        return sum;
+    };
+    // Within +-a and +-b every coordinate fits an int as it is, so that axes in that range need
+    // no limits per point.
+    constexpr double kIntRange = 2147483647.0;
+    const std::int64_t s = std::abs(a) < kIntRange && std::abs(b) < kIntRange
+            ? shoelace([](double v) { return int(v); })
+            : shoelace([](double v) { return truncToInt(v); });
+    const std::int64_t area = s / 2;
+    const std::int64_t magnitude = area < 0 ? -area : area;
+    return int(std::min<std::int64_t>(magnitude, std::numeric_limits<int>::max()));
 }
 
 bool pointInAxisEllipse(int x, int y, int cx, int cy, int a, int b)

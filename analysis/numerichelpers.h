@@ -20,7 +20,12 @@ double normalizeAngle(double angle);
 // b - a brought into [0, 2 pi] (2 pi stays 2 pi).
 double wrapAngleDifference(double a, double b);
 // Whether x lies on the arc from start to end (end excluded); start > end is an arc through 0.
-bool angleInRange(double start, double end, double x);
+inline bool angleInRange(double start, double end, double x)
+{
+    if (start <= end)
+        return start <= x && x < end;
+    return x >= start || x < end;
+}
 
 // value * 100 / reference; 100 when the reference is (nearly) 0.
 double percentOfReference(double reference, double value);
@@ -44,7 +49,13 @@ double percentShare(double a, double b);
 double asymmetryPercent(double a, double b, bool absolute);
 double absoluteDifference(double a, double b);
 // b > 0.000001 and abs((a - b) / b) > tolerance.
-bool relativeDifferenceExceeds(double a, double b, double tolerance);
+inline bool relativeDifferenceExceeds(double a, double b, double tolerance)
+{
+    if (!(b > 0.000001))
+        return false;
+    const double relative = (a - b) / b;
+    return (relative < 0.0 ? -relative : relative) > tolerance;
+}
 
 // Area of the polygon through the ellipse points (trunc(a cos t), trunc(b sin t)) for t from start
 // while below end in the given step, closed through the centre. 0 for an empty arc or a step <= 0.

@@ -24,6 +24,12 @@ inline std::uint32_t byteSum(std::uint64_t word)
     return std::uint32_t((pairs * 0x0001000100010001ull) >> 48);
 }
 
+// Bits 0..count - 1 (0 <= count <= 64).
+inline std::uint64_t lowBitsOf(int count)
+{
+    return count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+}
+
 } // namespace
 
 std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
@@ -47,6 +53,29 @@ std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
     return sum;
 }
 
+void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint64_t *running)
+{
+    running[0] = 0;
+#if defined(__SSE2__)
+    __m128i total = _mm_setzero_si128();
+    for (int b = 0; b < blocks; ++b) {
+        total = _mm_add_epi64(
+            total,
+            packedTotals(_mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + b * 16))));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(running + b + 1), total);
+    }
+#else
+    std::uint64_t total = 0;
+    for (int b = 0; b < blocks; ++b) {
+        for (int k = 0; k < 16; ++k) {
+            const std::uint8_t pixel = pixels[b * 16 + k];
+            total += pixel + (std::uint64_t(pixel != 0) << 32);
+        }
+        running[b + 1] = total;
+    }
+#endif
+}
+
 void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uint64_t *bits)
 {
     const int firstWord = from >> 6;
@@ -55,21 +84,19 @@ void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uin
         const std::uint8_t *p = row + w * 64;
         const int columns = std::min(64, width - w * 64);
         std::uint64_t word = 0;
+        int c = 0;
 #if defined(__SSE2__)
-        if (columns == 64) {
-            // The dark pixels of four blocks of sixteen, then the lit ones.
-            const __m128i zero = _mm_setzero_si128();
-            auto dark = [&](int at) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
-                return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))));
-            };
-            word = ~(dark(0) | dark(16) << 16 | dark(32) << 32 | dark(48) << 48);
-        } else
-#endif
-        {
-            for (int c = 0; c < columns; ++c)
-                word |= std::uint64_t(p[c] != 0) << c;
+        // The dark pixels of the blocks of sixteen, then the lit ones.
+        const __m128i zero = _mm_setzero_si128();
+        std::uint64_t dark = 0;
+        for (; c + 16 <= columns; c += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + c));
+            dark |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)))) << c;
         }
+        word = ~dark & lowBitsOf(c);
+#endif
+        for (; c < columns; ++c)
+            word |= std::uint64_t(p[c] != 0) << c;
         bits[w] = word & wordRangeMask(w, from, to);
     }
 }

@@ -5,8 +5,27 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The sum of `length` pixels from `pixels` on.
 std::uint32_t pixelSum(const std::uint8_t *pixels, int length);
+
+// The sum of some pixels and the number of the non-zero ones in one word: the sum in the low 32
+// bits, the count in the high 32 bits (the sum of a row fits in 32 bits).
+inline std::uint32_t packedSum(std::uint64_t totals)
+{
+    return std::uint32_t(totals);
+}
+inline int packedCount(std::uint64_t totals)
+{
+    return int(totals >> 32);
+}
+
+// Running totals of `blocks` blocks of 16 pixels from `pixels` on, packed: running[0] = 0, and
+// running[i + 1] adds those of block i.
+void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint64_t *running);
 
 // Sets the bits of the non-zero pixels of row columns from..to (0 <= from <= to < width) and clears
 // the other bits of the words that hold them: words from / 64 .. to / 64 of `bits` are written.
@@ -53,6 +72,12 @@ inline int countBits(const std::uint64_t *bits, int from, int to)
     return count + bitCount(bits[lastWord] & bitRange(0, to & 63));
 }
 
+// Bits 0..count - 1 of a word (0 <= count <= 63).
+inline std::uint64_t lowBits(int count)
+{
+    return (std::uint64_t(1) << count) - 1;
+}
+
 // Lowest set bit of a non-zero word.
 inline int lowestSetBit(std::uint64_t word)
 {
@@ -67,4 +92,44 @@ inline int lowestSetBit(std::uint64_t word)
                                            34, 20, 31, 10, 25, 14, 19, 9,  13, 8,  7,  6 };
     return kPosition[((word & (~word + 1)) * 0x03F79D71B4CB0A89ull) >> 58];
 #endif
+}
+
+#if defined(__SSE2__)
+// The packed totals of the bytes of v, in both 64-bit halves.
+inline __m128i packedTotals(__m128i v)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi8(1);
+    // Per half: the sum in the low 32 bits, the count of non-zero bytes in the high 32 bits.
+    const __m128i nonZero = _mm_andnot_si128(_mm_cmpeq_epi8(v, zero), ones);
+    const __m128i halves =
+        _mm_add_epi64(_mm_sad_epu8(v, zero), _mm_slli_epi64(_mm_sad_epu8(nonZero, zero), 32));
+    return _mm_add_epi64(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(1, 0, 3, 2)));
+}
+#endif
+
+// The packed totals of the first `count` (0..15) of the 16 pixels from `block` on; `readable`
+// tells whether all 16 may be read.
+inline std::uint64_t blockHeadTotals(const std::uint8_t *block, int count, bool readable)
+{
+    if (count == 0)
+        return 0;
+#if defined(__SSE2__)
+    if (readable) {
+        // 0xFF for the first `count` bytes: the others are cleared, neither summed nor counted.
+        alignas(16) static constexpr std::uint8_t kHead[32] = { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                                0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                                0xFF, 0xFF, 0xFF, 0xFF };
+        const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i *>(kHead + 16 - count));
+        const __m128i v =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(block)), mask);
+        return std::uint64_t(_mm_cvtsi128_si64(packedTotals(v)));
+    }
+#else
+    (void)readable;
+#endif
+    std::uint64_t totals = 0;
+    for (int k = 0; k < count; ++k)
+        totals += block[k] + (std::uint64_t(block[k] != 0) << 32);
+    return totals;
 }

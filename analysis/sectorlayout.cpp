@@ -1,5 +1,7 @@
 #include "analysis/sectorlayout.h"
 
+#include <array>
+
 namespace {
 
 struct SectorRow
@@ -132,6 +134,18 @@ const std::vector<SectorRow> &sectorTable(int finger)
 SectorLayout::SectorLayout(int finger)
 {
     setFinger(finger);
+}
+
+const std::vector<SectorResult> &SectorLayout::fingerSectors(int finger)
+{
+    constexpr int kFingers = 10;
+    static const std::array<std::vector<SectorResult>, kFingers + 1> layouts = [] {
+        std::array<std::vector<SectorResult>, kFingers + 1> all;
+        for (int f = 0; f <= kFingers; ++f)
+            all[std::size_t(f)] = SectorLayout(f).sectors(); // index 10: no sectors
+        return all;
+    }();
+    return layouts[std::size_t(finger >= 0 && finger < kFingers ? finger : kFingers)];
 }
 
 void SectorLayout::setFinger(int finger)

@@ -27,6 +27,9 @@ public:
     void setEqualSectors(int n);
 
     const std::vector<SectorResult> &sectors() const { return m_sectors; }
+    // The sectors of the finger index as the constructor gives them, built once and shared by
+    // every thread (they never change).
+    static const std::vector<SectorResult> &fingerSectors(int finger);
     int count() const { return int(m_sectors.size()); }
 
 private:

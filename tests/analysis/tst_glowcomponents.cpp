@@ -1,5 +1,6 @@
 #include "analysis/glowcomponents.h"
 #include "analysis/histogram.h"
+#include "analysis/polarcontour.h"
 
 #include "syntheticframes.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -144,6 +146,7 @@ bool sameComponent(const GlowComponent &a, const GlowComponent &b)
 // 255 asks for the automatic threshold.
 void compareWithReference(Frame frame, int width, int height, int minSize, int level)
 {
+    const Frame original = frame;
     Histogram histogram;
     computeHistogram(frame.data(), width, height, histogram);
     Frame expectedFrame = frame;
@@ -162,6 +165,24 @@ void compareWithReference(Frame frame, int width, int height, int minSize, int l
     QCOMPARE(record.Intensity, int(expected.intensity));
     QCOMPARE(record.SumX, int(expected.sumX));
     QCOMPARE(record.SumY, int(expected.sumY));
+
+    // The histogram the labelling hands on is that of the frame it leaves.
+    Frame again = original;
+    GlowAnalysis second;
+    Histogram levels;
+    levels.fill(-1);
+    labelGlowComponents(again.data(), width, height, minSize, second, std::uint8_t(level), levels);
+    QVERIFY(again == expectedFrame);
+    Histogram counted;
+    computeHistogram(again.data(), width, height, counted);
+    QVERIFY(levels == counted);
+}
+
+Histogram histogramOf(const Frame &frame, int width, int height)
+{
+    Histogram h;
+    computeHistogram(frame.data(), width, height, h);
+    return h;
 }
 
 } // namespace
@@ -509,6 +530,79 @@ private slots:
                 QCOMPARE(frame[std::size_t(y * w + x)], std::uint8_t(kept ? 5 : 0));
             }
         }
+    }
+
+    // Erasing with a histogram keeps it that of the buffer: circles that clear whole rows, row
+    // ends of every length and nothing at all, over pixels of every level.
+    void eraseKeepsTheHistogram_data()
+    {
+        QTest::addColumn<int>("cx");
+        QTest::addColumn<int>("cy");
+        QTest::addColumn<int>("radius");
+        QTest::newRow("inside") << 50 << 35 << 30;
+        QTest::newRow("across the corner") << -3 << 60 << 45;
+        QTest::newRow("beyond the right edge") << 130 << 10 << 55;
+        QTest::newRow("radius 0") << 10 << 10 << 0;
+        QTest::newRow("larger than the frame") << 40 << 30 << 1000;
+    }
+    void eraseKeepsTheHistogram()
+    {
+        QFETCH(int, cx);
+        QFETCH(int, cy);
+        QFETCH(int, radius);
+        const int w = 101;
+        const int h = 73;
+        std::mt19937 engine(unsigned(cx * 31 + cy * 7 + radius));
+        std::uniform_int_distribution<int> value(0, 255);
+        Frame frame(std::size_t(w * h));
+        for (auto &pixel : frame)
+            pixel = std::uint8_t(value(engine) < 128 ? 0 : value(engine));
+        // A black stretch long enough for blocks that are passed over.
+        std::fill_n(frame.begin() + 3 * w, 2 * w, std::uint8_t(0));
+        Histogram levels = histogramOf(frame, w, h);
+        ::eraseOutsideCircle(frame.data(), w, h, cx, cy, radius, levels);
+        QVERIFY(levels == histogramOf(frame, w, h));
+    }
+
+    // Cleaning with a histogram keeps it that of the buffer, whether it clears stray glow, glow
+    // and noise around a large or a small ring, or leaves a glow at the border alone.
+    void cleanKeepsTheHistogram_data()
+    {
+        QTest::addColumn<int>("outerRadius");
+        QTest::addColumn<bool>("specks");
+        QTest::addColumn<bool>("cleans");
+        QTest::newRow("ring and stray glow") << 80 << false << true;
+        QTest::newRow("ring among dim specks") << 80 << true << true;
+        QTest::newRow("ring at the border") << 150 << false << false;
+        // Rows of the glow fewer than half the frame's: those rows are counted afresh.
+        QTest::newRow("small ring among dim specks") << 55 << true << true;
+    }
+    void cleanKeepsTheHistogram()
+    {
+        QFETCH(int, outerRadius);
+        QFETCH(bool, specks);
+        QFETCH(bool, cleans);
+        const int w = 370;
+        const int h = 285;
+        Frame frame = specks ? SyntheticFrames::speckles(w, h, 0.02, 3, 20)
+                             : Frame(std::size_t(w * h), 0);
+        SyntheticFrames::drawRing(frame, w, h, 185, 142, 40, outerRadius);
+        for (int y = 5; y < 20; ++y)
+            std::fill_n(frame.begin() + y * w + 5, 15, std::uint8_t(150));
+        frame[std::size_t(h * w - 1)] = 77; // the last pixel, in the tail of the last row
+        GlowAnalysis record;
+        record.CX = 185;
+        record.CY = 142;
+        traceContour(frame.data(), w, h, record, ContourParams());
+        QCOMPARE(record.CountourSize, 360);
+        const Frame before = frame;
+        Frame plain = frame;
+        Histogram levels = histogramOf(frame, w, h);
+        ::cleanOutsideGlow(frame.data(), w, h, record, levels);
+        ::cleanOutsideGlow(plain.data(), w, h, record);
+        QVERIFY(frame == plain);
+        QCOMPARE(frame != before, cleans);
+        QVERIFY(levels == histogramOf(frame, w, h));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -43,6 +44,47 @@ std::unique_ptr<GlowAnalysis> uprightRecord(double cx, double cy)
     record->AxisB = 15;
     record->Theta = 3 * kPi / 2;
     return record;
+}
+
+// The counts of each sector of the list, pixel by pixel: each lit pixel of its triangle's spans
+// that no earlier sector took, tested against the inner contour one by one.
+struct PlainCounts
+{
+    int area = 0;
+    int intensity = 0;
+    int inner = 0;
+};
+std::vector<PlainCounts> plainSectorCounts(const std::vector<std::uint8_t> &frame, int w, int h,
+                                           const GlowAnalysis &record, bool statistics)
+{
+    const int cx = int(record.CX);
+    const int cy = int(record.CY);
+    const double reach = record.MaxDistance * 1.1;
+    std::vector<std::uint8_t> taken(frame.size(), 0);
+    std::vector<PlainCounts> counts;
+    for (const SectorResult &sector : statistics ? record.stat : record.sectors) {
+        const double s = record.Theta + sector.StartAngle;
+        const double e = record.Theta + sector.EndAngle;
+        const double halfCos = std::abs(std::cos((e - s) / 2));
+        const double leg = halfCos > 1e-6 ? reach / halfCos : reach;
+        PlainCounts c;
+        fillTriangle(cx, cy, cx + int(std::cos(s) * leg), cy + int(leg * std::sin(s)),
+                     cx + int(leg * std::cos(e)), cy + int(leg * std::sin(e)), w, h,
+                     [&](int y, int x, int count) {
+                         for (int i = x; i < x + count; ++i) {
+                             const std::size_t at = std::size_t(y * w + i);
+                             if (frame[at] == 0 || taken[at])
+                                 continue;
+                             taken[at] = 1;
+                             ++c.area;
+                             c.intensity += frame[at];
+                             c.inner += insideContourByAngle(record.contour, record.CountourSize,
+                                                             cx, cy, i, y, true);
+                         }
+                     });
+        counts.push_back(c);
+    }
+    return counts;
 }
 
 } // namespace
@@ -299,6 +341,105 @@ private slots:
         QCOMPARE(record->SectorTop.InnerNoiseArea + record->SectorBottom.InnerNoiseArea, expected);
     }
 
+    // The inner count of an image lit everywhere against a pixel-by-pixel count, for a contour
+    // whose inner radii jump from ray to ray, so that every pixel taken for a neighbouring ray
+    // pair changes the count: pixels on the axes and diagonals through the centre, and pixels
+    // both nearer and farther than 512 pixels from the centre in x or y.
+    void innerCountOfEveryDirection_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("centre");
+        QTest::addColumn<int>("shortest"); // the least and the greatest inner radius
+        QTest::addColumn<int>("longest");
+        QTest::newRow("centre inside") << QSize(300, 260) << QPoint(150, 120) << 20 << 130;
+        QTest::newRow("centre on the first row and column")
+            << QSize(200, 180) << QPoint(0, 0) << 40 << 250;
+        QTest::newRow("centre on the last row and column")
+            << QSize(200, 180) << QPoint(199, 179) << 40 << 250;
+        // Pair means of 8.5: the pixels at squared distance 73 (8, 3) lie just outside.
+        QTest::newRow("radii 8 and 9 in turn") << QSize(40, 40) << QPoint(20, 20) << 9 << 9;
+        QTest::newRow("farther than 512 along the rows")
+            << QSize(1100, 24) << QPoint(3, 12) << 300 << 800;
+        QTest::newRow("farther than 512 along the columns")
+            << QSize(24, 1100) << QPoint(20, 2) << 300 << 800;
+    }
+    void innerCountOfEveryDirection()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, centre);
+        QFETCH(int, shortest);
+        QFETCH(int, longest);
+        const int w = size.width();
+        const int h = size.height();
+        std::vector<std::uint8_t> frame(std::size_t(w * h));
+        for (std::size_t i = 0; i < frame.size(); ++i)
+            frame[i] = std::uint8_t(1 + i % 251);
+        auto record = uprightRecord(centre.x(), centre.y());
+        record->CountourSize = kContourRays;
+        std::mt19937 engine(11);
+        std::uniform_int_distribution<int> radius(shortest, longest);
+        for (int k = 0; k < kContourRays; ++k) {
+            ContourRay &ray = record->contour[std::size_t(k)];
+            ray.angle = rayDirections().angle[std::size_t(k)];
+            // Alternately short and long, so that neighbouring pairs differ.
+            ray.innerRadius = k % 2 == 0 ? radius(engine) / 2 + shortest / 2 : radius(engine);
+            ray.outerRadius = ray.innerRadius + 10;
+        }
+        record->sectors = SectorLayout(0).sectors();
+        computeSectors(frame.data(), w, h, *record, false);
+        int expected = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                expected += insideContourByAngle(record->contour, kContourRays, centre.x(),
+                                                 centre.y(), x, y, true);
+        QVERIFY(expected > 0 && expected < w * h);
+        QCOMPARE(record->SectorTop.InnerNoiseArea + record->SectorBottom.InnerNoiseArea, expected);
+    }
+
+    // The statistics sectors' counts against the plain count on images whose rows end anywhere
+    // within a block of 16 or a word of 64 pixels, the sectors' pieces starting and ending at
+    // every column; dark pixels scattered, and a contour that puts some lit pixels inside.
+    void countsOfEveryRowWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        for (int width : { 1, 2, 15, 16, 17, 31, 33, 63, 64, 65, 79, 127, 128, 129, 190, 257 })
+            QTest::addRow("width %d", width) << width;
+    }
+    void countsOfEveryRowWidth()
+    {
+        QFETCH(int, width);
+        const int w = width;
+        const int h = 23;
+        std::mt19937 engine(static_cast<unsigned>(w));
+        std::uniform_int_distribution<int> level(0, 255);
+        std::vector<std::uint8_t> frame(std::size_t(w * h));
+        for (std::uint8_t &pixel : frame)
+            pixel = std::uint8_t(level(engine) < 80 ? 0 : level(engine));
+        auto record = uprightRecord(w / 2 + 0.5, h / 2 + 0.5);
+        record->MaxDistance = w + h;
+        record->CountourSize = kContourRays;
+        for (int k = 0; k < kContourRays; ++k) {
+            ContourRay &ray = record->contour[std::size_t(k)];
+            ray.angle = rayDirections().angle[std::size_t(k)];
+            ray.innerRadius = 3 + k % 5;
+            ray.outerRadius = ray.innerRadius + 10;
+        }
+        SectorLayout layout;
+        layout.setEqualSectors(16);
+        record->stat = layout.sectors();
+        computeSectors(frame.data(), w, h, *record, true);
+        const std::vector<PlainCounts> plain = plainSectorCounts(frame, w, h, *record, true);
+        int area = 0;
+        for (std::size_t k = 0; k < plain.size(); ++k) {
+            const SectorResult &sector = record->stat[k];
+            QCOMPARE(sector.Area, plain[k].area);
+            QCOMPARE(sector.Intencity, plain[k].intensity);
+            QCOMPARE(sector.InnerNoiseArea, plain[k].inner);
+            area += sector.Area;
+        }
+        QCOMPARE(area, int(std::count_if(frame.begin(), frame.end(), [](int v) { return v; })));
+    }
+
     // Every sector's counts against a plain pixel-by-pixel count: each lit pixel of its triangle's
     // spans that no earlier sector took, tested against the inner contour one by one. Glow frames
     // with the centre inside, near an edge and past a corner, the sectors tilted, one overlapping.
@@ -341,39 +482,16 @@ private slots:
         record->sectors = layout.sectors();
         computeSectors(frame.data(), w, h, *record, false);
 
-        const int cx = int(record->CX);
-        const int cy = int(record->CY);
-        const double reach = record->MaxDistance * 1.1;
-        std::vector<std::uint8_t> taken(frame.size(), 0);
+        const std::vector<PlainCounts> plain = plainSectorCounts(frame, w, h, *record, false);
         int counted = 0;
         int insideCount = 0;
-        for (const SectorResult &sector : record->sectors) {
-            const double s = theta + sector.StartAngle;
-            const double e = theta + sector.EndAngle;
-            const double halfCos = std::abs(std::cos((e - s) / 2));
-            const double leg = halfCos > 1e-6 ? reach / halfCos : reach;
-            int area = 0;
-            int intensity = 0;
-            int inner = 0;
-            fillTriangle(cx, cy, cx + int(std::cos(s) * leg), cy + int(leg * std::sin(s)),
-                         cx + int(leg * std::cos(e)), cy + int(leg * std::sin(e)), w, h,
-                         [&](int y, int x, int count) {
-                             for (int i = x; i < x + count; ++i) {
-                                 const std::size_t at = std::size_t(y * w + i);
-                                 if (frame[at] == 0 || taken[at])
-                                     continue;
-                                 taken[at] = 1;
-                                 ++area;
-                                 intensity += frame[at];
-                                 inner += insideContourByAngle(record->contour, kContourRays, cx,
-                                                               cy, i, y, true);
-                             }
-                         });
-            QCOMPARE(sector.Area, area);
-            QCOMPARE(sector.Intencity, intensity);
-            QCOMPARE(sector.InnerNoiseArea, inner);
-            counted += area;
-            insideCount += inner;
+        for (std::size_t k = 0; k < plain.size(); ++k) {
+            const SectorResult &sector = record->sectors[k];
+            QCOMPARE(sector.Area, plain[k].area);
+            QCOMPARE(sector.Intencity, plain[k].intensity);
+            QCOMPARE(sector.InnerNoiseArea, plain[k].inner);
+            counted += plain[k].area;
+            insideCount += plain[k].inner;
         }
         QVERIFY(counted > 1000);
         QCOMPARE(insideCount > 1000, innerGlow);

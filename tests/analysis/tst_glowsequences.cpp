@@ -62,6 +62,24 @@ class tst_GlowSequences : public QObject
     Q_OBJECT
 
 private slots:
+    // The shared per-finger sector lists are those of a layout built for the finger, and any
+    // other index has none.
+    void fingerSectorsAreTheLayouts()
+    {
+        for (int finger = -2; finger <= 11; ++finger) {
+            const std::vector<SectorResult> &shared = SectorLayout::fingerSectors(finger);
+            const std::vector<SectorResult> built = SectorLayout(finger).sectors();
+            QCOMPARE(shared.size(), built.size());
+            QCOMPARE(shared.empty(), finger < 0 || finger > 9);
+            for (std::size_t k = 0; k < built.size(); ++k) {
+                QCOMPARE(shared[k].Name, built[k].Name);
+                QCOMPARE(shared[k].NameW, built[k].NameW);
+                QCOMPARE(shared[k].StartAngle, built[k].StartAngle);
+                QCOMPARE(shared[k].EndAngle, built[k].EndAngle);
+            }
+        }
+    }
+
     void liveSequenceOnARing()
     {
         std::vector<std::uint8_t> frame = ringFrame();

@@ -46,6 +46,30 @@ private slots:
         QCOMPARE(::closedPolylineLength(xs, ys, 4), 14.0);
         QCOMPARE(::closedPolylineLength(xs, ys, 2), 6.0); // there and back
         QCOMPARE(::closedPolylineLength(xs, ys, 1), 0.0);
+
+        // Steps of every length up to beyond the short ones that are looked up, either way, and
+        // steps as long as ints allow: each adds the square root of its squared length.
+        std::vector<int> px { 0 };
+        std::vector<int> py { 0 };
+        for (int dx = -18; dx <= 18; ++dx) {
+            for (int dy = -18; dy <= 18; dy += 3) {
+                px.push_back(px.back() + dx);
+                py.push_back(py.back() + dy);
+            }
+        }
+        px.push_back(2147483647);
+        py.push_back(-2147483647 - 1);
+        px.push_back(-2147483647 - 1);
+        py.push_back(5);
+        double expected = 0.0;
+        const std::size_t n = px.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = (i + 1) % n;
+            const double dx = double(px[j]) - px[i];
+            const double dy = double(py[j]) - py[i];
+            expected += std::sqrt(dx * dx + dy * dy);
+        }
+        QVERIFY(::closedPolylineLength(px.data(), py.data(), int(n)) == expected);
     }
 
     void angles()
@@ -178,6 +202,11 @@ private slots:
         QCOMPARE(::ellipseSectorArea(10, 10, 0, kPi / 2, kPi / 4), 35);
         QCOMPARE(::ellipseSectorArea(10, 10, 2 * kPi, kPi / 2 + 2 * kPi, kPi / 4), 35);
         QCOMPARE(::ellipseSectorArea(50, 20, 0, 1, 0), 0);
+        // Points (x, 0) and (trunc(x / sqrt 2), 1): area x / 2, with x = a truncated, or held at
+        // the largest int where a lies beyond it.
+        QCOMPARE(::ellipseSectorArea(2.0e9, 2, 0, kPi / 2, kPi / 4), 1000000000);
+        QCOMPARE(::ellipseSectorArea(2.2e9, 2, 0, kPi / 2, kPi / 4), 1073741823);
+        QCOMPARE(::ellipseSectorArea(-2.2e9, 2, 0, kPi / 2, kPi / 4), 1073741824);
         // The full ellipse.
         const int full = ::ellipseSectorArea(60, 30, 0, 2 * kPi, kPi / 360);
         QVERIFY2(full < ellipseArea(60, 30) && full > 0.95 * ellipseArea(60, 30),
