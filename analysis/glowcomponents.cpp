@@ -618,30 +618,18 @@ namespace {
 // as black. Mostly they are black already, and blocks of those are passed over.
 void forgetLevels(const std::uint8_t *p, std::size_t n, Histogram &levels)
 {
-    std::size_t i = 0;
     std::int64_t cleared = 0;
-    const auto forgetWord = [&](const std::uint8_t *q) {
-        if (loadWord(q) == 0)
-            return;
-        for (int k = 0; k < 8; ++k)
-            --levels[q[k]];
-        cleared += 8;
-    };
-    for (; i + 32 <= n; i += 32) {
-        if ((loadWord(p + i) | loadWord(p + i + 8) | loadWord(p + i + 16) | loadWord(p + i + 24))
-            == 0)
-            continue;
-        forgetWord(p + i);
-        forgetWord(p + i + 8);
-        forgetWord(p + i + 16);
-        forgetWord(p + i + 24);
-    }
-    for (; i + 8 <= n; i += 8)
-        forgetWord(p + i);
-    for (; i < n; ++i) {
-        --levels[p[i]];
-        ++cleared;
-    }
+    forEachLitWord(
+            p, n,
+            [&](const std::uint8_t *q) {
+                for (int k = 0; k < 8; ++k)
+                    --levels[q[k]];
+                cleared += 8;
+            },
+            [&](std::uint8_t level) {
+                --levels[level];
+                ++cleared;
+            });
     levels[0] = int(levels[0] + cleared);
 }
 

@@ -422,17 +422,6 @@ std::int64_t squaredWithinHalf(std::int64_t sum)
 
 constexpr std::int64_t kUndecided = std::numeric_limits<std::int64_t>::min();
 
-// The largest q >= 0 with q * q <= v, for v >= 0.
-std::int64_t integerSqrt(std::int64_t v)
-{
-    std::int64_t q = std::int64_t(std::sqrt(double(v)));
-    while (q > 0 && q * q > v)
-        --q;
-    while ((q + 1) * (q + 1) <= v)
-        ++q;
-    return q;
-}
-
 // A row span of a sector's triangle; `owner` is the sector's place in its group.
 struct OwnedSpan
 {

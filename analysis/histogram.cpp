@@ -1,7 +1,6 @@
 #include "analysis/histogram.h"
 
 #include <algorithm>
-#include <cstring>
 
 void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogram &histogram)
 {
@@ -13,40 +12,19 @@ void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogr
     // counter; blocks of 32 and words of eight black pixels, the bulk of a processed frame, are
     // counted at once.
     std::array<std::array<std::uint32_t, 256>, 8> partial {};
-    std::uint64_t blackWords = 0;
-    std::size_t i = 0;
-    const auto countWord = [&](const std::uint8_t *p) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        if (word == 0) {
-            ++blackWords;
-            return;
-        }
-        ++partial[0][p[0]];
-        ++partial[1][p[1]];
-        ++partial[2][p[2]];
-        ++partial[3][p[3]];
-        ++partial[4][p[4]];
-        ++partial[5][p[5]];
-        ++partial[6][p[6]];
-        ++partial[7][p[7]];
-    };
-    for (; i + 32 <= size; i += 32) {
-        std::uint64_t words[4];
-        std::memcpy(words, buffer + i, sizeof words);
-        if ((words[0] | words[1] | words[2] | words[3]) == 0) {
-            blackWords += 4;
-            continue;
-        }
-        countWord(buffer + i);
-        countWord(buffer + i + 8);
-        countWord(buffer + i + 16);
-        countWord(buffer + i + 24);
-    }
-    for (; i + 8 <= size; i += 8)
-        countWord(buffer + i);
-    for (; i < size; ++i)
-        ++partial[0][buffer[i]];
+    const std::uint64_t blackWords = forEachLitWord(
+            buffer, size,
+            [&](const std::uint8_t *p) {
+                ++partial[0][p[0]];
+                ++partial[1][p[1]];
+                ++partial[2][p[2]];
+                ++partial[3][p[3]];
+                ++partial[4][p[4]];
+                ++partial[5][p[5]];
+                ++partial[6][p[6]];
+                ++partial[7][p[7]];
+            },
+            [&](std::uint8_t level) { ++partial[0][level]; });
     for (int level = 0; level < 256; ++level) {
         std::uint64_t count = level == 0 ? blackWords * 8 : 0;
         for (const auto &table : partial)

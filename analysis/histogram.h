@@ -3,9 +3,47 @@
 // Grey-level histograms: 256 counts, index = grey level.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 using Histogram = std::array<int, 256>;
+
+// Calls word(q) for every word of eight pixels q[0..8) of p[0..n) that is not all black, and
+// pixel(level) for each of the last n % 8 pixels; blocks of 32 black pixels, the bulk of a
+// processed frame, are passed over at once. Returns the number of black words passed over.
+template<class Word, class Pixel>
+std::uint64_t forEachLitWord(const std::uint8_t *p, std::size_t n, Word word, Pixel pixel)
+{
+    const auto load = [](const std::uint8_t *q) {
+        std::uint64_t value;
+        std::memcpy(&value, q, sizeof value);
+        return value;
+    };
+    std::uint64_t black = 0;
+    const auto visit = [&](const std::uint8_t *q) {
+        if (load(q) == 0)
+            ++black;
+        else
+            word(q);
+    };
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        if ((load(p + i) | load(p + i + 8) | load(p + i + 16) | load(p + i + 24)) == 0) {
+            black += 4;
+            continue;
+        }
+        visit(p + i);
+        visit(p + i + 8);
+        visit(p + i + 16);
+        visit(p + i + 24);
+    }
+    for (; i + 8 <= n; i += 8)
+        visit(p + i);
+    for (; i < n; ++i)
+        pixel(p[i]);
+    return black;
+}
 
 // Sets all counts to 0, then counts every pixel of the width x height buffer.
 void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogram &histogram);

@@ -4,6 +4,7 @@
 // spreads, percentages, ellipse geometry, a normal random number and a circular moving average.
 // All of them take plain values or arrays with a count; none keeps a pointer. Angles are radians.
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -55,6 +56,17 @@ inline bool relativeDifferenceExceeds(double a, double b, double tolerance)
         return false;
     const double relative = (a - b) / b;
     return (relative < 0.0 ? -relative : relative) > tolerance;
+}
+
+// The largest q >= 0 with q * q <= v, for v >= 0.
+inline std::int64_t integerSqrt(std::int64_t v)
+{
+    std::int64_t q = std::int64_t(std::sqrt(double(v)));
+    while (q > 0 && q * q > v)
+        --q;
+    while ((q + 1) * (q + 1) <= v)
+        ++q;
+    return q;
 }
 
 // Area of the polygon through the ellipse points (trunc(a cos t), trunc(b sin t)) for t from start
