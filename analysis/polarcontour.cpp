@@ -24,6 +24,34 @@ inline int truncatedDistance(std::int64_t dx, std::int64_t dy)
     return truncToInt(std::sqrt(double(dx * dx + dy * dy)));
 }
 
+// The largest q >= 0 with q * q <= v, for v >= 0, exact at any size.
+inline std::int64_t integerSqrt(std::int64_t v)
+{
+    std::int64_t r = std::int64_t(std::sqrt(double(v)));
+    while (r > 0 && r * r > v)
+        --r;
+    while ((r + 1) * (r + 1) <= v)
+        ++r;
+    return r;
+}
+
+// The most steps of a walk after which its truncated distance from the start cannot have grown by
+// more than gapLimit: n steps move at most n * sqrt(2), and trunc(d + g) = trunc(d) + g for whole
+// g, so every n with 2 n^2 <= g^2 qualifies. -1 for a negative limit, which even the start point
+// exceeds.
+inline std::int64_t gapFreeSteps(int gapLimit)
+{
+    if (gapLimit < 0)
+        return -1;
+    const std::int64_t g2 = std::int64_t(gapLimit) * gapLimit;
+    std::int64_t n = std::int64_t(gapLimit / std::sqrt(2.0));
+    while (n > 0 && 2 * n * n > g2)
+        --n;
+    while (2 * (n + 1) * (n + 1) <= g2)
+        ++n;
+    return n;
+}
+
 // Integer coordinate a + b without overflow.
 inline int offsetCoordinate(int a, double b)
 {
@@ -92,6 +120,12 @@ public:
         const std::int64_t dx = std::int64_t(probe.m_x) - m_x;
         const std::int64_t dy = std::int64_t(probe.m_y) - m_y;
         return truncatedDistance(dx, dy) < distance ? n : 0;
+    }
+    // The point of a walk that starts at (x0, y0) after `steps` steps with `moves` minor moves.
+    void pointAt(std::int64_t steps, std::int64_t moves, int x0, int y0, int &x, int &y) const
+    {
+        x = int(x0 + steps * m_majorX + moves * m_minorX);
+        y = int(y0 + steps * m_majorY + moves * m_minorY);
     }
     // Number of steps from the start to the end point.
     std::int64_t steps() const { return m_major; }
@@ -182,6 +216,39 @@ private:
     std::int64_t m_major;
     std::int64_t m_minor;
     std::int64_t m_error;
+};
+
+// A walk continued as steps through the offsets of a width-wide image, from where a LineWalk
+// stands; only for the steps whose points lie inside the image.
+struct OffsetWalk
+{
+    OffsetWalk(const LineWalk &walk, int width)
+        : at(walk.offset(width))
+        , error(walk.error())
+        , major(walk.major())
+        , minor(walk.minor())
+        , majorStep(walk.majorOffset(width))
+        , minorStep(walk.minorOffset(width))
+    {
+    }
+
+    // One step; 1 when the minor coordinate moved as well, else 0.
+    std::int64_t step()
+    {
+        at += majorStep;
+        error -= minor;
+        const std::int64_t behind = error >> 63; // all ones when the error went negative
+        at += minorStep & behind;
+        error += major & behind;
+        return -behind;
+    }
+
+    std::int64_t at;
+    std::int64_t error;
+    const std::int64_t major;
+    const std::int64_t minor;
+    const std::int64_t majorStep;
+    const std::int64_t minorStep;
 };
 
 inline int wrapRay(int k)
@@ -338,16 +405,11 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
             const std::int64_t from = std::max(first, enter);
             const std::int64_t to = std::min(steps - 2, last);
             walk.advance(from);
-            std::int64_t at = walk.offset(width);
-            std::int64_t error = walk.error();
-            const std::int64_t major = walk.major();
-            const std::int64_t minor = walk.minor();
-            const std::int64_t majorStep = walk.majorOffset(width);
-            const std::int64_t minorStep = walk.minorOffset(width);
-            for (std::int64_t i = from; i <= to; ++i) {
-                if (buffer[at] > meanLevel) {
-                    const int y = int(at / width);
-                    const int x = int(at - std::int64_t(y) * width);
+            OffsetWalk through(walk, width);
+            for (std::int64_t i = from; i <= to; ++i, through.step()) {
+                if (buffer[through.at] > meanLevel) {
+                    const int y = int(through.at / width);
+                    const int x = int(through.at - std::int64_t(y) * width);
                     const int distance =
                         truncatedDistance(std::int64_t(x) - cx, std::int64_t(y) - cy);
                     if (distance >= lowerBound) {
@@ -357,11 +419,6 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
                         break;
                     }
                 }
-                at += majorStep;
-                error -= minor;
-                const std::int64_t behind = error >> 63;
-                at += minorStep & behind;
-                error += major & behind;
             }
         }
         if (ray.innerRadius > 10)
@@ -437,53 +494,77 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
 
     // Outer pass: from the inner point outward through the glow, ending after a run of zero pixels
     // or at a bright pixel that follows a long dim or dark stretch.
-    const int minOuter = params.minOuterDistance;
+    const std::int64_t minOuter = params.minOuterDistance;
+    // The truncated distance s is beyond minOuter exactly when the squared distance reaches this.
+    const std::int64_t farFrom = minOuter < 0 ? 0 : (minOuter + 1) * (minOuter + 1);
+    const std::int64_t gapFree = gapFreeSteps(params.gapLimit);
+    const int level = params.level;
+    const int zeroRunLimit = params.zeroRunLimit;
+    const std::int64_t gapLimit = params.gapLimit;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
         const int ix = ray.innerX;
         const int iy = ray.innerY;
-        int outerX = ix;
-        int outerY = iy;
-        int zeros = 0;
-        int lastAccepted = 0;
-        int s = 0; // distance of the current pixel from the inner point, truncated
         LineWalk walk(ix, iy, endXs[std::size_t(k)], endYs[std::size_t(k)]);
-        for (std::int64_t i = 0; i + 2 <= walk.steps(); ++i, walk.step()) {
-            const int x = walk.x();
-            const int y = walk.y();
-            const std::int64_t dx = std::int64_t(x) - ix;
-            const std::int64_t dy = std::int64_t(y) - iy;
-            const std::int64_t d2 = dx * dx + dy * dy;
-            // The truncated distance is the integer square root, which the rounded square root
-            // gives exactly below 2^52; walking away from the inner point the distance never
-            // shrinks, so beyond that it only counts up.
-            if (d2 < (std::int64_t(1) << 52)) {
-                s = int(std::sqrt(double(d2)));
-            } else {
-                while ((std::int64_t(s) + 1) * (std::int64_t(s) + 1) <= d2)
-                    ++s;
-            }
-            const int p = pixelAt(buffer, width, height, x, y);
-            if (p > 0) {
-                outerX = x;
-                outerY = y;
-                if (s <= minOuter) {
-                    zeros = 0;
-                    lastAccepted = s;
-                } else if (p <= params.level) {
-                    zeros = 0;
-                } else if (s - lastAccepted > params.gapLimit) {
+        // The outer point as the number of steps and minor moves from the inner point.
+        std::int64_t outerSteps = 0;
+        std::int64_t outerMoves = 0;
+        // Points outside the image are zero pixels: before the image they only count toward the
+        // zero run, after it they cannot change the outer point, so the walk ends with the image.
+        const std::int64_t end = walk.steps() - 2;
+        std::int64_t enter = 0;
+        std::int64_t last = 0;
+        if (end >= 0 && walk.stepsInImage(width, height, enter, last) && enter <= end) {
+            int zeros = 0;
+            std::int64_t i = 0;
+            bool ended = false;
+            for (; i < enter; ++i, walk.step()) {
+                const std::int64_t dx = std::int64_t(walk.x()) - ix;
+                const std::int64_t dy = std::int64_t(walk.y()) - iy;
+                if (++zeros > zeroRunLimit && dx * dx + dy * dy >= farFrom) {
+                    ended = true;
                     break;
-                } else {
-                    zeros = 0;
-                    lastAccepted = s;
                 }
-            } else {
-                ++zeros;
-                if (zeros > params.zeroRunLimit && s > minOuter)
-                    break;
+            }
+            if (!ended) {
+                // Step i has made i major and `moves` minor moves, so its squared distance from the
+                // inner point is i^2 + moves^2. The last accepted pixel is kept as its step and
+                // squared distance; the truncated distances are taken only for the gap test.
+                std::int64_t moves = std::abs(std::int64_t(walk.x()) - ix)
+                    + std::abs(std::int64_t(walk.y()) - iy) - i;
+                std::int64_t accepted = 0;
+                std::int64_t acceptedD2 = 0;
+                OffsetWalk through(walk, width);
+                const std::int64_t to = std::min(end, last);
+                for (; i <= to; ++i, moves += through.step()) {
+                    const int p = buffer[through.at];
+                    const std::int64_t d2 = i * i + moves * moves;
+                    if (p > 0) {
+                        outerSteps = i;
+                        outerMoves = moves;
+                        if (d2 < farFrom) {
+                            zeros = 0;
+                            accepted = i;
+                            acceptedD2 = d2;
+                        } else if (p <= level) {
+                            zeros = 0;
+                        } else if (i - accepted > gapFree
+                                   && integerSqrt(d2) - integerSqrt(acceptedD2) > gapLimit) {
+                            break;
+                        } else {
+                            zeros = 0;
+                            accepted = i;
+                            acceptedD2 = d2;
+                        }
+                    } else if (++zeros > zeroRunLimit && d2 >= farFrom) {
+                        break;
+                    }
+                }
             }
         }
+        int outerX = 0;
+        int outerY = 0;
+        walk.pointAt(outerSteps, outerMoves, ix, iy, outerX, outerY);
         const int outerRadius =
             truncatedDistance(std::int64_t(outerX) - cx, std::int64_t(outerY) - cy) + 1;
         ray.outerRadius = outerRadius;

@@ -78,32 +78,33 @@ void smoothLiterally(GlowContour &contour, int cx, int cy, const ContourParams &
     }
 }
 
-// The inner point of one ray as the rule states it: the walk from the centre toward the clipped
-// end, pixel by pixel (the end and the pixel before it left out), takes the first pixel inside
-// the image that is brighter than the mean level; -1 when there is none.
-int innerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int k, int meanLevel,
-                           int &innerX, int &innerY)
+// The end point of ray k from (cx, cy): at the reach w + h along the ray, clipped to the image.
+void clippedRayEnd(int w, int h, int cx, int cy, int k, int &ex, int &ey)
 {
     const double a = k * 2.0 * kPi / 360.0;
     const double reach = double(w) + double(h);
-    int ex = cx + truncToInt(std::cos(a) * reach);
-    int ey = cy + truncToInt(std::sin(a) * reach);
+    ex = cx + truncToInt(std::cos(a) * reach);
+    ey = cy + truncToInt(std::sin(a) * reach);
     clipLineToImage(cx, cy, ex, ey, w, h);
-    const int adx = std::abs(ex - cx);
-    const int ady = std::abs(ey - cy);
-    const int sx = ex < cx ? -1 : 1;
-    const int sy = ey < cy ? -1 : 1;
+}
+
+// The walk from (x0, y0) toward (x1, y1), one pixel per step along the longer axis, stopping two
+// steps before the end: visit(x, y) for each point until it returns true.
+template<class Visit>
+void plainWalk(int x0, int y0, int x1, int y1, Visit visit)
+{
+    const int adx = std::abs(x1 - x0);
+    const int ady = std::abs(y1 - y0);
+    const int sx = x1 < x0 ? -1 : 1;
+    const int sy = y1 < y0 ? -1 : 1;
     const int major = std::max(adx, ady);
     const int minor = std::min(adx, ady);
     int error = major / 2;
-    int x = cx;
-    int y = cy;
+    int x = x0;
+    int y = y0;
     for (int i = 0; i + 2 <= major; ++i) {
-        if (x >= 0 && x < w && y >= 0 && y < h && frame[std::size_t(y * w + x)] > meanLevel) {
-            innerX = x;
-            innerY = y;
-            return int(std::sqrt(double((x - cx) * (x - cx) + (y - cy) * (y - cy))));
-        }
+        if (visit(x, y))
+            return;
         if (adx >= ady)
             x += sx;
         else
@@ -117,7 +118,72 @@ int innerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int
             error += major;
         }
     }
-    return -1;
+}
+
+int plainPixel(const Frame &frame, int w, int h, int x, int y)
+{
+    return x >= 0 && x < w && y >= 0 && y < h ? frame[std::size_t(y * w + x)] : 0;
+}
+
+int plainDistance(int x0, int y0, int x1, int y1)
+{
+    const double dx = double(x1) - x0;
+    const double dy = double(y1) - y0;
+    return int(std::sqrt(dx * dx + dy * dy));
+}
+
+// The inner point of one ray as the rule states it: the walk from the centre toward the clipped
+// end, pixel by pixel (the end and the pixel before it left out), takes the first pixel inside
+// the image that is brighter than the mean level; -1 when there is none.
+int innerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int k, int meanLevel,
+                           int &innerX, int &innerY)
+{
+    int ex = 0;
+    int ey = 0;
+    clippedRayEnd(w, h, cx, cy, k, ex, ey);
+    int radius = -1;
+    plainWalk(cx, cy, ex, ey, [&](int x, int y) {
+        if (plainPixel(frame, w, h, x, y) <= meanLevel)
+            return false;
+        innerX = x;
+        innerY = y;
+        radius = plainDistance(cx, cy, x, y);
+        return true;
+    });
+    return radius;
+}
+
+// The outer radius of ray k as the rule states it: the walk from the ray's inner point toward the
+// clipped end, with the truncated distance s from the inner point taken at every pixel; a non-zero
+// pixel becomes the outer point, within minOuterDistance it is accepted, beyond it a dim one only
+// resets the zero run and a bright one more than gapLimit beyond the last accepted one ends the
+// walk; more than zeroRunLimit zero pixels in a row beyond minOuterDistance end it too.
+int outerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int k,
+                           const ContourRay &ray, const ContourParams &params)
+{
+    int ex = 0;
+    int ey = 0;
+    clippedRayEnd(w, h, cx, cy, k, ex, ey);
+    int outerX = ray.innerX;
+    int outerY = ray.innerY;
+    int zeros = 0;
+    int lastAccepted = 0;
+    plainWalk(ray.innerX, ray.innerY, ex, ey, [&](int x, int y) {
+        const int p = plainPixel(frame, w, h, x, y);
+        const int s = plainDistance(ray.innerX, ray.innerY, x, y);
+        const bool far = s > params.minOuterDistance;
+        if (p == 0)
+            return ++zeros > params.zeroRunLimit && far;
+        outerX = x;
+        outerY = y;
+        if (far && p > params.level && s - lastAccepted > params.gapLimit)
+            return true;
+        zeros = 0;
+        if (!far || p > params.level)
+            lastAccepted = s;
+        return false;
+    });
+    return plainDistance(cx, cy, outerX, outerY) + 1;
 }
 
 } // namespace
@@ -521,6 +587,97 @@ private slots:
         }
         for (int k = 60; k <= 300; ++k)
             QVERIFY(std::abs(record->contour[std::size_t(k)].innerRadius - 300) <= 1);
+    }
+
+    void outerPointsFromAnyInnerPoint_data()
+    {
+        QTest::addColumn<int>("cx");
+        QTest::addColumn<int>("cy");
+        QTest::addColumn<int>("gapLimit");
+        QTest::addColumn<int>("zeroRunLimit");
+        QTest::addColumn<int>("minOuterDistance");
+        QTest::addColumn<bool>("entering"); // some walks enter the image from outside
+        QTest::newRow("inside") << 61 << 40 << 3 << 3 << 25 << false;
+        QTest::newRow("inside, no gap allowed") << 61 << 40 << 0 << 3 << 25 << false;
+        QTest::newRow("inside, gap limits 1 and 2") << 50 << 50 << 1 << 2 << 6 << false;
+        QTest::newRow("inside, gap limit 2") << 70 << 30 << 2 << 1 << 10 << false;
+        QTest::newRow("inside, wide gaps") << 61 << 40 << 7 << 5 << 4 << false;
+        QTest::newRow("inside, negative limits") << 61 << 40 << -1 << -1 << -1 << false;
+        QTest::newRow("on the last row and column") << 120 << 90 << 3 << 3 << 25 << false;
+        QTest::newRow("below and left of it") << -30 << 131 << 3 << 3 << 25 << true;
+        QTest::newRow("below and left of it, short limits") << -30 << 131 << 1 << 0 << 0 << true;
+        QTest::newRow("left of the image") << -40 << 45 << 3 << 1 << 12 << true;
+        // The zero run goes on from the points outside into the image.
+        QTest::newRow("left of the image, zero runs from outside") << -40 << 45 << 3 << 3 << 0
+                                                                   << true;
+        QTest::newRow("left of the image, zero runs of 2 from outside")
+            << -40 << 45 << 3 << 2 << 0 << true;
+    }
+    void outerPointsFromAnyInnerPoint()
+    {
+        // Glow with dim stretches and zero runs of every length; the outer radius of every ray,
+        // after the first trace and after a second one with an ellipse bound, is compared with
+        // the plain walk from the ray's inner point, including inner points outside the image.
+        QFETCH(int, cx);
+        QFETCH(int, cy);
+        QFETCH(int, gapLimit);
+        QFETCH(int, zeroRunLimit);
+        QFETCH(int, minOuterDistance);
+        QFETCH(bool, entering);
+        const int w = 121;
+        const int h = 91;
+        Frame frame(std::size_t(w * h), 0);
+        std::mt19937 rng(23);
+        for (auto &p : frame) {
+            const unsigned kind = rng() % 10;
+            p = kind < 4 ? std::uint8_t(0)
+                         : kind < 6 ? std::uint8_t(1 + rng() % 30) : std::uint8_t(31 + rng() % 200);
+        }
+        // A dark finger round the centre, so that the inner radii lie above 10.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < 14 * 14)
+                    frame[std::size_t(y * w + x)] = 0;
+        int enteringWalks = 0;
+        for (bool useEllipse : { false, true }) {
+            auto record = recordCentredOn(cx, cy);
+            record->AxisA = 0.2 * w;
+            record->AxisB = 0.15 * h;
+            record->Theta = 2.1;
+            ContourParams params;
+            params.gapLimit = gapLimit;
+            params.zeroRunLimit = zeroRunLimit;
+            params.minOuterDistance = minOuterDistance;
+            params.useEllipse = useEllipse;
+            traceContour(frame.data(), w, h, *record, params);
+            QCOMPARE(record->CountourSize, 360);
+            int maxDistance = 0;
+            for (int k = 0; k < kContourRays; ++k) {
+                const ContourRay &ray = record->contour[std::size_t(k)];
+                if (ray.innerX < 0 || ray.innerX >= w || ray.innerY < 0 || ray.innerY >= h) {
+                    int ex = 0;
+                    int ey = 0;
+                    clippedRayEnd(w, h, cx, cy, k, ex, ey);
+                    bool entersImage = false;
+                    plainWalk(ray.innerX, ray.innerY, ex, ey, [&](int x, int y) {
+                        entersImage = x >= 0 && x < w && y >= 0 && y < h;
+                        return entersImage;
+                    });
+                    enteringWalks += entersImage ? 1 : 0;
+                }
+                const int radius = outerRadiusByPlainWalk(frame, w, h, cx, cy, k, ray, params);
+                QVERIFY2(ray.outerRadius == radius,
+                         qPrintable(QString("ellipse %1, ray %2: %3, expected %4")
+                                            .arg(useEllipse)
+                                            .arg(k)
+                                            .arg(ray.outerRadius)
+                                            .arg(radius)));
+                maxDistance = std::max(maxDistance, radius);
+            }
+            QCOMPARE(record->MaxDistance, maxDistance);
+        }
+        if (entering)
+            QVERIFY2(enteringWalks > 0, "no walk enters the image from outside");
     }
 
     void outerPass_data()
