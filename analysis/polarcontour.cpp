@@ -7,6 +7,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -50,6 +54,126 @@ inline std::int64_t gapFreeSteps(int gapLimit)
     while (2 * (n + 1) * (n + 1) <= g2)
         ++n;
     return n;
+}
+
+// Highest and lowest set bit of a non-zero 16-bit mask.
+inline int highestBit(unsigned mask)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return 31 - __builtin_clz(mask);
+#else
+    int bit = 0;
+    while (mask >>= 1)
+        ++bit;
+    return bit;
+#endif
+}
+inline int lowestBit(unsigned mask)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctz(mask);
+#else
+    int bit = 0;
+    while (!(mask & 1u)) {
+        mask >>= 1;
+        ++bit;
+    }
+    return bit;
+#endif
+}
+
+#if defined(__SSE2__)
+// The pixels above `level` among the sixteen from p on, as bits.
+inline unsigned aboveMask(const std::uint8_t *p, __m128i level)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i notAbove = _mm_cmpeq_epi8(_mm_subs_epu8(v, level), _mm_setzero_si128());
+    return ~unsigned(_mm_movemask_epi8(notAbove)) & 0xFFFFu;
+}
+#endif
+
+// The column of from..to nearest to `from` (rightward) or to `to` (leftward) whose pixel is above
+// level; -1 when none is.
+int firstAboveRightward(const std::uint8_t *row, std::int64_t from, std::int64_t to, int level)
+{
+    std::int64_t x = from;
+#if defined(__SSE2__)
+    const __m128i l = _mm_set1_epi8(char(level));
+    for (; x + 15 <= to; x += 16) {
+        const unsigned mask = aboveMask(row + x, l);
+        if (mask)
+            return int(x + lowestBit(mask));
+    }
+#endif
+    for (; x <= to; ++x) {
+        if (row[x] > level)
+            return int(x);
+    }
+    return -1;
+}
+int firstAboveLeftward(const std::uint8_t *row, std::int64_t from, std::int64_t to, int level)
+{
+    std::int64_t x = to;
+#if defined(__SSE2__)
+    const __m128i l = _mm_set1_epi8(char(level));
+    for (; x - 15 >= from; x -= 16) {
+        const unsigned mask = aboveMask(row + x - 15, l);
+        if (mask)
+            return int(x - 15 + highestBit(mask));
+    }
+#endif
+    for (; x >= from; --x) {
+        if (row[x] > level)
+            return int(x);
+    }
+    return -1;
+}
+
+// The least squared distance from (cx, cy) of an image pixel above `level`; -1 when none is. The
+// rows are searched outward from the centre row, each only where it can still hold a nearer
+// pixel, and each from the centre column outward.
+std::int64_t nearestAboveSquared(const std::uint8_t *buffer, int width, int height, int cx, int cy,
+                                 int level)
+{
+    if (level >= 255 || width <= 0 || height <= 0)
+        return -1;
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    std::int64_t best = kNone;
+    std::int64_t firstDy = 0; // distance from the centre row to the nearest image row
+    if (cy < 0)
+        firstDy = -std::int64_t(cy);
+    else if (cy >= height)
+        firstDy = std::int64_t(cy) - height + 1;
+    for (std::int64_t dy = firstDy; dy * dy < best; ++dy) {
+        const std::int64_t rows[2] = { std::int64_t(cy) - dy, std::int64_t(cy) + dy };
+        if (rows[0] < 0 && rows[1] >= height)
+            break;
+        for (int side = 0; side < (dy == 0 ? 1 : 2); ++side) {
+            const std::int64_t y = rows[side];
+            // The row above may have found a pixel as near as this row can hold.
+            if (y < 0 || y >= height || dy * dy >= best)
+                continue;
+            // The columns x with (x - cx)^2 + dy^2 < best.
+            std::int64_t lo = 0;
+            std::int64_t hi = width - 1;
+            if (best != kNone) {
+                const std::int64_t reach = integerSqrt(best - dy * dy - 1);
+                lo = std::max(lo, cx - reach);
+                hi = std::min(hi, cx + reach);
+            }
+            const std::uint8_t *row = buffer + y * width;
+            const auto take = [&](int x) {
+                const std::int64_t dx = std::int64_t(x) - cx;
+                if (x >= 0)
+                    best = std::min(best, dx * dx + dy * dy);
+            };
+            if (std::max(lo, std::int64_t(cx)) <= hi)
+                take(firstAboveRightward(row, std::max(lo, std::int64_t(cx)), hi, level));
+            if (lo <= std::min(hi, std::int64_t(cx) - 1))
+                take(firstAboveLeftward(row, lo, std::min(hi, std::int64_t(cx) - 1), level));
+        }
+    }
+    return best == kNone ? -1 : best;
 }
 
 // Integer coordinate a + b without overflow.
@@ -366,7 +490,17 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     GlowContour &contour = record.contour;
 
     // First pass: the inner point is the first pixel brighter than the mean glow level that lies at
-    // least the lower bound away from the centre.
+    // least the lower bound away from the centre. Without the ellipse bound, no pixel nearer to the
+    // centre than the nearest such pixel of the whole image can be one, so every walk starts where
+    // that distance can first be reached (with the bound, the search costs more than it saves).
+    bool anyBright = centreNearImage;
+    int nearestBright = 0;
+    if (centreNearImage && !params.useEllipse) {
+        const std::int64_t nearestSquared =
+            nearestAboveSquared(buffer, width, height, cx, cy, meanLevel);
+        anyBright = nearestSquared >= 0;
+        nearestBright = anyBright ? int(integerSqrt(nearestSquared)) : 0;
+    }
     int validRays = 0;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
@@ -400,8 +534,9 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         // point, so only the steps inside it are walked, through offsets without bounds checks.
         std::int64_t enter = 0;
         std::int64_t last = 0;
-        if (steps >= 2 && walk.stepsInImage(width, height, enter, last)) {
-            const std::int64_t first = lowerBound > 0 ? walk.stepsWithin(lowerBound, steps) : 0;
+        if (anyBright && steps >= 2 && walk.stepsInImage(width, height, enter, last)) {
+            const int startBound = std::max(lowerBound, nearestBright);
+            const std::int64_t first = startBound > 0 ? walk.stepsWithin(startBound, steps) : 0;
             const std::int64_t from = std::max(first, enter);
             const std::int64_t to = std::min(steps - 2, last);
             walk.advance(from);

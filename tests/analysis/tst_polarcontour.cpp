@@ -589,6 +589,95 @@ private slots:
             QVERIFY(std::abs(record->contour[std::size_t(k)].innerRadius - 300) <= 1);
     }
 
+    void innerPointsBeyondTheNearestBrightPixel_data()
+    {
+        // The nearest bright pixel to the centre is put on one ray's walk at about `distance`;
+        // all other bright pixels lie more than 12 pixels further out, so that a search that
+        // missed it would start every walk beyond it.
+        QTest::addColumn<int>("cx");
+        QTest::addColumn<int>("cy");
+        QTest::addColumn<int>("ray");
+        QTest::addColumn<int>("distance");
+        QTest::newRow("right of the centre on its row") << 61 << 40 << 0 << 23;
+        QTest::newRow("left of the centre on its row") << 61 << 40 << 180 << 23;
+        QTest::newRow("below the centre in its column") << 61 << 40 << 90 << 23;
+        QTest::newRow("above the centre in its column") << 61 << 40 << 270 << 23;
+        QTest::newRow("down and right") << 50 << 45 << 37 << 30;
+        QTest::newRow("up and left") << 70 << 50 << 213 << 30;
+        QTest::newRow("up and right, far") << 40 << 60 << 310 << 45;
+        QTest::newRow("near the left edge") << 5 << 45 << 20 << 21;
+        QTest::newRow("near the right edge") << 116 << 45 << 160 << 21;
+        // From outside, the nearest bright pixel is the ray's first point in the image.
+        QTest::newRow("below the image") << 60 << 110 << 265 << 0;
+        QTest::newRow("above and left of the image") << -8 << -9 << 48 << 0;
+        QTest::newRow("right of the image") << 135 << 30 << 175 << 0;
+        QTest::newRow("left of the image") << -15 << 50 << 355 << 0;
+    }
+    void innerPointsBeyondTheNearestBrightPixel()
+    {
+        QFETCH(int, cx);
+        QFETCH(int, cy);
+        QFETCH(int, ray);
+        QFETCH(int, distance);
+        const int w = 121;
+        const int h = 91;
+        Frame frame(std::size_t(w * h), 0);
+        std::mt19937 rng(5);
+        for (auto &p : frame)
+            p = rng() % 40 == 0 ? std::uint8_t(200) : std::uint8_t(rng() % 3);
+        // The planted pixel: the first point of the ray's walk in the image at least `distance`
+        // away.
+        int ex = 0;
+        int ey = 0;
+        clippedRayEnd(w, h, cx, cy, ray, ex, ey);
+        int px = -1;
+        int py = -1;
+        plainWalk(cx, cy, ex, ey, [&](int x, int y) {
+            if (x < 0 || x >= w || y < 0 || y >= h || plainDistance(cx, cy, x, y) < distance)
+                return false;
+            px = x;
+            py = y;
+            return true;
+        });
+        QVERIFY(px >= 0 && px < w && py >= 0 && py < h);
+        QVERIFY(plainDistance(cx, cy, px, py) > 10);
+        const int clear = plainDistance(cx, cy, px, py) + 12;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                std::uint8_t &p = frame[std::size_t(y * w + x)];
+                if (p == 200 && (x - cx) * (x - cx) + (y - cy) * (y - cy) <= clear * clear)
+                    p = 1;
+            }
+        }
+        frame[std::size_t(py * w + px)] = 200;
+        Histogram histogram;
+        computeHistogram(frame.data(), w, h, histogram);
+        const int mean = histogramMeanLevel(histogram);
+        QVERIFY(mean < 200);
+
+        auto record = recordCentredOn(cx, cy);
+        ContourParams params;
+        params.smooth = false;
+        traceContour(frame.data(), w, h, *record, params);
+        QCOMPARE(record->CountourSize, 360);
+        const ContourRay &plantedRay = record->contour[std::size_t(ray)];
+        QCOMPARE(plantedRay.innerX, px);
+        QCOMPARE(plantedRay.innerY, py);
+        for (int k = 0; k < kContourRays; ++k) {
+            int x = 0;
+            int y = 0;
+            const int radius = innerRadiusByPlainWalk(frame, w, h, cx, cy, k, mean, x, y);
+            if (radius <= 10)
+                continue;
+            const ContourRay &r = record->contour[std::size_t(k)];
+            QVERIFY2(r.innerRadius == radius && r.innerX == x && r.innerY == y,
+                     qPrintable(QString("ray %1: %2, expected %3")
+                                        .arg(k)
+                                        .arg(r.innerRadius)
+                                        .arg(radius)));
+        }
+    }
+
     void outerPointsFromAnyInnerPoint_data()
     {
         QTest::addColumn<int>("cx");
@@ -608,8 +697,8 @@ private slots:
         QTest::newRow("below and left of it, short limits") << -30 << 131 << 1 << 0 << 0 << true;
         QTest::newRow("left of the image") << -40 << 45 << 3 << 1 << 12 << true;
         // The zero run goes on from the points outside into the image.
-        QTest::newRow("left of the image, zero runs from outside") << -40 << 45 << 3 << 3 << 0
-                                                                   << true;
+        QTest::newRow("left of the image, zero runs from outside")
+            << -40 << 45 << 3 << 3 << 0 << true;
         QTest::newRow("left of the image, zero runs of 2 from outside")
             << -40 << 45 << 3 << 2 << 0 << true;
     }
@@ -630,8 +719,12 @@ private slots:
         std::mt19937 rng(23);
         for (auto &p : frame) {
             const unsigned kind = rng() % 10;
-            p = kind < 4 ? std::uint8_t(0)
-                         : kind < 6 ? std::uint8_t(1 + rng() % 30) : std::uint8_t(31 + rng() % 200);
+            if (kind < 4)
+                p = 0;
+            else if (kind < 6)
+                p = std::uint8_t(1 + rng() % 30); // dim glow
+            else
+                p = std::uint8_t(31 + rng() % 200);
         }
         // A dark finger round the centre, so that the inner radii lie above 10.
         for (int y = 0; y < h; ++y)
