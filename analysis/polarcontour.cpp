@@ -501,6 +501,16 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         anyBright = nearestSquared >= 0;
         nearestBright = anyBright ? int(integerSqrt(nearestSquared)) : 0;
     }
+    // The ellipse bound's semi-axes; the bound from the angle difference identities is used for
+    // a moderate Theta and axes (the tolerance is far above their rounding error, which grows
+    // with the size of Theta and of the axes).
+    const double semiA = record.AxisA - params.ellipseMargin;
+    const double semiB = record.AxisB - params.ellipseMargin;
+    const double cosTheta = std::cos(record.Theta);
+    const double sinTheta = std::sin(record.Theta);
+    const double boundTolerance = 1e-9 * (1.0 + std::abs(semiA) + std::abs(semiB));
+    const bool quickBound = std::abs(record.Theta) <= 1000.0 && std::abs(semiA) <= 1e8
+        && std::abs(semiB) <= 1e8;
     int validRays = 0;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
@@ -521,10 +531,20 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
 
         int lowerBound = 0;
         if (params.useEllipse) {
-            const double phi = a - record.Theta;
-            const double u = (record.AxisA - params.ellipseMargin) * std::cos(phi);
-            const double v = (record.AxisB - params.ellipseMargin) * std::sin(phi);
-            lowerBound = truncToInt(std::sqrt(u * u + v * v));
+            // The cosine and sine of a - Theta from those of the ray and of Theta; where the
+            // bound's length lies too near a whole number for their rounding to leave its
+            // truncation certain, it is computed from a - Theta itself.
+            const double u = semiA * (c * cosTheta + s * sinTheta);
+            const double v = semiB * (s * cosTheta - c * sinTheta);
+            const double length = std::sqrt(u * u + v * v);
+            if (quickBound && std::abs(length - std::round(length)) > boundTolerance) {
+                lowerBound = int(length);
+            } else {
+                const double phi = a - record.Theta;
+                const double uExact = semiA * std::cos(phi);
+                const double vExact = semiB * std::sin(phi);
+                lowerBound = truncToInt(std::sqrt(uExact * uExact + vExact * vExact));
+            }
         }
 
         LineWalk walk(cx, cy, ex, ey);

@@ -240,30 +240,61 @@ private slots:
                      qPrintable(QString::number(ray.innerRadius)));
     }
 
+    void elongatedEllipseBoundsTheInnerPointOnEveryRay_data()
+    {
+        QTest::addColumn<double>("axisA");
+        QTest::addColumn<double>("axisB");
+        QTest::addColumn<double>("theta");
+        QTest::newRow("elongated") << 90.0 << 50.0 << kPi / 6;
+        QTest::newRow("elongated, upright") << 90.0 << 50.0 << kPi / 2;
+        // A circle's bound is a whole number on every ray, up to the last bit of its cosines.
+        QTest::newRow("circle") << 74.0 << 74.0 << kPi / 6;
+        QTest::newRow("circle, tilted") << 74.0 << 74.0 << 2.1;
+        QTest::newRow("circle, tilted many turns") << 74.0 << 74.0 << 5000.3;
+        QTest::newRow("elongated, tilted many turns") << 90.0 << 50.0 << -2e6;
+        // Here a - Theta keeps only a few bits of the ray's angle.
+        QTest::newRow("elongated, tilted by a huge angle") << 90.0 << 50.0 << 1e15;
+        QTest::newRow("circle, tilted by a huge angle") << 74.0 << 74.0 << -3e13;
+    }
     void elongatedEllipseBoundsTheInnerPointOnEveryRay()
     {
         // Glow everywhere: on each ray the inner point is the first pixel of the walk at least the
         // bound away, so its radius is the bound or one more (a step is at most 1.42 pixels).
+        QFETCH(double, axisA);
+        QFETCH(double, axisB);
+        QFETCH(double, theta);
         const int w = 400;
         const int h = 400;
         const int c = 200;
         Frame frame(std::size_t(w * h), 200);
         setPixels(frame, w, 0, 0, 1, 1, 20); // keeps the mean level below the glow's
         auto record = recordCentredOn(c, c);
-        record->AxisA = 90;
-        record->AxisB = 50;
-        record->Theta = kPi / 6;
+        record->AxisA = axisA;
+        record->AxisB = axisB;
+        record->Theta = theta;
         ContourParams params;
         params.useEllipse = true;
         params.smooth = false;
         traceContour(frame.data(), w, h, *record, params);
         QCOMPARE(record->CountourSize, 360);
         for (int k = 0; k < 360; ++k) {
-            const double phi = k * 2.0 * kPi / 360.0 - kPi / 6;
-            const int bound = int(std::hypot((90 - 4) * std::cos(phi), (50 - 4) * std::sin(phi)));
+            const double phi = k * 2.0 * kPi / 360.0 - theta;
+            const double u = (axisA - 4) * std::cos(phi);
+            const double v = (axisB - 4) * std::sin(phi);
+            const int bound = int(std::sqrt(u * u + v * v));
             const int r = record->contour[std::size_t(k)].innerRadius;
             QVERIFY2(r == bound || r == bound + 1,
                      qPrintable(QString("ray %1: %2, bound %3").arg(k).arg(r).arg(bound)));
+            // Exactly: the first point of the walk at least the bound away.
+            int ex = 0;
+            int ey = 0;
+            clippedRayEnd(w, h, c, c, k, ex, ey);
+            int expected = -1;
+            plainWalk(c, c, ex, ey, [&](int x, int y) {
+                expected = plainDistance(c, c, x, y);
+                return expected >= bound;
+            });
+            QCOMPARE(r, expected);
         }
     }
 
