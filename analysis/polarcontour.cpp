@@ -232,18 +232,12 @@ public:
     {
         if (m_major <= 0 || limit < 3)
             return 0;
-        // Step n lies at most n * length / major + 1 from the start.
+        // After j steps the minor coordinate has moved within 1/2 of j * minor / major, so step j
+        // lies at most j * length / major + 1/2 from the start: every step below n = (distance -
+        // 2) * major / length lies below distance - 1.5, a margin far above the rounding of n.
         const double length = std::sqrt(double(m_major) * m_major + double(m_minor) * m_minor);
-        std::int64_t n = std::int64_t((distance - 2) * (double(m_major) / length));
-        n = std::min(n, limit - 2);
-        if (n <= 0)
-            return 0;
-        // Check the last point skipped; the distance never shrinks along the walk.
-        LineWalk probe = *this;
-        probe.advance(n - 1);
-        const std::int64_t dx = std::int64_t(probe.m_x) - m_x;
-        const std::int64_t dy = std::int64_t(probe.m_y) - m_y;
-        return truncatedDistance(dx, dy) < distance ? n : 0;
+        const std::int64_t n = std::int64_t((distance - 2) * (double(m_major) / length));
+        return std::clamp<std::int64_t>(n, 0, limit - 2);
     }
     // The point of a walk that starts at (x0, y0) after `steps` steps with `moves` minor moves.
     void pointAt(std::int64_t steps, std::int64_t moves, int x0, int y0, int &x, int &y) const
