@@ -340,6 +340,7 @@ private:
 // stands; only for the steps whose points lie inside the image.
 struct OffsetWalk
 {
+    OffsetWalk() = default;
     OffsetWalk(const LineWalk &walk, int width)
         : at(walk.offset(width))
         , error(walk.error())
@@ -361,12 +362,22 @@ struct OffsetWalk
         return -behind;
     }
 
-    std::int64_t at;
-    std::int64_t error;
-    const std::int64_t major;
-    const std::int64_t minor;
-    const std::int64_t majorStep;
-    const std::int64_t minorStep;
+    std::int64_t at = 0;
+    std::int64_t error = 0;
+    std::int64_t major = 0;
+    std::int64_t minor = 0;
+    std::int64_t majorStep = 0;
+    std::int64_t minorStep = 0;
+};
+
+// The walk of one ray toward its inner point, set up: steps from..to (none when from > to)
+// through the image, and the least distance of the inner point.
+struct InnerWalk
+{
+    OffsetWalk through;
+    std::int64_t from = 0;
+    std::int64_t to = -1;
+    int lowerBound = 0;
 };
 
 inline int wrapRay(int k)
@@ -505,7 +516,9 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     const double boundTolerance = 1e-9 * (1.0 + std::abs(semiA) + std::abs(semiB));
     const bool quickBound = std::abs(record.Theta) <= 1000.0 && std::abs(semiA) <= 1e8
         && std::abs(semiB) <= 1e8;
-    int validRays = 0;
+    // The rays' walks are set up first and walked after: the set-up of each is a chain of
+    // divisions and square roots that the processor overlaps between rays only this way.
+    std::array<InnerWalk, kContourRays> walks;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
         const double a = directions.angle[std::size_t(k)];
@@ -523,7 +536,8 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         ray.innerRadius = -1;
         ray.outerRadius = -1;
 
-        int lowerBound = 0;
+        InnerWalk &inner = walks[std::size_t(k)];
+        int &lowerBound = inner.lowerBound;
         if (params.useEllipse) {
             // The cosine and sine of a - Theta from those of the ray and of Theta; where the
             // bound's length lies too near a whole number for their rounding to leave its
@@ -551,22 +565,27 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         if (anyBright && steps >= 2 && walk.stepsInImage(width, height, enter, last)) {
             const int startBound = std::max(lowerBound, nearestBright);
             const std::int64_t first = startBound > 0 ? walk.stepsWithin(startBound, steps) : 0;
-            const std::int64_t from = std::max(first, enter);
-            const std::int64_t to = std::min(steps - 2, last);
-            walk.advance(from);
-            OffsetWalk through(walk, width);
-            for (std::int64_t i = from; i <= to; ++i, through.step()) {
-                if (buffer[through.at] > meanLevel) {
-                    const int y = int(through.at / width);
-                    const int x = int(through.at - std::int64_t(y) * width);
-                    const int distance =
-                        truncatedDistance(std::int64_t(x) - cx, std::int64_t(y) - cy);
-                    if (distance >= lowerBound) {
-                        ray.innerX = x;
-                        ray.innerY = y;
-                        ray.innerRadius = distance;
-                        break;
-                    }
+            inner.from = std::max(first, enter);
+            inner.to = std::min(steps - 2, last);
+            walk.advance(inner.from);
+            inner.through = OffsetWalk(walk, width);
+        }
+    }
+    int validRays = 0;
+    for (int k = 0; k < kContourRays; ++k) {
+        ContourRay &ray = contour[std::size_t(k)];
+        InnerWalk &inner = walks[std::size_t(k)];
+        OffsetWalk &through = inner.through;
+        for (std::int64_t i = inner.from; i <= inner.to; ++i, through.step()) {
+            if (buffer[through.at] > meanLevel) {
+                const int y = int(through.at / width);
+                const int x = int(through.at - std::int64_t(y) * width);
+                const int distance = truncatedDistance(std::int64_t(x) - cx, std::int64_t(y) - cy);
+                if (distance >= inner.lowerBound) {
+                    ray.innerX = x;
+                    ray.innerY = y;
+                    ray.innerRadius = distance;
+                    break;
                 }
             }
         }
