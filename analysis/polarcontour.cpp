@@ -351,6 +351,18 @@ struct OffsetWalk
     {
     }
 
+    // One step back; 1 when the minor coordinate moved back as well, else 0.
+    std::int64_t stepBack()
+    {
+        at -= majorStep;
+        error += minor;
+        if (error < major)
+            return 0;
+        error -= major;
+        at -= minorStep;
+        return 1;
+    }
+
     // One step; 1 when the minor coordinate moved as well, else 0.
     std::int64_t step()
     {
@@ -683,6 +695,7 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         std::int64_t enter = 0;
         std::int64_t last = 0;
         if (end >= 0 && walk.stepsInImage(width, height, enter, last) && enter <= end) {
+            const LineWalk start = walk;
             int zeros = 0;
             std::int64_t i = 0;
             bool ended = false;
@@ -704,6 +717,43 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
                 std::int64_t acceptedD2 = 0;
                 OffsetWalk through(walk, width);
                 const std::int64_t to = std::min(end, last);
+                // Within minOuterDistance nothing ends the walk and every non-zero pixel is
+                // accepted, so of the steps certainly within it only the last non-zero one
+                // counts: it is looked for backward from the first step after them.
+                const std::int64_t within = minOuter > 2 && minOuter < (1 << 30)
+                    ? std::min(start.stepsWithin(int(minOuter) + 1, start.steps()), to + 1)
+                    : 0;
+                if (within > i + 1) {
+                    LineWalk jump = start;
+                    jump.advance(within);
+                    OffsetWalk back(jump, width);
+                    const OffsetWalk ahead = back;
+                    const std::int64_t aheadMoves = std::abs(std::int64_t(jump.x()) - ix)
+                        + std::abs(std::int64_t(jump.y()) - iy) - within;
+                    std::int64_t j = within;
+                    std::int64_t backMoves = aheadMoves;
+                    bool found = false;
+                    while (j > i) {
+                        backMoves -= back.stepBack();
+                        --j;
+                        if (buffer[back.at] > 0) {
+                            found = true;
+                            break;
+                        }
+                    }
+                    if (found) {
+                        zeros = int(within - 1 - j);
+                        accepted = j;
+                        acceptedD2 = j * j + backMoves * backMoves;
+                        outerSteps = j;
+                        outerMoves = backMoves;
+                    } else {
+                        zeros += int(within - i);
+                    }
+                    i = within;
+                    moves = aheadMoves;
+                    through = ahead;
+                }
                 for (; i <= to; ++i, moves += through.step()) {
                     const int p = buffer[through.at];
                     const std::int64_t d2 = i * i + moves * moves;
