@@ -251,7 +251,8 @@ public:
     // For a walk that has not moved yet: the steps enter..last (inclusive) whose points lie in
     // the width x height image; false when none does. Both coordinates move monotonically, so
     // these steps are one interval.
-    bool stepsInImage(int width, int height, std::int64_t &enter, std::int64_t &last) const
+    [[gnu::always_inline]] bool stepsInImage(int width, int height, std::int64_t &enter,
+                                             std::int64_t &last) const
     {
         const bool xMajor = m_majorX != 0 || (m_majorY == 0 && m_minorY != 0);
         const std::int64_t majorStart = xMajor ? m_x : m_y;
@@ -415,6 +416,38 @@ int clampedCount(const GlowContour &contour, int rayCount)
     return std::clamp(rayCount, 0, int(contour.size()));
 }
 
+// The end point moved onto the image rectangle (see clipLineToImage), inlined into the trace.
+[[gnu::always_inline]] inline void clipToImage(int startX, int startY, int &endX, int &endY,
+                                               int width, int height)
+{
+    const std::int64_t sx = startX;
+    const std::int64_t sy = startY;
+    std::int64_t ex = endX;
+    std::int64_t ey = endY;
+    // With the start inside, each edge is handled at most once; the bound only guards a start
+    // outside the rectangle, where the rounds could go on.
+    for (int round = 0; round < 8; ++round) {
+        const int code = clipOutcode(int(ex), int(ey), width, height);
+        if (code == 0)
+            break;
+        if (code & 8) {
+            ex = ey == sy ? sx : sx + (height - sy) * (ex - sx) / (ey - sy);
+            ey = height;
+        } else if (code & 4) {
+            ex = ey == sy ? sx : sx + (0 - sy) * (ex - sx) / (ey - sy);
+            ey = 0;
+        } else if (code & 2) {
+            ey = ex == sx ? sy : sy + (width - sx) * (ey - sy) / (ex - sx);
+            ex = width;
+        } else {
+            ey = ex == sx ? sy : sy + (0 - sx) * (ey - sy) / (ex - sx);
+            ex = 0;
+        }
+    }
+    endX = int(std::clamp<std::int64_t>(ex, 0, std::max(width, 0)));
+    endY = int(std::clamp<std::int64_t>(ey, 0, std::max(height, 0)));
+}
+
 } // namespace
 
 const RayDirections &rayDirections()
@@ -448,32 +481,7 @@ int clipOutcode(int x, int y, int width, int height)
 
 void clipLineToImage(int startX, int startY, int &endX, int &endY, int width, int height)
 {
-    const std::int64_t sx = startX;
-    const std::int64_t sy = startY;
-    std::int64_t ex = endX;
-    std::int64_t ey = endY;
-    // With the start inside, each edge is handled at most once; the bound only guards a start
-    // outside the rectangle, where the rounds could go on.
-    for (int round = 0; round < 8; ++round) {
-        const int code = clipOutcode(int(ex), int(ey), width, height);
-        if (code == 0)
-            break;
-        if (code & 8) {
-            ex = ey == sy ? sx : sx + (height - sy) * (ex - sx) / (ey - sy);
-            ey = height;
-        } else if (code & 4) {
-            ex = ey == sy ? sx : sx + (0 - sy) * (ex - sx) / (ey - sy);
-            ey = 0;
-        } else if (code & 2) {
-            ey = ex == sx ? sy : sy + (width - sx) * (ey - sy) / (ex - sx);
-            ex = width;
-        } else {
-            ey = ex == sx ? sy : sy + (0 - sx) * (ey - sy) / (ex - sx);
-            ex = 0;
-        }
-    }
-    endX = int(std::clamp<std::int64_t>(ex, 0, std::max(width, 0)));
-    endY = int(std::clamp<std::int64_t>(ey, 0, std::max(height, 0)));
+    clipToImage(startX, startY, endX, endY, width, height);
 }
 
 void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
@@ -540,7 +548,7 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
 
         int ex = offsetCoordinate(cx, c * reach);
         int ey = offsetCoordinate(cy, s * reach);
-        clipLineToImage(cx, cy, ex, ey, width, height);
+        clipToImage(cx, cy, ex, ey, width, height);
         endXs[std::size_t(k)] = ex;
         endYs[std::size_t(k)] = ey;
         ray.outerX = ex;
@@ -557,8 +565,12 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
             const double u = semiA * (c * cosTheta + s * sinTheta);
             const double v = semiB * (s * cosTheta - c * sinTheta);
             const double length = std::sqrt(u * u + v * v);
-            if (quickBound && std::abs(length - std::round(length)) > boundTolerance) {
-                lowerBound = int(length);
+            // The distance of the length from the nearest whole number, exact (a number less
+            // its whole part, and 1 less a fraction of at least 1/2, are representable).
+            const int whole = quickBound ? int(length) : 0;
+            const double fraction = length - whole;
+            if (quickBound && std::min(fraction, 1.0 - fraction) > boundTolerance) {
+                lowerBound = whole;
             } else {
                 const double phi = a - record.Theta;
                 const double uExact = semiA * std::cos(phi);
