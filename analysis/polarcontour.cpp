@@ -233,10 +233,14 @@ public:
         if (m_major <= 0 || limit < 3)
             return 0;
         // After j steps the minor coordinate has moved within 1/2 of j * minor / major, so step j
-        // lies at most j * length / major + 1/2 from the start: every step below n = (distance -
-        // 2) * major / length lies below distance - 1.5, a margin far above the rounding of n.
-        const double length = std::sqrt(double(m_major) * m_major + double(m_minor) * m_minor);
-        const std::int64_t n = std::int64_t((distance - 2) * (double(m_major) / length));
+        // lies at most j * length / major + 1/2 from the start: every step below (distance - 2) *
+        // major / length lies below distance - 1.5, a margin far above the rounding of n. As
+        // length <= major + minor^2 / (2 major), n = (distance - 2) * 2 major^2 / (2 major^2 +
+        // minor^2) is not above that and needs no square root: the same along an axis, at most
+        // 6 % less on a diagonal.
+        const double major2 = 2.0 * double(m_major) * double(m_major);
+        const std::int64_t n = std::int64_t(
+            (distance - 2) * (major2 / (major2 + double(m_minor) * double(m_minor))));
         return std::clamp<std::int64_t>(n, 0, limit - 2);
     }
     // The point of a walk that starts at (x0, y0) after `steps` steps with `moves` minor moves.
