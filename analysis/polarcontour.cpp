@@ -599,15 +599,24 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
             inner.through = OffsetWalk(walk, width);
         }
     }
-    int validRays = 0;
+    // Without a lower bound the first bright pixel is the inner point whatever its distance; the
+    // distances of those points are taken after all walks, where their square roots overlap.
+    std::array<bool, kContourRays> distanceLater;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
         InnerWalk &inner = walks[std::size_t(k)];
         OffsetWalk &through = inner.through;
+        distanceLater[std::size_t(k)] = false;
         for (std::int64_t i = inner.from; i <= inner.to; ++i, through.step()) {
             if (buffer[through.at] > meanLevel) {
                 const int y = int(through.at / width);
                 const int x = int(through.at - std::int64_t(y) * width);
+                if (inner.lowerBound <= 0) {
+                    ray.innerX = x;
+                    ray.innerY = y;
+                    distanceLater[std::size_t(k)] = true;
+                    break;
+                }
                 const int distance = truncatedDistance(std::int64_t(x) - cx, std::int64_t(y) - cy);
                 if (distance >= inner.lowerBound) {
                     ray.innerX = x;
@@ -617,6 +626,13 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
                 }
             }
         }
+    }
+    int validRays = 0;
+    for (int k = 0; k < kContourRays; ++k) {
+        ContourRay &ray = contour[std::size_t(k)];
+        if (distanceLater[std::size_t(k)])
+            ray.innerRadius =
+                truncatedDistance(std::int64_t(ray.innerX) - cx, std::int64_t(ray.innerY) - cy);
         if (ray.innerRadius > 10)
             ++validRays;
     }
