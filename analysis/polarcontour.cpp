@@ -184,6 +184,15 @@ inline int offsetCoordinate(int a, double b)
                                         std::numeric_limits<int>::max()));
 }
 
+// a + trunc(unit * radius) for |unit| <= 1 without overflow: plain arithmetic where a and the
+// radius are below 2^30 in size, so that nothing can overflow or saturate.
+inline int offsetAlong(int a, double unit, double radius)
+{
+    if (a > -(1 << 30) && a < (1 << 30) && std::abs(radius) < 0x1p30)
+        return a + int(unit * radius);
+    return offsetCoordinate(a, unit * radius);
+}
+
 // Bresenham walk from a start toward an end point, one pixel per step along the longer axis. The
 // step is branch-free: which axis steps every time and whether the other one follows are masks.
 class LineWalk
@@ -550,8 +559,8 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         const double s = sines[std::size_t(k)];
         ray.angle = a;
 
-        int ex = offsetCoordinate(cx, c * reach);
-        int ey = offsetCoordinate(cy, s * reach);
+        int ex = offsetAlong(cx, c, reach);
+        int ey = offsetAlong(cy, s, reach);
         clipToImage(cx, cy, ex, ey, width, height);
         endXs[std::size_t(k)] = ex;
         endYs[std::size_t(k)] = ey;
@@ -644,8 +653,8 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
 
     auto setInnerPoint = [&](int k, double radius) {
         ContourRay &ray = contour[std::size_t(k)];
-        ray.innerX = offsetCoordinate(cx, cosines[std::size_t(k)] * radius);
-        ray.innerY = offsetCoordinate(cy, sines[std::size_t(k)] * radius);
+        ray.innerX = offsetAlong(cx, cosines[std::size_t(k)], radius);
+        ray.innerY = offsetAlong(cy, sines[std::size_t(k)], radius);
     };
 
     // Gap filling: rays without a usable inner radius get the radius interpolated between the valid
@@ -818,8 +827,8 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         const int outerRadius =
             truncatedDistance(std::int64_t(outerX) - cx, std::int64_t(outerY) - cy) + 1;
         ray.outerRadius = outerRadius;
-        ray.outerX = offsetCoordinate(cx, cosines[std::size_t(k)] * outerRadius);
-        ray.outerY = offsetCoordinate(cy, sines[std::size_t(k)] * outerRadius);
+        ray.outerX = offsetAlong(cx, cosines[std::size_t(k)], outerRadius);
+        ray.outerY = offsetAlong(cy, sines[std::size_t(k)], outerRadius);
         record.MaxDistance = std::max(record.MaxDistance, outerRadius);
     }
 }
