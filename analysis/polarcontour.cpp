@@ -7,6 +7,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -24,12 +28,169 @@ inline int truncatedDistance(std::int64_t dx, std::int64_t dy)
     return truncToInt(std::sqrt(double(dx * dx + dy * dy)));
 }
 
+// The largest q >= 0 with q * q <= v, for v >= 0, exact at any size.
+inline std::int64_t integerSqrt(std::int64_t v)
+{
+    std::int64_t r = std::int64_t(std::sqrt(double(v)));
+    while (r > 0 && r * r > v)
+        --r;
+    while ((r + 1) * (r + 1) <= v)
+        ++r;
+    return r;
+}
+
+// The most steps of a walk after which its truncated distance from the start cannot have grown by
+// more than gapLimit: n steps move at most n * sqrt(2), and trunc(d + g) = trunc(d) + g for whole
+// g, so every n with 2 n^2 <= g^2 qualifies. -1 for a negative limit, which even the start point
+// exceeds.
+inline std::int64_t gapFreeSteps(int gapLimit)
+{
+    if (gapLimit < 0)
+        return -1;
+    const std::int64_t g2 = std::int64_t(gapLimit) * gapLimit;
+    std::int64_t n = std::int64_t(gapLimit / std::sqrt(2.0));
+    while (n > 0 && 2 * n * n > g2)
+        --n;
+    while (2 * (n + 1) * (n + 1) <= g2)
+        ++n;
+    return n;
+}
+
+// Highest and lowest set bit of a non-zero 16-bit mask.
+inline int highestBit(unsigned mask)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return 31 - __builtin_clz(mask);
+#else
+    int bit = 0;
+    while (mask >>= 1)
+        ++bit;
+    return bit;
+#endif
+}
+inline int lowestBit(unsigned mask)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctz(mask);
+#else
+    int bit = 0;
+    while (!(mask & 1u)) {
+        mask >>= 1;
+        ++bit;
+    }
+    return bit;
+#endif
+}
+
+#if defined(__SSE2__)
+// The pixels above `level` among the sixteen from p on, as bits.
+inline unsigned aboveMask(const std::uint8_t *p, __m128i level)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i notAbove = _mm_cmpeq_epi8(_mm_subs_epu8(v, level), _mm_setzero_si128());
+    return ~unsigned(_mm_movemask_epi8(notAbove)) & 0xFFFFu;
+}
+#endif
+
+// The column of from..to nearest to `from` (rightward) or to `to` (leftward) whose pixel is above
+// level; -1 when none is.
+int firstAboveRightward(const std::uint8_t *row, std::int64_t from, std::int64_t to, int level)
+{
+    std::int64_t x = from;
+#if defined(__SSE2__)
+    const __m128i l = _mm_set1_epi8(char(level));
+    for (; x + 15 <= to; x += 16) {
+        const unsigned mask = aboveMask(row + x, l);
+        if (mask)
+            return int(x + lowestBit(mask));
+    }
+#endif
+    for (; x <= to; ++x) {
+        if (row[x] > level)
+            return int(x);
+    }
+    return -1;
+}
+int firstAboveLeftward(const std::uint8_t *row, std::int64_t from, std::int64_t to, int level)
+{
+    std::int64_t x = to;
+#if defined(__SSE2__)
+    const __m128i l = _mm_set1_epi8(char(level));
+    for (; x - 15 >= from; x -= 16) {
+        const unsigned mask = aboveMask(row + x - 15, l);
+        if (mask)
+            return int(x - 15 + highestBit(mask));
+    }
+#endif
+    for (; x >= from; --x) {
+        if (row[x] > level)
+            return int(x);
+    }
+    return -1;
+}
+
+// The least squared distance from (cx, cy) of an image pixel above `level`; -1 when none is. The
+// rows are searched outward from the centre row, each only where it can still hold a nearer
+// pixel, and each from the centre column outward.
+std::int64_t nearestAboveSquared(const std::uint8_t *buffer, int width, int height, int cx, int cy,
+                                 int level)
+{
+    if (level >= 255 || width <= 0 || height <= 0)
+        return -1;
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    std::int64_t best = kNone;
+    std::int64_t firstDy = 0; // distance from the centre row to the nearest image row
+    if (cy < 0)
+        firstDy = -std::int64_t(cy);
+    else if (cy >= height)
+        firstDy = std::int64_t(cy) - height + 1;
+    for (std::int64_t dy = firstDy; dy * dy < best; ++dy) {
+        const std::int64_t rows[2] = { std::int64_t(cy) - dy, std::int64_t(cy) + dy };
+        if (rows[0] < 0 && rows[1] >= height)
+            break;
+        for (int side = 0; side < (dy == 0 ? 1 : 2); ++side) {
+            const std::int64_t y = rows[side];
+            // The row above may have found a pixel as near as this row can hold.
+            if (y < 0 || y >= height || dy * dy >= best)
+                continue;
+            // The columns x with (x - cx)^2 + dy^2 < best.
+            std::int64_t lo = 0;
+            std::int64_t hi = width - 1;
+            if (best != kNone) {
+                const std::int64_t reach = integerSqrt(best - dy * dy - 1);
+                lo = std::max(lo, cx - reach);
+                hi = std::min(hi, cx + reach);
+            }
+            const std::uint8_t *row = buffer + y * width;
+            const auto take = [&](int x) {
+                const std::int64_t dx = std::int64_t(x) - cx;
+                if (x >= 0)
+                    best = std::min(best, dx * dx + dy * dy);
+            };
+            if (std::max(lo, std::int64_t(cx)) <= hi)
+                take(firstAboveRightward(row, std::max(lo, std::int64_t(cx)), hi, level));
+            if (lo <= std::min(hi, std::int64_t(cx) - 1))
+                take(firstAboveLeftward(row, lo, std::min(hi, std::int64_t(cx) - 1), level));
+        }
+    }
+    return best == kNone ? -1 : best;
+}
+
 // Integer coordinate a + b without overflow.
 inline int offsetCoordinate(int a, double b)
 {
     return int(std::clamp<std::int64_t>(std::int64_t(a) + truncToInt(b),
                                         std::numeric_limits<int>::min(),
                                         std::numeric_limits<int>::max()));
+}
+
+// a + trunc(unit * radius) for |unit| <= 1 without overflow: plain arithmetic where a and the
+// radius are below 2^30 in size, so that nothing can overflow or saturate.
+inline int offsetAlong(int a, double unit, double radius)
+{
+    if (a > -(1 << 30) && a < (1 << 30) && std::abs(radius) < 0x1p30)
+        return a + int(unit * radius);
+    return offsetCoordinate(a, unit * radius);
 }
 
 // Bresenham walk from a start toward an end point, one pixel per step along the longer axis. The
@@ -80,18 +241,22 @@ public:
     {
         if (m_major <= 0 || limit < 3)
             return 0;
-        // Step n lies at most n * length / major + 1 from the start.
-        const double length = std::sqrt(double(m_major) * m_major + double(m_minor) * m_minor);
-        std::int64_t n = std::int64_t((distance - 2) * (double(m_major) / length));
-        n = std::min(n, limit - 2);
-        if (n <= 0)
-            return 0;
-        // Check the last point skipped; the distance never shrinks along the walk.
-        LineWalk probe = *this;
-        probe.advance(n - 1);
-        const std::int64_t dx = std::int64_t(probe.m_x) - m_x;
-        const std::int64_t dy = std::int64_t(probe.m_y) - m_y;
-        return truncatedDistance(dx, dy) < distance ? n : 0;
+        // After j steps the minor coordinate has moved within 1/2 of j * minor / major, so step j
+        // lies at most j * length / major + 1/2 from the start: every step below (distance - 2) *
+        // major / length lies below distance - 1.5, a margin far above the rounding of n. As
+        // length <= major + minor^2 / (2 major), n = (distance - 2) * 2 major^2 / (2 major^2 +
+        // minor^2) is not above that and needs no square root: the same along an axis, at most
+        // 6 % less on a diagonal.
+        const double major2 = 2.0 * double(m_major) * double(m_major);
+        const std::int64_t n = std::int64_t(
+            (distance - 2) * (major2 / (major2 + double(m_minor) * double(m_minor))));
+        return std::clamp<std::int64_t>(n, 0, limit - 2);
+    }
+    // The point of a walk that starts at (x0, y0) after `steps` steps with `moves` minor moves.
+    void pointAt(std::int64_t steps, std::int64_t moves, int x0, int y0, int &x, int &y) const
+    {
+        x = int(x0 + steps * m_majorX + moves * m_minorX);
+        y = int(y0 + steps * m_majorY + moves * m_minorY);
     }
     // Number of steps from the start to the end point.
     std::int64_t steps() const { return m_major; }
@@ -99,7 +264,8 @@ public:
     // For a walk that has not moved yet: the steps enter..last (inclusive) whose points lie in
     // the width x height image; false when none does. Both coordinates move monotonically, so
     // these steps are one interval.
-    bool stepsInImage(int width, int height, std::int64_t &enter, std::int64_t &last) const
+    [[gnu::always_inline]] bool stepsInImage(int width, int height, std::int64_t &enter,
+                                             std::int64_t &last) const
     {
         const bool xMajor = m_majorX != 0 || (m_majorY == 0 && m_minorY != 0);
         const std::int64_t majorStart = xMajor ? m_x : m_y;
@@ -184,6 +350,62 @@ private:
     std::int64_t m_error;
 };
 
+// A walk continued as steps through the offsets of a width-wide image, from where a LineWalk
+// stands; only for the steps whose points lie inside the image.
+struct OffsetWalk
+{
+    OffsetWalk() = default;
+    OffsetWalk(const LineWalk &walk, int width)
+        : at(walk.offset(width))
+        , error(walk.error())
+        , major(walk.major())
+        , minor(walk.minor())
+        , majorStep(walk.majorOffset(width))
+        , minorStep(walk.minorOffset(width))
+    {
+    }
+
+    // One step back; 1 when the minor coordinate moved back as well, else 0.
+    std::int64_t stepBack()
+    {
+        at -= majorStep;
+        error += minor;
+        if (error < major)
+            return 0;
+        error -= major;
+        at -= minorStep;
+        return 1;
+    }
+
+    // One step; 1 when the minor coordinate moved as well, else 0.
+    std::int64_t step()
+    {
+        at += majorStep;
+        error -= minor;
+        const std::int64_t behind = error >> 63; // all ones when the error went negative
+        at += minorStep & behind;
+        error += major & behind;
+        return -behind;
+    }
+
+    std::int64_t at = 0;
+    std::int64_t error = 0;
+    std::int64_t major = 0;
+    std::int64_t minor = 0;
+    std::int64_t majorStep = 0;
+    std::int64_t minorStep = 0;
+};
+
+// The walk of one ray toward its inner point, set up: steps from..to (none when from > to)
+// through the image, and the least distance of the inner point.
+struct InnerWalk
+{
+    OffsetWalk through;
+    std::int64_t from = 0;
+    std::int64_t to = -1;
+    int lowerBound = 0;
+};
+
 inline int wrapRay(int k)
 {
     k %= kContourRays;
@@ -205,6 +427,38 @@ int forEachRayInRange(int rayCount, int first, int last, Visit visit)
 int clampedCount(const GlowContour &contour, int rayCount)
 {
     return std::clamp(rayCount, 0, int(contour.size()));
+}
+
+// The end point moved onto the image rectangle (see clipLineToImage), inlined into the trace.
+[[gnu::always_inline]] inline void clipToImage(int startX, int startY, int &endX, int &endY,
+                                               int width, int height)
+{
+    const std::int64_t sx = startX;
+    const std::int64_t sy = startY;
+    std::int64_t ex = endX;
+    std::int64_t ey = endY;
+    // With the start inside, each edge is handled at most once; the bound only guards a start
+    // outside the rectangle, where the rounds could go on.
+    for (int round = 0; round < 8; ++round) {
+        const int code = clipOutcode(int(ex), int(ey), width, height);
+        if (code == 0)
+            break;
+        if (code & 8) {
+            ex = ey == sy ? sx : sx + (height - sy) * (ex - sx) / (ey - sy);
+            ey = height;
+        } else if (code & 4) {
+            ex = ey == sy ? sx : sx + (0 - sy) * (ex - sx) / (ey - sy);
+            ey = 0;
+        } else if (code & 2) {
+            ey = ex == sx ? sy : sy + (width - sx) * (ey - sy) / (ex - sx);
+            ex = width;
+        } else {
+            ey = ex == sx ? sy : sy + (0 - sx) * (ey - sy) / (ex - sx);
+            ex = 0;
+        }
+    }
+    endX = int(std::clamp<std::int64_t>(ex, 0, std::max(width, 0)));
+    endY = int(std::clamp<std::int64_t>(ey, 0, std::max(height, 0)));
 }
 
 } // namespace
@@ -240,32 +494,7 @@ int clipOutcode(int x, int y, int width, int height)
 
 void clipLineToImage(int startX, int startY, int &endX, int &endY, int width, int height)
 {
-    const std::int64_t sx = startX;
-    const std::int64_t sy = startY;
-    std::int64_t ex = endX;
-    std::int64_t ey = endY;
-    // With the start inside, each edge is handled at most once; the bound only guards a start
-    // outside the rectangle, where the rounds could go on.
-    for (int round = 0; round < 8; ++round) {
-        const int code = clipOutcode(int(ex), int(ey), width, height);
-        if (code == 0)
-            break;
-        if (code & 8) {
-            ex = ey == sy ? sx : sx + (height - sy) * (ex - sx) / (ey - sy);
-            ey = height;
-        } else if (code & 4) {
-            ex = ey == sy ? sx : sx + (0 - sy) * (ex - sx) / (ey - sy);
-            ey = 0;
-        } else if (code & 2) {
-            ey = ex == sx ? sy : sy + (width - sx) * (ey - sy) / (ex - sx);
-            ex = width;
-        } else {
-            ey = ex == sx ? sy : sy + (0 - sx) * (ey - sy) / (ex - sx);
-            ex = 0;
-        }
-    }
-    endX = int(std::clamp<std::int64_t>(ex, 0, std::max(width, 0)));
-    endY = int(std::clamp<std::int64_t>(ey, 0, std::max(height, 0)));
+    clipToImage(startX, startY, endX, endY, width, height);
 }
 
 void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
@@ -299,8 +528,30 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     GlowContour &contour = record.contour;
 
     // First pass: the inner point is the first pixel brighter than the mean glow level that lies at
-    // least the lower bound away from the centre.
-    int validRays = 0;
+    // least the lower bound away from the centre. Without the ellipse bound, no pixel nearer to the
+    // centre than the nearest such pixel of the whole image can be one, so every walk starts where
+    // that distance can first be reached (with the bound, the search costs more than it saves).
+    bool anyBright = centreNearImage;
+    int nearestBright = 0;
+    if (centreNearImage && !params.useEllipse) {
+        const std::int64_t nearestSquared =
+            nearestAboveSquared(buffer, width, height, cx, cy, meanLevel);
+        anyBright = nearestSquared >= 0;
+        nearestBright = anyBright ? int(integerSqrt(nearestSquared)) : 0;
+    }
+    // The ellipse bound's semi-axes; the bound from the angle difference identities is used for
+    // a moderate Theta and axes (the tolerance is far above their rounding error, which grows
+    // with the size of Theta and of the axes).
+    const double semiA = record.AxisA - params.ellipseMargin;
+    const double semiB = record.AxisB - params.ellipseMargin;
+    const double cosTheta = std::cos(record.Theta);
+    const double sinTheta = std::sin(record.Theta);
+    const double boundTolerance = 1e-9 * (1.0 + std::abs(semiA) + std::abs(semiB));
+    const bool quickBound = std::abs(record.Theta) <= 1000.0 && std::abs(semiA) <= 1e8
+        && std::abs(semiB) <= 1e8;
+    // The rays' walks are set up first and walked after: the set-up of each is a chain of
+    // divisions and square roots that the processor overlaps between rays only this way.
+    std::array<InnerWalk, kContourRays> walks;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
         const double a = directions.angle[std::size_t(k)];
@@ -308,9 +559,9 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         const double s = sines[std::size_t(k)];
         ray.angle = a;
 
-        int ex = offsetCoordinate(cx, c * reach);
-        int ey = offsetCoordinate(cy, s * reach);
-        clipLineToImage(cx, cy, ex, ey, width, height);
+        int ex = offsetAlong(cx, c, reach);
+        int ey = offsetAlong(cy, s, reach);
+        clipToImage(cx, cy, ex, ey, width, height);
         endXs[std::size_t(k)] = ex;
         endYs[std::size_t(k)] = ey;
         ray.outerX = ex;
@@ -318,12 +569,27 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         ray.innerRadius = -1;
         ray.outerRadius = -1;
 
-        int lowerBound = 0;
+        InnerWalk &inner = walks[std::size_t(k)];
+        int &lowerBound = inner.lowerBound;
         if (params.useEllipse) {
-            const double phi = a - record.Theta;
-            const double u = (record.AxisA - params.ellipseMargin) * std::cos(phi);
-            const double v = (record.AxisB - params.ellipseMargin) * std::sin(phi);
-            lowerBound = truncToInt(std::sqrt(u * u + v * v));
+            // The cosine and sine of a - Theta from those of the ray and of Theta; where the
+            // bound's length lies too near a whole number for their rounding to leave its
+            // truncation certain, it is computed from a - Theta itself.
+            const double u = semiA * (c * cosTheta + s * sinTheta);
+            const double v = semiB * (s * cosTheta - c * sinTheta);
+            const double length = std::sqrt(u * u + v * v);
+            // The distance of the length from the nearest whole number, exact (a number less
+            // its whole part, and 1 less a fraction of at least 1/2, are representable).
+            const int whole = quickBound ? int(length) : 0;
+            const double fraction = length - whole;
+            if (quickBound && std::min(fraction, 1.0 - fraction) > boundTolerance) {
+                lowerBound = whole;
+            } else {
+                const double phi = a - record.Theta;
+                const double uExact = semiA * std::cos(phi);
+                const double vExact = semiB * std::sin(phi);
+                lowerBound = truncToInt(std::sqrt(uExact * uExact + vExact * vExact));
+            }
         }
 
         LineWalk walk(cx, cy, ex, ey);
@@ -333,37 +599,49 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
         // point, so only the steps inside it are walked, through offsets without bounds checks.
         std::int64_t enter = 0;
         std::int64_t last = 0;
-        if (steps >= 2 && walk.stepsInImage(width, height, enter, last)) {
-            const std::int64_t first = lowerBound > 0 ? walk.stepsWithin(lowerBound, steps) : 0;
-            const std::int64_t from = std::max(first, enter);
-            const std::int64_t to = std::min(steps - 2, last);
-            walk.advance(from);
-            std::int64_t at = walk.offset(width);
-            std::int64_t error = walk.error();
-            const std::int64_t major = walk.major();
-            const std::int64_t minor = walk.minor();
-            const std::int64_t majorStep = walk.majorOffset(width);
-            const std::int64_t minorStep = walk.minorOffset(width);
-            for (std::int64_t i = from; i <= to; ++i) {
-                if (buffer[at] > meanLevel) {
-                    const int y = int(at / width);
-                    const int x = int(at - std::int64_t(y) * width);
-                    const int distance =
-                        truncatedDistance(std::int64_t(x) - cx, std::int64_t(y) - cy);
-                    if (distance >= lowerBound) {
-                        ray.innerX = x;
-                        ray.innerY = y;
-                        ray.innerRadius = distance;
-                        break;
-                    }
+        if (anyBright && steps >= 2 && walk.stepsInImage(width, height, enter, last)) {
+            const int startBound = std::max(lowerBound, nearestBright);
+            const std::int64_t first = startBound > 0 ? walk.stepsWithin(startBound, steps) : 0;
+            inner.from = std::max(first, enter);
+            inner.to = std::min(steps - 2, last);
+            walk.advance(inner.from);
+            inner.through = OffsetWalk(walk, width);
+        }
+    }
+    // Without a lower bound the first bright pixel is the inner point whatever its distance; the
+    // distances of those points are taken after all walks, where their square roots overlap.
+    std::array<bool, kContourRays> distanceLater;
+    for (int k = 0; k < kContourRays; ++k) {
+        ContourRay &ray = contour[std::size_t(k)];
+        InnerWalk &inner = walks[std::size_t(k)];
+        OffsetWalk &through = inner.through;
+        distanceLater[std::size_t(k)] = false;
+        for (std::int64_t i = inner.from; i <= inner.to; ++i, through.step()) {
+            if (buffer[through.at] > meanLevel) {
+                const int y = int(through.at / width);
+                const int x = int(through.at - std::int64_t(y) * width);
+                if (inner.lowerBound <= 0) {
+                    ray.innerX = x;
+                    ray.innerY = y;
+                    distanceLater[std::size_t(k)] = true;
+                    break;
                 }
-                at += majorStep;
-                error -= minor;
-                const std::int64_t behind = error >> 63;
-                at += minorStep & behind;
-                error += major & behind;
+                const int distance = truncatedDistance(std::int64_t(x) - cx, std::int64_t(y) - cy);
+                if (distance >= inner.lowerBound) {
+                    ray.innerX = x;
+                    ray.innerY = y;
+                    ray.innerRadius = distance;
+                    break;
+                }
             }
         }
+    }
+    int validRays = 0;
+    for (int k = 0; k < kContourRays; ++k) {
+        ContourRay &ray = contour[std::size_t(k)];
+        if (distanceLater[std::size_t(k)])
+            ray.innerRadius =
+                truncatedDistance(std::int64_t(ray.innerX) - cx, std::int64_t(ray.innerY) - cy);
         if (ray.innerRadius > 10)
             ++validRays;
     }
@@ -375,8 +653,8 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
 
     auto setInnerPoint = [&](int k, double radius) {
         ContourRay &ray = contour[std::size_t(k)];
-        ray.innerX = offsetCoordinate(cx, cosines[std::size_t(k)] * radius);
-        ray.innerY = offsetCoordinate(cy, sines[std::size_t(k)] * radius);
+        ray.innerX = offsetAlong(cx, cosines[std::size_t(k)], radius);
+        ray.innerY = offsetAlong(cy, sines[std::size_t(k)], radius);
     };
 
     // Gap filling: rays without a usable inner radius get the radius interpolated between the valid
@@ -437,58 +715,120 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
 
     // Outer pass: from the inner point outward through the glow, ending after a run of zero pixels
     // or at a bright pixel that follows a long dim or dark stretch.
-    const int minOuter = params.minOuterDistance;
+    const std::int64_t minOuter = params.minOuterDistance;
+    // The truncated distance s is beyond minOuter exactly when the squared distance reaches this.
+    const std::int64_t farFrom = minOuter < 0 ? 0 : (minOuter + 1) * (minOuter + 1);
+    const std::int64_t gapFree = gapFreeSteps(params.gapLimit);
+    const int level = params.level;
+    const int zeroRunLimit = params.zeroRunLimit;
+    const std::int64_t gapLimit = params.gapLimit;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
         const int ix = ray.innerX;
         const int iy = ray.innerY;
-        int outerX = ix;
-        int outerY = iy;
-        int zeros = 0;
-        int lastAccepted = 0;
-        int s = 0; // distance of the current pixel from the inner point, truncated
         LineWalk walk(ix, iy, endXs[std::size_t(k)], endYs[std::size_t(k)]);
-        for (std::int64_t i = 0; i + 2 <= walk.steps(); ++i, walk.step()) {
-            const int x = walk.x();
-            const int y = walk.y();
-            const std::int64_t dx = std::int64_t(x) - ix;
-            const std::int64_t dy = std::int64_t(y) - iy;
-            const std::int64_t d2 = dx * dx + dy * dy;
-            // The truncated distance is the integer square root, which the rounded square root
-            // gives exactly below 2^52; walking away from the inner point the distance never
-            // shrinks, so beyond that it only counts up.
-            if (d2 < (std::int64_t(1) << 52)) {
-                s = int(std::sqrt(double(d2)));
-            } else {
-                while ((std::int64_t(s) + 1) * (std::int64_t(s) + 1) <= d2)
-                    ++s;
-            }
-            const int p = pixelAt(buffer, width, height, x, y);
-            if (p > 0) {
-                outerX = x;
-                outerY = y;
-                if (s <= minOuter) {
-                    zeros = 0;
-                    lastAccepted = s;
-                } else if (p <= params.level) {
-                    zeros = 0;
-                } else if (s - lastAccepted > params.gapLimit) {
+        // The outer point as the number of steps and minor moves from the inner point.
+        std::int64_t outerSteps = 0;
+        std::int64_t outerMoves = 0;
+        // Points outside the image are zero pixels: before the image they only count toward the
+        // zero run, after it they cannot change the outer point, so the walk ends with the image.
+        const std::int64_t end = walk.steps() - 2;
+        std::int64_t enter = 0;
+        std::int64_t last = 0;
+        if (end >= 0 && walk.stepsInImage(width, height, enter, last) && enter <= end) {
+            const LineWalk start = walk;
+            int zeros = 0;
+            std::int64_t i = 0;
+            bool ended = false;
+            for (; i < enter; ++i, walk.step()) {
+                const std::int64_t dx = std::int64_t(walk.x()) - ix;
+                const std::int64_t dy = std::int64_t(walk.y()) - iy;
+                if (++zeros > zeroRunLimit && dx * dx + dy * dy >= farFrom) {
+                    ended = true;
                     break;
-                } else {
-                    zeros = 0;
-                    lastAccepted = s;
                 }
-            } else {
-                ++zeros;
-                if (zeros > params.zeroRunLimit && s > minOuter)
-                    break;
+            }
+            if (!ended) {
+                // Step i has made i major and `moves` minor moves, so its squared distance from the
+                // inner point is i^2 + moves^2. The last accepted pixel is kept as its step and
+                // squared distance; the truncated distances are taken only for the gap test.
+                std::int64_t moves = std::abs(std::int64_t(walk.x()) - ix)
+                    + std::abs(std::int64_t(walk.y()) - iy) - i;
+                std::int64_t accepted = 0;
+                std::int64_t acceptedD2 = 0;
+                OffsetWalk through(walk, width);
+                const std::int64_t to = std::min(end, last);
+                // Within minOuterDistance nothing ends the walk and every non-zero pixel is
+                // accepted, so of the steps certainly within it only the last non-zero one
+                // counts: it is looked for backward from the first step after them.
+                const std::int64_t within = minOuter > 2 && minOuter < (1 << 30)
+                    ? std::min(start.stepsWithin(int(minOuter) + 1, start.steps()), to + 1)
+                    : 0;
+                if (within > i + 1) {
+                    LineWalk jump = start;
+                    jump.advance(within);
+                    OffsetWalk back(jump, width);
+                    const OffsetWalk ahead = back;
+                    const std::int64_t aheadMoves = std::abs(std::int64_t(jump.x()) - ix)
+                        + std::abs(std::int64_t(jump.y()) - iy) - within;
+                    std::int64_t j = within;
+                    std::int64_t backMoves = aheadMoves;
+                    bool found = false;
+                    while (j > i) {
+                        backMoves -= back.stepBack();
+                        --j;
+                        if (buffer[back.at] > 0) {
+                            found = true;
+                            break;
+                        }
+                    }
+                    if (found) {
+                        zeros = int(within - 1 - j);
+                        accepted = j;
+                        acceptedD2 = j * j + backMoves * backMoves;
+                        outerSteps = j;
+                        outerMoves = backMoves;
+                    } else {
+                        zeros += int(within - i);
+                    }
+                    i = within;
+                    moves = aheadMoves;
+                    through = ahead;
+                }
+                for (; i <= to; ++i, moves += through.step()) {
+                    const int p = buffer[through.at];
+                    const std::int64_t d2 = i * i + moves * moves;
+                    if (p > 0) {
+                        outerSteps = i;
+                        outerMoves = moves;
+                        if (d2 < farFrom) {
+                            zeros = 0;
+                            accepted = i;
+                            acceptedD2 = d2;
+                        } else if (p <= level) {
+                            zeros = 0;
+                        } else if (i - accepted > gapFree
+                                   && integerSqrt(d2) - integerSqrt(acceptedD2) > gapLimit) {
+                            break;
+                        } else {
+                            zeros = 0;
+                            accepted = i;
+                            acceptedD2 = d2;
+                        }
+                    } else if (++zeros > zeroRunLimit && d2 >= farFrom) {
+                        break;
+                    }
+                }
             }
         }
+        int outerX = 0;
+        int outerY = 0;
+        walk.pointAt(outerSteps, outerMoves, ix, iy, outerX, outerY);
         const int outerRadius =
             truncatedDistance(std::int64_t(outerX) - cx, std::int64_t(outerY) - cy) + 1;
         ray.outerRadius = outerRadius;
-        ray.outerX = offsetCoordinate(cx, cosines[std::size_t(k)] * outerRadius);
-        ray.outerY = offsetCoordinate(cy, sines[std::size_t(k)] * outerRadius);
+        ray.outerX = offsetAlong(cx, cosines[std::size_t(k)], outerRadius);
+        ray.outerY = offsetAlong(cy, sines[std::size_t(k)], outerRadius);
         record.MaxDistance = std::max(record.MaxDistance, outerRadius);
     }
 }

@@ -78,32 +78,33 @@ void smoothLiterally(GlowContour &contour, int cx, int cy, const ContourParams &
     }
 }
 
-// The inner point of one ray as the rule states it: the walk from the centre toward the clipped
-// end, pixel by pixel (the end and the pixel before it left out), takes the first pixel inside
-// the image that is brighter than the mean level; -1 when there is none.
-int innerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int k, int meanLevel,
-                           int &innerX, int &innerY)
+// The end point of ray k from (cx, cy): at the reach w + h along the ray, clipped to the image.
+void clippedRayEnd(int w, int h, int cx, int cy, int k, int &ex, int &ey)
 {
     const double a = k * 2.0 * kPi / 360.0;
     const double reach = double(w) + double(h);
-    int ex = cx + truncToInt(std::cos(a) * reach);
-    int ey = cy + truncToInt(std::sin(a) * reach);
+    ex = cx + truncToInt(std::cos(a) * reach);
+    ey = cy + truncToInt(std::sin(a) * reach);
     clipLineToImage(cx, cy, ex, ey, w, h);
-    const int adx = std::abs(ex - cx);
-    const int ady = std::abs(ey - cy);
-    const int sx = ex < cx ? -1 : 1;
-    const int sy = ey < cy ? -1 : 1;
+}
+
+// The walk from (x0, y0) toward (x1, y1), one pixel per step along the longer axis, stopping two
+// steps before the end: visit(x, y) for each point until it returns true.
+template<class Visit>
+void plainWalk(int x0, int y0, int x1, int y1, Visit visit)
+{
+    const int adx = std::abs(x1 - x0);
+    const int ady = std::abs(y1 - y0);
+    const int sx = x1 < x0 ? -1 : 1;
+    const int sy = y1 < y0 ? -1 : 1;
     const int major = std::max(adx, ady);
     const int minor = std::min(adx, ady);
     int error = major / 2;
-    int x = cx;
-    int y = cy;
+    int x = x0;
+    int y = y0;
     for (int i = 0; i + 2 <= major; ++i) {
-        if (x >= 0 && x < w && y >= 0 && y < h && frame[std::size_t(y * w + x)] > meanLevel) {
-            innerX = x;
-            innerY = y;
-            return int(std::sqrt(double((x - cx) * (x - cx) + (y - cy) * (y - cy))));
-        }
+        if (visit(x, y))
+            return;
         if (adx >= ady)
             x += sx;
         else
@@ -117,7 +118,72 @@ int innerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int
             error += major;
         }
     }
-    return -1;
+}
+
+int plainPixel(const Frame &frame, int w, int h, int x, int y)
+{
+    return x >= 0 && x < w && y >= 0 && y < h ? frame[std::size_t(y * w + x)] : 0;
+}
+
+int plainDistance(int x0, int y0, int x1, int y1)
+{
+    const double dx = double(x1) - x0;
+    const double dy = double(y1) - y0;
+    return int(std::sqrt(dx * dx + dy * dy));
+}
+
+// The inner point of one ray as the rule states it: the walk from the centre toward the clipped
+// end, pixel by pixel (the end and the pixel before it left out), takes the first pixel inside
+// the image that is brighter than the mean level; -1 when there is none.
+int innerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int k, int meanLevel,
+                           int &innerX, int &innerY)
+{
+    int ex = 0;
+    int ey = 0;
+    clippedRayEnd(w, h, cx, cy, k, ex, ey);
+    int radius = -1;
+    plainWalk(cx, cy, ex, ey, [&](int x, int y) {
+        if (plainPixel(frame, w, h, x, y) <= meanLevel)
+            return false;
+        innerX = x;
+        innerY = y;
+        radius = plainDistance(cx, cy, x, y);
+        return true;
+    });
+    return radius;
+}
+
+// The outer radius of ray k as the rule states it: the walk from the ray's inner point toward the
+// clipped end, with the truncated distance s from the inner point taken at every pixel; a non-zero
+// pixel becomes the outer point, within minOuterDistance it is accepted, beyond it a dim one only
+// resets the zero run and a bright one more than gapLimit beyond the last accepted one ends the
+// walk; more than zeroRunLimit zero pixels in a row beyond minOuterDistance end it too.
+int outerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int k,
+                           const ContourRay &ray, const ContourParams &params)
+{
+    int ex = 0;
+    int ey = 0;
+    clippedRayEnd(w, h, cx, cy, k, ex, ey);
+    int outerX = ray.innerX;
+    int outerY = ray.innerY;
+    int zeros = 0;
+    int lastAccepted = 0;
+    plainWalk(ray.innerX, ray.innerY, ex, ey, [&](int x, int y) {
+        const int p = plainPixel(frame, w, h, x, y);
+        const int s = plainDistance(ray.innerX, ray.innerY, x, y);
+        const bool far = s > params.minOuterDistance;
+        if (p == 0)
+            return ++zeros > params.zeroRunLimit && far;
+        outerX = x;
+        outerY = y;
+        if (far && p > params.level && s - lastAccepted > params.gapLimit)
+            return true;
+        zeros = 0;
+        if (!far || p > params.level)
+            lastAccepted = s;
+        return false;
+    });
+    return plainDistance(cx, cy, outerX, outerY) + 1;
 }
 
 } // namespace
@@ -174,30 +240,61 @@ private slots:
                      qPrintable(QString::number(ray.innerRadius)));
     }
 
+    void elongatedEllipseBoundsTheInnerPointOnEveryRay_data()
+    {
+        QTest::addColumn<double>("axisA");
+        QTest::addColumn<double>("axisB");
+        QTest::addColumn<double>("theta");
+        QTest::newRow("elongated") << 90.0 << 50.0 << kPi / 6;
+        QTest::newRow("elongated, upright") << 90.0 << 50.0 << kPi / 2;
+        // A circle's bound is a whole number on every ray, up to the last bit of its cosines.
+        QTest::newRow("circle") << 74.0 << 74.0 << kPi / 6;
+        QTest::newRow("circle, tilted") << 74.0 << 74.0 << 2.1;
+        QTest::newRow("circle, tilted many turns") << 74.0 << 74.0 << 5000.3;
+        QTest::newRow("elongated, tilted many turns") << 90.0 << 50.0 << -2e6;
+        // Here a - Theta keeps only a few bits of the ray's angle.
+        QTest::newRow("elongated, tilted by a huge angle") << 90.0 << 50.0 << 1e15;
+        QTest::newRow("circle, tilted by a huge angle") << 74.0 << 74.0 << -3e13;
+    }
     void elongatedEllipseBoundsTheInnerPointOnEveryRay()
     {
         // Glow everywhere: on each ray the inner point is the first pixel of the walk at least the
         // bound away, so its radius is the bound or one more (a step is at most 1.42 pixels).
+        QFETCH(double, axisA);
+        QFETCH(double, axisB);
+        QFETCH(double, theta);
         const int w = 400;
         const int h = 400;
         const int c = 200;
         Frame frame(std::size_t(w * h), 200);
         setPixels(frame, w, 0, 0, 1, 1, 20); // keeps the mean level below the glow's
         auto record = recordCentredOn(c, c);
-        record->AxisA = 90;
-        record->AxisB = 50;
-        record->Theta = kPi / 6;
+        record->AxisA = axisA;
+        record->AxisB = axisB;
+        record->Theta = theta;
         ContourParams params;
         params.useEllipse = true;
         params.smooth = false;
         traceContour(frame.data(), w, h, *record, params);
         QCOMPARE(record->CountourSize, 360);
         for (int k = 0; k < 360; ++k) {
-            const double phi = k * 2.0 * kPi / 360.0 - kPi / 6;
-            const int bound = int(std::hypot((90 - 4) * std::cos(phi), (50 - 4) * std::sin(phi)));
+            const double phi = k * 2.0 * kPi / 360.0 - theta;
+            const double u = (axisA - 4) * std::cos(phi);
+            const double v = (axisB - 4) * std::sin(phi);
+            const int bound = int(std::sqrt(u * u + v * v));
             const int r = record->contour[std::size_t(k)].innerRadius;
             QVERIFY2(r == bound || r == bound + 1,
                      qPrintable(QString("ray %1: %2, bound %3").arg(k).arg(r).arg(bound)));
+            // Exactly: the first point of the walk at least the bound away.
+            int ex = 0;
+            int ey = 0;
+            clippedRayEnd(w, h, c, c, k, ex, ey);
+            int expected = -1;
+            plainWalk(c, c, ex, ey, [&](int x, int y) {
+                expected = plainDistance(c, c, x, y);
+                return expected >= bound;
+            });
+            QCOMPARE(r, expected);
         }
     }
 
@@ -521,6 +618,190 @@ private slots:
         }
         for (int k = 60; k <= 300; ++k)
             QVERIFY(std::abs(record->contour[std::size_t(k)].innerRadius - 300) <= 1);
+    }
+
+    void innerPointsBeyondTheNearestBrightPixel_data()
+    {
+        // The nearest bright pixel to the centre is put on one ray's walk at about `distance`;
+        // all other bright pixels lie more than 12 pixels further out, so that a search that
+        // missed it would start every walk beyond it.
+        QTest::addColumn<int>("cx");
+        QTest::addColumn<int>("cy");
+        QTest::addColumn<int>("ray");
+        QTest::addColumn<int>("distance");
+        QTest::newRow("right of the centre on its row") << 61 << 40 << 0 << 23;
+        QTest::newRow("left of the centre on its row") << 61 << 40 << 180 << 23;
+        QTest::newRow("below the centre in its column") << 61 << 40 << 90 << 23;
+        QTest::newRow("above the centre in its column") << 61 << 40 << 270 << 23;
+        QTest::newRow("down and right") << 50 << 45 << 37 << 30;
+        QTest::newRow("up and left") << 70 << 50 << 213 << 30;
+        QTest::newRow("up and right, far") << 40 << 60 << 310 << 45;
+        QTest::newRow("near the left edge") << 5 << 45 << 20 << 21;
+        QTest::newRow("near the right edge") << 116 << 45 << 160 << 21;
+        // From outside, the nearest bright pixel is the ray's first point in the image.
+        QTest::newRow("below the image") << 60 << 110 << 265 << 0;
+        QTest::newRow("above and left of the image") << -8 << -9 << 48 << 0;
+        QTest::newRow("right of the image") << 135 << 30 << 175 << 0;
+        QTest::newRow("left of the image") << -15 << 50 << 355 << 0;
+    }
+    void innerPointsBeyondTheNearestBrightPixel()
+    {
+        QFETCH(int, cx);
+        QFETCH(int, cy);
+        QFETCH(int, ray);
+        QFETCH(int, distance);
+        const int w = 121;
+        const int h = 91;
+        Frame frame(std::size_t(w * h), 0);
+        std::mt19937 rng(5);
+        for (auto &p : frame)
+            p = rng() % 40 == 0 ? std::uint8_t(200) : std::uint8_t(rng() % 3);
+        // The planted pixel: the first point of the ray's walk in the image at least `distance`
+        // away.
+        int ex = 0;
+        int ey = 0;
+        clippedRayEnd(w, h, cx, cy, ray, ex, ey);
+        int px = -1;
+        int py = -1;
+        plainWalk(cx, cy, ex, ey, [&](int x, int y) {
+            if (x < 0 || x >= w || y < 0 || y >= h || plainDistance(cx, cy, x, y) < distance)
+                return false;
+            px = x;
+            py = y;
+            return true;
+        });
+        QVERIFY(px >= 0 && px < w && py >= 0 && py < h);
+        QVERIFY(plainDistance(cx, cy, px, py) > 10);
+        const int clear = plainDistance(cx, cy, px, py) + 12;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                std::uint8_t &p = frame[std::size_t(y * w + x)];
+                if (p == 200 && (x - cx) * (x - cx) + (y - cy) * (y - cy) <= clear * clear)
+                    p = 1;
+            }
+        }
+        frame[std::size_t(py * w + px)] = 200;
+        Histogram histogram;
+        computeHistogram(frame.data(), w, h, histogram);
+        const int mean = histogramMeanLevel(histogram);
+        QVERIFY(mean < 200);
+
+        auto record = recordCentredOn(cx, cy);
+        ContourParams params;
+        params.smooth = false;
+        traceContour(frame.data(), w, h, *record, params);
+        QCOMPARE(record->CountourSize, 360);
+        const ContourRay &plantedRay = record->contour[std::size_t(ray)];
+        QCOMPARE(plantedRay.innerX, px);
+        QCOMPARE(plantedRay.innerY, py);
+        for (int k = 0; k < kContourRays; ++k) {
+            int x = 0;
+            int y = 0;
+            const int radius = innerRadiusByPlainWalk(frame, w, h, cx, cy, k, mean, x, y);
+            if (radius <= 10)
+                continue;
+            const ContourRay &r = record->contour[std::size_t(k)];
+            QVERIFY2(r.innerRadius == radius && r.innerX == x && r.innerY == y,
+                     qPrintable(QString("ray %1: %2, expected %3")
+                                        .arg(k)
+                                        .arg(r.innerRadius)
+                                        .arg(radius)));
+        }
+    }
+
+    void outerPointsFromAnyInnerPoint_data()
+    {
+        QTest::addColumn<int>("cx");
+        QTest::addColumn<int>("cy");
+        QTest::addColumn<int>("gapLimit");
+        QTest::addColumn<int>("zeroRunLimit");
+        QTest::addColumn<int>("minOuterDistance");
+        QTest::addColumn<bool>("entering"); // some walks enter the image from outside
+        QTest::newRow("inside") << 61 << 40 << 3 << 3 << 25 << false;
+        QTest::newRow("inside, no gap allowed") << 61 << 40 << 0 << 3 << 25 << false;
+        QTest::newRow("inside, gap limits 1 and 2") << 50 << 50 << 1 << 2 << 6 << false;
+        QTest::newRow("inside, gap limit 2") << 70 << 30 << 2 << 1 << 10 << false;
+        QTest::newRow("inside, wide gaps") << 61 << 40 << 7 << 5 << 4 << false;
+        QTest::newRow("inside, negative limits") << 61 << 40 << -1 << -1 << -1 << false;
+        QTest::newRow("on the last row and column") << 120 << 90 << 3 << 3 << 25 << false;
+        QTest::newRow("below and left of it") << -30 << 131 << 3 << 3 << 25 << true;
+        QTest::newRow("below and left of it, short limits") << -30 << 131 << 1 << 0 << 0 << true;
+        QTest::newRow("left of the image") << -40 << 45 << 3 << 1 << 12 << true;
+        // The zero run goes on from the points outside into the image.
+        QTest::newRow("left of the image, zero runs from outside")
+            << -40 << 45 << 3 << 3 << 0 << true;
+        QTest::newRow("left of the image, zero runs of 2 from outside")
+            << -40 << 45 << 3 << 2 << 0 << true;
+    }
+    void outerPointsFromAnyInnerPoint()
+    {
+        // Glow with dim stretches and zero runs of every length; the outer radius of every ray,
+        // after the first trace and after a second one with an ellipse bound, is compared with
+        // the plain walk from the ray's inner point, including inner points outside the image.
+        QFETCH(int, cx);
+        QFETCH(int, cy);
+        QFETCH(int, gapLimit);
+        QFETCH(int, zeroRunLimit);
+        QFETCH(int, minOuterDistance);
+        QFETCH(bool, entering);
+        const int w = 121;
+        const int h = 91;
+        Frame frame(std::size_t(w * h), 0);
+        std::mt19937 rng(23);
+        for (auto &p : frame) {
+            const unsigned kind = rng() % 10;
+            if (kind < 4)
+                p = 0;
+            else if (kind < 6)
+                p = std::uint8_t(1 + rng() % 30); // dim glow
+            else
+                p = std::uint8_t(31 + rng() % 200);
+        }
+        // A dark finger round the centre, so that the inner radii lie above 10.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < 14 * 14)
+                    frame[std::size_t(y * w + x)] = 0;
+        int enteringWalks = 0;
+        for (bool useEllipse : { false, true }) {
+            auto record = recordCentredOn(cx, cy);
+            record->AxisA = 0.2 * w;
+            record->AxisB = 0.15 * h;
+            record->Theta = 2.1;
+            ContourParams params;
+            params.gapLimit = gapLimit;
+            params.zeroRunLimit = zeroRunLimit;
+            params.minOuterDistance = minOuterDistance;
+            params.useEllipse = useEllipse;
+            traceContour(frame.data(), w, h, *record, params);
+            QCOMPARE(record->CountourSize, 360);
+            int maxDistance = 0;
+            for (int k = 0; k < kContourRays; ++k) {
+                const ContourRay &ray = record->contour[std::size_t(k)];
+                if (ray.innerX < 0 || ray.innerX >= w || ray.innerY < 0 || ray.innerY >= h) {
+                    int ex = 0;
+                    int ey = 0;
+                    clippedRayEnd(w, h, cx, cy, k, ex, ey);
+                    bool entersImage = false;
+                    plainWalk(ray.innerX, ray.innerY, ex, ey, [&](int x, int y) {
+                        entersImage = x >= 0 && x < w && y >= 0 && y < h;
+                        return entersImage;
+                    });
+                    enteringWalks += entersImage ? 1 : 0;
+                }
+                const int radius = outerRadiusByPlainWalk(frame, w, h, cx, cy, k, ray, params);
+                QVERIFY2(ray.outerRadius == radius,
+                         qPrintable(QString("ellipse %1, ray %2: %3, expected %4")
+                                            .arg(useEllipse)
+                                            .arg(k)
+                                            .arg(ray.outerRadius)
+                                            .arg(radius)));
+                maxDistance = std::max(maxDistance, radius);
+            }
+            QCOMPARE(record->MaxDistance, maxDistance);
+        }
+        if (entering)
+            QVERIFY2(enteringWalks > 0, "no walk enters the image from outside");
     }
 
     void outerPass_data()
