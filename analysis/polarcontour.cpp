@@ -28,17 +28,6 @@ inline int truncatedDistance(std::int64_t dx, std::int64_t dy)
     return truncToInt(std::sqrt(double(dx * dx + dy * dy)));
 }
 
-// The largest q >= 0 with q * q <= v, for v >= 0, exact at any size.
-inline std::int64_t integerSqrt(std::int64_t v)
-{
-    std::int64_t r = std::int64_t(std::sqrt(double(v)));
-    while (r > 0 && r * r > v)
-        --r;
-    while ((r + 1) * (r + 1) <= v)
-        ++r;
-    return r;
-}
-
 // The most steps of a walk after which its truncated distance from the start cannot have grown by
 // more than gapLimit: n steps move at most n * sqrt(2), and trunc(d + g) = trunc(d) + g for whole
 // g, so every n with 2 n^2 <= g^2 qualifies. -1 for a negative limit, which even the start point
