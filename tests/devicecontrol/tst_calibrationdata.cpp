@@ -1,4 +1,5 @@
 #include "app/appconfig.h"
+#include "freshconfig.h"
 #include "devicecontrol/calibrationdata.h"
 
 #include <QtTest>
@@ -9,16 +10,11 @@ class tst_CalibrationData : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString configPath() const { return m_dir.filePath(QStringLiteral("config.ini")); }
+    FreshConfig m_config;
 
 private slots:
-    void init()
-    {
-        QFile::remove(configPath());
-        AppConfig::instance()->load(configPath());
-    }
-    void cleanup() { AppConfig::destroyInstance(); }
+    void init() { m_config.load(); }
+    void cleanup() { m_config.drop(); }
 
     void defaults_data()
     {
@@ -83,11 +79,11 @@ private slots:
                                       "c=configparser.ConfigParser(); c.optionxform=str; c.read(sys.argv[1])\n"
                                       "g=c['calibration_LUMIVEX3_0A1B']\n"
                                       "print(g['targetArea'], g['errorcode'], g['delayTime'])"),
-                       configPath() });
+                       m_config.path() });
         QVERIFY(python.waitForFinished(30000));
         QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("12000 0 1000"));
 
-        AppConfig::instance()->load(configPath());
+        AppConfig::instance()->load(m_config.path());
         data.applyMap({ { QStringLiteral("targetArea"), 11111 } });
         data.load(DeviceType::LUMIVEX3, QStringLiteral("0A1B"), QStringLiteral("calibration"));
         QCOMPARE(data.intValue("targetArea"), 12000);

@@ -1,6 +1,7 @@
 #include "../web/localservice.h"
 
 #include "app/appconfig.h"
+#include "freshconfig.h"
 #include "app/checksums.h"
 #include "web/contentsourcemanager.h"
 #include "data/datafile.h"
@@ -14,16 +15,11 @@ class tst_Calibrator : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString configPath() const { return m_dir.filePath(QStringLiteral("config.ini")); }
+    FreshConfig m_config;
 
 private slots:
-    void init()
-    {
-        QFile::remove(configPath());
-        AppConfig::instance()->load(configPath());
-    }
-    void cleanup() { AppConfig::destroyInstance(); }
+    void init() { m_config.load(); }
+    void cleanup() { m_config.drop(); }
 
     void result_data()
     {
@@ -62,7 +58,7 @@ private slots:
         QCOMPARE(Calibrator::multiplier(QStringLiteral("0A1B")), 2.0);
         QCOMPARE(Calibrator::multiplier(QStringLiteral("0A1C")), 1.0);
         AppConfig::destroyInstance();
-        AppConfig::instance()->load(configPath());
+        AppConfig::instance()->load(m_config.path());
         QCOMPARE(Calibrator::multiplier(QStringLiteral("0A1B")), 2.0);
         QCOMPARE(AppConfig::instance()->int64Value(QStringLiteral("calibration/dateOffline_0A1B")),
                  qint64(1700000000));

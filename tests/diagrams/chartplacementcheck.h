@@ -8,13 +8,16 @@
 #include <QString>
 #include <QWidget>
 
-// Without a legend the placed widget is the chart itself and no legend is attached; with one it is
+// The chart expands both ways. Without a legend the placed widget is the chart itself and no legend is attached; with one it is
 // a splitter holding the chart first and the attached legend's panel second. Returns what is wrong,
 // empty when the placement is right; `splitter` receives the splitter (null without a legend).
 inline QString chartPlacementFault(QWidget *placed, QWidget *chart, LegendWidget *legend,
                                    bool withLegend, QSplitter **splitter)
 {
     *splitter = nullptr;
+    if (chart->sizePolicy().horizontalPolicy() != QSizePolicy::Expanding
+        || chart->sizePolicy().verticalPolicy() != QSizePolicy::Expanding)
+        return QStringLiteral("the chart does not expand both ways");
     if (!withLegend) {
         if (placed != chart)
             return QStringLiteral("the chart alone is not the placed widget");

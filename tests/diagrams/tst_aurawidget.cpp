@@ -575,8 +575,6 @@ private slots:
         QVERIFY(inner);
         QCOMPARE(inner->spacing(), 4);
         QCOMPARE(inner->contentsMargins(), QMargins());
-        QCOMPARE(chart->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-        QCOMPARE(chart->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
         QWidget *placed = inner->itemAt(0)->widget();
         QSplitter *splitter = nullptr;
         const QString fault =

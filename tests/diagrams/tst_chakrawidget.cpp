@@ -421,8 +421,6 @@ void TestChakraWidget::builder()
     layout->addWidget(new QLabel("above"));
     ChakraWidget *chart = createChakraWidget(&container, withLegend, false);
     QCOMPARE(layout->count(), 2);
-    QCOMPARE(chart->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(chart->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     QWidget *placed = layout->itemAt(1)->widget();
     QSplitter *splitter = nullptr;
     const QString fault =

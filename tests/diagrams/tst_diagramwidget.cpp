@@ -178,8 +178,6 @@ private slots:
         DiagramWidget *widget = createDiagramWidget(reserve, &container, withLegend, layoutIndex);
         QCOMPARE(widget->showParams(), !reserve);
         QCOMPARE(widget->drawing()->scaleMax(), reserve ? 10 : 3);
-        QCOMPARE(widget->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-        QCOMPARE(widget->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
         QCOMPARE(layout->count(), 3);
         QWidget *placed = layout->itemAt(expectedIndex)->widget();
         QSplitter *splitter = nullptr;

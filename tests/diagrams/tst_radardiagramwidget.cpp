@@ -389,8 +389,6 @@ void TestRadarDiagramWidget::builder()
     layout->addWidget(new QLabel("above"));
     RadarDiagramWidget *chart = createRadarDiagramWidget(&container, withLegend);
     QCOMPARE(layout->count(), 2);
-    QCOMPARE(chart->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(chart->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     QWidget *placed = layout->itemAt(1)->widget();
     QSplitter *splitter = nullptr;
     const QString fault =
