@@ -24,7 +24,9 @@ struct Vertex
 // v >> 16 rounding toward minus infinity, also for negative v.
 std::int64_t floorShift16(std::int64_t v)
 {
-    return v >= 0 ? v >> 16 : -((-v + 65535) >> 16);
+    // For negative v, ~v = -v - 1 is not negative: the form compilers turn into one arithmetic
+    // shift.
+    return v >= 0 ? v >> 16 : ~(~v >> 16);
 }
 
 // The rows from firstRow to lastRow between two edges in 16.16 fixed point: the left edge from
@@ -44,9 +46,8 @@ void fillPart(int firstRow, int lastRow, int left0, int left1, int right0, int r
     const int start = std::max(firstRow, 0);
     std::int64_t left = std::int64_t(left0) * 65536 + leftStep * (start - firstRow);
     std::int64_t right = std::int64_t(right0) * 65536 + rightStep * (start - firstRow);
-    for (int y = start; y <= lastRow; ++y, left += leftStep, right += rightStep) {
-        if (y > height - 1)
-            break;
+    const int endRow = std::min(lastRow, height - 1);
+    for (int y = start; y <= endRow; ++y, left += leftStep, right += rightStep) {
         std::int64_t from;
         std::int64_t to;
         if (inside) {
@@ -471,13 +472,13 @@ public:
         m_innerBefore[std::size_t(lastWord + 1 - m_firstWord)] = count;
     }
 
-    // The number of lit pixels of columns from..to and their sum.
-    void lit(int from, int to, int &count, std::uint32_t &sum) const
+    // The packed totals (see packedSum) of the taken columns before column c (from <= c <= to + 1).
+    // A column that starts a block reads nothing of it.
+    std::uint64_t before(int c) const
     {
-        // The counts and sums of the columns from..to, each field on its own: neither borrows.
-        const std::uint64_t totals = totalsBefore(to + 1) - totalsBefore(from);
-        count = packedCount(totals);
-        sum = packedSum(totals);
+        const int start = c & ~15;
+        return m_totalsBefore[std::size_t((c >> 4) - m_firstBlock)]
+            + blockHeadTotals(m_row + start, c - start, start + 16 <= m_width);
     }
     int inner(int from, int to) const
     {
@@ -485,14 +486,6 @@ public:
     }
 
 private:
-    // The totals of the taken columns before column c (from <= c <= to + 1). A column that starts
-    // a word or block reads nothing of it.
-    std::uint64_t totalsBefore(int c) const
-    {
-        const int start = c & ~15;
-        return m_totalsBefore[std::size_t((c >> 4) - m_firstBlock)]
-            + blockHeadTotals(m_row + start, c - start, start + 16 <= m_width);
-    }
     int innerBefore(int column) const
     {
         const int c = std::clamp(column, m_innerFrom, m_innerTo + 1);
@@ -514,6 +507,33 @@ private:
     int m_firstBlock = 0;
 };
 
+// The rows of the image that lie whole within the triangle when it is the half plane above or
+// below the centre row (apex 2 h above or below (cx, cy), base from cx - 2 w to cx + 2 w), with
+// the centre inside the image: then the triangle's edges pass more than a pixel beyond both ends
+// of every row it reaches, so its spans are the whole rows 0..cy or cy..h - 1.
+bool wholeRowsOf(const Triangle &t, int width, int height, int &firstRow, int &lastRow)
+{
+    const std::int64_t cx = t.b.x;
+    const std::int64_t cy = t.a.y;
+    // The edges' slopes and rounding keep the bound only up to this size.
+    constexpr int kLargest = 32767;
+    if (width > kLargest || height > kLargest || cx < 0 || cx >= width || cy < 0 || cy >= height
+        || t.c.y != cy || t.a.x != cx - 2 * std::int64_t(width)
+        || t.c.x != cx + 2 * std::int64_t(width))
+        return false;
+    if (t.b.y == cy - 2 * std::int64_t(height)) {
+        firstRow = 0;
+        lastRow = int(cy);
+        return true;
+    }
+    if (t.b.y == cy + 2 * std::int64_t(height)) {
+        firstRow = int(cy);
+        lastRow = height - 1;
+        return true;
+    }
+    return false;
+}
+
 // Sectors whose pixels are counted together: a pixel reached by several of them counts for the
 // first. The spans of each row lie together, in the order of the sectors.
 class SectorGroup
@@ -525,7 +545,16 @@ public:
         , m_area(m_sectors.size(), 0)
         , m_intensity(m_sectors.size(), 0)
         , m_inner(m_sectors.size(), 0)
+        , m_width(width)
     {
+        // The image halves cover whole rows: their rows are kept, not their spans.
+        m_wholeRows.resize(triangles.size());
+        m_whole = !triangles.empty();
+        for (std::size_t k = 0; k < triangles.size() && m_whole; ++k)
+            m_whole = wholeRowsOf(triangles[k], width, height, m_wholeRows[k].first,
+                                  m_wholeRows[k].second);
+        if (m_whole)
+            return;
         // The triangles are taken around the fan by the direction of their middle, from -x over
         // -y (atan2's order), so that the spans of a row mostly lie in the order of their
         // columns: rising above the centre, falling below it.
@@ -542,12 +571,17 @@ public:
         m_capacity = 2 * int(triangles.size());
         m_spans.reset(new OwnedSpan[std::size_t(height) * std::size_t(m_capacity)]);
         m_count.assign(std::size_t(height), 0);
+        // Through local pointers: the spans' stores cannot then change where they go.
+        OwnedSpan *const spans = m_spans.get();
+        int *const rowCount = m_count.data();
+        const std::size_t capacity = std::size_t(m_capacity);
         for (const auto &entry : fanOrder) {
             const int k = entry.second;
             const Triangle &t = triangles[std::size_t(k)];
-            auto add = [&](int y, int x, int count) {
-                m_spans[std::size_t(y) * std::size_t(m_capacity)
-                        + std::size_t(m_count[std::size_t(y)]++)] = { y, x, x + count - 1, k };
+            auto add = [spans, rowCount, capacity, k](int y, int x, int count) {
+                spans[std::size_t(y) * capacity + std::size_t(rowCount[y]++)] = { y, x,
+                                                                                  x + count - 1,
+                                                                                  k };
             };
             fillTriangleSpans(t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, width, height, add);
         }
@@ -556,6 +590,16 @@ public:
     // The columns that the spans of row y reach; false when none.
     bool rowRange(int y, int &from, int &to) const
     {
+        if (m_whole) {
+            for (const auto &rows : m_wholeRows) {
+                if (rows.first <= y && y <= rows.second) {
+                    from = 0;
+                    to = m_width - 1;
+                    return true;
+                }
+            }
+            return false;
+        }
         const int first = y * m_capacity;
         const int last = first + m_count[std::size_t(y)];
         if (first == last)
@@ -570,6 +614,16 @@ public:
     // Counts the pixels of row y from its totals.
     void countRow(int y, const RowTotals &totals)
     {
+        if (m_whole) {
+            // A row that several reach counts for the first.
+            for (std::size_t k = 0; k < m_wholeRows.size(); ++k) {
+                if (m_wholeRows[k].first <= y && y <= m_wholeRows[k].second) {
+                    countColumns(int(k), 0, m_width - 1, totals);
+                    return;
+                }
+            }
+            return;
+        }
         const int first = y * m_capacity;
         const int last = first + m_count[std::size_t(y)];
         if (first == last)
@@ -658,6 +712,9 @@ private:
                 return false;
         }
         int start = spanAt(0).from;
+        // The totals before each piece's first column: where a piece starts right after the
+        // previous one, its end's totals serve again.
+        std::uint64_t before = totals.before(start);
         for (int i = 0; i < n; ++i) {
             const OwnedSpan &a = spanAt(i);
             int end = a.to;
@@ -672,21 +729,30 @@ private:
                         end = b.from - 1;
                 }
             }
-            countColumns(a.owner, start, end, totals);
+            const std::uint64_t through = totals.before(end + 1);
+            addCounts(a.owner, start, end, through - before, totals);
+            if (i + 1 < n)
+                before = nextStart == end + 1 ? through : totals.before(nextStart);
             start = nextStart;
         }
         return true;
     }
 
-    void countColumns(int owner, int from, int to, const RowTotals &totals)
+    [[gnu::always_inline]] void countColumns(int owner, int from, int to, const RowTotals &totals)
     {
-        int count = 0;
-        std::uint32_t sum = 0;
-        totals.lit(from, to, count, sum);
+        addCounts(owner, from, to, totals.before(to + 1) - totals.before(from), totals);
+    }
+
+    // Adds the packed totals of columns from..to and their pixels within the inner contour.
+    [[gnu::always_inline]] void addCounts(int owner, int from, int to, std::uint64_t lit,
+                                          const RowTotals &totals)
+    {
+        // The counts and sums, each field on its own: neither borrows.
+        const int count = packedCount(lit);
         if (count == 0)
             return;
         m_area[std::size_t(owner)] += count;
-        m_intensity[std::size_t(owner)] += sum;
+        m_intensity[std::size_t(owner)] += packedSum(lit);
         m_inner[std::size_t(owner)] += totals.inner(from, to);
     }
 
@@ -698,6 +764,9 @@ private:
     int m_capacity = 0;
     std::vector<int> m_count;
     std::vector<int> m_cuts;
+    int m_width;
+    bool m_whole = false; // every sector covers whole rows, m_wholeRows
+    std::vector<std::pair<int, int>> m_wholeRows; // first and last row per sector
 };
 
 // Counts the lit pixels of the groups' sectors in one sweep over the rows. Whether a pixel lies
@@ -720,10 +789,7 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
             continue;
         const std::uint8_t *row = ctx.buffer + std::size_t(y) * std::size_t(ctx.width);
         totals.take(row, from, to);
-        int litCount = 0;
-        std::uint32_t litSum = 0;
-        totals.lit(from, to, litCount, litSum);
-        if (litCount == 0)
+        if (packedCount(totals.before(to + 1) - totals.before(from)) == 0)
             continue;
 
         // Within the longest inner radius, columns reachLo..reachHi; within the distance that is
@@ -765,6 +831,41 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
                     : 0;
                 std::uint64_t result = certainBits;
                 std::uint64_t tested = inReach & ~certainBits;
+                // Where the whole word lies within the quadrant table on one side of the centre,
+                // each pixel's pair comes straight from the table, the side known.
+                const std::int64_t wordStart = std::int64_t(w) * 64;
+                if (pairRow && tested != 0) {
+                    const std::int64_t dy2 = dy * dy;
+                    if (wordStart >= cx && wordStart + 63 - cx < kQuadrantSize) {
+                        const std::uint8_t *pairs = pairRow + (wordStart - cx);
+                        std::uint64_t undecided = 0;
+                        for (std::uint64_t bits = tested; bits != 0; bits &= bits - 1) {
+                            const int bit = lowestSetBit(bits);
+                            const std::int64_t mean2 = meansRight[pairs[bit]];
+                            const std::int64_t d2 =
+                                (wordStart - cx + bit) * (wordStart - cx + bit) + dy2;
+                            if (mean2 == kUndecided)
+                                undecided |= std::uint64_t(1) << bit;
+                            else if (d2 <= mean2)
+                                result |= std::uint64_t(1) << bit;
+                        }
+                        tested = undecided;
+                    } else if (wordStart + 63 < cx && cx - wordStart < kQuadrantSize) {
+                        const std::uint8_t *pairs = pairRow + (cx - wordStart);
+                        std::uint64_t undecided = 0;
+                        for (std::uint64_t bits = tested; bits != 0; bits &= bits - 1) {
+                            const int bit = lowestSetBit(bits);
+                            const std::int64_t mean2 = meansLeft[*(pairs - bit)];
+                            const std::int64_t d2 =
+                                (cx - wordStart - bit) * (cx - wordStart - bit) + dy2;
+                            if (mean2 == kUndecided)
+                                undecided |= std::uint64_t(1) << bit;
+                            else if (d2 <= mean2)
+                                result |= std::uint64_t(1) << bit;
+                        }
+                        tested = undecided;
+                    }
+                }
                 while (tested != 0) {
                     const int bit = lowestSetBit(tested);
                     tested &= tested - 1;

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -46,6 +47,34 @@ std::unique_ptr<GlowAnalysis> uprightRecord(double cx, double cy)
     return record;
 }
 
+// A frame of random levels, about darkShare / 256 of its pixels dark.
+std::vector<std::uint8_t> scatteredFrame(int w, int h, unsigned seed, int darkShare)
+{
+    std::mt19937 engine(seed);
+    std::uniform_int_distribution<int> level(0, 255);
+    std::vector<std::uint8_t> frame(std::size_t(w * h));
+    for (std::uint8_t &pixel : frame)
+        pixel = std::uint8_t(level(engine) < darkShare ? 0 : level(engine));
+    return frame;
+}
+
+// An upright record at (cx, cy) whose traced inner radii run up from `radius` by one per ray and
+// fall back every `period` rays.
+std::unique_ptr<GlowAnalysis> jaggedRecord(double cx, double cy, double maxDistance, int radius,
+                                           int period)
+{
+    auto record = uprightRecord(cx, cy);
+    record->MaxDistance = maxDistance;
+    record->CountourSize = kContourRays;
+    for (int k = 0; k < kContourRays; ++k) {
+        ContourRay &ray = record->contour[std::size_t(k)];
+        ray.angle = rayDirections().angle[std::size_t(k)];
+        ray.innerRadius = radius + k % period;
+        ray.outerRadius = ray.innerRadius + 10;
+    }
+    return record;
+}
+
 // The counts of each sector of the list, pixel by pixel: each lit pixel of its triangle's spans
 // that no earlier sector took, tested against the inner contour one by one.
 struct PlainCounts
@@ -54,6 +83,26 @@ struct PlainCounts
     int intensity = 0;
     int inner = 0;
 };
+// Adds the lit pixels of the triangle's spans that are not yet taken, and takes them.
+void countTrianglePixels(PlainCounts &c, const std::vector<std::uint8_t> &frame, int w, int h,
+                         std::vector<std::uint8_t> &taken, const GlowAnalysis &record, int cx,
+                         int cy, const std::array<int, 6> &corners)
+{
+    fillTriangle(corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], w, h,
+                 [&](int y, int x, int count) {
+                     for (int i = x; i < x + count; ++i) {
+                         const std::size_t at = std::size_t(y * w + i);
+                         if (frame[at] == 0 || taken[at])
+                             continue;
+                         taken[at] = 1;
+                         ++c.area;
+                         c.intensity += frame[at];
+                         c.inner += insideContourByAngle(record.contour, record.CountourSize, cx,
+                                                         cy, i, y, true);
+                     }
+                 });
+}
+
 std::vector<PlainCounts> plainSectorCounts(const std::vector<std::uint8_t> &frame, int w, int h,
                                            const GlowAnalysis &record, bool statistics)
 {
@@ -68,20 +117,9 @@ std::vector<PlainCounts> plainSectorCounts(const std::vector<std::uint8_t> &fram
         const double halfCos = std::abs(std::cos((e - s) / 2));
         const double leg = halfCos > 1e-6 ? reach / halfCos : reach;
         PlainCounts c;
-        fillTriangle(cx, cy, cx + int(std::cos(s) * leg), cy + int(leg * std::sin(s)),
-                     cx + int(leg * std::cos(e)), cy + int(leg * std::sin(e)), w, h,
-                     [&](int y, int x, int count) {
-                         for (int i = x; i < x + count; ++i) {
-                             const std::size_t at = std::size_t(y * w + i);
-                             if (frame[at] == 0 || taken[at])
-                                 continue;
-                             taken[at] = 1;
-                             ++c.area;
-                             c.intensity += frame[at];
-                             c.inner += insideContourByAngle(record.contour, record.CountourSize,
-                                                             cx, cy, i, y, true);
-                         }
-                     });
+        countTrianglePixels(c, frame, w, h, taken, record, cx, cy,
+                            { cx, cy, cx + int(std::cos(s) * leg), cy + int(leg * std::sin(s)),
+                              cx + int(leg * std::cos(e)), cy + int(leg * std::sin(e)) });
         counts.push_back(c);
     }
     return counts;
@@ -256,6 +294,55 @@ private slots:
         QCOMPARE(record->SectorTop.Intencity, 3 * 31 * w);
     }
 
+    // The image halves against a pixel-by-pixel count of their triangles' spans (the upper half
+    // first, sharing the taken pixels with the lower one): the centre inside, on the first and
+    // the last row and column, and beyond each side of the image, where the triangles no longer
+    // reach over whole rows or over any.
+    void halvesMatchAPixelByPixelCount_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPointF>("centre");
+        QTest::newRow("centre inside") << QSize(37, 23) << QPointF(18.7, 11.2);
+        QTest::newRow("first row and column") << QSize(37, 23) << QPointF(0.5, 0.5);
+        QTest::newRow("last row and column") << QSize(37, 23) << QPointF(36.9, 22.9);
+        QTest::newRow("one pixel") << QSize(1, 1) << QPointF(0.5, 0.5);
+        QTest::newRow("one column") << QSize(1, 40) << QPointF(0.5, 13.5);
+        QTest::newRow("just right of the image") << QSize(37, 23) << QPointF(37.5, 11.2);
+        QTest::newRow("far right of the image") << QSize(37, 23) << QPointF(111.5, 11.2);
+        QTest::newRow("far left of the image") << QSize(37, 23) << QPointF(-74.5, 5.5);
+        QTest::newRow("far above the image") << QSize(37, 23) << QPointF(18.5, -69.5);
+        QTest::newRow("far below the image") << QSize(37, 23) << QPointF(18.5, 69.5);
+        QTest::newRow("just below the image") << QSize(37, 23) << QPointF(18.5, 23.5);
+    }
+    void halvesMatchAPixelByPixelCount()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QPointF, centre);
+        const int w = size.width();
+        const int h = size.height();
+        const std::vector<std::uint8_t> frame =
+            scatteredFrame(w, h, static_cast<unsigned>(w * 1000 + h), 60);
+        auto record = jaggedRecord(centre.x(), centre.y(), 10, 4, 7);
+        record->sectors = SectorLayout(3).sectors();
+        computeSectors(frame.data(), w, h, *record, false);
+
+        const int cx = int(centre.x());
+        const int cy = int(centre.y());
+        std::vector<std::uint8_t> taken(frame.size(), 0);
+        PlainCounts halves[2];
+        for (int side = 0; side < 2; ++side) {
+            const int apexY = side == 0 ? cy - 2 * h : cy + 2 * h;
+            countTrianglePixels(halves[side], frame, w, h, taken, *record, cx, cy,
+                                { cx - 2 * w, cy, cx, apexY, cx + 2 * w, cy });
+        }
+        QCOMPARE(record->SectorTop.Area, halves[0].area);
+        QCOMPARE(record->SectorTop.Intencity, halves[0].intensity);
+        QCOMPARE(record->SectorTop.InnerNoiseArea, halves[0].inner);
+        QCOMPARE(record->SectorBottom.Area, halves[1].area);
+        QCOMPARE(record->SectorBottom.Intencity, halves[1].intensity);
+        QCOMPARE(record->SectorBottom.InnerNoiseArea, halves[1].inner);
+    }
+
     void invalidEllipseOrEmptyListMeasuresNothing()
     {
         const std::vector<std::uint8_t> frame(100 * 100, 50);
@@ -410,20 +497,8 @@ private slots:
         QFETCH(int, width);
         const int w = width;
         const int h = 23;
-        std::mt19937 engine(static_cast<unsigned>(w));
-        std::uniform_int_distribution<int> level(0, 255);
-        std::vector<std::uint8_t> frame(std::size_t(w * h));
-        for (std::uint8_t &pixel : frame)
-            pixel = std::uint8_t(level(engine) < 80 ? 0 : level(engine));
-        auto record = uprightRecord(w / 2 + 0.5, h / 2 + 0.5);
-        record->MaxDistance = w + h;
-        record->CountourSize = kContourRays;
-        for (int k = 0; k < kContourRays; ++k) {
-            ContourRay &ray = record->contour[std::size_t(k)];
-            ray.angle = rayDirections().angle[std::size_t(k)];
-            ray.innerRadius = 3 + k % 5;
-            ray.outerRadius = ray.innerRadius + 10;
-        }
+        const std::vector<std::uint8_t> frame = scatteredFrame(w, h, static_cast<unsigned>(w), 80);
+        auto record = jaggedRecord(w / 2 + 0.5, h / 2 + 0.5, w + h, 3, 5);
         SectorLayout layout;
         layout.setEqualSectors(16);
         record->stat = layout.sectors();
@@ -455,6 +530,8 @@ private slots:
         QTest::newRow("tilted ring finger") << 3 << 4.1 << QPointF(7.5, -4.2) << 4u << true;
         QTest::newRow("centre near the left edge") << 6 << 0.0 << QPointF(-120, 10) << 5u << true;
         QTest::newRow("centre past a corner") << 9 << 1.0 << QPointF(150, 120) << 6u << false;
+        // No finger: sectors with gaps between them, so that a row's pieces do not join.
+        QTest::newRow("sectors apart") << -1 << 3 * kPi / 2 << QPointF(0, 0) << 7u << true;
     }
     void countsMatchAPixelByPixelCount()
     {
@@ -478,6 +555,12 @@ private slots:
         record->CY += centreShift.y();
         record->Theta = theta;
         SectorLayout layout(finger);
+        if (finger < 0) {
+            layout.addSector(20, 50, "apart 1");
+            layout.addSector(120, 140, "apart 2");
+            layout.addSector(200, 260, "apart 3");
+            layout.addSector(300, 301, "apart 4");
+        }
         layout.addSector(10, 100, "overlap");
         record->sectors = layout.sectors();
         computeSectors(frame.data(), w, h, *record, false);
