@@ -441,7 +441,7 @@ public:
     explicit RowTotals(int width)
         : m_width(width)
         , m_innerBefore(std::size_t((width + 63) / 64 + 2), 0)
-        , m_totalsBefore(std::size_t(width / 16 + 2), 0)
+        , m_totalsBefore(std::size_t(2 * (width / 16 + 2)), 0)
     { }
 
     // The pixels of columns from..to of the row.
@@ -477,7 +477,8 @@ public:
     std::uint64_t before(int c) const
     {
         const int start = c & ~15;
-        return m_totalsBefore[std::size_t((c >> 4) - m_firstBlock)]
+        const std::size_t block = std::size_t((c >> 4) - m_firstBlock);
+        return m_totalsBefore[2 * block] + m_totalsBefore[2 * block + 1]
             + blockHeadTotals(m_row + start, c - start, start + 16 <= m_width);
     }
     int inner(int from, int to) const

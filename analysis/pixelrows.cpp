@@ -56,13 +56,16 @@ std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
 void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint64_t *running)
 {
     running[0] = 0;
+    running[1] = 0;
 #if defined(__SSE2__)
-    __m128i total = _mm_setzero_si128();
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i total = zero;
     for (int b = 0; b < blocks; ++b) {
-        total = _mm_add_epi64(
-            total,
-            packedTotals(_mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + b * 16))));
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(running + b + 1), total);
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + b * 16));
+        const __m128i counts = _mm_slli_epi64(_mm_sad_epu8(_mm_min_epu8(v, one), zero), 32);
+        total = _mm_add_epi64(total, _mm_or_si128(_mm_sad_epu8(v, zero), counts));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(running + 2 * b + 2), total);
     }
 #else
     std::uint64_t total = 0;
@@ -71,7 +74,8 @@ void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint64_t *r
             const std::uint8_t pixel = pixels[b * 16 + k];
             total += pixel + (std::uint64_t(pixel != 0) << 32);
         }
-        running[b + 1] = total;
+        running[2 * b + 2] = total;
+        running[2 * b + 3] = 0;
     }
 #endif
 }

@@ -23,8 +23,9 @@ inline int packedCount(std::uint64_t totals)
     return int(totals >> 32);
 }
 
-// Running totals of `blocks` blocks of 16 pixels from `pixels` on, packed: running[0] = 0, and
-// running[i + 1] adds those of block i.
+// Running totals of `blocks` blocks of 16 pixels from `pixels` on, packed, in two parts (of the
+// first and of the last eight pixels of the blocks) so that no step adds the two: the totals
+// before block i are running[2 i] + running[2 i + 1] (0 for i = 0).
 void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint64_t *running);
 
 // Sets the bits of the non-zero pixels of row columns from..to (0 <= from <= to < width) and clears
@@ -99,9 +100,8 @@ inline int lowestSetBit(std::uint64_t word)
 inline __m128i packedTotals(__m128i v)
 {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i ones = _mm_set1_epi8(1);
     // Per half: the sum in the low 32 bits, the count of non-zero bytes in the high 32 bits.
-    const __m128i nonZero = _mm_andnot_si128(_mm_cmpeq_epi8(v, zero), ones);
+    const __m128i nonZero = _mm_min_epu8(v, _mm_set1_epi8(1));
     const __m128i halves =
         _mm_add_epi64(_mm_sad_epu8(v, zero), _mm_slli_epi64(_mm_sad_epu8(nonZero, zero), 32));
     return _mm_add_epi64(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(1, 0, 3, 2)));
