@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -38,6 +39,9 @@ void fillPart(int firstRow, int lastRow, int left0, int left1, int right0, int r
     const int rows = lastRow - firstRow;
     if (rows <= 0)
         return;
+    // A copy of a small span function lives in registers: the spans it writes cannot change it.
+    using Local = std::conditional_t<std::is_trivially_copyable_v<Span>, Span, Span &>;
+    Local spanOf = span;
     const bool inside = std::min({ left0, left1, right0, right1 }) >= 0
         && std::max({ left0, left1, right0, right1 }) <= width - 1;
     const std::int64_t leftStep = (std::int64_t(left1 - left0) * 65536) / rows;
@@ -64,7 +68,7 @@ void fillPart(int firstRow, int lastRow, int left0, int left1, int right0, int r
         from = std::max<std::int64_t>(0, from);
         to = std::min<std::int64_t>(width - 1, to);
         if (from <= to)
-            span(y, int(from), int(to - from + 1));
+            spanOf(y, int(from), int(to - from + 1));
     }
 }
 
@@ -426,7 +430,6 @@ constexpr std::int64_t kUndecided = std::numeric_limits<std::int64_t>::min();
 // A row span of a sector's triangle; `owner` is the sector's place in its group.
 struct OwnedSpan
 {
-    int y;
     int from;
     int to;
     int owner;
@@ -580,8 +583,7 @@ public:
             const int k = entry.second;
             const Triangle &t = triangles[std::size_t(k)];
             auto add = [spans, rowCount, capacity, k](int y, int x, int count) {
-                spans[std::size_t(y) * capacity + std::size_t(rowCount[y]++)] = { y, x,
-                                                                                  x + count - 1,
+                spans[std::size_t(y) * capacity + std::size_t(rowCount[y]++)] = { x, x + count - 1,
                                                                                   k };
             };
             fillTriangleSpans(t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, width, height, add);
