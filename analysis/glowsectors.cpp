@@ -447,13 +447,27 @@ public:
         , m_totalsBefore(std::size_t(2 * (width / 16 + 2)), 0)
     { }
 
-    // The pixels of columns from..to of the row.
-    void take(const std::uint8_t *row, int from, int to)
+    // The pixels of columns from..to of the row, and as bits those of litFrom..litTo (within
+    // from..to; none when litFrom > litTo): bit k of litBlocks[b] is column 16 b + k, the other
+    // blocks left as they were.
+    void take(const std::uint8_t *row, int from, int to, int litFrom, int litTo,
+              std::uint16_t *litBlocks)
     {
         m_row = row;
         m_firstBlock = from >> 4;
-        blockRunningTotals(row + m_firstBlock * 16, ((to + 1) >> 4) - m_firstBlock,
-                           m_totalsBefore.data());
+        const int wholeBlocks = ((to + 1) >> 4) - m_firstBlock;
+        const bool anyLit = litFrom <= litTo;
+        blockRunningTotals(row + m_firstBlock * 16, wholeBlocks, m_totalsBefore.data(),
+                           anyLit ? (litFrom >> 4) - m_firstBlock : 0,
+                           anyLit ? (litTo >> 4) - m_firstBlock : -1, litBlocks + m_firstBlock);
+        // The block past the whole ones, where it holds columns of litFrom..litTo.
+        const int tail = m_firstBlock + wholeBlocks;
+        if (anyLit && litTo >= tail * 16) {
+            unsigned bits = 0;
+            for (int c = std::max(litFrom, tail * 16); c <= litTo; ++c)
+                bits |= unsigned(row[c] != 0) << (c - tail * 16);
+            litBlocks[tail] = std::uint16_t(bits);
+        }
         m_anyInner = false;
     }
 
@@ -778,7 +792,8 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
                        std::vector<SectorGroup *> groups)
 {
     const int words = (ctx.width + 63) / 64 + 1;
-    std::vector<std::uint64_t> lit(std::size_t(words), 0);
+    std::vector<std::uint16_t> litBits(std::size_t(words) * 4, 0); // per block of sixteen
+    std::uint16_t *litBlocks = litBits.data();
     std::vector<std::uint64_t> inner(std::size_t(words), 0);
     RowTotals totals(ctx.width);
     const std::int64_t cx = ctx.centreX;
@@ -790,20 +805,25 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
             any |= group->rowRange(y, from, to);
         if (!any)
             continue;
-        const std::uint8_t *row = ctx.buffer + std::size_t(y) * std::size_t(ctx.width);
-        totals.take(row, from, to);
-        if (packedCount(totals.before(to + 1) - totals.before(from)) == 0)
-            continue;
-
         // Within the longest inner radius, columns reachLo..reachHi; within the distance that is
         // inside in every direction, certainLo..certainHi; the pixels between are tested.
         const std::int64_t dy = std::int64_t(y) - ctx.centreY;
-        std::uint64_t anyInner = 0;
         const std::int64_t reachRoom = ctx.innerReach2 - dy * dy;
+        std::int64_t reachLo = 0;
+        std::int64_t reachHi = -1;
         if (reachRoom >= 0) {
             const std::int64_t reach = integerSqrt(reachRoom);
-            const std::int64_t reachLo = std::max<std::int64_t>(cx - reach, from);
-            const std::int64_t reachHi = std::min<std::int64_t>(cx + reach, to);
+            reachLo = std::max<std::int64_t>(cx - reach, from);
+            reachHi = std::min<std::int64_t>(cx + reach, to);
+        }
+        // The lit pixels as bits where the inner contour can reach come with the row's totals.
+        const std::uint8_t *row = ctx.buffer + std::size_t(y) * std::size_t(ctx.width);
+        totals.take(row, from, to, int(reachLo), int(reachHi), litBlocks);
+        if (packedCount(totals.before(to + 1) - totals.before(from)) == 0)
+            continue;
+
+        std::uint64_t anyInner = 0;
+        if (reachRoom >= 0) {
             const std::int64_t certainRoom = std::min(ctx.innerCertain2, ctx.innerReach2) - dy * dy;
             std::int64_t certainLo = reachHi + 1; // empty unless set below
             std::int64_t certainHi = reachHi;
@@ -819,14 +839,16 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
                 : nullptr;
             const std::int64_t *meansRight = ctx.quadrantMean2[dy > 0 ? 0 : 2].data();
             const std::int64_t *meansLeft = ctx.quadrantMean2[dy > 0 ? 1 : 3].data();
-            // The lit pixels as bits, where the inner contour can reach.
             const int firstWord = int(reachLo >> 6);
             const int lastWord = int(reachHi >> 6);
-            if (reachLo <= reachHi)
-                litPixelBits(row, ctx.width, int(reachLo), int(reachHi), lit.data());
             for (int w = firstWord; w <= lastWord && reachLo <= reachHi; ++w) {
                 inner[std::size_t(w)] = 0;
-                const std::uint64_t inReach = lit[std::size_t(w)];
+                // Blocks of the word outside the reach hold other rows' bits.
+                const std::uint16_t *blocks = litBlocks + 4 * w;
+                const std::uint64_t inReach =
+                    (blocks[0] | std::uint64_t(blocks[1]) << 16 | std::uint64_t(blocks[2]) << 32
+                     | std::uint64_t(blocks[3]) << 48)
+                    & wordRangeMask(w, int(reachLo), int(reachHi));
                 if (inReach == 0)
                     continue;
                 const std::uint64_t certainBits = certainLo <= certainHi

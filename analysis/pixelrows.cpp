@@ -24,12 +24,6 @@ inline std::uint32_t byteSum(std::uint64_t word)
     return std::uint32_t((pairs * 0x0001000100010001ull) >> 48);
 }
 
-// Bits 0..count - 1 (0 <= count <= 64).
-inline std::uint64_t lowBitsOf(int count)
-{
-    return count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
-}
-
 } // namespace
 
 std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
@@ -53,54 +47,50 @@ std::uint32_t pixelSum(const std::uint8_t *pixels, int length)
     return sum;
 }
 
-void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint64_t *running)
+void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint64_t *running,
+                        int litFirst, int litLast, std::uint16_t *lit)
 {
+#if defined(__SSE2__)
     running[0] = 0;
     running[1] = 0;
-#if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi8(1);
     __m128i total = zero;
-    for (int b = 0; b < blocks; ++b) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + b * 16));
+    const auto add = [&](int b, __m128i v) {
         const __m128i counts = _mm_slli_epi64(_mm_sad_epu8(_mm_min_epu8(v, one), zero), 32);
         total = _mm_add_epi64(total, _mm_or_si128(_mm_sad_epu8(v, zero), counts));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(running + 2 * b + 2), total);
+    };
+    const auto load = [pixels](int b) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + b * 16));
+    };
+    const int litStart = std::max(0, std::min(litFirst, blocks));
+    const int litEnd = std::max(litStart, std::min(litLast + 1, blocks));
+    int b = 0;
+    for (; b < litStart; ++b)
+        add(b, load(b));
+    for (; b < litEnd; ++b) {
+        const __m128i v = load(b);
+        lit[b] = std::uint16_t(~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))));
+        add(b, v);
     }
+    for (; b < blocks; ++b)
+        add(b, load(b));
 #else
     std::uint64_t total = 0;
+    running[0] = 0;
+    running[1] = 0;
     for (int b = 0; b < blocks; ++b) {
+        unsigned bits = 0;
         for (int k = 0; k < 16; ++k) {
             const std::uint8_t pixel = pixels[b * 16 + k];
             total += pixel + (std::uint64_t(pixel != 0) << 32);
+            bits |= unsigned(pixel != 0) << k;
         }
         running[2 * b + 2] = total;
         running[2 * b + 3] = 0;
+        if (litFirst <= b && b <= litLast)
+            lit[b] = std::uint16_t(bits);
     }
 #endif
-}
-
-void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uint64_t *bits)
-{
-    const int firstWord = from >> 6;
-    const int lastWord = to >> 6;
-    for (int w = firstWord; w <= lastWord; ++w) {
-        const std::uint8_t *p = row + w * 64;
-        const int columns = std::min(64, width - w * 64);
-        std::uint64_t word = 0;
-        int c = 0;
-#if defined(__SSE2__)
-        // The dark pixels of the blocks of sixteen, then the lit ones.
-        const __m128i zero = _mm_setzero_si128();
-        std::uint64_t dark = 0;
-        for (; c + 16 <= columns; c += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + c));
-            dark |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)))) << c;
-        }
-        word = ~dark & lowBitsOf(c);
-#endif
-        for (; c < columns; ++c)
-            word |= std::uint64_t(p[c] != 0) << c;
-        bits[w] = word & wordRangeMask(w, from, to);
-    }
 }

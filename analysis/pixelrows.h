@@ -25,12 +25,11 @@ inline int packedCount(std::uint64_t totals)
 
 // Running totals of `blocks` blocks of 16 pixels from `pixels` on, packed, in two parts (of the
 // first and of the last eight pixels of the blocks) so that no step adds the two: the totals
-// before block i are running[2 i] + running[2 i + 1] (0 for i = 0).
-void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint64_t *running);
-
-// Sets the bits of the non-zero pixels of row columns from..to (0 <= from <= to < width) and clears
-// the other bits of the words that hold them: words from / 64 .. to / 64 of `bits` are written.
-void litPixelBits(const std::uint8_t *row, int width, int from, int to, std::uint64_t *bits);
+// before block i are running[2 i] + running[2 i + 1] (0 for i = 0). On the way, the lit pixels
+// of blocks litFirst..litLast (none when litFirst > litLast) as bits: bit k of lit[b] is pixel
+// 16 b + k.
+void blockRunningTotals(const std::uint8_t *pixels, int blocks, std::uint64_t *running,
+                        int litFirst = 0, int litLast = -1, std::uint16_t *lit = nullptr);
 
 inline int bitCount(std::uint64_t word)
 {
