@@ -468,8 +468,12 @@ public:
                 bits |= unsigned(row[c] != 0) << (c - tail * 16);
             litBlocks[tail] = std::uint16_t(bits);
         }
+        m_all = before(to + 1) - before(from);
         m_anyInner = false;
     }
+
+    // The packed totals of all the taken columns.
+    std::uint64_t all() const { return m_all; }
 
     // The pixels within the inner contour as bits over columns from..to (words from / 64 ..
     // to / 64), when any is set; the row has none outside these columns.
@@ -517,6 +521,7 @@ private:
     std::vector<int> m_innerBefore;
     std::vector<std::uint64_t> m_totalsBefore; // packed, see packedSum
     const std::uint8_t *m_row = nullptr;
+    std::uint64_t m_all = 0;
     const std::uint64_t *m_inner = nullptr;
     bool m_anyInner = false;
     int m_firstWord = 0;
@@ -635,7 +640,8 @@ public:
             // A row that several reach counts for the first.
             for (std::size_t k = 0; k < m_wholeRows.size(); ++k) {
                 if (m_wholeRows[k].first <= y && y <= m_wholeRows[k].second) {
-                    countColumns(int(k), 0, m_width - 1, totals);
+                    // Whole rows are the row's taken columns.
+                    addCounts(int(k), 0, m_width - 1, totals.all(), totals);
                     return;
                 }
             }
@@ -819,7 +825,7 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
         // The lit pixels as bits where the inner contour can reach come with the row's totals.
         const std::uint8_t *row = ctx.buffer + std::size_t(y) * std::size_t(ctx.width);
         totals.take(row, from, to, int(reachLo), int(reachHi), litBlocks);
-        if (packedCount(totals.before(to + 1) - totals.before(from)) == 0)
+        if (packedCount(totals.all()) == 0)
             continue;
 
         std::uint64_t anyInner = 0;
