@@ -1,5 +1,6 @@
 #include "analysis/glowsectors.h"
 
+#include "analysis/contourmeasures.h"
 #include "analysis/inifile.h"
 #include "analysis/numerichelpers.h"
 #include "analysis/pixelrows.h"
@@ -216,46 +217,17 @@ bool directionBounds(const GlowContour &contour, int rays, std::array<double, 16
     return true;
 }
 
-void measureContourRange(SectorResult &sector, const GlowAnalysis &record, double start, double end,
-                         int cx, int cy)
+void measureContourRange(SectorResult &sector, const ContourMeasures &measures, double start,
+                         double end, int cx, int cy)
 {
     int first = -1;
     int last = -1;
-    const int n = std::clamp(record.CountourSize, 0, kContourRays);
-    sectorRayRange(record.contour, n, start, end, first, last);
+    measures.sectorRays(start, end, first, last);
     if (first < 0)
         return;
-    // The range's inner and outer points and radii, once for all the measures; room for the
-    // whole contour with its first ray again, and the centre after the points.
-    std::array<int, kContourRays + 2> innerX;
-    std::array<int, kContourRays + 2> innerY;
-    std::array<int, kContourRays + 2> outerX;
-    std::array<int, kContourRays + 2> outerY;
-    std::array<int, kContourRays + 2> innerRadii;
-    std::array<int, kContourRays + 2> outerRadii;
-    const int lastIndex = first < last ? last : last + n;
-    int count = 0;
-    for (int i = first; i <= lastIndex; ++i, ++count) {
-        const ContourRay &ray = record.contour[std::size_t(i < n ? i : i - n)];
-        innerX[std::size_t(count)] = ray.innerX;
-        innerY[std::size_t(count)] = ray.innerY;
-        outerX[std::size_t(count)] = ray.outerX;
-        outerY[std::size_t(count)] = ray.outerY;
-        innerRadii[std::size_t(count)] = ray.innerRadius;
-        outerRadii[std::size_t(count)] = ray.outerRadius;
-    }
-    innerX[std::size_t(count)] = outerX[std::size_t(count)] = cx;
-    innerY[std::size_t(count)] = outerY[std::size_t(count)] = cy;
     sector.StartContourIndex = first;
     sector.EndContourIndex = last;
-    sector.InnerArea = polygonArea(innerX.data(), innerY.data(), count + 1);
-    sector.InnerContourLength = closedPolylineLength(innerX.data(), innerY.data(), count);
-    sector.OuterContourLength = closedPolylineLength(outerX.data(), outerY.data(), count);
-    sector.OuterContourArea = polygonArea(outerX.data(), outerY.data(), count + 1);
-    sector.InnerContourRadius = meanOfInts(innerRadii.data(), count);
-    sector.OuterContourRadius = meanOfInts(outerRadii.data(), count);
-    sector.OuterFormCoeff = formCoefficient(sector.OuterContourLength, sector.OuterContourArea);
-    sector.CoeffEntropy = entropyCoefficient(sector.OuterContourLength, sector.InnerContourLength);
+    setContourMeasures(sector, measures.range(first, last, true, cx, cy));
 }
 
 struct Triangle
@@ -268,7 +240,7 @@ struct Triangle
 // The contour measures of the sector, and the triangle that holds its pixels. halfSide 0: the
 // sector's own triangle; -1 or +1: the image half above or below the centre row.
 Triangle prepareSector(SectorResult &sector, const GlowAnalysis &record, const SectorContext &ctx,
-                       int halfSide)
+                       const ContourMeasures &measures, int halfSide)
 {
     const double s = record.Theta + sector.StartAngle;
     const double e = record.Theta + sector.EndAngle;
@@ -276,7 +248,7 @@ Triangle prepareSector(SectorResult &sector, const GlowAnalysis &record, const S
     const double leg = halfCos > 1e-6 ? ctx.reach / halfCos : ctx.reach;
     const int cx = ctx.centreX;
     const int cy = ctx.centreY;
-    measureContourRange(sector, record, s, e, cx, cy);
+    measureContourRange(sector, measures, s, e, cx, cy);
     if (halfSide != 0)
         return { { cx - 2 * ctx.width, cy },
                  { cx, cy + 2 * ctx.height * halfSide },
@@ -813,6 +785,15 @@ void fillTriangle(int x0, int y0, int x1, int y1, int x2, int y2, int width, int
 void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
                     bool statistics)
 {
+    if (record.AxisA < 0.0 || record.AxisB < 0.0 || (statistics ? record.stat : record.sectors).empty())
+        return;
+    computeSectors(buffer, width, height, record, statistics,
+                   ContourMeasures(record.contour, record.CountourSize));
+}
+
+void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
+                    bool statistics, const ContourMeasures &measures)
+{
     if (record.AxisA < 0.0 || record.AxisB < 0.0)
         return;
     std::vector<SectorResult> &list = statistics ? record.stat : record.sectors;
@@ -896,14 +877,14 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
     std::vector<SectorResult *> sectors;
     std::vector<Triangle> triangles;
     for (SectorResult &sector : list) {
-        triangles.push_back(prepareSector(sector, record, ctx, 0));
+        triangles.push_back(prepareSector(sector, record, ctx, measures, 0));
         sectors.push_back(&sector);
     }
     std::vector<SectorResult *> halves;
     std::vector<Triangle> halfTriangles;
     if (!statistics) {
-        halfTriangles.push_back(prepareSector(record.SectorTop, record, ctx, -1));
-        halfTriangles.push_back(prepareSector(record.SectorBottom, record, ctx, +1));
+        halfTriangles.push_back(prepareSector(record.SectorTop, record, ctx, measures, -1));
+        halfTriangles.push_back(prepareSector(record.SectorBottom, record, ctx, measures, +1));
         halves = { &record.SectorTop, &record.SectorBottom };
     }
     if (hasImage) {

@@ -97,6 +97,11 @@ int polygonArea(const int *xs, const int *ys, int n)
         const int j = i + 1 < n ? i + 1 : 0;
         s += std::int64_t(xs[i]) * ys[j] - std::int64_t(xs[j]) * ys[i];
     }
+    return areaOfShoelaceSum(s);
+}
+
+int areaOfShoelaceSum(std::int64_t s)
+{
     const std::int64_t area = s / 2;
     const std::int64_t magnitude = area < 0 ? -area : area;
     return int(std::min<std::int64_t>(magnitude, std::numeric_limits<int>::max()));
@@ -122,6 +127,19 @@ const StepLengths &shortStepLengths()
     return lengths;
 }
 
+inline double stepLength(const StepLengths &shortSteps, int x0, int y0, int x1, int y1)
+{
+    const std::int64_t dx = std::int64_t(x1) - x0;
+    const std::int64_t dy = std::int64_t(y1) - y0;
+    const std::uint64_t ax = std::uint64_t(dx < 0 ? -dx : dx);
+    const std::uint64_t ay = std::uint64_t(dy < 0 ? -dy : dy);
+    if (ax < kShortStep && ay < kShortStep)
+        return shortSteps[ax][ay];
+    const double fx = double(dx);
+    const double fy = double(dy);
+    return std::sqrt(fx * fx + fy * fy);
+}
+
 } // namespace
 
 double closedPolylineLength(const int *xs, const int *ys, int n)
@@ -132,19 +150,23 @@ double closedPolylineLength(const int *xs, const int *ys, int n)
     double length = 0.0;
     for (int i = 0; i < n; ++i) {
         const int j = i + 1 < n ? i + 1 : 0;
-        const std::int64_t dx = std::int64_t(xs[j]) - xs[i];
-        const std::int64_t dy = std::int64_t(ys[j]) - ys[i];
-        const std::uint64_t ax = std::uint64_t(dx < 0 ? -dx : dx);
-        const std::uint64_t ay = std::uint64_t(dy < 0 ? -dy : dy);
-        if (ax < kShortStep && ay < kShortStep) {
-            length += shortSteps[ax][ay];
-        } else {
-            const double fx = double(dx);
-            const double fy = double(dy);
-            length += std::sqrt(fx * fx + fy * fy);
-        }
+        length += stepLength(shortSteps, xs[i], ys[i], xs[j], ys[j]);
     }
     return length;
+}
+
+void closedPolylineSteps(const int *xs, const int *ys, int n, double *lengths)
+{
+    const StepLengths &shortSteps = shortStepLengths();
+    for (int i = 0; i < n; ++i) {
+        const int j = i + 1 < n ? i + 1 : 0;
+        lengths[i] = stepLength(shortSteps, xs[i], ys[i], xs[j], ys[j]);
+    }
+}
+
+double polylineStepLength(int x0, int y0, int x1, int y1)
+{
+    return stepLength(shortStepLengths(), x0, y0, x1, y1);
 }
 
 double normalizeAngle(double angle)
@@ -335,9 +357,7 @@ int ellipseSectorArea(double a, double b, double start, double end, double step)
     const std::int64_t s = std::abs(a) < kIntRange && std::abs(b) < kIntRange
             ? shoelace([](double v) { return int(v); })
             : shoelace([](double v) { return truncToInt(v); });
-    const std::int64_t area = s / 2;
-    const std::int64_t magnitude = area < 0 ? -area : area;
-    return int(std::min<std::int64_t>(magnitude, std::numeric_limits<int>::max()));
+    return areaOfShoelaceSum(s);
 }
 
 bool pointInAxisEllipse(int x, int y, int cx, int cy, int a, int b)
