@@ -31,6 +31,8 @@ public:
     ContourMeasures(const GlowContour &contour, int rayCount);
 
     int rayCount() const { return m_rays; }
+    // Whether the contour has all its rays at the traced directions (ray k at k * 2 pi / 360).
+    bool traced() const { return m_traced; }
 
     // The rays of the angular sector from startAngle to endAngle, as sectorRayRange gives them.
     void sectorRays(double startAngle, double endAngle, int &first, int &last) const;
