@@ -227,15 +227,37 @@ struct Triangle
     Vertex c;
 };
 
+// A sector bound's direction. Neighbouring sectors share a bound (one's end is the next one's
+// start, or its start the next one's end), so the bounds of the sector before are kept for the
+// next one.
+struct Bound
+{
+    double angle = std::numeric_limits<double>::quiet_NaN();
+    double cosine = 0.0;
+    double sine = 0.0;
+};
+using SectorBounds = std::array<Bound, 2>;
+
+Bound boundOf(double angle, const SectorBounds &before)
+{
+    for (const Bound &b : before) {
+        if (std::memcmp(&b.angle, &angle, sizeof angle) == 0)
+            return b;
+    }
+    Bound b;
+    b.angle = angle;
+    ::sincos(angle, &b.sine, &b.cosine);
+    return b;
+}
+
 // The contour measures of the sector, and the triangle that holds its pixels. halfSide 0: the
-// sector's own triangle; -1 or +1: the image half above or below the centre row.
+// sector's own triangle, whose bounds replace those in `bounds`; -1 or +1: the image half above
+// or below the centre row.
 Triangle prepareSector(SectorResult &sector, const GlowAnalysis &record, const SectorContext &ctx,
-                       const ContourMeasures &measures, int halfSide)
+                       const ContourMeasures &measures, int halfSide, SectorBounds &bounds)
 {
     const double s = record.Theta + sector.StartAngle;
     const double e = record.Theta + sector.EndAngle;
-    const double halfCos = std::abs(std::cos((e - s) / 2.0));
-    const double leg = halfCos > 1e-6 ? ctx.reach / halfCos : ctx.reach;
     const int cx = ctx.centreX;
     const int cy = ctx.centreY;
     measureContourRange(sector, measures, s, e, cx, cy);
@@ -243,9 +265,14 @@ Triangle prepareSector(SectorResult &sector, const GlowAnalysis &record, const S
         return { { cx - 2 * ctx.width, cy },
                  { cx, cy + 2 * ctx.height * halfSide },
                  { cx + 2 * ctx.width, cy } };
+    const double halfCos = std::abs(std::cos((e - s) / 2.0));
+    const double leg = halfCos > 1e-6 ? ctx.reach / halfCos : ctx.reach;
+    const Bound start = boundOf(s, bounds);
+    const Bound end = boundOf(e, bounds);
+    bounds = { start, end };
     return { { cx, cy },
-             { cx + truncToInt(std::cos(s) * leg), cy + truncToInt(leg * std::sin(s)) },
-             { cx + truncToInt(leg * std::cos(e)), cy + truncToInt(leg * std::sin(e)) } };
+             { cx + truncToInt(start.cosine * leg), cy + truncToInt(leg * start.sine) },
+             { cx + truncToInt(leg * end.cosine), cy + truncToInt(leg * end.sine) } };
 }
 
 // The measures that follow from the counts.
@@ -871,15 +898,18 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
 
     std::vector<SectorResult *> sectors;
     std::vector<Triangle> triangles;
+    sectors.reserve(list.size());
+    triangles.reserve(list.size());
+    SectorBounds bounds;
     for (SectorResult &sector : list) {
-        triangles.push_back(prepareSector(sector, record, ctx, measures, 0));
+        triangles.push_back(prepareSector(sector, record, ctx, measures, 0, bounds));
         sectors.push_back(&sector);
     }
     std::vector<SectorResult *> halves;
     std::vector<Triangle> halfTriangles;
     if (!statistics) {
-        halfTriangles.push_back(prepareSector(record.SectorTop, record, ctx, measures, -1));
-        halfTriangles.push_back(prepareSector(record.SectorBottom, record, ctx, measures, +1));
+        halfTriangles = { prepareSector(record.SectorTop, record, ctx, measures, -1, bounds),
+                          prepareSector(record.SectorBottom, record, ctx, measures, +1, bounds) };
         halves = { &record.SectorTop, &record.SectorBottom };
     }
     if (hasImage) {
