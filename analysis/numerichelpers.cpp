@@ -308,9 +308,24 @@ const ArcDirections &arcDirections(double start, double end, double step, ArcDir
     constexpr std::size_t kKeptArcs = 64;
     constexpr double kKeptPoints = 4096;
     thread_local std::vector<ArcDirections> kept;
-    for (const ArcDirections &arc : kept) {
-        if (arc.start == start && arc.end == end && arc.step == step)
-            return arc;
+    // The sectors ask for their arcs in the same order every frame, each arc for two ellipses:
+    // the arc found last and the one kept after it are looked at first.
+    thread_local std::size_t lastFound = 0;
+    const auto matches = [&](std::size_t i) {
+        const ArcDirections &arc = kept[i];
+        return arc.start == start && arc.end == end && arc.step == step;
+    };
+    for (std::size_t i : { lastFound, lastFound + 1 }) {
+        if (i < kept.size() && matches(i)) {
+            lastFound = i;
+            return kept[i];
+        }
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (matches(i)) {
+            lastFound = i;
+            return kept[i];
+        }
     }
     ArcDirections arc { start, end, step, {}, {} };
     computeArcDirections(arc);
@@ -321,7 +336,43 @@ const ArcDirections &arcDirections(double start, double end, double step, ArcDir
     if (kept.size() >= kKeptArcs)
         kept.clear();
     kept.push_back(std::move(arc));
+    lastFound = kept.size() - 1;
     return kept.back();
+}
+
+// The shoelace sum of the arc's points (trunc(a cos t), trunc(b sin t)) and the centre in
+// doubles, for axes below 2^20 and fewer than 4096 points: every product then lies below 2^40
+// and every partial sum below 2^53, so each operation is exact, the sum is the integer one in any
+// order, and two running sums can share the work.
+constexpr double kExactAxis = 1048576.0;
+constexpr std::size_t kExactPoints = 4096;
+
+std::int64_t exactShoelace(double a, double b, const ArcDirections &arc)
+{
+    const std::size_t n = arc.cosine.size();
+    const double *cosine = arc.cosine.data();
+    const double *sine = arc.sine.data();
+    double even = 0.0;
+    double odd = 0.0;
+    double previousX = 0.0; // the centre closes the polygon
+    double previousY = 0.0;
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+        const double x0 = double(int(a * cosine[i]));
+        const double y0 = double(int(b * sine[i]));
+        const double x1 = double(int(a * cosine[i + 1]));
+        const double y1 = double(int(b * sine[i + 1]));
+        even += previousX * y0 - x0 * previousY;
+        odd += x0 * y1 - x1 * y0;
+        previousX = x1;
+        previousY = y1;
+    }
+    if (i < n) {
+        const double x = double(int(a * cosine[i]));
+        const double y = double(int(b * sine[i]));
+        even += previousX * y - x * previousY;
+    }
+    return std::int64_t(even + odd);
 }
 
 } // namespace
@@ -336,8 +387,10 @@ int ellipseSectorArea(double a, double b, double start, double end, double step)
         end += kTwoPi;
     ArcDirections uncached;
     const ArcDirections &arc = arcDirections(start, end, step, uncached);
-    // The shoelace sum over the arc's points and the centre, one point after the other.
     const std::size_t n = arc.cosine.size();
+    if (std::abs(a) < kExactAxis && std::abs(b) < kExactAxis && n < kExactPoints)
+        return areaOfShoelaceSum(exactShoelace(a, b, arc));
+    // The shoelace sum over the arc's points and the centre, one point after the other.
     const auto shoelace = [&](auto toInt) {
         std::int64_t sum = 0;
         std::int64_t previousX = 0; // the centre closes the polygon
