@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -53,11 +54,18 @@ void computeEnergy(const std::uint8_t *buffer, int width, int height, GlowAnalys
         intensities[i] = record.stat[i].MidIntencity;
     }
     std::array<double, kContourRays> radii;
-    for (int i = 0; i < n; ++i)
-        radii[std::size_t(i)] = record.contour[std::size_t(i)].innerRadius;
+    std::int64_t radiusSum = 0;
+    for (int i = 0; i < n; ++i) {
+        const int radius = record.contour[std::size_t(i)].innerRadius;
+        radii[std::size_t(i)] = radius;
+        radiusSum += radius;
+    }
     record.VarS = coefficientOfVariation(areas.data(), kStatisticsSectors);
     record.VarI = coefficientOfVariation(intensities.data(), kStatisticsSectors);
-    record.VarR = coefficientOfVariation(radii.data(), n);
+    // Whole radii sum to the same value in doubles as in integers, so the mean needs no second
+    // pass of additions.
+    const double meanRadius = n > 0 ? double(radiusSum) / n : 0.0;
+    record.VarR = percentOfReference(meanRadius, stdDevAround(radii.data(), n, meanRadius));
 
     setContourMeasures(record, n > 0 ? measures.range(0, n - 1, false, 0, 0)
                                      : ContourMeasures::Range());
