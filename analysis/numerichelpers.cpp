@@ -157,11 +157,12 @@ double closedPolylineLength(const int *xs, const int *ys, int n)
 
 void closedPolylineSteps(const int *xs, const int *ys, int n, double *lengths)
 {
+    if (n <= 0)
+        return;
     const StepLengths &shortSteps = shortStepLengths();
-    for (int i = 0; i < n; ++i) {
-        const int j = i + 1 < n ? i + 1 : 0;
-        lengths[i] = stepLength(shortSteps, xs[i], ys[i], xs[j], ys[j]);
-    }
+    for (int i = 0; i + 1 < n; ++i)
+        lengths[i] = stepLength(shortSteps, xs[i], ys[i], xs[i + 1], ys[i + 1]);
+    lengths[n - 1] = stepLength(shortSteps, xs[n - 1], ys[n - 1], xs[0], ys[0]);
 }
 
 double polylineStepLength(int x0, int y0, int x1, int y1)
