@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -647,6 +648,11 @@ void eraseCircle(std::uint8_t *buffer, int width, int height, int centreX, int c
     if (width <= 0 || height <= 0)
         return;
     const std::int64_t r2 = std::int64_t(radius) * radius;
+    // A row keeps all its pixels when the one farthest from the centre column stays (its square
+    // is known below 2^62).
+    const std::int64_t farX = std::max(std::abs(std::int64_t(centreX)),
+                                       std::abs(std::int64_t(centreX) - (width - 1)));
+    const std::int64_t farX2 = farX < (std::int64_t(1) << 31) ? farX * farX : -1;
     for (int y = 0; y < height; ++y) {
         std::uint8_t *row = buffer + std::size_t(y) * std::size_t(width);
         const std::int64_t dy = std::int64_t(centreY) - y;
@@ -655,6 +661,8 @@ void eraseCircle(std::uint8_t *buffer, int width, int height, int centreX, int c
             clearPixels(row, std::size_t(width), levels);
             continue;
         }
+        if (farX2 >= 0 && farX2 < room)
+            continue;
         // The largest |dx| with dx^2 <= room - 1, in exact integers.
         std::int64_t reach = std::int64_t(std::sqrt(double(room - 1)));
         while (reach * reach > room - 1)

@@ -1,5 +1,6 @@
 #include "analysis/glowenergy.h"
 
+#include "analysis/contourmeasures.h"
 #include "analysis/devicecalibration.h"
 #include "analysis/glowsectors.h"
 #include "analysis/histogram.h"
@@ -8,53 +9,66 @@
 #include "analysis/sectorlayout.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace {
 
+constexpr int kStatisticsSectors = 16;
+
 // Sample standard deviation in percent of the mean; 100 when the mean is (nearly) 0.
-double coefficientOfVariation(const std::vector<double> &values)
+double coefficientOfVariation(const double *values, int n)
 {
     double stdDev = 0.0;
     double mean = 0.0;
-    meanAndSampleStdDev(values.data(), int(values.size()), stdDev, mean);
+    meanAndSampleStdDev(values, n, stdDev, mean);
     return percentOfReference(mean, stdDev);
+}
+
+// The equal statistics sectors, laid out once.
+const std::vector<SectorResult> &statisticsSectors()
+{
+    static const std::vector<SectorResult> sectors = [] {
+        SectorLayout layout;
+        layout.setEqualSectors(kStatisticsSectors);
+        return layout.sectors();
+    }();
+    return sectors;
 }
 
 } // namespace
 
 void computeEnergy(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record)
 {
-    SectorLayout statistics;
-    statistics.setEqualSectors(16);
-    record.stat = statistics.sectors();
-    computeSectors(buffer, width, height, record, true);
-
-    std::vector<double> areas;
-    std::vector<double> intensities;
-    for (const SectorResult &s : record.stat) {
-        areas.push_back(s.Area);
-        intensities.push_back(s.MidIntencity);
-    }
+    record.stat = statisticsSectors();
+    // The statistics sectors and the whole contour take their contour measures from one set-up.
     const int n = std::clamp(record.CountourSize, 0, kContourRays);
-    std::vector<double> radii;
-    for (int i = 0; i < n; ++i)
-        radii.push_back(record.contour[std::size_t(i)].innerRadius);
-    record.VarS = coefficientOfVariation(areas);
-    record.VarI = coefficientOfVariation(intensities);
-    record.VarR = coefficientOfVariation(radii);
+    const ContourMeasures measures(record.contour, n);
+    computeSectors(buffer, width, height, record, true, measures);
 
-    const GlowContour &c = record.contour;
-    const bool any = n > 0;
-    record.OuterContourLength = any ? contourRangeLength(c, n, 0, n - 1, false) : 0.0;
-    record.InnerContourLength = any ? contourRangeLength(c, n, 0, n - 1, true) : 0.0;
-    record.OuterContourArea = any ? contourRangeArea(c, n, 0, n - 1, 0, 0, false, false) : 0;
-    record.InnerArea = any ? contourRangeArea(c, n, 0, n - 1, 0, 0, true, false) : 0.0;
-    record.InnerContourRadius = any ? contourRangeMeanRadius(c, n, 0, n - 1, true) : 0.0;
-    record.OuterContourRadius = any ? contourRangeMeanRadius(c, n, 0, n - 1, false) : 0.0;
+    std::array<double, kStatisticsSectors> areas;
+    std::array<double, kStatisticsSectors> intensities;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        areas[i] = record.stat[i].Area;
+        intensities[i] = record.stat[i].MidIntencity;
+    }
+    std::array<double, kContourRays> radii;
+    std::int64_t radiusSum = 0;
+    for (int i = 0; i < n; ++i) {
+        const int radius = record.contour[std::size_t(i)].innerRadius;
+        radii[std::size_t(i)] = radius;
+        radiusSum += radius;
+    }
+    record.VarS = coefficientOfVariation(areas.data(), kStatisticsSectors);
+    record.VarI = coefficientOfVariation(intensities.data(), kStatisticsSectors);
+    // Whole radii sum to the same value in doubles as in integers, so the mean needs no second
+    // pass of additions.
+    const double meanRadius = n > 0 ? double(radiusSum) / n : 0.0;
+    record.VarR = percentOfReference(meanRadius, stdDevAround(radii.data(), n, meanRadius));
 
-    record.OuterFormCoeff = formCoefficient(record.OuterContourLength, record.OuterContourArea);
-    record.CoeffEntropy = entropyCoefficient(record.OuterContourLength, record.InnerContourLength);
+    setContourMeasures(record, n > 0 ? measures.range(0, n - 1, false, 0, 0)
+                                     : ContourMeasures::Range());
     record.NormArea = record.InnerArea > 0.0 ? record.Area / record.InnerArea : 0.0;
     record.InnerNoiseArea = 0;
     for (const SectorResult &s : record.sectors)

@@ -1,5 +1,6 @@
 #include "analysis/glowsectors.h"
 
+#include "analysis/contourmeasures.h"
 #include "analysis/inifile.h"
 #include "analysis/numerichelpers.h"
 #include "analysis/pixelrows.h"
@@ -190,77 +191,38 @@ void directionPartRays(int part, int &first, int &last)
     }
 }
 
-// The bounds per part of the directions over the ray pairs that directionPartRays names.
-bool directionBounds(const GlowContour &contour, int rays, std::array<double, 16> &certain,
-                     std::array<double, 16> &reach)
+// The least and the greatest sum of the inner radii of the ray pairs that directionPartRays names,
+// per part of the directions; pairSums[k] is the sum of the pair (k, k + 1), the last one (359, 0).
+void directionBounds(const std::array<std::int64_t, kContourRays> &pairSums,
+                     std::array<std::int64_t, 16> &least, std::array<std::int64_t, 16> &greatest)
 {
-    if (rays != kContourRays)
-        return false;
-    const RayDirections &directions = rayDirections();
-    for (int k = 0; k < kContourRays; ++k) {
-        if (contour[std::size_t(k)].angle != directions.angle[std::size_t(k)])
-            return false;
-    }
     for (int part = 0; part < 16; ++part) {
         int first = 0;
         int last = 0;
         directionPartRays(part, first, last);
-        double low = std::numeric_limits<double>::max();
-        double high = std::numeric_limits<double>::lowest();
+        std::int64_t low = std::numeric_limits<std::int64_t>::max();
+        std::int64_t high = std::numeric_limits<std::int64_t>::min();
         for (int i = first; i <= last; ++i) {
-            const int a = (i + kContourRays) % kContourRays;
-            const int b = (a + 1) % kContourRays;
-            const double sum =
-                double(contour[std::size_t(a)].innerRadius) + contour[std::size_t(b)].innerRadius;
-            low = std::min(low, sum * 0.5);
-            high = std::max(high, sum * 0.5);
+            const int k = i < 0 ? i + kContourRays : i >= kContourRays ? i - kContourRays : i;
+            low = std::min(low, pairSums[std::size_t(k)]);
+            high = std::max(high, pairSums[std::size_t(k)]);
         }
-        certain[std::size_t(part)] = low;
-        reach[std::size_t(part)] = high;
+        least[std::size_t(part)] = low;
+        greatest[std::size_t(part)] = high;
     }
-    return true;
 }
 
-void measureContourRange(SectorResult &sector, const GlowAnalysis &record, double start, double end,
-                         int cx, int cy)
+void measureContourRange(SectorResult &sector, const ContourMeasures &measures, double start,
+                         double end, int cx, int cy)
 {
     int first = -1;
     int last = -1;
-    const int n = std::clamp(record.CountourSize, 0, kContourRays);
-    sectorRayRange(record.contour, n, start, end, first, last);
+    measures.sectorRays(start, end, first, last);
     if (first < 0)
         return;
-    // The range's inner and outer points and radii, once for all the measures; room for the
-    // whole contour with its first ray again, and the centre after the points.
-    std::array<int, kContourRays + 2> innerX;
-    std::array<int, kContourRays + 2> innerY;
-    std::array<int, kContourRays + 2> outerX;
-    std::array<int, kContourRays + 2> outerY;
-    std::array<int, kContourRays + 2> innerRadii;
-    std::array<int, kContourRays + 2> outerRadii;
-    const int lastIndex = first < last ? last : last + n;
-    int count = 0;
-    for (int i = first; i <= lastIndex; ++i, ++count) {
-        const ContourRay &ray = record.contour[std::size_t(i < n ? i : i - n)];
-        innerX[std::size_t(count)] = ray.innerX;
-        innerY[std::size_t(count)] = ray.innerY;
-        outerX[std::size_t(count)] = ray.outerX;
-        outerY[std::size_t(count)] = ray.outerY;
-        innerRadii[std::size_t(count)] = ray.innerRadius;
-        outerRadii[std::size_t(count)] = ray.outerRadius;
-    }
-    innerX[std::size_t(count)] = outerX[std::size_t(count)] = cx;
-    innerY[std::size_t(count)] = outerY[std::size_t(count)] = cy;
     sector.StartContourIndex = first;
     sector.EndContourIndex = last;
-    sector.InnerArea = polygonArea(innerX.data(), innerY.data(), count + 1);
-    sector.InnerContourLength = closedPolylineLength(innerX.data(), innerY.data(), count);
-    sector.OuterContourLength = closedPolylineLength(outerX.data(), outerY.data(), count);
-    sector.OuterContourArea = polygonArea(outerX.data(), outerY.data(), count + 1);
-    sector.InnerContourRadius = meanOfInts(innerRadii.data(), count);
-    sector.OuterContourRadius = meanOfInts(outerRadii.data(), count);
-    sector.OuterFormCoeff = formCoefficient(sector.OuterContourLength, sector.OuterContourArea);
-    sector.CoeffEntropy = entropyCoefficient(sector.OuterContourLength, sector.InnerContourLength);
+    setContourMeasures(sector, measures.range(first, last, true, cx, cy));
 }
 
 struct Triangle
@@ -270,25 +232,52 @@ struct Triangle
     Vertex c;
 };
 
+// A sector bound's direction. Neighbouring sectors share a bound (one's end is the next one's
+// start, or its start the next one's end), so the bounds of the sector before are kept for the
+// next one.
+struct Bound
+{
+    double angle = std::numeric_limits<double>::quiet_NaN();
+    double cosine = 0.0;
+    double sine = 0.0;
+};
+using SectorBounds = std::array<Bound, 2>;
+
+Bound boundOf(double angle, const SectorBounds &before)
+{
+    for (const Bound &b : before) {
+        if (std::memcmp(&b.angle, &angle, sizeof angle) == 0)
+            return b;
+    }
+    Bound b;
+    b.angle = angle;
+    ::sincos(angle, &b.sine, &b.cosine);
+    return b;
+}
+
 // The contour measures of the sector, and the triangle that holds its pixels. halfSide 0: the
-// sector's own triangle; -1 or +1: the image half above or below the centre row.
+// sector's own triangle, whose bounds replace those in `bounds`; -1 or +1: the image half above
+// or below the centre row.
 Triangle prepareSector(SectorResult &sector, const GlowAnalysis &record, const SectorContext &ctx,
-                       int halfSide)
+                       const ContourMeasures &measures, int halfSide, SectorBounds &bounds)
 {
     const double s = record.Theta + sector.StartAngle;
     const double e = record.Theta + sector.EndAngle;
-    const double halfCos = std::abs(std::cos((e - s) / 2.0));
-    const double leg = halfCos > 1e-6 ? ctx.reach / halfCos : ctx.reach;
     const int cx = ctx.centreX;
     const int cy = ctx.centreY;
-    measureContourRange(sector, record, s, e, cx, cy);
+    measureContourRange(sector, measures, s, e, cx, cy);
     if (halfSide != 0)
         return { { cx - 2 * ctx.width, cy },
                  { cx, cy + 2 * ctx.height * halfSide },
                  { cx + 2 * ctx.width, cy } };
+    const double halfCos = std::abs(std::cos((e - s) / 2.0));
+    const double leg = halfCos > 1e-6 ? ctx.reach / halfCos : ctx.reach;
+    const Bound start = boundOf(s, bounds);
+    const Bound end = boundOf(e, bounds);
+    bounds = { start, end };
     return { { cx, cy },
-             { cx + truncToInt(std::cos(s) * leg), cy + truncToInt(leg * std::sin(s)) },
-             { cx + truncToInt(leg * std::cos(e)), cy + truncToInt(leg * std::sin(e)) } };
+             { cx + truncToInt(start.cosine * leg), cy + truncToInt(leg * start.sine) },
+             { cx + truncToInt(leg * end.cosine), cy + truncToInt(leg * end.sine) } };
 }
 
 // The measures that follow from the counts.
@@ -945,6 +934,16 @@ void fillTriangle(int x0, int y0, int x1, int y1, int x2, int y2, int width, int
 void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
                     bool statistics)
 {
+    if (record.AxisA < 0.0 || record.AxisB < 0.0
+        || (statistics ? record.stat : record.sectors).empty())
+        return;
+    computeSectors(buffer, width, height, record, statistics,
+                   ContourMeasures(record.contour, record.CountourSize));
+}
+
+void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
+                    bool statistics, const ContourMeasures &measures)
+{
     if (record.AxisA < 0.0 || record.AxisB < 0.0)
         return;
     std::vector<SectorResult> &list = statistics ? record.stat : record.sectors;
@@ -961,22 +960,28 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
         reach = std::trunc(std::sqrt(dx * dx + dy * dy));
     }
     const bool hasImage = buffer && width > 0 && height > 0;
+    // The sums of the inner radii of the ray pairs (k, k + 1), the last one (rays - 1, 0): the
+    // inner test compares a pixel's distance with half the sum of the two rays around its
+    // direction, so the bounds below are halves of such sums, exact in doubles.
+    std::array<std::int64_t, kContourRays> pairSums;
     int innerReach = 0;
+    std::int64_t leastPair = std::numeric_limits<std::int64_t>::max();
     const int rays = std::clamp(record.CountourSize, 0, kContourRays);
-    for (int k = 0; k < rays; ++k)
-        innerReach = std::max(innerReach, record.contour[std::size_t(k)].innerRadius);
-    // The inner test compares with the mean radius of the two rays around a pixel's direction;
-    // with rays from angle 0 every direction has such a pair.
-    double innerCertain = -1.0;
-    if (rays > 0 && record.contour[0].angle == 0.0) {
-        innerCertain = std::numeric_limits<double>::max();
-        for (int k = 0; k < rays; ++k) {
-            const double sum = double(record.contour[std::size_t(k)].innerRadius)
-                + record.contour[std::size_t((k + 1) % rays)].innerRadius;
-            innerCertain = std::min(innerCertain, sum * 0.5);
-        }
+    for (int k = 0; k < rays; ++k) {
+        const int radius = record.contour[std::size_t(k)].innerRadius;
+        innerReach = std::max(innerReach, radius);
+        const std::int64_t sum = std::int64_t(radius)
+            + record.contour[std::size_t(k + 1 < rays ? k + 1 : 0)].innerRadius;
+        pairSums[std::size_t(k)] = sum;
+        leastPair = std::min(leastPair, sum);
     }
-    const std::int64_t innerCertain2 = squaredWithin(innerCertain);
+    // With rays from angle 0 every direction has such a pair.
+    double innerCertain = -1.0;
+    std::int64_t innerCertain2 = -1;
+    if (rays > 0 && record.contour[0].angle == 0.0) {
+        innerCertain = double(leastPair) * 0.5;
+        innerCertain2 = squaredWithinHalf(leastPair);
+    }
     SectorContext ctx { buffer,
                         hasImage ? width : 0,
                         hasImage ? height : 0,
@@ -993,14 +998,15 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
                         {},
                         {},
                         {} };
-    std::array<double, 16> directionCertain {};
-    std::array<double, 16> directionReach {};
-    ctx.hasDirectionBounds =
-        directionBounds(record.contour, rays, directionCertain, directionReach);
+    // The direction bounds need the traced rays (all of them, at their own angles).
+    ctx.hasDirectionBounds = measures.traced();
     if (ctx.hasDirectionBounds) {
+        std::array<std::int64_t, 16> leastSums;
+        std::array<std::int64_t, 16> greatestSums;
+        directionBounds(pairSums, leastSums, greatestSums);
         for (std::size_t m = 0; m < 16; ++m) {
-            ctx.directionCertain2[m] = squaredWithin(directionCertain[m]);
-            ctx.directionReach2[m] = squaredWithin(directionReach[m]);
+            ctx.directionCertain2[m] = squaredWithinHalf(leastSums[m]);
+            ctx.directionReach2[m] = squaredWithinHalf(greatestSums[m]);
         }
         const RayDirections &directions = rayDirections();
         for (int k = -2; k <= kContourRays + 2; ++k) {
@@ -1008,14 +1014,11 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
             ctx.rayCosine[std::size_t(k + 2)] = directions.cosine[wrapped];
             ctx.raySine[std::size_t(k + 2)] = directions.sine[wrapped];
         }
-        for (int k = 0; k < kContourRays; ++k) {
-            const std::int64_t sum = std::int64_t(record.contour[std::size_t(k)].innerRadius)
-                + record.contour[std::size_t((k + 1) % kContourRays)].innerRadius;
-            ctx.pairMean2[std::size_t(k)] = squaredWithinHalf(sum);
-        }
-        for (std::array<std::int64_t, 256> &means : ctx.quadrantMean2)
-            means.fill(kUndecided);
+        for (std::size_t k = 0; k < std::size_t(kContourRays); ++k)
+            ctx.pairMean2[k] = squaredWithinHalf(pairSums[k]);
         constexpr int kQuarter = kContourRays / 4;
+        for (std::array<std::int64_t, 256> &means : ctx.quadrantMean2)
+            std::fill(means.begin() + kQuarter, means.end(), kUndecided);
         for (int q = 0; q < kQuarter; ++q) {
             const std::size_t at = std::size_t(q);
             ctx.quadrantMean2[0][at] = ctx.pairMean2[at];
@@ -1027,15 +1030,18 @@ void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnaly
 
     std::vector<SectorResult *> sectors;
     std::vector<Triangle> triangles;
+    sectors.reserve(list.size());
+    triangles.reserve(list.size());
+    SectorBounds bounds;
     for (SectorResult &sector : list) {
-        triangles.push_back(prepareSector(sector, record, ctx, 0));
+        triangles.push_back(prepareSector(sector, record, ctx, measures, 0, bounds));
         sectors.push_back(&sector);
     }
     std::vector<SectorResult *> halves;
     std::vector<Triangle> halfTriangles;
     if (!statistics) {
-        halfTriangles.push_back(prepareSector(record.SectorTop, record, ctx, -1));
-        halfTriangles.push_back(prepareSector(record.SectorBottom, record, ctx, +1));
+        halfTriangles = { prepareSector(record.SectorTop, record, ctx, measures, -1, bounds),
+                          prepareSector(record.SectorBottom, record, ctx, measures, +1, bounds) };
         halves = { &record.SectorTop, &record.SectorBottom };
     }
     if (hasImage) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+class ContourMeasures;
 class IniFile;
 
 // Measures the record's statistics sectors (stat) when statistics is true, else its named sectors
@@ -18,6 +19,9 @@ class IniFile;
 // around the centre (trunc(CX), trunc(CY)); the counts are added to what the sectors hold.
 void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
                     bool statistics);
+// The same with the measures of the record's contour (its rays up to CountourSize) set up already.
+void computeSectors(const std::uint8_t *buffer, int width, int height, GlowAnalysis &record,
+                    bool statistics, const ContourMeasures &measures);
 
 // The form coefficient length^2 / (4 pi area), 0 without area; and the entropy coefficient
 // outer / inner length, 0 without inner length.

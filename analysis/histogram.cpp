@@ -85,17 +85,18 @@ int histogramMinLevel(const Histogram &histogram, bool includeZero)
 
 int histogramMeanLevel(const Histogram &histogram)
 {
-    double weighted = 0.0;
-    double count = 0.0;
+    // Whole counts below 2^31 give sums below 2^47, which doubles add exactly: the sums are
+    // taken in integers, the empty (or negative) counts left out without a jump.
+    std::int64_t weighted = 0;
+    std::int64_t count = 0;
     for (int level = 1; level < 256; ++level) {
-        if (histogram[level] > 0) {
-            weighted += double(level) * histogram[level];
-            count += histogram[level];
-        }
+        const std::int64_t n = std::max(histogram[level], 0);
+        weighted += level * n;
+        count += n;
     }
-    if (count <= 0.0)
+    if (count <= 0)
         return 0;
-    return int(weighted / count);
+    return int(double(weighted) / double(count));
 }
 
 int histogramModeLevel(const Histogram &histogram, bool includeZero)

@@ -97,6 +97,11 @@ int polygonArea(const int *xs, const int *ys, int n)
         const int j = i + 1 < n ? i + 1 : 0;
         s += std::int64_t(xs[i]) * ys[j] - std::int64_t(xs[j]) * ys[i];
     }
+    return areaOfShoelaceSum(s);
+}
+
+int areaOfShoelaceSum(std::int64_t s)
+{
     const std::int64_t area = s / 2;
     const std::int64_t magnitude = area < 0 ? -area : area;
     return int(std::min<std::int64_t>(magnitude, std::numeric_limits<int>::max()));
@@ -122,6 +127,19 @@ const StepLengths &shortStepLengths()
     return lengths;
 }
 
+inline double stepLength(const StepLengths &shortSteps, int x0, int y0, int x1, int y1)
+{
+    const std::int64_t dx = std::int64_t(x1) - x0;
+    const std::int64_t dy = std::int64_t(y1) - y0;
+    const std::uint64_t ax = std::uint64_t(dx < 0 ? -dx : dx);
+    const std::uint64_t ay = std::uint64_t(dy < 0 ? -dy : dy);
+    if (ax < kShortStep && ay < kShortStep)
+        return shortSteps[ax][ay];
+    const double fx = double(dx);
+    const double fy = double(dy);
+    return std::sqrt(fx * fx + fy * fy);
+}
+
 } // namespace
 
 double closedPolylineLength(const int *xs, const int *ys, int n)
@@ -132,19 +150,24 @@ double closedPolylineLength(const int *xs, const int *ys, int n)
     double length = 0.0;
     for (int i = 0; i < n; ++i) {
         const int j = i + 1 < n ? i + 1 : 0;
-        const std::int64_t dx = std::int64_t(xs[j]) - xs[i];
-        const std::int64_t dy = std::int64_t(ys[j]) - ys[i];
-        const std::uint64_t ax = std::uint64_t(dx < 0 ? -dx : dx);
-        const std::uint64_t ay = std::uint64_t(dy < 0 ? -dy : dy);
-        if (ax < kShortStep && ay < kShortStep) {
-            length += shortSteps[ax][ay];
-        } else {
-            const double fx = double(dx);
-            const double fy = double(dy);
-            length += std::sqrt(fx * fx + fy * fy);
-        }
+        length += stepLength(shortSteps, xs[i], ys[i], xs[j], ys[j]);
     }
     return length;
+}
+
+void closedPolylineSteps(const int *xs, const int *ys, int n, double *lengths)
+{
+    if (n <= 0)
+        return;
+    const StepLengths &shortSteps = shortStepLengths();
+    for (int i = 0; i + 1 < n; ++i)
+        lengths[i] = stepLength(shortSteps, xs[i], ys[i], xs[i + 1], ys[i + 1]);
+    lengths[n - 1] = stepLength(shortSteps, xs[n - 1], ys[n - 1], xs[0], ys[0]);
+}
+
+double polylineStepLength(int x0, int y0, int x1, int y1)
+{
+    return stepLength(shortStepLengths(), x0, y0, x1, y1);
 }
 
 double normalizeAngle(double angle)
@@ -286,9 +309,24 @@ const ArcDirections &arcDirections(double start, double end, double step, ArcDir
     constexpr std::size_t kKeptArcs = 64;
     constexpr double kKeptPoints = 4096;
     thread_local std::vector<ArcDirections> kept;
-    for (const ArcDirections &arc : kept) {
-        if (arc.start == start && arc.end == end && arc.step == step)
-            return arc;
+    // The sectors ask for their arcs in the same order every frame, each arc for two ellipses:
+    // the arc found last and the one kept after it are looked at first.
+    thread_local std::size_t lastFound = 0;
+    const auto matches = [&](std::size_t i) {
+        const ArcDirections &arc = kept[i];
+        return arc.start == start && arc.end == end && arc.step == step;
+    };
+    for (std::size_t i : { lastFound, lastFound + 1 }) {
+        if (i < kept.size() && matches(i)) {
+            lastFound = i;
+            return kept[i];
+        }
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (matches(i)) {
+            lastFound = i;
+            return kept[i];
+        }
     }
     ArcDirections arc { start, end, step, {}, {} };
     computeArcDirections(arc);
@@ -299,7 +337,43 @@ const ArcDirections &arcDirections(double start, double end, double step, ArcDir
     if (kept.size() >= kKeptArcs)
         kept.clear();
     kept.push_back(std::move(arc));
+    lastFound = kept.size() - 1;
     return kept.back();
+}
+
+// The shoelace sum of the arc's points (trunc(a cos t), trunc(b sin t)) and the centre in
+// doubles, for axes below 2^20 and fewer than 4096 points: every product then lies below 2^40
+// and every partial sum below 2^53, so each operation is exact, the sum is the integer one in any
+// order, and two running sums can share the work.
+constexpr double kExactAxis = 1048576.0;
+constexpr std::size_t kExactPoints = 4096;
+
+std::int64_t exactShoelace(double a, double b, const ArcDirections &arc)
+{
+    const std::size_t n = arc.cosine.size();
+    const double *cosine = arc.cosine.data();
+    const double *sine = arc.sine.data();
+    double even = 0.0;
+    double odd = 0.0;
+    double previousX = 0.0; // the centre closes the polygon
+    double previousY = 0.0;
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+        const double x0 = double(int(a * cosine[i]));
+        const double y0 = double(int(b * sine[i]));
+        const double x1 = double(int(a * cosine[i + 1]));
+        const double y1 = double(int(b * sine[i + 1]));
+        even += previousX * y0 - x0 * previousY;
+        odd += x0 * y1 - x1 * y0;
+        previousX = x1;
+        previousY = y1;
+    }
+    if (i < n) {
+        const double x = double(int(a * cosine[i]));
+        const double y = double(int(b * sine[i]));
+        even += previousX * y - x * previousY;
+    }
+    return std::int64_t(even + odd);
 }
 
 } // namespace
@@ -314,8 +388,10 @@ int ellipseSectorArea(double a, double b, double start, double end, double step)
         end += kTwoPi;
     ArcDirections uncached;
     const ArcDirections &arc = arcDirections(start, end, step, uncached);
-    // The shoelace sum over the arc's points and the centre, one point after the other.
     const std::size_t n = arc.cosine.size();
+    if (std::abs(a) < kExactAxis && std::abs(b) < kExactAxis && n < kExactPoints)
+        return areaOfShoelaceSum(exactShoelace(a, b, arc));
+    // The shoelace sum over the arc's points and the centre, one point after the other.
     const auto shoelace = [&](auto toInt) {
         std::int64_t sum = 0;
         std::int64_t previousX = 0; // the centre closes the polygon
@@ -335,9 +411,7 @@ int ellipseSectorArea(double a, double b, double start, double end, double step)
     const std::int64_t s = std::abs(a) < kIntRange && std::abs(b) < kIntRange
             ? shoelace([](double v) { return int(v); })
             : shoelace([](double v) { return truncToInt(v); });
-    const std::int64_t area = s / 2;
-    const std::int64_t magnitude = area < 0 ? -area : area;
-    return int(std::min<std::int64_t>(magnitude, std::numeric_limits<int>::max()));
+    return areaOfShoelaceSum(s);
 }
 
 bool pointInAxisEllipse(int x, int y, int cx, int cy, int a, int b)

@@ -15,6 +15,13 @@
 int polygonArea(const int *xs, const int *ys, int n);
 // Sum of the distances from point i to point (i + 1) modulo n. 0 for n <= 1.
 double closedPolylineLength(const int *xs, const int *ys, int n);
+// The distances that closedPolylineLength adds: lengths[i] from point i to point (i + 1) modulo n,
+// for n >= 1.
+void closedPolylineSteps(const int *xs, const int *ys, int n, double *lengths);
+// The distance from (x0, y0) to (x1, y1), as closedPolylineLength takes it.
+double polylineStepLength(int x0, int y0, int x1, int y1);
+// The polygon area abs(s / 2) of a shoelace sum s (truncating division), limited to the int range.
+int areaOfShoelaceSum(std::int64_t s);
 
 // The angle brought into [0, 2 pi] by adding or subtracting 2 pi (2 pi stays 2 pi).
 double normalizeAngle(double angle);

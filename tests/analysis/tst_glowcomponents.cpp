@@ -511,6 +511,10 @@ private slots:
         QTest::newRow("larger than the frame") << 10 << 10 << 1000;
         QTest::newRow("radius 1") << 7 << 7 << 1;
         QTest::newRow("huge radius") << 3 << 3 << 2000000000;
+        // The farthest column of the centre row lies on the circle: it goes, the rest stays.
+        QTest::newRow("right column on the circle") << 10 << 15 << 30;
+        QTest::newRow("left column on the circle") << 35 << 15 << 35;
+        QTest::newRow("left column just inside") << 35 << 15 << 36;
     }
     void eraseOutsideCircleKeepsExactlyTheDisc()
     {

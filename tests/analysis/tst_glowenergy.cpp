@@ -249,6 +249,50 @@ private slots:
         QVERIFY(record->VarS > 30);
     }
 
+    // VarR: the sample spread of the inner radii in percent of their mean, as the rule computes
+    // it value by value.
+    void radiusVariation_data()
+    {
+        QTest::addColumn<int>("rays");
+        QTest::addColumn<int>("pattern");
+        QTest::newRow("one ray") << 1 << 0;
+        QTest::newRow("two rays") << 2 << 0;
+        QTest::newRow("all rays, uneven") << 360 << 0;
+        QTest::newRow("all rays, equal") << 360 << 1;
+        QTest::newRow("unfound rays among them") << 200 << 2;
+        QTest::newRow("mean 0") << 4 << 3;
+    }
+    void radiusVariation()
+    {
+        QFETCH(int, rays);
+        QFETCH(int, pattern);
+        const std::vector<std::uint8_t> frame(50 * 50, 0);
+        auto record = std::make_unique<GlowAnalysis>();
+        record->AxisA = -1; // no sectors: only the contour measures
+        record->CountourSize = rays;
+        std::vector<int> radii;
+        for (int k = 0; k < rays; ++k) {
+            const int radius = pattern == 1 ? 25
+                : pattern == 2              ? (k % 7 == 0 ? -1 : 30 + k % 11)
+                : pattern == 3              ? (k % 2 == 0 ? -1 : 1)
+                                            : 17 + (k * 37) % 23;
+            record->contour[std::size_t(k)].innerRadius = radius;
+            radii.push_back(radius);
+        }
+        computeEnergy(frame.data(), 50, 50, *record);
+        double sum = 0.0;
+        for (const int r : radii)
+            sum += r;
+        const double mean = sum / rays;
+        double squares = 0.0;
+        for (const int r : radii)
+            squares += (r - mean) * (r - mean);
+        const double spread = rays > 1 ? std::sqrt(squares / (rays - 1)) : 0.0;
+        const double expected = std::abs(mean) < 2.220446e-16 ? 100.0 : spread * 100.0 / mean;
+        QVERIFY2(record->VarR == expected,
+                 qPrintable(QStringLiteral("%1, expected %2").arg(record->VarR).arg(expected)));
+    }
+
     void withoutContourVariationIsHundred()
     {
         const std::vector<std::uint8_t> frame(50 * 50, 0);

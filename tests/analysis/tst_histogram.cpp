@@ -129,6 +129,15 @@ private slots:
         QCOMPARE(histogramModeLevel(black, false), 0);
         QCOMPARE(histogramFirstLevel(black, false), 255);
 
+        // Counts that a histogram cannot hold (below 0) are left out of the mean.
+        const Histogram odd = makeHistogram({ { 0, 9 }, { 3, -5 }, { 10, 4 }, { 20, 1 } });
+        QCOMPARE(histogramMeanLevel(odd), 12); // 60 / 5
+        QCOMPARE(histogramMeanLevel(makeHistogram({ { 200, -3 } })), 0);
+        // Full counts at every level: the sums pass 2^32.
+        Histogram full;
+        full.fill(2147483647);
+        QCOMPARE(histogramMeanLevel(full), 128);
+
         const Histogram white = makeHistogram({ { 255, 50 } });
         QCOMPARE(histogramMaxLevel(white), 255);
         QCOMPARE(histogramMinLevel(white, false), 255);

@@ -10,6 +10,25 @@
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kEps = 2.220446049250313e-16;
+
+// The area of the points (trunc(a cos t), trunc(b sin t)) for t from start while below end, and
+// the centre, by the shoelace sum in integers (the edges from the last point to the centre and on
+// to the first add nothing).
+int shoelaceEllipseArea(double a, double b, double start, double end, double step)
+{
+    std::int64_t sum = 0;
+    std::int64_t px = 0;
+    std::int64_t py = 0;
+    for (double t = start; t < end; t += step) {
+        const std::int64_t x = int(a * std::cos(t));
+        const std::int64_t y = int(b * std::sin(t));
+        sum += px * y - x * py;
+        px = x;
+        py = y;
+    }
+    return int(std::min<std::int64_t>(std::abs(sum / 2), 2147483647));
+}
+
 } // namespace
 
 class tst_NumericHelpers : public QObject
@@ -161,20 +180,6 @@ private slots:
     // shoelace formula.
     void ellipseSectorAreaOfManyArcs()
     {
-        auto reference = [](double a, double b, double start, double end, double step) {
-            // The edges from the last point to the centre and on to the first add nothing.
-            std::int64_t sum = 0;
-            int px = 0;
-            int py = 0;
-            for (double t = start; t < end; t += step) {
-                const int x = int(a * std::cos(t));
-                const int y = int(b * std::sin(t));
-                sum += std::int64_t(px) * y - std::int64_t(x) * py;
-                px = x;
-                py = y;
-            }
-            return int(std::abs(sum / 2));
-        };
         for (int round = 0; round < 2; ++round) {
             for (int k = 1; k <= 100; ++k) {
                 const int i = round == 0 ? k : 101 - k;
@@ -183,9 +188,43 @@ private slots:
                 const double a = 40 + i;
                 const double b = 30 + (i % 13);
                 QCOMPARE(::ellipseSectorArea(a, b, start, end, kPi / 360),
-                         reference(a, b, start, end, kPi / 360));
+                         shoelaceEllipseArea(a, b, start, end, kPi / 360));
             }
         }
+    }
+
+    // Large axes and long arcs, where sums of whole-pixel products reach far beyond what a double
+    // holds exactly, give the same area as the integer shoelace sum.
+    void ellipseSectorAreaOfLargeAxesAndLongArcs_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<double>("step");
+        // Short arcs, so that the areas stay within the int range.
+        QTest::newRow("axes just below 2^20") << 1048575.9 << 1048575.5 << 0.3 << 0.3035 << 0.0005;
+        QTest::newRow("axes of 2^20") << 1048576.0 << 1000000.0 << 0.3 << 0.3035 << 0.0005;
+        QTest::newRow("negative axis") << -1048575.0 << 700000.0 << 0.3 << 0.3035 << 0.0005;
+        QTest::newRow("4095 points") << 1e6 << 1e6 << 0.2 << 0.2 + 4094.5e-6 << 1e-6;
+        QTest::newRow("4096 points") << 1e6 << 1e6 << 0.2 << 0.2 + 4095.5e-6 << 1e-6;
+        QTest::newRow("4097 points") << 1e6 << 1e6 << 0.2 << 0.2 + 4096.5e-6 << 1e-6;
+        // Points far out on a sliver of an arc: products of their coordinates beyond 2^53, an
+        // area within the int range.
+        QTest::newRow("sliver at 2^28")
+            << 268435456.5 << 268435455.5 << 0.785 << 0.785 + 2.5e-8 << 1e-8;
+        QTest::newRow("sliver at 2^30") << 1.07e9 << 1.07e9 << 0.4 << 0.4 + 3.5e-9 << 1e-9;
+    }
+    void ellipseSectorAreaOfLargeAxesAndLongArcs()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(double, step);
+        const int area = ::ellipseSectorArea(a, b, start, end, step);
+        QCOMPARE(area, shoelaceEllipseArea(a, b, start, end, step));
+        QVERIFY(area < 2147483647);
     }
 
     void ellipseSectorArea()
