@@ -97,7 +97,15 @@ void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width
     if ((x0 == x1 && x1 == x2) || (y0 == y1 && y1 == y2))
         return;
     Vertex v[3] = { { x0, y0 }, { x1, y1 }, { x2, y2 } };
-    std::stable_sort(v, v + 3, [](const Vertex &l, const Vertex &r) { return l.y < r.y; });
+    // By row, equal rows keeping their order: an insertion sort in place (a library stable sort
+    // would take a buffer from the heap for every triangle).
+    for (int i = 1; i < 3; ++i) {
+        const Vertex moving = v[i];
+        int j = i;
+        for (; j > 0 && v[j - 1].y > moving.y; --j)
+            v[j] = v[j - 1];
+        v[j] = moving;
+    }
     const Vertex top = v[0];
     const Vertex middle = v[1];
     const Vertex bottom = v[2];
