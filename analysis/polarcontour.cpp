@@ -602,8 +602,10 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     std::array<bool, kContourRays> distanceLater;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
-        InnerWalk &inner = walks[std::size_t(k)];
-        OffsetWalk &through = inner.through;
+        const InnerWalk &inner = walks[std::size_t(k)];
+        // A copy the compiler can keep in registers: steps through the stored walk would be
+        // stored back at every step, as the pixel reads might alias it.
+        OffsetWalk through = inner.through;
         distanceLater[std::size_t(k)] = false;
         for (std::int64_t i = inner.from; i <= inner.to; ++i, through.step()) {
             if (buffer[through.at] > meanLevel) {
