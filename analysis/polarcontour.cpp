@@ -713,6 +713,8 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     const int level = params.level;
     const int zeroRunLimit = params.zeroRunLimit;
     const std::int64_t gapLimit = params.gapLimit;
+    // Whether a pixel between two accepted ones can never end the walk (see the outer loop).
+    const bool strideTwo = gapFree >= 2 && zeroRunLimit >= 1;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
         const int ix = ray.innerX;
@@ -808,6 +810,28 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
                         }
                     } else if (++zeros > zeroRunLimit && d2 >= farFrom) {
                         break;
+                    }
+                    if (strideTwo && accepted == i && zeros == 0) {
+                        // From a pixel just accepted (not the start point, when it is zero), a
+                        // pixel above level two steps on is accepted whatever lies between: one
+                        // pixel is too short a zero run or gap to end the walk, and a pixel
+                        // between is accepted, taken as the outer point or counted as a zero,
+                        // all of which the second one overrides. So runs of bright pixels are
+                        // crossed two steps at a time.
+                        while (i + 2 <= to) {
+                            OffsetWalk ahead = through;
+                            std::int64_t aheadMoves = moves + ahead.step();
+                            aheadMoves += ahead.step();
+                            if (buffer[ahead.at] <= level)
+                                break;
+                            i += 2;
+                            moves = aheadMoves;
+                            through = ahead;
+                        }
+                        outerSteps = i;
+                        outerMoves = moves;
+                        accepted = i;
+                        acceptedD2 = i * i + moves * moves;
                     }
                 }
             }
