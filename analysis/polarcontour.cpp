@@ -133,6 +133,10 @@ std::int64_t nearestAboveSquared(const std::uint8_t *buffer, int width, int heig
         firstDy = -std::int64_t(cy);
     else if (cy >= height)
         firstDy = std::int64_t(cy) - height + 1;
+    // The column distance within which a row can still hold a nearer pixel: it only shrinks as
+    // the rows move away and the best distance falls, so it is followed down instead of being
+    // taken afresh for every row.
+    std::int64_t reach = -1;
     for (std::int64_t dy = firstDy; dy * dy < best; ++dy) {
         const std::int64_t rows[2] = { std::int64_t(cy) - dy, std::int64_t(cy) + dy };
         if (rows[0] < 0 && rows[1] >= height)
@@ -146,7 +150,10 @@ std::int64_t nearestAboveSquared(const std::uint8_t *buffer, int width, int heig
             std::int64_t lo = 0;
             std::int64_t hi = width - 1;
             if (best != kNone) {
-                const std::int64_t reach = integerSqrt(best - dy * dy - 1);
+                if (reach < 0)
+                    reach = integerSqrt(best - dy * dy - 1);
+                while (reach * reach + dy * dy >= best)
+                    --reach;
                 lo = std::max(lo, cx - reach);
                 hi = std::min(hi, cx + reach);
             }
