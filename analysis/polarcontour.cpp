@@ -133,6 +133,10 @@ std::int64_t nearestAboveSquared(const std::uint8_t *buffer, int width, int heig
         firstDy = -std::int64_t(cy);
     else if (cy >= height)
         firstDy = std::int64_t(cy) - height + 1;
+    // The column distance within which a row can still hold a nearer pixel: it only shrinks as
+    // the rows move away and the best distance falls, so it is followed down instead of being
+    // taken afresh for every row.
+    std::int64_t reach = -1;
     for (std::int64_t dy = firstDy; dy * dy < best; ++dy) {
         const std::int64_t rows[2] = { std::int64_t(cy) - dy, std::int64_t(cy) + dy };
         if (rows[0] < 0 && rows[1] >= height)
@@ -146,7 +150,10 @@ std::int64_t nearestAboveSquared(const std::uint8_t *buffer, int width, int heig
             std::int64_t lo = 0;
             std::int64_t hi = width - 1;
             if (best != kNone) {
-                const std::int64_t reach = integerSqrt(best - dy * dy - 1);
+                if (reach < 0)
+                    reach = integerSqrt(best - dy * dy - 1);
+                while (reach * reach + dy * dy >= best)
+                    --reach;
                 lo = std::max(lo, cx - reach);
                 hi = std::min(hi, cx + reach);
             }
@@ -602,8 +609,10 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     std::array<bool, kContourRays> distanceLater;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
-        InnerWalk &inner = walks[std::size_t(k)];
-        OffsetWalk &through = inner.through;
+        const InnerWalk &inner = walks[std::size_t(k)];
+        // A copy the compiler can keep in registers: steps through the stored walk would be
+        // stored back at every step, as the pixel reads might alias it.
+        OffsetWalk through = inner.through;
         distanceLater[std::size_t(k)] = false;
         for (std::int64_t i = inner.from; i <= inner.to; ++i, through.step()) {
             if (buffer[through.at] > meanLevel) {
@@ -711,6 +720,8 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     const int level = params.level;
     const int zeroRunLimit = params.zeroRunLimit;
     const std::int64_t gapLimit = params.gapLimit;
+    // Whether a pixel between two accepted ones can never end the walk (see the outer loop).
+    const bool strideTwo = gapFree >= 2 && zeroRunLimit >= 1;
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
         const int ix = ray.innerX;
@@ -806,6 +817,28 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
                         }
                     } else if (++zeros > zeroRunLimit && d2 >= farFrom) {
                         break;
+                    }
+                    if (strideTwo && accepted == i && zeros == 0) {
+                        // From a pixel just accepted (not the start point, when it is zero), a
+                        // pixel above level two steps on is accepted whatever lies between: one
+                        // pixel is too short a zero run or gap to end the walk, and a pixel
+                        // between is accepted, taken as the outer point or counted as a zero,
+                        // all of which the second one overrides. So runs of bright pixels are
+                        // crossed two steps at a time.
+                        while (i + 2 <= to) {
+                            OffsetWalk ahead = through;
+                            std::int64_t aheadMoves = moves + ahead.step();
+                            aheadMoves += ahead.step();
+                            if (buffer[ahead.at] <= level)
+                                break;
+                            i += 2;
+                            moves = aheadMoves;
+                            through = ahead;
+                        }
+                        outerSteps = i;
+                        outerMoves = moves;
+                        accepted = i;
+                        acceptedD2 = i * i + moves * moves;
                     }
                 }
             }

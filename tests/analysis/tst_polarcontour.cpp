@@ -717,21 +717,31 @@ private slots:
         QTest::addColumn<int>("zeroRunLimit");
         QTest::addColumn<int>("minOuterDistance");
         QTest::addColumn<bool>("entering"); // some walks enter the image from outside
-        QTest::newRow("inside") << 61 << 40 << 3 << 3 << 25 << false;
-        QTest::newRow("inside, no gap allowed") << 61 << 40 << 0 << 3 << 25 << false;
-        QTest::newRow("inside, gap limits 1 and 2") << 50 << 50 << 1 << 2 << 6 << false;
-        QTest::newRow("inside, gap limit 2") << 70 << 30 << 2 << 1 << 10 << false;
-        QTest::newRow("inside, wide gaps") << 61 << 40 << 7 << 5 << 4 << false;
-        QTest::newRow("inside, negative limits") << 61 << 40 << -1 << -1 << -1 << false;
-        QTest::newRow("on the last row and column") << 120 << 90 << 3 << 3 << 25 << false;
-        QTest::newRow("below and left of it") << -30 << 131 << 3 << 3 << 25 << true;
-        QTest::newRow("below and left of it, short limits") << -30 << 131 << 1 << 0 << 0 << true;
-        QTest::newRow("left of the image") << -40 << 45 << 3 << 1 << 12 << true;
+        QTest::addColumn<bool>("allBright"); // every pixel beyond the finger above the level
+        QTest::newRow("inside") << 61 << 40 << 3 << 3 << 25 << false << false;
+        QTest::newRow("inside, no gap allowed") << 61 << 40 << 0 << 3 << 25 << false << false;
+        QTest::newRow("inside, gap limits 1 and 2") << 50 << 50 << 1 << 2 << 6 << false << false;
+        QTest::newRow("inside, gap limit 2") << 70 << 30 << 2 << 1 << 10 << false << false;
+        QTest::newRow("inside, wide gaps") << 61 << 40 << 7 << 5 << 4 << false << false;
+        // A single zero pixel ends the walk, so no pixel may be stepped over.
+        QTest::newRow("inside, no zero run allowed") << 61 << 40 << 3 << 0 << 4 << false << false;
+        QTest::newRow("inside, gap limit 3, zero runs of 1")
+            << 61 << 40 << 3 << 1 << 2 << false << false;
+        QTest::newRow("inside, negative limits") << 61 << 40 << -1 << -1 << -1 << false << false;
+        QTest::newRow("on the last row and column") << 120 << 90 << 3 << 3 << 25 << false << false;
+        QTest::newRow("below and left of it") << -30 << 131 << 3 << 3 << 25 << true << false;
+        QTest::newRow("below and left of it, short limits")
+            << -30 << 131 << 1 << 0 << 0 << true << false;
+        QTest::newRow("left of the image") << -40 << 45 << 3 << 1 << 12 << true << false;
         // The zero run goes on from the points outside into the image.
         QTest::newRow("left of the image, zero runs from outside")
-            << -40 << 45 << 3 << 3 << 0 << true;
+            << -40 << 45 << 3 << 3 << 0 << true << false;
         QTest::newRow("left of the image, zero runs of 2 from outside")
-            << -40 << 45 << 3 << 2 << 0 << true;
+            << -40 << 45 << 3 << 2 << 0 << true << false;
+        // Every walk runs through bright pixels to the last step it may take.
+        QTest::newRow("bright to the border") << 61 << 40 << 3 << 3 << 25 << false << true;
+        QTest::newRow("bright to the border, from outside")
+            << -40 << 45 << 3 << 3 << 25 << true << true;
     }
     void outerPointsFromAnyInnerPoint()
     {
@@ -744,6 +754,7 @@ private slots:
         QFETCH(int, zeroRunLimit);
         QFETCH(int, minOuterDistance);
         QFETCH(bool, entering);
+        QFETCH(bool, allBright);
         const int w = 121;
         const int h = 91;
         Frame frame(std::size_t(w * h), 0);
@@ -755,6 +766,8 @@ private slots:
             else if (kind < 6)
                 p = std::uint8_t(1 + rng() % 30); // dim glow
             else
+                p = std::uint8_t(31 + rng() % 200);
+            if (allBright)
                 p = std::uint8_t(31 + rng() % 200);
         }
         // A dark finger round the centre, so that the inner radii lie above 10.
