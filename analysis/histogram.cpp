@@ -31,49 +31,33 @@ void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogr
         ++pairs[3][index >> 48];
     };
     constexpr std::uint64_t kBright = 0xE0E0E0E0E0E0E0E0ull; // the bits of levels 32 and up
-    std::uint64_t blackWords = 0;
-    const auto countWord = [&](const std::uint8_t *p) {
-        const std::uint64_t word = load(p);
-        if (word == 0) {
-            ++blackWords;
-        } else if ((word & kBright) == 0) {
-            countPairs(word);
-        } else {
-            ++partial[0][p[0]];
-            ++partial[1][p[1]];
-            ++partial[2][p[2]];
-            ++partial[3][p[3]];
-            ++partial[4][p[4]];
-            ++partial[5][p[5]];
-            ++partial[6][p[6]];
-            ++partial[7][p[7]];
-        }
-    };
-    std::size_t i = 0;
-    for (; i + 32 <= size; i += 32) {
-        const std::uint64_t w0 = load(buffer + i);
-        const std::uint64_t w1 = load(buffer + i + 8);
-        const std::uint64_t w2 = load(buffer + i + 16);
-        const std::uint64_t w3 = load(buffer + i + 24);
-        const std::uint64_t any = w0 | w1 | w2 | w3;
-        if (any == 0) {
-            blackWords += 4;
-        } else if ((any & kBright) == 0) {
-            countPairs(w0);
-            countPairs(w1);
-            countPairs(w2);
-            countPairs(w3);
-        } else {
-            countWord(buffer + i);
-            countWord(buffer + i + 8);
-            countWord(buffer + i + 16);
-            countWord(buffer + i + 24);
-        }
-    }
-    for (; i + 8 <= size; i += 8)
-        countWord(buffer + i);
-    for (; i < size; ++i)
-        ++partial[0][buffer[i]];
+    const std::uint64_t blackWords = forEachLitWord(
+            buffer, size,
+            [&](const std::uint8_t *p) {
+                const std::uint64_t word = load(p);
+                if ((word & kBright) == 0) {
+                    countPairs(word);
+                    return;
+                }
+                ++partial[0][p[0]];
+                ++partial[1][p[1]];
+                ++partial[2][p[2]];
+                ++partial[3][p[3]];
+                ++partial[4][p[4]];
+                ++partial[5][p[5]];
+                ++partial[6][p[6]];
+                ++partial[7][p[7]];
+            },
+            [&](std::uint8_t level) { ++partial[0][level]; },
+            [&](const std::uint8_t *p, std::uint64_t any) {
+                if ((any & kBright) != 0)
+                    return false;
+                countPairs(load(p));
+                countPairs(load(p + 8));
+                countPairs(load(p + 16));
+                countPairs(load(p + 24));
+                return true;
+            });
     // A pair (a, b) counts once for level a and once for level b.
     std::array<std::uint32_t, 1024> pairCounts {};
     for (const auto &table : pairs) {
