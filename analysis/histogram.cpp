@@ -10,10 +10,9 @@ void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogr
     const std::size_t size = std::size_t(width) * std::size_t(height);
     // Eight partial tables, so that runs of one grey level do not wait on one counter; blocks of
     // 32 and words of eight black pixels, the bulk of a processed frame, are counted at once.
-    // Blocks of 32 dark pixels (all below 32), the bulk of a received frame's background noise,
-    // are counted two pixels at a time in tables of pairs, one per pair of a word: half the
-    // counter updates. Other words are counted pixel by pixel, with no further test, so that
-    // bright noise pays next to nothing for this.
+    // Words of dark pixels (all below 32), the bulk of a received frame's background noise, are
+    // counted two pixels at a time in tables of pairs, one per pair of the word: half the
+    // counter updates.
     std::array<std::array<std::uint32_t, 256>, 8> partial {};
     std::array<std::array<std::uint32_t, 1024>, 4> pairs {};
     const auto load = [](const std::uint8_t *q) {
@@ -35,6 +34,11 @@ void computeHistogram(const std::uint8_t *buffer, int width, int height, Histogr
     const std::uint64_t blackWords = forEachLitWord(
             buffer, size,
             [&](const std::uint8_t *p) {
+                const std::uint64_t word = load(p);
+                if ((word & kBright) == 0) {
+                    countPairs(word);
+                    return;
+                }
                 ++partial[0][p[0]];
                 ++partial[1][p[1]];
                 ++partial[2][p[2]];
