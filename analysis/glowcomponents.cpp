@@ -26,11 +26,12 @@ int saturate(std::int64_t value)
 }
 
 // Pixels at or below the level become 0; bit x of `bits` tells whether pixel x is above it. The
-// word of bits is built in a register and stored once it is full.
-void thresholdRow(std::uint8_t *row, int width, std::uint8_t level, std::uint64_t *bits)
+// word of bits is built in a register and stored once it is full. Returns 0 when no pixel is.
+std::uint64_t thresholdRow(std::uint8_t *row, int width, std::uint8_t level, std::uint64_t *bits)
 {
     int x = 0;
     std::uint64_t word = 0;
+    std::uint64_t any = 0;
 #if defined(__SSE2__)
     // Unsigned v > level as a signed compare of both with the top bit flipped.
     const __m128i flip = _mm_set1_epi8(char(0x80));
@@ -42,8 +43,10 @@ void thresholdRow(std::uint8_t *row, int width, std::uint8_t level, std::uint64_
         _mm_storeu_si128(pixels, _mm_and_si128(v, above));
         return std::uint64_t(std::uint32_t(_mm_movemask_epi8(above)));
     };
-    for (; x + 64 <= width; x += 64)
+    for (; x + 64 <= width; x += 64) {
         bits[x >> 6] = block(x) | block(x + 16) << 16 | block(x + 32) << 32 | block(x + 48) << 48;
+        any |= bits[x >> 6];
+    }
     for (; x + 16 <= width; x += 16)
         word |= block(x) << (x & 63);
 #endif
@@ -53,11 +56,13 @@ void thresholdRow(std::uint8_t *row, int width, std::uint8_t level, std::uint64_
         word |= std::uint64_t(above) << (x & 63);
         if ((x & 63) == 63) {
             bits[x >> 6] = word;
+            any |= word;
             word = 0;
         }
     }
     if ((width & 63) != 0)
         bits[width >> 6] = word;
+    return any | word;
 }
 
 inline std::uint64_t loadWord(const std::uint8_t *p)
@@ -239,9 +244,14 @@ public:
 
             std::uint8_t *row = buffer + std::size_t(y) * std::size_t(width);
             std::uint64_t *lit = litRow(y);
-            thresholdRow(row, width, level, lit);
+            const bool anyLit = thresholdRow(row, width, level, lit) != 0;
             lit[m_words] = 0;
             const std::size_t first = runs;
+            // A row with nothing lit has no runs, and the next row meets nothing above.
+            if (!anyLit) {
+                m_rowStart[std::size_t(y) + 1] = runs;
+                continue;
+            }
             runs += findRuns(lit, m_words, m_current, m_start.data() + first, m_end.data() + first);
 
             // A run whose first pixel has nothing lit above starts a component of its own.
@@ -408,6 +418,11 @@ private:
         std::uint64_t carry = 0; // last pixel of the previous word
         for (int w = 0; w < words; ++w) {
             const std::uint64_t bits = lit[w];
+            // A word with nothing lit holds no run; its index entries are never read.
+            if (bits == 0) {
+                carry = 0;
+                continue;
+            }
             const std::uint64_t nextBit = lit[w + 1] & 1;
             std::uint64_t first = bits & ~((bits << 1) | carry);
             std::uint64_t last = bits & ~((bits >> 1) | (nextBit << 63));

@@ -11,9 +11,12 @@ using Histogram = std::array<int, 256>;
 
 // Calls word(q) for every word of eight pixels q[0..8) of p[0..n) that is not all black, and
 // pixel(level) for each of the last n % 8 pixels; blocks of 32 black pixels, the bulk of a
-// processed frame, are passed over at once. Returns the number of black words passed over.
-template<class Word, class Pixel>
-std::uint64_t forEachLitWord(const std::uint8_t *p, std::size_t n, Word word, Pixel pixel)
+// processed frame, are passed over at once. A block of 32 pixels q[0..32) that is not all black is
+// first offered whole to block(q, any), `any` being the bitwise or of its four words; when that
+// returns true, the block is done. Returns the number of black words passed over.
+template<class Word, class Pixel, class Block>
+std::uint64_t forEachLitWord(const std::uint8_t *p, std::size_t n, Word word, Pixel pixel,
+                             Block block)
 {
     const auto load = [](const std::uint8_t *q) {
         std::uint64_t value;
@@ -29,10 +32,14 @@ std::uint64_t forEachLitWord(const std::uint8_t *p, std::size_t n, Word word, Pi
     };
     std::size_t i = 0;
     for (; i + 32 <= n; i += 32) {
-        if ((load(p + i) | load(p + i + 8) | load(p + i + 16) | load(p + i + 24)) == 0) {
+        const std::uint64_t any =
+            load(p + i) | load(p + i + 8) | load(p + i + 16) | load(p + i + 24);
+        if (any == 0) {
             black += 4;
             continue;
         }
+        if (block(p + i, any))
+            continue;
         visit(p + i);
         visit(p + i + 8);
         visit(p + i + 16);
@@ -43,6 +50,14 @@ std::uint64_t forEachLitWord(const std::uint8_t *p, std::size_t n, Word word, Pi
     for (; i < n; ++i)
         pixel(p[i]);
     return black;
+}
+
+template<class Word, class Pixel>
+std::uint64_t forEachLitWord(const std::uint8_t *p, std::size_t n, Word word, Pixel pixel)
+{
+    return forEachLitWord(p, n, word, pixel, [](const std::uint8_t *, std::uint64_t) {
+        return false;
+    });
 }
 
 // Sets all counts to 0, then counts every pixel of the width x height buffer.

@@ -374,6 +374,59 @@ private slots:
         compareWithReference(frame, width, height, minSize, level);
     }
 
+    // Rows with nothing lit, and words of 64 pixels with nothing lit between lit ones (a run that
+    // ends at the last pixel of a word, then a dark word, then a run from the first pixel of the
+    // next), are passed over: the runs around them must still come out whole.
+    void matchesPixelByPixelLabellingAcrossDarkWordsAndRows_data()
+    {
+        QTest::addColumn<int>("seed"); // 0: the hand-made runs; else random lit words
+        QTest::addColumn<int>("minSize");
+        QTest::newRow("hand-made runs") << 0 << 1;
+        QTest::newRow("hand-made runs, min size 4") << 0 << 4;
+        for (int seed = 1; seed <= 6; ++seed)
+            QTest::addRow("random lit words %d", seed) << seed << 3;
+    }
+    void matchesPixelByPixelLabellingAcrossDarkWordsAndRows()
+    {
+        QFETCH(int, seed);
+        QFETCH(int, minSize);
+        const int width = 250;
+        const int height = seed == 0 ? 8 : 40;
+        const int level = 100;
+        Frame frame(std::size_t(width) * std::size_t(height), 40);
+        const auto light = [&](int y, int from, int to) {
+            for (int x = from; x <= to; ++x)
+                frame[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                    std::uint8_t(150 + (x * 7 + y * 13) % 100);
+        };
+        if (seed == 0) {
+            // Row, first and last pixel: up to a word's end, a dark word, from the next word's
+            // start; single pixels at both sides of a word boundary; dark rows between.
+            const int runs[][3] = { { 0, 60, 63 },   { 0, 128, 130 }, { 2, 0, 0 },
+                                    { 2, 63, 63 },   { 2, 128, 191 }, { 3, 63, 63 },
+                                    { 3, 120, 135 }, { 3, 249, 249 }, { 5, 127, 127 },
+                                    { 5, 192, 249 }, { 6, 63, 64 },   { 6, 128, 128 },
+                                    { 7, 0, 249 } };
+            for (const auto &run : runs)
+                light(run[0], run[1], run[2]);
+        } else {
+            std::mt19937 engine(static_cast<unsigned>(seed));
+            std::bernoulli_distribution wordLit(0.35);
+            std::bernoulli_distribution pixelLit(0.6);
+            for (int y = 0; y < height; ++y) {
+                for (int w = 0; w * 64 < width; ++w) {
+                    if (!wordLit(engine))
+                        continue;
+                    for (int x = w * 64; x < std::min(width, w * 64 + 64); ++x) {
+                        if (pixelLit(engine))
+                            light(y, x, x);
+                    }
+                }
+            }
+        }
+        compareWithReference(frame, width, height, minSize, level);
+    }
+
     void matchesPixelByPixelLabellingOnCameraFrames_data()
     {
         QTest::addColumn<int>("kind");

@@ -30,31 +30,54 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("litEvery"); // 1: every pixel as drawn; n: only every n-th pixel lit
-        QTest::newRow("odd size") << 37 << 13 << 1;
-        QTest::newRow("one pixel") << 1 << 1 << 1;
-        QTest::newRow("640x480") << 640 << 480 << 1;
-        QTest::newRow("a block, a word and a tail") << 45 << 1 << 1;
+        QTest::addColumn<int>("levels"); // the levels drawn are those below this
+        QTest::newRow("odd size") << 37 << 13 << 1 << 256;
+        QTest::newRow("one pixel") << 1 << 1 << 1 << 256;
+        QTest::newRow("640x480") << 640 << 480 << 1 << 256;
+        QTest::newRow("a block, a word and a tail") << 45 << 1 << 1 << 256;
         // Single lit pixels at every place of a black block and of a black word.
-        QTest::newRow("sparse, mostly black") << 640 << 48 << 29;
-        QTest::newRow("sparse, block, word and tail") << 45 << 3 << 11;
+        QTest::newRow("sparse, mostly black") << 640 << 48 << 29 << 256;
+        QTest::newRow("sparse, block, word and tail") << 45 << 3 << 11 << 256;
+        // Dark pixels, as the camera's background has them, are counted in pairs: every pair of
+        // levels 0..31, blocks of dark words among words with a level just above them, and dark
+        // words among black ones.
+        QTest::newRow("dark levels") << 370 << 285 << 1 << 32;
+        QTest::newRow("dark levels and 32, 33") << 101 << 37 << 1 << 34;
+        QTest::newRow("dark levels, sparse") << 93 << 21 << 3 << 32;
     }
     void computeHistogramCountsEveryPixel()
     {
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, litEvery);
+        QFETCH(int, levels);
         auto frame = SyntheticFrames::uniformNoise(width, height, 7);
         for (std::size_t i = 0; i < frame.size(); ++i) {
             if (i % std::size_t(litEvery) != 0)
                 frame[i] = 0;
             else if (litEvery > 1)
-                frame[i] = std::uint8_t(1 + i % 255); // never black
+                frame[i] = std::uint8_t(1 + i % std::size_t(levels - 1)); // never black
+            else
+                frame[i] = std::uint8_t(frame[i] % levels);
         }
         Histogram expected {};
         for (std::uint8_t v : frame)
             ++expected[v];
         Histogram h;
         h.fill(-5); // old contents are discarded
+        computeHistogram(frame.data(), width, height, h);
+        QVERIFY(h == expected);
+    }
+
+    void computeHistogramOfCameraFrame()
+    {
+        const int width = 370;
+        const int height = 285;
+        const auto frame = SyntheticFrames::glowFrame(width, height, 3);
+        Histogram expected {};
+        for (std::uint8_t v : frame)
+            ++expected[v];
+        Histogram h;
         computeHistogram(frame.data(), width, height, h);
         QVERIFY(h == expected);
     }
