@@ -864,35 +864,25 @@ void countSectorPixels(const GlowAnalysis &record, const SectorContext &ctx,
                 const std::int64_t wordStart = std::int64_t(w) * 64;
                 if (pairRow && tested != 0) {
                     const std::int64_t dy2 = dy * dy;
-                    if (wordStart >= cx && wordStart + 63 - cx < kQuadrantSize) {
-                        const std::uint8_t *pairs = pairRow + (wordStart - cx);
+                    // The pixels of the word at ax = base + side * bit from the centre column.
+                    const auto decideWord = [&](const std::int64_t *means, std::int64_t base,
+                                                std::int64_t side) {
                         std::uint64_t undecided = 0;
                         for (std::uint64_t bits = tested; bits != 0; bits &= bits - 1) {
                             const int bit = lowestSetBit(bits);
-                            const std::int64_t mean2 = meansRight[pairs[bit]];
-                            const std::int64_t d2 =
-                                (wordStart - cx + bit) * (wordStart - cx + bit) + dy2;
+                            const std::int64_t ax = base + side * bit;
+                            const std::int64_t mean2 = means[pairRow[ax]];
                             if (mean2 == kUndecided)
                                 undecided |= std::uint64_t(1) << bit;
-                            else if (d2 <= mean2)
+                            else if (ax * ax + dy2 <= mean2)
                                 result |= std::uint64_t(1) << bit;
                         }
                         tested = undecided;
-                    } else if (wordStart + 63 < cx && cx - wordStart < kQuadrantSize) {
-                        const std::uint8_t *pairs = pairRow + (cx - wordStart);
-                        std::uint64_t undecided = 0;
-                        for (std::uint64_t bits = tested; bits != 0; bits &= bits - 1) {
-                            const int bit = lowestSetBit(bits);
-                            const std::int64_t mean2 = meansLeft[*(pairs - bit)];
-                            const std::int64_t d2 =
-                                (cx - wordStart - bit) * (cx - wordStart - bit) + dy2;
-                            if (mean2 == kUndecided)
-                                undecided |= std::uint64_t(1) << bit;
-                            else if (d2 <= mean2)
-                                result |= std::uint64_t(1) << bit;
-                        }
-                        tested = undecided;
-                    }
+                    };
+                    if (wordStart >= cx && wordStart + 63 - cx < kQuadrantSize)
+                        decideWord(meansRight, wordStart - cx, 1);
+                    else if (wordStart + 63 < cx && cx - wordStart < kQuadrantSize)
+                        decideWord(meansLeft, cx - wordStart, -1);
                 }
                 while (tested != 0) {
                     const int bit = lowestSetBit(tested);
