@@ -324,16 +324,24 @@ private slots:
         // Writers keep logging while the archive is made: the archived log is a consistent
         // prefix of the final one.
         std::atomic<bool> stop { false };
+        std::atomic<int> written { 0 };
         std::thread writer([&] {
             // Bounded, so that a slow machine never writes enough to rotate the log mid-test.
-            for (int i = 0; !stop.load() && i < 50000; ++i)
+            for (int i = 0; !stop.load() && i < 50000; ++i) {
                 logger()->write(QStringLiteral("busy %1").arg(i));
+                written.fetch_add(1);
+            }
         });
-        QTest::qWait(20);
+        // The archive is made only once the log exists: a busy machine may start the writer late.
+        QDeadlineTimer deadline(30000);
+        while (written.load() < 100 && !deadline.hasExpired())
+            QThread::msleep(1);
+        const bool started = written.load() >= 100;
         const QString zipPath = m_folder->dataPath() + QStringLiteral("/Debug_information_3.zip");
-        const bool saved = logger()->saveDebugInfo(zipPath);
+        const bool saved = started && logger()->saveDebugInfo(zipPath);
         stop = true;
         writer.join();
+        QVERIFY(started);
         QVERIFY(saved);
         const QJsonObject report = zipReport(zipPath);
         QVERIFY(report.value("testzip").isNull());
