@@ -12,6 +12,11 @@ if(LLD_PROGRAM)
 endif()
 
 add_compile_options(-Wall -Wextra)
+# A member template defined in one source and called from another links only while the
+# optimiser happens to keep an instantiation; the release build must not depend on that luck.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Werror=undefined-func-template>)
+endif()
 
 if(LUMIVEX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -93,15 +93,6 @@ Scanner::~Scanner()
     m_images.reset(); // removes the cached pictures
 }
 
-template<typename T>
-void Scanner::update(T &field, const T &value, void (Scanner::*signal)())
-{
-    if (field == value)
-        return;
-    field = value;
-    emit(this->*signal)();
-}
-
 void Scanner::setOffline(bool offline)
 {
     update(m_offline, offline, &Scanner::offlineChanged);

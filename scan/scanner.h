@@ -281,8 +281,15 @@ private:
         double cx = 0, cy = 0, axisA = 0, axisB = 0, theta = 0;
     };
 
+    // Defined here: the scanner's sources are split over several files that all call it.
     template<typename T>
-    void update(T &field, const T &value, void (Scanner::*signal)());
+    void update(T &field, const T &value, void (Scanner::*signal)())
+    {
+        if (field == value)
+            return;
+        field = value;
+        emit(this->*signal)();
+    }
     void setCanScan(bool canScan);
     bool ensureExperiment();
     void setBattery(int value, bool low);
