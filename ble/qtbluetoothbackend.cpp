@@ -158,8 +158,9 @@ bool QtBluetoothBackend::openDevice(int index, unsigned &error)
         });
         if (!connected || m_controller->state() == QLowEnergyController::UnconnectedState) {
             connected = false;
-            error = m_controller->error() != QLowEnergyController::NoError ? m_controller->error()
-                                                                            : unsigned(timeoutCode);
+            const QLowEnergyController::Error failure = m_controller->error();
+            error = failure != QLowEnergyController::NoError ? unsigned(failure)
+                                                             : unsigned(timeoutCode);
             delete m_controller;
             m_controller = nullptr;
         }

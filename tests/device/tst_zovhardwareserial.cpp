@@ -392,11 +392,13 @@ private slots:
             sent[i] = char(i * 7 + 1);
         ssize_t first = 0;
         ssize_t second = 0;
+        const QByteArray firstPart = sent.left(60);
+        const QByteArray secondPart = sent.mid(60);
         std::thread camera([&] {
             QThread::msleep(600);
-            first = ::write(cameraEnd, sent.constData(), 60);
+            first = ::write(cameraEnd, firstPart.constData(), size_t(firstPart.size()));
             QThread::msleep(ulong(silenceMs));
-            second = ::write(cameraEnd, sent.constData() + 60, 40);
+            second = ::write(cameraEnd, secondPart.constData(), size_t(secondPart.size()));
         });
         QByteArray buffer(100, '\0');
         const qint64 count = transport.read(buffer.data(), 100);

@@ -279,7 +279,10 @@ private slots:
         openTransport();
         relay->answer(QJsonObject{ { QStringLiteral("id"), 9999 } }, QString::fromLatin1(QByteArray("zz").toBase64()),
                       0, false);
-        QTest::qWait(50);
+        // Messages arrive in order: once this list is in, the stray answer has been seen too.
+        relay->send({ { QStringLiteral("command"), QStringLiteral("list") },
+                      { QStringLiteral("value"), QJsonObject{ { QStringLiteral("marker"), QStringLiteral("M") } } } });
+        QTRY_COMPARE(transport->deviceListCopy().size(), 1);
         relay->onRequest = [this](const QJsonObject &request) {
             relay->answer(request, QString::fromLatin1(QByteArray("ok").toBase64()), 0, false);
         };
