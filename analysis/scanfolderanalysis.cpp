@@ -4,7 +4,7 @@
 #include "analysis/grayimagefile.h"
 #include "analysis/organvalues.h"
 #include "analysis/projectionfiles.h"
-#include "params/lifestyleindices.h"
+#include "analysis/lifestyleindices.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,18 +1,21 @@
 #include "appengine.h"
 
-#include "appconfig.h"
-#include "debuglogger.h"
-#include "fileutils.h"
-#include "iconsource.h"
-#include "languageitem.h"
-#include "textutils.h"
+#include "core/appconfig.h"
+#include "core/debuglogger.h"
+#include "core/fileutils.h"
+#include "widgets/iconsource.h"
+#include "core/languageitem.h"
+#include "core/productinfo.h"
+#include "core/textutils.h"
 #include "compare/compare.h"
 #include "data/fingerpropertylist.h"
+#include "device/zovhardwareweb.h"
 #include "devicecontrol/devicecontroller.h"
 #include "params/analysiszoneslist.h"
 #include "params/chakrainformation.h"
 #include "params/doshainformation.h"
 #include "web/contentsourcemanager.h"
+#include "web/networkmanager.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,6 +23,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMetaProperty>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkProxyFactory>
 #include <QPixmapCache>
 #include <QStorageInfo>
@@ -28,8 +33,28 @@
 
 namespace {
 
-const char kProductName[] = "Lumivex";
-const char kVersion[] = "6.1.3.88";
+// The relay transport asks for its address on the device thread, while the service endpoints live
+// on this one and are rebuilt when the server changes: the address is copied under a lock.
+QMutex relayUrlLock;
+QUrl relayUrl;
+QMetaObject::Connection relayUrlFollower;
+
+void followServiceRelay()
+{
+    NetworkManager *endpoints = NetworkManager::instance();
+    const auto copy = [endpoints] {
+        QMutexLocker locker(&relayUrlLock);
+        relayUrl = endpoints->webSocketUrl();
+    };
+    copy();
+    QObject::disconnect(relayUrlFollower);
+    relayUrlFollower = QObject::connect(endpoints, &NetworkManager::urlsChanged, endpoints, copy);
+    ZovHardwareWeb::setUrlSource([] {
+        QMutexLocker locker(&relayUrlLock);
+        return relayUrl;
+    });
+}
+
 const char kOrganizationDomain[] = "lumivex.com";
 const char kLanguageFolder[] = ":/lang";
 
@@ -63,9 +88,9 @@ void AppEngine::setDiskSpaceProbe(DiskSpaceProbe probe)
 
 void AppEngine::applyStartupSettings()
 {
-    QCoreApplication::setOrganizationName(QLatin1String(kProductName));
+    QCoreApplication::setOrganizationName(productName());
     QCoreApplication::setOrganizationDomain(QLatin1String(kOrganizationDomain));
-    QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
+    QCoreApplication::setApplicationVersion(productVersion());
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -74,7 +99,7 @@ void AppEngine::applyStartupSettings()
 
 QString AppEngine::productName()
 {
-    return QLatin1String(kProductName);
+    return ::productName();
 }
 
 QString AppEngine::languageCodeForLocale(const QString &localeName)
@@ -96,14 +121,13 @@ QString AppEngine::languageCodeForLocale(const QString &localeName)
 }
 
 AppEngine::AppEngine()
-    : QObject(nullptr)
 {
     QCoreApplication::addLibraryPath(appDirPath() + QLatin1String("plugins"));
     QPixmapCache::setCacheLimit(1048576);
 
     DebugLogger::instance()->setLogFolder(QStringLiteral("logs"));
     log(QStringLiteral("-------------------------"));
-    log(QStringLiteral("Start %1 (%2)!").arg(productName(), QLatin1String(kVersion)));
+    log(QStringLiteral("Start %1 (%2)!").arg(productName(), productVersion()));
     log(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
     log(QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
     log(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
@@ -122,6 +146,7 @@ AppEngine::AppEngine()
     AppConfig::instance()->load(configFilePath());
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     ContentSourceManager::initialize();
+    followServiceRelay();
     loadLanguages();
     measureDiskSpace();
     m_startYear = QDate::currentDate().year() + 10;
@@ -132,6 +157,7 @@ AppEngine::~AppEngine()
     log(QStringLiteral("Exit from %1!").arg(productName()));
     // Stops the device thread and stores the device settings while the settings store is there.
     DeviceController::destroyInstance();
+    ZovHardwareWeb::setUrlSource({});
     Compare::destroyInstance();
     ContentSourceManager::destroyInstance();
     AppConfig::destroyInstance();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/languageswitch.h"
+
 #include <QDate>
 #include <QObject>
 #include <QStringList>
@@ -14,7 +16,7 @@ class QTranslator;
 // The program's start-up and shut-down, and the process-wide facts that windows show: the
 // interface languages, right-to-left text, the debug switch, the data folder's disk figures and
 // the texts of date-entry fields. AppEngineWidgets adds the widget side; exactly one exists.
-class AppEngine : public QObject
+class AppEngine : public LanguageSwitch
 {
     Q_OBJECT
     Q_PROPERTY(QVariant languages READ languages CONSTANT)
@@ -57,10 +59,10 @@ public:
     ~AppEngine() override;
 
     QVariant languages() const;
-    QVector<LanguageItem *> languageItems() const { return m_languages; }
-    int currentLanguageIndex() const { return m_currentLangIndex; }
+    QVector<LanguageItem *> languageItems() const override { return m_languages; }
+    int currentLanguageIndex() const override { return m_currentLangIndex; }
     QString currentLanguage() const;
-    QString currentLanguageLocale() const;
+    QString currentLanguageLocale() const override;
     bool rtl() const;
     bool isDebug() const { return m_debug; }
     bool isDesktop() const { return true; }
@@ -81,10 +83,7 @@ public:
     Q_INVOKABLE int currentTimeStamp() const;
 
 public slots:
-    void setCurrentLangIndex(int value);
-
-signals:
-    void currentLangIndexChanged();
+    void setCurrentLangIndex(int value) override;
 
 protected:
     AppEngine();

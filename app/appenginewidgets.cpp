@@ -1,8 +1,8 @@
 #include "appenginewidgets.h"
 
-#include "appconfig.h"
-#include "iconsource.h"
-#include "thememanager.h"
+#include "core/appconfig.h"
+#include "widgets/iconsource.h"
+#include "core/ui/thememanager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "programstart.h"
 
-#include "debuglogger.h"
+#include "core/debuglogger.h"
 #include "appenginewidgets.h"
 #include "singleinstance.h"
-#include "textutils.h"
+#include "core/textutils.h"
 #include "compare/compare.h"
 #include "mainwindow/mainwindow.h"
-#include "web/logindialog.h"
+#include "web/ui/logindialog.h"
 #include "web/loginmanager.h"
 #include "web/userdata.h"
 

@@ -1,8 +1,8 @@
 #include "updater.h"
 
-#include "checksums.h"
-#include "debuglogger.h"
-#include "fileutils.h"
+#include "core/checksums.h"
+#include "core/debuglogger.h"
+#include "core/fileutils.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "versionnumber.h"
+#include "core/versionnumber.h"
 
 #include <QObject>
 #include <QPointer>

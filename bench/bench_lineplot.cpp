@@ -2,7 +2,7 @@
 // drawing the same visible points as a line graph of the same size, one core, no antialiasing on
 // either side.
 
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "plot/lineplotwidget.h"
 
 #include <benchmark/benchmark.h>

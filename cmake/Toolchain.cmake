@@ -29,11 +29,21 @@ if(LUMIVEX_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# One precompiled header of Qt's commonly used classes; targets with the same flags reuse it.
-function(lumivex_precompile target)
-    target_precompile_headers(${target} PRIVATE
-        <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QByteArray>
-        <QtCore/QList> <QtCore/QVector> <QtCore/QHash> <QtCore/QMap> <QtCore/QDateTime> <QtCore/QDebug>
-        <QtCore/QFile> <QtCore/QDir> <QtCore/QMutex> <QtGui/QImage> <QtGui/QPixmap> <QtGui/QColor>
-        <QtGui/QPainter> <QtWidgets/QWidget> <vector> <memory> <algorithm>)
+# Two precompiled headers of Qt's commonly used classes, one without and one with the widget
+# classes; every library and test reuses one of them (the flags are the same everywhere).
+set(LUMIVEX_PCH_CORE
+    <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QByteArray>
+    <QtCore/QList> <QtCore/QVector> <QtCore/QHash> <QtCore/QMap> <QtCore/QDateTime> <QtCore/QDebug>
+    <QtCore/QFile> <QtCore/QDir> <QtCore/QMutex> <QtGui/QImage> <QtGui/QPixmap> <QtGui/QColor>
+    <QtGui/QPainter> <vector> <memory> <algorithm>)
+set(LUMIVEX_PCH_GUI ${LUMIVEX_PCH_CORE} <QtWidgets/QWidget>)
+
+# Unity builds put several sources of a library into one translation unit, which saves most of
+# the time spent on parsing the same Qt headers again. Off for a build that checks each source on
+# its own (-DLUMIVEX_UNITY=OFF).
+option(LUMIVEX_UNITY "Compile each library in batches of sources (unity build)" ON)
+function(lumivex_unity target)
+    if(LUMIVEX_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
 endfunction()

@@ -1,12 +1,13 @@
 #include "auraparam.h"
 
-#include "app/imageutils.h"
+#include "analysis/grayimages.h"
+#include "core/imageutils.h"
 #include "data/contour.h"
 #include "data/fingerpicture.h"
 #include "data/lvdnode.h"
 #include "data/readonlylistproperty.h"
-#include "diagrams/glowpalette.h"
-#include "params/changerule.h"
+#include "data/glowpalette.h"
+#include "core/changerule.h"
 
 #include <QRect>
 #include <QThread>
@@ -61,14 +62,6 @@ QVariantList AuraParam::contour() const
     return pointsToVariantList(m_contourPoints);
 }
 
-void AuraParam::setImage(QImage &member, const QImage &image, void (AuraParam::*changed)())
-{
-    if (member == image)
-        return;
-    member = image;
-    emit(this->*changed)();
-}
-
 void AuraParam::clear()
 {
     assignChanged(this, m_area, 0, &AuraParam::areaChanged);
@@ -81,9 +74,9 @@ void AuraParam::clear()
     qDeleteAll(m_sectors);
     m_sectors.clear();
     m_contourPoints.clear();
-    setImage(m_imageOriginal, QImage(), &AuraParam::imageOriginalChanged);
-    setImage(m_image, QImage(), &AuraParam::imageChanged);
-    setImage(m_imageNewPalette, QImage(), &AuraParam::imageNewPaletteChanged);
+    assignChanged(this, m_imageOriginal, QImage(), &AuraParam::imageOriginalChanged);
+    assignChanged(this, m_image, QImage(), &AuraParam::imageChanged);
+    assignChanged(this, m_imageNewPalette, QImage(), &AuraParam::imageNewPaletteChanged);
 }
 
 bool AuraParam::load(const LVDNode *node)
@@ -152,14 +145,14 @@ bool AuraParam::load(const LVDNode *node)
     const QImage blackAndWhite =
         fingerPictureFromBase64(node->getString(QStringLiteral("picturebw")));
     const QImage cutBlackAndWhite = blackAndWhite.isNull() ? QImage() : blackAndWhite.copy(crop);
-    setImage(m_imageOriginal, cutBlackAndWhite, &AuraParam::imageOriginalChanged);
-    setImage(m_image, colour.copy(crop), &AuraParam::imageChanged);
+    assignChanged(this, m_imageOriginal, cutBlackAndWhite, &AuraParam::imageOriginalChanged);
+    assignChanged(this, m_image, colour.copy(crop), &AuraParam::imageChanged);
     QImage newPalette = m_image;
     if (!cutBlackAndWhite.isNull()) {
         newPalette = indexedGrey(cutBlackAndWhite);
         newPalette.setColorTable(newPaletteColorTable(grayHistogram(newPalette), false));
     }
-    setImage(m_imageNewPalette, newPalette, &AuraParam::imageNewPaletteChanged);
+    assignChanged(this, m_imageNewPalette, newPalette, &AuraParam::imageNewPaletteChanged);
 
     // Move the centre into the cut picture; a view without an ellipse keeps the stored centre.
     if (m_ellipse->axisA() > 0 && m_ellipse->axisB() > 0) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/aurasector.h"
-#include "scan/ellipse.h"
+#include "analysis/ellipse.h"
 
 #include <QImage>
 #include <QObject>
@@ -76,7 +76,6 @@ signals:
     void imageNewPaletteChanged();
 
 private:
-    void setImage(QImage &member, const QImage &image, void (AuraParam::*changed)());
 
     int m_area = 0;
     int m_intencity = 0;

@@ -1,7 +1,8 @@
 #include "datafile.h"
 
-#include "app/debuglogger.h"
-#include "app/fileutils.h"
+#include "core/changerule.h"
+#include "core/debuglogger.h"
+#include "core/fileutils.h"
 #include "data/fingerparams.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
@@ -21,14 +22,6 @@ QString storedTime(const QDateTime &time)
 
 } // namespace
 
-template<typename T>
-void DataFile::assign(T &member, const T &value, void (DataFile::*changed)())
-{
-    if (member == value)
-        return;
-    member = value;
-    emit(this->*changed)();
-}
 
 DataFile::DataFile(QObject *parent)
     : QObject(parent)
@@ -234,7 +227,7 @@ void DataFile::reset()
     setFileName(QString());
     setFilesize(0);
     // Assigned directly: setting the offline data would mark the experiment offline.
-    assign(m_offlineDataString, QString(), &DataFile::offlineDataStringChanged);
+    assignChanged(this, m_offlineDataString, QString(), &DataFile::offlineDataStringChanged);
     setIsOffline(false);
     setExpType(ExperimentTypes::UNKNOWN_SCAN);
     setChipId(QString());
@@ -345,76 +338,76 @@ void DataFile::emitDerivedChanges()
 
 void DataFile::setFilesize(qint64 filesize)
 {
-    assign(m_filesize, filesize, &DataFile::filesizeChanged);
+    assignChanged(this, m_filesize, filesize, &DataFile::filesizeChanged);
 }
 
 void DataFile::setFileName(const QString &fileName)
 {
-    assign(m_fileName, fileName, &DataFile::fileNameChanged);
+    assignChanged(this, m_fileName, fileName, &DataFile::fileNameChanged);
 }
 
 void DataFile::setModified(const QDateTime &modified)
 {
-    assign(m_modified, modified, &DataFile::modifiedChanged);
+    assignChanged(this, m_modified, modified, &DataFile::modifiedChanged);
 }
 
 void DataFile::setCreated(const QDateTime &created)
 {
-    assign(m_created, created, &DataFile::createdChanged);
+    assignChanged(this, m_created, created, &DataFile::createdChanged);
 }
 
 void DataFile::setCardId(int cardId)
 {
-    assign(m_cardId, cardId, &DataFile::cardIdChanged);
+    assignChanged(this, m_cardId, cardId, &DataFile::cardIdChanged);
 }
 
 void DataFile::setUserName(const QString &userName)
 {
-    assign(m_userName, userName, &DataFile::userNameChanged);
+    assignChanged(this, m_userName, userName, &DataFile::userNameChanged);
 }
 
 void DataFile::setUserSex(int userSex)
 {
-    assign(m_userSex, userSex, &DataFile::userSexChanged);
+    assignChanged(this, m_userSex, userSex, &DataFile::userSexChanged);
 }
 
 void DataFile::setUserBirthday(const QDate &userBirthday)
 {
-    assign(m_userBirthday, userBirthday, &DataFile::userBirthdayChanged);
+    assignChanged(this, m_userBirthday, userBirthday, &DataFile::userBirthdayChanged);
 }
 
 void DataFile::setComments(const QString &comments)
 {
-    assign(m_comments, comments, &DataFile::commentsChanged);
+    assignChanged(this, m_comments, comments, &DataFile::commentsChanged);
 }
 
 void DataFile::setChipId(const QString &chipId)
 {
-    assign(m_chipId, chipId, &DataFile::chipIdChanged);
+    assignChanged(this, m_chipId, chipId, &DataFile::chipIdChanged);
 }
 
 void DataFile::setExpType(ExperimentTypes::Type expType)
 {
-    assign(m_expType, int(experimentType(expType)), &DataFile::expTypeChanged);
+    assignChanged(this, m_expType, int(experimentType(expType)), &DataFile::expTypeChanged);
 }
 
 void DataFile::setExpLength(int expLength)
 {
-    assign(m_expLength, expLength, &DataFile::expLengthChanged);
+    assignChanged(this, m_expLength, expLength, &DataFile::expLengthChanged);
 }
 
 void DataFile::setExpId(int expId)
 {
-    assign(m_expId, expId, &DataFile::expIdChanged);
+    assignChanged(this, m_expId, expId, &DataFile::expIdChanged);
 }
 
 void DataFile::setIsOffline(bool isOffline)
 {
-    assign(m_isOffline, isOffline, &DataFile::isOfflineChanged);
+    assignChanged(this, m_isOffline, isOffline, &DataFile::isOfflineChanged);
 }
 
 void DataFile::setOfflineDataString(const QString &offlineDataString)
 {
     setIsOffline(true);
-    assign(m_offlineDataString, offlineDataString, &DataFile::offlineDataStringChanged);
+    assignChanged(this, m_offlineDataString, offlineDataString, &DataFile::offlineDataStringChanged);
 }

@@ -166,8 +166,6 @@ private:
         std::vector<std::pair<ExperimentTypes::Type, QString>> paths;
     };
 
-    template<typename T>
-    void assign(T &member, const T &value, void (DataFile::*changed)());
     void setFilesize(qint64 filesize);
     void emitDerivedChanges();
     QString rootPath(const QString &path) const;

@@ -1,17 +1,18 @@
 #include "fingerparam.h"
 
 #include "analysis/sectorlayout.h"
-#include "app/imageutils.h"
+#include "analysis/grayimages.h"
+#include "core/imageutils.h"
 #include "data/contour.h"
 #include "data/fingerdeviceinfo.h"
 #include "data/fingerpicture.h"
 #include "data/fingersector.h"
-#include "data/fingertype.h"
+#include "analysis/fingertype.h"
 #include "data/lvdnode.h"
 #include "data/readonlylistproperty.h"
 #include "data/spectrum.h"
-#include "diagrams/glowpalette.h"
-#include "scan/ellipse.h"
+#include "data/glowpalette.h"
+#include "analysis/ellipse.h"
 
 #include <QThread>
 

@@ -1,6 +1,6 @@
 #include "fingerpropertyareac.h"
 
-#include "app/imageutils.h"
+#include "core/imageutils.h"
 
 QColor FingerPropertyAreaC::color(double value) const
 {

@@ -1,6 +1,6 @@
 #include "fingerpropertyenergy.h"
 
-#include "app/imageutils.h"
+#include "core/imageutils.h"
 
 QColor FingerPropertyEnergy::color(double value) const
 {

@@ -1,6 +1,6 @@
 #include "lvddocument.h"
 
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "data/lvdnode.h"
 #include "data/xmlstreamentityresolver.h"
 

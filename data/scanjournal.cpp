@@ -1,7 +1,7 @@
 #include "scanjournal.h"
 
-#include "app/debuglogger.h"
-#include "app/fileutils.h"
+#include "core/debuglogger.h"
+#include "core/fileutils.h"
 #include "data/datafile.h"
 #include "data/scanjournaluploader.h"
 

@@ -1,7 +1,7 @@
 #include "device/deviceidentity.h"
 
-#include "app/checksums.h"
-#include "app/debuglogstream.h"
+#include "core/checksums.h"
+#include "core/debuglogstream.h"
 #include "device/zovdevice.h"
 #include "device/zovemulator.h"
 #include "device/zovhardware.h"

@@ -1,6 +1,6 @@
 #include "device/zovcommand.h"
 
-#include "app/checksums.h"
+#include "core/checksums.h"
 
 ZovCommand::ZovCommand(const QString &name, int code, int first, int second, int responseLength)
     : m_name(name)

@@ -1,7 +1,7 @@
 #include "device/zovdevice.h"
 
-#include "app/appconfig.h"
-#include "devicecontrol/deviceparameter.h"
+#include "core/appconfig.h"
+#include "device/deviceparameter.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "device/zovemulator.h"
 
-#include "app/debuglogger.h"
+#include "core/debuglogger.h"
 #include "device/noisetable.h"
-#include "devicecontrol/deviceparameter.h"
+#include "device/deviceparameter.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "zovhardwarebluetoothwin.h"
 
-#include "app/checksums.h"
-#include "app/debuglogger.h"
-#include "app/fileutils.h"
+#include "core/checksums.h"
+#include "core/debuglogger.h"
+#include "core/fileutils.h"
 #include "device/bluetoothdevicelist.h"
 
 #include <QElapsedTimer>

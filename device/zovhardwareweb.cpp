@@ -1,8 +1,7 @@
 #include "zovhardwareweb.h"
 
-#include "app/checksums.h"
-#include "app/debuglogger.h"
-#include "web/networkmanager.h"
+#include "core/checksums.h"
+#include "core/debuglogger.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -13,7 +12,6 @@
 #include <QWebSocket>
 
 #include <cmath>
-#include <mutex>
 #include <cstring>
 
 namespace {
@@ -25,31 +23,6 @@ ZovHardwareWeb::UrlSource &urlSource()
 {
     static ZovHardwareWeb::UrlSource source;
     return source;
-}
-
-// The relay address of the service endpoints, copied in the endpoints' own thread whenever they
-// change, so that the device thread never reads them while the GUI thread rebuilds them.
-QMutex endpointLock;
-QUrl endpointRelayUrl;
-
-void followServiceEndpoints()
-{
-    static std::once_flag followed;
-    std::call_once(followed, [] {
-        NetworkManager *endpoints = NetworkManager::instance();
-        auto copy = [endpoints] {
-            QMutexLocker locker(&endpointLock);
-            endpointRelayUrl = endpoints->webSocketUrl();
-        };
-        QObject::connect(endpoints, &NetworkManager::urlsChanged, endpoints, copy);
-        QMetaObject::invokeMethod(endpoints, copy, Qt::QueuedConnection);
-    });
-}
-
-QUrl serviceRelayUrl()
-{
-    QMutexLocker locker(&endpointLock);
-    return endpointRelayUrl;
 }
 
 void log(const QString &text)
@@ -96,13 +69,9 @@ void ZovHardwareWeb::setUrlSource(UrlSource source)
 
 void ZovHardwareWeb::connectToHost()
 {
-    if (urlSource()) {
-        m_requestUrl = urlSource()();
-    } else {
-        followServiceEndpoints();
-        m_requestUrl = serviceRelayUrl();
-    }
-    // Empty until the endpoints' thread has copied it: try again in a second, as after a lost link.
+    m_requestUrl = urlSource() ? urlSource()() : QUrl();
+    // Empty while nobody has said where the relay lives: try again in a second, as after a lost
+    // link.
     if (m_requestUrl.isEmpty()) {
         QTimer::singleShot(1000, this, &ZovHardwareWeb::connectToHost);
         return;

@@ -31,7 +31,8 @@ public:
     explicit ZovHardwareWeb(QObject *parent = nullptr);
     ~ZovHardwareWeb() override;
 
-    // Where the relay lives; without a source, the web-service endpoints' relay address.
+    // Where the relay lives, asked on the device thread at every connection attempt. The program
+    // gives the web-service endpoints' relay address; without a source no connection is tried.
     static void setUrlSource(UrlSource source);
 
     void close() override;

@@ -1,13 +1,13 @@
 #include "device/zovlumivex3.h"
 
-#include "app/appconfig.h"
-#include "app/debuglogger.h"
-#include "app/imageutils.h"
+#include "core/appconfig.h"
+#include "core/debuglogger.h"
+#include "core/imageutils.h"
 #include "device/checksumdevice.h"
 #include "device/deviceidentity.h"
 #include "device/hexdump.h"
 #include "device/zovhardware.h"
-#include "devicecontrol/deviceparameter.h"
+#include "device/deviceparameter.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -1,6 +1,6 @@
 #include "devicecontrol/calibrationdata.h"
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 
 #include <QVariant>
 

@@ -4,15 +4,15 @@
 #include "analysis/glowsequences.h"
 #include "devicecontrol/calibrator.h"
 
-#include "app/appconfig.h"
-#include "app/debuglogger.h"
-#include "app/imageutils.h"
+#include "core/appconfig.h"
+#include "core/debuglogger.h"
+#include "core/imageutils.h"
 #include "data/fingerparam.h"
 #include "device/noisetable.h"
-#include "devicecontrol/deviceparameter.h"
+#include "device/deviceparameter.h"
 #include "devicecontrol/deviceparametersmodel.h"
-#include "scan/ellipse.h"
-#include "scan/ellipsepossettings.h"
+#include "analysis/ellipse.h"
+#include "devicecontrol/ellipsepossettings.h"
 
 #include <QThread>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "analysis/devicetype.h"
-#include "app/singleton.h"
-#include "data/fingertype.h"
-#include "devicecontrol/deviceparametervalue.h"
+#include "core/singleton.h"
+#include "analysis/fingertype.h"
+#include "device/deviceparametervalue.h"
 #include "devicecontrol/devicesnapshot.h"
 #include "devicecontrol/deviceworker.h"
 

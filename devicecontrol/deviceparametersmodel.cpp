@@ -1,15 +1,11 @@
 #include "devicecontrol/deviceparametersmodel.h"
 
-#include "devicecontrol/deviceparameter.h"
+#include "core/changerule.h"
+#include "device/deviceparameter.h"
 
 #include <cmath>
 
 namespace {
-
-bool fuzzyEqual(double a, double b)
-{
-    return std::abs(a - b) * 1e12 <= qMin(std::abs(a), std::abs(b));
-}
 
 QStringList sortedNames(const QStringList &names)
 {
@@ -79,7 +75,7 @@ bool DeviceParametersModel::setData(const QModelIndex &index, const QVariant &va
     if (p->type() == DeviceParameter::Integer)
         changed = v.toInt() != p->value().toInt();
     else if (p->type() == DeviceParameter::Float)
-        changed = !fuzzyEqual(p->value().toDouble(), v.toDouble());
+        changed = valueChanges(p->value().toDouble(), v.toDouble());
     else
         changed = v != p->value();
     if (!changed)

@@ -1,8 +1,8 @@
 #include "devicecontrol/deviceworker.h"
 
-#include "app/checksums.h"
-#include "app/debuglogger.h"
-#include "app/debuglogstream.h"
+#include "core/checksums.h"
+#include "core/debuglogger.h"
+#include "core/debuglogstream.h"
 #include "device/deviceidentity.h"
 #include "device/zovdevice.h"
 #include "device/zovhardware.h"
@@ -11,8 +11,8 @@
 #include "device/zovhardwareftdi.h"
 #include "device/zovhardwareserial.h"
 #include "device/zovhardwareweb.h"
-#include "devicecontrol/deviceparameter.h"
-#include "scan/ellipse.h"
+#include "device/deviceparameter.h"
+#include "analysis/ellipse.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>

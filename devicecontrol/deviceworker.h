@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicecontrol/deviceparametervalue.h"
+#include "device/deviceparametervalue.h"
 #include "devicecontrol/devicesnapshot.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "auradetailswidget.h"
 
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "data/fingerparam.h"
 #include "data/fingersector.h"
 #include "views/fingerpanel.h"

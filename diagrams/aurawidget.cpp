@@ -1,11 +1,11 @@
 #include "aurawidget.h"
 
-#include "app/thememanager.h"
+#include "core/ui/thememanager.h"
 #include "diagrams/auradetailswidget.h"
 #include "diagrams/aurawidgetprivate.h"
 #include "diagrams/chartplacement.h"
-#include "diagrams/legendpainting.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendpainting.h"
+#include "widgets/legendwidget.h"
 #include "widgets/lenswidget.h"
 
 #include <QBoxLayout>

@@ -1,13 +1,13 @@
 #include "aurawidgetprivate.h"
 
-#include "app/imageutils.h"
-#include "app/textutils.h"
+#include "core/imageutils.h"
+#include "core/textutils.h"
 #include "data/auraparams.h"
 #include "data/datafile.h"
 #include "data/fingerparam.h"
 #include "data/fingerparams.h"
 #include "data/fingersector.h"
-#include "diagrams/chartpalette.h"
+#include "widgets/chartpalette.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
 #include "chakrawidget.h"
 
-#include "app/imageutils.h"
-#include "app/thememanager.h"
+#include "core/imageutils.h"
+#include "core/ui/thememanager.h"
 #include "diagrams/chakrawidgetprivate.h"
 #include "diagrams/chartplacement.h"
-#include "diagrams/legendpainting.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendpainting.h"
+#include "widgets/legendwidget.h"
 #include "params/chakrainformation.h"
 
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 #include "chakrawidgetprivate.h"
 
-#include "app/appconfig.h"
-#include "app/imageutils.h"
+#include "core/appconfig.h"
+#include "core/imageutils.h"
 #include "data/datafile.h"
-#include "diagrams/chartpalette.h"
+#include "widgets/chartpalette.h"
 #include "diagrams/chartpicture.h"
 #include "params/chakrainformation.h"
 #include "params/chakraparams.h"

@@ -1,6 +1,6 @@
 #include "chartplacement.h"
 
-#include "diagrams/legendpainting.h"
+#include "widgets/legendpainting.h"
 #include "widgets/guihelpers.h"
 
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
 #include "diagrams/cloudparameter.h"
 
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "plot/lineplotwidget.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "diagrams/diagramwidget.h"
 
-#include "app/thememanager.h"
+#include "core/ui/thememanager.h"
 #include "diagrams/chartplacement.h"
 #include "diagrams/diagramwidgetprivate.h"
-#include "diagrams/legendpainting.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendpainting.h"
+#include "widgets/legendwidget.h"
 
 #include <QAction>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "diagrams/diagramwidgetprivate.h"
 
-#include "app/imageutils.h"
+#include "core/imageutils.h"
 #include "data/datafile.h"
-#include "diagrams/chartpalette.h"
+#include "widgets/chartpalette.h"
 #include "params/diagramparam.h"
 #include "params/diagramparams.h"
 

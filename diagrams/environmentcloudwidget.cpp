@@ -1,6 +1,6 @@
 #include "diagrams/environmentcloudwidget.h"
 
-#include "diagrams/legendwidget.h"
+#include "widgets/legendwidget.h"
 #include "plot/lineplotwidget.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotpointsarray.h"

@@ -1,9 +1,9 @@
 #include "hzonesbarwidget.h"
 
-#include "app/thememanager.h"
+#include "core/ui/thememanager.h"
 #include "diagrams/hzonesbarwidgetprivate.h"
 #include "diagrams/hzonesbarzone.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendwidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

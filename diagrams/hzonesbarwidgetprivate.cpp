@@ -1,7 +1,7 @@
 #include "hzonesbarwidgetprivate.h"
 
-#include "app/imageutils.h"
-#include "diagrams/chartpalette.h"
+#include "core/imageutils.h"
+#include "widgets/chartpalette.h"
 #include "diagrams/hzonesbarzone.h"
 
 #include <QFontMetrics>

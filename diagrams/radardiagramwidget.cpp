@@ -1,13 +1,13 @@
 #include "radardiagramwidget.h"
 
-#include "app/imageutils.h"
-#include "app/thememanager.h"
+#include "core/imageutils.h"
+#include "core/ui/thememanager.h"
 #include "data/datafile.h"
-#include "diagrams/chartpalette.h"
+#include "widgets/chartpalette.h"
 #include "diagrams/chartpicture.h"
 #include "diagrams/chartplacement.h"
-#include "diagrams/legendpainting.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendpainting.h"
+#include "widgets/legendwidget.h"
 #include "params/enneagramparams.h"
 
 #include <QConicalGradient>

@@ -1,11 +1,11 @@
 #include "sebcontainerwidget.h"
 
-#include "app/imageutils.h"
+#include "core/imageutils.h"
 #include "data/datafile.h"
 #include "diagrams/chartplacement.h"
 #include "diagrams/hzonesbarwidget.h"
-#include "diagrams/legendpainting.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendpainting.h"
+#include "widgets/legendwidget.h"
 #include "params/analysiszone.h"
 #include "params/analysiszoneslist.h"
 

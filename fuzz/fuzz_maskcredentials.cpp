@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the log's credential masking: it must not crash, and masking what it
 // already masked must change nothing.
-#include "app/credentialmask.h"
+#include "core/credentialmask.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the settings store as a stored (name, flag) list: reading must not
 // crash or allocate for a count the bytes cannot hold, and a list that reads back must be stored
 // and read again unchanged.
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 
 #include <QTemporaryDir>
 

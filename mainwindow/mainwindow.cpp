@@ -1,6 +1,6 @@
 #include "mainwindow.h"
 
-#include "app/appengine.h"
+#include "core/productinfo.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -60,9 +60,9 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::retranslate()
 {
-    setWindowTitle(AppEngine::productName());
+    setWindowTitle(productName());
     m_fileMenu->setTitle(tr("&File"));
     m_logOut->setText(tr("Log out"));
     m_exit->setText(tr("Exit"));
-    m_welcome->setText(AppEngine::productName());
+    m_welcome->setText(productName());
 }

@@ -1,9 +1,9 @@
 #include "analysisparams.h"
 
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "data/datafile.h"
 #include "data/lvdnode.h"
-#include "params/changerule.h"
+#include "core/changerule.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "analysiszone.h"
 
-#include "params/changerule.h"
+#include "core/changerule.h"
 
 #include <QtMath>
 

@@ -1,7 +1,7 @@
 #include "analysiszones.h"
 
 #include "params/analysiszone.h"
-#include "params/changerule.h"
+#include "core/changerule.h"
 #include "data/readonlylistproperty.h"
 
 #include <algorithm>

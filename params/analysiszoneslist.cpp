@@ -1,6 +1,6 @@
 #include "analysiszoneslist.h"
 
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "params/analysiszones.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 #include "params/analysiszones.h"
 
 // The program's fixed value scales, process-wide. The scales live as long as the list and are

@@ -2,7 +2,7 @@
 
 #include "data/datafile.h"
 #include "data/lvdnode.h"
-#include "params/changerule.h"
+#include "core/changerule.h"
 
 CalibrationParams::CalibrationParams(DataFile *parent)
     : ParamsBase(parent)

@@ -1,6 +1,6 @@
 #include "chakrainfo.h"
 
-#include "params/changerule.h"
+#include "core/changerule.h"
 
 ChakraInfo::ChakraInfo(QObject *parent)
     : QObject(parent)

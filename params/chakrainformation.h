@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 #include "params/chakrainfo.h"
 
 #include <QQmlListProperty>

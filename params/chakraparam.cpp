@@ -1,6 +1,6 @@
 #include "chakraparam.h"
 
-#include "params/changerule.h"
+#include "core/changerule.h"
 
 ChakraParam::ChakraParam(QObject *parent)
     : QObject(parent)

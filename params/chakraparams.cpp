@@ -3,7 +3,7 @@
 #include "data/datafile.h"
 #include "data/lvdnode.h"
 #include "params/chakrainformation.h"
-#include "params/changerule.h"
+#include "core/changerule.h"
 #include "data/readonlylistproperty.h"
 
 ChakraParams::ChakraParams(DataFile *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/fingertype.h"
+#include "analysis/fingertype.h"
 
 #include <QObject>
 #include <QString>

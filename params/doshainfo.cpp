@@ -1,6 +1,6 @@
 #include "doshainfo.h"
 
-#include "params/changerule.h"
+#include "core/changerule.h"
 
 DoshaInfo::DoshaInfo(QObject *parent)
     : QObject(parent)

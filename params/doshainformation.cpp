@@ -1,6 +1,6 @@
 #include "doshainformation.h"
 
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "data/readonlylistproperty.h"
 
 #include <QCoreApplication>

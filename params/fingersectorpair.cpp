@@ -1,6 +1,6 @@
 #include "fingersectorpair.h"
 
-#include "params/changerule.h"
+#include "core/changerule.h"
 
 FingerSectorPair::FingerSectorPair(QObject *parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
 #include "system.h"
 
 #include "data/lvdnode.h"
-#include "params/changerule.h"
+#include "core/changerule.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #include "plot/lineplotwidget.h"
 
-#include "app/thememanager.h"
+#include "core/ui/thememanager.h"
 #include "data/datafile.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendwidget.h"
 #include "plot/lineplotwidgetprivate.h"
 #include "plot/loneplotscaledialog.h"
 

@@ -1,9 +1,9 @@
 #include "plot/lineplotwidgetprivate.h"
 
-#include "app/appconfig.h"
-#include "app/imageutils.h"
-#include "app/textutils.h"
-#include "diagrams/chartpalette.h"
+#include "core/appconfig.h"
+#include "core/imageutils.h"
+#include "core/textutils.h"
+#include "widgets/chartpalette.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

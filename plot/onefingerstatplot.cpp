@@ -1,7 +1,7 @@
 #include "onefingerstatplot.h"
 
-#include "app/textutils.h"
-#include "diagrams/chartpalette.h"
+#include "core/textutils.h"
+#include "widgets/chartpalette.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotpointsarray.h"
 #include "plot/qplotsymbolicaxis.h"

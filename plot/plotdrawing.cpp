@@ -1,6 +1,6 @@
 #include "plotdrawing.h"
 
-#include "app/imageutils.h"
+#include "core/imageutils.h"
 #include "plot/plotvalue.h"
 
 #include <QPainter>

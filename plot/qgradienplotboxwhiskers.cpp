@@ -1,6 +1,6 @@
 #include "qgradienplotboxwhiskers.h"
 
-#include "app/imageutils.h"
+#include "core/imageutils.h"
 
 #include <QPainter>
 

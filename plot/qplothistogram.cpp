@@ -1,6 +1,6 @@
 #include "qplothistogram.h"
 
-#include "app/imageutils.h"
+#include "core/imageutils.h"
 #include "plot/plotdrawing.h"
 #include "plot/qplotnumericaxis.h"
 

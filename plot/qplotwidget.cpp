@@ -1,6 +1,6 @@
 #include "qplotwidget.h"
 
-#include "app/thememanager.h"
+#include "core/ui/thememanager.h"
 #include "plot/loneplotscaledialog.h"
 #include "plot/qplotbase.h"
 #include "plot/qplotnumericaxis.h"

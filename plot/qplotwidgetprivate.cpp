@@ -1,6 +1,6 @@
 #include "qplotwidgetprivate.h"
 
-#include "app/imageutils.h"
+#include "core/imageutils.h"
 #include "plot/qplotbase.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotsymbolicaxis.h"

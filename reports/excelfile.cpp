@@ -1,6 +1,6 @@
 #include "reports/excelfile.h"
 
-#include "app/fileutils.h"
+#include "core/fileutils.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "reports/videoframeexporter.h"
 
-#include "app/textutils.h"
+#include "core/textutils.h"
 
 #include <QFile>
 #include <QFileInfo>

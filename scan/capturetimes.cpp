@@ -1,6 +1,6 @@
 #include "scan/capturetimes.h"
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "web/userdata.h"
 
 namespace {

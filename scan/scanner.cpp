@@ -1,6 +1,7 @@
 #include "scan/scanner.h"
 
-#include "app/appconfig.h"
+#include "core/changerule.h"
+#include "core/appconfig.h"
 #include "data/fingerimageset.h"
 #include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
@@ -51,14 +52,14 @@ Scanner::Scanner(DeviceController *device, Services services, QObject *parent)
 
     connect(m_device, &DeviceController::connectedChanged, this, &Scanner::deviceConnected);
     connect(m_device, &DeviceController::busyChanged, this,
-            [this] { update(m_busy, m_device->busy(), &Scanner::busyChanged); });
+            [this] { assignChanged(this, m_busy, m_device->busy(), &Scanner::busyChanged); });
     connect(m_device, &DeviceController::isSerieChanged, this,
-            [this] { update(m_isSerie, m_device->isSerie(), &Scanner::isSerieChanged); });
+            [this] { assignChanged(this, m_isSerie, m_device->isSerie(), &Scanner::isSerieChanged); });
     connect(m_device, &DeviceController::serieCounterChanged, this, [this] {
-        update(m_serieCounter, m_device->serieCounter(), &Scanner::serieCounterChanged);
+        assignChanged(this, m_serieCounter, m_device->serieCounter(), &Scanner::serieCounterChanged);
     });
     connect(m_device, &DeviceController::serieMaxCounterChanged, this, [this] {
-        update(m_serieMaxCounter, m_device->serieMaxCounter(), &Scanner::serieMaxCounterChanged);
+        assignChanged(this, m_serieMaxCounter, m_device->serieMaxCounter(), &Scanner::serieMaxCounterChanged);
     });
     connect(m_device, &DeviceController::autoCleanChanged, this, &Scanner::autoCleanChanged);
     connect(m_device, &DeviceController::ticker, this, &Scanner::ticker);
@@ -95,43 +96,43 @@ Scanner::~Scanner()
 
 void Scanner::setOffline(bool offline)
 {
-    update(m_offline, offline, &Scanner::offlineChanged);
+    assignChanged(this, m_offline, offline, &Scanner::offlineChanged);
 }
 void Scanner::setIncrementFingerIndex(bool on)
 {
-    update(m_incrementFingerIndex, on, &Scanner::incrementFingerIndexChanged);
+    assignChanged(this, m_incrementFingerIndex, on, &Scanner::incrementFingerIndexChanged);
 }
 void Scanner::setRecordVideo(bool on)
 {
-    update(m_recordVideo, on, &Scanner::recordVideoChanged);
+    assignChanged(this, m_recordVideo, on, &Scanner::recordVideoChanged);
 }
 void Scanner::setCardId(int cardId)
 {
-    update(m_cardId, cardId, &Scanner::cardIdChanged);
+    assignChanged(this, m_cardId, cardId, &Scanner::cardIdChanged);
 }
 void Scanner::setUserName(const QString &name)
 {
-    update(m_userName, name, &Scanner::userNameChanged);
+    assignChanged(this, m_userName, name, &Scanner::userNameChanged);
 }
 void Scanner::setUserSex(int sex)
 {
-    update(m_userSex, sex, &Scanner::userSexChanged);
+    assignChanged(this, m_userSex, sex, &Scanner::userSexChanged);
 }
 void Scanner::setUserBirthday(const QDate &birthday)
 {
-    update(m_userBirthday, birthday, &Scanner::userBirthdayChanged);
+    assignChanged(this, m_userBirthday, birthday, &Scanner::userBirthdayChanged);
 }
 void Scanner::setComments(const QString &comments)
 {
-    update(m_comments, comments, &Scanner::commentsChanged);
+    assignChanged(this, m_comments, comments, &Scanner::commentsChanged);
 }
 void Scanner::setCurrentFinger(FingerType::Type finger)
 {
-    update(m_currentFinger, finger, &Scanner::currentFingerChanged);
+    assignChanged(this, m_currentFinger, finger, &Scanner::currentFingerChanged);
 }
 void Scanner::setCurrentFingerIndex(int index)
 {
-    update(m_currentFingerIndex, index, &Scanner::currentFingerIndexChanged);
+    assignChanged(this, m_currentFingerIndex, index, &Scanner::currentFingerIndexChanged);
 }
 
 bool Scanner::autoClean() const
@@ -183,18 +184,18 @@ void Scanner::setCanScan(bool canScan)
     }
     const bool due = m_connected && isFingerMode(m_currentMode)
         && m_services.calibrationDue(m_offline, m_device->chipId());
-    update(m_needToCalibrate, due, &Scanner::needToCalibrateChanged);
+    assignChanged(this, m_needToCalibrate, due, &Scanner::needToCalibrateChanged);
 }
 
 void Scanner::deviceConnected()
 {
-    update(m_connected, m_device->connected(), &Scanner::connectedChanged);
+    assignChanged(this, m_connected, m_device->connected(), &Scanner::connectedChanged);
     setCanScan(m_connected);
-    update(m_canReset, true, &Scanner::canResetChanged);
-    update(m_scanning, false, &Scanner::scanningChanged);
-    update(m_isWaiting, false, &Scanner::isWaitingChanged);
-    update(m_onPreview, false, &Scanner::onPreviewChanged);
-    update(m_waitSeconds, 0, &Scanner::waitSecondsChanged);
+    assignChanged(this, m_canReset, true, &Scanner::canResetChanged);
+    assignChanged(this, m_scanning, false, &Scanner::scanningChanged);
+    assignChanged(this, m_isWaiting, false, &Scanner::isWaitingChanged);
+    assignChanged(this, m_onPreview, false, &Scanner::onPreviewChanged);
+    assignChanged(this, m_waitSeconds, 0, &Scanner::waitSecondsChanged);
     if (m_connected) {
         const bool first = isFirstGenerationDevice();
         m_captureTimes.applyDefaults(first ? 1 : 2);
@@ -208,22 +209,22 @@ void Scanner::deviceConnected()
 
 void Scanner::startExperiment(ExperimentTypes::Type type)
 {
-    update(m_currentMode, type, &Scanner::currentModeChanged);
-    update(m_isError, false, &Scanner::isErrorChanged);
-    update(m_errorString, QString(), &Scanner::errorStringChanged);
-    update(m_isErrorFingers, false, &Scanner::isErrorFingersChanged);
-    update(m_errorFingersString, QString(), &Scanner::errorFingersStringChanged);
-    update(m_expStarted, false, &Scanner::expStartedChanged);
+    assignChanged(this, m_currentMode, type, &Scanner::currentModeChanged);
+    assignChanged(this, m_isError, false, &Scanner::isErrorChanged);
+    assignChanged(this, m_errorString, QString(), &Scanner::errorStringChanged);
+    assignChanged(this, m_isErrorFingers, false, &Scanner::isErrorFingersChanged);
+    assignChanged(this, m_errorFingersString, QString(), &Scanner::errorFingersStringChanged);
+    assignChanged(this, m_expStarted, false, &Scanner::expStartedChanged);
 
     setCanScan(true);
-    update(m_canStop, false, &Scanner::canStopChanged);
-    update(m_canReset, true, &Scanner::canResetChanged);
-    update(m_canAnalyze, false, &Scanner::canAnalyzeChanged);
-    update(m_scanning, false, &Scanner::scanningChanged);
-    update(m_isWaiting, false, &Scanner::isWaitingChanged);
-    update(m_waitSeconds, 0, &Scanner::waitSecondsChanged);
-    update(m_autoCleanEnabled, true, &Scanner::autoCleanEnabledChanged);
-    update(m_cleanImagesEnabled, false, &Scanner::cleanImagesEnabledChanged);
+    assignChanged(this, m_canStop, false, &Scanner::canStopChanged);
+    assignChanged(this, m_canReset, true, &Scanner::canResetChanged);
+    assignChanged(this, m_canAnalyze, false, &Scanner::canAnalyzeChanged);
+    assignChanged(this, m_scanning, false, &Scanner::scanningChanged);
+    assignChanged(this, m_isWaiting, false, &Scanner::isWaitingChanged);
+    assignChanged(this, m_waitSeconds, 0, &Scanner::waitSecondsChanged);
+    assignChanged(this, m_autoCleanEnabled, true, &Scanner::autoCleanEnabledChanged);
+    assignChanged(this, m_cleanImagesEnabled, false, &Scanner::cleanImagesEnabledChanged);
 
     deviceConnected();
 
@@ -264,8 +265,8 @@ QString Scanner::startErrorText(int errorCode)
 
 void Scanner::setError(const QString &text)
 {
-    update(m_errorString, text, &Scanner::errorStringChanged);
-    update(m_isError, true, &Scanner::isErrorChanged);
+    assignChanged(this, m_errorString, text, &Scanner::errorStringChanged);
+    assignChanged(this, m_isError, true, &Scanner::isErrorChanged);
 }
 
 bool Scanner::ensureExperiment()
@@ -279,7 +280,7 @@ bool Scanner::ensureExperiment()
     m_images->clear();
     m_startTime = QDateTime::currentDateTime();
     if (m_offline || m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
-        update(m_expStarted, true, &Scanner::expStartedChanged);
+        assignChanged(this, m_expStarted, true, &Scanner::expStartedChanged);
         return true;
     }
     // A failed start must never leave the previous experiment's id behind.
@@ -289,7 +290,7 @@ bool Scanner::ensureExperiment()
                                                 m_device->chipId());
     if (code == 0 && newId > 0) {
         m_expId = newId;
-        update(m_expStarted, true, &Scanner::expStartedChanged);
+        assignChanged(this, m_expStarted, true, &Scanner::expStartedChanged);
         emit expIdChanged();
         return true;
     }
@@ -306,16 +307,16 @@ void Scanner::scan()
 void Scanner::scan(int finger)
 {
     setCanScan(false);
-    update(m_canReset, false, &Scanner::canResetChanged);
-    update(m_scanning, true, &Scanner::scanningChanged);
+    assignChanged(this, m_canReset, false, &Scanner::canResetChanged);
+    assignChanged(this, m_scanning, true, &Scanner::scanningChanged);
     if (ensureExperiment()) {
-        update(m_canAnalyze, false, &Scanner::canAnalyzeChanged);
+        assignChanged(this, m_canAnalyze, false, &Scanner::canAnalyzeChanged);
         m_device->getImage(0, finger);
         return;
     }
     setCanScan(true);
-    update(m_canReset, true, &Scanner::canResetChanged);
-    update(m_scanning, false, &Scanner::scanningChanged);
+    assignChanged(this, m_canReset, true, &Scanner::canResetChanged);
+    assignChanged(this, m_scanning, false, &Scanner::scanningChanged);
 }
 
 void Scanner::ticker(int counter)
@@ -324,28 +325,28 @@ void Scanner::ticker(int counter)
         return;
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         const int remaining = m_captureTimes.numSkipTime() / 1000 - counter;
-        update(m_waitSeconds, remaining, &Scanner::waitSecondsChanged);
-        update(m_isWaiting, remaining > 0, &Scanner::isWaitingChanged);
+        assignChanged(this, m_waitSeconds, remaining, &Scanner::waitSecondsChanged);
+        assignChanged(this, m_isWaiting, remaining > 0, &Scanner::isWaitingChanged);
     } else if (isFingerMode(m_currentMode) && !m_isSerie && m_isWaiting) {
         const int remaining = m_captureTimes.energyWaitTime() / 1000 - counter;
         if (remaining < 1) {
-            update(m_isWaiting, false, &Scanner::isWaitingChanged);
+            assignChanged(this, m_isWaiting, false, &Scanner::isWaitingChanged);
             setCanScan(m_connected);
         } else {
-            update(m_waitSeconds, remaining, &Scanner::waitSecondsChanged);
+            assignChanged(this, m_waitSeconds, remaining, &Scanner::waitSecondsChanged);
         }
     }
 }
 
 void Scanner::setBattery(int value, bool low)
 {
-    update(m_battery, value, &Scanner::batteryChanged);
-    update(m_lowBattery, low, &Scanner::lowBatteryChanged);
+    assignChanged(this, m_battery, value, &Scanner::batteryChanged);
+    assignChanged(this, m_lowBattery, low, &Scanner::lowBatteryChanged);
 }
 
 void Scanner::parametersReload()
 {
-    update(m_batteryPresent, m_device->parameterExists(batteryParameter),
+    assignChanged(this, m_batteryPresent, m_device->parameterExists(batteryParameter),
            &Scanner::batteryPresentChanged);
     if (m_batteryPresent) {
         const int value = m_device->parameter(batteryParameter).toInt();

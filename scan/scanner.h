@@ -3,7 +3,7 @@
 #include "analysis/devicetype.h"
 #include "analysis/fingerimagecheck.h"
 #include "data/experimenttypes.h"
-#include "data/fingertype.h"
+#include "analysis/fingertype.h"
 #include "scan/capturetimes.h"
 
 #include <QDate>
@@ -281,15 +281,6 @@ private:
         double cx = 0, cy = 0, axisA = 0, axisB = 0, theta = 0;
     };
 
-    // Defined here: the scanner's sources are split over several files that all call it.
-    template<typename T>
-    void update(T &field, const T &value, void (Scanner::*signal)())
-    {
-        if (field == value)
-            return;
-        field = value;
-        emit(this->*signal)();
-    }
     void setCanScan(bool canScan);
     bool ensureExperiment();
     void setBattery(int value, bool low);

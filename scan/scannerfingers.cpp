@@ -4,12 +4,13 @@
 
 #include "scan/scanner.h"
 
+#include "core/changerule.h"
 #include "data/contour.h"
 #include "data/fingerimageset.h"
 #include "data/fingerparam.h"
 #include "devicecontrol/devicecontroller.h"
-#include "scan/ellipse.h"
-#include "scan/ellipsepossettings.h"
+#include "analysis/ellipse.h"
+#include "devicecontrol/ellipsepossettings.h"
 #include "web/rpcworker.h"
 
 #include <QTimer>
@@ -47,18 +48,18 @@ void Scanner::scheduleImport()
 
 void Scanner::handleFingerImage()
 {
-    update(m_canStop, false, &Scanner::canStopChanged);
-    update(m_canReset, true, &Scanner::canResetChanged);
-    update(m_scanning, false, &Scanner::scanningChanged);
-    update(m_autoCleanEnabled, false, &Scanner::autoCleanEnabledChanged);
+    assignChanged(this, m_canStop, false, &Scanner::canStopChanged);
+    assignChanged(this, m_canReset, true, &Scanner::canResetChanged);
+    assignChanged(this, m_scanning, false, &Scanner::scanningChanged);
+    assignChanged(this, m_autoCleanEnabled, false, &Scanner::autoCleanEnabledChanged);
 
     const int energyWait = m_captureTimes.energyWaitTime();
     if (energyWait < 1) {
         setCanScan(m_connected);
     } else {
-        update(m_isWaiting, true, &Scanner::isWaitingChanged);
+        assignChanged(this, m_isWaiting, true, &Scanner::isWaitingChanged);
         setCanScan(false);
-        update(m_waitSeconds, energyWait / 1000, &Scanner::waitSecondsChanged);
+        assignChanged(this, m_waitSeconds, energyWait / 1000, &Scanner::waitSecondsChanged);
     }
 
     const FingerParam *result = m_device->fingerParameters();
@@ -67,16 +68,16 @@ void Scanner::handleFingerImage()
     storeAndUploadFinger();
 
     if (hasEnoughImages()) {
-        update(m_cleanImagesEnabled, m_importQueue.isEmpty() && !m_device->autoClean(),
+        assignChanged(this, m_cleanImagesEnabled, m_importQueue.isEmpty() && !m_device->autoClean(),
                &Scanner::cleanImagesEnabledChanged);
-        update(m_canAnalyze, true, &Scanner::canAnalyzeChanged);
+        assignChanged(this, m_canAnalyze, true, &Scanner::canAnalyzeChanged);
         if (!m_offline
             && (m_currentMode == ExperimentTypes::FULL_SCAN
                 || m_currentMode == ExperimentTypes::STRESSTEST_SCAN))
             checkFingerSet();
     } else {
-        update(m_cleanImagesEnabled, false, &Scanner::cleanImagesEnabledChanged);
-        update(m_canAnalyze, false, &Scanner::canAnalyzeChanged);
+        assignChanged(this, m_cleanImagesEnabled, false, &Scanner::cleanImagesEnabledChanged);
+        assignChanged(this, m_canAnalyze, false, &Scanner::canAnalyzeChanged);
     }
 }
 
@@ -123,7 +124,7 @@ void Scanner::storeAndUploadFinger()
     const QString text = descriptionText(index);
     emit startUploadFinger(index);
     setCanScan(false);
-    update(m_canReset, false, &Scanner::canResetChanged);
+    assignChanged(this, m_canReset, false, &Scanner::canResetChanged);
 
     // The upload lets events through, and a frame arriving meanwhile replaces the controller's
     // result: take what this finger needs first.
@@ -152,7 +153,7 @@ void Scanner::storeAndUploadFinger()
             setError(tr("Error connect to server.\nPlease check internet connection."));
             emit endUploadFinger(index, true);
             setCanScan(m_connected && !m_isWaiting);
-            update(m_canReset, true, &Scanner::canResetChanged);
+            assignChanged(this, m_canReset, true, &Scanner::canResetChanged);
             return;
         }
         if (code == 0) {
@@ -195,7 +196,7 @@ void Scanner::storeAndUploadFinger()
             setCurrentFinger(FingerType::FINGER_4R);
     }
     setCanScan(m_connected && !m_isWaiting);
-    update(m_canReset, true, &Scanner::canResetChanged);
+    assignChanged(this, m_canReset, true, &Scanner::canResetChanged);
 }
 
 void Scanner::checkFingerSet()
@@ -206,14 +207,14 @@ void Scanner::checkFingerSet()
     QList<int> retake;
     QString advice;
     if (checkFingerImages(m_checkRecords.mid(0, count), count, retake, advice)) {
-        update(m_errorFingersString, QString(), &Scanner::errorFingersStringChanged);
-        update(m_isErrorFingers, false, &Scanner::isErrorFingersChanged);
+        assignChanged(this, m_errorFingersString, QString(), &Scanner::errorFingersStringChanged);
+        assignChanged(this, m_isErrorFingers, false, &Scanner::isErrorFingersChanged);
         return;
     }
     for (int index : qAsConst(retake))
         emit panelStateChanged(index, IMG_WARNING);
-    update(m_errorFingersString, advice, &Scanner::errorFingersStringChanged);
-    update(m_isErrorFingers, true, &Scanner::isErrorFingersChanged);
+    assignChanged(this, m_errorFingersString, advice, &Scanner::errorFingersStringChanged);
+    assignChanged(this, m_isErrorFingers, true, &Scanner::isErrorFingersChanged);
 }
 
 bool Scanner::hasEnoughImages() const
@@ -263,7 +264,7 @@ bool Scanner::removeFinger(int index)
     if (!m_offline && !m_rpc->removeFinger(m_expId, index))
         return false;
     m_images->removeFinger(index);
-    update(m_canAnalyze, hasEnoughImages(), &Scanner::canAnalyzeChanged);
+    assignChanged(this, m_canAnalyze, hasEnoughImages(), &Scanner::canAnalyzeChanged);
     return true;
 }
 
@@ -308,7 +309,7 @@ QList<Scanner::ImportItem> Scanner::storedImages() const
 
 void Scanner::cleanImages()
 {
-    update(m_cleanImagesEnabled, false, &Scanner::cleanImagesEnabledChanged);
+    assignChanged(this, m_cleanImagesEnabled, false, &Scanner::cleanImagesEnabledChanged);
     m_device->setManualClean(true);
     m_importQueue.append(storedImages());
     scheduleImport();

@@ -4,13 +4,14 @@
 
 #include "scan/scanner.h"
 
-#include "app/debuglogger.h"
-#include "app/fileutils.h"
+#include "core/changerule.h"
+#include "core/debuglogger.h"
+#include "core/fileutils.h"
 #include "data/datafile.h"
 #include "data/fingerimageset.h"
 #include "data/scanjournal.h"
 #include "devicecontrol/devicecontroller.h"
-#include "scan/ellipse.h"
+#include "analysis/ellipse.h"
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
 #include "web/rpcworker.h"
@@ -51,12 +52,12 @@ void Scanner::import(const QString &directory)
             if (!beginSerie()) {
                 m_importQueue.clear();
                 setCanScan(true);
-                update(m_canReset, true, &Scanner::canResetChanged);
-                update(m_canStop, false, &Scanner::canStopChanged);
+                assignChanged(this, m_canReset, true, &Scanner::canResetChanged);
+                assignChanged(this, m_canStop, false, &Scanner::canStopChanged);
                 return;
             }
             m_importSerie = true;
-            update(m_isSerie, true, &Scanner::isSerieChanged);
+            assignChanged(this, m_isSerie, true, &Scanner::isSerieChanged);
         }
         break;
     }
@@ -104,7 +105,7 @@ void Scanner::importImage()
         // An imported environment run ends once its last image has been handled.
         if (m_importSerie) {
             m_importSerie = false;
-            update(m_isSerie, false, &Scanner::isSerieChanged);
+            assignChanged(this, m_isSerie, false, &Scanner::isSerieChanged);
             endSerie();
         }
         return;
@@ -163,7 +164,7 @@ void Scanner::calculate()
 {
     emit beginCalculate();
     setCanScan(false);
-    update(m_canReset, false, &Scanner::canResetChanged);
+    assignChanged(this, m_canReset, false, &Scanner::canResetChanged);
 
     bool success = false;
     QString fileName;
@@ -187,10 +188,10 @@ void Scanner::calculate()
             success = m_rpc->updateExpComments(m_expId, m_comments) && success;
     }
 
-    update(m_expStarted, false, &Scanner::expStartedChanged);
+    assignChanged(this, m_expStarted, false, &Scanner::expStartedChanged);
     setCanScan(m_connected);
     if (!success)
-        update(m_canReset, true, &Scanner::canResetChanged);
+        assignChanged(this, m_canReset, true, &Scanner::canResetChanged);
     emit endCalculate(!success);
 }
 

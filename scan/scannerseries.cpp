@@ -3,9 +3,10 @@
 
 #include "scan/scanner.h"
 
-#include "app/debuglogger.h"
-#include "app/fileutils.h"
-#include "app/imageutils.h"
+#include "core/changerule.h"
+#include "core/debuglogger.h"
+#include "core/fileutils.h"
+#include "core/imageutils.h"
 #include "data/fingerparam.h"
 #include "data/scanjournal.h"
 #include "devicecontrol/devicecontroller.h"
@@ -90,8 +91,8 @@ void Scanner::startSerie(int interval, int numimages, int maxbadimages)
         return;
     }
     setCanScan(true);
-    update(m_canReset, true, &Scanner::canResetChanged);
-    update(m_canStop, false, &Scanner::canStopChanged);
+    assignChanged(this, m_canReset, true, &Scanner::canResetChanged);
+    assignChanged(this, m_canStop, false, &Scanner::canStopChanged);
 }
 
 void Scanner::stopSerie()
@@ -102,22 +103,22 @@ void Scanner::stopSerie()
 bool Scanner::beginSerie()
 {
     setCanScan(false);
-    update(m_canReset, false, &Scanner::canResetChanged);
-    update(m_canStop, true, &Scanner::canStopChanged);
-    update(m_canAnalyze, false, &Scanner::canAnalyzeChanged);
+    assignChanged(this, m_canReset, false, &Scanner::canResetChanged);
+    assignChanged(this, m_canStop, true, &Scanner::canStopChanged);
+    assignChanged(this, m_canAnalyze, false, &Scanner::canAnalyzeChanged);
     if (!ensureExperiment())
         return false;
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         m_serieImageCount = 0;
-        update(m_onPreview, true, &Scanner::onPreviewChanged);
+        assignChanged(this, m_onPreview, true, &Scanner::onPreviewChanged);
         if (!writeScanJournal(UserData::instance()->login(), m_cardId, m_userName, m_userSex,
                               m_userBirthday, m_device->chipId(), m_startTime, m_currentMode))
             DebugLogger::instance()->write(QStringLiteral("Can't write the scan journal."));
         if (m_recordVideo)
             startVideo();
     }
-    update(m_isWaiting, true, &Scanner::isWaitingChanged);
-    update(m_waitSeconds, m_captureTimes.numSkipTime() / 1000, &Scanner::waitSecondsChanged);
+    assignChanged(this, m_isWaiting, true, &Scanner::isWaitingChanged);
+    assignChanged(this, m_waitSeconds, m_captureTimes.numSkipTime() / 1000, &Scanner::waitSecondsChanged);
     return true;
 }
 
@@ -153,7 +154,7 @@ void Scanner::startVideo()
     }
     m_videoSize = size;
     m_videoFile = path;
-    update(m_isVideoRecording, true, &Scanner::isVideoRecordingChanged);
+    assignChanged(this, m_isVideoRecording, true, &Scanner::isVideoRecordingChanged);
 }
 
 void Scanner::addVideoFrame()
@@ -168,20 +169,20 @@ void Scanner::addVideoFrame()
         return;
     DebugLogger::instance()->write(QStringLiteral("Can't add frame to video."));
     m_video->finish();
-    update(m_isVideoRecording, false, &Scanner::isVideoRecordingChanged);
+    assignChanged(this, m_isVideoRecording, false, &Scanner::isVideoRecordingChanged);
 }
 
 void Scanner::stopVideo()
 {
     if (!m_video->finish())
         DebugLogger::instance()->write(QStringLiteral("Can't stop video recording."));
-    update(m_isVideoRecording, false, &Scanner::isVideoRecordingChanged);
+    assignChanged(this, m_isVideoRecording, false, &Scanner::isVideoRecordingChanged);
 }
 
 void Scanner::handleEnvironmentImage()
 {
     const int n = m_serieImageCount;
-    update(m_onPreview, n < m_captureTimes.numSkipPreviewPointsEnvironment(),
+    assignChanged(this, m_onPreview, n < m_captureTimes.numSkipPreviewPointsEnvironment(),
            &Scanner::onPreviewChanged);
     const int count = n + 1;
     m_serieImageCount = count;
@@ -240,13 +241,13 @@ void Scanner::addLabel(const QString &label)
 void Scanner::endSerie()
 {
     setCanScan(m_connected);
-    update(m_canReset, true, &Scanner::canResetChanged);
-    update(m_canStop, false, &Scanner::canStopChanged);
-    update(m_isWaiting, false, &Scanner::isWaitingChanged);
+    assignChanged(this, m_canReset, true, &Scanner::canResetChanged);
+    assignChanged(this, m_canStop, false, &Scanner::canStopChanged);
+    assignChanged(this, m_isWaiting, false, &Scanner::isWaitingChanged);
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         if (m_isVideoRecording)
             stopVideo();
-        update(m_onPreview, false, &Scanner::onPreviewChanged);
+        assignChanged(this, m_onPreview, false, &Scanner::onPreviewChanged);
         m_importSerie = false;
         // A run already ended (a late second end of the device's series) is not ended again.
         if (!m_expStarted)
@@ -254,8 +255,8 @@ void Scanner::endSerie()
         if (m_recordCount > 0)
             calculate();
         else
-            update(m_expStarted, false, &Scanner::expStartedChanged);
+            assignChanged(this, m_expStarted, false, &Scanner::expStartedChanged);
     } else if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
-        update(m_canAnalyze, hasEnoughImages(), &Scanner::canAnalyzeChanged);
+        assignChanged(this, m_canAnalyze, hasEnoughImages(), &Scanner::canAnalyzeChanged);
     }
 }

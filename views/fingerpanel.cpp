@@ -1,14 +1,15 @@
 #include "fingerpanel.h"
 
 #include "analysis/numerichelpers.h"
-#include "app/appconfig.h"
-#include "app/imageutils.h"
-#include "app/thememanager.h"
+#include "core/changerule.h"
+#include "core/appconfig.h"
+#include "core/imageutils.h"
+#include "core/ui/thememanager.h"
 #include "data/contour.h"
 #include "data/fingerparam.h"
 #include "data/fingersector.h"
-#include "diagrams/glowpalette.h"
-#include "scan/ellipse.h"
+#include "data/glowpalette.h"
+#include "analysis/ellipse.h"
 #include "widgets/guihelpers.h"
 #include "widgets/overlaywidget.h"
 #include "widgets/svgcache.h"
@@ -127,29 +128,22 @@ QString FingerPanel::fingerCode(int finger)
         .arg(right ? finger + 1 : finger - FingerType::FINGER_1L + 1);
 }
 
-template<typename T>
-void FingerPanel::changeProperty(T &member, const T &value, void (FingerPanel::*changed)())
-{
-    if (member == value)
-        return;
-    member = value;
-    emit(this->*changed)();
-    update();
-}
-
 void FingerPanel::setFinger(FingerType::Type finger)
 {
-    changeProperty(m_finger, finger, &FingerPanel::fingerChanged);
+    if (assignChanged(this, m_finger, finger, &FingerPanel::fingerChanged))
+        update();
 }
 
 void FingerPanel::setNoImageText(const QString &text)
 {
-    changeProperty(m_noImageText, text, &FingerPanel::noImageTextChanged);
+    if (assignChanged(this, m_noImageText, text, &FingerPanel::noImageTextChanged))
+        update();
 }
 
 void FingerPanel::setNoImageFile(const QString &fileName)
 {
-    changeProperty(m_noImageFile, fileName, &FingerPanel::noImageFileChanged);
+    if (assignChanged(this, m_noImageFile, fileName, &FingerPanel::noImageFileChanged))
+        update();
 }
 
 void FingerPanel::setOverrideFingerName(const QString &name)
@@ -164,42 +158,50 @@ void FingerPanel::setOverrideFingerName(const QString &name)
 
 void FingerPanel::setPanelState(Scanner::FingerCheckState state)
 {
-    changeProperty(m_panelState, state, &FingerPanel::panelStateChanged);
+    if (assignChanged(this, m_panelState, state, &FingerPanel::panelStateChanged))
+        update();
 }
 
 void FingerPanel::setShowSectors(bool show)
 {
-    changeProperty(m_showSectors, show, &FingerPanel::showSectorsChanged);
+    if (assignChanged(this, m_showSectors, show, &FingerPanel::showSectorsChanged))
+        update();
 }
 
 void FingerPanel::setActive(bool active)
 {
-    changeProperty(m_active, active, &FingerPanel::activeChanged);
+    if (assignChanged(this, m_active, active, &FingerPanel::activeChanged))
+        update();
 }
 
 void FingerPanel::setShowContours(bool show)
 {
-    changeProperty(m_showContours, show, &FingerPanel::showContoursChanged);
+    if (assignChanged(this, m_showContours, show, &FingerPanel::showContoursChanged))
+        update();
 }
 
 void FingerPanel::setShowEllipse(bool show)
 {
-    changeProperty(m_showEllipse, show, &FingerPanel::showEllipseChanged);
+    if (assignChanged(this, m_showEllipse, show, &FingerPanel::showEllipseChanged))
+        update();
 }
 
 void FingerPanel::setShowCenter(bool show)
 {
-    changeProperty(m_showCenter, show, &FingerPanel::showCenterChanged);
+    if (assignChanged(this, m_showCenter, show, &FingerPanel::showCenterChanged))
+        update();
 }
 
 void FingerPanel::setImageCenter(const QPoint &center)
 {
-    changeProperty(m_imageCenter, center, &FingerPanel::imageCenterChanged);
+    if (assignChanged(this, m_imageCenter, center, &FingerPanel::imageCenterChanged))
+        update();
 }
 
 void FingerPanel::setShowFingerName(bool show)
 {
-    changeProperty(m_showFingerName, show, &FingerPanel::showFingerNameChanged);
+    if (assignChanged(this, m_showFingerName, show, &FingerPanel::showFingerNameChanged))
+        update();
 }
 
 void FingerPanel::setShowImagePalette(ImagePaletteOptions mode)
@@ -207,7 +209,8 @@ void FingerPanel::setShowImagePalette(ImagePaletteOptions mode)
     if (m_showImagePalette == mode)
         return;
     m_darkCopy = QImage();
-    changeProperty(m_showImagePalette, mode, &FingerPanel::showImagePaletteChanged);
+    if (assignChanged(this, m_showImagePalette, mode, &FingerPanel::showImagePaletteChanged))
+        update();
 }
 
 void FingerPanel::setNoiseLevel(quint8 level)

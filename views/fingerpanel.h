@@ -2,7 +2,7 @@
 
 #include "analysis/glowanalysis.h"
 #include "analysis/histogram.h"
-#include "data/fingertype.h"
+#include "analysis/fingertype.h"
 #include "scan/scanner.h"
 #include "views/imagepaletteoptions.h"
 #include "views/sectorspan.h"
@@ -191,8 +191,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    template<typename T>
-    void changeProperty(T &member, const T &value, void (FingerPanel::*changed)());
     void setCenterFromImageIfUnset();
     void placeEditButton();
     const QVector<SectorSpan> &activeSectors() const;

@@ -1,6 +1,6 @@
 #include "web/contentsourcemanager.h"
 
-#include "app/fileutils.h"
+#include "core/fileutils.h"
 #include "web/networkmanager.h"
 #include "web/remotecontentsource.h"
 #include "web/remotedownloadsource.h"

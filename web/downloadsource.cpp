@@ -1,7 +1,7 @@
 #include "web/downloadsource.h"
 
-#include "app/debuglogger.h"
-#include "app/fileutils.h"
+#include "core/debuglogger.h"
+#include "core/fileutils.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "web/jsonrpcservicereply.h"
 
-#include "app/credentialmask.h"
+#include "core/credentialmask.h"
 
 #include <QNetworkReply>
 

@@ -1,6 +1,6 @@
 #include "web/keychainpasswordstore.h"
 
-#include "app/debuglogger.h"
+#include "core/debuglogger.h"
 
 #include <qt5keychain/keychain.h>
 

@@ -1,8 +1,9 @@
 #include "web/loginmanager.h"
 
-#include "app/appconfig.h"
-#include "app/checksums.h"
-#include "app/debuglogger.h"
+#include "core/appconfig.h"
+#include "core/checksums.h"
+#include "core/debuglogger.h"
+#include "core/productinfo.h"
 #include "params/chakrainformation.h"
 #include "params/doshainformation.h"
 #include "web/contentsource.h"
@@ -42,7 +43,7 @@ bool isPlainName(const QString &name)
 
 LoginManager::LoginManager(QObject *parent)
     : QObject(parent)
-    , m_softVersion(QStringLiteral("6.1.3.88"))
+    , m_softVersion(productVersion())
     , m_osType(platformName())
     , m_osVersion(QSysInfo::productVersion())
     , m_cpuType(QSysInfo::currentCpuArchitecture())

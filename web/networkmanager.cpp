@@ -1,6 +1,6 @@
 #include "web/networkmanager.h"
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>

@@ -1,6 +1,6 @@
 #include "web/remotecontentsource.h"
 
-#include "app/debuglogger.h"
+#include "core/debuglogger.h"
 #include "web/jsonrpchttpclient.h"
 #include "web/jsonrpcservicereply.h"
 #include "web/networkmanager.h"

@@ -1,6 +1,6 @@
 #include "web/remotedownloadsource.h"
 
-#include "app/credentialmask.h"
+#include "core/credentialmask.h"
 #include "web/networkmanager.h"
 
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
 #include "web/stringcipher.h"
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 #include "web/userdata.h"
 
-#include "app/appconfig.h"
-#include "app/checksums.h"
-#include "app/fileutils.h"
+#include "core/appconfig.h"
+#include "core/checksums.h"
+#include "core/fileutils.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "web/webreplies.h"
 
-#include "app/debuglogger.h"
+#include "core/debuglogger.h"
 #include "web/jsonrpcmessage.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "widgets/datecombowidget.h"
 
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "widgets/multicolumnpopup.h"
 #include "widgets/multicolumnpopupbutton.h"
 

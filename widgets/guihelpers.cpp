@@ -1,7 +1,7 @@
 #include "widgets/guihelpers.h"
 
-#include "app/appconfig.h"
-#include "app/fileutils.h"
+#include "core/appconfig.h"
+#include "core/fileutils.h"
 #include "reports/csvfile.h"
 #include "reports/excelfile.h"
 #include "widgets/dialogchooser.h"

@@ -1,6 +1,6 @@
 #include "widgets/nofocusdelegate.h"
 
-#include "app/thememanager.h"
+#include "core/ui/thememanager.h"
 #include "widgets/downloadprogressmodel.h"
 #include "widgets/guihelpers.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/rcolorpicker.h"
 
-#include "app/imageutils.h"
+#include "core/imageutils.h"
 #include "widgets/rcolorpickerpopup.h"
 
 #include <QMouseEvent>

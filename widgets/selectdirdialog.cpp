@@ -1,7 +1,7 @@
 #include "widgets/selectdirdialog.h"
 
-#include "app/appconfig.h"
-#include "app/fileutils.h"
+#include "core/appconfig.h"
+#include "core/fileutils.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 

@@ -4,11 +4,11 @@
 // at a fresh temporary folder (so the log, "config.ini" and the caches land there), the disk
 // figures are the test's choice, and the log can be read back.
 
-#include "debuglogfixture.h"
+#include "tests/core/debuglogfixture.h"
 
 #include "app/appengine.h"
 #include "app/appenginewidgets.h"
-#include "app/fileutils.h"
+#include "core/fileutils.h"
 
 #include <QLocale>
 #include <QSettings>

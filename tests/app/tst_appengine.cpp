@@ -1,9 +1,11 @@
 #include "enginefixture.h"
 
-#include "app/appconfig.h"
-#include "app/debuglogger.h"
-#include "app/languageitem.h"
+#include "core/appconfig.h"
+#include "core/debuglogger.h"
+#include "core/languageitem.h"
 #include "compare/compare.h"
+#include "device/zovhardwareweb.h"
+#include "web/networkmanager.h"
 
 #include <QtTest>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QStandardItemModel>
 #include <QStorageInfo>
 #include <QSysInfo>
+#include <QWebSocketServer>
 
 class tst_AppEngine : public QObject
 {
@@ -389,6 +392,34 @@ private slots:
         engine->setLargeIcons(true);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(engine->toolbarIconSize(), QSize(24, 24));
+    }
+
+    void relayTransportFollowsTheServiceEndpoints()
+    {
+        // The relay transport takes its address from the engine, which follows the service's
+        // endpoints, also when the server changes.
+        QWebSocketServer first(QStringLiteral("relay"), QWebSocketServer::NonSecureMode);
+        QWebSocketServer second(QStringLiteral("relay"), QWebSocketServer::NonSecureMode);
+        QVERIFY(first.listen(QHostAddress::LocalHost));
+        QVERIFY(second.listen(QHostAddress::LocalHost));
+        m_fixture->setSetting(QStringLiteral("web/server"), QStringLiteral("http://127.0.0.1"));
+        m_fixture->setSetting(QStringLiteral("web/relayPort"), first.serverPort());
+        AppEngineWidgets::instance();
+        NetworkManager::instance()->setServer(QStringLiteral("en"));
+        {
+            QSignalSpy reached(&first, &QWebSocketServer::newConnection);
+            ZovHardwareWeb transport;
+            transport.connectToHost();
+            QVERIFY(reached.wait(10000));
+        }
+
+        AppConfig::instance()->setValue(QStringLiteral("web/relayPort"), second.serverPort());
+        NetworkManager::instance()->setServer(QStringLiteral("en"));
+        QSignalSpy reached(&second, &QWebSocketServer::newConnection);
+        ZovHardwareWeb transport;
+        transport.connectToHost();
+        QVERIFY(reached.wait(10000));
+        NetworkManager::destroyInstance();
     }
 
     void largeIconsFromSettings()

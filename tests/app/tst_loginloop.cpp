@@ -2,13 +2,13 @@
 #include "../web/fakepasswordstore.h"
 #include "../web/localservice.h"
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "app/programstart.h"
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "app/singleinstance.h"
 #include "compare/compare.h"
 #include "mainwindow/mainwindow.h"
-#include "web/logindialog.h"
+#include "web/ui/logindialog.h"
 #include "web/loginmanager.h"
 
 #include <QtTest>

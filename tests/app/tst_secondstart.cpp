@@ -1,6 +1,6 @@
 #include "../web/localservice.h"
 
-#include "app/fileutils.h"
+#include "core/fileutils.h"
 #include "web/stringcipher.h"
 
 #include <QtTest>

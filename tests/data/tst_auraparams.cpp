@@ -1,9 +1,10 @@
 #include "../params/paramstesttools.h"
 
-#include "app/imageutils.h"
+#include "analysis/grayimages.h"
+#include "core/imageutils.h"
 #include "data/auraparams.h"
 #include "data/datafile.h"
-#include "diagrams/glowpalette.h"
+#include "data/glowpalette.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "tests/app/debuglogfixture.h"
+#include "tests/core/debuglogfixture.h"
 #include "data/datafile.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"

@@ -1,7 +1,7 @@
-#include "app/fileutils.h"
+#include "core/fileutils.h"
 #include "data/fingerimageset.h"
 #include "data/fingerpicture.h"
-#include "scan/ellipse.h"
+#include "analysis/ellipse.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

@@ -1,13 +1,14 @@
-#include "app/imageutils.h"
+#include "analysis/grayimages.h"
+#include "core/imageutils.h"
 #include "data/contour.h"
 #include "data/fingerdeviceinfo.h"
 #include "data/fingerparam.h"
 #include "data/fingersector.h"
 #include "data/lvdnode.h"
 #include "data/spectrum.h"
-#include "diagrams/glowpalette.h"
+#include "data/glowpalette.h"
 #include "faketranslator.h"
-#include "scan/ellipse.h"
+#include "analysis/ellipse.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

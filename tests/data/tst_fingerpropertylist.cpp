@@ -1,5 +1,5 @@
-#include "../app/enginefixture.h"
-#include "app/imageutils.h"
+#include "tests/app/enginefixture.h"
+#include "core/imageutils.h"
 #include "data/fingerproperty.h"
 #include "data/fingerpropertylist.h"
 #include "faketranslator.h"

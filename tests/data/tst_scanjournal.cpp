@@ -1,4 +1,4 @@
-#include "app/fileutils.h"
+#include "core/fileutils.h"
 #include "data/datafile.h"
 #include "data/scanjournal.h"
 #include "data/scanjournaluploader.h"

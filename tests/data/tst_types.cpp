@@ -1,5 +1,5 @@
 #include "data/experimenttypes.h"
-#include "data/fingertype.h"
+#include "analysis/fingertype.h"
 
 #include <QtTest>
 #include <QMetaEnum>

@@ -3,9 +3,9 @@
 // A private data folder for device tests: the debug log and "config.ini" live in a temporary
 // folder, never beside the test program.
 
-#include "app/appconfig.h"
-#include "app/debuglogger.h"
-#include "app/fileutils.h"
+#include "core/appconfig.h"
+#include "core/debuglogger.h"
+#include "core/fileutils.h"
 
 #include <QFile>
 #include <QSettings>

@@ -3,7 +3,7 @@
 // Byte helpers for protocol tests: frames spelled in hexadecimal, acknowledgements and
 // responses with their XOR checksums.
 
-#include "app/checksums.h"
+#include "core/checksums.h"
 
 #include <QByteArray>
 

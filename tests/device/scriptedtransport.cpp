@@ -1,6 +1,6 @@
 #include "scriptedtransport.h"
 
-#include "app/checksums.h"
+#include "core/checksums.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 // The third generation's parameter records and streams, built byte by byte for tests.
 
-#include "app/checksums.h"
+#include "core/checksums.h"
 
 #include <QByteArray>
 #include <QtEndian>

@@ -1,5 +1,5 @@
 #include "device/hexdump.h"
-#include "devicecontrol/deviceparameter.h"
+#include "device/deviceparameter.h"
 #include "devicetestenv.h"
 #include "probedevice.h"
 #include "scriptedtransport.h"

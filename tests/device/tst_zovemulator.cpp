@@ -2,7 +2,7 @@
 #include "device/deviceidentity.h"
 #include "device/zovemulator.h"
 #include "device/zovhardwareemulator.h"
-#include "devicecontrol/deviceparameter.h"
+#include "device/deviceparameter.h"
 #include "devicetestenv.h"
 
 #include <QtTest>

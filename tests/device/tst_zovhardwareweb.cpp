@@ -1,7 +1,6 @@
 #include "devicetestenv.h"
 
 #include "device/zovhardwareweb.h"
-#include "web/networkmanager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -316,20 +315,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(relay->connections, 2, 5000);
         QVERIFY(elapsed.elapsed() >= 900);
         QTRY_VERIFY(transport->checkStatus());
-    }
-
-    void followsTheServiceEndpoints()
-    {
-        // Without a source of its own the transport asks the web-service endpoints for the relay.
-        ZovHardwareWeb::setUrlSource({});
-        AppConfig::instance()->setValue(QStringLiteral("web/server"), QStringLiteral("http://127.0.0.1"));
-        AppConfig::instance()->setValue(QStringLiteral("web/relayPort"), relay->server.serverPort());
-        NetworkManager::instance()->setServer(QStringLiteral("en"));
-        QCOMPARE(NetworkManager::instance()->webSocketUrl(), relay->url());
-        transport->connectToHost();
-        QTRY_COMPARE_WITH_TIMEOUT(relay->connections, 1, 5000);
-        QTRY_VERIFY(transport->checkStatus());
-        NetworkManager::destroyInstance();
     }
 
     void timeoutSettingLeavesTheAnswerWait()

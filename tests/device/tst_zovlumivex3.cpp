@@ -1,5 +1,5 @@
 #include "device/zovlumivex3.h"
-#include "devicecontrol/deviceparameter.h"
+#include "device/deviceparameter.h"
 #include "devicetestenv.h"
 #include "protocolbytes.h"
 #include "scriptedtransport.h"

@@ -5,7 +5,7 @@
 // follows its power and black level.
 
 #include "../device/probedevice.h"
-#include "devicecontrol/deviceparameter.h"
+#include "device/deviceparameter.h"
 
 #include <QImage>
 #include <QPainter>

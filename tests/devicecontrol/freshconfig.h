@@ -3,7 +3,7 @@
 // A configuration of its own for every test function: config.ini in a temporary folder, emptied
 // and loaded before the function and dropped after it.
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 
 #include <QFile>
 #include <QTemporaryDir>

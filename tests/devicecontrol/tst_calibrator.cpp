@@ -1,8 +1,8 @@
 #include "../web/localservice.h"
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "freshconfig.h"
-#include "app/checksums.h"
+#include "core/checksums.h"
 #include "web/contentsourcemanager.h"
 #include "data/datafile.h"
 #include "devicecontrol/calibrator.h"

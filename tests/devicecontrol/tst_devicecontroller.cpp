@@ -2,7 +2,7 @@
 #include "device/zovemulator.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/deviceparametersmodel.h"
-#include "scan/ellipse.h"
+#include "analysis/ellipse.h"
 #include "workerrig.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "devicecontrol/deviceparameter.h"
+#include "device/deviceparameter.h"
 #include "devicecontrol/deviceparametersmodel.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "../device/devicetestenv.h"
 #include "../device/protocolbytes.h"
 #include "device/zovemulator.h"
-#include "devicecontrol/deviceparameter.h"
-#include "scan/ellipse.h"
+#include "device/deviceparameter.h"
+#include "analysis/ellipse.h"
 #include "workerrig.h"
 
 #include <QtTest>

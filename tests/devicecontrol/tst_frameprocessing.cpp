@@ -3,8 +3,8 @@
 #include "device/zovemulator.h"
 #include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
-#include "scan/ellipse.h"
-#include "scan/ellipsepossettings.h"
+#include "analysis/ellipse.h"
+#include "devicecontrol/ellipsepossettings.h"
 #include "workerrig.h"
 
 #include <QtTest>

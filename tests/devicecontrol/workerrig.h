@@ -6,7 +6,7 @@
 #include "device/deviceidentity.h"
 #include "device/zovhardwareemulator.h"
 #include "devicecontrol/deviceworker.h"
-#include "scan/ellipse.h"
+#include "analysis/ellipse.h"
 #include "probedevice.h"
 #include "scriptedtransport.h"
 

@@ -2,7 +2,7 @@
 
 #include "../params/paramstesttools.h"
 
-#include "app/imageutils.h"
+#include "core/imageutils.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
 #include "data/fingerparams.h"

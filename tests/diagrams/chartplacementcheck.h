@@ -2,7 +2,7 @@
 
 // What every chart builder test checks first: where the builder put its chart.
 
-#include "diagrams/legendwidget.h"
+#include "widgets/legendwidget.h"
 
 #include <QSplitter>
 #include <QString>

@@ -4,8 +4,8 @@
 
 #include "diagrams/aurawidget.h"
 #include "diagrams/aurawidgetprivate.h"
-#include "diagrams/chartpalette.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/chartpalette.h"
+#include "widgets/legendwidget.h"
 
 #include <QSignalSpy>
 #include <QSplitter>

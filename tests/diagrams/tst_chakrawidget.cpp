@@ -1,13 +1,13 @@
 #include "chartplacementcheck.h"
-#include "app/appconfig.h"
-#include "app/thememanager.h"
+#include "core/appconfig.h"
+#include "core/ui/thememanager.h"
 #include "data/datafile.h"
 #include "chartpicturetools.h"
 #include "diagrams/chakrawidget.h"
 #include "diagrams/chakrawidgetprivate.h"
-#include "diagrams/chartpalette.h"
-#include "diagrams/legendpainting.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/chartpalette.h"
+#include "widgets/legendpainting.h"
+#include "widgets/legendwidget.h"
 #include "params/chakrainformation.h"
 
 #include <QLabel>

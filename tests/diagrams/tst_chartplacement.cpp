@@ -1,5 +1,5 @@
 #include "diagrams/chartplacement.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendwidget.h"
 
 #include <QFormLayout>
 #include <QLabel>

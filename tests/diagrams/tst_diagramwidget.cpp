@@ -1,9 +1,9 @@
 #include "chartplacementcheck.h"
-#include "diagrams/chartpalette.h"
+#include "widgets/chartpalette.h"
 #include "diagrams/diagramwidget.h"
 #include "diagrams/diagramwidgetprivate.h"
-#include "diagrams/legendpainting.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendpainting.h"
+#include "widgets/legendwidget.h"
 #include "chartpicturetools.h"
 #include "organdiagramfixture.h"
 

@@ -1,4 +1,4 @@
-#include "diagrams/chartpalette.h"
+#include "widgets/chartpalette.h"
 #include "diagrams/diagramwidgetprivate.h"
 #include "organdiagramfixture.h"
 

@@ -1,5 +1,5 @@
 #include "diagrams/environmentcloudwidget.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendwidget.h"
 #include "plot/lineplotwidget.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotpointsarray.h"

@@ -1,8 +1,8 @@
-#include "diagrams/chartpalette.h"
+#include "widgets/chartpalette.h"
 #include "diagrams/hzonesbarwidget.h"
 #include "diagrams/hzonesbarwidgetprivate.h"
 #include "diagrams/hzonesbarzone.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendwidget.h"
 #include "params/analysiszone.h"
 #include "params/analysiszones.h"
 

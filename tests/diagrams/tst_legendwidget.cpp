@@ -1,6 +1,6 @@
 #include "chartpicturetools.h"
-#include "diagrams/legendpainting.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendpainting.h"
+#include "widgets/legendwidget.h"
 #include "plot/qplotpointsarray.h"
 #include "plot/qplotwidget.h"
 

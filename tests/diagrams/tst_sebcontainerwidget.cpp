@@ -2,7 +2,7 @@
 #include "data/datafile.h"
 #include "diagrams/hzonesbarwidget.h"
 #include "diagrams/hzonesbarzone.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendwidget.h"
 #include "diagrams/sebcontainerwidget.h"
 #include "params/analysiszoneslist.h"
 

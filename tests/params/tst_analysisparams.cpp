@@ -1,4 +1,4 @@
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "data/datafile.h"
 #include "params/analysisparams.h"
 #include "paramstesttools.h"

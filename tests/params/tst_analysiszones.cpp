@@ -1,4 +1,4 @@
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "params/analysiszone.h"
 #include "params/analysiszones.h"
 #include "params/analysiszoneslist.h"

@@ -1,6 +1,6 @@
-#include "../app/enginefixture.h"
+#include "tests/app/enginefixture.h"
 
-#include "app/languageitem.h"
+#include "core/languageitem.h"
 #include "params/analysiszone.h"
 #include "params/analysiszoneslist.h"
 #include "params/chakrainformation.h"

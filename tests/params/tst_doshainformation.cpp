@@ -1,4 +1,4 @@
-#include "app/textutils.h"
+#include "core/textutils.h"
 #include "catalogtranslator.h"
 #include "params/doshainformation.h"
 

@@ -1,4 +1,4 @@
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "plot/graphsform.h"
 #include "plot/lineplotwidget.h"
 #include "plot/multiplotwidget.h"

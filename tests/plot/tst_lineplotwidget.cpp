@@ -1,7 +1,7 @@
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "data/datafile.h"
-#include "diagrams/chartpalette.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/chartpalette.h"
+#include "widgets/legendwidget.h"
 #include "plot/lineplotwidget.h"
 #include "plot/loneplotscaledialog.h"
 

@@ -1,6 +1,6 @@
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "data/datafile.h"
-#include "diagrams/legendwidget.h"
+#include "widgets/legendwidget.h"
 #include "plot/lineplotwidget.h"
 #include "plot/multiplotwidget.h"
 #include "plot/plotpointfunctions.h"

@@ -3,7 +3,7 @@
 #include "plot/qplotpointsarray.h"
 #include "plot/qplotsymbolicaxis.h"
 
-#include "diagrams/chartpalette.h"
+#include "widgets/chartpalette.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "reports/csvfile.h"
 
-#include "../app/systemlocalefixture.h"
+#include "tests/core/systemlocalefixture.h"
 
 #include <QtTest>
 #include <QJsonArray>

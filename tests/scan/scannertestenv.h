@@ -6,7 +6,7 @@
 #include "../analysis/syntheticframes.h"
 #include "../device/devicetestenv.h"
 #include "../web/localservice.h"
-#include "app/checksums.h"
+#include "core/checksums.h"
 #include "device/zovhardwareemulator.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/deviceparametersmodel.h"

@@ -1,4 +1,4 @@
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "scan/capturetimes.h"
 #include "web/userdata.h"
 

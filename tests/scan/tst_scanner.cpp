@@ -2,7 +2,7 @@
 
 #include "data/fingerimageset.h"
 #include "data/fingerparam.h"
-#include "scan/ellipse.h"
+#include "analysis/ellipse.h"
 #include "scan/scanner.h"
 
 #include <QtTest>

@@ -3,7 +3,7 @@
 // The local web service of tools/, started for one test on 127.0.0.1 on a free port with a data
 // folder of its own, and the program's settings pointed at it.
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "web/networkmanager.h"
 
 #include <QProcess>

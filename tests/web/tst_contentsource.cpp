@@ -1,9 +1,9 @@
 #include "localservice.h"
 #include "testhttpserver.h"
 
-#include "app/appconfig.h"
-#include "app/checksums.h"
-#include "app/debuglogger.h"
+#include "core/appconfig.h"
+#include "core/checksums.h"
+#include "core/debuglogger.h"
 #include "web/contentsourcemanager.h"
 #include "web/jsonrpchttpclient.h"
 #include "web/remotecontentsource.h"
@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "localservice.h"
 #include "testhttpserver.h"
 
-#include "app/appconfig.h"
-#include "app/checksums.h"
+#include "core/appconfig.h"
+#include "core/checksums.h"
 #include "web/contentsourcemanager.h"
 #include "web/remotedownloadsource.h"
 

@@ -1,9 +1,9 @@
-#include "../app/enginefixture.h"
+#include "tests/app/enginefixture.h"
 #include "fakepasswordstore.h"
 #include "localservice.h"
 
-#include "app/languageitem.h"
-#include "web/logindialog.h"
+#include "core/languageitem.h"
+#include "web/ui/logindialog.h"
 #include "web/loginmanager.h"
 #include "web/userdata.h"
 
@@ -83,6 +83,8 @@ private slots:
         m_fixture->setSetting("web/server", m_service->url().toString(QUrl::RemovePath));
         m_fixture->setSetting("web/server_ru", "127.0.0.1:9");
         m_fixture->setSetting("web/cipherKey", LocalService::testKey());
+        // The engine reads those settings and offers the interface languages, as at a start.
+        AppEngineWidgets::instance();
         m_store = std::make_shared<FakePasswordStore>();
         LoginManager::setPasswordStore(m_store);
         LoginDialog::setOfflineWindowFactory({});

@@ -2,8 +2,8 @@
 #include "localservice.h"
 #include "testhttpserver.h"
 
-#include "app/appconfig.h"
-#include "app/fileutils.h"
+#include "core/appconfig.h"
+#include "core/fileutils.h"
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
 #include "web/loginmanager.h"

@@ -1,10 +1,10 @@
 #include "localservice.h"
 #include "testhttpserver.h"
 
-#include "app/appconfig.h"
-#include "app/checksums.h"
+#include "core/appconfig.h"
+#include "core/checksums.h"
 #include "data/datafile.h"
-#include "scan/ellipse.h"
+#include "analysis/ellipse.h"
 #include "web/contentsourcemanager.h"
 #include "web/remotecontentsource.h"
 #include "web/rpcworker.h"

@@ -1,6 +1,6 @@
 #include "localservice.h"
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "web/stringcipher.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "app/appconfig.h"
-#include "app/checksums.h"
+#include "core/appconfig.h"
+#include "core/checksums.h"
 #include "web/userdata.h"
 
 #include <QtTest>

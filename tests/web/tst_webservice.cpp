@@ -1,7 +1,7 @@
 #include "localservice.h"
 
-#include "app/appconfig.h"
-#include "app/checksums.h"
+#include "core/appconfig.h"
+#include "core/checksums.h"
 #include "web/remotecontentsource.h"
 
 #include <QtTest>

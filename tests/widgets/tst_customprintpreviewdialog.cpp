@@ -1,7 +1,7 @@
 #include "widgets/customprintpreviewdialog.h"
 #include "widgets/menubuttonaction.h"
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "fakedialogchooser.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "widgets/guihelpers.h"
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "fakedialogchooser.h"
 #include "reports/csvfile.h"
 #include "reports/excelfile.h"

@@ -1,6 +1,6 @@
 #include "widgets/selectdirdialog.h"
 
-#include "app/appconfig.h"
+#include "core/appconfig.h"
 #include "fakedialogchooser.h"
 
 #include <QtTest>

@@ -1,7 +1,0 @@
-#include "app/systemthemesource.h"
-
-SystemThemeSource::SystemThemeSource(QObject *parent)
-    : QObject(parent)
-{ }
-
-SystemThemeSource::~SystemThemeSource() = default;

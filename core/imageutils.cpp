@@ -1,0 +1,499 @@
+#include "core/imageutils.h"
+
+#include "core/textutils.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLine>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QRect>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+// The five value bands, lowest first: red, orange, green, pale yellow, yellow.
+const QColor &bandColor(int band)
+{
+    static const QColor bands[5] = { QColor(0xE6, 0x85, 0x9F), QColor(0xF0, 0xBA, 0x8A),
+                                     QColor(0xB3, 0xD7, 0x9C), QColor(0xFB, 0xF9, 0xD2),
+                                     QColor(0xFC, 0xF5, 0xA5) };
+    return bands[band - 1];
+}
+
+// The band of the first of the rising limits that the value is below; past the last, the next band.
+QColor bandBelow(double value, std::initializer_list<double> limits)
+{
+    int band = 1;
+    for (double limit : limits) {
+        if (value < limit)
+            break;
+        ++band;
+    }
+    return bandColor(band);
+}
+
+// Offsets from a centre are cut toward zero, as the painted diagrams always placed them.
+QPoint truncatedPolar(int cx, int cy, double radians, double radius, int ySign)
+{
+    return QPoint(cx + int(radius * std::cos(radians)),
+                  cy + ySign * int(radius * std::sin(radians)));
+}
+
+QLinearGradient verticalGradient(const QColor &top, const QColor &bottom)
+{
+    QLinearGradient gradient(0.5, 0.0, 0.5, 1.0);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0.0, top);
+    gradient.setColorAt(1.0, bottom);
+    return gradient;
+}
+
+// Where two segments cross, when they do within both.
+bool segmentsCross(const QLineF &a, const QLineF &b, QPointF *point)
+{
+    return a.intersects(b, point) == QLineF::BoundedIntersection;
+}
+
+qreal applicationPixelRatio()
+{
+    const auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    return app ? app->devicePixelRatio() : 1.0;
+}
+
+template<typename Picture>
+QString pictureToBase64(const Picture &picture, const char *format, int quality)
+{
+    if (picture.isNull())
+        return QString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // Without a format name Qt finds no writer for a memory buffer and saves nothing at all.
+    const char *name = (format && *format) ? format : "PNG";
+    if (!picture.save(&buffer, name, quality))
+        return QString();
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+template<typename Picture>
+Picture pictureFromBase64(const QString &text)
+{
+    Picture picture;
+    if (!text.isEmpty())
+        picture.loadFromData(QByteArray::fromBase64(text.toLatin1()));
+    return picture;
+}
+
+} // namespace
+
+int screenDpi(bool vertical)
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 100;
+    return qRound(vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX());
+}
+
+QPoint lineRectIntersection(const QLine &line, const QRect &rect)
+{
+    const QLineF segment(line);
+    const QPointF topLeft(rect.left(), rect.top());
+    const QPointF topRight(rect.right(), rect.top());
+    const QPointF bottomLeft(rect.left(), rect.bottom());
+    const QPointF bottomRight(rect.right(), rect.bottom());
+    const QLineF edges[4] = { QLineF(topLeft, topRight), QLineF(bottomLeft, bottomRight),
+                              QLineF(topLeft, bottomLeft), QLineF(topRight, bottomRight) };
+    QPointF crossing;
+    for (const QLineF &edge : edges) {
+        if (segmentsCross(segment, edge, &crossing))
+            return crossing.toPoint();
+    }
+    return QPoint(0, 0);
+}
+
+QPoint polarPointDegrees(int cx, int cy, double degrees, double radius)
+{
+    return truncatedPolar(cx, cy, degrees * Pi / 180.0, radius, 1);
+}
+
+QPoint polarPointDegreesFlipped(int cx, int cy, double degrees, double radius)
+{
+    return truncatedPolar(cx, cy, degrees * Pi / 180.0, radius, -1);
+}
+
+QPoint polarPoint(int cx, int cy, double radians, double radius)
+{
+    return truncatedPolar(cx, cy, radians, radius, 1);
+}
+
+QPointF polarPointF(const QPointF &centre, double radians, double radius)
+{
+    return QPointF(centre.x() + radius * std::cos(radians),
+                   centre.y() + radius * std::sin(radians));
+}
+
+void drawRotatableText(QPainter *painter, int x, int y, int width, const QString &text,
+                       bool vertical)
+{
+    const int height = painter->fontMetrics().height();
+    if (!vertical) {
+        painter->drawText(QRect(x, y, width, height), Qt::AlignHCenter, text);
+        return;
+    }
+    painter->save();
+    painter->translate(x, y);
+    painter->rotate(-90);
+    painter->drawText(QRect(0, 0, width, height), Qt::AlignHCenter, text);
+    painter->restore();
+}
+
+void drawGradientEllipse(QPainter *painter, int cx, int cy, int radius, const QColor &top,
+                         const QColor &bottom)
+{
+    painter->setBrush(verticalGradient(top, bottom));
+    painter->setPen(Qt::NoPen);
+    painter->drawEllipse(QRect(cx - radius, cy - radius, 2 * radius, 2 * radius));
+}
+
+void drawGradientRect(QPainter *painter, const QRect &rect, const QColor &top, const QColor &bottom,
+                      const QColor &pen)
+{
+    painter->setBrush(verticalGradient(top, bottom));
+    if (pen == QColor(Qt::transparent))
+        painter->setPen(Qt::NoPen);
+    else
+        painter->setPen(pen);
+    painter->drawRect(rect);
+}
+
+QSize singleLineTextSize(const QFontMetrics &metrics, const QString &text)
+{
+    return metrics.size(Qt::TextSingleLine, text);
+}
+
+QFont fontForDevice(QPainter *painter, int pixelSize)
+{
+    QFont font = painter->font();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const QPaintDevice *device = painter->device();
+    const int dpi = device ? device->logicalDpiY() : 0;
+    font.setPointSize(dpi > 0 ? pixelSize * 72 / dpi : pixelSize);
+    return font;
+}
+
+void drawFittedText(QPainter *painter, const QRect &rect, int flags, const QString &text)
+{
+    const QFont original = painter->font();
+    QFont font = original;
+    double size = font.pointSizeF();
+    if (size < 1)
+        size = font.pixelSize() * 1.5;
+    QRect bounds;
+    do {
+        font.setPointSizeF(size);
+        size -= 0.1;
+        painter->setFont(font);
+        bounds = painter->boundingRect(rect, flags, text);
+    } while ((bounds.width() > rect.width() || bounds.height() > rect.height()) && size > 1.0);
+    painter->drawText(rect, flags, text);
+    painter->setFont(original);
+}
+
+void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool limitToPage)
+{
+    if (!document || dpiX <= 0 || dpiY <= 0)
+        return;
+
+    // Collected first: changing a fragment's format while walking the blocks would move the walk.
+    struct Picture
+    {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    QVector<Picture> pictures;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().isImageFormat())
+                pictures.append({ fragment.position(), fragment.length(),
+                                  fragment.charFormat().toImageFormat() });
+        }
+    }
+    for (Picture &picture : pictures) {
+        if (picture.format.width() > 0)
+            picture.format.setWidth(int(picture.format.width() * dpiX / 72));
+        if (picture.format.height() > 0)
+            picture.format.setHeight(int(picture.format.height() * dpiY / 72));
+        QTextCursor cursor(document);
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(picture.format);
+    }
+
+    QTextFrame *root = document->rootFrame();
+    const QTextFrameFormat rootFormat = root->frameFormat();
+    const double largest = limitToPage
+        ? document->pageSize().width() - rootFormat.leftMargin() - rootFormat.rightMargin()
+        : 2147483647.0;
+    for (QTextFrame *frame : root->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        const QTextLength width = format.width();
+        double points = 1000;
+        if (width.type() == QTextLength::FixedLength)
+            points = width.rawValue();
+        else if (width.type() == QTextLength::PercentageLength)
+            points = width.rawValue() * 10;
+        format.setWidth(QTextLength(QTextLength::FixedLength, qMin(dpiX * points / 72, largest)));
+        table->setFormat(format);
+    }
+}
+
+QColor blendWithWhite(const QColor &colour, int percent)
+{
+    const auto blend = [percent](int c) { return c + (255 - c) * percent / 100; };
+    return QColor(blend(colour.red()), blend(colour.green()), blend(colour.blue()),
+                  blend(colour.alpha()));
+}
+
+QColor energyColor(double value)
+{
+    return bandColor(energyBandIndex(value) + 1);
+}
+
+QColor percentColor(double value)
+{
+    return bandBelow(value, { 40, 70 });
+}
+
+QColor deviationColor(double value)
+{
+    return bandBelow(value, { -2, -0.6, 1, 2 });
+}
+
+QColor areaDeviationColor(double value)
+{
+    return bandBelow(value, { -2, -1, 1, 2 });
+}
+
+QByteArray imageToRawBytes(const QImage &image)
+{
+    const int lineBytes = image.width() * image.depth() / 8;
+    QByteArray bytes;
+    bytes.reserve(lineBytes * image.height());
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(image.constScanLine(y)), lineBytes);
+    return bytes;
+}
+
+void setGrayColorTable(QImage &image)
+{
+    QVector<QRgb> table(256);
+    for (int i = 0; i < 256; ++i)
+        table[i] = qRgb(i, i, i);
+    image.setColorTable(table);
+}
+
+QString highDpiImagePath(const QString &path)
+{
+    return highDpiImagePath(path, applicationPixelRatio());
+}
+
+QString highDpiImagePath(const QString &path, qreal devicePixelRatio)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (devicePixelRatio <= 1 || dot < 0)
+        return path;
+    // Ratios are named in tenths: 15 is "@15x", 20 is "@2x".
+    const auto candidate = [&](int tenths) {
+        const int name = tenths % 10 ? tenths : tenths / 10;
+        return path.left(dot) + QStringLiteral("@%1x").arg(name) + path.mid(dot);
+    };
+    const int ratio = qRound(devicePixelRatio * 10);
+    for (int n = ratio; n <= 89; n += 5) {
+        const QString file = candidate(n);
+        if (QFileInfo::exists(file))
+            return file;
+    }
+    for (int n = qMin(ratio, 90) - 5; n > 10; n -= 5) {
+        const QString file = candidate(n);
+        if (QFileInfo::exists(file))
+            return file;
+    }
+    return path;
+}
+
+QPixmap cachedPixmap(const QString &path)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap))
+        return pixmap;
+    pixmap.load(highDpiImagePath(path));
+    QPixmapCache::insert(path, pixmap);
+    return pixmap;
+}
+
+QPixmap colorSwatchPixmap(const QColor &colour, int size, bool circle)
+{
+    QPixmap pixmap(size, size);
+    if (!circle) {
+        pixmap.fill(colour);
+        return pixmap;
+    }
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRect(0, 0, size, size));
+    return pixmap;
+}
+
+QIcon colorSwatchIcon(const QColor &colour, int size)
+{
+    return QIcon(colorSwatchPixmap(colour, size, false));
+}
+
+QPixmap joinPixmaps(const QList<QPixmap> &pixmaps, bool vertical, int spacing,
+                    const QColor &background, Qt::Alignment alignment)
+{
+    if (pixmaps.isEmpty())
+        return QPixmap();
+    int along = spacing * (pixmaps.size() - 1);
+    int across = 0;
+    for (const QPixmap &pixmap : pixmaps) {
+        along += vertical ? pixmap.height() : pixmap.width();
+        across = qMax(across, vertical ? pixmap.width() : pixmap.height());
+    }
+    QPixmap result = vertical ? QPixmap(across, along) : QPixmap(along, across);
+    result.fill(background);
+    QPainter painter(&result);
+    int position = 0;
+    for (const QPixmap &pixmap : pixmaps) {
+        const int free = across - (vertical ? pixmap.width() : pixmap.height());
+        int offset = 0;
+        if (alignment & (vertical ? Qt::AlignRight : Qt::AlignBottom))
+            offset = free;
+        else if (alignment & (vertical ? Qt::AlignHCenter : Qt::AlignVCenter))
+            offset = free / 2;
+        if (vertical) {
+            painter.drawPixmap(offset, position, pixmap);
+            position += pixmap.height() + spacing;
+        } else {
+            painter.drawPixmap(position, offset, pixmap);
+            position += pixmap.width() + spacing;
+        }
+    }
+    return result;
+}
+
+QPixmap roundedPixmap(const QPixmap &pixmap, int size)
+{
+    const qreal ratio = applicationPixelRatio();
+    const int side = int(size * ratio);
+    QPixmap result(side, side);
+    result.fill(Qt::transparent);
+    {
+        QPainter painter(&result);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(
+            pixmap.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+        painter.drawRoundedRect(QRectF(0, 0, side, side), 2 * ratio, 2 * ratio);
+    }
+    result.setDevicePixelRatio(ratio);
+    return result;
+}
+
+QPixmap squarePixmap(const QPixmap &pixmap, int size, double ratio)
+{
+    const int side = int(size * ratio);
+    QPixmap result(side, side);
+    result.fill(Qt::transparent);
+    {
+        const int crop = qMin(pixmap.width(), pixmap.height());
+        const QRect source((pixmap.width() - crop) / 2, (pixmap.height() - crop) / 2, crop, crop);
+        QPainter painter(&result);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(0, 0, side, side), pixmap, source);
+    }
+    result.setDevicePixelRatio(ratio);
+    return result;
+}
+
+QPixmap textPixmap(const QString &text, int width, int pixelSize, int margin, const QColor &colour,
+                   double ratio)
+{
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    QFont font;
+    {
+        QPixmap probe(1, 1);
+        QPainter painter(&probe);
+        font = fontForDevice(&painter, pixelSize);
+    }
+    const QRect textRect = QFontMetrics(font).boundingRect(QRect(0, 0, width, 10000), flags, text);
+    const int logicalWidth = qMax(width, textRect.width() + 2 * margin);
+    const int logicalHeight = textRect.height() + 2 * margin;
+    QPixmap result(qRound(logicalWidth * ratio), qRound(logicalHeight * ratio));
+    result.setDevicePixelRatio(ratio);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QRect(QPoint(margin, margin), QPoint(logicalWidth, logicalHeight)), flags,
+                     text);
+    return result;
+}
+
+QPixmap pixmapWithOpacity(const QPixmap &pixmap, double opacity)
+{
+    QImage image(pixmap.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setOpacity(opacity);
+        painter.drawPixmap(0, 0, pixmap);
+    }
+    return QPixmap::fromImage(image);
+}
+
+QPixmap pixmapFromBase64(const QString &text)
+{
+    return pictureFromBase64<QPixmap>(text);
+}
+
+QImage imageFromBase64(const QString &text)
+{
+    return pictureFromBase64<QImage>(text);
+}
+
+QString pixmapToBase64(const QPixmap &pixmap, const char *format, int quality)
+{
+    return pictureToBase64(pixmap, format, quality);
+}
+
+QString imageToBase64(const QImage &image, const char *format, int quality)
+{
+    return pictureToBase64(image, format, quality);
+}

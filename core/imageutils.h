@@ -1,0 +1,87 @@
+#pragma once
+
+// Pictures, colours and drawing shared by the painted widgets, result windows, reports, the capture
+// pages and the settings store. Everything that touches a painter, a pixmap or the pixmap cache
+// runs on the GUI thread; the image and colour functions without those are plain functions of their
+// input.
+
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+
+class QFont;
+class QFontMetrics;
+class QIcon;
+class QLine;
+class QPainter;
+class QRect;
+class QSize;
+class QTextDocument;
+
+// Resolution and geometry
+int screenDpi(bool vertical);
+// The point where the segment first crosses the rectangle's top, bottom, left or right edge, in
+// that order of edges; (0, 0) when it crosses none.
+QPoint lineRectIntersection(const QLine &line, const QRect &rect);
+// Points on a circle; the integer forms truncate the offsets toward zero.
+QPoint polarPointDegrees(int cx, int cy, double degrees, double radius);
+QPoint polarPointDegreesFlipped(int cx, int cy, double degrees, double radius);
+QPoint polarPoint(int cx, int cy, double radians, double radius);
+QPointF polarPointF(const QPointF &centre, double radians, double radius);
+
+// Drawing
+void drawRotatableText(QPainter *painter, int x, int y, int width, const QString &text,
+                       bool vertical);
+void drawGradientEllipse(QPainter *painter, int cx, int cy, int radius, const QColor &top,
+                         const QColor &bottom);
+// A pen colour of Qt::transparent draws no outline.
+void drawGradientRect(QPainter *painter, const QRect &rect, const QColor &top, const QColor &bottom,
+                      const QColor &pen);
+QSize singleLineTextSize(const QFontMetrics &metrics, const QString &text);
+// The painter's font sized so that it is pixelSize device pixels high on the painter's device.
+QFont fontForDevice(QPainter *painter, int pixelSize);
+// Draws the text in the rectangle, shrinking the font (down to about 1 point) until it fits.
+void drawFittedText(QPainter *painter, const QRect &rect, int flags, const QString &text);
+// Scales the document's pictures and tables, sized in points, to a device of that resolution.
+void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool limitToPage);
+
+// Colours: five value bands, lowest first (#E6859F, #F0BA8A, #B3D79C, #FBF9D2, #FCF5A5).
+QColor blendWithWhite(const QColor &colour, int percent);
+QColor energyColor(double value);
+QColor percentColor(double value);
+QColor deviationColor(double value);
+QColor areaDeviationColor(double value);
+
+// 8-bit images
+// The image's lines back to back, each without its alignment padding.
+QByteArray imageToRawBytes(const QImage &image);
+void setGrayColorTable(QImage &image);
+
+// Pictures
+// The "@<ratio>x" variant of a picture file that best suits the device pixel ratio (the
+// application's, or the one given), or the path itself when there is none.
+QString highDpiImagePath(const QString &path);
+QString highDpiImagePath(const QString &path, qreal devicePixelRatio);
+// The picture at path through Qt's pixmap cache, loaded from its high-resolution variant.
+QPixmap cachedPixmap(const QString &path);
+QPixmap colorSwatchPixmap(const QColor &colour, int size, bool circle);
+QIcon colorSwatchIcon(const QColor &colour, int size);
+QPixmap joinPixmaps(const QList<QPixmap> &pixmaps, bool vertical, int spacing,
+                    const QColor &background, Qt::Alignment alignment);
+QPixmap roundedPixmap(const QPixmap &pixmap, int size);
+QPixmap squarePixmap(const QPixmap &pixmap, int size, double ratio);
+QPixmap textPixmap(const QString &text, int width, int pixelSize, int margin, const QColor &colour,
+                   double ratio);
+QPixmap pixmapWithOpacity(const QPixmap &pixmap, double opacity);
+
+// Base64 of an encoded picture. Saving without a format name writes PNG; a null picture, or one
+// that cannot be encoded, gives the empty text. An empty or undecodable text gives a null picture.
+QPixmap pixmapFromBase64(const QString &text);
+QImage imageFromBase64(const QString &text);
+QString pixmapToBase64(const QPixmap &pixmap, const char *format = nullptr, int quality = -1);
+QString imageToBase64(const QImage &image, const char *format = nullptr, int quality = -1);

@@ -1,0 +1,7 @@
+#include "core/systemthemesource.h"
+
+SystemThemeSource::SystemThemeSource(QObject *parent)
+    : QObject(parent)
+{ }
+
+SystemThemeSource::~SystemThemeSource() = default;

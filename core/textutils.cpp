@@ -1,0 +1,220 @@
+#include "core/textutils.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
+#include <cmath>
+
+QString escapeHtml(const QString &text, bool full)
+{
+    QString result = text;
+    result.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    result.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    result.replace(QLatin1Char('\''), QLatin1String("&#039;"));
+    result.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    result.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    if (full) {
+        // Spaces and tabs before line feeds: the space inside "<br />" is part of the tag.
+        result.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
+        result.replace(QLatin1Char('\t'), QLatin1String("&nbsp;&nbsp;&nbsp;&nbsp;"));
+        result.replace(QLatin1Char('\n'), QLatin1String("<br />\n"));
+    }
+    return result;
+}
+
+QString htmlToPlainText(const QString &html, int maxLength)
+{
+    QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    if (maxLength > 0 && maxLength < text.size())
+        text.truncate(maxLength);
+    return text.trimmed();
+}
+
+QString htmlBodyText(const QString &html, int maxLength)
+{
+    QString text = html;
+    const int bodyStart = text.indexOf(QLatin1String("<body"));
+    if (bodyStart >= 0) {
+        text.remove(0, bodyStart);
+        text.remove(0, text.indexOf(QLatin1Char('>')) + 1);
+        const int bodyEnd = text.lastIndexOf(QLatin1String("</body>"));
+        if (bodyEnd >= 0)
+            text.truncate(bodyEnd);
+    }
+    if (maxLength > 0)
+        text = htmlToPlainText(text, maxLength);
+    return text.trimmed();
+}
+
+bool isValidEmail(const QString &text)
+{
+    // Anchored: a text that merely contains an address somewhere is not an address.
+    static const QRegularExpression address(QRegularExpression::anchoredPattern(QStringLiteral(
+                                                "\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,16}\\b")),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return address.match(text).hasMatch();
+}
+
+QString durationText(quint32 seconds, bool withSeconds)
+{
+    const QLatin1Char zero('0');
+    QString text = QStringLiteral("%1:%2")
+                       .arg(seconds / 3600, 2, 10, zero)
+                       .arg((seconds % 3600) / 60, 2, 10, zero);
+    if (withSeconds)
+        text += QStringLiteral(":%1").arg(seconds % 60, 2, 10, zero);
+    return text;
+}
+
+QString timestampText(quint32 epochSeconds, quint32 durationSeconds, bool withSeconds)
+{
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(epochSeconds, Qt::LocalTime);
+    QString text = time.toString(withSeconds ? QStringLiteral("yyyy-MM-dd hh:mm:ss")
+                                             : QStringLiteral("yyyy-MM-dd hh:mm"));
+    if (durationSeconds != 0)
+        text += QStringLiteral(" (%1)").arg(durationText(durationSeconds, withSeconds));
+    return text;
+}
+
+QString utcOffsetText()
+{
+    const int offset = QDateTime::currentDateTime().offsetFromUtc();
+    const int magnitude = std::abs(offset);
+    const QLatin1Char zero('0');
+    return QStringLiteral("%1%2:%3")
+        .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(magnitude / 3600, 2, 10, zero)
+        .arg((magnitude % 3600) / 60, 2, 10, zero);
+}
+
+QString monthName(uint index)
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("MonthNames", "Jan"), QT_TRANSLATE_NOOP("MonthNames", "Feb"),
+        QT_TRANSLATE_NOOP("MonthNames", "Mar"), QT_TRANSLATE_NOOP("MonthNames", "Apr"),
+        QT_TRANSLATE_NOOP("MonthNames", "May"), QT_TRANSLATE_NOOP("MonthNames", "Jun"),
+        QT_TRANSLATE_NOOP("MonthNames", "Jul"), QT_TRANSLATE_NOOP("MonthNames", "Aug"),
+        QT_TRANSLATE_NOOP("MonthNames", "Sep"), QT_TRANSLATE_NOOP("MonthNames", "Oct"),
+        QT_TRANSLATE_NOOP("MonthNames", "Nov"), QT_TRANSLATE_NOOP("MonthNames", "Dec"),
+    };
+    if (index >= std::size(names))
+        return QString();
+    return QCoreApplication::translate("MonthNames", names[index]);
+}
+
+QString formatByteSize(qint64 size)
+{
+    const QLocale locale = QLocale::system();
+    QString number;
+    const char *unit;
+    if (size <= 10240) {
+        number = locale.toString(size);
+        unit = QT_TRANSLATE_NOOP("QCoreApplication", "Bytes");
+    } else if (size <= 10485760) {
+        number = locale.toString(double(size) / 1024, 'f', 2);
+        unit = QT_TRANSLATE_NOOP("QCoreApplication", "KB");
+    } else if (size <= Q_INT64_C(10737418240)) {
+        number = locale.toString(double(size) / 1048576, 'f', 2);
+        unit = QT_TRANSLATE_NOOP("QCoreApplication", "MB");
+    } else {
+        number = locale.toString(double(size) / 1073741824, 'f', 2);
+        unit = QT_TRANSLATE_NOOP("QCoreApplication", "GB");
+    }
+    return number + QLatin1Char(' ') + QCoreApplication::translate("QCoreApplication", unit);
+}
+
+// Rounds to the nearest whole number with halves rounded upward (toward +infinity), in floating
+// point so that values beyond the integer range cannot overflow.
+static double roundHalfUp(double value)
+{
+    return std::floor(value + 0.5);
+}
+
+int significantDecimals(double value, int maxDecimals)
+{
+    // A whole number needs no decimals; this also keeps huge values away from inexact digits.
+    if (maxDecimals <= 0 || !std::isfinite(value) || value == std::floor(value))
+        return 0;
+    double scaled = std::fabs(roundHalfUp(value * std::pow(10.0, maxDecimals)));
+    if (!std::isfinite(scaled))
+        return 0;
+    for (int count = maxDecimals; count > 0; --count) {
+        if (std::fmod(scaled, 10.0) != 0.0)
+            return count;
+        scaled = std::floor(scaled / 10.0);
+    }
+    return 0;
+}
+
+int decimalDigitCount(int n)
+{
+    int count = 1;
+    while ((n /= 10) != 0)
+        ++count;
+    return count;
+}
+
+double roundToNiceStep(double value, bool up, double threshold)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double magnitude = std::fabs(value);
+    if (magnitude <= threshold)
+        return up ? std::ceil(value) : std::floor(value);
+
+    // Step 10 below 1000, then a tenth of the largest power of 10 not above the whole part.
+    const double whole = std::floor(magnitude);
+    double power = 10.0;
+    while (power * 10.0 <= whole)
+        power *= 10.0;
+    const double step = power <= 10.0 ? 10.0 : power / 10.0;
+
+    // Rounded on the signed value, so that a negative lower bound moves away from zero like a
+    // positive upper bound does, and the data stays inside the bounds.
+    const double rounded = step * (up ? std::ceil(value / step) : std::floor(value / step));
+    if (std::fabs(rounded - value) < 0.0001)
+        return up ? rounded + step : rounded - step;
+    return rounded;
+}
+
+QString energyUnitText(bool html)
+{
+    const char *exponent = html ? QT_TRANSLATE_NOOP("common", "×10<sup>-2</sup>")
+                                : QT_TRANSLATE_NOOP("common", "×10ˉ²");
+    return QLatin1Char(' ') + QCoreApplication::translate("common", "Joules") + QLatin1String(" (")
+        + QCoreApplication::translate("common", exponent) + QLatin1Char(')');
+}
+
+QString energyText(double value, bool asInteger, bool html)
+{
+    // Not localised: the decimal point is always ".", whatever the system locale.
+    const QString number =
+        asInteger ? QString::number(roundHalfUp(value), 'f', 0) : QString::number(value, 'f', 2);
+    return QCoreApplication::translate("common", "Energy") + QLatin1Char(' ') + number
+        + energyUnitText(html);
+}
+
+int energyBandIndex(double value)
+{
+    if (value <= 2)
+        return 0;
+    if (value < 4)
+        return 1;
+    if (value < 6)
+        return 2;
+    if (value < 8)
+        return 3;
+    return 4;
+}
+
+int valueLevelIndex(double value)
+{
+    if (value < 4)
+        return 0;
+    if (value <= 6)
+        return 1;
+    return 3;
+}

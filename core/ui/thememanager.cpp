@@ -1,0 +1,174 @@
+#include "core/ui/thememanager.h"
+
+#include "core/appconfig.h"
+#include "core/themechangedetector.h"
+#include "core/ui/themeproxystyle.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFile>
+#include <QPixmapCache>
+#include <QSettings>
+
+namespace {
+
+const QString autoKey = QStringLiteral("theme/auto");
+const QString darkKey = QStringLiteral("theme/dark");
+
+struct PaletteRoleName
+{
+    const char *name;
+    QPalette::ColorRole role;
+};
+
+// The names "palette.ini" uses for the colour roles, in role order. Role 17 (NoRole) has no name.
+const PaletteRoleName paletteRoleNames[] = {
+    { "WindowText", QPalette::WindowText },
+    { "Button", QPalette::Button },
+    { "Light", QPalette::Light },
+    { "Midlight", QPalette::Midlight },
+    { "Dark", QPalette::Dark },
+    { "Mid", QPalette::Mid },
+    { "Text", QPalette::Text },
+    { "BrightText", QPalette::BrightText },
+    { "ButtonText", QPalette::ButtonText },
+    { "Base", QPalette::Base },
+    { "Window", QPalette::Window },
+    { "Shadow", QPalette::Shadow },
+    { "Highlight", QPalette::Highlight },
+    { "HighlightedText", QPalette::HighlightedText },
+    { "Link", QPalette::Link },
+    { "LinkVisited", QPalette::LinkVisited },
+    { "AlternateBase", QPalette::AlternateBase },
+    { "ToolTipBase", QPalette::ToolTipBase },
+    { "ToolTipText", QPalette::ToolTipText },
+    { "PlaceholderText", QPalette::PlaceholderText },
+};
+
+// Sets the roles that the settings' current group names, for one colour group or for all.
+void readPaletteGroup(QSettings &settings, const QString &group, QPalette &palette,
+                      QPalette::ColorGroup colorGroup)
+{
+    settings.beginGroup(group);
+    for (const PaletteRoleName &entry : paletteRoleNames) {
+        const QString key = QLatin1String(entry.name);
+        if (!settings.contains(key))
+            continue;
+        const QBrush brush(QColor(settings.value(key).toString()));
+        if (colorGroup == QPalette::All)
+            palette.setBrush(entry.role, brush);
+        else
+            palette.setBrush(colorGroup, entry.role, brush);
+    }
+    settings.endGroup();
+}
+
+} // namespace
+
+ThemeManager::ThemeManager()
+{
+    setSystemThemeSource(new ThemeChangeDetector);
+}
+
+ThemeManager::~ThemeManager()
+{
+    AppConfig *config = AppConfig::instance();
+    config->setValue(autoKey, m_auto);
+    config->setValue(darkKey, m_dark);
+}
+
+void ThemeManager::init(const QString &themesFolder, const QString &lightName,
+                        const QString &darkName)
+{
+    m_themesFolder = themesFolder;
+    m_lightName = lightName;
+    m_darkName = darkName;
+    // The application owns the style once installed (and deletes the one before).
+    m_style = new ThemeProxyStyle;
+    QApplication::setStyle(m_style);
+    m_auto = AppConfig::instance()->boolValue(autoKey, true);
+    if (m_auto)
+        apply(m_detector->isSystemDark());
+    else
+        apply(AppConfig::instance()->boolValue(darkKey, false));
+}
+
+bool ThemeManager::isAuto() const
+{
+    return m_auto;
+}
+
+bool ThemeManager::isDark() const
+{
+    return m_dark;
+}
+
+void ThemeManager::setAuto(bool on)
+{
+    if (on == m_auto)
+        return;
+    m_auto = on;
+    if (m_auto)
+        apply(m_detector->isSystemDark());
+}
+
+void ThemeManager::setDark(bool dark)
+{
+    apply(dark);
+}
+
+void ThemeManager::setSystemThemeSource(SystemThemeSource *source)
+{
+    if (!source || source == m_detector)
+        return;
+    delete m_detector;
+    m_detector = source;
+    m_detector->setParent(this);
+    connect(m_detector, &SystemThemeSource::changed, this, &ThemeManager::themeChanged);
+}
+
+void ThemeManager::themeChanged(bool dark)
+{
+    if (!m_auto || dark == m_dark)
+        return;
+    apply(dark);
+    emit changed(dark);
+}
+
+void ThemeManager::apply(bool dark)
+{
+    m_dark = dark;
+    const QString &name = dark ? m_darkName : m_lightName;
+    QPalette &palette = dark ? m_darkPalette : m_lightPalette;
+    bool &loaded = dark ? m_darkPaletteLoaded : m_lightPaletteLoaded;
+    // Each palette is built once; a later switch reuses it.
+    if (!loaded) {
+        palette = loadPalette(name);
+        loaded = true;
+    }
+    if (m_style)
+        m_style->setDark(dark);
+    QApplication::setPalette(palette);
+    // Cached icons and pictures were drawn for the other theme.
+    QPixmapCache::clear();
+    QFile styleSheet(themeFilePath(name, QStringLiteral("style.css")));
+    if (styleSheet.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+}
+
+QPalette ThemeManager::loadPalette(const QString &name) const
+{
+    QPalette palette = QApplication::palette();
+    QSettings settings(themeFilePath(name, QStringLiteral("palette.ini")), QSettings::IniFormat);
+    // "all" first; each colour group's own entries then override it for that group.
+    readPaletteGroup(settings, QStringLiteral("all"), palette, QPalette::All);
+    readPaletteGroup(settings, QStringLiteral("active"), palette, QPalette::Active);
+    readPaletteGroup(settings, QStringLiteral("inactive"), palette, QPalette::Inactive);
+    readPaletteGroup(settings, QStringLiteral("disabled"), palette, QPalette::Disabled);
+    return palette;
+}
+
+QString ThemeManager::themeFilePath(const QString &name, const QString &fileName) const
+{
+    return m_themesFolder + QLatin1Char('/') + name + QLatin1Char('/') + fileName;
+}

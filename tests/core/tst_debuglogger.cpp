@@ -1,0 +1,576 @@
+#include "core/credentialmask.h"
+#include "core/debuglogger.h"
+#include "core/debuglogstream.h"
+#include "debuglogfixture.h"
+
+#include <QtTest>
+#include <QDir>
+#include <QSet>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const qint64 RotationLimit = 10485760;
+
+DebugLogger *logger()
+{
+    return DebugLogger::instance();
+}
+
+} // namespace
+
+class tst_DebugLogger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<LogFolder>();
+        QVERIFY(m_folder->isValid());
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void lineFormat()
+    {
+        const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+        logger()->write(QStringLiteral("Device found"));
+        const QDateTime after = QDateTime::currentDateTime().addMSecs(1);
+
+        const QString text = readText(m_folder->logFile());
+        QCOMPARE(logShape(text), QStringLiteral("{T}Device found\n"));
+        const QDateTime stamp =
+            QDateTime::fromString(text.left(23), QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz"));
+        QVERIFY(stamp.isValid());
+        QVERIFY(stamp >= before && stamp <= after);
+        QCOMPARE(logger()->logFilePath(), m_folder->logFile());
+        QCOMPARE(logger()->logFolderPath(), m_folder->logsPath());
+    }
+
+    void lineIsUtf8WithoutByteOrderMark()
+    {
+        logger()->write(QStringLiteral("Gerät ✓"));
+        const QByteArray bytes = readBytes(m_folder->logFile());
+        QVERIFY(bytes.endsWith(QStringLiteral("|Gerät ✓\n").toUtf8()));
+        QVERIFY(bytes.at(0) >= '0' && bytes.at(0) <= '9');
+    }
+
+    void repeats_data()
+    {
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one message") << QStringList { "a" } << "{T}a\n";
+        QTest::newRow("repeated once") << QStringList { "a", "a" } << "{T}a\n{M}";
+        QTest::newRow("written three times, then another")
+            << QStringList { "a", "a", "a", "b" } << "{T}a\n{M}{M}\n{T}b\n";
+        QTest::newRow("three repeats, then another")
+            << QStringList { "a", "a", "a", "a", "b" } << "{T}a\n{M}{M}{M}\n{T}b\n";
+        QTest::newRow("first again after another")
+            << QStringList { "a", "b", "a" } << "{T}a\n{T}b\n{T}a\n";
+        QTest::newRow("marks of two messages")
+            << QStringList { "a", "a", "b", "b", "b" } << "{T}a\n{M}\n{T}b\n{M}{M}";
+        QTest::newRow("an empty first message is a full line") << QStringList { "" } << "{T}\n";
+        QTest::newRow("message over several lines")
+            << QStringList { "one\ntwo", "one\ntwo" } << "{T}one\ntwo\n{M}";
+    }
+    void repeats()
+    {
+        QFETCH(QStringList, messages);
+        QFETCH(QString, expected);
+        for (const QString &message : messages)
+            logger()->write(message);
+        const QString text = readText(m_folder->logFile());
+        QCOMPARE(logShape(text), expected);
+    }
+
+    void longMessagesAreCut_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("secondIsMark");
+        QTest::newRow("exactly the limit") << 50000 << true;
+        QTest::newRow("one above the limit") << 50001 << false;
+        QTest::newRow("60000 characters") << 60000 << false;
+    }
+    void longMessagesAreCut()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, secondIsMark);
+        QString message;
+        for (int i = 0; i < length; ++i)
+            message += QChar(QLatin1Char('a' + i % 26));
+        logger()->write(message);
+        logger()->write(message);
+
+        const QString line = QStringLiteral("{T}") + message.left(50000) + QLatin1Char('\n');
+        const QString expected = secondIsMark ? line + QStringLiteral("{M}") : line + line;
+        QCOMPARE(logShape(readText(m_folder->logFile())), expected);
+    }
+
+    void cutCountsUtf16Units()
+    {
+        // Each of these characters is two UTF-16 code units and four UTF-8 bytes.
+        const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QCOMPARE(pair.size(), 2);
+        logger()->write(pair.repeated(25001));
+        const QString text = readText(m_folder->logFile());
+        QCOMPARE(logShape(text), QStringLiteral("{T}") + pair.repeated(25000) + "\n");
+    }
+
+    void rotation_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("rotates");
+        QTest::newRow("above the limit") << RotationLimit + 1 << true;
+        QTest::newRow("at the limit") << RotationLimit << false;
+    }
+    void rotation()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, rotates);
+        const QByteArray big(int(size), 'x');
+        QVERIFY(writeBytes(m_folder->logFile(), big));
+        QVERIFY(writeBytes(m_folder->path("debug_old.txt"), "older log\n"));
+
+        logger()->write(QStringLiteral("new"));
+
+        if (rotates) {
+            QCOMPARE(readBytes(m_folder->path("debug_old.txt")), big);
+            QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}new\n"));
+        } else {
+            QCOMPARE(readBytes(m_folder->path("debug_old.txt")), QByteArray("older log\n"));
+            const QByteArray bytes = readBytes(m_folder->logFile());
+            QVERIFY(bytes.startsWith(big));
+            QCOMPARE(logShape(QString::fromUtf8(bytes.mid(big.size()))), QString("{T}new\n"));
+        }
+    }
+
+    void failedRotationKeepsTheLog()
+    {
+        // A folder in the old log's place cannot be replaced: the big log must stay as it is.
+        const QByteArray big(int(RotationLimit + 1), 'x');
+        QVERIFY(writeBytes(m_folder->logFile(), big));
+        QVERIFY(QDir().mkpath(m_folder->path("debug_old.txt/inside")));
+
+        logger()->write(QStringLiteral("lost"));
+        QCOMPARE(readBytes(m_folder->logFile()), big);
+
+        // Once the way is free, the next message moves the log aside.
+        QVERIFY(QDir(m_folder->path("debug_old.txt")).removeRecursively());
+        logger()->write(QStringLiteral("kept"));
+        QCOMPARE(readBytes(m_folder->path("debug_old.txt")), big);
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}kept\n"));
+    }
+
+    void rotationStartsWithFullLine()
+    {
+        logger()->write(QStringLiteral("same"));
+        QFile file(m_folder->logFile());
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write(QByteArray(int(RotationLimit), 'x')) == RotationLimit);
+        file.close();
+
+        logger()->write(QStringLiteral("same"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}same\n"));
+    }
+
+    void rotationClosesLineOfMarks()
+    {
+        // A full line of "x" is 23 + 1 + 1 + 1 bytes, a mark 9: the file passes the limit with
+        // the mark, and the next message moves it aside.
+        const QByteArray padding(int(RotationLimit - 30), 'p');
+        QVERIFY(writeBytes(m_folder->logFile(), padding));
+        logger()->write(QStringLiteral("x"));
+        logger()->write(QStringLiteral("x"));
+        logger()->write(QStringLiteral("y"));
+
+        const QByteArray old = readBytes(m_folder->path("debug_old.txt"));
+        QVERIFY(old.startsWith(padding));
+        QCOMPARE(logShape(QString::fromUtf8(old.mid(padding.size()))), QString("{T}x\n{M}\n"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}y\n"));
+    }
+
+    void nothingIsWrittenBeforeTheFolderIsSet()
+    {
+        DebugLogger::destroyInstance();
+        logger()->write(QStringLiteral("too early"));
+        logger()->startBuffering();
+        logger()->write(QStringLiteral("buffered too early"));
+        logger()->flushBuffer();
+        logger()->writeImage(QImage(4, 4, QImage::Format_Grayscale8));
+        logger()->clear();
+        QVERIFY(logger()->logFilePath().isEmpty());
+        QVERIFY(logger()->logFolderPath().isEmpty());
+        QVERIFY(logger()->lastLogLines(5).isEmpty());
+
+        const QStringList left =
+            QDir(m_folder->dataPath())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        // Only the folder the fixture's first logger created, and nothing in it.
+        QCOMPARE(left, QStringList { "logs" });
+        QVERIFY(QDir(m_folder->logsPath())
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty());
+    }
+
+    void lastLogLines_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two lines, count 2") << QByteArray("first\nsecond\n") << 2 << "second\n";
+        QTest::newRow("two lines, count 3")
+            << QByteArray("first\nsecond\n") << 3 << "first\nsecond\n";
+        QTest::newRow("two lines, count 1") << QByteArray("first\nsecond\n") << 1 << "";
+        QTest::newRow("no final line feed") << QByteArray("first\nsecond") << 1 << "second";
+        QTest::newRow("count 0") << QByteArray("first\nsecond\n") << 0 << "";
+        QTest::newRow("negative count") << QByteArray("first\nsecond\n") << -3 << "";
+        QTest::newRow("empty file") << QByteArray() << 4 << "";
+        QTest::newRow("UTF-8") << QByteArray("a\n\xC3\xA4\xE2\x9C\x93\n") << 2 << "ä✓\n";
+    }
+    void lastLogLines()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        QVERIFY(writeBytes(m_folder->logFile(), content));
+        QCOMPARE(logger()->lastLogLines(count), expected);
+    }
+
+    void lastLogLinesWithoutFile() { QCOMPARE(logger()->lastLogLines(3), QString()); }
+
+    void clearEmptiesTheFileAndForgetsTheLastMessage()
+    {
+        logger()->write(QStringLiteral("same"));
+        logger()->write(QStringLiteral("same"));
+        logger()->clear();
+        QVERIFY(QFileInfo::exists(m_folder->logFile()));
+        QCOMPARE(QFileInfo(m_folder->logFile()).size(), 0);
+
+        logger()->write(QStringLiteral("same"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}same\n"));
+    }
+
+    void qtMessages_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("debug") << int(QtDebugMsg) << "Debug";
+        QTest::newRow("info") << int(QtInfoMsg) << "Info";
+        QTest::newRow("warning") << int(QtWarningMsg) << "Warning";
+        QTest::newRow("critical") << int(QtCriticalMsg) << "Critical";
+    }
+    void qtMessages()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, level);
+        switch (QtMsgType(type)) {
+        case QtDebugMsg:
+            qDebug("routed %d", 1);
+            break;
+        case QtInfoMsg:
+            qInfo("routed %d", 1);
+            break;
+        case QtWarningMsg:
+            qWarning("routed %d", 1);
+            break;
+        case QtCriticalMsg:
+            qCritical("routed %d", 1);
+            break;
+        case QtFatalMsg:
+            break;
+        }
+        const QString text = readText(m_folder->logFile());
+        // This build may or may not carry the source location of the call.
+        const QRegularExpression line(QLatin1Char('^') + fullStamp() + QStringLiteral("Qt ") + level
+                                      + QStringLiteral(": routed 1( \\(.+\\))?\n$"));
+        QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
+    }
+
+    void qtMessageLine_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("lineNumber");
+        QTest::addColumn<QByteArray>("function");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("file, line and function")
+            << int(QtWarningMsg) << QByteArray("device.cpp") << 42
+            << QByteArray("bool Device::open()")
+            << "Qt Warning: port busy (device.cpp:42, bool Device::open())";
+        QTest::newRow("file and line") << int(QtWarningMsg) << QByteArray("device.cpp") << 7
+                                       << QByteArray() << "Qt Warning: port busy (device.cpp:7)";
+        QTest::newRow("function only")
+            << int(QtCriticalMsg) << QByteArray() << 0 << QByteArray("void f()")
+            << "Qt Critical: port busy (void f())";
+        QTest::newRow("no location")
+            << int(QtWarningMsg) << QByteArray() << 0 << QByteArray() << "Qt Warning: port busy";
+        QTest::newRow("fatal") << int(QtFatalMsg) << QByteArray() << 0 << QByteArray()
+                               << "Qt Fatal: port busy";
+        QTest::newRow("info") << int(QtInfoMsg) << QByteArray() << 0 << QByteArray()
+                              << "Qt Info: port busy";
+        QTest::newRow("debug") << int(QtDebugMsg) << QByteArray() << 0 << QByteArray()
+                               << "Qt Debug: port busy";
+    }
+    void qtMessageLine()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, file);
+        QFETCH(int, lineNumber);
+        QFETCH(QByteArray, function);
+        QFETCH(QString, expected);
+        const QMessageLogContext context(file.isEmpty() ? nullptr : file.constData(), lineNumber,
+                                         function.isEmpty() ? nullptr : function.constData(),
+                                         "default");
+        QCOMPARE(debugMessageLine(QtMsgType(type), context, QStringLiteral("port busy")), expected);
+    }
+
+    void messageHandlerWritesTheLine()
+    {
+        const QMessageLogContext context("scan.cpp", 12, "void Scanner::scan()", "default");
+        debugMessageHandler(QtWarningMsg, context, QStringLiteral("%1 and %2 stay"));
+        QCOMPARE(logShape(readText(m_folder->logFile())),
+                 QString("{T}Qt Warning: %1 and %2 stay (scan.cpp:12, void Scanner::scan())\n"));
+    }
+
+    void fatalMessageIsWrittenThenEndsTheProgram()
+    {
+        // The line must reach the file before the process ends, so the handler runs in a child.
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const QMessageLogContext context("device.cpp", 9, "void Device::run()", "default");
+            debugMessageHandler(QtFatalMsg, context, QStringLiteral("device lost"));
+            _exit(0); // reached only when the handler returned
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGABRT);
+        QCOMPARE(logShape(readText(m_folder->logFile())),
+                 QString("{T}Qt Fatal: device lost (device.cpp:9, void Device::run())\n"));
+    }
+
+    void writeDebugLogWrites()
+    {
+        writeDebugLog(QStringLiteral("free function"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}free function\n"));
+    }
+
+    void buffering()
+    {
+        logger()->startBuffering();
+        logger()->write(QStringLiteral("one"));
+        logger()->write(QStringLiteral("two"));
+        logger()->write(QStringLiteral("three"));
+        QCOMPARE(readBytes(m_folder->logFile()), QByteArray());
+
+        logger()->flushBuffer();
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}one\ntwo\nthree\n"));
+
+        // A second flush has nothing new to write.
+        logger()->flushBuffer();
+        logger()->write(QStringLiteral("after"));
+        QCOMPARE(logShape(readText(m_folder->logFile())),
+                 QStringLiteral("{T}one\ntwo\nthree\n{T}after\n"));
+    }
+
+    void bufferingStartsEmpty()
+    {
+        logger()->startBuffering();
+        logger()->write(QStringLiteral("first search"));
+        logger()->flushBuffer();
+        logger()->startBuffering();
+        logger()->write(QStringLiteral("second search"));
+        logger()->flushBuffer();
+        QCOMPARE(logShape(readText(m_folder->logFile())),
+                 QStringLiteral("{T}first search\n{T}second search\n"));
+    }
+
+    void bufferingCollectsEveryWriter()
+    {
+        const int perThread = 1000; // the entry stays below the 50000-character cut
+        logger()->startBuffering();
+        std::atomic<bool> go { false };
+        auto writer = [&](const QString &name) {
+            while (!go.load())
+                std::this_thread::yield();
+            for (int i = 0; i < perThread; ++i)
+                logger()->write(QStringLiteral("%1 message %2").arg(name).arg(i));
+        };
+        std::thread device(writer, QStringLiteral("device"));
+        std::thread gui(writer, QStringLiteral("gui"));
+        go = true;
+        device.join();
+        gui.join();
+        QCOMPARE(readBytes(m_folder->logFile()), QByteArray());
+        logger()->flushBuffer();
+
+        const QString text = readText(m_folder->logFile());
+        QVERIFY(text.endsWith(QLatin1Char('\n')));
+        QStringList lines = text.split(QLatin1Char('\n'));
+        lines.removeLast();
+        QCOMPARE(lines.size(), 2 * perThread);
+        // One entry: only its first line carries a time stamp.
+        const QRegularExpression stamp(QLatin1Char('^') + fullStamp());
+        QVERIFY(stamp.match(lines.first()).hasMatch());
+        lines.first().remove(stamp);
+        int next[2] = { 0, 0 };
+        const QRegularExpression message(QStringLiteral("^(device|gui) message (\\d+)$"));
+        for (const QString &line : qAsConst(lines)) {
+            const QRegularExpressionMatch match = message.match(line);
+            QVERIFY2(match.hasMatch(), qPrintable(line));
+            int &expected = next[match.captured(1) == QLatin1String("gui") ? 1 : 0];
+            QCOMPARE(match.captured(2).toInt(), expected);
+            ++expected;
+        }
+        QCOMPARE(next[0], perThread);
+        QCOMPARE(next[1], perThread);
+    }
+
+    void bufferingSwitchedWhileOthersWrite()
+    {
+        // Writers keep writing while a search starts and ends its buffering again and again;
+        // every message must arrive exactly once and whole.
+        const int perThread = 1500;
+        std::atomic<int> running { 2 };
+        auto writer = [&](const QString &name) {
+            for (int i = 0; i < perThread; ++i)
+                logger()->write(QStringLiteral("%1-%2").arg(name).arg(i));
+            --running;
+        };
+        std::thread first(writer, QStringLiteral("a"));
+        std::thread second(writer, QStringLiteral("b"));
+        int cycles = 0;
+        while (running.load() > 0) {
+            logger()->startBuffering();
+            logger()->write(QStringLiteral("search-%1").arg(cycles));
+            std::this_thread::yield();
+            logger()->flushBuffer();
+            ++cycles;
+        }
+        first.join();
+        second.join();
+
+        const QString text = readText(m_folder->logFile());
+        QVERIFY(text.endsWith(QLatin1Char('\n')));
+        QStringList lines = text.split(QLatin1Char('\n'));
+        lines.removeLast();
+        const QRegularExpression stamp(QLatin1Char('^') + fullStamp());
+        const QRegularExpression message(QStringLiteral("^(a-\\d+|b-\\d+|search-\\d+)$"));
+        QSet<QString> seen;
+        for (QString line : qAsConst(lines)) {
+            line.remove(stamp);
+            QVERIFY2(message.match(line).hasMatch(), qPrintable(line));
+            QVERIFY2(!seen.contains(line), qPrintable(line));
+            seen.insert(line);
+        }
+        QCOMPARE(seen.size(), 2 * perThread + cycles);
+    }
+
+    void credentialsAreMasked_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("JSON-RPC request")
+            << "{\"jsonrpc\":\"2.0\",\"method\":\"exp_list\",\"params\":{\"logindata\":\"QmFzZTY0+/"
+               "==\",\"page\":1}}"
+            << "{\"jsonrpc\":\"2.0\",\"method\":\"exp_list\",\"params\":{\"logindata\":\"***\","
+               "\"page\":1}}";
+        QTest::newRow("JSON with spaces and escapes")
+            << "{ \"password\" : \"a\\\"b c\", \"login\": \"anna\" }"
+            << "{ \"password\" : \"***\", \"login\": \"anna\" }";
+        QTest::newRow("JSON carried in a JSON string")
+            << "\"body\":\"{\\\"pass\\\":\\\"s3cret\\\",\\\"id\\\":5}\""
+            << "\"body\":\"{\\\"pass\\\":\\\"***\\\",\\\"id\\\":5}\"";
+        QTest::newRow("URL query") << "GET http://host/rqx/dl.php?login=anna&pass=s3cr%2Bet&id=4"
+                                   << "GET http://host/rqx/dl.php?login=anna&pass=***&id=4";
+        QTest::newRow("URL query, first parameter") << "http://host/a?pass=abc#top"
+                                                    << "http://host/a?pass=***#top";
+        QTest::newRow("URL in quotes") << "QUrl(\"http://h/x?Pass=abc\")"
+                                       << "QUrl(\"http://h/x?Pass=***\")";
+        QTest::newRow("Qt debug form of a map")
+            << "QMap((\"login\", QVariant(QString, \"anna\"))(\"password\", QVariant(QString, \"x "
+               "y\")))"
+            << "QMap((\"login\", QVariant(QString, \"anna\"))(\"password\", QVariant(QString, "
+               "\"***\")))";
+        QTest::newRow("name and colon") << "Password: hunter2 accepted"
+                                        << "Password: *** accepted";
+        QTest::newRow("form field") << "logindata=abc&pwd=xyz"
+                                    << "logindata=***&pwd=***";
+        QTest::newRow("unclosed quote masks to the end") << "{\"logindata\":\"abcdef"
+                                                         << "{\"logindata\":\"***";
+        QTest::newRow("two secrets") << "{\"pass\":\"1\",\"password\":\"2\"}"
+                                     << "{\"pass\":\"***\",\"password\":\"***\"}";
+        QTest::newRow("word without a value") << "Wrong login or password."
+                                              << "";
+        QTest::newRow("longer words") << "passport=12 bypass=1 pass_hash=3 password1=4"
+                                      << "";
+        QTest::newRow("empty value") << "pass=&user=anna"
+                                     << "";
+        QTest::newRow("calibration pass") << "Calibration pass 2 of 3"
+                                          << "";
+    }
+    void credentialsAreMasked()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+        const QString masked = expected.isEmpty() ? message : expected;
+        QCOMPARE(maskCredentials(message), masked);
+
+        logger()->write(message);
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}") + masked + "\n");
+    }
+
+    void maskingLeavesNothingToMaskAgain()
+    {
+        // Every input here once left a value that a second pass would still have masked.
+        const QString folder = QStringLiteral(LUMIVEX_TEST_DATA_DIR "/maskcredentials/");
+        const QStringList inputs = QDir(folder).entryList(QDir::Files);
+        QVERIFY(inputs.contains(QStringLiteral("name-after-escaped-backslash.txt")));
+        for (const QString &name : inputs) {
+            const QString masked = maskCredentials(readText(folder + name));
+            QCOMPARE(maskCredentials(masked), masked);
+        }
+        QCOMPARE(
+            maskCredentials(readText(folder + "name-after-escaped-backslash.txt")),
+            QStringLiteral("pass:\"***\"pass\":***"));
+    }
+
+    void credentialsAreMaskedWhoeverWrites()
+    {
+        const QString secret = QStringLiteral("Zq7secret");
+        QVariantMap params;
+        params.insert(QStringLiteral("logindata"), secret);
+        DebugLogStream() << "request" << params;
+        qWarning() << QUrl(QStringLiteral("http://host/dl.php?id=3&pass=") + secret);
+        logger()->startBuffering();
+        logger()->write(QStringLiteral("{\"password\":\"%1\"}").arg(secret));
+        logger()->flushBuffer();
+
+        const QString text = readText(m_folder->logFile());
+        QCOMPARE(text.count(QStringLiteral("***")), 3);
+        QVERIFY2(!text.contains(secret), qPrintable(text));
+    }
+
+    void repeatsCompareMaskedMessages()
+    {
+        // Two messages that differ only in their secret are the same message in the log.
+        logger()->write(QStringLiteral("login pass=one"));
+        logger()->write(QStringLiteral("login pass=two"));
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}login pass=***\n{M}"));
+    }
+
+private:
+    std::unique_ptr<LogFolder> m_folder;
+};
+
+QTEST_GUILESS_MAIN(tst_DebugLogger)
+#include "tst_debuglogger.moc"

@@ -1,0 +1,508 @@
+#include "core/textutils.h"
+
+#include "systemlocalefixture.h"
+
+#include <QtTest>
+#include <QGuiApplication>
+#include <QTranslator>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Answers every lookup with "[context]source", so a test sees which context a text is looked up in.
+class ContextEchoTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return QLatin1Char('[') + QLatin1String(context) + QLatin1Char(']')
+            + QString::fromUtf8(sourceText);
+    }
+};
+
+// Installs the echo translator for the lifetime of the object.
+class EchoTranslation
+{
+public:
+    EchoTranslation() { QCoreApplication::installTranslator(&m_translator); }
+    ~EchoTranslation() { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    ContextEchoTranslator m_translator;
+};
+
+// Sets the time zone rule for the lifetime of the object.
+class TimeZone
+{
+public:
+    explicit TimeZone(const QByteArray &rule)
+        : m_previous(qgetenv("TZ"))
+    {
+        set(rule);
+    }
+    ~TimeZone() { set(m_previous); }
+
+private:
+    static void set(const QByteArray &rule)
+    {
+        qputenv("TZ", rule);
+        tzset();
+    }
+    QByteArray m_previous;
+};
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+class tst_TextUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void escapeHtml_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all five") << "a<b & 'c' \"d\">" << false
+                                  << "a&lt;b &amp; &#039;c&#039; &quot;d&quot;&gt;";
+        QTest::newRow("tag-like name") << "<b>&" << false << "&lt;b&gt;&amp;";
+        QTest::newRow("entity escaped once") << "&lt;" << false << "&amp;lt;";
+        QTest::newRow("plain keeps layout") << "a b\tc\nd" << false << "a b\tc\nd";
+        QTest::newRow("empty") << "" << true << "";
+        QTest::newRow("full spaces") << "a b  c" << true << "a&nbsp;b&nbsp;&nbsp;c";
+        QTest::newRow("full nbsp in input") << "x&nbsp;y" << true << "x&amp;nbsp;y";
+        QTest::newRow("full tab") << "x\ty" << true << "x&nbsp;&nbsp;&nbsp;&nbsp;y";
+        // The line break tag keeps its own space.
+        QTest::newRow("full line feed") << "a b\nc" << true << "a&nbsp;b<br />\nc";
+        QTest::newRow("full mixed") << "<i> & \n" << true << "&lt;i&gt;&nbsp;&amp;&nbsp;<br />\n";
+    }
+    void escapeHtml()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, full);
+        QFETCH(QString, expected);
+        QCOMPARE(::escapeHtml(text, full), expected);
+    }
+
+    void htmlToPlainText_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("tags dropped") << "<p>Hello <b>world</b></p>" << 0 << "Hello world";
+        QTest::newRow("entities") << "a &amp; b &lt;c&gt;" << 0 << "a & b <c>";
+        QTest::newRow("cut") << "<p>Hello <b>world</b></p>" << 7 << "Hello w";
+        QTest::newRow("cut then trimmed") << "<p>ab cd</p>" << 3 << "ab";
+        QTest::newRow("longer limit") << "<p>Hello</p>" << 50 << "Hello";
+        QTest::newRow("limit equal to length") << "Hello" << 5 << "Hello";
+        QTest::newRow("negative limit") << "Hello" << -3 << "Hello";
+        QTest::newRow("trimmed") << "  <i>x</i>  " << 0 << "x";
+        QTest::newRow("empty") << "" << 10 << "";
+    }
+    void htmlToPlainText()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, maxLength);
+        QFETCH(QString, expected);
+        QCOMPARE(::htmlToPlainText(html, maxLength), expected);
+    }
+
+    void htmlBodyText_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("expected");
+        const QString page = QStringLiteral(
+            "<html><head><title>Title</title></head>\n<body class=\"x\">\n<p>Hi <b>there</b></p>\n"
+            "</body></html>");
+        QTest::newRow("body markup") << page << 0 << "<p>Hi <b>there</b></p>";
+        QTest::newRow("body plain") << page << 200 << "Hi there";
+        QTest::newRow("body plain cut") << page << 2 << "Hi";
+        QTest::newRow("no body unchanged") << "  <p>x</p> \n" << 0 << "<p>x</p>";
+        QTest::newRow("no body plain") << "  <p>x</p> \n" << 10 << "x";
+        QTest::newRow("body tag is case-sensitive")
+            << " <BODY><p>x</p></BODY> " << 0 << "<BODY><p>x</p></BODY>";
+        QTest::newRow("last closing tag") << "<body>a</body>b</body>c" << 0 << "a</body>b";
+        QTest::newRow("no closing tag") << "<body>a<p>b</p>" << 0 << "a<p>b</p>";
+    }
+    void htmlBodyText()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, maxLength);
+        QFETCH(QString, expected);
+        QCOMPARE(::htmlBodyText(html, maxLength), expected);
+    }
+
+    void isValidEmail_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("simple") << "a@b.cc" << true;
+        QTest::newRow("mixed case and signs") << "John.Doe+tag_1%x@Mail-Host.Example.COM" << true;
+        QTest::newRow("16-letter domain") << "a@b.abcdefghijklmnop" << true;
+        QTest::newRow("17-letter domain") << "a@b.abcdefghijklmnopq" << false;
+        QTest::newRow("1-letter domain") << "a@b.c" << false;
+        QTest::newRow("no dot in domain") << "a@b" << false;
+        QTest::newRow("digits as top domain") << "a@b.12" << false;
+        QTest::newRow("no local part") << "@b.cc" << false;
+        QTest::newRow("two at signs") << "a@@b.cc" << false;
+        QTest::newRow("address between words") << "x a@b.cc y" << false;
+        QTest::newRow("leading text") << "mail: a@b.cc" << false;
+        QTest::newRow("two addresses") << "a@b.cc,c@d.ee" << false;
+        QTest::newRow("leading space") << " a@b.cc" << false;
+        QTest::newRow("trailing line feed") << "a@b.cc\n" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void isValidEmail()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(::isValidEmail(text), valid);
+    }
+
+    void durationText_data()
+    {
+        QTest::addColumn<quint32>("seconds");
+        QTest::addColumn<bool>("withSeconds");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << 0u << false << "00:00";
+        QTest::newRow("zero with seconds") << 0u << true << "00:00:00";
+        QTest::newRow("3725") << 3725u << false << "01:02";
+        QTest::newRow("3725 with seconds") << 3725u << true << "01:02:05";
+        QTest::newRow("last second of a day") << 86399u << true << "23:59:59";
+        QTest::newRow("100 hours") << 360000u << false << "100:00";
+        QTest::newRow("largest") << 4294967295u << true << "1193046:28:15";
+    }
+    void durationText()
+    {
+        QFETCH(quint32, seconds);
+        QFETCH(bool, withSeconds);
+        QFETCH(QString, expected);
+        QCOMPARE(::durationText(seconds, withSeconds), expected);
+    }
+
+    void timestampText_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<quint32>("epoch");
+        QTest::addColumn<quint32>("duration");
+        QTest::addColumn<bool>("withSeconds");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("epoch") << QByteArray("UTC0") << 0u << 0u << false << "1970-01-01 00:00";
+        QTest::newRow("with seconds")
+            << QByteArray("UTC0") << 90061u << 0u << true << "1970-01-02 01:01:01";
+        QTest::newRow("duration") << QByteArray("UTC0") << 1700000000u << 3725u << false
+                                  << "2023-11-14 22:13 (01:02)";
+        QTest::newRow("duration with seconds") << QByteArray("UTC0") << 1700000000u << 3725u << true
+                                               << "2023-11-14 22:13:20 (01:02:05)";
+        QTest::newRow("local time")
+            << QByteArray("XYZ-3") << 0u << 0u << false << "1970-01-01 03:00";
+    }
+    void timestampText()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(quint32, epoch);
+        QFETCH(quint32, duration);
+        QFETCH(bool, withSeconds);
+        QFETCH(QString, expected);
+        const TimeZone tz(zone);
+        QCOMPARE(::timestampText(epoch, duration, withSeconds), expected);
+    }
+
+    void utcOffsetText_data()
+    {
+        // POSIX rules count west of Greenwich as positive, so "AAA-3" is three hours ahead of UTC.
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("UTC") << QByteArray("UTC0") << "+00:00";
+        QTest::newRow("east") << QByteArray("AAA-3") << "+03:00";
+        QTest::newRow("east with minutes") << QByteArray("NPT-5:45") << "+05:45";
+        QTest::newRow("west with minutes") << QByteArray("NST+3:30") << "-03:30";
+        QTest::newRow("west under an hour") << QByteArray("BBB+0:30") << "-00:30";
+        QTest::newRow("far east") << QByteArray("CCC-14") << "+14:00";
+    }
+    void utcOffsetText()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, expected);
+        const TimeZone tz(zone);
+        QCOMPARE(::utcOffsetText(), expected);
+    }
+
+    void monthName_data()
+    {
+        QTest::addColumn<uint>("index");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first") << 0u << "Jan";
+        QTest::newRow("June") << 5u << "Jun";
+        QTest::newRow("last") << 11u << "Dec";
+        QTest::newRow("12") << 12u << "";
+        QTest::newRow("largest") << 4294967295u << "";
+    }
+    void monthName()
+    {
+        QFETCH(uint, index);
+        QFETCH(QString, expected);
+        QCOMPARE(::monthName(index), expected);
+    }
+
+    void formatByteSize_data()
+    {
+        // The test runs with an English system locale (see main()).
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << Q_INT64_C(0) << "0 Bytes";
+        QTest::newRow("negative") << Q_INT64_C(-5) << "-5 Bytes";
+        QTest::newRow("largest in bytes") << Q_INT64_C(10240) << "10,240 Bytes";
+        QTest::newRow("smallest in KB") << Q_INT64_C(10241) << "10.00 KB";
+        QTest::newRow("KB rounding") << Q_INT64_C(15872) << "15.50 KB";
+        QTest::newRow("largest in KB") << Q_INT64_C(10485760) << "10,240.00 KB";
+        QTest::newRow("smallest in MB") << Q_INT64_C(10485761) << "10.00 MB";
+        QTest::newRow("largest in MB") << Q_INT64_C(10737418240) << "10,240.00 MB";
+        QTest::newRow("smallest in GB") << Q_INT64_C(10737418241) << "10.00 GB";
+        QTest::newRow("one TiB") << Q_INT64_C(1099511627776) << "1,024.00 GB";
+    }
+    void formatByteSize()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, expected);
+        QCOMPARE(::formatByteSize(size), expected);
+    }
+
+    void significantDecimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("maxDecimals");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("2.50 of 3") << 2.50 << 3 << 1;
+        QTest::newRow("2.0 of 3") << 2.0 << 3 << 0;
+        QTest::newRow("2.345 of 2") << 2.345 << 2 << 2;
+        QTest::newRow("2.25 of 4") << 2.25 << 4 << 2;
+        QTest::newRow("zero") << 0.0 << 4 << 0;
+        QTest::newRow("negative") << -1.25 << 2 << 2;
+        QTest::newRow("rounding carries") << 1.999 << 2 << 0;
+        QTest::newRow("half rounds up") << 0.125 << 2 << 2;
+        QTest::newRow("below resolution") << 0.0004 << 3 << 0;
+        QTest::newRow("no decimals allowed") << 2.5 << 0 << 0;
+        QTest::newRow("huge") << 1e300 << 3 << 0;
+        QTest::newRow("large with fraction") << 123456789.5 << 3 << 1;
+        QTest::newRow("not a number") << NaN << 3 << 0;
+    }
+    void significantDecimals()
+    {
+        QFETCH(double, value);
+        QFETCH(int, maxDecimals);
+        QFETCH(int, expected);
+        QCOMPARE(::significantDecimals(value, maxDecimals), expected);
+    }
+
+    void decimalDigitCount_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("7") << 7 << 1;
+        QTest::newRow("10") << 10 << 2;
+        QTest::newRow("99999") << 99999 << 5;
+        QTest::newRow("-705") << -705 << 3;
+        QTest::newRow("largest") << INT_MAX << 10;
+        QTest::newRow("smallest") << INT_MIN << 10;
+    }
+    void decimalDigitCount()
+    {
+        QFETCH(int, n);
+        QFETCH(int, expected);
+        QCOMPARE(::decimalDigitCount(n), expected);
+    }
+
+    void roundToNiceStep_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<double>("threshold");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("47 up") << 47.0 << true << 20.0 << 50.0;
+        QTest::newRow("50 up, on a step") << 50.0 << true << 20.0 << 60.0;
+        QTest::newRow("1234 down") << 1234.0 << false << 20.0 << 1200.0;
+        QTest::newRow("1200 down, on a step") << 1200.0 << false << 20.0 << 1100.0;
+        QTest::newRow("7.3 up, below threshold") << 7.3 << true << 20.0 << 8.0;
+        QTest::newRow("7.3 down, below threshold") << 7.3 << false << 20.0 << 7.0;
+        QTest::newRow("whole number below threshold") << 5.0 << true << 20.0 << 5.0;
+        QTest::newRow("3.2 down") << 3.2 << false << 10.0 << 3.0;
+        QTest::newRow("7.9 up") << 7.9 << true << 10.0 << 8.0;
+        QTest::newRow("15 up, threshold 1") << 15.0 << true << 1.0 << 20.0;
+        QTest::newRow("999 up, step 10") << 999.0 << true << 20.0 << 1000.0;
+        QTest::newRow("1000 up, step 100") << 1000.0 << true << 20.0 << 1100.0;
+        QTest::newRow("12345 up, step 1000") << 12345.0 << true << 20.0 << 13000.0;
+        QTest::newRow("zero") << 0.0 << true << 1.0 << 0.0;
+        // A negative lower bound moves away from zero like a positive upper bound, so the data
+        // stays inside the axis.
+        QTest::newRow("-47 down") << -47.0 << false << 20.0 << -50.0;
+        QTest::newRow("-50 down, on a step") << -50.0 << false << 20.0 << -60.0;
+        QTest::newRow("-47 up") << -47.0 << true << 20.0 << -40.0;
+        QTest::newRow("-50 up, on a step") << -50.0 << true << 20.0 << -40.0;
+        QTest::newRow("-7.3 down, below threshold") << -7.3 << false << 20.0 << -8.0;
+        QTest::newRow("-7.3 up, below threshold") << -7.3 << true << 20.0 << -7.0;
+        QTest::newRow("-3.4 down, threshold 1") << -3.4 << false << 1.0 << -10.0;
+    }
+    void roundToNiceStep()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, up);
+        QFETCH(double, threshold);
+        QFETCH(double, expected);
+        QCOMPARE(::roundToNiceStep(value, up, threshold), expected);
+    }
+
+    // Axis bounds must hold the data: an upper bound never lies below the value and a lower
+    // bound never above it, for negative values as for positive ones, and both are mirror images.
+    void roundToNiceStepEnclosesValues()
+    {
+        const double thresholds[] = { 1.0, 10.0, 20.0 };
+        const double magnitudes[] = { 0.2,  0.9,   3.4,    9.99,   10.0,   47.0,    50.0,
+                                      99.5, 999.0, 1000.0, 1234.0, 9999.9, 12345.0, 1e6 };
+        for (double threshold : thresholds) {
+            for (double m : magnitudes) {
+                for (double v : { m, -m }) {
+                    const double upper = ::roundToNiceStep(v, true, threshold);
+                    const double lower = ::roundToNiceStep(v, false, threshold);
+                    const QByteArray where =
+                        QByteArray::number(v) + " threshold " + QByteArray::number(threshold);
+                    QVERIFY2(upper >= v, where.constData());
+                    QVERIFY2(lower <= v, where.constData());
+                    QVERIFY2(::roundToNiceStep(-v, false, threshold) == -upper, where.constData());
+                }
+            }
+        }
+    }
+
+    void roundToNiceStepNonFinite()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        QCOMPARE(::roundToNiceStep(inf, true, 10), inf);
+        QCOMPARE(::roundToNiceStep(-inf, false, 10), -inf);
+        QVERIFY(std::isnan(::roundToNiceStep(NaN, true, 10)));
+    }
+
+    // Byte sizes follow the system locale; the energy text never does.
+    void systemLocale()
+    {
+        if (!SystemLocaleFixture::isChild()) {
+            QVERIFY(SystemLocaleFixture::passesInLocale("de_DE.UTF-8"));
+            return;
+        }
+        QCOMPARE(QLocale::system().name(), QStringLiteral("de_DE"));
+        QCOMPARE(::formatByteSize(10240), QStringLiteral("10.240 Bytes"));
+        QCOMPARE(::formatByteSize(15872), QStringLiteral("15,50 KB"));
+        QCOMPARE(::formatByteSize(Q_INT64_C(10485760)), QStringLiteral("10.240,00 KB"));
+        QCOMPARE(::energyText(12345.678, false, false),
+                 QStringLiteral("Energy 12345.68 Joules (\u00d710\u02c9\u00b2)"));
+    }
+
+    void energyText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("asInteger");
+        QTest::addColumn<bool>("html");
+        QTest::addColumn<QString>("expected");
+        const QString plainUnit = QStringLiteral(" Joules (\u00d710\u02c9\u00b2)");
+        const QString htmlUnit = QStringLiteral(" Joules (\u00d710<sup>-2</sup>)");
+        QTest::newRow("42.5 plain") << 42.5 << false << false << "Energy 42.50" + plainUnit;
+        QTest::newRow("42.5 whole") << 42.5 << true << false << "Energy 43" + plainUnit;
+        QTest::newRow("negative half whole") << -2.5 << true << true << "Energy -2" + htmlUnit;
+        QTest::newRow("no group separator")
+            << 12345.678 << false << true << "Energy 12345.68" + htmlUnit;
+        QTest::newRow("small whole") << 0.4 << true << false << "Energy 0" + plainUnit;
+    }
+    void energyText()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, asInteger);
+        QFETCH(bool, html);
+        QFETCH(QString, expected);
+        QCOMPARE(::energyText(value, asInteger, html), expected);
+    }
+
+    void energyUnitText()
+    {
+        QCOMPARE(::energyUnitText(false), QStringLiteral(" Joules (\u00d710\u02c9\u00b2)"));
+        QCOMPARE(::energyUnitText(true), QStringLiteral(" Joules (\u00d710<sup>-2</sup>)"));
+    }
+
+    // Each text is looked up in the context the translation files use.
+    void translationContexts()
+    {
+        const EchoTranslation echo;
+        QCOMPARE(::monthName(0), QStringLiteral("[MonthNames]Jan"));
+        QCOMPARE(::monthName(11), QStringLiteral("[MonthNames]Dec"));
+        QCOMPARE(::monthName(12), QString());
+        QCOMPARE(::formatByteSize(1), QStringLiteral("1 [QCoreApplication]Bytes"));
+        QCOMPARE(::formatByteSize(20480), QStringLiteral("20.00 [QCoreApplication]KB"));
+        QCOMPARE(::formatByteSize(Q_INT64_C(20971520)),
+                 QStringLiteral("20.00 [QCoreApplication]MB"));
+        QCOMPARE(::formatByteSize(Q_INT64_C(21474836480)),
+                 QStringLiteral("20.00 [QCoreApplication]GB"));
+        QCOMPARE(::energyText(1.0, true, false),
+                 QStringLiteral("[common]Energy 1 [common]Joules ([common]\u00d710\u02c9\u00b2)"));
+        QCOMPARE(::energyUnitText(true),
+                 QStringLiteral(" [common]Joules ([common]\u00d710<sup>-2</sup>)"));
+    }
+
+    void energyBandIndex_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("negative") << -1.0 << 0;
+        QTest::newRow("2") << 2.0 << 0;
+        QTest::newRow("just above 2") << 2.0001 << 1;
+        QTest::newRow("just below 4") << 3.999 << 1;
+        QTest::newRow("4") << 4.0 << 2;
+        QTest::newRow("6") << 6.0 << 3;
+        QTest::newRow("7.99") << 7.99 << 3;
+        QTest::newRow("8") << 8.0 << 4;
+        QTest::newRow("100") << 100.0 << 4;
+        QTest::newRow("not a number") << NaN << 4;
+    }
+    void energyBandIndex()
+    {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        QCOMPARE(::energyBandIndex(value), expected);
+    }
+
+    void valueLevelIndex_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("negative") << -10.0 << 0;
+        QTest::newRow("3.99") << 3.99 << 0;
+        QTest::newRow("4") << 4.0 << 1;
+        QTest::newRow("6") << 6.0 << 1;
+        QTest::newRow("6.01") << 6.01 << 3;
+        QTest::newRow("not a number") << NaN << 3;
+    }
+    void valueLevelIndex()
+    {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        QCOMPARE(::valueLevelIndex(value), expected);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // A fixed English system locale and time zone, whatever the machine uses.
+    SystemLocaleFixture::pin();
+    qputenv("TZ", "UTC0");
+    QGuiApplication app(argc, argv);
+    tst_TextUtils test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_textutils.moc"

@@ -1,0 +1,591 @@
+#include "core/appconfig.h"
+#include "core/systemthemesource.h"
+#include "core/ui/thememanager.h"
+#include "core/ui/themeproxystyle.h"
+
+#include <QtTest>
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTemporaryDir>
+
+namespace {
+
+// A system-theme source that the test switches by hand.
+class FakeThemeSource : public SystemThemeSource
+{
+public:
+    explicit FakeThemeSource(bool dark)
+        : m_dark(dark)
+    { }
+    bool isSystemDark() const override { return m_dark; }
+    void switchTo(bool dark)
+    {
+        m_dark = dark;
+        emit changed(dark);
+    }
+
+private:
+    bool m_dark;
+};
+
+const QString shippedThemes = QStringLiteral(":/theme");
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    QVERIFY(file.commit());
+}
+
+// A pixmap of one grey level with a soft (half transparent) edge.
+QPixmap greyIcon()
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(qRgba(0x50, 0x50, 0x50, 255));
+    for (int x = 0; x < 8; ++x)
+        image.setPixel(x, 0, qRgba(0x50, 0x50, 0x50, 128));
+    image.setPixel(3, 3, qRgba(0, 0, 0, 0));
+    return QPixmap::fromImage(image);
+}
+
+QPixmap colouredIcon()
+{
+    QImage image = greyIcon().toImage();
+    image.setPixel(5, 5, qRgba(0xD6, 0x5C, 0x4F, 255));
+    return QPixmap::fromImage(image);
+}
+
+// The colour of the opaque pixels when they all have one (else an invalid colour); pixels with
+// some transparency may differ from it by rounding only.
+QColor uniformColour(const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor opaque;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) != 255)
+                continue;
+            if (opaque.isValid() && opaque.rgb() != (pixel | 0xFF000000))
+                return QColor();
+            opaque = QColor::fromRgb(pixel);
+        }
+    }
+    for (int y = 0; opaque.isValid() && y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == 0 || qAlpha(pixel) == 255)
+                continue;
+            if (qAbs(qRed(pixel) - opaque.red()) > 2 || qAbs(qGreen(pixel) - opaque.green()) > 2
+                || qAbs(qBlue(pixel) - opaque.blue()) > 2)
+                return QColor();
+        }
+    }
+    return opaque;
+}
+
+QStringList alphas(const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    QStringList result;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            result.append(QString::number(qAlpha(image.pixel(x, y))));
+    return result;
+}
+
+} // namespace
+
+class tst_ThemeManager : public QObject
+{
+    Q_OBJECT
+
+    // The manager, following the given fake system (a light one when none is given), with the
+    // themes of the given folder applied.
+    static ThemeManager *started(FakeThemeSource *source = nullptr,
+                                 const QString &folder = shippedThemes,
+                                 const QString &lightName = QStringLiteral("light"),
+                                 const QString &darkName = QStringLiteral("dark"))
+    {
+        ThemeManager *manager = ThemeManager::instance();
+        manager->setSystemThemeSource(source ? source : new FakeThemeSource(false));
+        manager->init(folder, lightName, darkName);
+        return manager;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_initialPalette = QApplication::palette();
+    }
+
+    void init()
+    {
+        // Each test starts from a fresh manager, a fresh settings file and a plain application.
+        ThemeManager::destroyInstance();
+        m_configPath = m_dir.filePath(QStringLiteral("config-%1.ini").arg(++m_configCount));
+        AppConfig::instance()->load(m_configPath);
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(m_initialPalette);
+    }
+
+    void cleanupTestCase()
+    {
+        ThemeManager::destroyInstance();
+        AppConfig::destroyInstance();
+    }
+
+    void initAppliesRememberedTheme_data()
+    {
+        QTest::addColumn<QVariant>("autoSetting");
+        QTest::addColumn<QVariant>("darkSetting");
+        QTest::addColumn<bool>("systemDark");
+        QTest::addColumn<bool>("expectAuto");
+        QTest::addColumn<bool>("expectDark");
+        QTest::newRow("nothing stored, system light")
+            << QVariant() << QVariant() << false << true << false;
+        QTest::newRow("nothing stored, system dark")
+            << QVariant() << QVariant() << true << true << true;
+        QTest::newRow("auto, system dark, dark stored off")
+            << QVariant(true) << QVariant(false) << true << true << true;
+        QTest::newRow("auto, system light, dark stored on")
+            << QVariant(true) << QVariant(true) << false << true << false;
+        QTest::newRow("manual dark, system light")
+            << QVariant(false) << QVariant(true) << false << false << true;
+        QTest::newRow("manual light, system dark")
+            << QVariant(false) << QVariant(false) << true << false << false;
+        QTest::newRow("manual, dark not stored")
+            << QVariant(false) << QVariant() << true << false << false;
+    }
+
+    void initAppliesRememberedTheme()
+    {
+        QFETCH(QVariant, autoSetting);
+        QFETCH(QVariant, darkSetting);
+        QFETCH(bool, systemDark);
+        QFETCH(bool, expectAuto);
+        QFETCH(bool, expectDark);
+        if (autoSetting.isValid())
+            AppConfig::instance()->setValue("theme/auto", autoSetting);
+        if (darkSetting.isValid())
+            AppConfig::instance()->setValue("theme/dark", darkSetting);
+        ThemeManager *manager = ThemeManager::instance();
+        manager->setSystemThemeSource(new FakeThemeSource(systemDark));
+        QSignalSpy spy(manager, &ThemeManager::changed);
+        manager->init(shippedThemes, "light", "dark");
+        QCOMPARE(manager->isAuto(), expectAuto);
+        QCOMPARE(manager->isDark(), expectDark);
+        QCOMPARE(QApplication::palette().color(QPalette::Window),
+                 QColor(expectDark ? "#1E1E1E" : "#FFFFFF"));
+        QVERIFY(
+            qApp->styleSheet().startsWith(expectDark ? "/* The dark theme" : "/* The light theme"));
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void autoFollowsTheSystem()
+    {
+        auto *source = new FakeThemeSource(false);
+        ThemeManager *manager = started(source);
+        QSignalSpy spy(manager, &ThemeManager::changed);
+        QVERIFY(!manager->isDark());
+
+        source->switchTo(true);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+        QVERIFY(manager->isDark());
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#1E1E1E"));
+
+        source->switchTo(true); // already dark: nothing to do
+        QCOMPARE(spy.count(), 0);
+
+        source->switchTo(false);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.takeFirst().at(0).toBool(), false);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#FFFFFF"));
+    }
+
+    void manualModeIgnoresTheSystemUntilAutoReturns()
+    {
+        auto *source = new FakeThemeSource(false);
+        ThemeManager *manager = started(source);
+        QSignalSpy spy(manager, &ThemeManager::changed);
+
+        manager->setAuto(false);
+        source->switchTo(true);
+        QVERIFY(!manager->isDark());
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#FFFFFF"));
+
+        // Turning auto back on applies the system's theme at once, without the signal.
+        manager->setAuto(true);
+        QVERIFY(manager->isAuto());
+        QVERIFY(manager->isDark());
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#1E1E1E"));
+        QCOMPARE(spy.count(), 0);
+
+        // Turning it off keeps what is shown.
+        source->switchTo(false);
+        QCOMPARE(spy.count(), 1);
+        manager->setAuto(false);
+        manager->setAuto(false);
+        QVERIFY(!manager->isDark());
+    }
+
+    void setDarkAppliesWithoutSignal()
+    {
+        ThemeManager *manager = started();
+        QSignalSpy spy(manager, &ThemeManager::changed);
+        manager->setDark(true);
+        QVERIFY(manager->isDark());
+        QVERIFY(manager->isAuto());
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#1E1E1E"));
+        // Applying the applied theme again restores what someone else changed.
+        qApp->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+        manager->setDark(true);
+        QVERIFY(qApp->styleSheet().startsWith("/* The dark theme"));
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void palettesAreBuiltOnce()
+    {
+        const QString folder = m_dir.filePath("once");
+        writeFile(folder + "/day/palette.ini", "[all]\nWindow=#101010\n");
+        writeFile(folder + "/night/palette.ini", "[all]\nWindow=#202020\n");
+        ThemeManager *manager = started(nullptr, folder, "day", "night");
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#101010"));
+        manager->setDark(true);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#202020"));
+
+        writeFile(folder + "/day/palette.ini", "[all]\nWindow=#303030\n");
+        writeFile(folder + "/night/palette.ini", "[all]\nWindow=#404040\n");
+        manager->setDark(false);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#101010"));
+        manager->setDark(true);
+        manager->setDark(true);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#202020"));
+    }
+
+    void paletteGroupsOverrideAll()
+    {
+        const QString folder = m_dir.filePath("groups");
+        writeFile(folder + "/light/palette.ini",
+                  "[all]\nText=#111111\nBase=#121212\nToolTipBase=#131313\nNoRole=#FF0000\n"
+                  "Windowtext=#FF0000\nHighlight=not-a-colour\n"
+                  "[active]\nBase=#222222\n"
+                  "[inactive]\nBase=#333333\n"
+                  "[disabled]\nText=#444444\n");
+        QApplication::setPalette(QPalette(QColor("#808080")));
+        const QPalette before = QApplication::palette();
+        started(nullptr, folder);
+        const QPalette palette = QApplication::palette();
+        QCOMPARE(palette.color(QPalette::Active, QPalette::Text), QColor("#111111"));
+        QCOMPARE(palette.color(QPalette::Inactive, QPalette::Text), QColor("#111111"));
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), QColor("#444444"));
+        QCOMPARE(palette.color(QPalette::Active, QPalette::Base), QColor("#222222"));
+        QCOMPARE(palette.color(QPalette::Inactive, QPalette::Base), QColor("#333333"));
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Base), QColor("#121212"));
+        QCOMPARE(palette.color(QPalette::Active, QPalette::ToolTipBase), QColor("#131313"));
+        // Names are matched exactly; other keys are ignored and roles not named keep their colour.
+        QCOMPARE(palette.color(QPalette::Active, QPalette::WindowText),
+                 before.color(QPalette::Active, QPalette::WindowText));
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Window),
+                 before.color(QPalette::Disabled, QPalette::Window));
+        QVERIFY(!palette.color(QPalette::Active, QPalette::Highlight).isValid());
+    }
+
+    void missingFilesKeepWhatIsThere()
+    {
+        const QString folder = m_dir.filePath("missing");
+        writeFile(folder + "/light/palette.ini", "[all]\nWindow=#FAFAFA\n");
+        writeFile(folder + "/light/style.css", "QLabel { color: #123456; }");
+        QDir().mkpath(folder + "/dark");
+        ThemeManager *manager = started(nullptr, folder);
+        QCOMPARE(qApp->styleSheet(), QStringLiteral("QLabel { color: #123456; }"));
+        const QPalette light = QApplication::palette();
+        QCOMPARE(light.color(QPalette::Window), QColor("#FAFAFA"));
+
+        // No "style.css" and no "palette.ini": the sheet stays and the palette is a copy.
+        manager->setDark(true);
+        QVERIFY(manager->isDark());
+        QCOMPARE(qApp->styleSheet(), QStringLiteral("QLabel { color: #123456; }"));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#FAFAFA"));
+    }
+
+    void styleSheetIsReadAsUtf8()
+    {
+        const QString folder = m_dir.filePath("utf8");
+        const QString sheet = QStringLiteral("/* Größe ☀ */ QLabel { color: #010203; }");
+        writeFile(folder + "/light/style.css", sheet.toUtf8());
+        started(nullptr, folder);
+        QCOMPARE(qApp->styleSheet(), sheet);
+    }
+
+    void applyingClearsThePixmapCache()
+    {
+        ThemeManager *manager = started();
+        QVERIFY(QPixmapCache::insert(QStringLiteral("drawn for light"), greyIcon()));
+        manager->setDark(true);
+        QPixmap found;
+        QVERIFY(!QPixmapCache::find(QStringLiteral("drawn for light"), &found));
+    }
+
+    void destructorStoresTheChoice()
+    {
+        ThemeManager *manager = started();
+        manager->setAuto(false);
+        manager->setDark(true);
+        ThemeManager::destroyInstance();
+        AppConfig::destroyInstance(); // writes the file
+        QSettings file(m_configPath, QSettings::IniFormat);
+        QCOMPARE(file.value("theme/auto").toString(), QStringLiteral("false"));
+        QCOMPARE(file.value("theme/dark").toString(), QStringLiteral("true"));
+    }
+
+    void iconPixmaps_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<QString>("expected"); // empty: the base style's result
+        QTest::newRow("dark, normal, grey") << true << int(QIcon::Normal) << true << "#a6a6a6";
+        QTest::newRow("dark, active, grey") << true << int(QIcon::Active) << true << "#ffffff";
+        QTest::newRow("dark, selected, grey") << true << int(QIcon::Selected) << true << "#ffffff";
+        QTest::newRow("dark, disabled, grey") << true << int(QIcon::Disabled) << true << "";
+        QTest::newRow("dark, normal, coloured") << true << int(QIcon::Normal) << false << "";
+        QTest::newRow("dark, selected, coloured") << true << int(QIcon::Selected) << false << "";
+        QTest::newRow("light, normal, grey") << false << int(QIcon::Normal) << true << "";
+        QTest::newRow("light, active, grey") << false << int(QIcon::Active) << true << "";
+        QTest::newRow("light, selected, grey")
+            << false << int(QIcon::Selected) << true << "#ffffff";
+        QTest::newRow("light, selected, coloured") << false << int(QIcon::Selected) << false << "";
+    }
+
+    void iconPixmaps()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, mode);
+        QFETCH(bool, grey);
+        QFETCH(QString, expected);
+        ThemeProxyStyle style;
+        style.setDark(dark);
+        const QPixmap input = grey ? greyIcon() : colouredIcon();
+        const auto iconMode = QIcon::Mode(mode);
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        const QPixmap result = style.generatedIconPixmap(iconMode, input, &option);
+        if (expected.isEmpty()) {
+            ThemeProxyStyle plain;
+            plain.setDark(!dark); // the base style's result does not depend on the theme
+            const QPixmap base = static_cast<QProxyStyle &>(plain).QProxyStyle::generatedIconPixmap(
+                iconMode, input, &option);
+            QCOMPARE(result.toImage().convertToFormat(QImage::Format_ARGB32),
+                     base.toImage().convertToFormat(QImage::Format_ARGB32));
+            return;
+        }
+        QCOMPARE(uniformColour(result).name(), expected);
+        QCOMPARE(alphas(result), alphas(input)); // soft edges keep their shape
+    }
+
+    // The application's style is the one that recolours, so icons drawn anywhere follow the theme.
+    void applicationStyleRecoloursOnDark()
+    {
+        ThemeManager *manager = started();
+        const QPixmap grey = greyIcon();
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        QCOMPARE(
+            uniformColour(qApp->style()->generatedIconPixmap(QIcon::Normal, grey, &option)).name(),
+            QStringLiteral("#505050"));
+        manager->setDark(true);
+        QCOMPARE(
+            uniformColour(qApp->style()->generatedIconPixmap(QIcon::Normal, grey, &option)).name(),
+            QStringLiteral("#a6a6a6"));
+        const QIcon icon(grey);
+        QCOMPARE(uniformColour(icon.pixmap(QSize(8, 8), QIcon::Active)).name(),
+                 QStringLiteral("#ffffff"));
+        manager->setDark(false);
+        QCOMPARE(uniformColour(icon.pixmap(QSize(8, 8), QIcon::Active)).name(),
+                 QStringLiteral("#505050"));
+    }
+
+    void shippedPalettes_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("colour");
+        const int all = QPalette::Active;
+        QTest::newRow("light window") << "light" << all << int(QPalette::Window) << "#ffffff";
+        QTest::newRow("light button text")
+            << "light" << all << int(QPalette::ButtonText) << "#000000";
+        QTest::newRow("light hint text")
+            << "light" << int(QPalette::Inactive) << int(QPalette::PlaceholderText) << "#aaaaaa";
+        QTest::newRow("light visited link")
+            << "light" << all << int(QPalette::LinkVisited) << "#e87d1d";
+        QTest::newRow("light disabled text")
+            << "light" << int(QPalette::Disabled) << int(QPalette::Text) << "#919191";
+        QTest::newRow("light disabled base")
+            << "light" << int(QPalette::Disabled) << int(QPalette::Base) << "#f0f0f0";
+        QTest::newRow("dark window") << "dark" << all << int(QPalette::Window) << "#1e1e1e";
+        QTest::newRow("dark text") << "dark" << all << int(QPalette::Text) << "#ebebeb";
+        QTest::newRow("dark alternate base")
+            << "dark" << all << int(QPalette::AlternateBase) << "#292929";
+        QTest::newRow("dark light") << "dark" << all << int(QPalette::Light) << "#404040";
+        QTest::newRow("dark disabled window text")
+            << "dark" << int(QPalette::Disabled) << int(QPalette::WindowText) << "#727272";
+        QTest::newRow("dark disabled base")
+            << "dark" << int(QPalette::Disabled) << int(QPalette::Base) << "#434343";
+        QTest::newRow("dark disabled button keeps all")
+            << "dark" << int(QPalette::Disabled) << int(QPalette::Button) << "#1e1e1e";
+    }
+
+    void shippedPalettes()
+    {
+        QFETCH(QString, theme);
+        QFETCH(int, group);
+        QFETCH(int, role);
+        QFETCH(QString, colour);
+        ThemeManager *manager = started();
+        manager->setDark(theme == QLatin1String("dark"));
+        QCOMPARE(QApplication::palette()
+                     .color(QPalette::ColorGroup(group), QPalette::ColorRole(role))
+                     .name(),
+                 colour);
+    }
+
+    void shippedStyleSheets_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    // Both sheets style every widget type and class the program's widgets ask for.
+    void shippedStyleSheets()
+    {
+        QFETCH(QString, theme);
+        QFile file(shippedThemes + "/" + theme + "/style.css");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString sheet = QString::fromUtf8(file.readAll());
+        const QStringList types { "QCheckBox",    "QComboBox",   "QDoubleSpinBox", "QGroupBox",
+                                  "QLineEdit",    "QListView",   "QPlainTextEdit", "QProgressBar",
+                                  "QRadioButton", "QScrollArea", "QScrollBar",     "QSpinBox",
+                                  "QTabBar",      "QTabWidget",  "QTableView",     "QTextEdit",
+                                  "QToolBar",     "QToolButton", "QToolTip",       "QTreeView" };
+        for (const QString &type : types) {
+            const QRegularExpression selector("(^|[\\s,}])" + type + "[\\s,:{]",
+                                              QRegularExpression::MultilineOption);
+            QVERIFY2(sheet.contains(selector), qPrintable(type));
+        }
+        const QStringList classes { "btn-primary",     "btn-success",     "btn-warning",
+                                    "btn-danger",      "btn-danger-std",  "btn-info",
+                                    "btn-info-std",    "btn-transparent", "btn-transparent-hover",
+                                    "btn_small",       "btn_big",         "defbutton",
+                                    "searchedit",      "pagestexteditor", "tooltipclass",
+                                    "tabtoolbar",      "tabtoolbarbtn",   "tabarea",
+                                    "left_border",     "right_border",    "both_border",
+                                    "headline",        "subtitle",        "title",
+                                    "largetitle",      "smallerfont",     "smallfont",
+                                    "extrasmallfont",  "text-success",    "text-primary",
+                                    "text-danger",     "text-bright",     "noborder",
+                                    "notop_border",    "noright_border",  "noleft_border",
+                                    "noradius_border", "noleft_radius",   "noright_radius",
+                                    "nopadding",       "panellabel",      "panelwidget",
+                                    "bottomline" };
+        for (const QString &name : classes)
+            QVERIFY2(sheet.contains("[class~=\"" + name + "\"]"), qPrintable(name));
+    }
+
+    // Every picture a sheet names is there, in both sizes, and loads.
+    void shippedControlPictures_data() { shippedStyleSheets_data(); }
+
+    void shippedControlPictures()
+    {
+        QFETCH(QString, theme);
+        QFile file(shippedThemes + "/" + theme + "/style.css");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString sheet = QString::fromUtf8(file.readAll());
+        QRegularExpressionMatchIterator it =
+            QRegularExpression(QStringLiteral("url\\(([^)]*)\\)")).globalMatch(sheet);
+        QSet<QString> pictures;
+        while (it.hasNext())
+            pictures.insert(it.next().captured(1));
+        QVERIFY(pictures.size() >= 10);
+        for (const QString &picture : qAsConst(pictures)) {
+            QVERIFY2(picture.startsWith(":/theme/" + theme + "/controls/"), qPrintable(picture));
+            const QImage normal(picture);
+            QVERIFY2(!normal.isNull(), qPrintable(picture));
+            QString large = picture;
+            large.insert(large.lastIndexOf('.'), QStringLiteral("@2x"));
+            const QImage doubled(large);
+            QVERIFY2(!doubled.isNull(), qPrintable(large));
+            QCOMPARE(doubled.size(), normal.size() * 2);
+        }
+    }
+
+    void shippedClassesReachWidgets_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("classes");
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("colour");
+        const int text = QPalette::WindowText;
+        const int buttonText = QPalette::ButtonText;
+        QTest::newRow("light text-danger") << "light"
+                                           << "text-danger" << false << text << "#d65c4f";
+        QTest::newRow("dark text-success")
+            << "dark"
+            << "smallfont text-success" << false << text << "#65b688";
+        QTest::newRow("light title") << "light"
+                                     << "title" << false << text << "#0397d6";
+        QTest::newRow("dark headline") << "dark"
+                                       << "headline" << false << text << "#0397d6";
+        QTest::newRow("light defbutton") << "light"
+                                         << "defbutton" << true << buttonText << "#555555";
+        QTest::newRow("dark defbutton") << "dark"
+                                        << "defbutton" << true << buttonText << "#e8e8e8";
+        QTest::newRow("light btn-primary")
+            << "light"
+            << "btn-primary btn_small" << true << buttonText << "#ffffff";
+        QTest::newRow("dark btn-danger") << "dark"
+                                         << "btn-danger" << true << buttonText << "#e8e8e8";
+    }
+
+    void shippedClassesReachWidgets()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, classes);
+        QFETCH(bool, button);
+        QFETCH(int, role);
+        QFETCH(QString, colour);
+        ThemeManager *manager = started();
+        manager->setDark(theme == QLatin1String("dark"));
+        QScopedPointer<QWidget> widget(button ? static_cast<QWidget *>(new QPushButton("OK"))
+                                              : new QLabel("Text"));
+        widget->setProperty("class", classes);
+        widget->ensurePolished();
+        QCOMPARE(widget->palette().color(QPalette::ColorRole(role)).name(), colour);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_configPath;
+    int m_configCount = 0;
+    QPalette m_initialPalette;
+};
+
+QTEST_MAIN(tst_ThemeManager)
+#include "tst_thememanager.moc"
