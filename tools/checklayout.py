@@ -177,15 +177,15 @@ class Tree:
 
 
 def includes(root, path):
-    """(line number, name, quoted) for every include line of the file."""
-    found = []
+    """(line number, name, quoted) for every include line of the file, and the file's line count."""
+    found, count = [], 0
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
-        for number, line in enumerate(source, 1):
+        for count, line in enumerate(source, 1):
             match = INCLUDE.match(line)
             if match:
                 quoted = match.group(1) is not None
-                found.append((number, match.group(1) if quoted else match.group(2), quoted))
-    return found
+                found.append((count, match.group(1) if quoted else match.group(2), quoted))
+    return found, count
 
 
 def split_pairs(option, pairs):
@@ -230,10 +230,8 @@ def check(arguments):
     allowed = usable(libraries)
     violations = []
     for path, target in files.items():
-        found = includes(arguments.root, path)
+        found, lines = includes(arguments.root, path)
         # A planted include counts as one more line at the end of the file.
-        with open(os.path.join(arguments.root, path), encoding="utf-8", errors="replace") as source:
-            lines = sum(1 for _ in source)
         found += [(lines + 1 + n, header, True) for n, header in enumerate(planted.get(path, []))]
         for number, name, quoted in found:
             resolved = tree.resolve(path, name, quoted)
