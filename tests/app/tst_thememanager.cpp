@@ -305,6 +305,59 @@ private slots:
         QVERIFY(!palette.color(QPalette::Active, QPalette::Highlight).isValid());
     }
 
+    // palette.ini also holds the style sheet's colours in a [style] group, whose keys may well
+    // share names with colour roles; the palette is built from the same file without them.
+    void styleGroupLeavesThePaletteAlone_data()
+    {
+        QTest::addColumn<QByteArray>("paletteGroups");
+        QTest::addColumn<QByteArray>("withStyleGroup");
+        const QByteArray ownGroups = "[all]\nWindow=#101010\nText=#202020\n"
+                                     "[active]\nBase=#303030\n[disabled]\nText=#404040\n";
+        const QByteArray roleNames = "[style]\nWindow=#FF0000\nText=#FF0000\nBase=#FF0000\n"
+                                     "Highlight=#FF0000\nInputText=#FF0000\n";
+        QTest::newRow("role names in [style], last")
+            << ownGroups << QByteArray(ownGroups + roleNames);
+        QTest::newRow("role names in [style], first")
+            << ownGroups << QByteArray(roleNames + ownGroups);
+        for (const char *theme : { "light", "dark" }) {
+            QFile file(shippedThemes + "/" + theme + "/palette.ini");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray shipped = file.readAll();
+            const int style = shipped.indexOf("\n[style]");
+            QVERIFY2(style > 0, theme);
+            // [style] is the file's last group.
+            QVERIFY(shipped.indexOf("\n[", style + 1) < 0);
+            QTest::newRow(qPrintable(QStringLiteral("shipped %1").arg(theme)))
+                << shipped.left(style + 1) << shipped;
+        }
+    }
+
+    void styleGroupLeavesThePaletteAlone()
+    {
+        QFETCH(QByteArray, paletteGroups);
+        QFETCH(QByteArray, withStyleGroup);
+        const QString folder = m_dir.filePath(QStringLiteral("stylegroup-%1").arg(++m_folderCount));
+        writeFile(folder + "/without/palette.ini", paletteGroups);
+        writeFile(folder + "/with/palette.ini", withStyleGroup);
+        QApplication::setPalette(QPalette(QColor("#808080")));
+        ThemeManager *manager = started(nullptr, folder, "without", "with");
+        const QPalette without = QApplication::palette();
+        manager->setDark(true);
+        const QPalette with = QApplication::palette();
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colorGroup = QPalette::ColorGroup(group);
+                const auto colorRole = QPalette::ColorRole(role);
+                QVERIFY2(with.brush(colorGroup, colorRole) == without.brush(colorGroup, colorRole),
+                         qPrintable(QStringLiteral("group %1, role %2: %3 instead of %4")
+                                        .arg(group)
+                                        .arg(role)
+                                        .arg(with.color(colorGroup, colorRole).name(),
+                                             without.color(colorGroup, colorRole).name())));
+            }
+        }
+    }
+
     void missingFilesKeepWhatIsThere()
     {
         const QString folder = m_dir.filePath("missing");
@@ -584,6 +637,7 @@ private:
     QTemporaryDir m_dir;
     QString m_configPath;
     int m_configCount = 0;
+    int m_folderCount = 0;
     QPalette m_initialPalette;
 };
 
