@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
@@ -123,6 +127,14 @@ class tst_ThemeManager : public QObject
         manager->setSystemThemeSource(source ? source : new FakeThemeSource(false));
         manager->init(folder, lightName, darkName);
         return manager;
+    }
+
+    // The style sheet of the application once the manager has applied the shipped theme.
+    static QString appliedSheet(const QString &theme)
+    {
+        ThemeManager *manager = started();
+        manager->setDark(theme == QLatin1String("dark"));
+        return qApp->styleSheet();
     }
 
 private slots:
@@ -525,13 +537,13 @@ private slots:
         QTest::newRow("dark") << "dark";
     }
 
-    // Both sheets style every widget type and class the program's widgets ask for.
+    // Both sheets style every widget type and class the program's widgets ask for, and are filled
+    // in completely.
     void shippedStyleSheets()
     {
         QFETCH(QString, theme);
-        QFile file(shippedThemes + "/" + theme + "/style.css");
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString sheet = QString::fromUtf8(file.readAll());
+        const QString sheet = appliedSheet(theme);
+        QVERIFY2(!sheet.contains(QLatin1Char('@')), qPrintable(sheet.mid(sheet.indexOf('@'), 40)));
         const QStringList types { "QCheckBox",    "QComboBox",   "QDoubleSpinBox", "QGroupBox",
                                   "QLineEdit",    "QListView",   "QPlainTextEdit", "QProgressBar",
                                   "QRadioButton", "QScrollArea", "QScrollBar",     "QSpinBox",
@@ -561,15 +573,13 @@ private slots:
             QVERIFY2(sheet.contains("[class~=\"" + name + "\"]"), qPrintable(name));
     }
 
-    // Every picture a sheet names is there, in both sizes, and loads.
+    // Every picture a sheet names is one of its own theme's, there in both sizes, and loads.
     void shippedControlPictures_data() { shippedStyleSheets_data(); }
 
     void shippedControlPictures()
     {
         QFETCH(QString, theme);
-        QFile file(shippedThemes + "/" + theme + "/style.css");
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString sheet = QString::fromUtf8(file.readAll());
+        const QString sheet = appliedSheet(theme);
         QRegularExpressionMatchIterator it =
             QRegularExpression(QStringLiteral("url\\(([^)]*)\\)")).globalMatch(sheet);
         QSet<QString> pictures;
@@ -631,6 +641,77 @@ private slots:
         widget->setProperty("class", classes);
         widget->ensurePolished();
         QCOMPARE(widget->palette().color(QPalette::ColorRole(role)).name(), colour);
+    }
+
+    // The sheets' colours differ between the themes; each widget here is painted with the applied
+    // theme's sheet and one pixel of the part in question is read.
+    void shippedSheetsPaintThemeColours_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("colour");
+        const struct
+        {
+            const char *part;
+            const char *light;
+            const char *dark;
+        } parts[] = {
+            { "line edit border", "#cccccc", "#404040" },
+            { "left_border line", "#cccccc", "#565656" },
+            { "scroll bar groove", "#f5f5f5", "#252525" },
+            { "scroll bar handle", "#c8c8c8", "#555555" },
+            { "progress bar groove", "#f5f5f5", "#292929" },
+            { "pagestexteditor", "#e6e6e6", "#464646" },
+        };
+        for (const auto &part : parts) {
+            QTest::newRow(qPrintable(QStringLiteral("light %1").arg(part.part)))
+                << "light" << part.part << part.light;
+            QTest::newRow(qPrintable(QStringLiteral("dark %1").arg(part.part)))
+                << "dark" << part.part << part.dark;
+        }
+    }
+
+    void shippedSheetsPaintThemeColours()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, part);
+        QFETCH(QString, colour);
+        appliedSheet(theme);
+        QScopedPointer<QWidget> widget;
+        QPoint probe;
+        if (part == QLatin1String("line edit border")) {
+            widget.reset(new QLineEdit);
+            widget->resize(80, 26);
+            probe = QPoint(0, 13); // the middle of the left edge, clear of the rounded corners
+        } else if (part == QLatin1String("left_border line")) {
+            widget.reset(new QLabel);
+            widget->setProperty("class", "left_border");
+            widget->resize(40, 20);
+            probe = QPoint(0, 10);
+        } else if (part.startsWith(QLatin1String("scroll bar"))) {
+            auto *bar = new QScrollBar(Qt::Vertical);
+            bar->setRange(0, 1000);
+            bar->setPageStep(10); // a short handle at the top, the groove below it
+            widget.reset(bar);
+            widget->resize(10, 200);
+            probe = part.endsWith(QLatin1String("handle")) ? QPoint(5, 12) : QPoint(5, 190);
+        } else if (part == QLatin1String("progress bar groove")) {
+            auto *bar = new QProgressBar;
+            bar->setRange(0, 100);
+            bar->setValue(0);
+            bar->setTextVisible(false);
+            widget.reset(bar);
+            widget->resize(100, 20);
+            probe = QPoint(50, 10);
+        } else if (part == QLatin1String("pagestexteditor")) {
+            widget.reset(new QPlainTextEdit);
+            widget->setProperty("class", "pagestexteditor");
+            widget->resize(100, 60);
+            probe = QPoint(50, 30);
+        }
+        QVERIFY2(widget, qPrintable(part));
+        const QImage image = widget->grab().toImage();
+        QCOMPARE(image.pixelColor(probe).name(), colour);
     }
 
 private:
