@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
@@ -123,6 +127,14 @@ class tst_ThemeManager : public QObject
         manager->setSystemThemeSource(source ? source : new FakeThemeSource(false));
         manager->init(folder, lightName, darkName);
         return manager;
+    }
+
+    // The style sheet of the application once the manager has applied the shipped theme.
+    static QString appliedSheet(const QString &theme)
+    {
+        ThemeManager *manager = started();
+        manager->setDark(theme == QLatin1String("dark"));
+        return qApp->styleSheet();
     }
 
 private slots:
@@ -305,6 +317,59 @@ private slots:
         QVERIFY(!palette.color(QPalette::Active, QPalette::Highlight).isValid());
     }
 
+    // palette.ini also holds the style sheet's colours in a [style] group, whose keys may well
+    // share names with colour roles; the palette is built from the same file without them.
+    void styleGroupLeavesThePaletteAlone_data()
+    {
+        QTest::addColumn<QByteArray>("paletteGroups");
+        QTest::addColumn<QByteArray>("withStyleGroup");
+        const QByteArray ownGroups = "[all]\nWindow=#101010\nText=#202020\n"
+                                     "[active]\nBase=#303030\n[disabled]\nText=#404040\n";
+        const QByteArray roleNames = "[style]\nWindow=#FF0000\nText=#FF0000\nBase=#FF0000\n"
+                                     "Highlight=#FF0000\nInputText=#FF0000\n";
+        QTest::newRow("role names in [style], last")
+            << ownGroups << QByteArray(ownGroups + roleNames);
+        QTest::newRow("role names in [style], first")
+            << ownGroups << QByteArray(roleNames + ownGroups);
+        for (const char *theme : { "light", "dark" }) {
+            QFile file(shippedThemes + "/" + theme + "/palette.ini");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray shipped = file.readAll();
+            const int style = shipped.indexOf("\n[style]");
+            QVERIFY2(style > 0, theme);
+            // [style] is the file's last group.
+            QVERIFY(shipped.indexOf("\n[", style + 1) < 0);
+            QTest::newRow(qPrintable(QStringLiteral("shipped %1").arg(theme)))
+                << shipped.left(style + 1) << shipped;
+        }
+    }
+
+    void styleGroupLeavesThePaletteAlone()
+    {
+        QFETCH(QByteArray, paletteGroups);
+        QFETCH(QByteArray, withStyleGroup);
+        const QString folder = m_dir.filePath(QStringLiteral("stylegroup-%1").arg(++m_folderCount));
+        writeFile(folder + "/without/palette.ini", paletteGroups);
+        writeFile(folder + "/with/palette.ini", withStyleGroup);
+        QApplication::setPalette(QPalette(QColor("#808080")));
+        ThemeManager *manager = started(nullptr, folder, "without", "with");
+        const QPalette without = QApplication::palette();
+        manager->setDark(true);
+        const QPalette with = QApplication::palette();
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colorGroup = QPalette::ColorGroup(group);
+                const auto colorRole = QPalette::ColorRole(role);
+                QVERIFY2(with.brush(colorGroup, colorRole) == without.brush(colorGroup, colorRole),
+                         qPrintable(QStringLiteral("group %1, role %2: %3 instead of %4")
+                                        .arg(group)
+                                        .arg(role)
+                                        .arg(with.color(colorGroup, colorRole).name(),
+                                             without.color(colorGroup, colorRole).name())));
+            }
+        }
+    }
+
     void missingFilesKeepWhatIsThere()
     {
         const QString folder = m_dir.filePath("missing");
@@ -472,13 +537,13 @@ private slots:
         QTest::newRow("dark") << "dark";
     }
 
-    // Both sheets style every widget type and class the program's widgets ask for.
+    // Both sheets style every widget type and class the program's widgets ask for, and are filled
+    // in completely.
     void shippedStyleSheets()
     {
         QFETCH(QString, theme);
-        QFile file(shippedThemes + "/" + theme + "/style.css");
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString sheet = QString::fromUtf8(file.readAll());
+        const QString sheet = appliedSheet(theme);
+        QVERIFY2(!sheet.contains(QLatin1Char('@')), qPrintable(sheet.mid(sheet.indexOf('@'), 40)));
         const QStringList types { "QCheckBox",    "QComboBox",   "QDoubleSpinBox", "QGroupBox",
                                   "QLineEdit",    "QListView",   "QPlainTextEdit", "QProgressBar",
                                   "QRadioButton", "QScrollArea", "QScrollBar",     "QSpinBox",
@@ -508,15 +573,13 @@ private slots:
             QVERIFY2(sheet.contains("[class~=\"" + name + "\"]"), qPrintable(name));
     }
 
-    // Every picture a sheet names is there, in both sizes, and loads.
+    // Every picture a sheet names is one of its own theme's, there in both sizes, and loads.
     void shippedControlPictures_data() { shippedStyleSheets_data(); }
 
     void shippedControlPictures()
     {
         QFETCH(QString, theme);
-        QFile file(shippedThemes + "/" + theme + "/style.css");
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString sheet = QString::fromUtf8(file.readAll());
+        const QString sheet = appliedSheet(theme);
         QRegularExpressionMatchIterator it =
             QRegularExpression(QStringLiteral("url\\(([^)]*)\\)")).globalMatch(sheet);
         QSet<QString> pictures;
@@ -580,10 +643,82 @@ private slots:
         QCOMPARE(widget->palette().color(QPalette::ColorRole(role)).name(), colour);
     }
 
+    // The sheets' colours differ between the themes; each widget here is painted with the applied
+    // theme's sheet and one pixel of the part in question is read.
+    void shippedSheetsPaintThemeColours_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("colour");
+        const struct
+        {
+            const char *part;
+            const char *light;
+            const char *dark;
+        } parts[] = {
+            { "line edit border", "#cccccc", "#404040" },
+            { "left_border line", "#cccccc", "#565656" },
+            { "scroll bar groove", "#f5f5f5", "#252525" },
+            { "scroll bar handle", "#c8c8c8", "#555555" },
+            { "progress bar groove", "#f5f5f5", "#292929" },
+            { "pagestexteditor", "#e6e6e6", "#464646" },
+        };
+        for (const auto &part : parts) {
+            QTest::newRow(qPrintable(QStringLiteral("light %1").arg(part.part)))
+                << "light" << part.part << part.light;
+            QTest::newRow(qPrintable(QStringLiteral("dark %1").arg(part.part)))
+                << "dark" << part.part << part.dark;
+        }
+    }
+
+    void shippedSheetsPaintThemeColours()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, part);
+        QFETCH(QString, colour);
+        appliedSheet(theme);
+        QScopedPointer<QWidget> widget;
+        QPoint probe;
+        if (part == QLatin1String("line edit border")) {
+            widget.reset(new QLineEdit);
+            widget->resize(80, 26);
+            probe = QPoint(0, 13); // the middle of the left edge, clear of the rounded corners
+        } else if (part == QLatin1String("left_border line")) {
+            widget.reset(new QLabel);
+            widget->setProperty("class", "left_border");
+            widget->resize(40, 20);
+            probe = QPoint(0, 10);
+        } else if (part.startsWith(QLatin1String("scroll bar"))) {
+            auto *bar = new QScrollBar(Qt::Vertical);
+            bar->setRange(0, 1000);
+            bar->setPageStep(10); // a short handle at the top, the groove below it
+            widget.reset(bar);
+            widget->resize(10, 200);
+            probe = part.endsWith(QLatin1String("handle")) ? QPoint(5, 12) : QPoint(5, 190);
+        } else if (part == QLatin1String("progress bar groove")) {
+            auto *bar = new QProgressBar;
+            bar->setRange(0, 100);
+            bar->setValue(0);
+            bar->setTextVisible(false);
+            widget.reset(bar);
+            widget->resize(100, 20);
+            probe = QPoint(50, 10);
+        } else if (part == QLatin1String("pagestexteditor")) {
+            widget.reset(new QPlainTextEdit);
+            widget->setProperty("class", "pagestexteditor");
+            widget->resize(100, 60);
+            probe = QPoint(50, 30);
+        }
+        QVERIFY2(widget, qPrintable(part));
+        const QImage image = widget->grab().toImage();
+        QCOMPARE(image.pixelColor(probe).name(), colour);
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_configPath;
     int m_configCount = 0;
+    int m_folderCount = 0;
     QPalette m_initialPalette;
 };
 
