@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The first traced ray whose angle is at least a (kContourRays when there is none), for a finite
 // a in [0, 2 pi]: a guess from the spacing of the rays, settled by comparing with their angles.
 int firstTracedRayFrom(double a)

@@ -8,10 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
-
 bool DeviceCalibration::readIni(const QString &path)
 {
     IniFile ini(path, true);

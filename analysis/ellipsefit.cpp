@@ -1,5 +1,7 @@
 #include "analysis/ellipsefit.h"
 
+#include "analysis/numerichelpers.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,7 +9,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kN = 6;
 using Matrix = std::array<double, kN * kN>; // row by row
 

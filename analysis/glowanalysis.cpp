@@ -2,15 +2,12 @@
 
 #include "analysis/glowsectors.h"
 #include "analysis/inifile.h"
+#include "analysis/numerichelpers.h"
 #include "analysis/sectorlayout.h"
 
 #include <QString>
 
 #include <algorithm>
-
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
 
 GlowAnalysis::GlowAnalysis()
 {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+constexpr double kPi = 3.14159265358979323846;
+
 // Area of the polygon through the n points (xs[i], ys[i]): abs(s / 2) of the shoelace sum s, with
 // truncating division. 0 for n < 1.
 int polygonArea(const int *xs, const int *ys, int n);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 inline int pixelAt(const std::uint8_t *buffer, int width, int height, int x, int y)
 {
     if (unsigned(x) >= unsigned(width) || unsigned(y) >= unsigned(height))

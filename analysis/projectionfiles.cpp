@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kTenths = 3600;
 constexpr int kFigureCentreX = 300;
 constexpr int kFigureCentreY = 475;

@@ -74,11 +74,6 @@ bool measureVolume(const QString &path, qint64 &available, qint64 &total)
     return true;
 }
 
-void log(const QString &message)
-{
-    DebugLogger::instance()->write(message);
-}
-
 } // namespace
 
 void AppEngine::setDiskSpaceProbe(DiskSpaceProbe probe)
@@ -126,11 +121,11 @@ AppEngine::AppEngine()
     QPixmapCache::setCacheLimit(1048576);
 
     DebugLogger::instance()->setLogFolder(QStringLiteral("logs"));
-    log(QStringLiteral("-------------------------"));
-    log(QStringLiteral("Start %1 (%2)!").arg(productName(), productVersion()));
-    log(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
-    log(QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
-    log(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
+    writeDebugLog(QStringLiteral("-------------------------"));
+    writeDebugLog(QStringLiteral("Start %1 (%2)!").arg(productName(), productVersion()));
+    writeDebugLog(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
+    writeDebugLog(QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
+    writeDebugLog(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
 
     // Help and version print their text and end the program with 0; an unknown option is
     // reported and ends it with 1.
@@ -154,7 +149,7 @@ AppEngine::AppEngine()
 
 AppEngine::~AppEngine()
 {
-    log(QStringLiteral("Exit from %1!").arg(productName()));
+    writeDebugLog(QStringLiteral("Exit from %1!").arg(productName()));
     // Stops the device thread and stores the device settings while the settings store is there.
     DeviceController::destroyInstance();
     ZovHardwareWeb::setUrlSource({});

@@ -11,15 +11,6 @@
 #include <QProcess>
 #include <QUrl>
 
-namespace {
-
-void log(const QString &message)
-{
-    DebugLogger::instance()->write(message);
-}
-
-} // namespace
-
 Updater::Updater(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
@@ -52,7 +43,7 @@ void Updater::check(const QString &url, const QString &version)
 {
     m_currentVersion.parse(version);
     m_updateUrl = url.arg(platformName());
-    log(QStringLiteral("Start checking for updates: %1").arg(m_updateUrl));
+    writeDebugLog(QStringLiteral("Start checking for updates: %1").arg(m_updateUrl));
 
     // Only the latest check is answered: an earlier one still waiting is dropped, so that its
     // late answer can neither be mistaken for this one nor delete this one's reply.
@@ -79,7 +70,7 @@ void Updater::updateDownloadFinished()
     m_reply = nullptr;
 
     if (reply->error() != QNetworkReply::NoError) {
-        log(QStringLiteral("Error downloding update data: %1").arg(reply->errorString()));
+        writeDebugLog(QStringLiteral("Error downloding update data: %1").arg(reply->errorString()));
     } else {
         QByteArray body = reply->readAll();
         const int zero = body.indexOf('\0');
@@ -89,10 +80,10 @@ void Updater::updateDownloadFinished()
         const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         VersionNumber found;
         if (parseUpdateReply(lines, found)) {
-            log(QStringLiteral("New version: %1").arg(found.toString()));
+            writeDebugLog(QStringLiteral("New version: %1").arg(found.toString()));
             emit updateAvailable(found.toString());
         } else {
-            log(QStringLiteral("No new versions."));
+            writeDebugLog(QStringLiteral("No new versions."));
         }
     }
     reply->deleteLater();
@@ -105,15 +96,15 @@ bool Updater::parseUpdateReply(const QStringList &lines, VersionNumber &found) c
     bool ok = false;
     const int code = lines.first().trimmed().toInt(&ok, 10);
     if (!ok) {
-        log(QStringLiteral("Wrong retcode: %1").arg(lines.first()));
+        writeDebugLog(QStringLiteral("Wrong retcode: %1").arg(lines.first()));
         return false;
     }
     switch (code) {
     case -1:
-        log(lines.size() > 1 ? lines.at(1).trimmed() : QStringLiteral("Can't read next line"));
+        writeDebugLog(lines.size() > 1 ? lines.at(1).trimmed() : QStringLiteral("Can't read next line"));
         return false;
     case 0:
-        log(QStringLiteral("No updates on server."));
+        writeDebugLog(QStringLiteral("No updates on server."));
         return false;
     case 1:
         for (int i = 1; i < lines.size(); ++i) {
@@ -144,17 +135,17 @@ QStringList Updater::updaterArguments() const
 
 bool Updater::startUpdate()
 {
-    log(QStringLiteral("Run updater and exit."));
+    writeDebugLog(QStringLiteral("Run updater and exit."));
     const QString program = appDirPath() + updaterFileName();
     const QStringList arguments = updaterArguments();
-    log(QStringLiteral("%1 %2").arg(program, arguments.join(QLatin1Char(' '))));
+    writeDebugLog(QStringLiteral("%1 %2").arg(program, arguments.join(QLatin1Char(' '))));
 
     // Each argument reaches the updater as it is: no shell splits or interprets them.
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     const bool started = process.startDetached();
-    log(QStringLiteral("Result: %1").arg(started ? 1 : 0));
+    writeDebugLog(QStringLiteral("Result: %1").arg(started ? 1 : 0));
     if (!started) {
         emit updateStartFailed(
             tr("The update program %1 could not be started: %2. Lumivex keeps running.")

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr quint32 BaudRate = 921600;
+constexpr quint32 FtdiBaudRate = 921600;
 constexpr quint32 ChipIdLowWord = 67;
 constexpr quint32 ChipIdHighWord = 68;
 // The chip id mix. Chip ids known to the web service and kept in the settings depend on these
@@ -153,7 +153,7 @@ bool ZovHardwareFTDI::openDevice()
     }
     m_handle = handle;
     // The texts follow close(), which empties the last error.
-    if (m_driver->setBaudRate(m_handle, BaudRate) != FtdiDriver::Ok) {
+    if (m_driver->setBaudRate(m_handle, FtdiBaudRate) != FtdiDriver::Ok) {
         close();
         setLastError(QStringLiteral("FTDI Set baud rate error"));
         return false;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int BaudRate = 921600;
+constexpr int SerialBaudRate = 921600;
 
 QString orNotAvailable(const QString &text)
 {
@@ -37,7 +37,7 @@ ZovHardwareSerial::ZovHardwareSerial(QObject *parent)
     m_port->setParity(SerialPortWin::NoParity);
     m_port->setDataBits(8);
     m_port->setFlowControl(SerialPortWin::HardwareControl);
-    m_port->setBaudRate(BaudRate);
+    m_port->setBaudRate(SerialBaudRate);
     m_port->setWriteTimeout(timeout());
 }
 

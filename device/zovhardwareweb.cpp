@@ -25,11 +25,6 @@ ZovHardwareWeb::UrlSource &urlSource()
     return source;
 }
 
-void log(const QString &text)
-{
-    DebugLogger::instance()->write(text);
-}
-
 bool isWholeNumber(const QJsonValue &value)
 {
     if (!value.isDouble())
@@ -81,7 +76,7 @@ void ZovHardwareWeb::connectToHost()
 
 void ZovHardwareWeb::onConnected()
 {
-    log(QStringLiteral("Connected to: \"%1\"").arg(m_requestUrl.toDisplayString()));
+    writeDebugLog(QStringLiteral("Connected to: \"%1\"").arg(m_requestUrl.toDisplayString()));
     m_listTimer->start();
     m_remotePending = 0;
 }
@@ -89,7 +84,7 @@ void ZovHardwareWeb::onConnected()
 void ZovHardwareWeb::onDisconnected()
 {
     m_remotePending = 0;
-    log(QStringLiteral("Disconnected"));
+    writeDebugLog(QStringLiteral("Disconnected"));
     m_listTimer->stop();
     QTimer::singleShot(1000, this, &ZovHardwareWeb::connectToHost);
 }
@@ -97,19 +92,19 @@ void ZovHardwareWeb::onDisconnected()
 void ZovHardwareWeb::connectError(QAbstractSocket::SocketError e)
 {
     Q_UNUSED(e)
-    log(QStringLiteral("Connection error: \"%1\"").arg(m_socket->errorString()));
+    writeDebugLog(QStringLiteral("Connection error: \"%1\"").arg(m_socket->errorString()));
 }
 
 void ZovHardwareWeb::sendListCommand()
 {
-    log(QStringLiteral("Send list message"));
+    writeDebugLog(QStringLiteral("Send list message"));
     const QJsonObject message{ { QStringLiteral("command"), QStringLiteral("list") } };
     m_socket->sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
 void ZovHardwareWeb::onTextMessageReceived(const QString &message)
 {
-    log(QStringLiteral("received: ") + message.left(2000));
+    writeDebugLog(QStringLiteral("received: ") + message.left(2000));
     const QJsonDocument document = QJsonDocument::fromJson(message.toLatin1());
     if (!document.isObject())
         return;
@@ -165,7 +160,7 @@ std::optional<QJsonValue> ZovHardwareWeb::request(QJsonObject message)
 {
     message.insert(QStringLiteral("id"), ++m_requestId);
     const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
-    log(QStringLiteral("sending: ") + text);
+    writeDebugLog(QStringLiteral("sending: ") + text);
     m_answer.reset();
     m_waiting = true;
     m_socket->sendTextMessage(text);

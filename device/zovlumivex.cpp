@@ -19,11 +19,6 @@ namespace {
 constexpr char AckSync = 0x45;
 constexpr int AckSize = 3;
 
-void log(const QString &text)
-{
-    DebugLogger::instance()->write(text);
-}
-
 } // namespace
 
 ZovLumivex::ZovLumivex(QObject *parent)
@@ -52,7 +47,7 @@ bool ZovLumivex::execute(ZovCommand &command)
     int length = 0;
     command.buildRequest(request.data(), length);
     request.truncate(length);
-    log(QStringLiteral("Sending %1 %2").arg(command.name(), hexDump(request)));
+    writeDebugLog(QStringLiteral("Sending %1 %2").arg(command.name(), hexDump(request)));
     if (hardware()->write(request) <= 0)
         return false;
     if (!readAck())
@@ -65,10 +60,10 @@ bool ZovLumivex::execute(ZovCommand &command)
     if (received <= 0)
         return false;
     response.truncate(int(received));
-    log(QStringLiteral("Read response: %1").arg(hexDump(response)));
+    writeDebugLog(QStringLiteral("Read response: %1").arg(hexDump(response)));
     if (!command.parse(response.constData(), response.size()))
         return false;
-    log(command.describe());
+    writeDebugLog(command.describe());
     return true;
 }
 
@@ -87,7 +82,7 @@ bool ZovLumivex::readSync(char *buffer, int count, char sync)
         buffer[stored++] = byte;
     }
     if (!noise.isEmpty())
-        log(QStringLiteral("Noise bytes: %1").arg(hexDump(noise)));
+        writeDebugLog(QStringLiteral("Noise bytes: %1").arg(hexDump(noise)));
     return true;
 }
 
@@ -96,7 +91,7 @@ bool ZovLumivex::readAck()
     char frame[AckSize] = {};
     if (!readSync(frame, AckSize, AckSync))
         return false;
-    log(QStringLiteral("Receive inbound command: %1").arg(hexDump(frame, AckSize)));
+    writeDebugLog(QStringLiteral("Receive inbound command: %1").arg(hexDump(frame, AckSize)));
     return frame[2] == char(frame[0] ^ frame[1]);
 }
 
@@ -117,7 +112,7 @@ bool ZovLumivex::initialise()
         setImageSize(QSize(m_imageSizeCommand.outputWidth(), m_imageSizeCommand.outputHeight()));
         return readParams();
     }
-    log(QStringLiteral("Wrong image size"));
+    writeDebugLog(QStringLiteral("Wrong image size"));
     return false;
 }
 
@@ -250,16 +245,16 @@ bool ZovLumivex::receiveImage(QByteArray &frame)
     frame = QByteArray(outputWidth * outputHeight, '\0');
     QByteArray raw(inputWidth * inputHeight, '\0');
 
-    log(QStringLiteral("Start receive image"));
+    writeDebugLog(QStringLiteral("Start receive image"));
     const qint64 received = hardware()->read(raw.data(), raw.size());
     if (received <= 0)
         return false;
     if (received < raw.size()) {
         // A frame cut short is no picture of the finger: its lower part would be black.
-        log(QStringLiteral("Received bytes %1/%2").arg(received).arg(raw.size()));
+        writeDebugLog(QStringLiteral("Received bytes %1/%2").arg(received).arg(raw.size()));
         return false;
     }
-    log(QStringLiteral("End receive image"));
+    writeDebugLog(QStringLiteral("End receive image"));
 
     const int croppedWidth = inputWidth - 2 * border;
     const int croppedHeight = inputHeight - 2 * border;

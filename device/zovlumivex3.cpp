@@ -21,11 +21,6 @@ const QString SettingsGroup = QStringLiteral("device3");
 const QString FirstByteWaitKey = QStringLiteral("firstByteWaitTime");
 const QString ImageWaitKey = QStringLiteral("imageWaitTime");
 
-void log(const QString &text)
-{
-    DebugLogger::instance()->write(text);
-}
-
 // What a parameter of a known name is: caption, bounds (null for none) and read-only flag.
 struct Attributes
 {
@@ -147,14 +142,14 @@ void ZovLumivex3::processTicker(int counter)
 
 bool ZovLumivex3::sendByte(quint8 byte)
 {
-    log(QStringLiteral("Sending 0x%1").arg(byte, 0, 16));
+    writeDebugLog(QStringLiteral("Sending 0x%1").arg(byte, 0, 16));
     const char data = char(byte);
     return hardware()->write(&data, 1) == 1;
 }
 
 bool ZovLumivex3::sendBytes(const char *bytes, int count)
 {
-    log(QStringLiteral("Sending %1").arg(hexDump(bytes, count)));
+    writeDebugLog(QStringLiteral("Sending %1").arg(hexDump(bytes, count)));
     return hardware()->write(bytes, count) == count;
 }
 
@@ -188,13 +183,13 @@ bool ZovLumivex3::readParameterStream()
 
     quint8 checksum = 0;
     if (!readByte(&checksum)) {
-        log(QStringLiteral("Cant read checksum."));
+        writeDebugLog(QStringLiteral("Cant read checksum."));
         return false;
     }
     // The checksum is what tells a damaged stream from a good one: a stream that does not add
     // up is not taken.
     if (checksum != checksummed.readChecksum()) {
-        log(QStringLiteral("Wrong checksum 0x%1, expected 0x%2")
+        writeDebugLog(QStringLiteral("Wrong checksum 0x%1, expected 0x%2")
                 .arg(checksum, 0, 16)
                 .arg(checksummed.readChecksum(), 0, 16));
         return false;
@@ -246,7 +241,7 @@ bool ZovLumivex3::readParameterRecord(QDataStream &stream, DeviceParameter **par
     }
     created->setValue(value);
     *parameter = created;
-    log(created->toString());
+    writeDebugLog(created->toString());
     return true;
 }
 
@@ -286,7 +281,7 @@ void ZovLumivex3::applyAttributes(DeviceParameter *parameter, bool initialisatio
         } else if (name == QLatin1String("width") || name == QLatin1String("height")) {
             const int side = value.toInt();
             if (!isPlausibleSide(side)) {
-                log(QStringLiteral("Wrong image size: %1 %2").arg(name).arg(side));
+                writeDebugLog(QStringLiteral("Wrong image size: %1 %2").arg(name).arg(side));
                 return;
             }
             const bool width = name == QLatin1String("width");
@@ -328,7 +323,7 @@ bool ZovLumivex3::loadParameters(bool initialisation)
 
 bool ZovLumivex3::writeParams(const QStringList &names)
 {
-    log(QStringLiteral("Start writing parameters..."));
+    writeDebugLog(QStringLiteral("Start writing parameters..."));
     QByteArray records;
     {
         QDataStream stream(&records, QIODevice::WriteOnly);
@@ -338,7 +333,7 @@ bool ZovLumivex3::writeParams(const QStringList &names)
             const DeviceParameter *parameter = findParameter(name);
             if (!parameter || parameter->readOnly())
                 continue;
-            log(parameter->toString());
+            writeDebugLog(parameter->toString());
             const QByteArray nameBytes = name.toLatin1();
             stream << quint8(nameBytes.size() % 256);
             stream.writeRawData(nameBytes.constData(), nameBytes.size());
@@ -357,14 +352,14 @@ bool ZovLumivex3::writeParams(const QStringList &names)
     }
     if (!sendByte(0xCE))
         return false;
-    log(hexDump(records));
+    writeDebugLog(hexDump(records));
     ChecksumDevice checksummed(hardware());
     checksummed.open(QIODevice::ReadWrite);
     if (checksummed.write(records) < records.size())
         return false;
     checksummed.close();
     const quint8 checksum = checksummed.writeChecksum();
-    log(QStringLiteral("Writing checksum 0x%1").arg(checksum, 0, 16));
+    writeDebugLog(QStringLiteral("Writing checksum 0x%1").arg(checksum, 0, 16));
     const char byte = char(checksum);
     return hardware()->write(&byte, 1) == 1;
 }
@@ -389,19 +384,19 @@ bool ZovLumivex3::getImages(FrameList &frames, bool &compressed, int finger, boo
         return false;
     // The frame size comes from the camera: without a sane one no buffer is sized.
     if (!isPlausibleImageSize(imageSize())) {
-        log(QStringLiteral("Wrong image size"));
+        writeDebugLog(QStringLiteral("Wrong image size"));
         return false;
     }
     const QByteArray identityRequest = DeviceIdentity::request();
     for (int attempt = 0;;) {
         if (receiveImages(frames, compressed, finger, fromBuffer))
             return true;
-        log(QStringLiteral("Try to make scan again %1/%2").arg(attempt).arg(m_retryCount));
+        writeDebugLog(QStringLiteral("Try to make scan again %1/%2").arg(attempt).arg(m_retryCount));
         if (!sendBytes(identityRequest.constData(), identityRequest.size()))
             return false;
         char answer[DeviceIdentity::AnswerSize];
         if (hardware()->read(answer, sizeof answer) < qint64(sizeof answer)) {
-            log(QStringLiteral("Cant read answer."));
+            writeDebugLog(QStringLiteral("Cant read answer."));
             return false;
         }
         if (++attempt >= m_retryCount)
@@ -423,7 +418,7 @@ bool ZovLumivex3::receiveImages(FrameList &frames, bool &compressed, int finger,
         return false;
     }
 
-    log(QStringLiteral("Start receive image"));
+    writeDebugLog(QStringLiteral("Start receive image"));
     const int size = imageSize().width() * imageSize().height();
     ZovHardware *link = hardware();
     link->setTimeout(m_firstByteWaitTime);
@@ -433,34 +428,34 @@ bool ZovLumivex3::receiveImages(FrameList &frames, bool &compressed, int finger,
     if (!haveCount)
         return false;
     if (count == 0) {
-        log(QStringLiteral("Wrong number of images"));
+        writeDebugLog(QStringLiteral("Wrong number of images"));
         return false;
     }
     for (int k = 0; k < count; ++k) {
-        log(QStringLiteral("Receive image %1/%2").arg(k).arg(count));
+        writeDebugLog(QStringLiteral("Receive image %1/%2").arg(k).arg(count));
         QByteArray frame(size, '\0');
         quint8 format = 0;
         if (!readByte(&format))
             return false;
         if (format == 0) {
             compressed = false;
-            log(QStringLiteral("Uncompressed image"));
+            writeDebugLog(QStringLiteral("Uncompressed image"));
             const qint64 received = link->read(frame.data(), size);
-            log(QStringLiteral("Received bytes %1/%2").arg(qMax<qint64>(received, 0)).arg(size));
+            writeDebugLog(QStringLiteral("Received bytes %1/%2").arg(qMax<qint64>(received, 0)).arg(size));
             if (received != size) {
                 saveBadImage(frame);
                 return false;
             }
         } else if (format == 1) {
             compressed = true;
-            log(QStringLiteral("Compressed image"));
+            writeDebugLog(QStringLiteral("Compressed image"));
             int position = 0;
             while (position != size) {
                 quint8 run = 0;
                 if (!readByte(&run))
                     return false;
                 if (run == 0) {
-                    log(QStringLiteral("Image too small: %1/%2").arg(position).arg(size));
+                    writeDebugLog(QStringLiteral("Image too small: %1/%2").arg(position).arg(size));
                     saveBadImage(frame);
                     return false;
                 }
@@ -468,14 +463,14 @@ bool ZovLumivex3::receiveImages(FrameList &frames, bool &compressed, int finger,
                 if (!readByte(&value))
                     return false;
                 if (position + run > size) {
-                    log(QStringLiteral("To many image bytes %1/%2").arg(position + run).arg(size));
+                    writeDebugLog(QStringLiteral("To many image bytes %1/%2").arg(position + run).arg(size));
                     return false;
                 }
                 std::memset(frame.data() + position, value, run);
                 position += run;
             }
         } else {
-            log(QStringLiteral("Wrong image format: %1").arg(format));
+            writeDebugLog(QStringLiteral("Wrong image format: %1").arg(format));
             return false;
         }
         frames.append(frame);

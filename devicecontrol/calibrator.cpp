@@ -45,11 +45,6 @@ int nearest(double x)
     return int(std::floor(qBound(-1e6, x, 1e6) + 0.5));
 }
 
-void log(const QString &text)
-{
-    DebugLogger::instance()->write(text);
-}
-
 QString cableText()
 {
     return Calibrator::tr("Calibration has failed. Please check the connection of the calibration "
@@ -237,7 +232,7 @@ void Calibrator::start()
         }
         m_settings.applyMap(values);
     }
-    log(QStringLiteral("Calibration started"));
+    writeDebugLog(QStringLiteral("Calibration started"));
     setWorking(true);
     setProgress(0);
     const DeviceType type(c->deviceType());
@@ -272,10 +267,10 @@ void Calibrator::stop()
     setWaiting(false);
     if (m_resetting) {
         // The log line has always been spelt with a Cyrillic "с".
-        log(QStringLiteral("Devi\u0441e was reset."));
+        writeDebugLog(QStringLiteral("Devi\u0441e was reset."));
         return;
     }
-    log(QStringLiteral("Calibration stopped"));
+    writeDebugLog(QStringLiteral("Calibration stopped"));
     controller()->stopSerie();
     emit complete(false);
 }
@@ -516,7 +511,7 @@ void Calibrator::setBlackLevel(int value)
 
 void Calibrator::setBrightnessContrast(int brightness, int contrast)
 {
-    log(QStringLiteral("Set brightness %1 and contrast %2").arg(brightness).arg(contrast));
+    writeDebugLog(QStringLiteral("Set brightness %1 and contrast %2").arg(brightness).arg(contrast));
     controller()->setImageProcessing(brightness, contrast);
 }
 
@@ -547,11 +542,11 @@ void Calibrator::startSerie(int count, bool wait)
 {
     const int delay = m_settings.intValue("delayTime");
     if (wait) {
-        log(QStringLiteral("Wait %1 msec").arg(delay));
+        writeDebugLog(QStringLiteral("Wait %1 msec").arg(delay));
         if (!waitForRun(delay))
             return;
     }
-    log(QStringLiteral("Start serie: %1").arg(count));
+    writeDebugLog(QStringLiteral("Start serie: %1").arg(count));
     m_areas.clear();
     m_intensities.clear();
     setProgress(0);
@@ -563,7 +558,7 @@ bool Calibrator::checkSpectrumMin()
     const int m = controller()->fingerParameters()->spectrumFiltered()->minIntencity();
     const int target = m_settings.intValue("spectrumMin");
     const int delta = m_settings.intValue("spectrumMinDelta");
-    log(QStringLiteral("Spectrum min: %1 [%2, %3])")
+    writeDebugLog(QStringLiteral("Spectrum min: %1 [%2, %3])")
             .arg(m)
             .arg(target - delta)
             .arg(target + delta));
@@ -574,7 +569,7 @@ bool Calibrator::checkSpectrumWidth()
 {
     const int w = controller()->fingerParameters()->spectrumFiltered()->width();
     const int least = m_settings.intValue("spectrumWidth");
-    log(QStringLiteral("Spectrum width: %1 [%2]").arg(w).arg(least));
+    writeDebugLog(QStringLiteral("Spectrum width: %1 [%2]").arg(w).arg(least));
     return w >= least;
 }
 
@@ -626,7 +621,7 @@ bool Calibrator::checkVoltage()
     int voltage = old;
     if ((mid < low || mid > high) && pulseK != 0)
         voltage = ((low + high) / 2 - mid) / pulseK + old;
-    log(QStringLiteral("midarea: %1, old voltage: %2, new voltage: %3")
+    writeDebugLog(QStringLiteral("midarea: %1, old voltage: %2, new voltage: %3")
             .arg(mid)
             .arg(old)
             .arg(voltage));
@@ -634,13 +629,13 @@ bool Calibrator::checkVoltage()
         return true;
     if ((voltage < old && voltage >= m_settings.intValue("lowPowerLevel"))
         || (voltage > old && voltage <= m_settings.intValue("highPowerLevel"))) {
-        log(QStringLiteral("Set new params: %1 -> %2").arg(old).arg(voltage));
+        writeDebugLog(QStringLiteral("Set new params: %1 -> %2").arg(old).arg(voltage));
         c->setParameter(QStringLiteral("voltage"), voltage);
         c->writeParameters();
         return false;
     }
     // The cylinder's glow cannot be brought into range: no result from it.
-    log(QStringLiteral("Voltage out of bounds."));
+    writeDebugLog(QStringLiteral("Voltage out of bounds."));
     fail(cantCalibrateText());
     return false;
 }

@@ -18,15 +18,6 @@
 #include <QMetaObject>
 #include <QThread>
 
-namespace {
-
-void log(const QString &text)
-{
-    DebugLogger::instance()->write(text);
-}
-
-} // namespace
-
 DeviceWorker::DeviceWorker(QObject *parent)
     : DeviceWorker(Options(), parent)
 { }
@@ -180,7 +171,7 @@ qint64 DeviceWorker::writeBytesDirectly(const QByteArray &bytes)
 {
     if (!m_current)
         return 0;
-    log(QStringLiteral("Write bytes directly"));
+    writeDebugLog(QStringLiteral("Write bytes directly"));
     DebugLogStream() << bytes;
     return m_current->write(bytes);
 }
@@ -190,7 +181,7 @@ QByteArray DeviceWorker::readBytesDirectly(int count)
     if (!m_current)
         return QByteArray();
     const QByteArray bytes = m_current->read(qMax(count, 0));
-    log(QStringLiteral("Read bytes directly"));
+    writeDebugLog(QStringLiteral("Read bytes directly"));
     DebugLogStream() << bytes;
     return bytes;
 }
@@ -270,7 +261,7 @@ void DeviceWorker::closeDevice()
         m_current = nullptr;
     }
     emit connectionChanged(snapshot());
-    log(QStringLiteral("Device closed"));
+    writeDebugLog(QStringLiteral("Device closed"));
 }
 
 void DeviceWorker::deviceParametersChanged()
@@ -322,14 +313,14 @@ void DeviceWorker::run()
         }
         if (m_bufferRetry) {
             m_bufferRetry = false;
-            log(QStringLiteral("Try to receive image from buffer after disconnect..."));
+            writeDebugLog(QStringLiteral("Try to receive image from buffer after disconnect..."));
             QList<QByteArray> frames;
             bool compressed = false;
             if (m_device && m_device->grabImages(frames, compressed, m_scanFingerNumber, true)) {
                 emit imageReceived(frames, m_device->imageSize(), captureTime, false, nullptr);
             } else {
                 closeDevice();
-                log(QStringLiteral("Operation failed send empty frame..."));
+                writeDebugLog(QStringLiteral("Operation failed send empty frame..."));
                 emit imageFailed();
                 continue;
             }
@@ -419,7 +410,7 @@ void DeviceWorker::capture(QDateTime &captureTime)
         emit imageReceived(frames, m_device->imageSize(), captureTime, false, nullptr);
         return;
     }
-    log(QStringLiteral("Error receiving image..."));
+    writeDebugLog(QStringLiteral("Error receiving image..."));
     ++m_badImages;
     if (single)
         emit imageFailed();
@@ -452,7 +443,7 @@ bool DeviceWorker::findDevice()
     DebugLogger *logger = DebugLogger::instance();
     logger->startBuffering();
     if (!m_preferredTransport.isEmpty())
-        log(QStringLiteral("Preffered hardware: %1 (%2)")
+        writeDebugLog(QStringLiteral("Preffered hardware: %1 (%2)")
                 .arg(m_preferredTransport, m_preferredUnit));
     for (ZovHardware *transport : hardwareList()) {
         if (m_stop.load(std::memory_order_acquire))
@@ -460,19 +451,19 @@ bool DeviceWorker::findDevice()
         if (m_preferredTransport.isEmpty() ? !transport->isPhysical()
                                            : transport->typeName() != m_preferredTransport)
             continue;
-        log(QStringLiteral("%1 hardware device list:").arg(transport->typeName()));
+        writeDebugLog(QStringLiteral("%1 hardware device list:").arg(transport->typeName()));
         if (!transport->enumerateDevices()) {
-            log(QStringLiteral("Error list devices"));
+            writeDebugLog(QStringLiteral("Error list devices"));
             continue;
         }
         emit hardwareItemListChanged(transport->typeName());
         if (transport->deviceList().isEmpty()) {
-            log(QStringLiteral("List empty"));
+            writeDebugLog(QStringLiteral("List empty"));
             continue;
         }
         const QVector<HardwareItem> units = transport->deviceList();
         for (const HardwareItem &unit : units) {
-            log(unit.report);
+            writeDebugLog(unit.report);
             if (!m_preferredUnit.isEmpty() && unit.key != m_preferredUnit)
                 continue;
             if (openDevice(transport, unit.key)) {
@@ -482,7 +473,7 @@ bool DeviceWorker::findDevice()
             }
         }
     }
-    log(QStringLiteral("No suitable devices found."));
+    writeDebugLog(QStringLiteral("No suitable devices found."));
     logger->flushBuffer();
     return false;
 }
@@ -499,43 +490,43 @@ bool DeviceWorker::openDevice(ZovHardware *transport, const QString &unit)
         transport->setChipId(unit);
     transport->setPreferredDevice(unit);
     if (!transport->isOpen() && !transport->open(QIODevice::ReadWrite)) {
-        log(QStringLiteral("Can't open %1 device: %2")
+        writeDebugLog(QStringLiteral("Can't open %1 device: %2")
                 .arg(transport->typeName(), transport->lastError()));
         return done(false);
     }
-    log(QStringLiteral("Device opened"));
-    log(QStringLiteral("Check serial number..."));
+    writeDebugLog(QStringLiteral("Device opened"));
+    writeDebugLog(QStringLiteral("Check serial number..."));
 
     QString identity;
     QString error;
     if (!DeviceIdentity::exchange(transport, &identity, &error)) {
-        log(error);
+        writeDebugLog(error);
         transport->close();
         return done(false);
     }
     m_current = transport;
     m_device = m_options.devices(identity);
     if (!m_device) {
-        log(QStringLiteral("Wrong serial number: %1").arg(identity));
+        writeDebugLog(QStringLiteral("Wrong serial number: %1").arg(identity));
         closeDevice();
         return done(false);
     }
     connect(m_device, &ZovDevice::parametersChanged, this, &DeviceWorker::deviceParametersChanged);
     connect(this, &DeviceWorker::ticker, m_device, &ZovDevice::processTicker);
     if (!m_device->open(transport)) {
-        log(QStringLiteral("Can't open device: %1").arg(identity));
+        writeDebugLog(QStringLiteral("Can't open device: %1").arg(identity));
         closeDevice();
         return done(false);
     }
     bool fixDriver = false;
     if (!DeviceIdentity::adoptTransportIdentity(m_device, transport, &error, &fixDriver)) {
-        log(error);
+        writeDebugLog(error);
         closeDevice();
         if (fixDriver)
             emit needToFixDriver();
         return done(false);
     }
-    log(QStringLiteral("Device %1 opened. ChipID: %2 Serial: %3")
+    writeDebugLog(QStringLiteral("Device %1 opened. ChipID: %2 Serial: %3")
             .arg(m_device->typeName(), m_device->chipId(), m_device->serialNumber()));
     if (DeviceType(m_device->type()).isThirdGeneration())
         m_device->setFanOn(false);

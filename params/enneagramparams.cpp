@@ -24,7 +24,7 @@ const Type kTypeTable[9] = {
     { "peacemaker", QT_TRANSLATE_NOOP("EnneagramParams", "Peacemaker"), "#6a2e7a" },
 };
 
-bool validIndex(int index)
+bool validType(int index)
 {
     return index >= 0 && index < 9;
 }
@@ -164,22 +164,22 @@ void EnneagramParams::setScore(int index, double value)
 
 double EnneagramParams::value(int index) const
 {
-    return validIndex(index) ? m_scores[std::size_t(index)] : 0.0;
+    return validType(index) ? m_scores[std::size_t(index)] : 0.0;
 }
 
 QString EnneagramParams::title(int index) const
 {
-    return validIndex(index) ? tr(kTypeTable[index].title) : QString();
+    return validType(index) ? tr(kTypeTable[index].title) : QString();
 }
 
 QColor EnneagramParams::color(int index) const
 {
-    return validIndex(index) ? QColor(QLatin1String(kTypeTable[index].colour)) : QColor();
+    return validType(index) ? QColor(QLatin1String(kTypeTable[index].colour)) : QColor();
 }
 
 QString EnneagramParams::fullDescription(int index) const
 {
-    if (!validIndex(index))
+    if (!validType(index))
         return QStringLiteral("<br><br>");
     return m_general.value(index) + QStringLiteral("<br><br>")
         + (value(index) < 70.0 ? m_imbalanced.value(index) : m_balanced.value(index));

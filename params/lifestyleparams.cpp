@@ -51,7 +51,7 @@ QString conclusionHtml(const QString &title, const QString &motto,
     return html;
 }
 
-bool validIndex(int index)
+bool validSphere(int index)
 {
     return index >= 0 && index < 6;
 }
@@ -234,27 +234,27 @@ LifestyleParams::LifeStyleStatus LifestyleParams::statusOf(int index, double sco
 
 double LifestyleParams::value(int index) const
 {
-    return validIndex(index) ? m_scores[std::size_t(index)] : 0.0;
+    return validSphere(index) ? m_scores[std::size_t(index)] : 0.0;
 }
 
 QString LifestyleParams::title(int index) const
 {
-    return validIndex(index) ? tr(kSphereTable[index].title) : QString();
+    return validSphere(index) ? tr(kSphereTable[index].title) : QString();
 }
 
 QString LifestyleParams::fullDescription(int index) const
 {
-    return validIndex(index) ? m_descriptions.value(index) : QString();
+    return validSphere(index) ? m_descriptions.value(index) : QString();
 }
 
 QString LifestyleParams::conclusion(int index) const
 {
-    return validIndex(index) ? m_conclusions.value(index) : QString();
+    return validSphere(index) ? m_conclusions.value(index) : QString();
 }
 
 QString LifestyleParams::normsText(int index) const
 {
-    if (!validIndex(index))
+    if (!validSphere(index))
         return QString();
     const QStringList zones = statusZones();
     const int lower = int(kSphereTable[index].lower);
@@ -277,7 +277,7 @@ QColor LifestyleParams::color(int index) const
 
 LifestyleParams::LifeStyleStatus LifestyleParams::status(int index) const
 {
-    return validIndex(index) ? statusOf(index, m_scores[std::size_t(index)]) : Normal;
+    return validSphere(index) ? statusOf(index, m_scores[std::size_t(index)]) : Normal;
 }
 
 QString LifestyleParams::normsTable() const
@@ -301,7 +301,7 @@ QString LifestyleParams::normsTable() const
 
 LifestyleNormData LifestyleParams::normData(int index) const
 {
-    return validIndex(index)
+    return validSphere(index)
         ? LifestyleNormData { kSphereTable[index].lower, kSphereTable[index].upper }
         : LifestyleNormData {};
 }

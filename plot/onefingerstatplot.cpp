@@ -11,7 +11,7 @@
 
 namespace {
 
-struct LevelZone
+struct StatLevelZone
 {
     // The zone's name and its disambiguation.
     struct
@@ -26,7 +26,7 @@ struct LevelZone
     QRgb colour;
 };
 
-const LevelZone LevelZones[] = {
+const StatLevelZone StatLevelZones[] = {
     { { QT_TRANSLATE_NOOP("OneFingerStatPlot", "Very low"), nullptr }, 0, 2, -3, -2, 0xE6859F },
     { { QT_TRANSLATE_NOOP("OneFingerStatPlot", "Low"), nullptr }, 2, 4, -2, -0.6, 0xF0BA8A },
     { QT_TRANSLATE_NOOP3("OneFingerStatPlot", "Normal", "Organs"), 4, 6, -0.6, 1, 0xB3D79C },
@@ -161,7 +161,7 @@ void OneFingerStatPlot::levelZones(QPlotWidget *plot, bool tenScale)
     auto *axis = plot ? dynamic_cast<QPlotNumericAxis *>(plot->yAxis()) : nullptr;
     if (!axis)
         return;
-    for (const LevelZone &zone : LevelZones) {
+    for (const StatLevelZone &zone : StatLevelZones) {
         QColor fill(zone.colour);
         fill.setAlpha(96);
         const PlotZoneStyle style(tr(zone.text.source, zone.text.comment), fill, Qt::white);

@@ -1,5 +1,6 @@
 #include "analysis/contourmeasures.h"
 #include "analysis/polarcontour.h"
+#include "analysis/numerichelpers.h"
 
 #include <QtTest>
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 enum class Angles { Traced, Shifted };
 

@@ -1,4 +1,5 @@
 #include "analysis/ellipsefit.h"
+#include "analysis/numerichelpers.h"
 
 #include <QtTest>
 
@@ -6,8 +7,6 @@
 #include <memory>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A record whose 360 inner points lie on the ellipse with the given centre, semi-axis a along the
 // direction `angle` and b across it, rounded to pixels as the contour trace stores them.

@@ -3,6 +3,7 @@
 #include "analysis/grayimagefile.h"
 #include "analysis/histogram.h"
 #include "analysis/polarcontour.h"
+#include "analysis/numerichelpers.h"
 
 #include "syntheticframes.h"
 
@@ -17,8 +18,6 @@
 namespace {
 
 using Frame = std::vector<std::uint8_t>;
-constexpr double kPi = 3.14159265358979323846;
-
 // The analysis steps of this library in the order a frame goes through them: components, erasure,
 // a trace around the centroid, a trace around an ellipse, cleaning, the processed histogram and the
 // contour measures.

@@ -5,6 +5,7 @@
 #include "analysis/histogram.h"
 #include "analysis/polarcontour.h"
 #include "analysis/sectorlayout.h"
+#include "analysis/numerichelpers.h"
 
 #include "syntheticframes.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = 0.017453292519943295;
 
 SectorResult sector(double startDegrees, double endDegrees, int area, int intensity)

@@ -3,6 +3,7 @@
 #include "analysis/inifile.h"
 #include "analysis/polarcontour.h"
 #include "analysis/sectorlayout.h"
+#include "analysis/numerichelpers.h"
 
 #include "syntheticframes.h"
 
@@ -16,8 +17,6 @@
 #include <random>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 QStringList names(const std::vector<SectorResult> &sectors)
 {

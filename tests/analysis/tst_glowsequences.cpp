@@ -2,6 +2,7 @@
 #include "analysis/glowsequences.h"
 #include "analysis/histogram.h"
 #include "analysis/sectorlayout.h"
+#include "analysis/numerichelpers.h"
 
 #include "syntheticframes.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kW = 370;
 constexpr int kH = 285;
 

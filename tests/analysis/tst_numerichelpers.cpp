@@ -8,7 +8,6 @@
 #include <vector>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kEps = 2.220446049250313e-16;
 
 // The area of the points (trunc(a cos t), trunc(b sin t)) for t from start while below end, and

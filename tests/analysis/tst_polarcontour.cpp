@@ -14,8 +14,6 @@
 namespace {
 
 using Frame = std::vector<std::uint8_t>;
-constexpr double kPi = 3.14159265358979323846;
-
 double degrees(double d)
 {
     return d * kPi / 180.0;

@@ -1,5 +1,6 @@
 #include "analysis/inifile.h"
 #include "analysis/projectionfiles.h"
+#include "analysis/numerichelpers.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kSide = 100;
 
 struct Scan

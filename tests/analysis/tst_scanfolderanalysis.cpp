@@ -2,6 +2,7 @@
 #include "analysis/projectionfiles.h"
 #include "analysis/scanfolderanalysis.h"
 #include "analysis/sectorlayout.h"
+#include "analysis/numerichelpers.h"
 
 #include <QDir>
 #include <QImage>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const char *const kCodes[10] = { "R1", "R2", "R3", "R4", "R5", "L1", "L2", "L3", "L4", "L5" };
 
 // A scan folder: ten finger records whose sectors all have EnergyI 5, and their pictures.
