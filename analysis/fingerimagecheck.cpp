@@ -1,7 +1,7 @@
 #include "analysis/fingerimagecheck.h"
 
-#include "analysis/numerichelpers.h"
 #include "analysis/fingertype.h"
+#include "analysis/numerichelpers.h"
 
 #include <QCoreApplication>
 

@@ -2,9 +2,9 @@
 
 #include "analysis/devicecalibration.h"
 #include "analysis/grayimagefile.h"
+#include "analysis/lifestyleindices.h"
 #include "analysis/organvalues.h"
 #include "analysis/projectionfiles.h"
-#include "analysis/lifestyleindices.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,12 @@
 #include "appengine.h"
 
+#include "compare/compare.h"
 #include "core/appconfig.h"
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
-#include "widgets/iconsource.h"
 #include "core/languageitem.h"
 #include "core/productinfo.h"
 #include "core/textutils.h"
-#include "compare/compare.h"
 #include "data/fingerpropertylist.h"
 #include "device/zovhardwareweb.h"
 #include "devicecontrol/devicecontroller.h"
@@ -16,6 +15,7 @@
 #include "params/doshainformation.h"
 #include "web/contentsourcemanager.h"
 #include "web/networkmanager.h"
+#include "widgets/iconsource.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -124,7 +124,8 @@ AppEngine::AppEngine()
     writeDebugLog(QStringLiteral("-------------------------"));
     writeDebugLog(QStringLiteral("Start %1 (%2)!").arg(productName(), productVersion()));
     writeDebugLog(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
-    writeDebugLog(QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
+    writeDebugLog(
+        QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
     writeDebugLog(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
 
     // Help and version print their text and end the program with 0; an unknown option is

@@ -1,8 +1,8 @@
 #include "appenginewidgets.h"
 
 #include "core/appconfig.h"
-#include "widgets/iconsource.h"
 #include "core/ui/thememanager.h"
+#include "widgets/iconsource.h"
 
 namespace {
 

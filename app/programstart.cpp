@@ -3,11 +3,11 @@
 #include "core/debuglogger.h"
 #include "appenginewidgets.h"
 #include "singleinstance.h"
-#include "core/textutils.h"
 #include "compare/compare.h"
+#include "core/textutils.h"
 #include "mainwindow/mainwindow.h"
-#include "web/ui/logindialog.h"
 #include "web/loginmanager.h"
+#include "web/ui/logindialog.h"
 #include "web/userdata.h"
 
 #include <QApplication>

@@ -101,7 +101,8 @@ bool Updater::parseUpdateReply(const QStringList &lines, VersionNumber &found) c
     }
     switch (code) {
     case -1:
-        writeDebugLog(lines.size() > 1 ? lines.at(1).trimmed() : QStringLiteral("Can't read next line"));
+        writeDebugLog(lines.size() > 1 ? lines.at(1).trimmed()
+                                       : QStringLiteral("Can't read next line"));
         return false;
     case 0:
         writeDebugLog(QStringLiteral("No updates on server."));

@@ -1,13 +1,13 @@
 #include "auraparam.h"
 
 #include "analysis/grayimages.h"
+#include "core/changerule.h"
 #include "core/imageutils.h"
 #include "data/contour.h"
 #include "data/fingerpicture.h"
+#include "data/glowpalette.h"
 #include "data/lvdnode.h"
 #include "data/readonlylistproperty.h"
-#include "data/glowpalette.h"
-#include "core/changerule.h"
 
 #include <QRect>
 #include <QThread>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/aurasector.h"
 #include "analysis/ellipse.h"
+#include "data/aurasector.h"
 
 #include <QImage>
 #include <QObject>

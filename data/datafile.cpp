@@ -409,5 +409,6 @@ void DataFile::setIsOffline(bool isOffline)
 void DataFile::setOfflineDataString(const QString &offlineDataString)
 {
     setIsOffline(true);
-    assignChanged(this, m_offlineDataString, offlineDataString, &DataFile::offlineDataStringChanged);
+    assignChanged(this, m_offlineDataString, offlineDataString,
+                  &DataFile::offlineDataStringChanged);
 }

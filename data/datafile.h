@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/experimenttypes.h"
 #include "data/auraparams.h"
+#include "data/experimenttypes.h"
 #include "params/analysisparams.h"
 #include "params/calibrationparams.h"
 #include "params/chakraparams.h"
 #include "params/diagramparams.h"
-#include "params/organsparams.h"
 #include "params/enneagramparams.h"
 #include "params/lifestyleparams.h"
+#include "params/organsparams.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "fingerimageset.h"
 
+#include "analysis/ellipse.h"
 #include "core/fileutils.h"
 #include "data/fingerpicture.h"
-#include "analysis/ellipse.h"
 
 #include <QDir>
 #include <QFile>

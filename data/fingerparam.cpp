@@ -1,18 +1,18 @@
 #include "fingerparam.h"
 
-#include "analysis/sectorlayout.h"
+#include "analysis/ellipse.h"
+#include "analysis/fingertype.h"
 #include "analysis/grayimages.h"
+#include "analysis/sectorlayout.h"
 #include "core/imageutils.h"
 #include "data/contour.h"
 #include "data/fingerdeviceinfo.h"
 #include "data/fingerpicture.h"
 #include "data/fingersector.h"
-#include "analysis/fingertype.h"
+#include "data/glowpalette.h"
 #include "data/lvdnode.h"
 #include "data/readonlylistproperty.h"
 #include "data/spectrum.h"
-#include "data/glowpalette.h"
-#include "analysis/ellipse.h"
 
 #include <QThread>
 

@@ -1,8 +1,8 @@
 #include "device/zovemulator.h"
 
 #include "core/debuglogger.h"
-#include "device/noisetable.h"
 #include "device/deviceparameter.h"
+#include "device/noisetable.h"
 
 #include <QCoreApplication>
 

@@ -1,13 +1,13 @@
 #include "device/zovlumivex.h"
 
 #include "core/debuglogger.h"
+#include "device/deviceparameter.h"
 #include "device/getdevicestatecommand.h"
 #include "device/hexdump.h"
 #include "device/setdischargeenergycommand.h"
 #include "device/setvideocameraparameterscommand.h"
 #include "device/startcommand.h"
 #include "device/zovhardware.h"
-#include "device/deviceparameter.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -1,12 +1,12 @@
 #include "device/zovlumivex2.h"
 
 #include "core/debuglogger.h"
+#include "device/deviceparameter.h"
 #include "device/getdevicestate2command.h"
 #include "device/getfirmwarecommand.h"
 #include "device/getprotocolversioncommand.h"
 #include "device/getserialnumber2command.h"
 #include "device/setpulseparameterscommand.h"
-#include "device/deviceparameter.h"
 
 ZovLumivex2::ZovLumivex2(QObject *parent)
     : ZovLumivex(parent)

@@ -5,9 +5,9 @@
 #include "core/imageutils.h"
 #include "device/checksumdevice.h"
 #include "device/deviceidentity.h"
+#include "device/deviceparameter.h"
 #include "device/hexdump.h"
 #include "device/zovhardware.h"
-#include "device/deviceparameter.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -391,7 +391,8 @@ bool ZovLumivex3::getImages(FrameList &frames, bool &compressed, int finger, boo
     for (int attempt = 0;;) {
         if (receiveImages(frames, compressed, finger, fromBuffer))
             return true;
-        writeDebugLog(QStringLiteral("Try to make scan again %1/%2").arg(attempt).arg(m_retryCount));
+        writeDebugLog(
+            QStringLiteral("Try to make scan again %1/%2").arg(attempt).arg(m_retryCount));
         if (!sendBytes(identityRequest.constData(), identityRequest.size()))
             return false;
         char answer[DeviceIdentity::AnswerSize];
@@ -441,7 +442,8 @@ bool ZovLumivex3::receiveImages(FrameList &frames, bool &compressed, int finger,
             compressed = false;
             writeDebugLog(QStringLiteral("Uncompressed image"));
             const qint64 received = link->read(frame.data(), size);
-            writeDebugLog(QStringLiteral("Received bytes %1/%2").arg(qMax<qint64>(received, 0)).arg(size));
+            writeDebugLog(
+                QStringLiteral("Received bytes %1/%2").arg(qMax<qint64>(received, 0)).arg(size));
             if (received != size) {
                 saveBadImage(frame);
                 return false;
@@ -463,7 +465,8 @@ bool ZovLumivex3::receiveImages(FrameList &frames, bool &compressed, int finger,
                 if (!readByte(&value))
                     return false;
                 if (position + run > size) {
-                    writeDebugLog(QStringLiteral("To many image bytes %1/%2").arg(position + run).arg(size));
+                    writeDebugLog(
+                        QStringLiteral("To many image bytes %1/%2").arg(position + run).arg(size));
                     return false;
                 }
                 std::memset(frame.data() + position, value, run);

@@ -1,5 +1,6 @@
 #include "devicecontrol/calibrator.h"
 
+#include "analysis/ellipse.h"
 #include "analysis/numerichelpers.h"
 #include "core/appconfig.h"
 #include "core/checksums.h"
@@ -10,7 +11,6 @@
 #include "data/fingerparam.h"
 #include "data/spectrum.h"
 #include "devicecontrol/devicecontroller.h"
-#include "analysis/ellipse.h"
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
 #include "web/rpcworker.h"
@@ -511,7 +511,8 @@ void Calibrator::setBlackLevel(int value)
 
 void Calibrator::setBrightnessContrast(int brightness, int contrast)
 {
-    writeDebugLog(QStringLiteral("Set brightness %1 and contrast %2").arg(brightness).arg(contrast));
+    writeDebugLog(
+        QStringLiteral("Set brightness %1 and contrast %2").arg(brightness).arg(contrast));
     controller()->setImageProcessing(brightness, contrast);
 }
 

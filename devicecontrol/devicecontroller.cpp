@@ -4,14 +4,14 @@
 #include "analysis/glowsequences.h"
 #include "devicecontrol/calibrator.h"
 
+#include "analysis/ellipse.h"
 #include "core/appconfig.h"
 #include "core/debuglogger.h"
 #include "core/imageutils.h"
 #include "data/fingerparam.h"
-#include "device/noisetable.h"
 #include "device/deviceparameter.h"
+#include "device/noisetable.h"
 #include "devicecontrol/deviceparametersmodel.h"
-#include "analysis/ellipse.h"
 #include "devicecontrol/ellipsepossettings.h"
 
 #include <QThread>

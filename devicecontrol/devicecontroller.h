@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/devicetype.h"
-#include "core/singleton.h"
 #include "analysis/fingertype.h"
+#include "core/singleton.h"
 #include "device/deviceparametervalue.h"
 #include "devicecontrol/devicesnapshot.h"
 #include "devicecontrol/deviceworker.h"

@@ -1,9 +1,11 @@
 #include "devicecontrol/deviceworker.h"
 
+#include "analysis/ellipse.h"
 #include "core/checksums.h"
 #include "core/debuglogger.h"
 #include "core/debuglogstream.h"
 #include "device/deviceidentity.h"
+#include "device/deviceparameter.h"
 #include "device/zovdevice.h"
 #include "device/zovhardware.h"
 #include "device/zovhardwarebluetoothwin.h"
@@ -11,8 +13,6 @@
 #include "device/zovhardwareftdi.h"
 #include "device/zovhardwareserial.h"
 #include "device/zovhardwareweb.h"
-#include "device/deviceparameter.h"
-#include "analysis/ellipse.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #include "devicecontrol/ellipsepossettings.h"
 
-#include "core/appconfig.h"
 #include "analysis/ellipse.h"
+#include "core/appconfig.h"
 
 EllipsePosSettings::EllipsePosSettings(QObject *parent)
     : QObject(parent)

@@ -4,9 +4,9 @@
 #include "core/ui/thememanager.h"
 #include "diagrams/chakrawidgetprivate.h"
 #include "diagrams/chartplacement.h"
+#include "params/chakrainformation.h"
 #include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
-#include "params/chakrainformation.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>

@@ -3,10 +3,10 @@
 #include "core/appconfig.h"
 #include "core/imageutils.h"
 #include "data/datafile.h"
-#include "widgets/chartpalette.h"
 #include "diagrams/chartpicture.h"
 #include "params/chakrainformation.h"
 #include "params/chakraparams.h"
+#include "widgets/chartpalette.h"
 #include "widgets/svgcache.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "chartplacement.h"
 
-#include "widgets/legendpainting.h"
 #include "widgets/guihelpers.h"
+#include "widgets/legendpainting.h"
 
 #include <QBoxLayout>
 #include <QScrollArea>

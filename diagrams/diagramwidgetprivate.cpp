@@ -2,9 +2,9 @@
 
 #include "core/imageutils.h"
 #include "data/datafile.h"
-#include "widgets/chartpalette.h"
 #include "params/diagramparam.h"
 #include "params/diagramparams.h"
+#include "widgets/chartpalette.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

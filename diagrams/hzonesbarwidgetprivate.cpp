@@ -1,8 +1,8 @@
 #include "hzonesbarwidgetprivate.h"
 
 #include "core/imageutils.h"
-#include "widgets/chartpalette.h"
 #include "diagrams/hzonesbarzone.h"
+#include "widgets/chartpalette.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -3,12 +3,12 @@
 #include "core/imageutils.h"
 #include "core/ui/thememanager.h"
 #include "data/datafile.h"
-#include "widgets/chartpalette.h"
 #include "diagrams/chartpicture.h"
 #include "diagrams/chartplacement.h"
+#include "params/enneagramparams.h"
+#include "widgets/chartpalette.h"
 #include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
-#include "params/enneagramparams.h"
 
 #include <QConicalGradient>
 #include <QMouseEvent>

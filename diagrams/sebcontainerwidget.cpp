@@ -4,10 +4,10 @@
 #include "data/datafile.h"
 #include "diagrams/chartplacement.h"
 #include "diagrams/hzonesbarwidget.h"
-#include "widgets/legendpainting.h"
-#include "widgets/legendwidget.h"
 #include "params/analysiszone.h"
 #include "params/analysiszoneslist.h"
+#include "widgets/legendpainting.h"
+#include "widgets/legendwidget.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

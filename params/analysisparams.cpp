@@ -1,9 +1,9 @@
 #include "analysisparams.h"
 
+#include "core/changerule.h"
 #include "core/textutils.h"
 #include "data/datafile.h"
 #include "data/lvdnode.h"
-#include "core/changerule.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "analysiszones.h"
 
-#include "params/analysiszone.h"
 #include "core/changerule.h"
 #include "data/readonlylistproperty.h"
+#include "params/analysiszone.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "calibrationparams.h"
 
+#include "core/changerule.h"
 #include "data/datafile.h"
 #include "data/lvdnode.h"
-#include "core/changerule.h"
 
 CalibrationParams::CalibrationParams(DataFile *parent)
     : ParamsBase(parent)

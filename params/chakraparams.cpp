@@ -1,10 +1,10 @@
 #include "chakraparams.h"
 
+#include "core/changerule.h"
 #include "data/datafile.h"
 #include "data/lvdnode.h"
-#include "params/chakrainformation.h"
-#include "core/changerule.h"
 #include "data/readonlylistproperty.h"
+#include "params/chakrainformation.h"
 
 ChakraParams::ChakraParams(DataFile *parent)
     : ParamsBase(parent)

@@ -1,10 +1,10 @@
 #include "diagramparams.h"
 
+#include "core/changerule.h"
 #include "data/datafile.h"
 #include "data/lvdnode.h"
-#include "core/changerule.h"
-#include "params/diagramparam.h"
 #include "data/readonlylistproperty.h"
+#include "params/diagramparam.h"
 
 namespace {
 

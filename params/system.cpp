@@ -1,7 +1,7 @@
 #include "system.h"
 
-#include "data/lvdnode.h"
 #include "core/changerule.h"
+#include "data/lvdnode.h"
 
 #include <limits>
 

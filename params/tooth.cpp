@@ -1,7 +1,7 @@
 #include "tooth.h"
 
-#include "data/lvdnode.h"
 #include "core/changerule.h"
+#include "data/lvdnode.h"
 
 #include <limits>
 

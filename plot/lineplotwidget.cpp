@@ -2,9 +2,9 @@
 
 #include "core/ui/thememanager.h"
 #include "data/datafile.h"
-#include "widgets/legendwidget.h"
 #include "plot/lineplotwidgetprivate.h"
 #include "plot/loneplotscaledialog.h"
+#include "widgets/legendwidget.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -1,14 +1,14 @@
 #include "plot/multiplotwidget.h"
 
 #include "core/appconfig.h"
-#include "core/valuetable.h"
 #include "core/imageutils.h"
+#include "core/valuetable.h"
 #include "data/datafile.h"
-#include "widgets/legendpainting.h"
 #include "plot/lineplotwidget.h"
 #include "reports/baseoutfile.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
+#include "widgets/legendpainting.h"
 
 #include <QAction>
 #include <QDateTime>

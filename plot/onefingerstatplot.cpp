@@ -1,10 +1,10 @@
 #include "onefingerstatplot.h"
 
 #include "core/textutils.h"
-#include "widgets/chartpalette.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotpointsarray.h"
 #include "plot/qplotsymbolicaxis.h"
+#include "widgets/chartpalette.h"
 
 #include <algorithm>
 #include <cmath>

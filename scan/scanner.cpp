@@ -1,7 +1,7 @@
 #include "scan/scanner.h"
 
-#include "core/changerule.h"
 #include "core/appconfig.h"
+#include "core/changerule.h"
 #include "data/fingerimageset.h"
 #include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
@@ -53,13 +53,16 @@ Scanner::Scanner(DeviceController *device, Services services, QObject *parent)
     connect(m_device, &DeviceController::connectedChanged, this, &Scanner::deviceConnected);
     connect(m_device, &DeviceController::busyChanged, this,
             [this] { assignChanged(this, m_busy, m_device->busy(), &Scanner::busyChanged); });
-    connect(m_device, &DeviceController::isSerieChanged, this,
-            [this] { assignChanged(this, m_isSerie, m_device->isSerie(), &Scanner::isSerieChanged); });
+    connect(m_device, &DeviceController::isSerieChanged, this, [this] {
+        assignChanged(this, m_isSerie, m_device->isSerie(), &Scanner::isSerieChanged);
+    });
     connect(m_device, &DeviceController::serieCounterChanged, this, [this] {
-        assignChanged(this, m_serieCounter, m_device->serieCounter(), &Scanner::serieCounterChanged);
+        assignChanged(this, m_serieCounter, m_device->serieCounter(),
+                      &Scanner::serieCounterChanged);
     });
     connect(m_device, &DeviceController::serieMaxCounterChanged, this, [this] {
-        assignChanged(this, m_serieMaxCounter, m_device->serieMaxCounter(), &Scanner::serieMaxCounterChanged);
+        assignChanged(this, m_serieMaxCounter, m_device->serieMaxCounter(),
+                      &Scanner::serieMaxCounterChanged);
     });
     connect(m_device, &DeviceController::autoCleanChanged, this, &Scanner::autoCleanChanged);
     connect(m_device, &DeviceController::ticker, this, &Scanner::ticker);

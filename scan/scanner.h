@@ -2,8 +2,8 @@
 
 #include "analysis/devicetype.h"
 #include "analysis/fingerimagecheck.h"
-#include "data/experimenttypes.h"
 #include "analysis/fingertype.h"
+#include "data/experimenttypes.h"
 #include "scan/capturetimes.h"
 
 #include <QDate>

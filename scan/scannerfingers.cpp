@@ -4,12 +4,12 @@
 
 #include "scan/scanner.h"
 
+#include "analysis/ellipse.h"
 #include "core/changerule.h"
 #include "data/contour.h"
 #include "data/fingerimageset.h"
 #include "data/fingerparam.h"
 #include "devicecontrol/devicecontroller.h"
-#include "analysis/ellipse.h"
 #include "devicecontrol/ellipsepossettings.h"
 #include "web/rpcworker.h"
 

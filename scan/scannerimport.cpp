@@ -4,6 +4,7 @@
 
 #include "scan/scanner.h"
 
+#include "analysis/ellipse.h"
 #include "core/changerule.h"
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
@@ -11,7 +12,6 @@
 #include "data/fingerimageset.h"
 #include "data/scanjournal.h"
 #include "devicecontrol/devicecontroller.h"
-#include "analysis/ellipse.h"
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
 #include "web/rpcworker.h"

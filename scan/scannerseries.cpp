@@ -118,7 +118,8 @@ bool Scanner::beginSerie()
             startVideo();
     }
     assignChanged(this, m_isWaiting, true, &Scanner::isWaitingChanged);
-    assignChanged(this, m_waitSeconds, m_captureTimes.numSkipTime() / 1000, &Scanner::waitSecondsChanged);
+    assignChanged(this, m_waitSeconds, m_captureTimes.numSkipTime() / 1000,
+                  &Scanner::waitSecondsChanged);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "analysis/fingertype.h"
 #include "analysis/glowanalysis.h"
 #include "analysis/histogram.h"
-#include "analysis/fingertype.h"
 #include "scan/scanner.h"
 #include "views/imagepaletteoptions.h"
 #include "views/sectorspan.h"

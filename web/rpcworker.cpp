@@ -1,8 +1,8 @@
 #include "web/rpcworker.h"
 
+#include "analysis/ellipse.h"
 #include "core/imageutils.h"
 #include "data/datafile.h"
-#include "analysis/ellipse.h"
 #include "web/contentsourcemanager.h"
 #include "web/remotecontentsource.h"
 #include "web/webreplies.h"

@@ -1,6 +1,6 @@
 #include "analysis/contourmeasures.h"
-#include "analysis/polarcontour.h"
 #include "analysis/numerichelpers.h"
+#include "analysis/polarcontour.h"
 
 #include <QtTest>
 

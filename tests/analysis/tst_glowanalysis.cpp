@@ -2,8 +2,8 @@
 #include "analysis/glowcomponents.h"
 #include "analysis/grayimagefile.h"
 #include "analysis/histogram.h"
-#include "analysis/polarcontour.h"
 #include "analysis/numerichelpers.h"
+#include "analysis/polarcontour.h"
 
 #include "syntheticframes.h"
 

@@ -3,9 +3,9 @@
 #include "analysis/glowenergy.h"
 #include "analysis/glowsectors.h"
 #include "analysis/histogram.h"
+#include "analysis/numerichelpers.h"
 #include "analysis/polarcontour.h"
 #include "analysis/sectorlayout.h"
-#include "analysis/numerichelpers.h"
 
 #include "syntheticframes.h"
 

@@ -1,9 +1,9 @@
-#include "analysis/glowsectors.h"
 #include "analysis/glowcomponents.h"
+#include "analysis/glowsectors.h"
 #include "analysis/inifile.h"
+#include "analysis/numerichelpers.h"
 #include "analysis/polarcontour.h"
 #include "analysis/sectorlayout.h"
-#include "analysis/numerichelpers.h"
 
 #include "syntheticframes.h"
 

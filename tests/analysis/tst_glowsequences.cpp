@@ -1,8 +1,8 @@
 #include "analysis/devicecalibration.h"
 #include "analysis/glowsequences.h"
 #include "analysis/histogram.h"
-#include "analysis/sectorlayout.h"
 #include "analysis/numerichelpers.h"
+#include "analysis/sectorlayout.h"
 
 #include "syntheticframes.h"
 

@@ -1,7 +1,7 @@
 #include "analysis/devicecalibration.h"
 #include "analysis/inifile.h"
-#include "analysis/sectorlayout.h"
 #include "analysis/lifestyleindices.h"
+#include "analysis/sectorlayout.h"
 
 #include "pythonini.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/inifile.h"
-#include "analysis/projectionfiles.h"
 #include "analysis/numerichelpers.h"
+#include "analysis/projectionfiles.h"
 
 #include <QProcess>
 #include <QStandardPaths>

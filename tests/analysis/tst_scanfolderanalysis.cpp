@@ -1,8 +1,8 @@
 #include "analysis/inifile.h"
+#include "analysis/numerichelpers.h"
 #include "analysis/projectionfiles.h"
 #include "analysis/scanfolderanalysis.h"
 #include "analysis/sectorlayout.h"
-#include "analysis/numerichelpers.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "enginefixture.h"
 
+#include "compare/compare.h"
 #include "core/appconfig.h"
 #include "core/debuglogger.h"
 #include "core/languageitem.h"
-#include "compare/compare.h"
 #include "device/zovhardwareweb.h"
 #include "web/networkmanager.h"
 

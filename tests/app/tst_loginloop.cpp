@@ -2,14 +2,14 @@
 #include "../web/fakepasswordstore.h"
 #include "../web/localservice.h"
 
-#include "core/appconfig.h"
 #include "app/programstart.h"
-#include "core/textutils.h"
 #include "app/singleinstance.h"
 #include "compare/compare.h"
+#include "core/appconfig.h"
+#include "core/textutils.h"
 #include "mainwindow/mainwindow.h"
-#include "web/ui/logindialog.h"
 #include "web/loginmanager.h"
+#include "web/ui/logindialog.h"
 
 #include <QtTest>
 #include <QAbstractButton>

@@ -13,8 +13,14 @@ public:
     QString text;
     QImage picture;
 
-    bool setNumber(double value) { return assignChanged(this, number, value, &Holder::numberChanged); }
-    bool setText(const QString &value) { return assignChanged(this, text, value, &Holder::textChanged); }
+    bool setNumber(double value)
+    {
+        return assignChanged(this, number, value, &Holder::numberChanged);
+    }
+    bool setText(const QString &value)
+    {
+        return assignChanged(this, text, value, &Holder::textChanged);
+    }
     bool setPicture(const QImage &value)
     {
         return assignChanged(this, picture, value, &Holder::pictureChanged);

@@ -1,7 +1,7 @@
-#include "tests/core/debuglogfixture.h"
 #include "data/datafile.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
+#include "tests/core/debuglogfixture.h"
 #include "probeparams.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
+#include "analysis/ellipse.h"
 #include "core/fileutils.h"
 #include "data/fingerimageset.h"
 #include "data/fingerpicture.h"
-#include "analysis/ellipse.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

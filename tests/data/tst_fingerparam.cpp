@@ -4,9 +4,9 @@
 #include "data/fingerdeviceinfo.h"
 #include "data/fingerparam.h"
 #include "data/fingersector.h"
+#include "data/glowpalette.h"
 #include "data/lvdnode.h"
 #include "data/spectrum.h"
-#include "data/glowpalette.h"
 #include "faketranslator.h"
 #include "analysis/ellipse.h"
 

@@ -1,7 +1,7 @@
-#include "tests/app/enginefixture.h"
 #include "core/imageutils.h"
 #include "data/fingerproperty.h"
 #include "data/fingerpropertylist.h"
+#include "tests/app/enginefixture.h"
 #include "faketranslator.h"
 
 #include <QPointer>

@@ -1,5 +1,5 @@
-#include "data/experimenttypes.h"
 #include "analysis/fingertype.h"
+#include "data/experimenttypes.h"
 
 #include <QtTest>
 #include <QMetaEnum>

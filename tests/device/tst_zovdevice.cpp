@@ -1,5 +1,5 @@
-#include "device/hexdump.h"
 #include "device/deviceparameter.h"
+#include "device/hexdump.h"
 #include "devicetestenv.h"
 #include "probedevice.h"
 #include "scriptedtransport.h"

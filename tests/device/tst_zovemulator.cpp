@@ -1,8 +1,8 @@
 #include "analysis/glowsequences.h"
 #include "device/deviceidentity.h"
+#include "device/deviceparameter.h"
 #include "device/zovemulator.h"
 #include "device/zovhardwareemulator.h"
-#include "device/deviceparameter.h"
 #include "devicetestenv.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
+#include "device/deviceparameter.h"
 #include "device/zovlumivex.h"
 #include "device/zovlumivex2.h"
-#include "device/deviceparameter.h"
 #include "devicetestenv.h"
 #include "protocolbytes.h"
 #include "scriptedtransport.h"

@@ -1,5 +1,5 @@
-#include "device/zovlumivex3.h"
 #include "device/deviceparameter.h"
+#include "device/zovlumivex3.h"
 #include "devicetestenv.h"
 #include "protocolbytes.h"
 #include "scriptedtransport.h"

@@ -3,9 +3,9 @@
 #include "core/appconfig.h"
 #include "freshconfig.h"
 #include "core/checksums.h"
-#include "web/contentsourcemanager.h"
 #include "data/datafile.h"
 #include "devicecontrol/calibrator.h"
+#include "web/contentsourcemanager.h"
 
 #include <QtTest>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "../device/devicetestenv.h"
+#include "analysis/ellipse.h"
 #include "device/zovemulator.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/deviceparametersmodel.h"
-#include "analysis/ellipse.h"
 #include "workerrig.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "../device/devicetestenv.h"
 #include "../device/protocolbytes.h"
-#include "device/zovemulator.h"
-#include "device/deviceparameter.h"
 #include "analysis/ellipse.h"
+#include "device/deviceparameter.h"
+#include "device/zovemulator.h"
 #include "workerrig.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
+#include "analysis/ellipse.h"
 #include "core/appconfig.h"
 #include "core/fileutils.h"
-#include "analysis/ellipse.h"
 #include "devicecontrol/ellipsepossettings.h"
 
 #include <QtTest>

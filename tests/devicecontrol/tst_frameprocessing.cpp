@@ -1,9 +1,9 @@
 #include "../device/devicetestenv.h"
+#include "analysis/ellipse.h"
 #include "data/fingerparam.h"
 #include "device/zovemulator.h"
 #include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
-#include "analysis/ellipse.h"
 #include "devicecontrol/ellipsepossettings.h"
 #include "workerrig.h"
 

@@ -3,10 +3,10 @@
 // Runs a DeviceWorker on a thread of its own, on transports and a clock the test controls, and
 // records what it reports, in the test's thread.
 
+#include "analysis/ellipse.h"
 #include "device/deviceidentity.h"
 #include "device/zovhardwareemulator.h"
 #include "devicecontrol/deviceworker.h"
-#include "analysis/ellipse.h"
 #include "probedevice.h"
 #include "scriptedtransport.h"
 

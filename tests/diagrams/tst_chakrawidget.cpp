@@ -5,10 +5,10 @@
 #include "chartpicturetools.h"
 #include "diagrams/chakrawidget.h"
 #include "diagrams/chakrawidgetprivate.h"
+#include "params/chakrainformation.h"
 #include "widgets/chartpalette.h"
 #include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
-#include "params/chakrainformation.h"
 
 #include <QLabel>
 #include <QMessageBox>

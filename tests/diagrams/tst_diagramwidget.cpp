@@ -1,7 +1,7 @@
 #include "chartplacementcheck.h"
-#include "widgets/chartpalette.h"
 #include "diagrams/diagramwidget.h"
 #include "diagrams/diagramwidgetprivate.h"
+#include "widgets/chartpalette.h"
 #include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
 #include "chartpicturetools.h"

@@ -1,5 +1,5 @@
-#include "widgets/chartpalette.h"
 #include "diagrams/diagramwidgetprivate.h"
+#include "widgets/chartpalette.h"
 #include "organdiagramfixture.h"
 
 #include <QMouseEvent>

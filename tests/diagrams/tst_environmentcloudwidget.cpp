@@ -1,9 +1,9 @@
 #include "diagrams/environmentcloudwidget.h"
-#include "widgets/legendwidget.h"
 #include "plot/lineplotwidget.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotpointsarray.h"
 #include "plot/qplotwidget.h"
+#include "widgets/legendwidget.h"
 
 #include <QtTest>
 #include <QComboBox>

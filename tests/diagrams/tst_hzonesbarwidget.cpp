@@ -1,10 +1,10 @@
-#include "widgets/chartpalette.h"
 #include "diagrams/hzonesbarwidget.h"
 #include "diagrams/hzonesbarwidgetprivate.h"
 #include "diagrams/hzonesbarzone.h"
-#include "widgets/legendwidget.h"
 #include "params/analysiszone.h"
 #include "params/analysiszones.h"
+#include "widgets/chartpalette.h"
+#include "widgets/legendwidget.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "chartpicturetools.h"
-#include "widgets/legendpainting.h"
-#include "widgets/legendwidget.h"
 #include "plot/qplotpointsarray.h"
 #include "plot/qplotwidget.h"
+#include "widgets/legendpainting.h"
+#include "widgets/legendwidget.h"
 
 #include <QImageReader>
 #include <QLabel>

@@ -2,11 +2,11 @@
 #include "core/ui/thememanager.h"
 #include "data/datafile.h"
 #include "chartpicturetools.h"
+#include "diagrams/radardiagramwidget.h"
+#include "params/enneagramparams.h"
 #include "widgets/chartpalette.h"
 #include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
-#include "diagrams/radardiagramwidget.h"
-#include "params/enneagramparams.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -2,9 +2,9 @@
 #include "data/datafile.h"
 #include "diagrams/hzonesbarwidget.h"
 #include "diagrams/hzonesbarzone.h"
-#include "widgets/legendwidget.h"
 #include "diagrams/sebcontainerwidget.h"
 #include "params/analysiszoneslist.h"
+#include "widgets/legendwidget.h"
 
 #include <QApplication>
 #include <QFormLayout>

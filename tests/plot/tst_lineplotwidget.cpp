@@ -1,9 +1,9 @@
 #include "core/appconfig.h"
 #include "data/datafile.h"
-#include "widgets/chartpalette.h"
-#include "widgets/legendwidget.h"
 #include "plot/lineplotwidget.h"
 #include "plot/loneplotscaledialog.h"
+#include "widgets/chartpalette.h"
+#include "widgets/legendwidget.h"
 
 #include <QtTest>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "core/appconfig.h"
 #include "data/datafile.h"
-#include "widgets/legendwidget.h"
 #include "plot/lineplotwidget.h"
 #include "plot/multiplotwidget.h"
 #include "plot/plotpointfunctions.h"
 #include "reports/csvfile.h"
 #include "tests/widgets/fakedialogchooser.h"
+#include "widgets/legendwidget.h"
 
 #include <QtTest>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "scannertestenv.h"
 
+#include "analysis/ellipse.h"
 #include "data/fingerimageset.h"
 #include "data/fingerparam.h"
-#include "analysis/ellipse.h"
 #include "scan/scanner.h"
 
 #include <QtTest>

@@ -5,14 +5,14 @@
 #include "scannertestenv.h"
 
 #include "../reports/videotesttools.h"
+#include "analysis/ellipse.h"
 #include "core/fileutils.h"
 #include "data/datafile.h"
 #include "data/fingerimageset.h"
 #include "data/fingerparam.h"
 #include "data/scanjournal.h"
-#include "reports/videoframeexporter.h"
-#include "analysis/ellipse.h"
 #include "devicecontrol/ellipsepossettings.h"
+#include "reports/videoframeexporter.h"
 #include "scan/scanner.h"
 
 #include <QDir>

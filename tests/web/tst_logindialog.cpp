@@ -3,8 +3,8 @@
 #include "localservice.h"
 
 #include "core/languageitem.h"
-#include "web/ui/logindialog.h"
 #include "web/loginmanager.h"
+#include "web/ui/logindialog.h"
 #include "web/userdata.h"
 
 #include <QtTest>

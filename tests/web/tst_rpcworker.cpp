@@ -1,10 +1,10 @@
 #include "localservice.h"
 #include "testhttpserver.h"
 
+#include "analysis/ellipse.h"
 #include "core/appconfig.h"
 #include "core/checksums.h"
 #include "data/datafile.h"
-#include "analysis/ellipse.h"
 #include "web/contentsourcemanager.h"
 #include "web/remotecontentsource.h"
 #include "web/rpcworker.h"
