@@ -668,13 +668,15 @@ def main():
     server.daemon_threads = True
     host, port = server.server_address[:2]
     service.base_url = "http://%s:%d" % (host, port)
-    print(service.base_url, flush=True)
 
     def stop(signum, frame):
         threading.Thread(target=server.shutdown, daemon=True).start()
 
+    # The address tells the caller that the service is up: from then on a stop request must end it
+    # cleanly, so the handlers are in place before it is printed.
     signal.signal(signal.SIGTERM, stop)
     signal.signal(signal.SIGINT, stop)
+    print(service.base_url, flush=True)
     try:
         server.serve_forever()
     finally:
