@@ -10,7 +10,7 @@ packages=(
   qtbase5-dev qtbase5-private-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev
   libqt5websockets5-dev libqt5serialport5-dev qtconnectivity5-dev qtdeclarative5-dev
   # libraries of the product
-  libsingleapplication-dev qtkeychain-qt5-dev libxlsxwriter-dev libmp3lame-dev libsoundtouch-dev
+  qtkeychain-qt5-dev libxlsxwriter-dev libmp3lame-dev libsoundtouch-dev
   libqrcodegencpp-dev libpoco-dev zlib1g-dev libalglib-dev libftdi1-dev
   libavformat-dev libavcodec-dev libswscale-dev
   # benchmarks (OpenCV and QCustomPlot only as the peers we measure against)
