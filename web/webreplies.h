@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonValue>
-#include <QtGlobal>
+#include <QString>
 
 class JsonRpcMessage;
 class QNetworkReply;
@@ -34,10 +35,10 @@ public:
     // Takes the limit of the kind from the settings now.
     explicit BoundedRead(Kind kind);
 
-    qint64 limit() const { return m_limit; }
     // True once the reply announced or delivered more than the limit.
     bool passed() const { return m_passed; }
-    // Notes the size the reply announces and the bytes it says it received (downloadProgress).
+    // Notes the size the reply announces and the bytes it says it received (downloadProgress);
+    // passed() after it.
     bool check(QNetworkReply *reply, qint64 received = 0);
     // What the reply holds now, but never so much that the bytes taken go more than one past the
     // limit; empty once the limit is passed.
