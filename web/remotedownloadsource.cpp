@@ -52,7 +52,11 @@ void RemoteDownloadSource::start()
 {
     QNetworkRequest request(QUrl(downloadUrl(currentId())));
     request.setTransferTimeout(g_transferTimeout);
+    m_read = BoundedRead(BoundedRead::Download);
     m_reply = NetworkManager::get(request, false);
+    // The announced size is known with the headers, before any of the body.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this,
+            &RemoteDownloadSource::downloadReadyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this,
             &RemoteDownloadSource::downloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &RemoteDownloadSource::downloadFinished);
@@ -61,26 +65,50 @@ void RemoteDownloadSource::start()
 
 void RemoteDownloadSource::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 {
+    if (m_reply && m_read.check(m_reply, bytesReceived)) {
+        endWith(true, m_read.error(), true);
+        return;
+    }
     reportProgress(bytesReceived, bytesTotal);
 }
 
 void RemoteDownloadSource::downloadReadyRead()
 {
-    if (m_reply)
-        writePartial(m_reply->readAll());
+    if (!m_reply)
+        return;
+    const QByteArray bytes = m_read.read(m_reply);
+    if (m_read.passed())
+        endWith(true, m_read.error(), true);
+    else if (!bytes.isEmpty())
+        writePartial(bytes);
 }
 
 void RemoteDownloadSource::downloadFinished()
 {
-    QNetworkReply *reply = m_reply;
-    if (!reply)
+    if (!m_reply)
         return;
+    if (m_reply->error() != QNetworkReply::NoError) {
+        // Qt's error texts quote the whole address with the password hash.
+        endWith(true, maskCredentials(m_reply->errorString()), false);
+        return;
+    }
+    const QByteArray bytes = m_read.read(m_reply);
+    if (m_read.passed()) {
+        endWith(true, m_read.error(), false);
+        return;
+    }
+    writePartial(bytes);
+    endWith(false, QString(), false);
+}
+
+void RemoteDownloadSource::endWith(bool isError, const QString &error, bool abort)
+{
+    QNetworkReply *reply = m_reply;
     m_reply = nullptr;
-    const bool isError = reply->error() != QNetworkReply::NoError;
-    if (!isError)
-        writePartial(reply->readAll());
-    // Qt's error texts quote the whole address with the password hash.
-    const QString error = isError ? maskCredentials(reply->errorString()) : QString();
+    if (abort) {
+        reply->disconnect(this);
+        reply->abort();
+    }
     reply->deleteLater();
     finishDownload(isError, error);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "web/downloadsource.h"
+#include "web/webreplies.h"
 
 #include <QPointer>
 
 class QNetworkReply;
 
 // Downloads by HTTP GET of the service's download address, filled with login, password hash
-// and experiment id (each percent-encoded).
+// and experiment id (each percent-encoded). A download that announces or delivers more than the
+// setting "web/maxDownloadSize" is aborted at once and ends with an error naming the limit.
 class RemoteDownloadSource : public DownloadSource
 {
     Q_OBJECT
@@ -35,6 +37,10 @@ private slots:
     void downloadReadyRead();
 
 private:
+    // Drops the current reply (aborting it when it is still running) and ends the download.
+    void endWith(bool isError, const QString &error, bool abort);
+
     QString m_urlTemplate;
     QPointer<QNetworkReply> m_reply;
+    BoundedRead m_read { BoundedRead::Download };
 };

@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <zlib.h>
+
 namespace {
 
 const char Version = 3;
@@ -19,16 +21,37 @@ quint16 checksumOf(const QByteArray &bytes)
     return qChecksum(bytes.constData(), uint(bytes.size()));
 }
 
-// qUncompress trusts the length stored in front of the stream; a forged length could make it
-// reserve gigabytes, so it is checked first.
+// Reads a payload in qCompress's form: the plain size as 4 bytes big-endian, then one zlib stream.
+// qUncompress cannot be used: when a stream inflates past the size it states, it keeps doubling
+// its buffer, so a 64 KiB stream that states 16 bytes takes 64 MiB. Here the stated size is
+// checked against the limit first, and the stream inflates into a buffer of the stated size plus
+// one byte, which it can never outgrow; the one byte more shows a stream that runs past its size.
+// A stream that ends short of its size, runs past it, is cut off, is followed by further bytes
+// or is damaged is refused.
 QByteArray boundedUncompress(const QByteArray &payload)
 {
     if (payload.size() < 4)
         return QByteArray();
-    const quint32 length = qFromBigEndian<quint32>(payload.constData());
-    if (length > quint32(StringCipher::maxPlainSize))
+    const quint32 stated = qFromBigEndian<quint32>(payload.constData());
+    if (stated > quint32(StringCipher::maxPlainSize))
         return QByteArray();
-    return qUncompress(payload);
+    QByteArray plain(int(stated) + 1, Qt::Uninitialized);
+
+    z_stream stream {};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(payload.constData() + 4));
+    stream.avail_in = uInt(payload.size() - 4);
+    stream.next_out = reinterpret_cast<Bytef *>(plain.data());
+    stream.avail_out = uInt(plain.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const uLong produced = stream.total_out;
+    const uInt unread = stream.avail_in;
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END || produced != stated || unread != 0)
+        return QByteArray();
+    plain.truncate(int(stated));
+    return plain;
 }
 
 } // namespace

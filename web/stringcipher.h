@@ -13,7 +13,8 @@
 class StringCipher
 {
 public:
-    // Deciphered payloads larger than this are refused before anything is allocated.
+    // The largest payload a compressed one may inflate to. A larger stated size is refused before
+    // anything is allocated, and inflating never writes past the stated size.
     static constexpr int maxPlainSize = 1 << 20;
 
     explicit StringCipher(quint64 key);

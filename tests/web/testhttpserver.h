@@ -1,7 +1,8 @@
 #pragma once
 
 // A tiny HTTP server on 127.0.0.1 for the faults the local service cannot show: a server that
-// never answers, one that reads a request body slowly, one that cuts its answer off.
+// never answers, one that reads a request body slowly, one that cuts its answer off, one that
+// sends more than it should.
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -40,6 +41,8 @@ public:
     // The raw bytes sent after the request was read (status line, headers and body).
     QByteArray answer;
     int chunkSize = 96 * 1024;
+    // After the answer the connection stays open, as a server that has more to send would keep it.
+    bool keepOpen = false;
     int requests = 0;
     QByteArray lastBody;
     // The request line and headers of the last request.
@@ -86,7 +89,8 @@ private:
                 connection->expected = -2; // answered
                 if (m_mode != Silent) {
                     socket->write(answer);
-                    socket->disconnectFromHost();
+                    if (!keepOpen)
+                        socket->disconnectFromHost();
                 }
             }
         };

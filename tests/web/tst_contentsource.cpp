@@ -21,6 +21,26 @@ QJsonObject requestOf(const QByteArray &body)
     return QJsonDocument::fromJson(body).object();
 }
 
+// A response whose whole body is size bytes long: a text result padded to fit.
+QByteArray responseOfSize(int size)
+{
+    const QByteArray head = R"({"jsonrpc":"2.0","id":1,"result":")";
+    const QByteArray tail = "\"}";
+    return head + QByteArray(size - head.size() - tail.size(), 'r') + tail;
+}
+
+// The answers of a server that sends more than 1024 bytes; the connection stays open after them,
+// so only the bound can end the exchange.
+void addOversizedAnswers()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("announced, a few bytes sent")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\n{\"jsonrpc\"");
+    QTest::newRow("sent without a length")
+        << QByteArray("HTTP/1.1 200 OK\r\n\r\n") + responseOfSize(5000);
+    QTest::newRow("announced and sent whole") << TestHttpServer::httpAnswer(responseOfSize(5000));
+}
+
 } // namespace
 
 class tst_ContentSource : public QObject
@@ -187,6 +207,39 @@ private slots:
         QVERIFY2(elapsed.elapsed() > timeout * 3 / 2,
                  qPrintable(QString::number(elapsed.elapsed())));
         QCOMPARE(server.requests, 1);
+    }
+
+    void oversizedReplyIsRefused_data() { addOversizedAnswers(); }
+    void oversizedReplyIsRefused()
+    {
+        QFETCH(QByteArray, answer);
+        AppConfig::instance()->setValue(QStringLiteral("web/maxReplySize"), 1024);
+        TestHttpServer server(TestHttpServer::Immediate);
+        server.keepOpen = true;
+        server.answer = answer;
+        pointAt(server.url());
+        RemoteContentSource::setBlockingTimeout(30000);
+        RemoteContentSource source;
+        const QString error = QStringLiteral("Reply larger than 1024 bytes (web/maxReplySize)");
+
+        QSignalSpy ready(&source, &ContentSource::ready);
+        source.sendRequest(QStringLiteral("x"), {});
+        QVERIFY(ready.wait(20000));
+        const JsonRpcMessage reply = ready.first().first().value<JsonRpcMessage>();
+        QCOMPARE(reply.type(), JsonRpcMessage::Error);
+        QCOMPARE(reply.errorCode(), int(JsonRpcMessage::TransportError));
+        QCOMPARE(reply.errorMessage(), error);
+
+        const JsonRpcMessage blocking = source.sendBlockingRequest(QStringLiteral("x"), {});
+        QCOMPARE(blocking.errorCode(), int(JsonRpcMessage::TransportError));
+        QCOMPARE(blocking.errorMessage(), error);
+
+        // The next call, whose reply is just at the bound, goes through.
+        server.keepOpen = false;
+        server.answer = TestHttpServer::httpAnswer(responseOfSize(1024));
+        QJsonValue result;
+        QVERIFY(source.blockingCall(QStringLiteral("x"), {}, result));
+        QCOMPARE(result, requestOf(responseOfSize(1024)).value("result"));
     }
 
     void integerOutcome_data()

@@ -35,6 +35,14 @@ QString dirOf(const QTemporaryDir &dir)
     return dir.path() + QLatin1Char('/');
 }
 
+// An experiment file of exactly size bytes.
+QByteArray experimentOfSize(int size)
+{
+    const QByteArray head = "<lumivex><exp>";
+    const QByteArray tail = "</exp></lumivex>";
+    return head + QByteArray(size - head.size() - tail.size(), 'e') + tail;
+}
+
 // The ids of the finished() signals seen so far, with their error flags.
 QList<QPair<int, bool>> endings(const QSignalSpy &spy)
 {
@@ -86,6 +94,7 @@ private slots:
     {
         DownloadSource::setFreeSpaceProbe({});
         RemoteDownloadSource::setTransferTimeout(0);
+        AppConfig::instance()->setValue(QStringLiteral("web/maxDownloadSize"), 0);
     }
 
     void latestRequestComesFirst()
@@ -171,6 +180,48 @@ private slots:
         QVERIFY(finished.first().at(1).toBool());
         QCOMPARE(readFile(source->getTempCacheFileName(7)), Experiment);
         QCOMPARE(QDir(cache.path()).entryList(QDir::Files), QStringList { "7.lvd" });
+    }
+
+    // The server sends more than the bound of 1024 bytes and keeps the connection open after
+    // it, so only the bound can end the download.
+    void oversizedDownloadIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("announced, a few bytes sent")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\n<lumivex>");
+        QTest::newRow("sent without a length")
+            << QByteArray("HTTP/1.1 200 OK\r\n\r\n") + experimentOfSize(5000);
+        QTest::newRow("announced and sent whole")
+            << TestHttpServer::httpAnswer(experimentOfSize(5000));
+    }
+    void oversizedDownloadIsRefused()
+    {
+        QFETCH(QByteArray, answer);
+        AppConfig::instance()->setValue(QStringLiteral("web/maxDownloadSize"), 1024);
+        TestHttpServer server(TestHttpServer::Immediate);
+        server.keepOpen = true;
+        server.answer = answer;
+        QTemporaryDir cache;
+        DownloadSource *source =
+            newSource(dirOf(cache), server.url("/x?login=%1&pass=%2&expid=%3").toString());
+        QVERIFY(writeFile(source->getTempCacheFileName(7), Experiment));
+        QSignalSpy finished(source, &DownloadSource::finished);
+        source->append(7);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(endings(finished), (QList<QPair<int, bool>> { { 7, true } }));
+        QCOMPARE(finished.first().at(2).toString(),
+                 QStringLiteral("Download larger than 1024 bytes (web/maxDownloadSize)"));
+        QCOMPARE(readFile(source->getTempCacheFileName(7)), Experiment);
+        QCOMPARE(QDir(cache.path()).entryList(QDir::Files), QStringList { "7.lvd" });
+
+        // The next download, just at the bound, goes through.
+        server.keepOpen = false;
+        server.answer = TestHttpServer::httpAnswer(experimentOfSize(1024));
+        source->append(8);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(endings(finished), (QList<QPair<int, bool>> { { 7, true }, { 8, false } }));
+        QVERIFY(source->exists(8));
+        QCOMPARE(readFile(source->getTempCacheFileName(8)), experimentOfSize(1024));
     }
 
     void silentServerTimesOut()

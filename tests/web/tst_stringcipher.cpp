@@ -30,13 +30,54 @@ QByteArray withCheck(const QByteArray &payload)
     return QByteArray(1, '\x5a') + char(check >> 8) + char(check & 0xff) + payload;
 }
 
+// The cipher texts that tests/web/cipherseeds.py writes (compressed payloads made with Python's
+// zlib), each with its plain size, or -1 where deciphering must refuse it. The fuzz target's
+// seed corpus holds the same files.
+const QMap<QString, int> &seedOutcomes()
+{
+    static const QMap<QString, int> outcomes {
+        { "bomb-64mib", -1 },
+        { "stated-over-limit", -1 },
+        { "stream-shorter", -1 },
+        { "stream-longer", -1 },
+        { "stream-cut-off", -1 },
+        { "bytes-after-stream", -1 },
+        { "at-limit", StringCipher::maxPlainSize },
+    };
+    return outcomes;
+}
+
+const QString SeedFolder = QStringLiteral(LUMIVEX_TEST_DATA_DIR "/stringcipher");
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class tst_StringCipher : public QObject
 {
     Q_OBJECT
 
+private:
+    QTemporaryDir m_seeds;
+
 private slots:
+    void initTestCase()
+    {
+        QProcess generator;
+        generator.start(QStringLiteral("python3"),
+                        { QStringLiteral(LUMIVEX_SOURCE_DIR "/tests/web/cipherseeds.py"),
+                          QStringLiteral("--out"), m_seeds.path(), QStringLiteral("--key"),
+                          QString::number(Key, 16).rightJustified(16, QLatin1Char('0')),
+                          QStringLiteral("--limit"), QString::number(StringCipher::maxPlainSize) });
+        QVERIFY(generator.waitForFinished(120000));
+        QVERIFY2(generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0,
+                 generator.readAllStandardError().constData());
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<QString>("text");
@@ -108,6 +149,43 @@ private slots:
         QFETCH(QByteArray, cipher);
         QFETCH(QByteArray, plain);
         QCOMPARE(StringCipher(Key).decipher(cipher), plain);
+    }
+
+    // A compressed payload never inflates past its stated size, nor past the limit: the 64 MiB
+    // bomb is refused after 17 bytes of output, while a payload right at the limit still reads.
+    void compressedPayloadIsBounded_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("plainSize");
+        for (auto it = seedOutcomes().cbegin(); it != seedOutcomes().cend(); ++it) {
+            const QString file = it.key() + QStringLiteral(".bin");
+            QTest::addRow("%s", qPrintable(it.key())) << m_seeds.filePath(file) << it.value();
+            QTest::addRow("%s, fixture", qPrintable(it.key()))
+                << SeedFolder + QLatin1Char('/') + file << it.value();
+        }
+    }
+    void compressedPayloadIsBounded()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, plainSize);
+        const QByteArray cipher = readBytes(path);
+        QVERIFY2(!cipher.isEmpty(), qPrintable(path));
+        const QByteArray plain = StringCipher(Key).decipher(cipher);
+        if (plainSize < 0) {
+            QCOMPARE(plain, QByteArray());
+        } else {
+            QCOMPARE(plain.size(), plainSize);
+            QCOMPARE(plain, QByteArray("lumivex ").repeated(plainSize / 8));
+        }
+    }
+
+    void seedCorpusHasOneFilePerRow()
+    {
+        QStringList expected;
+        for (const QString &name : seedOutcomes().keys())
+            expected.append(name + QStringLiteral(".bin"));
+        expected.sort();
+        QCOMPARE(QDir(SeedFolder).entryList(QDir::Files, QDir::Name), expected);
     }
 
     void wrongVersionWarnsOnce_data()
