@@ -3,6 +3,7 @@
 #include "core/checksums.h"
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
+#include "web/webreplies.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -53,7 +54,16 @@ void Updater::check(const QString &url, const QString &version)
         m_reply->deleteLater();
     }
     m_reply = m_network->get(QNetworkRequest(QUrl(m_updateUrl)));
+    m_read = std::make_unique<BoundedRead>(BoundedRead::RpcReply);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &Updater::replyProgress);
     connect(m_reply, &QNetworkReply::finished, this, &Updater::updateDownloadFinished);
+}
+
+void Updater::replyProgress(qint64 received)
+{
+    // Ended as soon as it passes the bound; the finished reply then reports it.
+    if (m_reply && m_read && m_read->check(m_reply, received))
+        m_reply->abort();
 }
 
 void Updater::updateDownloadFinished()
@@ -68,11 +78,16 @@ void Updater::updateDownloadFinished()
         return;
     }
     m_reply = nullptr;
+    const std::unique_ptr<BoundedRead> read = std::move(m_read);
+    QByteArray body;
+    if (read && !read->check(reply))
+        body = read->read(reply);
 
-    if (reply->error() != QNetworkReply::NoError) {
+    if (read && read->passed()) {
+        writeDebugLog(QStringLiteral("Error downloding update data: %1").arg(read->error()));
+    } else if (reply->error() != QNetworkReply::NoError) {
         writeDebugLog(QStringLiteral("Error downloding update data: %1").arg(reply->errorString()));
     } else {
-        QByteArray body = reply->readAll();
         const int zero = body.indexOf('\0');
         if (zero >= 0)
             body.truncate(zero);

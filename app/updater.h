@@ -7,8 +7,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
+class BoundedRead;
 class QNetworkReply;
 
 // Asks the update server whether a newer program version exists and hands an update over to
@@ -46,7 +48,11 @@ private:
     // The updater program's arguments for the current update address and version.
     QStringList updaterArguments() const;
 
+    void replyProgress(qint64 received);
+
     QPointer<QNetworkReply> m_reply;
+    // The answer is a few lines: it is read with the bound of the service's replies.
+    std::unique_ptr<BoundedRead> m_read;
     VersionNumber m_currentVersion;
     QString m_updateUrl;
     QNetworkAccessManager *m_network;

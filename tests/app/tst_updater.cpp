@@ -1,6 +1,7 @@
 #include "enginefixture.h"
 
 #include "app/updater.h"
+#include "core/appconfig.h"
 
 #include <QtTest>
 #include <QEventLoop>
@@ -210,6 +211,27 @@ private slots:
         QVERIFY2(logMessages().at(1).startsWith(QLatin1String("Error downloding update data: ")),
                  qPrintable(logMessages().at(1)));
         QCOMPARE(available.count(), 0);
+    }
+
+    void answerPastTheBoundIsRefused()
+    {
+        AppConfig::instance()->load(m_dir->filePath(QStringLiteral("config.ini")));
+        AppConfig::instance()->setValue(QStringLiteral("web/maxReplySize"), 1024);
+        LoopbackServer large("1\n7.0.0.0=http://u/a\n" + QByteArray(2000, ' '));
+        Updater updater;
+        QSignalSpy available(&updater, &Updater::updateAvailable);
+        runCheck(updater, large.url(QStringLiteral("/%1")));
+        QCOMPARE(logMessages().at(1),
+                 QStringLiteral("Error downloding update data: Reply larger than 1024 bytes "
+                                "(web/maxReplySize)"));
+        QCOMPARE(available.count(), 0);
+
+        // The bound holds per answer: the next check reads its answer as usual.
+        LoopbackServer small("1\n7.0.0.0=http://u/a\n" + QByteArray(900, ' '));
+        updater.check(small.url(QStringLiteral("/%1")), QStringLiteral("6.1.3.88"));
+        QVERIFY(available.wait(10000));
+        QCOMPARE(available.first().first().toString(), QStringLiteral("7.0.0.0"));
+        AppConfig::destroyInstance();
     }
 
     void latestCheckIsTheOneAnswered()
