@@ -15,7 +15,9 @@ Usage:
 The first line printed is the service's address ("http://127.0.0.1:PORT"). SIGTERM and SIGINT
 stop it cleanly. Accounts live in DIR/service.sqlite and survive a restart; one demo account is
 created on first start (login "demo", password "demo"). Files to download are read from
-DIR/files/<login>/<experiment id>.lvd and .json.
+DIR/files/<login>/<experiment id>.lvd and .json. Cards and experiments belong to one account: an
+id of another account's is answered as one that does not exist (errorcode 3, or 404 for a
+download).
 
 Tests may script answers the service never gives by itself: DIR/answers.json maps a method name
 to the result it then returns (after the login check), e.g. {"exp_startExperiment":
@@ -32,6 +34,7 @@ import base64
 import hashlib
 import http.server
 import json
+import math
 import os
 import random
 import signal
@@ -280,16 +283,27 @@ ERR_NOT_FOUND = 3
 ERR_BAD_DATA = 4
 
 
+INT_MIN, INT_MAX = -(1 << 31), (1 << 31) - 1
+
+
 def int_param(params, name):
+    """A whole number the program sends as a C++ int (ids, counts, coordinates, times in
+    seconds): JSON's NaN, Infinity, fractions and anything outside 32 bits are invalid."""
     value = params.get(name)
-    if isinstance(value, bool) or not isinstance(value, (int, float)) or value != int(value):
-        raise RpcError(INVALID_PARAMS, "%s must be an integer" % name)
+    if isinstance(value, bool) or not isinstance(value, (int, float)) \
+            or (isinstance(value, float) and not (math.isfinite(value) and value.is_integer())) \
+            or not INT_MIN <= value <= INT_MAX:
+        raise RpcError(INVALID_PARAMS, "%s must be a 32-bit integer" % name)
     return int(value)
 
 
 def text_param(params, name):
     value = params.get(name, "")
     if not isinstance(value, str):
+        raise RpcError(INVALID_PARAMS, "%s must be text" % name)
+    try:
+        value.encode("utf-8")  # JSON may carry lone surrogates, which no text can store
+    except UnicodeEncodeError:
         raise RpcError(INVALID_PARAMS, "%s must be text" % name)
     return value
 
@@ -325,6 +339,13 @@ def own_experiment(service, account, exp_id):
     return rows[0] if rows else None
 
 
+def own_card(service, account, card_id):
+    """Whether the card exists and belongs to the account; another account's card is answered
+    like one that does not exist."""
+    return bool(service.store.execute("SELECT id FROM cards WHERE id = ? AND login = ?",
+                                      (card_id, account["login"])))
+
+
 def png_size(data):
     """Width and height from a PNG's header, or None."""
     if len(data) < 24 or data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
@@ -349,8 +370,7 @@ def exp_start_experiment(service, account, params):
     exp_type = int_param(params, "exptype")
     comments = text_param(params, "comments")
     chip_id = text_param(params, "chipid")
-    if not service.store.execute("SELECT id FROM cards WHERE id = ? AND login = ?",
-                                 (card_id, account["login"])):
+    if not own_card(service, account, card_id):
         return {"errorcode": ERR_NOT_FOUND}
     with service.store.lock, service.store.db:
         cursor = service.store.db.execute(
@@ -365,13 +385,15 @@ def exp_post_new_finger(service, account, params):
     num = int_param(params, "expfinger")
     int_param(params, "exptype")
     cx, cy = int_param(params, "expcx"), int_param(params, "expcy")
+    picture_text = text_param(params, "exppic")
+    add_data = text_param(params, "adddata")
+    if own_experiment(service, account, exp_id) is None:
+        return {"errorcode": ERR_NOT_FOUND, "outputstr": ""}
     try:
-        picture = base64.b64decode(text_param(params, "exppic").encode("latin-1"), validate=True)
+        picture = base64.b64decode(picture_text.encode("latin-1"), validate=True)
     except (ValueError, UnicodeEncodeError):
         picture = b""
     size = png_size(picture)
-    if own_experiment(service, account, exp_id) is None:
-        return {"errorcode": ERR_NOT_FOUND, "outputstr": ""}
     if size is None:
         return {"errorcode": ERR_BAD_DATA, "outputstr": ""}
     # Stand-in ellipse: centred where the program said, a quarter of the picture wide and high,
@@ -379,7 +401,7 @@ def exp_post_new_finger(service, account, params):
     ellipse = "Ellipse|%d|%d|%g|%g|%.5f" % (cx, cy, size[0] / 4, size[1] / 4, 4.71239)
     service.store.execute(
         "INSERT OR REPLACE INTO fingers VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        (exp_id, num, cx, cy, size[0], size[1], text_param(params, "adddata"), ellipse))
+        (exp_id, num, cx, cy, size[0], size[1], add_data, ellipse))
     return {"errorcode": ERR_OK, "outputstr": ellipse}
 
 
@@ -391,10 +413,10 @@ def experiment_int_call(service, account, params):
 @rpc_method("exp_updateExpComments")
 def exp_update_comments(service, account, params):
     exp_id, experiment = experiment_int_call(service, account, params)
+    comments = text_param(params, "comments")
     if experiment is None:
         return ERR_NOT_FOUND
-    service.store.execute("UPDATE experiments SET comments = ? WHERE id = ?",
-                          (text_param(params, "comments"), exp_id))
+    service.store.execute("UPDATE experiments SET comments = ? WHERE id = ?", (comments, exp_id))
     return ERR_OK
 
 
@@ -440,16 +462,17 @@ def exp_upload_experiment(service, account, params):
     fields = params.get("fieldsarray")
     if not isinstance(fields, dict):
         raise RpcError(INVALID_PARAMS, "fieldsarray must be an object")
-    data = text_param(params, "expdata")
-    if not data:
+    row = (account["login"], int_param(params, "cardid"), int_param(params, "exptype"),
+           text_param(params, "comments"), text_param(params, "chipid"),
+           int_param(params, "created"), int_param(params, "explength"),
+           text_param(params, "expdata"), json.dumps(fields))
+    if not own_card(service, account, row[1]):
+        return ERR_NOT_FOUND
+    if not row[7]:
         return ERR_BAD_DATA
     service.store.execute(
         "INSERT INTO experiments (login, cardid, exptype, comments, chipid, created, explength,"
-        " expdata, fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        (account["login"], int_param(params, "cardid"), int_param(params, "exptype"),
-         text_param(params, "comments"), text_param(params, "chipid"),
-         int_param(params, "created"), int_param(params, "explength"), data,
-         json.dumps(fields)))
+        " expdata, fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", row)
     return ERR_OK
 
 
