@@ -210,6 +210,10 @@ private slots:
         QTest::newRow("login data that does not decipher") << QByteArray(
             R"({"jsonrpc":"2.0","id":1,"method":"user_getInfo","params":{"logindata":"AwJhYmNk"}})")
                                                            << -32602;
+        // An answer that echoed it would not be JSON.
+        QTest::newRow("id not finite")
+            << QByteArray(R"({"jsonrpc":"2.0","id":NaN,"method":"user_getInfo","params":{}})")
+            << -32600;
     }
     void malformedRequests()
     {
