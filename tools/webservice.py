@@ -963,13 +963,14 @@ def main():
 
     limits = Limits(args.max_body, args.request_timeout, args.max_clients, args.queue_wait)
     server = make_server(args.data, args.host, args.port, key, limits)
-    print(server.service.base_url, flush=True)
 
     def stop(signum, frame):
         threading.Thread(target=server.stop, daemon=True).start()
 
+    # Before the address is announced: whoever starts the service may stop it right after.
     signal.signal(signal.SIGTERM, stop)
     signal.signal(signal.SIGINT, stop)
+    print(server.service.base_url, flush=True)
     try:
         server.serve_forever()
     finally:
