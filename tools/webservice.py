@@ -9,13 +9,29 @@ HTTP GET at /rqx/expget.php and /rqx/expreport.php.
 
 Usage:
     python3 tools/webservice.py --data DIR [--port 0] [--host 127.0.0.1] [--key HEX]
+                                [--max-body BYTES] [--request-timeout SECONDS]
+                                [--max-clients N] [--queue-wait SECONDS]
     python3 tools/webservice.py --key HEX --encipher TEXT      (prints the Base64 cipher text)
     python3 tools/webservice.py --key HEX --decipher BASE64    (prints the text; exit 1 if invalid)
 
 The first line printed is the service's address ("http://127.0.0.1:PORT"). SIGTERM and SIGINT
-stop it cleanly. Accounts live in DIR/service.sqlite and survive a restart; one demo account is
+stop it cleanly. Faults of the service itself are logged on stderr; clients only hear that one
+happened.
+
+Hostile clients are held to limits (each an option, so that tests can make them small):
+- a request body longer than --max-body is refused with 413 before any of it is read; a
+  Content-Length that is missing, negative or no plain decimal number is refused with 400;
+- a request has --request-timeout seconds in all to arrive (headers and body), else it is answered
+  408 and the connection closed; every connection carries one request;
+- at most --max-clients requests are served at once; a further connection waits in the listen
+  queue while the service waits up to --queue-wait seconds for a free slot, then hears 503;
+- compressed login data is inflated only up to the plain size the program's cipher allows.
+
+Accounts live in DIR/service.sqlite and survive a restart; one demo account is
 created on first start (login "demo", password "demo"). Files to download are read from
-DIR/files/<login>/<experiment id>.lvd and .json.
+DIR/files/<login>/<experiment id>.lvd and .json. Cards and experiments belong to one account: an
+id of another account's is answered as one that does not exist (errorcode 3, or 404 for a
+download).
 
 Tests may script answers the service never gives by itself: DIR/answers.json maps a method name
 to the result it then returns (after the login check), e.g. {"exp_startExperiment":
@@ -29,15 +45,22 @@ Python standard library only.
 
 import argparse
 import base64
+import collections
 import hashlib
 import http.server
+import io
 import json
+import math
 import os
 import random
+import re
 import signal
+import socket
 import sqlite3
 import sys
 import threading
+import time
+import traceback
 import urllib.parse
 import zlib
 
@@ -46,8 +69,16 @@ SOFTWARE_WORD = "lumivex"
 DEFAULT_KEY = "4c756d6976657821"
 DEMO_LOGIN = "demo"
 DEMO_PASSWORD = "demo"
+# The largest deciphered text the program's cipher accepts (StringCipher::maxPlainSize).
 MAX_PLAIN_SIZE = 1 << 20
-MAX_REQUEST_SIZE = 64 << 20
+
+# What a hostile client may hold (see the module text; each has an option).
+Limits = collections.namedtuple("Limits", "max_body request_timeout max_clients queue_wait")
+# The largest upload of the program is an offline experiment: Base64 PNG pictures of its
+# fingers, 20 of them for a before-and-after scan, each at most about 141 KB for the cameras'
+# 370 x 285 grey frames, so about 2.8 MB. 32 MiB leaves room for ten times that, and for a single
+# picture of the largest frame the device layer takes (4096 x 4096, 22.4 MB in Base64).
+DEFAULT_LIMITS = Limits(max_body=32 << 20, request_timeout=60.0, max_clients=16, queue_wait=10.0)
 
 # The error codes JSON-RPC 2.0 defines.
 PARSE_ERROR = -32700
@@ -64,13 +95,25 @@ ERR_WRONG_PASSWORD = 2
 
 # --- the login-data cipher ------------------------------------------------------------------
 
+def _crc_table():
+    table = []
+    for value in range(256):
+        crc = value
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0x8408 if crc & 1 else crc >> 1
+        table.append(crc)
+    return table
+
+
+CRC_TABLE = _crc_table()
+
+
 def crc16_iso3309(data):
     """CRC-16 of ISO 3309 (reflected polynomial 0x8408, start 0xffff, result inverted)."""
     crc = 0xFFFF
+    table = CRC_TABLE
     for byte in data:
-        crc ^= byte
-        for _ in range(8):
-            crc = (crc >> 1) ^ 0x8408 if crc & 1 else crc >> 1
+        crc = (crc >> 8) ^ table[(crc ^ byte) & 0xFF]
     return (~crc) & 0xFFFF
 
 
@@ -125,18 +168,28 @@ def decipher(cipher, key):
     else:
         payload = plain
     if flags & 0x01:
-        if len(payload) < 4:
-            return None
-        length = int.from_bytes(payload[:4], "big")
-        if length > MAX_PLAIN_SIZE:
-            return None
-        try:
-            payload = zlib.decompress(payload[4:])
-        except zlib.error:
-            return None
-        if len(payload) != length:
-            return None
+        return bounded_inflate(payload)
     return payload
+
+
+def bounded_inflate(payload):
+    """The plain bytes of Qt's compressed form (the plain length, 4 bytes big-endian, then a
+    zlib stream), or None. The stream is inflated no further than one byte past the stated
+    length, itself at most MAX_PLAIN_SIZE, so a forged stream costs no more memory than an
+    honest one; one that is longer or shorter than stated, or cut short, is refused."""
+    if len(payload) < 4:
+        return None
+    length = int.from_bytes(payload[:4], "big")
+    if length > MAX_PLAIN_SIZE:
+        return None
+    inflater = zlib.decompressobj()
+    try:
+        plain = inflater.decompress(payload[4:], length + 1)
+    except zlib.error:
+        return None
+    if len(plain) != length or not inflater.eof:
+        return None
+    return plain
 
 
 def decipher_text(text, key):
@@ -280,16 +333,27 @@ ERR_NOT_FOUND = 3
 ERR_BAD_DATA = 4
 
 
+INT_MIN, INT_MAX = -(1 << 31), (1 << 31) - 1
+
+
 def int_param(params, name):
+    """A whole number the program sends as a C++ int (ids, counts, coordinates, times in
+    seconds): JSON's NaN, Infinity, fractions and anything outside 32 bits are invalid."""
     value = params.get(name)
-    if isinstance(value, bool) or not isinstance(value, (int, float)) or value != int(value):
-        raise RpcError(INVALID_PARAMS, "%s must be an integer" % name)
+    if isinstance(value, bool) or not isinstance(value, (int, float)) \
+            or (isinstance(value, float) and not (math.isfinite(value) and value.is_integer())) \
+            or not INT_MIN <= value <= INT_MAX:
+        raise RpcError(INVALID_PARAMS, "%s must be a 32-bit integer" % name)
     return int(value)
 
 
 def text_param(params, name):
     value = params.get(name, "")
     if not isinstance(value, str):
+        raise RpcError(INVALID_PARAMS, "%s must be text" % name)
+    try:
+        value.encode("utf-8")  # JSON may carry lone surrogates, which no text can store
+    except UnicodeEncodeError:
         raise RpcError(INVALID_PARAMS, "%s must be text" % name)
     return value
 
@@ -325,6 +389,13 @@ def own_experiment(service, account, exp_id):
     return rows[0] if rows else None
 
 
+def own_card(service, account, card_id):
+    """Whether the card exists and belongs to the account; another account's card is answered
+    like one that does not exist."""
+    return bool(service.store.execute("SELECT id FROM cards WHERE id = ? AND login = ?",
+                                      (card_id, account["login"])))
+
+
 def png_size(data):
     """Width and height from a PNG's header, or None."""
     if len(data) < 24 or data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
@@ -349,8 +420,7 @@ def exp_start_experiment(service, account, params):
     exp_type = int_param(params, "exptype")
     comments = text_param(params, "comments")
     chip_id = text_param(params, "chipid")
-    if not service.store.execute("SELECT id FROM cards WHERE id = ? AND login = ?",
-                                 (card_id, account["login"])):
+    if not own_card(service, account, card_id):
         return {"errorcode": ERR_NOT_FOUND}
     with service.store.lock, service.store.db:
         cursor = service.store.db.execute(
@@ -365,13 +435,15 @@ def exp_post_new_finger(service, account, params):
     num = int_param(params, "expfinger")
     int_param(params, "exptype")
     cx, cy = int_param(params, "expcx"), int_param(params, "expcy")
+    picture_text = text_param(params, "exppic")
+    add_data = text_param(params, "adddata")
+    if own_experiment(service, account, exp_id) is None:
+        return {"errorcode": ERR_NOT_FOUND, "outputstr": ""}
     try:
-        picture = base64.b64decode(text_param(params, "exppic").encode("latin-1"), validate=True)
+        picture = base64.b64decode(picture_text.encode("latin-1"), validate=True)
     except (ValueError, UnicodeEncodeError):
         picture = b""
     size = png_size(picture)
-    if own_experiment(service, account, exp_id) is None:
-        return {"errorcode": ERR_NOT_FOUND, "outputstr": ""}
     if size is None:
         return {"errorcode": ERR_BAD_DATA, "outputstr": ""}
     # Stand-in ellipse: centred where the program said, a quarter of the picture wide and high,
@@ -379,7 +451,7 @@ def exp_post_new_finger(service, account, params):
     ellipse = "Ellipse|%d|%d|%g|%g|%.5f" % (cx, cy, size[0] / 4, size[1] / 4, 4.71239)
     service.store.execute(
         "INSERT OR REPLACE INTO fingers VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        (exp_id, num, cx, cy, size[0], size[1], text_param(params, "adddata"), ellipse))
+        (exp_id, num, cx, cy, size[0], size[1], add_data, ellipse))
     return {"errorcode": ERR_OK, "outputstr": ellipse}
 
 
@@ -391,10 +463,10 @@ def experiment_int_call(service, account, params):
 @rpc_method("exp_updateExpComments")
 def exp_update_comments(service, account, params):
     exp_id, experiment = experiment_int_call(service, account, params)
+    comments = text_param(params, "comments")
     if experiment is None:
         return ERR_NOT_FOUND
-    service.store.execute("UPDATE experiments SET comments = ? WHERE id = ?",
-                          (text_param(params, "comments"), exp_id))
+    service.store.execute("UPDATE experiments SET comments = ? WHERE id = ?", (comments, exp_id))
     return ERR_OK
 
 
@@ -440,16 +512,17 @@ def exp_upload_experiment(service, account, params):
     fields = params.get("fieldsarray")
     if not isinstance(fields, dict):
         raise RpcError(INVALID_PARAMS, "fieldsarray must be an object")
-    data = text_param(params, "expdata")
-    if not data:
+    row = (account["login"], int_param(params, "cardid"), int_param(params, "exptype"),
+           text_param(params, "comments"), text_param(params, "chipid"),
+           int_param(params, "created"), int_param(params, "explength"),
+           text_param(params, "expdata"), json.dumps(fields))
+    if not own_card(service, account, row[1]):
+        return ERR_NOT_FOUND
+    if not row[7]:
         return ERR_BAD_DATA
     service.store.execute(
         "INSERT INTO experiments (login, cardid, exptype, comments, chipid, created, explength,"
-        " expdata, fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        (account["login"], int_param(params, "cardid"), int_param(params, "exptype"),
-         text_param(params, "comments"), text_param(params, "chipid"),
-         int_param(params, "created"), int_param(params, "explength"), data,
-         json.dumps(fields)))
+        " expdata, fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", row)
     return ERR_OK
 
 
@@ -562,50 +635,156 @@ class Service:
         return table.get(method) if isinstance(table, dict) else None
 
 
-def make_handler(service):
+def valid_request_id(value):
+    """JSON-RPC ids are text, numbers or null; a non-finite number would not even be JSON."""
+    if value is None or isinstance(value, str):
+        return True
+    if isinstance(value, bool) or not isinstance(value, (int, float)):
+        return False
+    return not isinstance(value, float) or math.isfinite(value)
+
+
+class DeadlineReader(io.RawIOBase):
+    """The socket's input, each read waiting only for what is left of the request's time, so
+    that a client dripping one byte at a time cannot stretch a request past it."""
+
+    def __init__(self, sock, seconds):
+        super().__init__()
+        self.sock = sock
+        self.deadline = time.monotonic() + seconds
+        self.received = 0
+        self.timed_out = False
+
+    def readable(self):
+        return True
+
+    def readinto(self, buffer):
+        remaining = self.deadline - time.monotonic()
+        if remaining <= 0:
+            self.timed_out = True
+            raise TimeoutError("request timed out")
+        self.sock.settimeout(remaining)
+        try:
+            count = self.sock.recv_into(buffer)
+        except TimeoutError:
+            self.timed_out = True
+            raise
+        self.received += count
+        return count
+
+
+CONTENT_LENGTH = re.compile(r"[0-9]+")
+
+
+def make_handler(service, limits, log):
     class Handler(http.server.BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
 
         def log_message(self, fmt, *args):  # quiet: tests read stdout
             pass
 
+        def setup(self):
+            super().setup()
+            self.rfile.close()
+            self.reader = DeadlineReader(self.connection, limits.request_timeout)
+            self.rfile = io.BufferedReader(self.reader)
+            self.answered = False
+            # What an answer needs when the request line never arrived whole.
+            self.requestline = ""
+            self.request_version = "HTTP/1.1"
+
+        def handle_one_request(self):
+            # One request per connection: a slot is held by a request, never by an idle client.
+            super().handle_one_request()
+            self.close_connection = True
+            if self.reader.timed_out and not self.answered and self.reader.received:
+                self.refuse(408, b"request timed out\n")
+
         def send_body(self, status, body, content_type):
+            self.answered = True
+            self.connection.settimeout(limits.request_timeout)
             self.send_response(status)
             self.send_header("Content-Type", content_type)
             self.send_header("Content-Length", str(len(body)))
+            self.send_header("Connection", "close")
             self.end_headers()
             self.wfile.write(body)
+            self.wfile.flush()
+            self.close_connection = True
+
+        def refuse(self, status, message):
+            """Answers a request whose body is not read, then lets what the client already
+            sent drain away for a moment (discarded), so that closing the connection does not
+            reset it before the client has read the answer."""
+            try:
+                self.send_body(status, message, "text/plain")
+                self.connection.shutdown(socket.SHUT_WR)
+                drain(self.connection, min(2.0, limits.request_timeout), 1 << 20)
+            except OSError:
+                pass
 
         def send_json(self, payload):
             self.send_body(200, json.dumps(payload).encode("utf-8"), "application/json")
 
+        def body_length(self):
+            """The length of the body to read, or None once the request has been refused."""
+            if hasattr(self, "checked_length"):
+                return self.checked_length
+            self.checked_length = None
+            # Plain decimal digits only (no sign, no exponent), one value however often given;
+            # bodies in chunks are not taken.
+            values = [v.strip() for v in self.headers.get_all("Content-Length") or []]
+            if self.headers.get("Transfer-Encoding") is not None or not values \
+                    or not all(CONTENT_LENGTH.fullmatch(v) for v in values) \
+                    or len({v.lstrip("0") for v in values}) != 1:
+                self.refuse(400, b"bad or missing Content-Length\n")
+                return None
+            value = values[0].lstrip("0") or "0"
+            if len(value) > 18 or int(value) > limits.max_body:
+                self.refuse(413, b"request too large\n")
+                return None
+            self.checked_length = int(value)
+            return self.checked_length
+
+        def handle_expect_100(self):
+            # Refuse before the client sends a body that would be refused.
+            if self.command == "POST" and self.body_length() is None:
+                return False
+            return super().handle_expect_100()
+
         def do_POST(self):
             path = urllib.parse.urlsplit(self.path).path
-            length = int(self.headers.get("Content-Length") or 0)
-            if length < 0 or length > MAX_REQUEST_SIZE:
-                self.send_body(413, b"request too large", "text/plain")
-                self.close_connection = True
+            length = self.body_length()
+            if length is None:
+                return
+            if path != "/rqx/rpc.php":
+                self.refuse(404, b"not found\n")
                 return
             raw = self.rfile.read(length)
-            if path != "/rqx/rpc.php":
-                self.send_body(404, b"not found", "text/plain")
+            if len(raw) != length:  # the client went away
                 return
             request_id = None
             try:
                 try:
                     message = json.loads(raw.decode("utf-8"))
-                except (ValueError, UnicodeDecodeError):
+                except (ValueError, UnicodeDecodeError, RecursionError):
                     raise RpcError(PARSE_ERROR, "Parse error")
                 if isinstance(message, dict):
+                    if not valid_request_id(message.get("id")):
+                        raise RpcError(INVALID_REQUEST, "Invalid Request")
                     request_id = message.get("id")
                 result = service.call(message)
-                self.send_json({"jsonrpc": "2.0", "id": request_id, "result": result})
+                reply = {"jsonrpc": "2.0", "id": request_id, "result": result}
             except RpcError as error:
-                self.send_json({"jsonrpc": "2.0", "id": request_id,
-                                "error": {"code": error.code, "message": error.message}})
-            except Exception as error:  # a fault of ours must still answer
-                self.send_json({"jsonrpc": "2.0", "id": request_id,
-                                "error": {"code": INTERNAL_ERROR, "message": str(error)}})
+                reply = {"jsonrpc": "2.0", "id": request_id,
+                         "error": {"code": error.code, "message": error.message}}
+            except Exception:  # a fault of ours: the client hears that much, the log the rest
+                method = message.get("method") if isinstance(message, dict) else None
+                log.write("internal error in %r:\n%s" % (method, traceback.format_exc()))
+                log.flush()
+                reply = {"jsonrpc": "2.0", "id": request_id,
+                         "error": {"code": INTERNAL_ERROR, "message": "Internal error"}}
+            self.send_json(reply)
 
         def do_GET(self):
             parts = urllib.parse.urlsplit(self.path)
@@ -617,14 +796,15 @@ def make_handler(service):
             login = query.get("login", [""])[0]
             digest = query.get("pass", [""])[0]
             try:
-                exp_id = int(query.get("expid", [""])[0])
-            except ValueError:
+                exp_id = int_param({"expid": int(query.get("expid", [""])[0])}, "expid")
+            except (ValueError, RpcError):
                 self.send_body(400, b"bad experiment id", "text/plain")
                 return
             account = service.store.account(login)
             if account is None or account["password"] != digest.lower():
                 self.send_body(403, b"access denied", "text/plain")
                 return
+            # Each account's files lie in a folder of its own: no other account's can be named.
             path = service.store.file_path(login, exp_id, suffix)
             try:
                 with open(path, "rb") as handle:
@@ -637,12 +817,132 @@ def make_handler(service):
     return Handler
 
 
+def drain(sock, seconds, most):
+    """Reads and discards what a client still sends, for a bounded time and amount."""
+    deadline = time.monotonic() + seconds
+    while most > 0:
+        remaining = deadline - time.monotonic()
+        if remaining <= 0:
+            return
+        sock.settimeout(remaining)
+        chunk = sock.recv(min(most, 65536))
+        if not chunk:
+            return
+        most -= len(chunk)
+
+
+BUSY_ANSWER = (b"HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n"
+               b"Content-Length: 5\r\nRetry-After: 1\r\nConnection: close\r\n\r\nbusy\n")
+
+
+class Server(http.server.ThreadingHTTPServer):
+    """A thread per request, at most limits.max_clients at once. The thread that accepts
+    connections waits up to limits.queue_wait for a free slot (further connections wait in the
+    listen queue meanwhile) and answers 503 when none comes free."""
+
+    daemon_threads = True
+    # A stop does not wait for requests still arriving (they may take their whole time-out).
+    block_on_close = False
+    request_queue_size = 128
+
+    def __init__(self, address, service, limits, log):
+        self.service = service
+        self.log = log
+        self.limits = limits
+        self.slots = threading.BoundedSemaphore(limits.max_clients)
+        self.stopping = threading.Event()
+        super().__init__(address, make_handler(service, limits, log))
+
+    def wait_for_slot(self):
+        deadline = time.monotonic() + self.limits.queue_wait
+        while not self.stopping.is_set():
+            remaining = deadline - time.monotonic()
+            # In short steps, so that a stop is not held up by a wait.
+            if self.slots.acquire(timeout=min(max(remaining, 0), 0.2)):
+                return True
+            if remaining <= 0:
+                return False
+        return False
+
+    def process_request(self, request, client_address):
+        if not self.wait_for_slot():
+            self.refuse_busy(request)
+            return
+        try:
+            super().process_request(request, client_address)
+        except BaseException:
+            self.slots.release()
+            raise
+
+    def process_request_thread(self, request, client_address):
+        try:
+            super().process_request_thread(request, client_address)
+        finally:
+            self.slots.release()
+
+    def refuse_busy(self, request):
+        """Answers 503 without a thread: nothing here may wait long, so what already arrived of
+        the request is discarded without waiting for more."""
+        try:
+            request.settimeout(1.0)
+            request.sendall(BUSY_ANSWER)
+            request.setblocking(False)
+            for _ in range(16):
+                if not request.recv(65536):
+                    break
+        except OSError:
+            pass
+        self.shutdown_request(request)
+
+    def handle_error(self, request, client_address):
+        error = sys.exc_info()[1]
+        if isinstance(error, OSError):  # the client went away or stalled: nothing to report
+            return
+        self.log.write("error while serving a request:\n%s" % traceback.format_exc())
+        self.log.flush()
+
+    def stop(self):
+        self.stopping.set()
+        self.shutdown()
+
+
+def make_server(folder, host, port, key, limits, log=sys.stderr):
+    """The service on a bound socket, its address in service.base_url; serve_forever() runs
+    it, stop() (from another thread) ends it."""
+    store = Store(folder)
+    ensure_scan_tables(store)
+    service = Service(store, key)
+    server = Server((host, port), service, limits, log)
+    host, port = server.server_address[:2]
+    service.base_url = "http://%s:%d" % (host, port)
+    return server
+
+
+def positive(kind):
+    def convert(text):
+        value = kind(text)
+        if not value > 0 or (isinstance(value, float) and not math.isfinite(value)):
+            raise argparse.ArgumentTypeError("must be a positive number")
+        return value
+    return convert
+
+
 def main():
     parser = argparse.ArgumentParser(description="Local Lumivex web service")
     parser.add_argument("--data", help="folder of the service's data")
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--key", default=DEFAULT_KEY, help="cipher key, 16 hex digits")
+    parser.add_argument("--max-body", type=positive(int), default=DEFAULT_LIMITS.max_body,
+                        help="largest request body in bytes (default %(default)s)")
+    parser.add_argument("--request-timeout", type=positive(float),
+                        default=DEFAULT_LIMITS.request_timeout,
+                        help="seconds a request may take to arrive (default %(default)s)")
+    parser.add_argument("--max-clients", type=positive(int), default=DEFAULT_LIMITS.max_clients,
+                        help="requests served at once (default %(default)s)")
+    parser.add_argument("--queue-wait", type=positive(float), default=DEFAULT_LIMITS.queue_wait,
+                        help="seconds a further request waits for a free slot before it is "
+                             "answered 503 (default %(default)s)")
     parser.add_argument("--encipher", metavar="TEXT")
     parser.add_argument("--decipher", metavar="BASE64")
     args = parser.parse_args()
@@ -661,27 +961,21 @@ def main():
     if not args.data:
         parser.error("--data is required to run the service")
 
-    store = Store(args.data)
-    ensure_scan_tables(store)
-    service = Service(store, key)
-    server = http.server.ThreadingHTTPServer((args.host, args.port), make_handler(service))
-    server.daemon_threads = True
-    host, port = server.server_address[:2]
-    service.base_url = "http://%s:%d" % (host, port)
+    limits = Limits(args.max_body, args.request_timeout, args.max_clients, args.queue_wait)
+    server = make_server(args.data, args.host, args.port, key, limits)
 
     def stop(signum, frame):
-        threading.Thread(target=server.shutdown, daemon=True).start()
+        threading.Thread(target=server.stop, daemon=True).start()
 
-    # The address tells the caller that the service is up: from then on a stop request must end it
-    # cleanly, so the handlers are in place before it is printed.
+    # Before the address is announced: whoever starts the service may stop it right after.
     signal.signal(signal.SIGTERM, stop)
     signal.signal(signal.SIGINT, stop)
-    print(service.base_url, flush=True)
+    print(server.service.base_url, flush=True)
     try:
         server.serve_forever()
     finally:
         server.server_close()
-        service.store.db.close()
+        server.service.store.db.close()
     return 0
 
 

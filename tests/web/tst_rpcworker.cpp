@@ -163,15 +163,18 @@ private slots:
         QCOMPARE(params.value("fieldsarray").toObject().value("birthday").toString(),
                  QStringLiteral("1990-05-06"));
 
-        QCOMPARE(RPCWorker::uploadExperiment(file, 42), 0);
+        // The service takes uploads only to a card of the account.
+        int cardId = 0;
+        QVERIFY(RPCWorker().findCard(QStringLiteral("Demo User"), cardId));
+        QCOMPARE(RPCWorker::uploadExperiment(file, cardId), 0);
         file.setOfflineDataString(QString());
-        QVERIFY(RPCWorker::uploadExperiment(file, 42) > 0);
+        QVERIFY(RPCWorker::uploadExperiment(file, cardId) > 0);
 
         file.setOfflineDataString(QStringLiteral("x"));
         RemoteContentSource source;
         source.setLoginPassword(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
         QSignalSpy ready(&source, &ContentSource::ready);
-        RPCWorker::sendUploadExperiment(&source, file, 42);
+        RPCWorker::sendUploadExperiment(&source, file, cardId);
         QVERIFY(ready.wait(20000));
         QCOMPARE(ready.at(0).at(0).value<JsonRpcMessage>().result().toInt(-1), 0);
     }

@@ -2,14 +2,20 @@
 
 #include "core/appconfig.h"
 #include "core/checksums.h"
+#include "core/imageutils.h"
 #include "web/remotecontentsource.h"
+#include "web/stringcipher.h"
 
 #include <QtTest>
+#include <QImage>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 namespace {
+
+const char OtherLogin[] = "other";
+const char OtherPassword[] = "other secret";
 
 // Posts raw bytes to the service's endpoint and reads the JSON answer.
 QJsonObject post(const QUrl &service, const QByteArray &body)
@@ -23,6 +29,76 @@ QJsonObject post(const QUrl &service, const QByteArray &body)
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
     delete reply;
     return answer;
+}
+
+// The HTTP status of a GET on the service.
+int getStatus(const QUrl &service, const QString &pathAndQuery)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(service.resolved(QUrl(pathAndQuery))));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    finished.wait(20000);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    delete reply;
+    return status;
+}
+
+// A request with the demo account's login data (under the test key) and parameters given as
+// JSON text, so that they can hold what Qt's own JSON never writes (NaN, 1e400, lone halves of
+// surrogate pairs).
+QByteArray demoRequest(const QString &method, const QString &params)
+{
+    const StringCipher cipher(LocalService::testKey().toULongLong(nullptr, 16));
+    const QString loginData = cipher.encipherText(
+        QStringLiteral("demo|||%1|||lumivex").arg(passwordHash(QStringLiteral("demo"))));
+    return QStringLiteral(
+               R"({"jsonrpc":"2.0","id":7,"method":"%1","params":{"logindata":"%2",%3}})")
+        .arg(method, loginData, params)
+        .toUtf8();
+}
+
+// A call as an account, through the program's own client.
+JsonRpcMessage callAs(const QString &login, const QString &password, const QString &method,
+                      const QJsonObject &params)
+{
+    RemoteContentSource source;
+    source.setLoginPassword(login, passwordHash(password));
+    return source.sendBlockingRequest(method, params);
+}
+
+// The "errorcode" of a reply in the form the method gives it: the bare result of the methods
+// the program reads as a number, the member of the result object of the others. -100 when the
+// reply is no response of that form.
+int replyErrorCode(const JsonRpcMessage &reply, bool bare)
+{
+    if (reply.type() != JsonRpcMessage::Response)
+        return -100;
+    const QJsonValue result = reply.result();
+    if (bare)
+        return result.isDouble() ? result.toInt() : -100;
+    return result.toObject().value(QStringLiteral("errorcode")).toInt(-100);
+}
+
+// The parameters with the texts "$card" and "$exp" replaced by those ids.
+QJsonObject withIds(const QJsonObject &params, int cardId, int expId)
+{
+    QJsonObject result;
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        if (it.value() == QJsonValue(QStringLiteral("$card")))
+            result.insert(it.key(), cardId);
+        else if (it.value() == QJsonValue(QStringLiteral("$exp")))
+            result.insert(it.key(), expId);
+        else
+            result.insert(it.key(), it.value());
+    }
+    return result;
+}
+
+QString fingerPicture()
+{
+    QImage image(8, 8, QImage::Format_Grayscale8);
+    image.fill(50);
+    return imageToBase64(image, "PNG");
 }
 
 } // namespace
@@ -51,6 +127,18 @@ private slots:
     {
         m_service = std::make_unique<LocalService>();
         QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
+        // A second account beside the demo one, in the service's own store.
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     { QStringLiteral("-c"),
+                       QStringLiteral("import sys; sys.path.insert(0, sys.argv[1]); "
+                                      "import webservice; "
+                                      "webservice.Store(sys.argv[2]).add_account(sys.argv[3], "
+                                      "sys.argv[4], fname='Other')"),
+                       QFileInfo(LocalService::scriptPath()).path(), m_service->folder(),
+                       QString::fromLatin1(OtherLogin), QString::fromLatin1(OtherPassword) });
+        QVERIFY(python.waitForFinished(60000));
+        QCOMPARE(python.exitCode(), 0);
     }
     void cleanupTestCase() { QVERIFY(m_service->stop()); }
     void init()
@@ -122,6 +210,10 @@ private slots:
         QTest::newRow("login data that does not decipher") << QByteArray(
             R"({"jsonrpc":"2.0","id":1,"method":"user_getInfo","params":{"logindata":"AwJhYmNk"}})")
                                                            << -32602;
+        // An answer that echoed it would not be JSON.
+        QTest::newRow("id not finite")
+            << QByteArray(R"({"jsonrpc":"2.0","id":NaN,"method":"user_getInfo","params":{}})")
+            << -32600;
     }
     void malformedRequests()
     {
@@ -130,6 +222,171 @@ private slots:
         const QJsonObject answer = post(m_service->url(), body);
         QCOMPARE(answer.value("jsonrpc").toString(), QStringLiteral("2.0"));
         QCOMPARE(answer.value("error").toObject().value("code").toInt(), code);
+    }
+
+    // Numbers the program sends as C++ ints, and texts: what no int or text can hold is an
+    // invalid parameter, named in the message, and nothing of the service's insides is told.
+    void parameterValues_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("params");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const QString comments = QStringLiteral("exp_updateExpComments");
+        const QString expIdError = QStringLiteral("expid must be a 32-bit integer");
+        QTest::newRow("NaN") << comments << R"("expid":NaN,"comments":"c")" << -32602
+                             << expIdError;
+        QTest::newRow("Infinity") << comments << R"("expid":Infinity,"comments":"c")" << -32602
+                                  << expIdError;
+        QTest::newRow("-Infinity") << comments << R"("expid":-Infinity,"comments":"c")"
+                                   << -32602 << expIdError;
+        QTest::newRow("1e400") << comments << R"("expid":1e400,"comments":"c")" << -32602
+                               << expIdError;
+        QTest::newRow("10^30") << comments
+                               << R"("expid":1000000000000000000000000000000,"comments":"c")"
+                               << -32602 << expIdError;
+        QTest::newRow("1e30") << comments << R"("expid":1e30,"comments":"c")" << -32602
+                              << expIdError;
+        QTest::newRow("2^31") << comments << R"("expid":2147483648,"comments":"c")" << -32602
+                              << expIdError;
+        QTest::newRow("-2^31 - 1") << comments << R"("expid":-2147483649,"comments":"c")"
+                                   << -32602 << expIdError;
+        QTest::newRow("fraction") << comments << R"("expid":1.5,"comments":"c")" << -32602
+                                  << expIdError;
+        QTest::newRow("text") << comments << R"("expid":"1","comments":"c")" << -32602
+                              << expIdError;
+        QTest::newRow("largest 32-bit id: no such experiment")
+            << comments << R"("expid":2147483647,"comments":"c")" << 0 << QString();
+        QTest::newRow("card id 1e400")
+            << "exp_startExperiment" << R"("cardid":1e400,"exptype":1,"comments":"","chipid":"")"
+            << -32602 << "cardid must be a 32-bit integer";
+        QTest::newRow("finger NaN") << "exp_removeFinger" << R"("expid":1,"num":NaN)" << -32602
+                                    << "num must be a 32-bit integer";
+        QTest::newRow("upload created 10^30")
+            << "exp_uploadExperiment"
+            << R"("cardid":1,"fieldsarray":{},"exptype":1,"comments":"","chipid":"",)"
+               R"("created":1000000000000000000000000000000,"explength":1,"expdata":"x")"
+            << -32602 << "created must be a 32-bit integer";
+        QTest::newRow("lone surrogate in a text")
+            << comments << R"("expid":1,"comments":"a\ud800b")" << -32602
+            << "comments must be text";
+    }
+    void parameterValues()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, params);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const QJsonObject answer = post(m_service->url(), demoRequest(method, params));
+        QCOMPARE(answer.value("id").toInt(), 7);
+        if (code == 0) {
+            QVERIFY(!answer.contains("error"));
+            QCOMPARE(answer.value("result").toInt(-1), 3);
+            return;
+        }
+        QCOMPARE(answer.value("error").toObject(),
+                 (QJsonObject{ { "code", code }, { "message", message } }));
+    }
+
+    // Every method and download that names a card or an experiment, called by another account
+    // with the demo account's ids: refused as if they did not exist, while the owner's same
+    // call succeeds.
+    void idsOfAnotherAccount_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QJsonObject>("params");
+        QTest::addColumn<bool>("bare");
+        const QJsonObject expOnly{ { "expid", "$exp" } };
+        QTest::newRow("cards_findCard")
+            << "cards_findCard" << QJsonObject{ { "fname", "Demo User" } } << false;
+        QTest::newRow("exp_startExperiment")
+            << "exp_startExperiment"
+            << QJsonObject{ { "cardid", "$card" }, { "exptype", 1 }, { "comments", "" },
+                            { "chipid", "0A" } }
+            << false;
+        QTest::newRow("exp_postNewFinger")
+            << "exp_postNewFinger"
+            << QJsonObject{ { "expid", "$exp" }, { "expfinger", 1 }, { "exptype", 1 },
+                            { "expcx", 4 }, { "expcy", 4 }, { "exppic", fingerPicture() },
+                            { "chipid", "0A" }, { "adddata", "" } }
+            << false;
+        QTest::newRow("exp_updateExpComments")
+            << "exp_updateExpComments"
+            << QJsonObject{ { "expid", "$exp" }, { "comments", "changed" } } << true;
+        QTest::newRow("exp_calcExp") << "exp_calcExp" << expOnly << true;
+        QTest::newRow("exp_removeFinger")
+            << "exp_removeFinger" << QJsonObject{ { "expid", "$exp" }, { "num", 0 } } << true;
+        QTest::newRow("exp_recalcFingers")
+            << "exp_recalcFingers"
+            << QJsonObject{ { "expid", "$exp" }, { "fingernum", 0 },
+                            { "ellipse", "Ellipse|1|2|3|4|5" } }
+            << true;
+        QTest::newRow("exp_uploadExperiment")
+            << "exp_uploadExperiment"
+            << QJsonObject{ { "cardid", "$card" }, { "fieldsarray", QJsonObject() },
+                            { "exptype", 1 },       { "comments", "" },
+                            { "chipid", "0A" },     { "created", 1600000000 },
+                            { "explength", 1 },     { "expdata", "x" } }
+            << true;
+        // The downloads: an HTTP status in place of an errorcode.
+        QTest::newRow("experiment file") << "/rqx/expget.php" << expOnly << true;
+        QTest::newRow("report data") << "/rqx/expreport.php" << expOnly << true;
+    }
+    void idsOfAnotherAccount()
+    {
+        QFETCH(QString, method);
+        QFETCH(QJsonObject, params);
+        QFETCH(bool, bare);
+        const QString demo = QStringLiteral("demo");
+
+        // The demo account's card, and a fresh experiment on it with one finger.
+        QJsonObject result;
+        RemoteContentSource source;
+        source.setLoginPassword(demo, passwordHash(demo));
+        QVERIFY(source.blockingCallObject(QStringLiteral("cards_findCard"),
+                                          { { "fname", "Demo User" } }, result));
+        const int cardId = result.value("retid").toInt();
+        QVERIFY(cardId > 0);
+        QVERIFY(source.blockingCallObject(
+            QStringLiteral("exp_startExperiment"),
+            { { "cardid", cardId }, { "exptype", 1 }, { "comments", "" }, { "chipid", "0A" } },
+            result));
+        const int expId = result.value("retid").toInt();
+        QVERIFY(expId > 0);
+        QVERIFY(source.blockingCallObject(QStringLiteral("exp_postNewFinger"),
+                                          { { "expid", expId },
+                                            { "expfinger", 0 },
+                                            { "exptype", 1 },
+                                            { "expcx", 4 },
+                                            { "expcy", 4 },
+                                            { "exppic", fingerPicture() },
+                                            { "chipid", "0A" },
+                                            { "adddata", "" } },
+                                          result));
+        QCOMPARE(result.value("errorcode").toInt(-1), 0);
+
+        const QString other = QString::fromLatin1(OtherLogin);
+        const QString otherPassword = QString::fromLatin1(OtherPassword);
+        if (method.startsWith(QLatin1Char('/'))) {
+            const QString suffix = method.endsWith("expget.php") ? "lvd" : "json";
+            QDir().mkpath(m_service->folder() + "/files/demo");
+            QFile file(m_service->folder()
+                       + QStringLiteral("/files/demo/%1.%2").arg(expId).arg(suffix));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("data");
+            file.close();
+            const QString query = QStringLiteral("%1?login=%2&pass=%3&expid=%4");
+            QCOMPARE(getStatus(m_service->url(),
+                               query.arg(method, other, passwordHash(otherPassword)).arg(expId)),
+                     404);
+            QCOMPARE(getStatus(m_service->url(),
+                               query.arg(method, demo, passwordHash(demo)).arg(expId)),
+                     200);
+            return;
+        }
+        const QJsonObject call = withIds(params, cardId, expId);
+        QCOMPARE(replyErrorCode(callAs(other, otherPassword, method, call), bare), 3);
+        QCOMPARE(replyErrorCode(callAs(demo, demo, method, call), bare), 0);
     }
 
     void wrongKeyIsRefused()

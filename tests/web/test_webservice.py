@@ -1,0 +1,456 @@
+#!/usr/bin/env python3
+"""The local web service (tools/webservice.py) against hostile clients: raw sockets that send what
+no program sends, hold requests half-sent, forge compressed login data or come all at once.
+
+Every service runs on 127.0.0.1 on a free port with a data folder of its own and is stopped by
+SIGTERM at the end. Small time-outs and caps are set through the service's options so that the
+hostile cases end quickly; nothing here waits a fixed time for the service: waits are bounded by
+socket time-outs and end on what the service answers.
+"""
+
+import base64
+import json
+import os
+import resource
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPT = os.path.join(HERE, "..", "..", "tools", "webservice.py")
+sys.path.insert(0, os.path.dirname(SCRIPT))
+import webservice  # noqa: E402
+
+KEY = "0123456789abcdef"
+# Generous: a loaded machine must not turn an answer into a time-out.
+WAIT = 60
+
+
+class Service:
+    """One service process; options are passed through to the script."""
+
+    def __init__(self, *options, address_space=None, before_start=None):
+        self.dir = tempfile.TemporaryDirectory()
+        self.folder = self.dir.name
+        if before_start:
+            before_start(self.folder)
+
+        def limit():
+            if address_space:
+                resource.setrlimit(resource.RLIMIT_AS, (address_space, address_space))
+
+        # glibc reserves address space for each thread's allocation arena; with few of them the
+        # ceiling bounds the service's data, not how many threads it happens to run.
+        environment = dict(os.environ, MALLOC_ARENA_MAX="2")
+        self.log = open(os.path.join(self.dir.name, "service.log"), "w+")
+        self.process = subprocess.Popen(
+            [sys.executable, SCRIPT, "--data", self.folder, "--port", "0", "--key", KEY]
+            + list(options),
+            stdout=subprocess.PIPE, stderr=self.log, preexec_fn=limit, env=environment)
+        line = self.process.stdout.readline().decode().strip()
+        if not line.startswith("http://127.0.0.1:"):
+            self.process.wait(WAIT)
+            errors = self.errors()
+            self.stop()
+            raise RuntimeError("service did not start: %r %s" % (line, errors))
+        self.port = int(line.rsplit(":", 1)[1])
+
+    def errors(self):
+        self.log.seek(0)
+        return self.log.read()
+
+    def stop(self):
+        """True when the service ended cleanly on SIGTERM."""
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(WAIT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+                return False
+        self.process.stdout.close()
+        self.log.close()
+        self.dir.cleanup()
+        return self.process.returncode == 0
+
+    def connect(self):
+        return connect(self.port)
+
+
+def connect(port):
+    sock = socket.create_connection(("127.0.0.1", port), timeout=WAIT)
+    sock.settimeout(WAIT)
+    return sock
+
+
+def read_answer(sock):
+    """(status, body) of the answer on a socket, or (None, b"") when it closed without one."""
+    data = b""
+    length = None
+    try:
+        while length is None or len(data) < length:
+            chunk = sock.recv(65536)
+            if not chunk:
+                break
+            data += chunk
+            if length is None and b"\r\n\r\n" in data:
+                head = data.split(b"\r\n\r\n", 1)[0]
+                for line in head.split(b"\r\n")[1:]:
+                    name, _, value = line.partition(b":")
+                    if name.strip().lower() == b"content-length":
+                        length = len(head) + 4 + int(value)
+    except ConnectionResetError:
+        pass
+    sock.close()
+    head, _, body = data.partition(b"\r\n\r\n")
+    if not head.startswith(b"HTTP/1."):
+        return None, b""
+    return int(head.split(b" ")[1]), body
+
+
+def exchange(service, request):
+    """Sends a request to a service (or a server in this process) and reads the answer."""
+    sock = connect(service.server_address[1] if hasattr(service, "server_address")
+                   else service.port)
+    sock.sendall(request)
+    return read_answer(sock)
+
+
+def http_post(body, headers=None, path="/rqx/rpc.php"):
+    if headers is None:
+        headers = {"Content-Length": str(len(body))}
+    lines = ["POST %s HTTP/1.1" % path, "Host: 127.0.0.1", "Content-Type: application/json"]
+    if isinstance(headers, dict):
+        headers = list(headers.items())
+    lines += ["%s: %s" % item for item in headers]
+    return ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1") + body
+
+
+def login_data(login="demo", password="demo"):
+    text = "%s|||%s|||lumivex" % (login, webservice.password_digest(password))
+    return webservice.encipher_text(text, int(KEY, 16))
+
+
+def rpc_body(method, params=None, request_id=1, login="demo", password="demo", logindata=None):
+    params = dict(params or {})
+    params["logindata"] = logindata if logindata is not None else login_data(login, password)
+    return json.dumps({"jsonrpc": "2.0", "id": request_id, "method": method,
+                       "params": params}).encode()
+
+
+def rpc(service, method, params=None, **kwargs):
+    """The JSON answer of a request, or None when there was no HTTP 200 answer."""
+    status, body = exchange(service, http_post(rpc_body(method, params, **kwargs)))
+    return json.loads(body) if status == 200 else None
+
+
+def seal(payload, flags):
+    """Cipher text around a payload as it stands (possibly forged): random byte, check value and
+    the chain under the test key, without the service's own enciphering."""
+    keys = webservice.key_bytes(int(KEY, 16))
+    body = b"\x5a" + webservice.crc16_iso3309(payload).to_bytes(2, "big") + payload
+    out, prev = bytearray(), 0
+    for i, byte in enumerate(body):
+        prev = byte ^ keys[i % 8] ^ prev
+        out.append(prev)
+    return base64.b64encode(bytes([3, flags]) + bytes(out)).decode()
+
+
+def compressed(stated_length, stream):
+    """Qt's compressed form: the stated plain length big-endian, then the zlib stream."""
+    return stated_length.to_bytes(4, "big") + stream
+
+
+class ServiceTestCase(unittest.TestCase):
+    options = ()
+
+    @classmethod
+    def setUpClass(cls):
+        cls.service = Service(*cls.options)
+
+    @classmethod
+    def tearDownClass(cls):
+        errors = cls.service.errors()
+        if not cls.service.stop():
+            raise AssertionError("service did not stop cleanly: " + errors)
+
+    def assertAnswersNormally(self, service=None):
+        answer = rpc(service or self.service, "user_getInfo", request_id=99)
+        self.assertIsNotNone(answer)
+        self.assertEqual(answer["id"], 99)
+        self.assertEqual(answer["result"]["errorcode"], 0)
+        self.assertEqual(answer["result"]["fname"], "Demo")
+
+
+class RequestHeaders(ServiceTestCase):
+    options = ("--max-body", "1000")
+
+    def test_content_length(self):
+        body = rpc_body("user_getInfo")
+        rows = [
+            ("missing", [], 400),
+            ("not a number", [("Content-Length", "ten")], 400),
+            ("negative", [("Content-Length", "-5")], 400),
+            ("with a sign", [("Content-Length", "+%d" % len(body))], 400),
+            ("with an exponent", [("Content-Length", "1e3")], 400),
+            ("two different", [("Content-Length", str(len(body))), ("Content-Length", "3")], 400),
+            ("chunked", [("Transfer-Encoding", "chunked")], 400),
+            ("above the limit", [("Content-Length", "1001")], 413),
+            ("beyond any integer", [("Content-Length", "9" * 40)], 413),
+        ]
+        for name, headers, status in rows:
+            with self.subTest(name):
+                answer, text = exchange(self.service, http_post(body, headers))
+                self.assertEqual(answer, status)
+                # Short and generic: no exception text, no stack.
+                self.assertLess(len(text), 100)
+                self.assertNotIn(b"Traceback", text)
+                self.assertNotIn(b"Error", text)
+        self.assertAnswersNormally()
+
+    def test_body_at_the_limit_is_read(self):
+        body = rpc_body("user_getInfo")
+        body += b" " * (1000 - len(body))
+        status, text = exchange(self.service, http_post(body))
+        self.assertEqual(status, 200)
+        self.assertEqual(json.loads(text)["result"]["errorcode"], 0)
+
+    def test_too_large_is_refused_before_the_body(self):
+        # Only the head is sent: the service answers without waiting for the body it would refuse.
+        for length in (1001, 8 * 60 * 1000 * 1000):
+            with self.subTest(length):
+                sock = self.service.connect()
+                sock.sendall(http_post(b"", [("Content-Length", str(length))]))
+                self.assertEqual(read_answer(sock)[0], 413)
+        self.assertAnswersNormally()
+
+    def test_unknown_path_is_refused_before_the_body(self):
+        sock = self.service.connect()
+        sock.sendall(http_post(b"", [("Content-Length", "500")], path="/elsewhere"))
+        self.assertEqual(read_answer(sock)[0], 404)
+
+
+class DefaultBodyLimit(ServiceTestCase):
+    def test_default_limit(self):
+        # Above what the program uploads, below what a hostile client sends.
+        for length, status in ((8 * 60 * 1000 * 1000, 413), (32 * 1024 * 1024 + 1, 413)):
+            with self.subTest(length):
+                sock = self.service.connect()
+                sock.sendall(http_post(b"", [("Content-Length", str(length))]))
+                self.assertEqual(read_answer(sock)[0], status)
+        self.assertAnswersNormally()
+
+
+class HalfSentRequests(ServiceTestCase):
+    # A short deadline for each request; more hostile clients than slots.
+    options = ("--request-timeout", "1", "--max-clients", "4", "--queue-wait", "30")
+
+    def test_half_sent_requests_time_out(self):
+        body = rpc_body("user_getInfo")
+        full = http_post(body)
+        head_end = full.index(b"\r\n\r\n") + 4
+        parts = [full[:20], full[:head_end - 2], full[:head_end + len(body) // 2]]
+        clients = []
+        for i in range(12):
+            sock = self.service.connect()
+            sock.sendall(parts[i % len(parts)])
+            clients.append(sock)
+        # Each one is answered "request timed out", none is left hanging.
+        for sock in clients:
+            self.assertEqual(read_answer(sock)[0], 408)
+        self.assertAnswersNormally()
+
+    def test_dripping_client_meets_the_deadline(self):
+        # One byte at a time keeps every single read short; the deadline is for the whole request.
+        body = rpc_body("user_getInfo")
+        request = http_post(body + b" " * 1000)
+        sock = self.service.connect()
+        sent = [0]
+        done = threading.Event()
+
+        def drip():
+            try:
+                while sent[0] < len(request) and not done.is_set():
+                    sock.sendall(request[sent[0]:sent[0] + 1])
+                    sent[0] += 1
+                    done.wait(0.05)  # the hostile client's pace (60 s for the whole request)
+            except OSError:
+                pass
+
+        dripper = threading.Thread(target=drip)
+        dripper.start()
+        status = read_answer(sock)[0]
+        done.set()
+        dripper.join(WAIT)
+        self.assertEqual(status, 408)
+        self.assertLess(sent[0], len(request))
+        self.assertAnswersNormally()
+
+
+class BusyService(ServiceTestCase):
+    # Two slots held by slow clients; a third request waits a short while, then hears "busy".
+    options = ("--request-timeout", "60", "--max-clients", "2", "--queue-wait", "0.5")
+
+    def test_over_the_cap_is_answered_busy(self):
+        holders = []
+        for _ in range(2):
+            sock = self.service.connect()
+            sock.sendall(b"POST /rqx/rpc.php HTTP/1.1\r\n")
+            holders.append(sock)
+        status, text = exchange(self.service, http_post(rpc_body("user_getInfo")))
+        self.assertEqual(status, 503)
+        self.assertLess(len(text), 100)
+        for sock in holders:
+            sock.close()
+        # The slots come free as the holders go; a normal request gets through again.
+        deadline = time.monotonic() + WAIT
+        answer = None
+        while answer is None and time.monotonic() < deadline:
+            answer = rpc(self.service, "user_getInfo")
+        self.assertIsNotNone(answer)
+        self.assertEqual(answer["result"]["errorcode"], 0)
+
+
+class ForgedLoginData(ServiceTestCase):
+    # Far below what the forged stream would inflate to (1 GiB), far above what the service needs.
+    address_space = 512 << 20
+
+    @classmethod
+    def setUpClass(cls):
+        cls.service = Service("--max-clients", "4", address_space=cls.address_space)
+
+    def error_code(self, logindata):
+        answer = rpc(self.service, "user_getInfo", logindata=logindata)
+        self.assertIsNotNone(answer)
+        return answer.get("error", {}).get("code"), answer.get("result")
+
+    def test_inflating_bomb_is_refused(self):
+        inflater = zlib.compressobj(9)
+        chunk = bytes(1 << 20)
+        stream = b"".join(inflater.compress(chunk) for _ in range(1024)) + inflater.flush()
+        # The stated length is small and honest-looking; the stream inflates to 1 GiB.
+        logindata = seal(compressed(200, stream), 0x03)
+        self.assertGreater(len(logindata), 1000 * 1000)
+        self.assertEqual(self.error_code(logindata), (-32602, None))
+        # And once more with a stated length at the limit.
+        logindata = seal(compressed(webservice.MAX_PLAIN_SIZE, stream), 0x03)
+        self.assertEqual(self.error_code(logindata), (-32602, None))
+        self.assertAnswersNormally()
+
+    def test_inflate_bounds(self):
+        limit = webservice.MAX_PLAIN_SIZE
+        self.assertEqual(limit, 1 << 20)  # the program's own limit (StringCipher::maxPlainSize)
+        digest = webservice.password_digest("demo")
+        suffix = ("|||%s|||lumivex" % digest).encode()
+        at_limit = b"x" * (limit - len(suffix)) + suffix
+        self.assertEqual(len(at_limit), limit)
+        good = ("demo|||%s|||lumivex" % digest).encode()
+        rows = [
+            # name, payload, flags, expected (error code, result errorcode)
+            ("honest", compressed(len(good), zlib.compress(good, 9)), 0x03, (None, 0)),
+            ("stream longer than stated",
+             compressed(len(good) - 1, zlib.compress(good, 9)), 0x03, (-32602, None)),
+            ("stream shorter than stated",
+             compressed(len(good) + 1, zlib.compress(good, 9)), 0x03, (-32602, None)),
+            ("stream cut short", compressed(len(good), zlib.compress(good, 9)[:-6]), 0x03,
+             (-32602, None)),
+            ("plain at the limit",
+             compressed(limit, zlib.compress(at_limit, 9)), 0x03, (None, 1)),
+            ("plain past the limit",
+             compressed(limit + 1, zlib.compress(at_limit + b"y", 9)), 0x03, (-32602, None)),
+            ("stated length past the limit, short stream",
+             compressed(limit + 1, zlib.compress(good, 9)), 0x03, (-32602, None)),
+            ("no stated length", b"\x00\x00", 0x03, (-32602, None)),
+        ]
+        for name, payload, flags, expected in rows:
+            with self.subTest(name):
+                code, result = self.error_code(seal(payload, flags))
+                self.assertEqual((code, result["errorcode"] if result else None), expected)
+        self.assertAnswersNormally()
+
+
+class ManyClients(ServiceTestCase):
+    count = 50
+
+    @classmethod
+    def setUpClass(cls):
+        def accounts(folder):
+            store = webservice.Store(folder)
+            for i in range(cls.count):
+                store.add_account("user%d" % i, "pass%d" % i, fname="First %d" % i)
+            store.db.close()
+
+        cls.service = Service(before_start=accounts)
+
+    def test_concurrent_clients_get_their_own_answers(self):
+        start = threading.Barrier(self.count)
+        answers = [None] * self.count
+        failures = []
+
+        def client(i):
+            try:
+                body = rpc_body("user_getInfo", request_id=1000 + i, login="user%d" % i,
+                                password="pass%d" % i)
+                sock = self.service.connect()
+                start.wait(WAIT)
+                sock.sendall(http_post(body))
+                status, text = read_answer(sock)
+                answers[i] = (status, json.loads(text) if status == 200 else None)
+            except Exception as error:  # reported below, with the client's number
+                failures.append("client %d: %r" % (i, error))
+
+        threads = [threading.Thread(target=client, args=(i,)) for i in range(self.count)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join(2 * WAIT)
+        self.assertEqual(failures, [])
+        for i, (status, answer) in enumerate(answers):
+            with self.subTest(client=i):
+                self.assertEqual(status, 200)
+                self.assertEqual(answer["id"], 1000 + i)
+                self.assertEqual(answer["result"]["fname"], "First %d" % i)
+        self.assertAnswersNormally()
+
+
+class FaultsOfTheService(unittest.TestCase):
+    """A method that fails unexpectedly: the client gets a bare JSON-RPC error, the log the
+    details. Run in this process so that a method can be made to fail."""
+
+    def test_internal_error_keeps_its_details(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        limits = webservice.Limits(max_body=1 << 20, request_timeout=10, max_clients=4,
+                                   queue_wait=10)
+        log = tempfile.TemporaryFile("w+")
+        self.addCleanup(log.close)
+        server = webservice.make_server(folder.name, "127.0.0.1", 0, int(KEY, 16), limits,
+                                        log=log)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.service.store.db.close)
+        thread = threading.Thread(target=server.serve_forever, daemon=True)
+        thread.start()
+        self.addCleanup(thread.join, WAIT)
+        self.addCleanup(server.stop)
+
+        def failing(service, account, params):
+            raise RuntimeError("secret detail at /srv/place")
+
+        webservice.METHODS["test_fails"] = failing
+        self.addCleanup(webservice.METHODS.pop, "test_fails")
+        answer = rpc(server, "test_fails", request_id=5)
+        self.assertEqual(answer["id"], 5)
+        self.assertEqual(answer["error"], {"code": -32603, "message": "Internal error"})
+        log.seek(0)
+        self.assertIn("secret detail at /srv/place", log.read())
+
+
+if __name__ == "__main__":
+    unittest.main()
