@@ -1,20 +1,22 @@
 #include "analysis/grayimagefile.h"
 
+#include "core/imageutils.h"
+
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSaveFile>
 #include <QtCore/QString>
 #include <QtGui/QImage>
-#include <QtGui/QImageReader>
 
 #include <cstring>
 
-bool loadGrayImage(const QString &path, std::vector<std::uint8_t> &buffer, int &width, int &height)
+bool loadGrayImage(const QString &path, std::vector<std::uint8_t> &buffer, int &width, int &height,
+                   QString *error)
 {
     buffer.clear();
     width = 0;
     height = 0;
 
-    QImageReader reader(path);
-    QImage image = reader.read();
+    QImage image = readBoundedImageFile(path, error);
     if (image.isNull())
         return false;
     switch (image.format()) {
@@ -24,8 +26,12 @@ bool loadGrayImage(const QString &path, std::vector<std::uint8_t> &buffer, int &
         break;
     default:
         image = image.convertToFormat(QImage::Format_Grayscale8);
-        if (image.isNull())
+        if (image.isNull()) {
+            if (error)
+                *error = QCoreApplication::translate("PictureReader",
+                                                     "The picture cannot be converted to grey.");
             return false;
+        }
         break;
     }
 

@@ -89,6 +89,13 @@ QByteArray encodePairList(const AppConfig::PairList &list)
     return bytes;
 }
 
+// A stored picture that is refused reads as no picture; the log tells why.
+void logUnreadablePicture(const QString &key, const QString &reason)
+{
+    DebugLogger::instance()->write(
+        QStringLiteral("The picture of the setting %1 was not read: %2").arg(key, reason));
+}
+
 } // namespace
 
 AppConfig::AppConfig() = default;
@@ -204,7 +211,11 @@ QPixmap AppConfig::pixmapValue(const QString &key, const QPixmap &defaultPixmap)
     QVariant stored;
     if (!read(key, &stored))
         return defaultPixmap;
-    return pixmapFromBase64(stored.toString());
+    QString error;
+    const QPixmap pixmap = pixmapFromBase64(stored.toString(), &error);
+    if (!error.isEmpty())
+        logUnreadablePicture(key, error);
+    return pixmap;
 }
 
 QImage AppConfig::imageValue(const QString &key, const QImage &defaultImage) const
@@ -212,7 +223,11 @@ QImage AppConfig::imageValue(const QString &key, const QImage &defaultImage) con
     QVariant stored;
     if (!read(key, &stored))
         return defaultImage;
-    return imageFromBase64(stored.toString());
+    QString error;
+    const QImage image = imageFromBase64(stored.toString(), &error);
+    if (!error.isEmpty())
+        logUnreadablePicture(key, error);
+    return image;
 }
 
 QJsonObject AppConfig::jsonValue(const QString &key, const QJsonObject &defaultJSON) const

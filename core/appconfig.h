@@ -49,7 +49,8 @@ public:
     Q_INVOKABLE double doubleValue(const QString &key, double defaultValue = 0.0) const;
     Q_INVOKABLE QColor colorValue(const QString &key, const QColor &defaultcolor = QColor()) const;
     // Pictures and JSON: an existing key is decoded even when that fails (a null picture, an
-    // empty object); only a missing key gives the default.
+    // empty object); only a missing key gives the default. Pictures are read under the size
+    // check of readBoundedImage; a refused one is logged with the reason.
     Q_INVOKABLE QPixmap pixmapValue(const QString &key,
                                     const QPixmap &defaultPixmap = QPixmap()) const;
     Q_INVOKABLE QImage imageValue(const QString &key, const QImage &defaultImage = QImage()) const;

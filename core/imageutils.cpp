@@ -1,13 +1,16 @@
 #include "core/imageutils.h"
 
+#include "core/picturebudget.h"
 #include "core/textutils.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLine>
 #include <QLinearGradient>
 #include <QPainter>
@@ -91,13 +94,26 @@ QString pictureToBase64(const Picture &picture, const char *format, int quality)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-template<typename Picture>
-Picture pictureFromBase64(const QString &text)
+QString pictureReaderText(const char *text)
 {
-    Picture picture;
-    if (!text.isEmpty())
-        picture.loadFromData(QByteArray::fromBase64(text.toLatin1()));
-    return picture;
+    return QCoreApplication::translate("PictureReader", text);
+}
+
+void setPictureError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+// The bytes a decoded picture of that size and format takes, its lines padded to 32 bits as
+// QImage pads them. A format the header does not tell counts as 32 bits a pixel.
+qint64 decodedPictureBytes(const QSize &size, QImage::Format format)
+{
+    int bits = format == QImage::Format_Invalid ? 0 : QImage::toPixelFormat(format).bitsPerPixel();
+    if (bits <= 0)
+        bits = 32;
+    const qint64 line = (qint64(size.width()) * bits + 31) / 32 * 4;
+    return line * size.height();
 }
 
 } // namespace
@@ -478,14 +494,97 @@ QPixmap pixmapWithOpacity(const QPixmap &pixmap, double opacity)
     return QPixmap::fromImage(image);
 }
 
-QPixmap pixmapFromBase64(const QString &text)
+QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget)
 {
-    return pictureFromBase64<QPixmap>(text);
+    if (!device) {
+        setPictureError(error, pictureReaderText("There is no picture to read."));
+        return QImage();
+    }
+    QImageReader reader(device);
+    // The header alone tells the size: nothing is decoded before it has been checked.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        setPictureError(error,
+                        pictureReaderText("The picture cannot be read: its format or size is not "
+                                          "recognised."));
+        return QImage();
+    }
+    if (size.width() > maxPictureSide || size.height() > maxPictureSide) {
+        setPictureError(error,
+                        pictureReaderText("The picture states a size of %1 x %2 pixels; pictures "
+                                          "larger than %3 x %3 are not read.")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(maxPictureSide));
+        return QImage();
+    }
+    const qint64 claimed = decodedPictureBytes(size, reader.imageFormat());
+    const auto overBudget = [&](const QSize &stated) {
+        setPictureError(error,
+                        pictureReaderText("The picture of %1 x %2 pixels is not read: with the "
+                                          "pictures read before it, it would take more than the "
+                                          "%3 MiB that the pictures of one file may take once "
+                                          "decoded.")
+                            .arg(stated.width())
+                            .arg(stated.height())
+                            .arg(budget->limit() / (1024 * 1024)));
+        return QImage();
+    };
+    if (budget && !budget->claim(claimed))
+        return overBudget(size);
+
+    QImage image = reader.read();
+    if (image.isNull()) {
+        setPictureError(
+            error,
+            pictureReaderText("The picture cannot be decoded: %1").arg(reader.errorString()));
+        return QImage();
+    }
+    // A decoder may give more than its header promised: a wider pixel format, or another size.
+    if (image.width() > maxPictureSide || image.height() > maxPictureSide) {
+        setPictureError(error,
+                        pictureReaderText("The picture states a size of %1 x %2 pixels; pictures "
+                                          "larger than %3 x %3 are not read.")
+                            .arg(image.width())
+                            .arg(image.height())
+                            .arg(maxPictureSide));
+        return QImage();
+    }
+    if (budget && image.sizeInBytes() > claimed && !budget->claim(image.sizeInBytes() - claimed))
+        return overBudget(image.size());
+    return image;
 }
 
-QImage imageFromBase64(const QString &text)
+QImage readBoundedImage(const QByteArray &bytes, QString *error, PictureBudget *budget)
 {
-    return pictureFromBase64<QImage>(text);
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return readBoundedImage(&buffer, error, budget);
+}
+
+QImage readBoundedImageFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setPictureError(
+            error,
+            pictureReaderText("The picture file cannot be opened: %1").arg(file.errorString()));
+        return QImage();
+    }
+    return readBoundedImage(&file, error);
+}
+
+QPixmap pixmapFromBase64(const QString &text, QString *error)
+{
+    return QPixmap::fromImage(imageFromBase64(text, error));
+}
+
+QImage imageFromBase64(const QString &text, QString *error, PictureBudget *budget)
+{
+    if (text.isEmpty())
+        return QImage();
+    return readBoundedImage(QByteArray::fromBase64(text.toLatin1()), error, budget);
 }
 
 QString pixmapToBase64(const QPixmap &pixmap, const char *format, int quality)

@@ -14,9 +14,12 @@
 #include <QPointF>
 #include <QString>
 
+class PictureBudget;
+class QByteArray;
 class QFont;
 class QFontMetrics;
 class QIcon;
+class QIODevice;
 class QLine;
 class QPainter;
 class QRect;
@@ -79,9 +82,29 @@ QPixmap textPixmap(const QString &text, int width, int pixelSize, int margin, co
                    double ratio);
 QPixmap pixmapWithOpacity(const QPixmap &pixmap, double opacity);
 
+// Pictures from outside the program (data files, settings, image files) are decoded only when
+// the size their header states is at most this on each side; camera frames are far smaller.
+constexpr int maxPictureSide = 4096;
+
+// Reads one picture from outside the program. The size its header states is checked first, so
+// that a damaged or hostile picture cannot make the program allocate an enormous image: a
+// picture whose size cannot be read, an empty one and one above maxPictureSide on either side
+// are refused without being decoded. With a budget, the picture's decoded size is claimed from
+// it before decoding, and a picture that does not fit is refused as well. A null image when the
+// picture is refused or cannot be decoded; error, when given, then says why (it is not touched
+// on success). Plain functions of their input, safe on any thread.
+QImage readBoundedImage(QIODevice *device, QString *error = nullptr,
+                        PictureBudget *budget = nullptr);
+QImage readBoundedImage(const QByteArray &bytes, QString *error = nullptr,
+                        PictureBudget *budget = nullptr);
+QImage readBoundedImageFile(const QString &path, QString *error = nullptr);
+
 // Base64 of an encoded picture. Saving without a format name writes PNG; a null picture, or one
-// that cannot be encoded, gives the empty text. An empty or undecodable text gives a null picture.
-QPixmap pixmapFromBase64(const QString &text);
-QImage imageFromBase64(const QString &text);
+// that cannot be encoded, gives the empty text. An empty text gives a null picture and no error;
+// a text is read under the checks of readBoundedImage, so an undecodable or refused one gives a
+// null picture and error says why.
+QPixmap pixmapFromBase64(const QString &text, QString *error = nullptr);
+QImage imageFromBase64(const QString &text, QString *error = nullptr,
+                       PictureBudget *budget = nullptr);
 QString pixmapToBase64(const QPixmap &pixmap, const char *format = nullptr, int quality = -1);
 QString imageToBase64(const QImage &image, const char *format = nullptr, int quality = -1);

@@ -79,7 +79,7 @@ void AuraParam::clear()
     assignChanged(this, m_imageNewPalette, QImage(), &AuraParam::imageNewPaletteChanged);
 }
 
-bool AuraParam::load(const LVDNode *node)
+bool AuraParam::load(const LVDNode *node, PictureBudget *budget, const QString &name)
 {
     if (!node)
         return false;
@@ -107,8 +107,7 @@ bool AuraParam::load(const LVDNode *node)
         return false;
     // The cut pictures are this size: a rectangle larger than any picture the program decodes is
     // damage and must not size an allocation.
-    if (qint64(right) - left + 1 > maxFingerPictureSide
-        || qint64(bottom) - top + 1 > maxFingerPictureSide)
+    if (qint64(right) - left + 1 > maxPictureSide || qint64(bottom) - top + 1 > maxPictureSide)
         return false;
     const QRect crop(QPoint(left, top), QPoint(right, bottom));
 
@@ -139,11 +138,13 @@ bool AuraParam::load(const LVDNode *node)
     }
     emit sectorsChanged();
 
-    const QImage colour = fingerPictureFromBase64(node->getString(QStringLiteral("picture")));
+    const QImage colour = fingerPictureFromBase64(node->getString(QStringLiteral("picture")),
+                                                  budget, tr("%1, colour picture").arg(name));
     if (colour.isNull())
         return false;
     const QImage blackAndWhite =
-        fingerPictureFromBase64(node->getString(QStringLiteral("picturebw")));
+        fingerPictureFromBase64(node->getString(QStringLiteral("picturebw")), budget,
+                                tr("%1, black-and-white picture").arg(name));
     const QImage cutBlackAndWhite = blackAndWhite.isNull() ? QImage() : blackAndWhite.copy(crop);
     assignChanged(this, m_imageOriginal, cutBlackAndWhite, &AuraParam::imageOriginalChanged);
     assignChanged(this, m_image, colour.copy(crop), &AuraParam::imageChanged);

@@ -11,6 +11,7 @@
 #include <QVector>
 
 class LVDNode;
+class PictureBudget;
 
 // One view of the energy field (left, front or right): its totals, ellipse, contour, sectors and
 // the picture cut to its crop rectangle in colour, in black and white and in the new palette.
@@ -39,8 +40,10 @@ public:
     // Empties the view: totals 0, ellipse 0, no sectors, no contour, null pictures.
     void clear();
     // Reads one view node; false at the first missing or broken part, keeping what was set up
-    // to there. Safe on a pool thread while nobody changes the tree.
-    bool load(const LVDNode *node);
+    // to there. Safe on a pool thread while nobody changes the tree. The pictures claim their
+    // decoded size from the budget, which notes a picture not read under the view's name.
+    bool load(const LVDNode *node, PictureBudget *budget = nullptr,
+              const QString &name = QString());
     // Makes the view the Qt parent of its sectors (on the view's thread, after a load).
     void adoptSectors();
 

@@ -41,13 +41,17 @@ void AuraParams::load(const QString &path, ExperimentTypes::Type type)
                                                        node->childNode(QStringLiteral("efieldr")) };
     for (AuraParam *view : views)
         view->clear();
+    const std::array<QString, 3> names = { tr("Left view"), tr("Front view"), tr("Right view") };
+    PictureBudget *budget = experiment()->pictureBudget();
     // Each task reads the shared tree, which nobody changes meanwhile, and fills only its view.
     std::array<QFuture<bool>, 3> tasks;
     for (size_t i = 0; i < views.size(); ++i) {
         AuraParam *view = views[i];
         const LVDNode *viewNode = viewNodes[i];
-        tasks[i] = QtConcurrent::run(QThreadPool::globalInstance(),
-                                     [view, viewNode] { return view->load(viewNode); });
+        const QString name = names[i];
+        tasks[i] = QtConcurrent::run(QThreadPool::globalInstance(), [view, viewNode, budget, name] {
+            return view->load(viewNode, budget, name);
+        });
     }
     bool ok = true;
     for (size_t i = 0; i < views.size(); ++i) {

@@ -3,11 +3,13 @@
 #include "core/changerule.h"
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
+#include "core/picturebudget.h"
 #include "data/fingerparams.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
 #include "data/paramsbase.h"
 
+#include <QFile>
 #include <QMetaEnum>
 
 namespace {
@@ -151,15 +153,32 @@ bool DataFile::load(const QString &filename)
     reset();
     setFilesize(fileSizeOf(filename));
 
-    if (!m_document->load(filename)) {
-        DebugLogger::instance()->write(
-            QStringLiteral("Error loading LVD file: %1").arg(m_document->errorText()));
+    QFile file(filename);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_errorText = tr("The file cannot be opened: %1").arg(file.errorString());
+        logLoadError(m_errorText);
         return false;
     }
-
-    const LVDNode *root = m_document->topNode()->childNode(m_rootTag);
-    if (!root)
+    if (!m_document->load(&file)) {
+        m_errorText = m_document->errorText();
+        logLoadError(m_errorText);
         return false;
+    }
+    file.close();
+    QStringList problems;
+    if (m_document->isIncomplete()) {
+        problems.append(m_document->errorText());
+        logLoadError(problems.last());
+    }
+
+    // A file without the root tag or the experiment information is refused without a log line:
+    // it is some other file rather than a damaged data file.
+    const LVDNode *root = m_document->topNode()->childNode(m_rootTag);
+    if (!root) {
+        problems.append(tr("The file holds no experiment."));
+        m_errorText = problems.join(QLatin1Char('\n'));
+        return false;
+    }
 
     if (const LVDNode *user = root->childNode(QStringLiteral("userinfo"))) {
         setUserName(user->getString(QStringLiteral("name")));
@@ -169,8 +188,11 @@ bool DataFile::load(const QString &filename)
     }
 
     const LVDNode *info = root->childNode(QStringLiteral("expinfo"));
-    if (!info)
+    if (!info) {
+        problems.append(tr("The file holds no experiment information."));
+        m_errorText = problems.join(QLatin1Char('\n'));
         return false;
+    }
     setComments(info->getString(QStringLiteral("comments")));
     setCreated(info->getDateTime(QStringLiteral("created"), true));
     setModified(info->getDateTime(QStringLiteral("modified"), true));
@@ -208,8 +230,27 @@ bool DataFile::load(const QString &filename)
         loadParameterSets(type);
     }
 
+    if (const int refused = m_pictureBudget->refusalCount()) {
+        QString text = tr("%n picture(s) of the file could not be read:", nullptr, refused);
+        for (const QString &reason : m_pictureBudget->refusals())
+            text += QLatin1Char('\n') + reason;
+        if (refused > PictureBudget::keptRefusals)
+            text += QLatin1Char('\n')
+                + tr("and %n more.", nullptr, refused - PictureBudget::keptRefusals);
+        problems.append(text);
+        logLoadError(text);
+    }
+    m_errorText = problems.join(QLatin1Char('\n'));
+
     setFileName(filename);
     return true;
+}
+
+void DataFile::logLoadError(const QString &text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1String(" | "));
+    DebugLogger::instance()->write(QStringLiteral("Error loading LVD file: %1").arg(line));
 }
 
 void DataFile::loadParameterSets(ExperimentTypes::Type type)
@@ -224,6 +265,8 @@ void DataFile::loadParameterSets(ExperimentTypes::Type type)
 
 void DataFile::reset()
 {
+    m_errorText.clear();
+    m_pictureBudget = std::make_unique<PictureBudget>(pictureBudgetBytes);
     setFileName(QString());
     setFilesize(0);
     // Assigned directly: setting the offline data would mark the experiment offline.

@@ -26,6 +26,7 @@ class FingerParams;
 class LVDDocument;
 class LVDNode;
 class ParamsBase;
+class PictureBudget;
 
 // One experiment in memory: the person it belongs to, its times, kind and offline state, the
 // data-file tree it was read from and the parameter sets read from that tree. Whoever opens an
@@ -65,7 +66,9 @@ public:
     // A new DataFile without parent, owned by the caller.
     Q_INVOKABLE static DataFile *createInstance();
     // Reads the data file, fills the header fields, derives the experiment type from the nodes
-    // present and lets the parameter sets of that type read their nodes.
+    // present and lets the parameter sets of that type read their nodes. A file that ends early
+    // still loads with what it holds, and pictures it holds may be refused (too large, past the
+    // file's picture budget, or unreadable); errorText then says so, and the debug log too.
     Q_INVOKABLE bool load(const QString &filename);
     Q_INVOKABLE void reset();
     // "yyyy-MM-dd hh_mm" of the local creation time, " - " and the person's name, a blank and the
@@ -89,6 +92,21 @@ public:
     Q_INVOKABLE LifestyleParams *lifestyleParams() const { return m_lifestyleParams; }
     // The enneagram types of a full scan.
     Q_INVOKABLE EnneagramParams *enneagramParams() const { return m_enneagramParams; }
+
+    // What went wrong in the last load: why it failed, or what a load that succeeded could not
+    // read. Empty when nothing did, and after a reset.
+    QString errorText() const { return m_errorText; }
+
+    // The decoded size that the pictures of one file may take together. Ten camera frames of the
+    // largest camera the device layer knows (512 x 384 before cropping) in 32-bit colour take
+    // 7.5 MiB; a before/after file, the largest kind, holds twenty finger pictures and twelve
+    // energy-field pictures of 600 x 950, about 41 MiB at 32 bits a pixel. Three times that leaves
+    // room for larger cameras, while ten pictures at the size limit of each (4096 x 4096) no
+    // longer all fit.
+    static constexpr qint64 pictureBudgetBytes = qint64(128) * 1024 * 1024;
+    // The budget the parameter sets read the current file's pictures under; a new one for every
+    // load. Safe to claim from several threads.
+    PictureBudget *pictureBudget() const { return m_pictureBudget.get(); }
 
     // Tree access with paths relative to the root tag.
     LVDNode *findNode(const QString &path) const;
@@ -167,6 +185,8 @@ private:
     };
 
     void setFilesize(qint64 filesize);
+    // Writes a load problem to the debug log, on one line.
+    static void logLoadError(const QString &text);
     void emitDerivedChanges();
     QString rootPath(const QString &path) const;
     void loadParameterSets(ExperimentTypes::Type type);
@@ -188,6 +208,8 @@ private:
     bool m_isOffline = false;
     const QString m_rootTag;
     std::unique_ptr<LVDDocument> m_document;
+    std::unique_ptr<PictureBudget> m_pictureBudget;
+    QString m_errorText;
     QString m_offlineDataString;
     std::vector<AttachedSet> m_sets;
     // Before and after sets, [0] before.

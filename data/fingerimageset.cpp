@@ -2,7 +2,7 @@
 
 #include "analysis/ellipse.h"
 #include "core/fileutils.h"
-#include "data/fingerpicture.h"
+#include "core/imageutils.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,7 +81,8 @@ bool FingerImageSet::loadImage(int index, QImage &image) const
 {
     if (!contains(index))
         return false;
-    return loadFingerPicture(filePath(index), image);
+    image = readBoundedImageFile(filePath(index));
+    return !image.isNull();
 }
 
 bool FingerImageSet::entry(int index, int &finger) const

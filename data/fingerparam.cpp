@@ -79,7 +79,8 @@ QString FingerParam::statSectorName(const QString &name) const
     return tr("Sector") + QLatin1Char(' ') + name;
 }
 
-bool FingerParam::load(const LVDNode *parent, const QString &key, bool useAlternative)
+bool FingerParam::load(const LVDNode *parent, const QString &key, bool useAlternative,
+                       PictureBudget *budget)
 {
     const LVDNode *node = parent ? parent->childNode(key) : nullptr;
     if (!node)
@@ -174,7 +175,9 @@ bool FingerParam::load(const LVDNode *parent, const QString &key, bool useAltern
         m_varS = m_varSCal = m_varI = m_varR = m_stress = 0.0;
     }
 
-    setPicture(fingerPictureFromBase64(node->getString(QStringLiteral("picture"))), haveSpectrum);
+    setPicture(fingerPictureFromBase64(node->getString(QStringLiteral("picture")), budget,
+                                       tr("Finger %1").arg(key)),
+               haveSpectrum);
     m_deviceInfo->parse(node, QStringLiteral("device"));
     return true;
 }

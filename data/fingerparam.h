@@ -15,6 +15,7 @@ class Ellipse;
 class FingerDeviceInfo;
 class FingerSector;
 class LVDNode;
+class PictureBudget;
 class Spectrum;
 
 // Everything known about one finger image: which finger it is, the whole-finger measures of its
@@ -101,7 +102,9 @@ public:
     // Fills the object from the child key of the parent node; false, with nothing changed, when
     // there is no such child. May run on a worker thread while the owner's thread waits: the new
     // sectors then belong to the owner's thread but get their parent only from adoptSectors().
-    bool load(const LVDNode *parent, const QString &key, bool useAlternative);
+    // The picture claims its decoded size from the budget, which notes a picture not read.
+    bool load(const LVDNode *parent, const QString &key, bool useAlternative,
+              PictureBudget *budget = nullptr);
     // Fills the object from one analysed live frame and the processed picture.
     void setFromAnalysis(const GlowAnalysis &record, const QImage &processed);
     // Sets the picture and derives its two coloured copies and the three colour tables, from the

@@ -83,6 +83,7 @@ void FingerParams::load(const QString &path, ExperimentTypes::Type type)
     // Each task reads the shared tree, which nobody changes meanwhile, and fills only its own
     // finger; the list itself is not touched until all of them are done.
     const bool useAlternative = sex() != 0;
+    PictureBudget *budget = experiment()->pictureBudget();
     std::vector<char> results(std::size_t(keys.size()), 0);
     std::vector<std::function<void()>> jobs;
     jobs.reserve(std::size_t(keys.size()));
@@ -90,8 +91,8 @@ void FingerParams::load(const QString &path, ExperimentTypes::Type type)
         FingerParam *finger = m_fingers.at(i);
         const QString key = keys.at(i);
         char *result = &results[std::size_t(i)];
-        jobs.emplace_back([finger, node, key, useAlternative, result] {
-            *result = finger->load(node, key, useAlternative);
+        jobs.emplace_back([finger, node, key, useAlternative, budget, result] {
+            *result = finger->load(node, key, useAlternative, budget);
         });
     }
     runParallelJobs(jobs);

@@ -1,20 +1,17 @@
 #pragma once
 
-// Finger pictures read from data files, offline texts and the finger image cache. Their size is
-// checked before anything is decoded, so that a damaged or hostile file cannot make the program
-// allocate an enormous picture.
+// The pictures of a data file: finger pictures and energy-field views, Base64 of an encoded
+// picture inside the XML. They are read under the size check of readBoundedImage and claim their
+// decoded size from the file's shared budget, so that a damaged or hostile file cannot make the
+// program allocate enormous pictures, one by one or all together.
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
-// The largest width and height accepted; camera frames are far smaller.
-constexpr int maxFingerPictureSide = 4096;
+class PictureBudget;
 
-// A null image when the bytes hold no picture or one whose stated size is empty, unknown or
-// above the limit.
-QImage decodeFingerPicture(const QByteArray &bytes);
-// Base64 of an encoded picture; an empty text gives a null image.
-QImage fingerPictureFromBase64(const QString &text);
-// Reads the picture file under the same checks; false, with a null image, on failure.
-bool loadFingerPicture(const QString &path, QImage &image);
+// An empty text gives a null image and is no refusal. A picture that cannot be read, or is
+// refused for its size, gives a null image; with a budget, the refusal is noted there as
+// "label: reason" for the file's loader to report.
+QImage fingerPictureFromBase64(const QString &text, PictureBudget *budget = nullptr,
+                               const QString &label = QString());

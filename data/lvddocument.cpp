@@ -257,6 +257,7 @@ bool LVDDocument::load(QIODevice *device)
     reader.setEntityResolver(&resolver);
 
     m_top = std::make_unique<LVDNode>();
+    m_incomplete = false;
     // One entry per open tag: the node that receives what the tag encloses, or null inside a leaf
     // tag. No writer puts anything inside a leaf tag; what a damaged file has there is skipped, so
     // that the tree keeps the shape of a data file (one outermost tag) and saves as one.
@@ -297,7 +298,15 @@ bool LVDDocument::load(QIODevice *device)
         }
     }
 
-    if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
+    if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+        // What was read stays: the file is shown as far as it goes, and the reader is told.
+        m_incomplete = true;
+        m_errorText = tr("The file is incomplete: it ends at line %1 before its end. Only what "
+                         "it holds up to there was read.")
+                          .arg(reader.lineNumber());
+        return true;
+    }
+    if (reader.hasError()) {
         m_errorText =
             QStringLiteral("XML ERROR: %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
         return false;

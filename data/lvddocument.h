@@ -39,7 +39,8 @@ public:
 
     // Replaces the tree by the file's content. False when the file cannot be read (tree and error
     // text unchanged) or holds malformed XML (errorText set, the tree keeps what was read). A file
-    // that simply ends early keeps what it holds and is no error.
+    // that ends early, cut short inside an element or before its end tags, still loads with what
+    // it holds (older files may end so), but is marked incomplete and errorText says so.
     bool load(const QString &fileName);
     bool load(QIODevice *device);
 
@@ -48,8 +49,11 @@ public:
     bool save(const QString &fileName, QString *error = nullptr) const;
     bool save(QIODevice *device, QString *error = nullptr) const;
 
-    // Text of the last reading error; empty until one occurs.
+    // Text of the last reading error, or of the last file found incomplete; empty until one
+    // occurs.
     QString errorText() const { return m_errorText; }
+    // Whether the file of the last load that read one ended early.
+    bool isIncomplete() const { return m_incomplete; }
 
     // Elements may nest this deep; deeper files are refused as malformed.
     static constexpr int maximumDepth = 256;
@@ -60,4 +64,5 @@ private:
 
     std::unique_ptr<LVDNode> m_top;
     QString m_errorText;
+    bool m_incomplete = false;
 };

@@ -8,6 +8,7 @@
 #include "core/changerule.h"
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
+#include "core/imageutils.h"
 #include "data/datafile.h"
 #include "data/fingerimageset.h"
 #include "data/scanjournal.h"
@@ -125,11 +126,12 @@ void Scanner::importImage()
             // Imported images are spaced like the images of a real run.
             if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN)
                 time = time.addMSecs(qint64(m_serieImageCount) * m_captureTimes.captureDelayTime());
-            const QImage image(item.path);
+            QString error;
+            const QImage image = readBoundedImageFile(item.path, &error);
             if (image.isNull()) {
                 // The device controller answers no empty frame: the queue would stop here.
                 DebugLogger::instance()->write(
-                    QStringLiteral("Can't read the picture %1").arg(item.path));
+                    QStringLiteral("Can't read the picture %1: %2").arg(item.path, error));
                 scheduleImport();
                 return;
             }
@@ -144,10 +146,12 @@ void Scanner::importImage()
         const ImportItem item = m_importQueue.takeFirst();
         Ellipse ellipse;
         ellipse.set(item.cx, item.cy, item.axisA, item.axisB, item.theta);
-        const QImage image = item.image.isNull() ? QImage(item.path) : item.image;
+        QString error;
+        const QImage image =
+            item.image.isNull() ? readBoundedImageFile(item.path, &error) : item.image;
         if (image.isNull()) {
             DebugLogger::instance()->write(
-                QStringLiteral("Can't read the picture %1").arg(item.path));
+                QStringLiteral("Can't read the picture %1: %2").arg(item.path, error));
             scheduleImport();
             return;
         }

@@ -1,7 +1,9 @@
 #include "core/imageutils.h"
+#include "core/picturebudget.h"
 
 #include <QtTest>
 #include <QApplication>
+#include <QBuffer>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmapCache>
@@ -11,8 +13,11 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -90,6 +95,9 @@ private slots:
     void base64RoundTrip_data();
     void base64RoundTrip();
     void base64EmptyAndDamaged();
+    void boundedReadClaimsStatedSize_data();
+    void boundedReadClaimsStatedSize();
+    void budgetClaimsHoldAcrossThreads();
 
     void highDpiImagePath_data();
     void highDpiImagePath();
@@ -302,6 +310,87 @@ void tst_ImageUtils::base64EmptyAndDamaged()
     const QImage decoded = imageFromBase64(jpeg);
     QCOMPARE(decoded.size(), QSize(16, 16));
     QVERIFY(qAbs(decoded.pixelColor(8, 8).red() - 200) < 8);
+}
+
+// A picture claims from the budget what its decoded form takes by the header's size and format,
+// lines padded as QImage pads them; once the budget cannot cover a picture it is refused.
+void tst_ImageUtils::boundedReadClaimsStatedSize_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<qint64>("claim");
+
+    const auto indexed = [](int width) {
+        QImage image(width, 10, QImage::Format_Indexed8);
+        setGrayColorTable(image);
+        image.fill(7);
+        return image;
+    };
+    QTest::newRow("8-bit, 100 wide") << indexed(100) << qint64(100 * 10);
+    QTest::newRow("8-bit, lines padded to 104") << indexed(101) << qint64(104 * 10);
+    QTest::newRow("32-bit colour")
+        << filled(100, 10, QColor(10, 20, 30, 40)).convertToFormat(QImage::Format_ARGB32)
+        << qint64(400 * 10);
+    QImage mono(100, 10, QImage::Format_Mono);
+    mono.fill(1);
+    QTest::newRow("1-bit, lines of 16 bytes") << mono << qint64(16 * 10);
+}
+
+void tst_ImageUtils::boundedReadClaimsStatedSize()
+{
+    QFETCH(QImage, picture);
+    QFETCH(qint64, claim);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(picture.save(&buffer, "PNG"));
+
+    PictureBudget budget(2 * claim + claim / 2);
+    QString error;
+    for (int i = 1; i <= 2; ++i) {
+        const QImage read = readBoundedImage(png, &error, &budget);
+        QCOMPARE(read.size(), picture.size());
+        QCOMPARE(budget.claimed(), i * claim);
+        QVERIFY(read.sizeInBytes() <= claim);
+    }
+    QVERIFY(error.isEmpty());
+    QVERIFY(readBoundedImage(png, &error, &budget).isNull());
+    QVERIFY2(error.startsWith(QStringLiteral("The picture of %1 x %2 pixels is not read")
+                                  .arg(picture.width())
+                                  .arg(picture.height())),
+             qPrintable(error));
+    QCOMPARE(budget.claimed(), 2 * claim);
+    // Without a budget only the size limit applies.
+    QCOMPARE(readBoundedImage(png).size(), picture.size());
+}
+
+// Pictures of one file decode in parallel: however the claims interleave, the budget hands out
+// exactly its limit, and every refusal is counted.
+void tst_ImageUtils::budgetClaimsHoldAcrossThreads()
+{
+    constexpr int threads = 8;
+    constexpr int claimsEach = 2000;
+    constexpr qint64 limit = 5000;
+    PictureBudget budget(limit);
+    std::atomic<int> granted { 0 };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&budget, &granted] {
+            for (int i = 0; i < claimsEach; ++i) {
+                if (budget.claim(1))
+                    ++granted;
+                else
+                    budget.addRefusal(QStringLiteral("refused"));
+            }
+        });
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    QCOMPARE(granted.load(), int(limit));
+    QCOMPARE(budget.claimed(), limit);
+    QCOMPARE(budget.refusalCount(), threads * claimsEach - int(limit));
+    QCOMPARE(budget.refusals().size(), PictureBudget::keptRefusals);
+    QVERIFY(!budget.claim(-1));
+    QCOMPARE(budget.claimed(), limit);
 }
 
 void tst_ImageUtils::highDpiImagePath_data()

@@ -1,4 +1,8 @@
+#include "core/imageutils.h"
+#include "core/picturebudget.h"
 #include "data/datafile.h"
+#include "data/fingerparam.h"
+#include "data/fingerparams.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
 #include "tests/core/debuglogfixture.h"
@@ -273,6 +277,110 @@ private slots:
         QCOMPARE(data.expType(), ExperimentTypes::FULL_SCAN);
         QCOMPARE(data.comments(), QStringLiteral("interrupted"));
         QCOMPARE(data.analysisBefore->stress, 6.0);
+        QVERIFY(data.errorText().startsWith(QStringLiteral("The file is incomplete")));
+    }
+
+    // A file cut short keeps loading what it holds, while its error text and the log say that it
+    // is incomplete; the whole file has nothing to report.
+    void cutFileSaysItIsIncomplete_data()
+    {
+        QTest::addColumn<QByteArray>("cutAfter"); // the file ends right after this; empty: whole
+        QTest::newRow("inside a tag name") << QByteArray("<offl");
+        QTest::newRow("inside an attribute value") << QByteArray("<Stress value=\"2.");
+        QTest::newRow("between two elements") << QByteArray("</energy>\n");
+        QTest::newRow("whole file") << QByteArray();
+    }
+
+    void cutFileSaysItIsIncomplete()
+    {
+        QFETCH(QByteArray, cutAfter);
+        QByteArray bytes = readBytes(fixture(QStringLiteral("full.lvd")));
+        if (!cutAfter.isEmpty()) {
+            const int at = bytes.indexOf(cutAfter);
+            QVERIFY(at > 0);
+            bytes.truncate(at + cutAfter.size());
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cut.lvd"));
+        QVERIFY(writeBytes(path, bytes));
+
+        LogFolder log;
+        DataFile data;
+        QVERIFY(data.load(path));
+        QCOMPARE(data.fileName(), path);
+        QCOMPARE(data.comments(), QStringLiteral("After the run"));
+        QCOMPARE(data.created(), QDateTime(QDate(2020, 3, 4), QTime(14, 7), Qt::UTC));
+        const QString logged = DebugLogger::instance()->lastLogLines(2);
+        if (cutAfter.isEmpty()) {
+            QCOMPARE(data.errorText(), QString());
+            QVERIFY2(!logged.contains(QStringLiteral("Error loading")), qPrintable(logged));
+            return;
+        }
+        QVERIFY2(data.errorText().startsWith(QStringLiteral("The file is incomplete: it ends at "
+                                                            "line ")),
+                 qPrintable(data.errorText()));
+        QVERIFY2(logged.contains(QStringLiteral("|Error loading LVD file: ") + data.errorText()),
+                 qPrintable(logged));
+        // The next load starts afresh.
+        QVERIFY(data.load(fixture(QStringLiteral("full.lvd"))));
+        QCOMPARE(data.errorText(), QString());
+    }
+
+    // Ten finger pictures at the size limit are more than the pictures of one file may take:
+    // those past the budget are refused before they are decoded, and the load says so.
+    void picturesShareOneBudget()
+    {
+        QImage picture(maxPictureSide, maxPictureSide, QImage::Format_Indexed8);
+        setGrayColorTable(picture);
+        picture.fill(0); // dark: the finger analysis passes over it quickly
+        const QByteArray png = imageToBase64(picture, "PNG").toLatin1();
+        const qint64 each = qint64(maxPictureSide) * maxPictureSide; // 8 bits a pixel
+        const int fitting = int(DataFile::pictureBudgetBytes / each);
+        QVERIFY(fitting < 10);
+
+        QByteArray xml = "<lumivex><expinfo><created value=\"2024-01-02T03:04:05Z\"/></expinfo>"
+                         "<energy><fingers>";
+        for (int i = 0; i < 10; ++i) {
+            const QByteArray key = (i % 2 ? "R" : "L") + QByteArray::number(i / 2 + 1);
+            xml += "<" + key + "><common><Finger value=\"" + QByteArray::number(i)
+                + "\"/></common><picture value=\"" + png + "\"/></" + key + ">";
+        }
+        xml += "</fingers></energy></lumivex>\n";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pictures.lvd"));
+        QVERIFY(writeBytes(path, xml));
+
+        LogFolder log;
+        DataFile data;
+        QVERIFY(data.load(path));
+        const QVector<FingerParam *> &fingers = data.fingerParams()->fingers();
+        QCOMPARE(fingers.size(), 10);
+        int decoded = 0;
+        for (const FingerParam *finger : fingers) {
+            if (!finger->picture().isNull()) {
+                QCOMPARE(finger->picture().size(), picture.size());
+                ++decoded;
+            }
+        }
+        QCOMPARE(decoded, fitting);
+        QCOMPARE(data.pictureBudget()->claimed(), fitting * each);
+
+        const QString error = data.errorText();
+        QVERIFY2(
+            error.startsWith(
+                QStringLiteral("%1 picture(s) of the file could not be read:\n").arg(10 - fitting)),
+            qPrintable(error));
+        const QRegularExpression refusal(
+            QStringLiteral("\nFinger [LR][1-5]: The picture of %1 x %1 pixels is not read: with "
+                           "the pictures read before it, it would take more than the %2 MiB")
+                .arg(maxPictureSide)
+                .arg(DataFile::pictureBudgetBytes / (1024 * 1024)));
+        int refusals = 0;
+        for (auto match = refusal.globalMatch(error); match.hasNext(); match.next())
+            ++refusals;
+        QCOMPARE(refusals, 10 - fitting);
+        QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
+            QStringLiteral("|Error loading LVD file: %1 picture(s)").arg(10 - fitting)));
     }
 
     void saveWritesTheHeader()

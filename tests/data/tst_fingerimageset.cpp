@@ -1,7 +1,7 @@
 #include "analysis/ellipse.h"
 #include "core/fileutils.h"
+#include "core/imageutils.h"
 #include "data/fingerimageset.h"
-#include "data/fingerpicture.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -263,7 +263,7 @@ private slots:
 
     void oversizedPictureIsNotDecoded()
     {
-        QImage huge(maxFingerPictureSide + 1, 1, QImage::Format_Mono);
+        QImage huge(maxPictureSide + 1, 1, QImage::Format_Mono);
         huge.fill(0);
         const QString text = entrySplitter + QStringLiteral("1") + fieldSplitter
             + QStringLiteral("5") + fieldSplitter + QStringLiteral("6") + fieldSplitter

@@ -416,7 +416,7 @@ private slots:
                               << true;
         QTest::newRow("not base64 of a picture") << QStringLiteral("bm90IGEgcGljdHVyZQ==")
                                                  << false;
-        QImage huge(maxSide() + 1, 2, QImage::Format_Mono);
+        QImage huge(maxPictureSide + 1, 2, QImage::Format_Mono);
         huge.fill(0);
         QTest::newRow("too wide") << pngBase64(huge) << false;
     }
@@ -504,16 +504,7 @@ private slots:
         QCOMPARE(sectors.at(&sectors, 2)->name(), QStringLiteral("Lung"));
         QVERIFY(!sectors.append); // read only
     }
-
-private:
-    static int maxSide();
 };
-
-#include "data/fingerpicture.h"
-int tst_FingerParam::maxSide()
-{
-    return maxFingerPictureSide;
-}
 
 QTEST_MAIN(tst_FingerParam)
 #include "tst_fingerparam.moc"

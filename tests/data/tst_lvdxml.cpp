@@ -420,6 +420,8 @@ private slots:
         QVERIFY(document.errorText().startsWith(QStringLiteral("XML ERROR: 1: ")));
     }
 
+    // A cut file loads with what it holds, but the reader learns that it is incomplete; the next
+    // whole file is not.
     void cutOffFileKeepsWhatItHolds()
     {
         LVDDocument document;
@@ -429,7 +431,13 @@ private slots:
         QCOMPARE(document.findNode(QStringLiteral("lumivex/energy/params/common"))
                      ->getInt(QStringLiteral("Stress")),
                  6);
-        QVERIFY(document.errorText().isEmpty());
+        QVERIFY(document.isIncomplete());
+        QVERIFY2(document.errorText().startsWith(
+                     QStringLiteral("The file is incomplete: it ends at line 14 before its end.")),
+                 qPrintable(document.errorText()));
+
+        QVERIFY(document.load(fixture(QStringLiteral("full.lvd"))));
+        QVERIFY(!document.isIncomplete());
     }
 
     void emptyFileIsAnEmptyTree()
@@ -439,6 +447,7 @@ private slots:
         QVERIFY(document.load(fixture(QStringLiteral("empty.lvd"))));
         QCOMPARE(document.topNode()->childCount(), 0);
         QCOMPARE(document.topNode()->itemCount(), 0);
+        QVERIFY(document.isIncomplete());
     }
 
     void malformedFile()

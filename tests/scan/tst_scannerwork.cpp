@@ -4,9 +4,12 @@
 
 #include "scannertestenv.h"
 
+#include "../data/statedpictures.h"
 #include "../reports/videotesttools.h"
 #include "analysis/ellipse.h"
+#include "core/debuglogger.h"
 #include "core/fileutils.h"
+#include "core/imageutils.h"
 #include "data/datafile.h"
 #include "data/fingerimageset.h"
 #include "data/fingerparam.h"
@@ -666,6 +669,35 @@ private slots:
         QTRY_VERIFY(!scanner.scanning());
         QTest::qWait(200);
         QCOMPARE(stored.count(), before + 1); // only the capture
+    }
+
+    // A picture whose header states more than the program reads is refused before it is decoded,
+    // with the reason in the log; the other fingers of the folder are still imported.
+    void importSkipsOversizedPicture()
+    {
+        QTemporaryDir folder;
+        writeBmp(folder.filePath(QStringLiteral("1R.bmp")), glowPicture(44));
+        const QString oversized = folder.filePath(QStringLiteral("2R.bmp"));
+        QFile file(oversized);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(statedpictures::bmp(5000, 5000)) > 0);
+        file.close();
+        writeBmp(folder.filePath(QStringLiteral("3R.bmp")), glowPicture(45));
+
+        Scanner scanner(m_device.get(), Scanner::Services());
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+        QSignalSpy stored(&scanner, &Scanner::startUploadFinger);
+        scanner.import(folder.path());
+        QTRY_COMPARE(stored.count(), 2);
+        QCOMPARE(scanner.fingerImageSet()->indexes(), (QList<int> { 0, 2 }));
+        const QString log = DebugLogger::instance()->lastLogLines(1000);
+        QVERIFY2(log.contains(QStringLiteral("Can't read the picture %1: The picture states a "
+                                             "size of 5000 x 5000 pixels; pictures larger than "
+                                             "%2 x %2 are not read.")
+                                  .arg(oversized)
+                                  .arg(maxPictureSide)),
+                 qPrintable(log));
     }
 
     // The offline file takes the first free number, passes xmllint and loads back.
