@@ -668,13 +668,14 @@ def main():
     server.daemon_threads = True
     host, port = server.server_address[:2]
     service.base_url = "http://%s:%d" % (host, port)
-    print(service.base_url, flush=True)
 
     def stop(signum, frame):
         threading.Thread(target=server.shutdown, daemon=True).start()
 
+    # Before the address is printed: whoever reads it may stop the service at once.
     signal.signal(signal.SIGTERM, stop)
     signal.signal(signal.SIGINT, stop)
+    print(service.base_url, flush=True)
     try:
         server.serve_forever()
     finally:
