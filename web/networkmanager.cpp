@@ -34,6 +34,19 @@ QString authorityOf(const QUrl &url)
     return url.authority(QUrl::FullyEncoded);
 }
 
+// A service address with a user name or password would carry that login into every address
+// built from it, and from there into Qt's error texts and the log: it is refused.
+bool refusedServer(const QUrl &url, const QString &source, const QString &fallback)
+{
+    if (url.userInfo().isEmpty())
+        return false;
+    qWarning("%s",
+             qUtf8Printable(QStringLiteral("Service address from %1 refused: it carries a user "
+                                           "name or password. %2 is used instead.")
+                                .arg(source, fallback)));
+    return true;
+}
+
 } // namespace
 
 NetworkManager::NetworkManager()
@@ -71,16 +84,23 @@ QString NetworkManager::defaultFeedUrl()
 void NetworkManager::setServer(const QString &language)
 {
     AppConfig *config = AppConfig::instance();
-    QString server;
+    const QString key = ServerKeyByLanguage.value(language, QStringLiteral("web/server"));
+    QUrl url;
+    bool chosen = false;
     const QByteArray forced = qgetenv("LUMIVEX_SERVICE");
     if (!forced.trimmed().isEmpty()) {
-        server = QString::fromLocal8Bit(forced);
-    } else if (ServerKeyByLanguage.contains(language)) {
-        server = config->stringValue(ServerKeyByLanguage.value(language), defaultSecondServer());
-    } else {
-        server = config->stringValue(QStringLiteral("web/server"), defaultServer());
+        url = serverUrl(QString::fromLocal8Bit(forced));
+        chosen = !refusedServer(url, QStringLiteral("LUMIVEX_SERVICE"),
+                                QStringLiteral("The setting %1").arg(key));
     }
-    const QUrl url = serverUrl(server);
+    if (!chosen) {
+        const QString fallback =
+            ServerKeyByLanguage.contains(language) ? defaultSecondServer() : defaultServer();
+        url = serverUrl(config->stringValue(key, fallback));
+        if (refusedServer(url, QStringLiteral("the setting %1").arg(key),
+                          QStringLiteral("The default server %1").arg(fallback)))
+            url = serverUrl(fallback);
+    }
     m_scheme = url.scheme() + QLatin1String("://");
     m_host = authorityOf(url);
 

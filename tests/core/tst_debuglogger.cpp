@@ -2,9 +2,12 @@
 #include "core/debuglogger.h"
 #include "core/debuglogstream.h"
 #include "debuglogfixture.h"
+#include "tests/web/testhttpserver.h"
 
 #include <QtTest>
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSet>
 #include <QUrl>
 #include <QVariantMap>
@@ -23,6 +26,23 @@ const qint64 RotationLimit = 10485760;
 DebugLogger *logger()
 {
     return DebugLogger::instance();
+}
+
+// The error text Qt gives for a request whose URL carries a password with a space and an '@' (as
+// a service setting with a login would give it) to a local server that answers "Not Found".
+QString errorTextOfRequestWithUserInfo()
+{
+    TestHttpServer server(TestHttpServer::Immediate);
+    server.answer = TestHttpServer::httpAnswer(QByteArray(), 404, "Not Found");
+    QUrl url = server.url(QStringLiteral("/rqx/expget.php?login=anna&pass=0cc175b9&expid=4"));
+    url.setUserName(QStringLiteral("anna"));
+    url.setPassword(QStringLiteral("Zq7 s@cret"));
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(30000))
+        return QString();
+    return reply->errorString();
 }
 
 } // namespace
@@ -490,10 +510,12 @@ private slots:
         QTest::newRow("JSON carried in a JSON string")
             << "\"body\":\"{\\\"pass\\\":\\\"s3cret\\\",\\\"id\\\":5}\""
             << "\"body\":\"{\\\"pass\\\":\\\"***\\\",\\\"id\\\":5}\"";
+        QTest::newRow("JSON number") << "{\"pwd\":1234,\"id\":5}"
+                                     << "{\"pwd\":***,\"id\":5}";
         QTest::newRow("URL query") << "GET http://host/rqx/dl.php?login=anna&pass=s3cr%2Bet&id=4"
                                    << "GET http://host/rqx/dl.php?login=anna&pass=***&id=4";
-        QTest::newRow("URL query, first parameter") << "http://host/a?pass=abc#top"
-                                                    << "http://host/a?pass=***#top";
+        QTest::newRow("URL query, the fragment goes with the value") << "http://host/a?pass=abc#top"
+                                                                     << "http://host/a?pass=***";
         QTest::newRow("URL in quotes") << "QUrl(\"http://h/x?Pass=abc\")"
                                        << "QUrl(\"http://h/x?Pass=***\")";
         QTest::newRow("Qt debug form of a map")
@@ -502,13 +524,81 @@ private slots:
             << "QMap((\"login\", QVariant(QString, \"anna\"))(\"password\", QVariant(QString, "
                "\"***\")))";
         QTest::newRow("name and colon") << "Password: hunter2 accepted"
-                                        << "Password: *** accepted";
+                                        << "Password: ***";
         QTest::newRow("form field") << "logindata=abc&pwd=xyz"
                                     << "logindata=***&pwd=***";
         QTest::newRow("unclosed quote masks to the end") << "{\"logindata\":\"abcdef"
                                                          << "{\"logindata\":\"***";
         QTest::newRow("two secrets") << "{\"pass\":\"1\",\"password\":\"2\"}"
                                      << "{\"pass\":\"***\",\"password\":\"***\"}";
+
+        // A bare value runs to the next '&', double quote or line end: spaces, single quotes,
+        // '#' and ';' may all be part of a password.
+        QTest::newRow("bare value with a space") << "login pass=sec ret"
+                                                 << "login pass=***";
+        QTest::newRow("bare value with a space, then a parameter")
+            << "?login=anna&pass=sec ret&expid=4"
+            << "?login=anna&pass=***&expid=4";
+        QTest::newRow("bare value with a single quote") << "QUrl(\"http://h/x?pass=it's me; #2\")"
+                                                        << "QUrl(\"http://h/x?pass=***\")";
+        QTest::newRow("bare value ends with the line")
+            << "pass=sec ret\r\npassword=two words\nlast line"
+            << "pass=***\r\npassword=***\nlast line";
+        QTest::newRow("bare value before an escaped quote")
+            << "\"body\":\"GET /x?pass=a b\\\",\\\"id\\\":5\""
+            << "\"body\":\"GET /x?pass=***\\\",\\\"id\\\":5\"";
+
+        // A query carried inside a query parameter: its '=' and '&' are percent-encoded, and
+        // the value's own '&' once more.
+        QTest::newRow("pass%3D in an encoded query")
+            << "GET http://h/go?next=%2Fdl.php%3Fid%3D4%26pass%3Ds3cr%2526et%26x%3D1&lang=ru"
+            << "GET http://h/go?next=%2Fdl.php%3Fid%3D4%26pass%3D***%26x%3D1&lang=ru";
+        QTest::newRow("password%3d in lower case") << "next=%3fpassword%3dab%20c"
+                                                   << "next=%3fpassword%3d***";
+        QTest::newRow("logindata%3D") << "q=logindata%3DQmFz%2BZQ%3D%3D%26page%3D1"
+                                      << "q=logindata%3D***%26page%3D1";
+        QTest::newRow("encoded twice") << "u=%253Fpass%253Dab%252526c%2526id%253D4&v=1"
+                                       << "u=%253Fpass%253D***%2526id%253D4&v=1";
+        QTest::newRow("encoded name after an encoded space") << "msg=wrong%20pwd%3Dxyz"
+                                                             << "msg=wrong%20pwd%3D***";
+
+        // The password of a URL's user info, shown by Qt with spaces and most punctuation
+        // decoded; the user name stays.
+        QTest::newRow("user info, http") << "GET http://anna:s3cret@service.test/rqx/rpc.php"
+                                         << "GET http://anna:***@service.test/rqx/rpc.php";
+        QTest::newRow("user info, https with port") << "https://anna:pw@service.test:8443/x?id=1"
+                                                    << "https://anna:***@service.test:8443/x?id=1";
+        QTest::newRow("user info, ws with port, no path") << "ws://anna:pw@127.0.0.1:8080"
+                                                          << "ws://anna:***@127.0.0.1:8080";
+        QTest::newRow("user info, ws without port") << "relay ws://anna:pw@relay.test/ closed"
+                                                    << "relay ws://anna:***@relay.test/ closed";
+        QTest::newRow("user info with spaces and punctuation")
+            << "QUrl(\"http://anna:a b:c;d'e%40f@h:80/\")"
+            << "QUrl(\"http://anna:***@h:80/\")";
+        QTest::newRow("user info with a raw @") << "http://anna:p@ss@h/"
+                                                << "http://anna:***@h/";
+        QTest::newRow("user info without a user name") << "http://:pw@h"
+                                                       << "http://:***@h";
+        QTest::newRow("several in one line")
+            << "from http://a:1@h1/x to wss://b:2 x@h2:9/y?pass=3&id=4, \"password\":\"5\""
+            << "from http://a:***@h1/x to wss://b:***@h2:9/y?pass=***&id=4, \"password\":\"***\"";
+        QTest::newRow("secret name as the user name") << "GET http://pass:se&cret@h/"
+                                                      << "GET http://pass:***@h/";
+        // A value inside a URL's authority ends with it, so that a second pass reads the same
+        // authority.
+        QTest::newRow("value inside an authority") << "GET http://h: pass=a/b&c@d"
+                                                   << "GET http://h: pass=***/b&c@d";
+        QTest::newRow("value inside a host") << "GET http://a:b@pass=x/y&w@z"
+                                             << "GET http://a:***@pass=***/y&w@z";
+        const QString error = errorTextOfRequestWithUserInfo();
+        // Qt shows the password as it is, only its '@' encoded.
+        QVERIFY2(error.contains("http://anna:Zq7 s%40cret@127.0.0.1:")
+                     && error.contains("&pass=0cc175b9&expid=4"),
+                 qPrintable(error));
+        QTest::newRow("Qt's error text of a request with user info")
+            << error << QString(error).replace("Zq7 s%40cret", "***").replace("0cc175b9", "***");
+
+        // Texts without a secret stay as they are.
         QTest::newRow("word without a value") << "Wrong login or password."
                                               << "";
         QTest::newRow("longer words") << "passport=12 bypass=1 pass_hash=3 password1=4"
@@ -517,6 +607,18 @@ private slots:
                                      << "";
         QTest::newRow("calibration pass") << "Calibration pass 2 of 3"
                                           << "";
+        QTest::newRow("encoded letter before the name") << "x=a%41pass%3Db%2Cbypass%3D1"
+                                                        << "";
+        QTest::newRow("percent sign without digits") << "pass%zz 100%pass%"
+                                                     << "";
+        QTest::newRow("user name only") << "GET http://anna@service.test/"
+                                        << "";
+        QTest::newRow("host and port") << "http://127.0.0.1:8123/rqx/rpc.php?id=5"
+                                       << "";
+        QTest::newRow("address after a URL") << "see http://h:80/x or write to anna:x@h.test"
+                                             << "";
+        QTest::newRow("address without a scheme") << "mailto:anna:x@h.test ://a:b@c"
+                                                  << "";
     }
     void credentialsAreMasked()
     {
@@ -531,7 +633,8 @@ private slots:
 
     void maskingLeavesNothingToMaskAgain()
     {
-        // Every input here once left a value that a second pass would still have masked.
+        // The fuzzer's seeds, among them every input that once left a value that a second pass
+        // would still have masked.
         const QString folder = QStringLiteral(LUMIVEX_TEST_DATA_DIR "/maskcredentials/");
         const QStringList inputs = QDir(folder).entryList(QDir::Files);
         QVERIFY(inputs.contains(QStringLiteral("name-after-escaped-backslash.txt")));

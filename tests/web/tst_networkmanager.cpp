@@ -117,6 +117,84 @@ private slots:
         qunsetenv("LUMIVEX_SERVICE");
     }
 
+    void serverWithUserInfoIsRefused_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<QString>("host");
+        const QString main = NetworkManager::defaultServer();
+        const QString second = NetworkManager::defaultSecondServer();
+        const QString refused = QStringLiteral("Service address from %1 refused: it carries a user "
+                                               "name or password. %2 is used instead.");
+        const QString mainSetting =
+            refused.arg("the setting web/server", "The default server " + main);
+        QTest::newRow("web/server, host with login and password")
+            << ""
+            << "en"
+            << "anna:Zq7secret@127.0.0.1:8123" << QStringList { mainSetting } << main;
+        QTest::newRow("web/server, https with login and password")
+            << ""
+            << "en"
+            << "https://anna:Zq7secret@service.test:8443" << QStringList { mainSetting } << main;
+        QTest::newRow("web/server, login without password")
+            << ""
+            << "de"
+            << "http://anna@service.test" << QStringList { mainSetting } << main;
+        QTest::newRow("web/server, password without login")
+            << ""
+            << "en"
+            << "http://:Zq7secret@service.test" << QStringList { mainSetting } << main;
+        QTest::newRow("web/server_ru")
+            << ""
+            << "ru"
+            << "http://anna:Zq7secret@service.test"
+            << QStringList { refused.arg("the setting web/server_ru",
+                                         "The default server " + second) }
+            << second;
+        QTest::newRow("environment falls back to the setting")
+            << "http://anna:Zq7secret@127.0.0.1:4711"
+            << "en"
+            << "127.0.0.1:8123"
+            << QStringList { refused.arg("LUMIVEX_SERVICE", "The setting web/server") }
+            << "127.0.0.1:8123";
+        QTest::newRow("environment and setting both refused")
+            << "anna:Zq7secret@127.0.0.1:4711"
+            << "ru"
+            << "anna:Zq7secret@127.0.0.1:8123"
+            << QStringList { refused.arg("LUMIVEX_SERVICE", "The setting web/server_ru"),
+                             refused.arg("the setting web/server_ru",
+                                         "The default server " + second) }
+            << second;
+    }
+    void serverWithUserInfoIsRefused()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QString, language);
+        QFETCH(QString, setting);
+        QFETCH(QStringList, warnings);
+        QFETCH(QString, host);
+        if (!environment.isEmpty())
+            qputenv("LUMIVEX_SERVICE", environment.toLocal8Bit());
+        AppConfig::instance()->setValue(
+            language == QLatin1String("ru") ? "web/server_ru" : "web/server", setting);
+        for (const QString &warning : warnings)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        NetworkManager *network = NetworkManager::instance();
+        network->setServer(language);
+        qunsetenv("LUMIVEX_SERVICE");
+
+        QCOMPARE(network->host(), host);
+        QCOMPARE(network->rpcUrl(), QUrl("http://" + host + "/rqx/rpc.php"));
+        QCOMPARE(network->accountsUrl(), "http://" + host + "/accounts/ajax.php");
+        QCOMPARE(network->expGetUrl(),
+                 "http://" + host + "/rqx/expget.php?login=%1&pass=%2&expid=%3");
+        QCOMPARE(network->expReportUrl(),
+                 "http://" + host + "/rqx/expreport.php?login=%1&pass=%2&expid=%3&type=qv");
+        QCOMPARE(network->webSocketUrl().userInfo(), QString());
+    }
+
     void accessManagers()
     {
         QNetworkAccessManager *plain = NetworkManager::accessManager(false);
