@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 // An in-memory transport for device tests. The test lists the camera's answers byte by byte,
 // each tied to the request that triggers it; the transport records everything written and can
 // fail a write, time out (no answer), or let an answer arrive in pieces over time.
@@ -53,7 +55,8 @@ public:
     // Bytes that have arrived (or are still due) and were not read.
     QByteArray unread() const;
     int openCount() const { return m_openCount; }
-    int readCount() const { return m_readCount; }
+    // Reads begun so far; safe to ask from another thread while the transport's own thread reads.
+    int readCount() const { return m_readCount.load(); }
     // Milliseconds the last read waited.
     qint64 lastReadWait() const { return m_lastReadWait; }
 
@@ -98,7 +101,7 @@ private:
     int m_failingWrites = 0;
     qint64 m_acceptedOnFailure = 0;
     int m_openCount = 0;
-    int m_readCount = 0;
+    std::atomic<int> m_readCount { 0 };
     qint64 m_lastReadWait = 0;
     QElapsedTimer m_clock;
     mutable QList<Piece> m_pending;
