@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -1217,23 +1218,58 @@ private slots:
             QVERIFY2(std::abs(width - 20) <= 3, qPrintable(QString::number(width)));
     }
 
+    // A centre far outside the image (a bad custom ellipse, also with absurd axes): no ray can
+    // reach the glow, so the trace finds no contour and walks nothing, and cleaning with that
+    // record leaves the frame alone. The frame lies between guard rows of bright pixels: a read
+    // outside it would see glow there, a write would change them.
+    void wildCentreStaysInsideTheBuffer_data()
+    {
+        QTest::addColumn<double>("cx");
+        QTest::addColumn<double>("cy");
+        QTest::newRow("far left") << -5000.0 << 20.0;
+        QTest::newRow("beyond the reach") << -113.0 << 20.0; // width + height is the reach
+        QTest::newRow("far below") << 30.0 << 4000.0;
+        QTest::newRow("beyond int") << 1e12 << 20.0;
+        QTest::newRow("huge negative") << -1e300 << -1e300;
+    }
     void wildCentreStaysInsideTheBuffer()
     {
-        // A centre far outside the image (a bad custom ellipse): nothing is read outside the
-        // buffer.
+        QFETCH(double, cx);
+        QFETCH(double, cy);
         const int w = 64;
         const int h = 48;
-        Frame frame = SyntheticFrames::uniformNoise(w, h, 9);
-        for (double centre : { -5000.0, 1e12, -1e300 }) {
-            auto record = recordCentredOn(centre, 20);
+        const std::size_t guard = std::size_t(4 * w);
+        const Frame noise = SyntheticFrames::uniformNoise(w, h, 9);
+        Frame memory(guard + noise.size() + guard, 255);
+        std::copy(noise.cbegin(), noise.cend(), memory.begin() + std::ptrdiff_t(guard));
+        std::uint8_t *frame = memory.data() + guard;
+        Histogram histogram;
+        computeHistogram(noise.data(), w, h, histogram);
+
+        ContourParams withEllipse;
+        withEllipse.useEllipse = true;
+        for (const ContourParams &params : { withEllipse, ContourParams() }) {
+            auto record = recordCentredOn(cx, cy);
             record->AxisA = 1e9;
             record->AxisB = -3;
-            ContourParams params;
-            params.useEllipse = true;
-            traceContour(frame.data(), w, h, *record, params);
-            traceContour(frame.data(), w, h, *record, ContourParams());
-            ::cleanOutsideGlow(frame.data(), w, h, *record);
+            record->MaxDistance = 77;
+            traceContour(frame, w, h, *record, params);
+            QCOMPARE(record->CountourSize, 0);
+            QCOMPARE(record->MaxDistance, 0);
+            QVERIFY(record->filtered == histogram);
+            for (const ContourRay &ray : record->contour) {
+                QCOMPARE(ray.innerRadius, -1);
+                // Each ray's end is its far end clipped to the image.
+                QVERIFY(ray.outerX >= 0 && ray.outerX <= w);
+                QVERIFY(ray.outerY >= 0 && ray.outerY <= h);
+            }
+            ::cleanOutsideGlow(frame, w, h, *record);
         }
+        QVERIFY(std::equal(noise.cbegin(), noise.cend(), frame));
+        QVERIFY(std::all_of(memory.cbegin(), memory.cbegin() + std::ptrdiff_t(guard),
+                            [](std::uint8_t p) { return p == 255; }));
+        QVERIFY(std::all_of(memory.cend() - std::ptrdiff_t(guard), memory.cend(),
+                            [](std::uint8_t p) { return p == 255; }));
     }
 };
 
