@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 // An in-memory transport for device tests. The test lists the camera's answers byte by byte,
 // each tied to the request that triggers it; the transport records everything written and can
@@ -60,6 +61,13 @@ public:
     // Milliseconds the last read waited.
     qint64 lastReadWait() const { return m_lastReadWait; }
 
+    // Replaces the clock (milliseconds) that times the pieces of an answer and a read's silence;
+    // the default is a monotonic clock.
+    void setClock(std::function<qint64()> now) { m_now = std::move(now); }
+    // A clock that moves only when it is read, by stepMs each time: what is due when, and how
+    // long a read waits, then follow from the order of events alone, whatever the load.
+    static std::function<qint64()> steppingClock(qint64 stepMs);
+
     QString typeName() const override { return m_typeName; }
     bool isPhysical() const override { return m_physical; }
     bool enumerateDevices() override;
@@ -85,6 +93,7 @@ private:
     };
 
     void deliverDue() const;
+    qint64 now() const { return m_now ? m_now() : m_clock.elapsed(); }
 
     QString m_typeName;
     bool m_physical = true;
@@ -104,6 +113,7 @@ private:
     std::atomic<int> m_readCount { 0 };
     qint64 m_lastReadWait = 0;
     QElapsedTimer m_clock;
+    std::function<qint64()> m_now;
     mutable QList<Piece> m_pending;
     mutable QByteArray m_input;
 };
