@@ -52,11 +52,11 @@ void setPixels(Frame &frame, int width, int x0, int y0, int x1, int y1, std::uin
             frame[std::size_t(y) * std::size_t(width) + std::size_t(x)] = value;
 }
 
-// The smoothing of the inner radii as the rule states it, ray by ray with the whole window summed
+// The smoothing of the inner radii done the plain way, ray by ray with the whole window summed
 // afresh: each ray whose radius lies above (or, without onlyInward, away from) the mean of its
 // window by more than the tolerance takes the truncated mean, and its inner point is placed at the
 // untruncated mean along the ray. The window sees the radii already changed in the pass.
-void smoothLiterally(GlowContour &contour, int cx, int cy, const ContourParams &params)
+void smoothRayByRay(GlowContour &contour, int cx, int cy, const ContourParams &params)
 {
     for (int pass = 0; pass < params.smoothPasses; ++pass) {
         for (int w = 0; w < kContourRays; ++w) {
@@ -131,7 +131,7 @@ int plainDistance(int x0, int y0, int x1, int y1)
     return int(std::sqrt(dx * dx + dy * dy));
 }
 
-// The inner point of one ray as the rule states it: the walk from the centre toward the clipped
+// The inner point of one ray found the plain way: the walk from the centre toward the clipped
 // end, pixel by pixel (the end and the pixel before it left out), takes the first pixel inside
 // the image that is brighter than the mean level; -1 when there is none.
 int innerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int k, int meanLevel,
@@ -152,7 +152,7 @@ int innerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int
     return radius;
 }
 
-// The outer radius of ray k as the rule states it: the walk from the ray's inner point toward the
+// The outer radius of ray k found the plain way: the walk from the ray's inner point toward the
 // clipped end, with the truncated distance s from the inner point taken at every pixel; a non-zero
 // pixel becomes the outer point, within minOuterDistance it is accepted, beyond it a dim one only
 // resets the zero run and a bright one more than gapLimit beyond the last accepted one ends the
@@ -504,9 +504,9 @@ private slots:
             QVERIFY(std::abs(smoothed->contour[std::size_t(k)].innerRadius - 300) <= 1);
     }
 
-    void smoothingOracleFollowsTheWorkedExamples()
+    void plainSmoothingOfASpikeAndADip()
     {
-        // The rule on radii of 40: a spike of 60 is pulled to the truncated window mean, 40; a dip
+        // On radii of 40: a spike of 60 is pulled to the truncated window mean, 40; a dip
         // of 20 stays, and its neighbours, whose window means drop, are pulled in to 37 (36 on
         // the side the pass reaches last).
         GlowContour spike = circleContour();
@@ -515,8 +515,8 @@ private slots:
         GlowContour dip = spike;
         spike[0].innerRadius = 60;
         dip[0].innerRadius = 20;
-        smoothLiterally(spike, 100, 100, ContourParams());
-        smoothLiterally(dip, 100, 100, ContourParams());
+        smoothRayByRay(spike, 100, 100, ContourParams());
+        smoothRayByRay(dip, 100, 100, ContourParams());
         for (const ContourRay &ray : spike)
             QCOMPARE(ray.innerRadius, 40);
         QCOMPARE(dip[0].innerRadius, 20);
@@ -524,7 +524,7 @@ private slots:
         QCOMPARE(dip[359].innerRadius, 36);
     }
 
-    void smoothingFollowsTheRuleOnEveryRay_data()
+    void smoothingMatchesThePlainWayOnEveryRay_data()
     {
         QTest::addColumn<int>("halfWindow");
         QTest::addColumn<int>("passes");
@@ -534,10 +534,10 @@ private slots:
         QTest::newRow("both ways") << 15 << 2 << 1 << false;
         QTest::newRow("narrow window, three passes, 5 percent") << 5 << 3 << 5 << true;
     }
-    void smoothingFollowsTheRuleOnEveryRay()
+    void smoothingMatchesThePlainWayOnEveryRay()
     {
         // A glow whose inner edge jumps in and out every few degrees, so that many rays are
-        // replaced: the smoothed trace equals the unsmoothed one with the rule applied ray by ray.
+        // replaced: the smoothed trace equals the unsmoothed one smoothed the plain way.
         QFETCH(int, halfWindow);
         QFETCH(int, passes);
         QFETCH(int, tolerance);
@@ -575,7 +575,7 @@ private slots:
         traceContour(frame.data(), w, h, *unsmoothed, raw);
         QCOMPARE(unsmoothed->CountourSize, 360);
         GlowContour expected = unsmoothed->contour;
-        smoothLiterally(expected, c, c, params);
+        smoothRayByRay(expected, c, c, params);
 
         auto smoothed = recordCentredOn(c, c);
         traceContour(frame.data(), w, h, *smoothed, params);

@@ -30,7 +30,7 @@ private slots:
                 << QVector<double> { 2.9, 4.1, 5.5, 6.2, 4.4 }
                 << QVector<double> { 3.2, 1.5, 4.8, 2.2, 5.9, 3.3 } << 0.23762566481525
                 << 0.881187167592375 << 0.118812832407625;
-        // The size rule and samples without spread.
+        // Too few values, and samples without spread.
         QTest::newRow("one value") << QVector<double> { 3 } << QVector<double> { 1, 2, 3 } << 1.0
                                    << 1.0 << 1.0;
         QTest::newRow("empty") << QVector<double> {} << QVector<double> { 1, 2 } << 1.0 << 1.0
