@@ -668,13 +668,15 @@ def main():
     server.daemon_threads = True
     host, port = server.server_address[:2]
     service.base_url = "http://%s:%d" % (host, port)
-    print(service.base_url, flush=True)
 
     def stop(signum, frame):
         threading.Thread(target=server.shutdown, daemon=True).start()
 
+    # The address is announced only once a stop request ends the service cleanly: whoever
+    # started it may ask for that as soon as it knows the address.
     signal.signal(signal.SIGTERM, stop)
     signal.signal(signal.SIGINT, stop)
+    print(service.base_url, flush=True)
     try:
         server.serve_forever()
     finally:
