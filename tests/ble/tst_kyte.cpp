@@ -401,7 +401,7 @@ private slots:
         }
         // The system's event thread keeps delivering, even through a handler it copied earlier.
         std::atomic<bool> stop{false};
-        std::atomic<int> deliveries{0};
+        std::atomic<int> deliveries { 0 };
         std::thread events([&] {
             const uint8_t byte = 1;
             while (!stop) {

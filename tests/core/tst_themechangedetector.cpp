@@ -80,8 +80,8 @@ private:
             : m_behaviour.colorScheme;
         if (m_behaviour.holdAnswers) {
             setDelayedReply(true);
-            m_held.append({ connection(),
-                            message().createReply(QVariant::fromValue(QDBusVariant(value))) });
+            m_held.append(
+                { connection(), message().createReply(QVariant::fromValue(QDBusVariant(value))) });
             return {};
         }
         return QDBusVariant(value);
