@@ -37,6 +37,16 @@ void allOnes(double &bothTails, double &leftTail, double &rightTail)
     bothTails = leftTail = rightTail = 1.0;
 }
 
+// True when every value of both samples is the same: ranks are then all tied and carry no
+// information, and the tie-corrected variance is zero.
+bool allEqual(const QVector<double> &first, const QVector<double> &second)
+{
+    const double value = first.constFirst();
+    const auto same = [value](double v) { return v == value; };
+    return std::all_of(first.cbegin(), first.cend(), same)
+        && std::all_of(second.cbegin(), second.cend(), same);
+}
+
 } // namespace
 
 void studentTTest2(const QVector<double> &first, const QVector<double> &second, double &bothTails,
@@ -72,7 +82,9 @@ void mannWhitneyUTest(const QVector<double> &first, const QVector<double> &secon
 {
     const int n = first.size();
     const int m = second.size();
-    if (n < 5 || m < 5) {
+    // Without any spread the library still answers its smallest p-value on one side, which
+    // would call identical data highly significant.
+    if (n < 5 || m < 5 || allEqual(first, second)) {
         allOnes(bothTails, leftTail, rightTail);
         return;
     }

@@ -12,7 +12,8 @@ void studentTTest2(const QVector<double> &first, const QVector<double> &second, 
                    double &leftTail, double &rightTail);
 
 // The Mann-Whitney U-test (ranks averaged over ties, tie-corrected variance), with the same
-// meanings. Fewer than 5 values in either sample give 1, 1, 1. Every result is at least 0.0001;
-// bothTails is twice the smaller one-tailed value, at most 1.
+// meanings. Fewer than 5 values in either sample, or samples whose values are all the same, give
+// 1, 1, 1. Otherwise the library caps each one-tailed value to 0.0001..0.25, so bothTails, twice
+// the smaller one-tailed value, lies in 0.0001..0.5: a U-test never reports a p-value above 0.5.
 void mannWhitneyUTest(const QVector<double> &first, const QVector<double> &second,
                       double &bothTails, double &leftTail, double &rightTail);

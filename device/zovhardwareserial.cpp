@@ -3,7 +3,6 @@
 #include "device/serialportlist.h"
 #include "device/serialportwin.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 
 namespace {
@@ -39,6 +38,7 @@ ZovHardwareSerial::ZovHardwareSerial(QObject *parent)
     m_port->setFlowControl(SerialPortWin::HardwareControl);
     m_port->setBaudRate(SerialBaudRate);
     m_port->setWriteTimeout(timeout());
+    m_monotonic.start();
 }
 
 ZovHardwareSerial::~ZovHardwareSerial()
@@ -125,14 +125,23 @@ bool ZovHardwareSerial::openDevice()
     return true;
 }
 
+void ZovHardwareSerial::setClock(std::function<qint64()> now)
+{
+    m_clock = std::move(now);
+}
+
+qint64 ZovHardwareSerial::clockMs() const
+{
+    return m_clock ? m_clock() : m_monotonic.elapsed();
+}
+
 qint64 ZovHardwareSerial::readData(char *data, qint64 maxSize)
 {
     if (maxSize <= 0)
         return 0;
     qint64 count = 0;
-    QElapsedTimer silence;
-    silence.start();
-    while (silence.elapsed() < timeout()) {
+    qint64 silenceStart = clockMs();
+    while (clockMs() - silenceStart < timeout()) {
         if (isAborted())
             return 0;
         const qint64 queued = m_port->bytesAvailable();
@@ -148,7 +157,7 @@ qint64 ZovHardwareSerial::readData(char *data, qint64 maxSize)
         count += got;
         if (count >= maxSize)
             return maxSize;
-        silence.restart();
+        silenceStart = clockMs();
         pause();
     }
     return count;

@@ -2,6 +2,10 @@
 
 #include "device/zovhardware.h"
 
+#include <QElapsedTimer>
+
+#include <functional>
+
 class SerialPortWin;
 
 // The transport for a camera reached as a serial port: lists the ports that look like the
@@ -27,11 +31,18 @@ public:
     bool setTimeout(int ms) override;
     qint64 bytesAvailable() const override;
 
+    // Replaces the monotonic clock (milliseconds) that times a read's silence; for tests.
+    void setClock(std::function<qint64()> now);
+
 protected:
     bool openDevice() override;
     qint64 readData(char *data, qint64 maxSize) override;
     qint64 writeData(const char *data, qint64 len) override;
 
 private:
+    qint64 clockMs() const;
+
     SerialPortWin *m_port;
+    QElapsedTimer m_monotonic;
+    std::function<qint64()> m_clock;
 };

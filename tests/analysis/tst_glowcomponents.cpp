@@ -551,7 +551,7 @@ private slots:
         ::eraseOutsideCircle(nullptr, 6, 0, 3, 2, 0); // no rows: nothing to touch
     }
 
-    // Pixel by pixel against the rule, for circles inside, across and beyond the frame.
+    // Pixel by pixel against the distance test, for circles inside, across and beyond the frame.
     void eraseOutsideCircleKeepsExactlyTheDisc_data()
     {
         QTest::addColumn<int>("cx");

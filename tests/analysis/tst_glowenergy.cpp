@@ -249,8 +249,8 @@ private slots:
         QVERIFY(record->VarS > 30);
     }
 
-    // VarR: the sample spread of the inner radii in percent of their mean, as the rule computes
-    // it value by value.
+    // VarR: the sample spread of the inner radii in percent of their mean, computed plainly,
+    // value by value.
     void radiusVariation_data()
     {
         QTest::addColumn<int>("rays");

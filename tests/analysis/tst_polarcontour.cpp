@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -51,11 +52,11 @@ void setPixels(Frame &frame, int width, int x0, int y0, int x1, int y1, std::uin
             frame[std::size_t(y) * std::size_t(width) + std::size_t(x)] = value;
 }
 
-// The smoothing of the inner radii as the rule states it, ray by ray with the whole window summed
+// The smoothing of the inner radii done the plain way, ray by ray with the whole window summed
 // afresh: each ray whose radius lies above (or, without onlyInward, away from) the mean of its
 // window by more than the tolerance takes the truncated mean, and its inner point is placed at the
 // untruncated mean along the ray. The window sees the radii already changed in the pass.
-void smoothLiterally(GlowContour &contour, int cx, int cy, const ContourParams &params)
+void smoothRayByRay(GlowContour &contour, int cx, int cy, const ContourParams &params)
 {
     for (int pass = 0; pass < params.smoothPasses; ++pass) {
         for (int w = 0; w < kContourRays; ++w) {
@@ -130,7 +131,7 @@ int plainDistance(int x0, int y0, int x1, int y1)
     return int(std::sqrt(dx * dx + dy * dy));
 }
 
-// The inner point of one ray as the rule states it: the walk from the centre toward the clipped
+// The inner point of one ray found the plain way: the walk from the centre toward the clipped
 // end, pixel by pixel (the end and the pixel before it left out), takes the first pixel inside
 // the image that is brighter than the mean level; -1 when there is none.
 int innerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int k, int meanLevel,
@@ -151,7 +152,7 @@ int innerRadiusByPlainWalk(const Frame &frame, int w, int h, int cx, int cy, int
     return radius;
 }
 
-// The outer radius of ray k as the rule states it: the walk from the ray's inner point toward the
+// The outer radius of ray k found the plain way: the walk from the ray's inner point toward the
 // clipped end, with the truncated distance s from the inner point taken at every pixel; a non-zero
 // pixel becomes the outer point, within minOuterDistance it is accepted, beyond it a dim one only
 // resets the zero run and a bright one more than gapLimit beyond the last accepted one ends the
@@ -503,9 +504,9 @@ private slots:
             QVERIFY(std::abs(smoothed->contour[std::size_t(k)].innerRadius - 300) <= 1);
     }
 
-    void smoothingOracleFollowsTheWorkedExamples()
+    void plainSmoothingOfASpikeAndADip()
     {
-        // The rule on radii of 40: a spike of 60 is pulled to the truncated window mean, 40; a dip
+        // On radii of 40: a spike of 60 is pulled to the truncated window mean, 40; a dip
         // of 20 stays, and its neighbours, whose window means drop, are pulled in to 37 (36 on
         // the side the pass reaches last).
         GlowContour spike = circleContour();
@@ -514,8 +515,8 @@ private slots:
         GlowContour dip = spike;
         spike[0].innerRadius = 60;
         dip[0].innerRadius = 20;
-        smoothLiterally(spike, 100, 100, ContourParams());
-        smoothLiterally(dip, 100, 100, ContourParams());
+        smoothRayByRay(spike, 100, 100, ContourParams());
+        smoothRayByRay(dip, 100, 100, ContourParams());
         for (const ContourRay &ray : spike)
             QCOMPARE(ray.innerRadius, 40);
         QCOMPARE(dip[0].innerRadius, 20);
@@ -523,7 +524,7 @@ private slots:
         QCOMPARE(dip[359].innerRadius, 36);
     }
 
-    void smoothingFollowsTheRuleOnEveryRay_data()
+    void smoothingMatchesThePlainWayOnEveryRay_data()
     {
         QTest::addColumn<int>("halfWindow");
         QTest::addColumn<int>("passes");
@@ -533,10 +534,10 @@ private slots:
         QTest::newRow("both ways") << 15 << 2 << 1 << false;
         QTest::newRow("narrow window, three passes, 5 percent") << 5 << 3 << 5 << true;
     }
-    void smoothingFollowsTheRuleOnEveryRay()
+    void smoothingMatchesThePlainWayOnEveryRay()
     {
         // A glow whose inner edge jumps in and out every few degrees, so that many rays are
-        // replaced: the smoothed trace equals the unsmoothed one with the rule applied ray by ray.
+        // replaced: the smoothed trace equals the unsmoothed one smoothed the plain way.
         QFETCH(int, halfWindow);
         QFETCH(int, passes);
         QFETCH(int, tolerance);
@@ -574,7 +575,7 @@ private slots:
         traceContour(frame.data(), w, h, *unsmoothed, raw);
         QCOMPARE(unsmoothed->CountourSize, 360);
         GlowContour expected = unsmoothed->contour;
-        smoothLiterally(expected, c, c, params);
+        smoothRayByRay(expected, c, c, params);
 
         auto smoothed = recordCentredOn(c, c);
         traceContour(frame.data(), w, h, *smoothed, params);
@@ -1217,23 +1218,58 @@ private slots:
             QVERIFY2(std::abs(width - 20) <= 3, qPrintable(QString::number(width)));
     }
 
+    // A centre far outside the image (a bad custom ellipse, also with absurd axes): no ray can
+    // reach the glow, so the trace finds no contour and walks nothing, and cleaning with that
+    // record leaves the frame alone. The frame lies between guard rows of bright pixels: a read
+    // outside it would see glow there, a write would change them.
+    void wildCentreStaysInsideTheBuffer_data()
+    {
+        QTest::addColumn<double>("cx");
+        QTest::addColumn<double>("cy");
+        QTest::newRow("far left") << -5000.0 << 20.0;
+        QTest::newRow("beyond the reach") << -113.0 << 20.0; // width + height is the reach
+        QTest::newRow("far below") << 30.0 << 4000.0;
+        QTest::newRow("beyond int") << 1e12 << 20.0;
+        QTest::newRow("huge negative") << -1e300 << -1e300;
+    }
     void wildCentreStaysInsideTheBuffer()
     {
-        // A centre far outside the image (a bad custom ellipse): nothing is read outside the
-        // buffer.
+        QFETCH(double, cx);
+        QFETCH(double, cy);
         const int w = 64;
         const int h = 48;
-        Frame frame = SyntheticFrames::uniformNoise(w, h, 9);
-        for (double centre : { -5000.0, 1e12, -1e300 }) {
-            auto record = recordCentredOn(centre, 20);
+        const std::size_t guard = std::size_t(4 * w);
+        const Frame noise = SyntheticFrames::uniformNoise(w, h, 9);
+        Frame memory(guard + noise.size() + guard, 255);
+        std::copy(noise.cbegin(), noise.cend(), memory.begin() + std::ptrdiff_t(guard));
+        std::uint8_t *frame = memory.data() + guard;
+        Histogram histogram;
+        computeHistogram(noise.data(), w, h, histogram);
+
+        ContourParams withEllipse;
+        withEllipse.useEllipse = true;
+        for (const ContourParams &params : { withEllipse, ContourParams() }) {
+            auto record = recordCentredOn(cx, cy);
             record->AxisA = 1e9;
             record->AxisB = -3;
-            ContourParams params;
-            params.useEllipse = true;
-            traceContour(frame.data(), w, h, *record, params);
-            traceContour(frame.data(), w, h, *record, ContourParams());
-            ::cleanOutsideGlow(frame.data(), w, h, *record);
+            record->MaxDistance = 77;
+            traceContour(frame, w, h, *record, params);
+            QCOMPARE(record->CountourSize, 0);
+            QCOMPARE(record->MaxDistance, 0);
+            QVERIFY(record->filtered == histogram);
+            for (const ContourRay &ray : record->contour) {
+                QCOMPARE(ray.innerRadius, -1);
+                // Each ray's end is its far end clipped to the image.
+                QVERIFY(ray.outerX >= 0 && ray.outerX <= w);
+                QVERIFY(ray.outerY >= 0 && ray.outerY <= h);
+            }
+            ::cleanOutsideGlow(frame, w, h, *record);
         }
+        QVERIFY(std::equal(noise.cbegin(), noise.cend(), frame));
+        QVERIFY(std::all_of(memory.cbegin(), memory.cbegin() + std::ptrdiff_t(guard),
+                            [](std::uint8_t p) { return p == 255; }));
+        QVERIFY(std::all_of(memory.cend() - std::ptrdiff_t(guard), memory.cend(),
+                            [](std::uint8_t p) { return p == 255; }));
     }
 };
 

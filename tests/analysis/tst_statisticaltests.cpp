@@ -30,7 +30,7 @@ private slots:
                 << QVector<double> { 2.9, 4.1, 5.5, 6.2, 4.4 }
                 << QVector<double> { 3.2, 1.5, 4.8, 2.2, 5.9, 3.3 } << 0.23762566481525
                 << 0.881187167592375 << 0.118812832407625;
-        // The size rule and samples without spread.
+        // Too few values, and samples without spread.
         QTest::newRow("one value") << QVector<double> { 3 } << QVector<double> { 1, 2, 3 } << 1.0
                                    << 1.0 << 1.0;
         QTest::newRow("empty") << QVector<double> {} << QVector<double> { 1, 2 } << 1.0 << 1.0
@@ -74,6 +74,11 @@ private slots:
                 << QVector<double> { 3.2, 1.5, 4.8, 2.2, 5.9, 3.3 } << 0.164502 << false;
         QTest::newRow("ties") << QVector<double> { 1, 2, 2, 3, 3, 3, 4 }
                               << QVector<double> { 2, 3, 4, 4, 5, 5, 6, 7 } << 0.0108387 << true;
+        // Each sample constant but the two apart: perfectly separated, so the exact permutation
+        // p-value holds, 1 / C(11, 5), the smallest these sizes allow.
+        QTest::newRow("constant samples apart")
+            << QVector<double> { 2, 2, 2, 2, 2 } << QVector<double> { 4, 4, 4, 4, 4, 4 }
+            << 1.0 / 462 << true;
     }
     void uTest()
     {
@@ -114,6 +119,18 @@ private slots:
         }
         QTest::newRow("separated, first lower") << low << high << 0.0001 << 0.0001 << -1.0;
         QTest::newRow("separated, first higher") << high << low << 0.0001 << -1.0 << 0.0001;
+        QTest::newRow("constant samples far apart")
+            << QVector<double>(20, 3.0) << QVector<double>(20, 5.0) << 0.0001 << 0.0001 << -1.0;
+        // Samples that do not differ at all: the one-tailed values stop at 0.25, so 0.5 is the
+        // largest two-tailed answer.
+        QTest::newRow("same samples")
+            << QVector<double> { 1, 2, 3, 4, 5, 6 } << QVector<double> { 1, 2, 3, 4, 5, 6 } << 0.5
+            << 0.25 << 0.25;
+        // All values the same: nothing to rank, nothing significant.
+        QTest::newRow("no spread")
+            << QVector<double>(5, 4.0) << QVector<double>(6, 4.0) << 1.0 << 1.0 << 1.0;
+        QTest::newRow("no spread, twenty each")
+            << QVector<double>(20, -2.5) << QVector<double>(20, -2.5) << 1.0 << 1.0 << 1.0;
     }
     void uTestSizeRuleAndFloor()
     {

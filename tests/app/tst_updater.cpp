@@ -29,6 +29,8 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
     }
     QStringList paths;
+    // Connections that have ended; a server that does not answer leaves that to the client.
+    int disconnects = 0;
 
 private:
     void serve()
@@ -47,6 +49,7 @@ private:
                               + m_body);
                 socket->disconnectFromHost();
             });
+            connect(socket, &QTcpSocket::disconnected, this, [this] { ++disconnects; });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     }
@@ -245,8 +248,9 @@ private slots:
         updater.check(answering.url(QStringLiteral("/b/%1")), QStringLiteral("6.1.3.88"));
         QTRY_COMPARE_WITH_TIMEOUT(available.count(), 1, 10000);
         QCOMPARE(available.first().first().toString(), QStringLiteral("7.0.0.0"));
-        silent.close();
-        QTest::qWait(200);
+        // The earlier check was dropped: its connection is closed, so no late answer can come.
+        QTRY_COMPARE_WITH_TIMEOUT(silent.disconnects, 1, 10000);
+        QCoreApplication::processEvents();
         QCOMPARE(available.count(), 1);
         QVERIFY(!logMessages().join(QLatin1Char('\n')).contains(QLatin1String("Error downloding")));
     }
@@ -260,10 +264,22 @@ private slots:
         QSignalSpy failed(&updater, &Updater::updateStartFailed);
         runCheck(updater, server.url(QStringLiteral("/update/%1")));
 
+        // The program quits by ending its event loops at once (and a quit queued meanwhile would
+        // come before a call queued afterwards): the loop must still run after the failed start.
         QEventLoop loop;
-        QTimer::singleShot(0, &updater, [&] { QVERIFY(!updater.startUpdate()); });
-        QTimer::singleShot(500, &loop, [&] { loop.exit(42); });
-        QCOMPARE(loop.exec(), 42); // nobody ended the event loop
+        bool running = false;
+        QTimer::singleShot(0, &updater, [&] {
+            QVERIFY(!updater.startUpdate());
+            QMetaObject::invokeMethod(
+                &loop,
+                [&] {
+                    running = loop.isRunning();
+                    loop.exit(42);
+                },
+                Qt::QueuedConnection);
+        });
+        QCOMPARE(loop.exec(), 42);
+        QVERIFY(running); // nobody ended the event loop
         QCOMPARE(failed.count(), 1);
         QVERIFY(failed.first().first().toString().contains(Updater::updaterFileName()));
         QCOMPARE(logMessages().last(), QStringLiteral("Result: 0"));

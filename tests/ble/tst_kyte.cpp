@@ -401,16 +401,22 @@ private slots:
         }
         // The system's event thread keeps delivering, even through a handler it copied earlier.
         std::atomic<bool> stop{false};
+        std::atomic<int> deliveries { 0 };
         std::thread events([&] {
             const uint8_t byte = 1;
-            while (!stop)
+            while (!stop) {
                 handler(&byte, 1);
+                ++deliveries;
+            }
         });
         while (received.calls.load() < 100)
             std::this_thread::yield();
         closeKyte();
         const int atClose = received.calls.load();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // A hundred deliveries that began after the close.
+        const int deliveredAtClose = deliveries.load();
+        while (deliveries.load() < deliveredAtClose + 101)
+            std::this_thread::yield();
         stop = true;
         events.join();
         QCOMPARE(received.calls.load(), atClose);

@@ -121,7 +121,7 @@ private slots:
         bool timerFired = false;
         QMetaObject::invokeMethod(
             this, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
-        QTimer::singleShot(5, this, [&] { timerFired = true; });
+        QTimer::singleShot(0, this, [&] { timerFired = true; });
         QElapsedTimer clock;
         clock.start();
         waitProcessingEvents(100);

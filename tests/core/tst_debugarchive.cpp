@@ -168,7 +168,9 @@ private slots:
         QVERIFY(QFileInfo::exists(m_folder->path("notes.txt")));
 
         // And the next picture pushes out the next oldest.
-        QTest::qWait(2); // a different millisecond, so a different name
+        // The names carry the time to the millisecond: after a pause (never shorter than asked)
+        // the next picture gets a name of its own.
+        QTest::qWait(2);
         logger()->writeImage(QImage(8, 8, QImage::Format_Grayscale8));
         const QStringList after = QDir(m_folder->logsPath()).entryList({ "*.png" }, QDir::Files);
         QCOMPARE(after.size(), 200);

@@ -87,6 +87,8 @@ private slots:
     {
         {
             ScopedTimer timer(QStringLiteral("analysis"));
+            // Time the timer can measure: a pause is never shorter than asked, so the report
+            // cannot fall below it however loaded the machine.
             QTest::qWait(20);
         }
         const QString text = readText(m_folder->logFile());

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 #include <QAtomicInt>
-#include <QThread>
+#include <QElapsedTimer>
 
 #include <atomic>
 #include <chrono>
@@ -16,6 +16,9 @@ namespace {
 
 std::atomic<int> g_constructed { 0 };
 std::atomic<int> g_destroyed { 0 };
+// Threads racing for the instance, and how many of them have asked for it.
+std::atomic<int> g_racers { 0 };
+std::atomic<int> g_asking { 0 };
 
 class SlowService : public Singleton<SlowService>
 {
@@ -23,8 +26,13 @@ public:
     SlowService()
     {
         ++g_constructed;
-        // Widen the window in which a second thread could slip past the first check.
-        QThread::msleep(50);
+        // The construction lasts until every racing thread is about to ask for the instance, so
+        // that any of them could slip past the first check while it runs (bounded, in case a
+        // thread never comes).
+        QElapsedTimer waited;
+        waited.start();
+        while (g_asking.load() < g_racers.load() && waited.elapsed() < 5000)
+            std::this_thread::yield();
         value = 7;
     }
     ~SlowService() override { ++g_destroyed; }
@@ -61,16 +69,20 @@ private slots:
         std::vector<SlowService *> seen(8, nullptr);
         std::vector<std::thread> threads;
         std::atomic<bool> go { false };
+        g_asking = 0;
+        g_racers = int(seen.size());
         for (size_t i = 0; i < seen.size(); ++i) {
             threads.emplace_back([&, i] {
                 while (!go.load())
                     std::this_thread::yield();
+                ++g_asking;
                 seen[i] = SlowService::instance();
             });
         }
         go = true;
         for (auto &t : threads)
             t.join();
+        g_racers = 0;
         QCOMPARE(g_constructed.load(), 1);
         for (SlowService *s : seen) {
             QCOMPARE(s, seen.front());

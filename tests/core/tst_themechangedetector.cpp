@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -23,7 +22,7 @@ struct PortalBehaviour
 {
     QVariant colorScheme = QVariant(0u); // invalid: the portal does not know the setting
     bool hasReadOne = true; // portals before version 2 only have "Read"
-    int answerDelayMs = 0;
+    bool holdAnswers = false; // answers only once the test releases them
 };
 
 // The settings part of a desktop portal, answering on a thread of its own so that a caller that
@@ -40,6 +39,16 @@ public:
 
     QAtomicInt readOneCalls;
     QAtomicInt readCalls;
+
+    // Sends the answers held back so far and answers at once from then on; on the portal's
+    // thread.
+    void releaseAnswers()
+    {
+        m_behaviour.holdAnswers = false;
+        for (QPair<QDBusConnection, QDBusMessage> &held : m_held)
+            held.first.send(held.second);
+        m_held.clear();
+    }
 
 public slots:
     QDBusVariant ReadOne(const QString &nameSpace, const QString &key)
@@ -69,19 +78,17 @@ private:
         const QVariant value = wrapTwice
             ? QVariant::fromValue(QDBusVariant(m_behaviour.colorScheme))
             : m_behaviour.colorScheme;
-        if (m_behaviour.answerDelayMs > 0) {
+        if (m_behaviour.holdAnswers) {
             setDelayedReply(true);
-            const QDBusMessage reply =
-                message().createReply(QVariant::fromValue(QDBusVariant(value)));
-            QDBusConnection bus = connection();
-            QTimer::singleShot(m_behaviour.answerDelayMs, this,
-                               [bus, reply]() mutable { bus.send(reply); });
+            m_held.append(
+                { connection(), message().createReply(QVariant::fromValue(QDBusVariant(value))) });
             return {};
         }
         return QDBusVariant(value);
     }
 
     PortalBehaviour m_behaviour;
+    QList<QPair<QDBusConnection, QDBusMessage>> m_held;
 };
 
 // A portal registered on the test bus for the life of the object.
@@ -111,6 +118,11 @@ public:
 
     bool isRegistered() const { return m_registered; }
     FakePortal *portal() const { return m_portal; }
+    void releaseAnswers()
+    {
+        FakePortal *portal = m_portal;
+        QMetaObject::invokeMethod(portal, [portal] { portal->releaseAnswers(); });
+    }
     QDBusConnection &bus() { return m_bus; }
 
     void announce(const QString &nameSpace, const QString &key, const QVariant &value)
@@ -313,13 +325,15 @@ private slots:
     {
         PortalBehaviour behaviour;
         behaviour.colorScheme = 1u;
-        behaviour.answerDelayMs = ThemeChangeDetector::initialReadTimeoutMs * 6;
+        behaviour.holdAnswers = true;
         PortalOnBus portal(m_address, behaviour);
         QVERIFY(portal.isRegistered());
         ClientBus client(m_address);
+        // The portal answers only after the detector has stopped waiting for it.
         ThemeChangeDetector detector(client.bus());
         QSignalSpy spy(&detector, &SystemThemeSource::changed);
         QVERIFY(!detector.isSystemDark());
+        portal.releaseAnswers();
         QVERIFY(spy.wait(20000));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toBool(), true);

@@ -3,6 +3,7 @@
 #include "core/checksums.h"
 
 #include <cstring>
+#include <memory>
 
 ScriptedTransport::ScriptedTransport(const QString &typeName, QObject *parent)
     : ZovHardware(parent)
@@ -12,6 +13,12 @@ ScriptedTransport::ScriptedTransport(const QString &typeName, QObject *parent)
 }
 
 ScriptedTransport::~ScriptedTransport() = default;
+
+std::function<qint64()> ScriptedTransport::steppingClock(qint64 stepMs)
+{
+    auto time = std::make_shared<qint64>(0);
+    return [time, stepMs] { return *time += stepMs; };
+}
 
 void ScriptedTransport::answer(const QByteArray &request, const QByteArray &reply)
 {
@@ -97,8 +104,8 @@ bool ScriptedTransport::openDevice()
 
 void ScriptedTransport::deliverDue() const
 {
-    const qint64 now = m_clock.elapsed();
-    while (!m_pending.isEmpty() && m_pending.first().due <= now)
+    const qint64 time = now();
+    while (!m_pending.isEmpty() && m_pending.first().due <= time)
         m_input.append(m_pending.takeFirst().bytes);
 }
 
@@ -112,9 +119,8 @@ qint64 ScriptedTransport::readData(char *data, qint64 maxSize)
         return 0;
     }
     qint64 got = 0;
-    QElapsedTimer silence;
-    silence.start();
-    while (silence.elapsed() < timeout()) {
+    qint64 silenceStart = now();
+    while (now() - silenceStart < timeout()) {
         if (isAborted()) {
             m_lastReadWait = waited.elapsed();
             return 0;
@@ -130,7 +136,7 @@ qint64 ScriptedTransport::readData(char *data, qint64 maxSize)
         got += count;
         if (got == maxSize)
             break;
-        silence.restart();
+        silenceStart = now();
     }
     m_lastReadWait = waited.elapsed();
     return got;
@@ -155,9 +161,9 @@ qint64 ScriptedTransport::writeData(const char *data, qint64 len)
     if (!m_script.isEmpty()
         && (m_script.first().request.isEmpty() || m_script.first().request == bytes)) {
         const Entry entry = m_script.takeFirst();
-        const qint64 now = m_clock.elapsed();
+        const qint64 time = now();
         for (int i = 0; i < entry.pieces.size(); ++i)
-            m_pending.append({ now + qint64(i) * entry.intervalMs, entry.pieces.at(i) });
+            m_pending.append({ time + qint64(i) * entry.intervalMs, entry.pieces.at(i) });
         deliverDue();
     }
     return len;

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+
 // An in-memory transport for device tests. The test lists the camera's answers byte by byte,
 // each tied to the request that triggers it; the transport records everything written and can
 // fail a write, time out (no answer), or let an answer arrive in pieces over time.
@@ -53,9 +56,17 @@ public:
     // Bytes that have arrived (or are still due) and were not read.
     QByteArray unread() const;
     int openCount() const { return m_openCount; }
-    int readCount() const { return m_readCount; }
+    // Reads begun so far; safe to ask from another thread while the transport's own thread reads.
+    int readCount() const { return m_readCount.load(); }
     // Milliseconds the last read waited.
     qint64 lastReadWait() const { return m_lastReadWait; }
+
+    // Replaces the clock (milliseconds) that times the pieces of an answer and a read's silence;
+    // the default is a monotonic clock.
+    void setClock(std::function<qint64()> now) { m_now = std::move(now); }
+    // A clock that moves only when it is read, by stepMs each time: what is due when, and how
+    // long a read waits, then follow from the order of events alone, whatever the load.
+    static std::function<qint64()> steppingClock(qint64 stepMs);
 
     QString typeName() const override { return m_typeName; }
     bool isPhysical() const override { return m_physical; }
@@ -82,6 +93,7 @@ private:
     };
 
     void deliverDue() const;
+    qint64 now() const { return m_now ? m_now() : m_clock.elapsed(); }
 
     QString m_typeName;
     bool m_physical = true;
@@ -98,9 +110,10 @@ private:
     int m_failingWrites = 0;
     qint64 m_acceptedOnFailure = 0;
     int m_openCount = 0;
-    int m_readCount = 0;
+    std::atomic<int> m_readCount { 0 };
     qint64 m_lastReadWait = 0;
     QElapsedTimer m_clock;
+    std::function<qint64()> m_now;
     mutable QList<Piece> m_pending;
     mutable QByteArray m_input;
 };

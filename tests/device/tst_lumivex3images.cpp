@@ -159,6 +159,7 @@ private slots:
         AppConfig::instance()->setValue(QStringLiteral("device3/firstByteWaitTime"), 150);
         AppConfig::instance()->setValue(QStringLiteral("device3/imageWaitTime"), 400);
         openCamera("Lumivex Zett", 4, 2);
+        m_transport->setClock(ScriptedTransport::steppingClock(10));
         // The count comes after 250 ms: later than the first-byte time allows.
         m_transport->answerInPieces(ScanCommand, { QByteArray(), hex("0101087F") }, 250);
         ZovDevice::FrameList frames;

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -149,6 +151,7 @@ private slots:
         QFETCH(int, timeout);
         QFETCH(QByteArray, expected);
         ScriptedTransport transport;
+        transport.setClock(ScriptedTransport::steppingClock(10));
         transport.setTimeout(timeout);
         QVERIFY(transport.open(QIODevice::ReadWrite));
         transport.answerInPieces(QByteArray(), { "abc", "def" }, 150);
@@ -161,7 +164,8 @@ private slots:
         ScriptedTransport transport;
         transport.setTimeout(60000);
         QVERIFY(transport.open(QIODevice::ReadWrite));
-        QTimer::singleShot(50, &transport, &ZovHardware::stop);
+        // The read lets events through while it waits; nothing else does before it.
+        QTimer::singleShot(0, &transport, &ZovHardware::stop);
         QElapsedTimer clock;
         clock.start();
         char buffer[12];
@@ -175,8 +179,24 @@ private slots:
         ScriptedTransport transport;
         transport.setTimeout(60000);
         QVERIFY(transport.open(QIODevice::ReadWrite));
-        std::thread other([&transport] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // The read looks at its clock as it waits: the other thread aborts once it has.
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool reading = false;
+        QElapsedTimer realTime;
+        realTime.start();
+        transport.setClock([&] {
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                reading = true;
+            }
+            changed.notify_all();
+            return realTime.elapsed();
+        });
+        std::thread other([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait_for(lock, std::chrono::seconds(30), [&] { return reading; });
+            lock.unlock();
             transport.abort();
         });
         char buffer[12];

@@ -131,7 +131,9 @@ private slots:
         ZovHardwareBluetoothWin transport;
         QVERIFY(transport.open(QIODevice::ReadWrite));
         notify(QByteArray("1234"));
-        QTimer::singleShot(50, &transport, &ZovHardware::stop);
+        QCoreApplication::processEvents(); // the queued delivery
+        // The read lets events through while it waits; nothing else does before it.
+        QTimer::singleShot(0, &transport, &ZovHardware::stop);
         char buffer[16] = {};
         QCOMPARE(transport.read(buffer, 10), qint64(0));
         // The bytes are still there for the next read, which does not wait for more.

@@ -9,8 +9,12 @@
 #include <QRegularExpression>
 #include <QtTest/QtTest>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <thread>
 #include <unistd.h>
@@ -69,12 +73,13 @@ private:
         QElapsedTimer elapsed;
         elapsed.start();
         while (bytes.size() < count && elapsed.elapsed() < 5000) {
+            pollfd readable { cameraEnd, POLLIN, 0 };
+            if (::poll(&readable, 1, int(5000 - elapsed.elapsed())) <= 0)
+                continue;
             char buffer[256];
             const ssize_t got = ::read(cameraEnd, buffer, sizeof buffer);
             if (got > 0)
                 bytes.append(buffer, int(got));
-            else
-                QThread::msleep(5);
         }
         return bytes;
     }
@@ -374,6 +379,9 @@ private slots:
 
     // The time-out bounds the silence between two chunks, not the whole read: the first part
     // comes late, so the whole read outlasts the time-out even when each silence is shorter.
+    // The read's clock moves 10 ms each time the read looks at it, so time passes only as the
+    // read polls; the camera sends a part when its moment comes, and the clock goes on only once
+    // the bytes have reached the port, so the silence the read sees is exactly the planned one.
     void readWaitsOutTheSilence_data()
     {
         QTest::addColumn<int>("silenceMs");
@@ -390,23 +398,31 @@ private slots:
         QByteArray sent(100, '\0');
         for (int i = 0; i < sent.size(); ++i)
             sent[i] = char(i * 7 + 1);
-        ssize_t first = 0;
-        ssize_t second = 0;
-        const QByteArray firstPart = sent.left(60);
-        const QByteArray secondPart = sent.mid(60);
-        std::thread camera([&] {
-            QThread::msleep(600);
-            first = ::write(cameraEnd, firstPart.constData(), size_t(firstPart.size()));
-            QThread::msleep(ulong(silenceMs));
-            second = ::write(cameraEnd, secondPart.constData(), size_t(secondPart.size()));
+        const QList<QPair<qint64, QByteArray>> parts { { 600, sent.left(60) },
+                                                       { 600 + silenceMs, sent.mid(60) } };
+        int partsSent = 0;
+        bool arrived = true;
+        qint64 now = 0;
+        transport.setClock([&] {
+            now += 10;
+            if (partsSent < parts.size() && now >= parts.at(partsSent).first) {
+                const QByteArray &part = parts.at(partsSent++).second;
+                arrived = arrived
+                    && ::write(cameraEnd, part.constData(), size_t(part.size()))
+                        == ssize_t(part.size())
+                    && QTest::qWaitFor([&] { return transport.bytesAvailable() >= part.size(); });
+            }
+            return now;
         });
         QByteArray buffer(100, '\0');
         const qint64 count = transport.read(buffer.data(), 100);
-        camera.join();
-        QCOMPARE(first + second, ssize_t(100));
+        QVERIFY(arrived);
         QCOMPARE(count, qint64(expected));
         QCOMPARE(buffer.left(expected), sent.left(expected));
         QCOMPARE(transport.lastError(), QString());
+        // The read outlasted its time-out; past the time-out it gave up before the second part.
+        QVERIFY(now > 1000);
+        QCOMPARE(partsSent, expected == 100 ? 2 : 1);
     }
 
     void readTakesOnlyWhatWasAskedFor()
@@ -423,23 +439,48 @@ private slots:
         QCOMPARE(QByteArray(buffer, 5), QByteArray("abcde"));
     }
 
+    // The read's clock stands still until the stop from the other thread, so the time-out cannot
+    // end the read first; after the stop it runs, so a read that ignored the stop would end at its
+    // time-out with the 20 bytes.
     void abortEndsAWaitingRead()
     {
         ZovHardwareSerial transport;
         openHost(transport, 10000);
         cameraSends(QByteArray(20, 'x'));
         QTRY_COMPARE(transport.bytesAvailable(), qint64(20));
-        std::thread stopper([&] {
-            QThread::msleep(300);
-            transport.stop();
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool waiting = false;
+        QElapsedTimer realTime;
+        realTime.start();
+        std::atomic<qint64> stoppedAt { -1 };
+        transport.setClock([&] {
+            const qint64 stopped = stoppedAt.load();
+            if (stopped >= 0)
+                return realTime.elapsed() - stopped;
+            // Everything that came has been taken: the read waits for the rest.
+            if (transport.bytesAvailable() == 0) {
+                const std::lock_guard<std::mutex> lock(mutex);
+                waiting = true;
+                changed.notify_all();
+            }
+            return qint64(0);
         });
-        QElapsedTimer elapsed;
-        elapsed.start();
+        bool stoppedWhileWaiting = false;
+        std::thread stopper([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            stoppedWhileWaiting =
+                changed.wait_for(lock, std::chrono::seconds(10), [&] { return waiting; });
+            lock.unlock();
+            transport.stop();
+            stoppedAt = realTime.elapsed();
+        });
         char buffer[100];
-        // The 20 bytes already copied are not reported.
-        QCOMPARE(transport.read(buffer, 100), qint64(0));
+        const qint64 count = transport.read(buffer, 100);
         stopper.join();
-        QVERIFY2(elapsed.elapsed() < 5000, "the read must not wait out its time-out");
+        QVERIFY(stoppedWhileWaiting);
+        // The 20 bytes already copied are not reported.
+        QCOMPARE(count, qint64(0));
     }
 
     void writeDropsUnreadInputAndSends()

@@ -92,6 +92,23 @@ private:
         relay->requests.clear();
     }
 
+    // Sends a request after whatever the transport has sent so far and returns once the relay
+    // has it: messages arrive in order, so the relay has seen everything sent before.
+    void relayHasSeenAllSent()
+    {
+        const int before = relay->requests.size();
+        const int answerTimeout = transport->answerTimeout();
+        transport->setAnswerTimeout(0); // the relay does not answer it
+        transport->sendSetParams({ { QStringLiteral("marker"), true } });
+        transport->setAnswerTimeout(answerTimeout);
+        QTRY_COMPARE(relay->requests.size(), before + 1);
+        QCOMPARE(relay->requests.last().value(QStringLiteral("command")).toString(),
+                 QStringLiteral("setparams"));
+    }
+
+    // For the tests that wait out an answer that never comes.
+    static constexpr int ShortAnswerTimeout = 300;
+
 private slots:
     void init()
     {
@@ -100,7 +117,8 @@ private slots:
         const QUrl url = relay->url();
         ZovHardwareWeb::setUrlSource([url] { return url; });
         transport = std::make_unique<ZovHardwareWeb>();
-        transport->setAnswerTimeout(300);
+        // The relay answers at once, but a loaded machine may take its time to pass it on.
+        transport->setAnswerTimeout(10000);
     }
     void cleanup()
     {
@@ -137,7 +155,16 @@ private slots:
         openTransport();
         QCOMPARE(transport->remoteParams().value(QStringLiteral("processImage")), QVariant(true));
         const int listsWhileOpen = relay->listRequests;
-        QTest::qWait(1500);
+        // The list is asked for every second while closed. A timer of the transport's that still
+        // ran would fire before a longer one started now, and what it sent would reach the relay
+        // before what is sent after that.
+        QTimer later;
+        later.setSingleShot(true);
+        later.setTimerType(Qt::PreciseTimer);
+        QSignalSpy fired(&later, &QTimer::timeout);
+        later.start(1100);
+        QVERIFY(fired.wait(30000));
+        relayHasSeenAllSent();
         QCOMPARE(relay->listRequests, listsWhileOpen);
         transport->close();
         QVERIFY(transport->remoteParams().isEmpty());
@@ -146,6 +173,7 @@ private slots:
 
     void openFailsWithoutAnAnswer()
     {
+        transport->setAnswerTimeout(ShortAnswerTimeout);
         connectTransport();
         QVERIFY(!transport->open(QIODevice::ReadWrite));
         QCOMPARE(transport->lastError(), QString());
@@ -159,8 +187,8 @@ private slots:
         char buffer[4];
         QCOMPARE(transport->read(buffer, 0), qint64(0));
         QCOMPARE(transport->write(buffer, 0), qint64(0));
-        QTest::qWait(50);
-        QVERIFY(relay->requests.isEmpty());
+        relayHasSeenAllSent();
+        QCOMPARE(relay->requests.size(), 1); // only the marker
     }
 
     void readsWithReadAhead()
@@ -215,6 +243,7 @@ private slots:
     {
         QFETCH(QJsonValue, answer);
         QFETCH(qint64, result);
+        transport->setAnswerTimeout(ShortAnswerTimeout);
         connectTransport();
         openTransport();
         relay->onRequest = [this, answer](const QJsonObject &request) {
@@ -233,9 +262,7 @@ private slots:
         // A null value keeps the request waiting for the real answer; an absent one ends it empty.
         relay->onRequest = [this](const QJsonObject &request) {
             relay->answer(request, QJsonValue::Null);
-            QTimer::singleShot(50, relay.get(), [this, request] {
-                relay->answer(request, QString::fromLatin1(QByteArray("xy").toBase64()));
-            });
+            relay->answer(request, QString::fromLatin1(QByteArray("xy").toBase64()));
         };
         char buffer[4] = {};
         QCOMPARE(transport->read(buffer, 2), qint64(2));
@@ -255,6 +282,7 @@ private slots:
     void lateAnswersAreNeverTakenForTheNext()
     {
         QFETCH(bool, echoId);
+        transport->setAnswerTimeout(ShortAnswerTimeout);
         connectTransport();
         openTransport();
         QList<QJsonObject> pending;
@@ -307,13 +335,21 @@ private slots:
     void reconnectsAfterASecond()
     {
         connectTransport();
+        // Not before the second is over: a timer started before the drop with less than a second
+        // fires before the one the drop starts.
+        QTimer notBefore;
+        notBefore.setSingleShot(true);
+        notBefore.setTimerType(Qt::PreciseTimer);
+        QSignalSpy passed(&notBefore, &QTimer::timeout);
+        bool early = false;
+        connect(&relay->server, &QWebSocketServer::newConnection, this,
+                [&] { early = passed.isEmpty(); });
+        notBefore.start(900);
         relay->dropClient();
         QTRY_VERIFY(!transport->checkStatus());
         QVERIFY(env->logMessages().contains(QStringLiteral("Disconnected")));
-        QElapsedTimer elapsed;
-        elapsed.start();
         QTRY_COMPARE_WITH_TIMEOUT(relay->connections, 2, 5000);
-        QVERIFY(elapsed.elapsed() >= 900);
+        QVERIFY(!early);
         QTRY_VERIFY(transport->checkStatus());
     }
 

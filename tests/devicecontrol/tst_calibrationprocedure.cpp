@@ -104,6 +104,17 @@ const QString CableText = QStringLiteral(
 const QString CantCalibrate = QStringLiteral("Can't calibrate device.");
 const QString Misplaced = QStringLiteral("Wrong position of titanium cylinder.");
 
+// Returns once the device thread has served every request queued before this call, with the
+// pass that acts on them, and the controller and its listeners have taken what it reported.
+// The worker runs queued calls at the start of each pass, and the cylinder device never waits on
+// its transport, so two calls that wait for the device thread span one whole pass.
+void settle(DeviceController &controller)
+{
+    controller.bytesAvailable();
+    controller.bytesAvailable();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class tst_CalibrationProcedure : public QObject
@@ -480,7 +491,7 @@ private slots:
         QVERIFY(!calibrator.working());
         QTRY_VERIFY(ended.size() >= 1);
         // Nothing of the run goes on: no further series, no result.
-        QTest::qWait(300);
+        settle(*controller);
         QCOMPARE(complete.size(), 1);
         QVERIFY(!controller->isSerie());
         QVERIFY(QDir(cacheFolder()).entryList(QDir::Files).isEmpty());
@@ -503,7 +514,7 @@ private slots:
         QCOMPARE(m_env->storedValue("calibration_LUMIVEX3_CYL7/pulseK").toInt(), 75);
         // The camera comes back; the ended run takes no part.
         QTRY_VERIFY(controller->connected());
-        QTest::qWait(200);
+        settle(*controller);
         QCOMPARE(complete.size(), 1);
     }
 
@@ -601,7 +612,7 @@ private slots:
         QCOMPARE(complete.size(), 1);
         QCOMPARE(complete.first().first().toBool(), false);
         QVERIFY(!calibrator.working());
-        QTest::qWait(200);
+        settle(*controller);
         QCOMPARE(sent.size(), 0);
         QVERIFY(!m_env->log().contains("Calibration started"));
         QVERIFY(service.stop());

@@ -163,7 +163,7 @@ private slots:
         // A frame shorter than its size says is not taken.
         controller.injectImageData(QByteArray(7, '\x01'), 4, 2, QDateTime::currentDateTime(),
                                    false, nullptr, 1);
-        QTest::qWait(50);
+        QTRY_VERIFY(m_env->log().contains("Frame refused: 7 bytes for 4x2"));
         QCOMPARE(ready.count(), 1);
 
         controller.getImage(0);
@@ -270,7 +270,11 @@ private slots:
         QElapsedTimer clock;
         {
             DeviceController controller(options);
-            QTest::qWait(200); // the worker now waits for an identity answer that never comes
+            // The identity answer never comes: the worker is inside that read once it has begun.
+            QTRY_VERIFY(!controller.hardwareList().isEmpty());
+            const auto *transport =
+                static_cast<const ScriptedTransport *>(controller.hardwareList().first());
+            QTRY_VERIFY(transport->readCount() > 0);
             clock.start();
         }
         QVERIFY2(clock.elapsed() < DeviceController::StopTimeout / 3,

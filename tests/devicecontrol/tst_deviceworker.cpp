@@ -160,13 +160,13 @@ private slots:
             rig.worker->setWorkMode(DeviceWorker::Serie);
         });
         rig.clock.advance(2960);
-        QTest::qWait(50);
+        rig.settle();
         QCOMPARE(rig.frames.size(), 0);
         rig.clock.advance(40);
         QTRY_COMPARE(rig.frames.size(), 1);
         for (int capture = 2; capture <= 10; ++capture) {
             rig.clock.advance(4960);
-            QTest::qWait(20);
+            rig.settle();
             QCOMPARE(rig.frames.size(), capture - 1);
             rig.clock.advance(40);
             QTRY_COMPARE(rig.frames.size(), capture);
@@ -176,7 +176,7 @@ private slots:
         QTRY_COMPARE(rig.modes.mid(rig.modes.size() - 2),
                      (QList<int> { DeviceWorker::EndSerie, DeviceWorker::Idle }));
         rig.clock.advance(10000);
-        QTest::qWait(50);
+        rig.settle();
         QCOMPARE(rig.frames.size(), 10);
     }
 
@@ -199,7 +199,7 @@ private slots:
         QTRY_COMPARE(rig.frames.size(), 2);
         QTRY_COMPARE(rig.modes.last(), int(DeviceWorker::Idle));
         rig.clock.advance(5000);
-        QTest::qWait(50);
+        rig.settle();
         QCOMPARE(rig.frames.size(), 2);
     }
 
@@ -209,7 +209,7 @@ private slots:
             return QList<ZovHardware *> { new ScriptedTransport("Serial"), new ZovHardwareEmulator };
         }));
         rig.inDeviceThread([&rig] { rig.worker->readParams(); });
-        QTest::qWait(50);
+        rig.settle();
         QCOMPARE(rig.count("paramsReceived"), 0);
         rig.inDeviceThread([&rig] { rig.worker->setPreferredHardware("Emulator", ""); });
         QTRY_COMPARE(rig.count("paramsReceived"), 1);
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(m_env->log().contains("Device closed"));
         // The same preference again changes nothing.
         rig.inDeviceThread([&rig] { rig.worker->setPreferredHardware("Emulator", "Emulator"); });
-        QTest::qWait(50);
+        rig.settle();
         QCOMPARE(rig.count("closed"), closed + 1);
     }
 
@@ -288,7 +288,11 @@ private slots:
                 transport->setTimeout(600000); // the identity answer never comes
                 return QList<ZovHardware *> { transport };
             }));
-            QTest::qWait(100); // the worker now waits for the identity answer
+            // The identity answer never comes: the worker is inside that read once it has begun.
+            QTRY_VERIFY(!rig.worker->hardwareList().isEmpty());
+            const auto *transport =
+                static_cast<const ScriptedTransport *>(rig.worker->hardwareList().first());
+            QTRY_VERIFY(transport->readCount() > 0);
             clock.start();
         } // stop, quit, wait
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));

@@ -10,6 +10,7 @@
 #include "probedevice.h"
 #include "scriptedtransport.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
 #include <QThread>
@@ -107,6 +108,18 @@ public:
     void inDeviceThread(const std::function<void()> &f)
     {
         QMetaObject::invokeMethod(worker, f, Qt::BlockingQueuedConnection);
+    }
+
+    // Returns once the loop has made a whole pass that began after this call (so it has seen
+    // the clock as it is now) and what that pass reported has reached the rig. The loop runs
+    // queued calls at the start of each pass (and inside transport reads, which an idle camera
+    // and the probe device never make): the first call returns at the next start, the second
+    // once that pass is over.
+    void settle()
+    {
+        inDeviceThread([] {});
+        inDeviceThread([] {});
+        QCoreApplication::processEvents();
     }
 
     int count(const QString &event) const { return events.count(event); }

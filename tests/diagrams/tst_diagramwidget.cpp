@@ -219,10 +219,11 @@ private slots:
         widget.resize(700, 350);
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        // The first paints pass; update() posts the window's update request, so processing the
+        // pending events afterwards delivers any paint an operation asked for.
+        QCoreApplication::processEvents();
         PaintCounter counter;
         widget.installEventFilter(&counter);
-        QTest::qWait(20);
-        counter.count = 0;
         switch (operation) {
         case 0:
             widget.setShowZones(false);
@@ -249,7 +250,7 @@ private slots:
             widget.setItemMarkers({ { Qt::red, 0 } }, true);
             break;
         }
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QFETCH(bool, repaints);
         QCOMPARE(counter.count > 0, repaints);
     }

@@ -45,6 +45,16 @@ private:
         return true;
     }
 
+    // Gives a queue of images to re-analyse or import the event-loop rounds to go on, if it still
+    // holds anything. Offline the queue moves only through zero-delay timers and queued calls,
+    // never after a time: each round takes it at least one step, and an image needs three (the
+    // timer that takes it, the frame handed to the controller, the stored finger).
+    static void letTheImportQueueRun()
+    {
+        for (int round = 0; round < 12; ++round)
+            QCoreApplication::processEvents();
+    }
+
     static void writeBmp(const QString &path, const QImage &image)
     {
         QVERIFY(image.save(path, "BMP"));
@@ -214,7 +224,7 @@ private slots:
         QSignalSpy stored(&scanner, &Scanner::startUploadFinger);
         scanner.ellipseUp();
         QTRY_COMPARE(stored.count(), 1);
-        QTest::qWait(300);
+        letTheImportQueueRun();
         QCOMPARE(stored.count(), 1);
         QCOMPARE(stored.at(0).at(0).toInt(), 0);
         int finger = -1;
@@ -651,7 +661,7 @@ private slots:
         QSignalSpy stored(&scanner, &Scanner::startUploadFinger);
         scanner.import(folder.path());
         QTRY_COMPARE(stored.count(), 2);
-        QTest::qWait(200);
+        letTheImportQueueRun();
         QCOMPARE(stored.count(), 2);
         QCOMPARE(stored.at(0).at(0).toInt(), 0);
         QCOMPARE(stored.at(1).at(0).toInt(), 7);
@@ -667,7 +677,7 @@ private slots:
         const int before = stored.count();
         scanner.import(folder.path());
         QTRY_VERIFY(!scanner.scanning());
-        QTest::qWait(200);
+        letTheImportQueueRun();
         QCOMPARE(stored.count(), before + 1); // only the capture
     }
 

@@ -152,7 +152,9 @@ private slots:
         QCOMPARE(loginCombo(dialog)->count(), 2);
         QVERIFY(dialog.findChild<QCheckBox *>("RememberCheckBox")->isChecked());
         QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 30000);
-        QTest::qWait(300);
+        // The automatic login is planned once, when the dialog is built; it has run by now, and
+        // anything else would still be pending.
+        QCoreApplication::processEvents();
         QCOMPARE(begun.count(), 1);
         QVERIFY(UserData::instance()->loaded());
     }
@@ -165,8 +167,14 @@ private slots:
         QSignalSpy begun(dialog.loginManager(), &LoginManager::beginlogin);
         QCOMPARE(loginCombo(dialog)->currentText(), QStringLiteral("demo"));
         QCOMPARE(loginCombo(dialog)->findText("demo"), -1);
-        // No password: no automatic login.
-        QTest::qWait(400);
+        // No password: no automatic login. One would start from the dialog's 100 ms timer,
+        // planned as it was built; a longer one started afterwards fires after it.
+        QTimer later;
+        later.setSingleShot(true);
+        later.setTimerType(Qt::PreciseTimer);
+        QSignalSpy fired(&later, &QTimer::timeout);
+        later.start(500);
+        QVERIFY(fired.wait(30000));
         QCOMPARE(begun.count(), 0);
         QVERIFY(!loginButton(dialog)->isEnabled());
     }
@@ -198,7 +206,8 @@ private slots:
         LoginDialog::setOfflineWindowFactory([&](QWidget *parent) {
             ++opened;
             window = new QDialog(parent);
-            QTimer::singleShot(50, window, &QDialog::accept);
+            // Closed by the first event loop it meets, which is its own.
+            QTimer::singleShot(0, window, &QDialog::accept);
             return window.data();
         });
         LoginDialog dialog;

@@ -395,6 +395,16 @@ private slots:
         QCOMPARE(loginOutcome(QStringLiteral("demo"), QStringLiteral("demo")), -32602);
     }
 
+    // Whoever started the service may stop it as soon as it has announced its address.
+    void stopsCleanlyRightAfterItsAddress()
+    {
+        for (int run = 0; run < 10; ++run) {
+            LocalService service;
+            QVERIFY(service.isValid());
+            QVERIFY2(service.stop(), qPrintable(QStringLiteral("run %1").arg(run)));
+        }
+    }
+
     void dataSurviveARestart()
     {
         QTemporaryDir data;
