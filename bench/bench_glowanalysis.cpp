@@ -667,8 +667,8 @@ void registerAll()
     for (const TestFrame &frame : frames()) {
         checkLiveAgreement(frame);
         checkLabellingAgreement(frame);
-        std::printf("%s: both sides agree%s\n", frame.name.c_str(),
-                    frame.finger ? "" : " (no finger: the exact checks only)");
+        std::fprintf(stderr, "%s: both sides agree%s\n", frame.name.c_str(),
+                     frame.finger ? "" : " (no finger: the exact checks only)");
         const auto add = [&](const std::string &family, auto function) {
             benchmark::RegisterBenchmark((family + frame.name).c_str(), function, frame)
                 ->Unit(benchmark::kMicrosecond)
@@ -752,13 +752,23 @@ private:
 int main(int argc, char **argv)
 {
     cv::setNumThreads(1); // one core, like our analysis on the GUI thread
+    // The summary comes with the console report; another format asked for goes out as it is.
+    // Looked for before Initialize, which takes the options it knows out of argv.
+    const bool console = std::none_of(argv + 1, argv + argc, [](const char *arg) {
+        return std::strncmp(arg, "--benchmark_format=", 19) == 0
+            && std::strcmp(arg + 19, "console") != 0;
+    });
     registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
+    if (console) {
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.printSummary();
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }
