@@ -27,9 +27,8 @@ void ImageHistogramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bo
     painter->setPen(textColor);
     painter->drawText(QPoint(plotRect.left() - topWidth - 2, rect.top() + fh), topLabel);
     const QString zero = QStringLiteral("0");
-    painter->drawText(QPoint(plotRect.left() - metrics.horizontalAdvance(zero) - 2,
-                             plotRect.bottom()),
-                      zero);
+    painter->drawText(
+        QPoint(plotRect.left() - metrics.horizontalAdvance(zero) - 2, plotRect.bottom()), zero);
 
     // The y-axis caption reads from bottom to top in the left margin.
     painter->save();
@@ -52,8 +51,8 @@ void ImageHistogramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bo
     bars.setDevicePixelRatio(ratio);
     {
         QPainter barPainter(&bars);
-        drawBars(&barPainter, QRect(QPoint(0, 0), QPoint(256 * b - 1, height - fh * 5 / 2 - 1)),
-                 b, max, fh);
+        drawBars(&barPainter, QRect(QPoint(0, 0), QPoint(256 * b - 1, height - fh * 5 / 2 - 1)), b,
+                 max, fh);
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(QRect(plotRect.left(), plotRect.top(), plotRect.width(), height), bars);

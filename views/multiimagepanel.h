@@ -25,8 +25,8 @@ class MultiImagePanel : public QFrame
     Q_OBJECT
     Q_PROPERTY(QColor bgColor READ bgColor WRITE setBgColor NOTIFY bgColorChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
-    Q_PROPERTY(Qt::TransformationMode transformMode READ transformMode WRITE setTransformMode
-                   NOTIFY transformModeChanged)
+    Q_PROPERTY(Qt::TransformationMode transformMode READ transformMode WRITE setTransformMode NOTIFY
+                   transformModeChanged)
     Q_PROPERTY(QMargins margins READ margins WRITE setMargins NOTIFY marginsChanged)
 
 public:

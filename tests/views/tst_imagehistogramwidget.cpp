@@ -185,7 +185,8 @@ private slots:
         const int fh = QFontMetrics(fontForPixelSize(&widget, 10)).height();
         const int x = levelX(plot, 200);
         // The palette row, then the grey row, below the texts under the plot.
-        QCOMPARE(image.pixelColor(x, plot.bottom() + fh * 3 / 2 + fh / 4), QColor(0xD3, 0x11, 0x45));
+        QCOMPARE(image.pixelColor(x, plot.bottom() + fh * 3 / 2 + fh / 4),
+                 QColor(0xD3, 0x11, 0x45));
         const QColor grey = image.pixelColor(x, plot.bottom() + fh * 3 / 2 + fh / 2 + fh / 4);
         QVERIFY2(qAbs(grey.red() - 200) <= 2 && grey.red() == grey.green()
                      && grey.green() == grey.blue(),
@@ -302,7 +303,8 @@ private slots:
         image = painted(widget);
         const QColor after = image.pixelColor(probe);
         QVERIFY(after != before);
-        QVERIFY2(after.red() > after.blue() && after.red() > after.green(), qPrintable(after.name()));
+        QVERIFY2(after.red() > after.blue() && after.red() > after.green(),
+                 qPrintable(after.name()));
     }
 };
 

@@ -78,7 +78,8 @@ private slots:
         QTest::newRow("textColor") << QByteArray("textColor") << QVariant(QColor(Qt::red));
         QTest::newRow("transformMode")
             << QByteArray("transformMode") << QVariant::fromValue(Qt::SmoothTransformation);
-        QTest::newRow("margins") << QByteArray("margins") << QVariant::fromValue(QMargins(1, 2, 3, 4));
+        QTest::newRow("margins") << QByteArray("margins")
+                                 << QVariant::fromValue(QMargins(1, 2, 3, 4));
     }
 
     void propertySetters()
@@ -205,7 +206,8 @@ private slots:
             inner.setBottom(inner.bottom() - metrics.boundingRect(inner, flags, subCaption).height()
                             - 10);
         if (wrap)
-            QVERIFY(inner.height() < all.marginsRemoved(margins).height() - 2 * metrics.height() - 20);
+            QVERIFY(inner.height()
+                    < all.marginsRemoved(margins).height() - 2 * metrics.height() - 20);
         const QPair<int, int> rows = rowsOf(image, Qt::red);
         QCOMPARE(rows.second, inner.height());
         // Centred on the area's middle pixel, which an even height leaves half a pixel high.
@@ -285,7 +287,8 @@ private slots:
         QVERIFY(copy.wordWrap());
         QVERIFY(copy.isHoverEnabled());
         QCOMPARE(copy.noImageText(), QStringLiteral("none"));
-        QCOMPARE(copy.renderPixmap(100, 80, 1).toImage(), source.renderPixmap(100, 80, 1).toImage());
+        QCOMPARE(copy.renderPixmap(100, 80, 1).toImage(),
+                 source.renderPixmap(100, 80, 1).toImage());
     }
 
     void magnifier_data()
