@@ -3,6 +3,7 @@
 #include "core/appconfig.h"
 #include "core/ui/thememanager.h"
 #include "widgets/iconsource.h"
+#include "widgets/toolbaricons.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ AppEngineWidgets::AppEngineWidgets()
     IconSource::registerExperimentTypeIcons();
 
     m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(kLargeIconsKey), false);
+    setLargeToolBarIcons(m_largeIcons);
 }
 
 AppEngineWidgets::~AppEngineWidgets()
@@ -46,6 +48,7 @@ void AppEngineWidgets::setLargeIcons(bool on)
     if (m_largeIcons == on)
         return;
     m_largeIcons = on;
+    setLargeToolBarIcons(on);
     emit largeIconsChanged();
 }
 

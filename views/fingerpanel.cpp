@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
 #include <QtMath>
 #include <QToolButton>
 
@@ -762,5 +763,9 @@ bool FingerPanel::saveImage(const QString &fileName, bool captions)
 {
     if (m_image.isNull())
         return false;
-    return renderPixmap(captions).save(fileName, "PNG");
+    // Written beside the target first, so that a failed write leaves an earlier file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || !renderPixmap(captions).save(&file, "PNG"))
+        return false;
+    return file.commit();
 }

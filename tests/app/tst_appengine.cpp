@@ -6,6 +6,7 @@
 #include "core/languageitem.h"
 #include "device/zovhardwareweb.h"
 #include "web/networkmanager.h"
+#include "widgets/toolbaricons.h"
 
 #include <QtTest>
 #include <QApplication>
@@ -387,11 +388,15 @@ private slots:
     {
         AppEngineWidgets *engine = AppEngineWidgets::instance();
         QCOMPARE(engine->toolbarIconSize(), QSize(16, 16));
+        QVERIFY(!largeToolBarIcons());
         QSignalSpy changed(engine, &AppEngineWidgets::largeIconsChanged);
         engine->setLargeIcons(true);
         engine->setLargeIcons(true);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(engine->toolbarIconSize(), QSize(24, 24));
+        // Windows below the engine size their tool bars from the same flag.
+        QVERIFY(largeToolBarIcons());
+        QCOMPARE(toolBarIconSize(), QSize(24, 24));
     }
 
     void relayTransportFollowsTheServiceEndpoints()
@@ -425,7 +430,9 @@ private slots:
     void largeIconsFromSettings()
     {
         m_fixture->setSetting(QStringLiteral("theme/largeicons"), true);
+        setLargeToolBarIcons(false);
         QCOMPARE(AppEngineWidgets::instance()->toolbarIconSize(), QSize(24, 24));
+        QVERIFY(largeToolBarIcons());
     }
 };
 
