@@ -122,14 +122,13 @@ int FingersGridWidget::positionOf(const FingerPanel *panel) const
 }
 
 void FingersGridWidget::build(int columns, const QList<int> &fingers, const QObject *receiver,
-                              const char *clickedSlot, const char *editSlot,
-                              const char *removeSlot)
+                              const char *clickedSlot, const char *editSlot, const char *removeSlot)
 {
     clear();
     const int perRow = columns > 0 ? columns : qMax(1, fingers.size());
     for (int i = 0; i < fingers.size(); ++i) {
-        FingerPanel *p = addPanel(FingerType::Type(fingers.at(i)), receiver, clickedSlot,
-                                  editSlot, removeSlot);
+        FingerPanel *p =
+            addPanel(FingerType::Type(fingers.at(i)), receiver, clickedSlot, editSlot, removeSlot);
         m_layout->addWidget(p, i / perRow, i % perRow);
     }
 }
@@ -170,8 +169,7 @@ bool FingersGridWidget::buildOneFinger(const DataFile *data, const QObject *rece
         return false;
     const int finger = results->fingers().first()->finger();
     const int count = results->fingers().size();
-    build(count, QVector<int>(count, finger).toList(), receiver, clickedSlot, editSlot,
-          removeSlot);
+    build(count, QVector<int>(count, finger).toList(), receiver, clickedSlot, editSlot, removeSlot);
     return setFingerParams(data, false);
 }
 
@@ -213,9 +211,8 @@ FingerPanel *FingersGridWidget::addPanelAt(int row, int column, FingerType::Type
 }
 
 FingerPanel *FingersGridWidget::appendPanelToRow(int row, FingerType::Type finger,
-                                                 const QObject *receiver,
-                                                 const char *clickedSlot, const char *editSlot,
-                                                 const char *removeSlot)
+                                                 const QObject *receiver, const char *clickedSlot,
+                                                 const char *editSlot, const char *removeSlot)
 {
     return addPanelAt(row, -1, finger, receiver, clickedSlot, editSlot, removeSlot);
 }
@@ -306,8 +303,8 @@ bool FingersGridWidget::loadExperiment(const QString &text, int first)
         load->index = panelIndex(m_panels.at(int(i)));
         jobs.emplace_back([set, load] {
             QString deviceText;
-            load->ok = set->get(load->index, load->finger, load->ellipse.get(), load->image,
-                                deviceText);
+            load->ok =
+                set->get(load->index, load->finger, load->ellipse.get(), load->image, deviceText);
             if (load->ok)
                 load->histogram = grayHistogram(load->image);
         });
@@ -402,8 +399,8 @@ void FingersGridWidget::setFinger(const FingerPanel *panel, int finger, const El
         setFinger(panelIndex(panel), finger, ellipse, image, deviceText);
 }
 
-void FingersGridWidget::replaceFinger(const FingerPanel *panel, int finger,
-                                      const Ellipse *ellipse, const QImage &image)
+void FingersGridWidget::replaceFinger(const FingerPanel *panel, int finger, const Ellipse *ellipse,
+                                      const QImage &image)
 {
     if (panel)
         m_imageSet->setFinger(panelIndex(panel), finger, ellipse, image);
@@ -428,8 +425,8 @@ void FingersGridWidget::fitPanelsToScrollArea()
     const int height = width * 3 / 4;
     for (FingerPanel *p : qAsConst(m_panels))
         p->setFixedSize(width, height);
-    m_scrollArea->setFixedHeight(height + top + bottom
-                                 + m_scrollArea->verticalScrollBar()->height() + 2);
+    m_scrollArea->setFixedHeight(height + top + bottom + m_scrollArea->verticalScrollBar()->height()
+                                 + 2);
 }
 
 void FingersGridWidget::scrollToEnd(bool vertical)

@@ -90,8 +90,7 @@ public:
                             const char *editSlot = nullptr, const char *removeSlot = nullptr);
     FingerPanel *appendPanelToRow(int row, FingerType::Type finger,
                                   const QObject *receiver = nullptr,
-                                  const char *clickedSlot = nullptr,
-                                  const char *editSlot = nullptr,
+                                  const char *clickedSlot = nullptr, const char *editSlot = nullptr,
                                   const char *removeSlot = nullptr);
     FingerPanel *appendPanelToColumn(int column, FingerType::Type finger,
                                      const QObject *receiver = nullptr,

@@ -121,9 +121,10 @@ QString fingerNode(const QString &key, int finger, int seed)
 
 bool writeExperiment(const QString &path, const QString &top, const QString &nodes)
 {
-    const QString xml = QStringLiteral("<lumivex>\n<expinfo><created value=\"2023-05-02T10:00:00Z\"/>"
-                                       "</expinfo>\n<%1><fingers>\n%2</fingers></%1>\n</lumivex>\n")
-                            .arg(top, nodes);
+    const QString xml =
+        QStringLiteral("<lumivex>\n<expinfo><created value=\"2023-05-02T10:00:00Z\"/>"
+                       "</expinfo>\n<%1><fingers>\n%2</fingers></%1>\n</lumivex>\n")
+            .arg(top, nodes);
     return writeFileBytes(path, xml.toUtf8());
 }
 
@@ -176,14 +177,15 @@ std::vector<SectorResult> sectors()
 QJsonObject pngSeenByPil(const QString &path, const QList<QPoint> &points)
 {
     QStringList arguments { QStringLiteral("-c"),
-                            QStringLiteral("import json, sys\n"
-                                           "from PIL import Image\n"
-                                           "im = Image.open(sys.argv[1])\n"
-                                           "fmt = im.format\n"
-                                           "im = im.convert('RGB')\n"
-                                           "pts = [tuple(map(int, p.split(','))) for p in sys.argv[2:]]\n"
-                                           "print(json.dumps({'format': fmt, 'size': list(im.size),\n"
-                                           "    'pixels': [list(im.getpixel(p)) for p in pts]}))\n"),
+                            QStringLiteral(
+                                "import json, sys\n"
+                                "from PIL import Image\n"
+                                "im = Image.open(sys.argv[1])\n"
+                                "fmt = im.format\n"
+                                "im = im.convert('RGB')\n"
+                                "pts = [tuple(map(int, p.split(','))) for p in sys.argv[2:]]\n"
+                                "print(json.dumps({'format': fmt, 'size': list(im.size),\n"
+                                "    'pixels': [list(im.getpixel(p)) for p in pts]}))\n"),
                             path };
     for (const QPoint &p : points)
         arguments << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
@@ -348,8 +350,9 @@ private slots:
         QTest::mouseClick(left, Qt::LeftButton);
         left->findChild<QToolButton *>(QStringLiteral("editButton"))->click();
         grid.panel(1)->findChild<QToolButton *>(QStringLiteral("removeButton"))->click();
-        QCOMPARE(receiver.log, QStringList({ QStringLiteral("clicked 8"), QStringLiteral("edit 8"),
-                                             QStringLiteral("remove 3") }));
+        QCOMPARE(receiver.log,
+                 QStringList({ QStringLiteral("clicked 8"), QStringLiteral("edit 8"),
+                               QStringLiteral("remove 3") }));
 
         // Without slots nothing is connected.
         grid.buildStressTest(&receiver);
@@ -368,16 +371,15 @@ private slots:
         QTest::addColumn<QList<int>>("shown");
         QTest::addColumn<QList<int>>("fingers");
 
-        QTest::newRow("three entries")
-            << offlineString({ 4, 7, 2 }) << 3 << 0 << true << QList<int> { 0, 1, 2 }
-            << QList<int> { 4, 7, 2 };
+        QTest::newRow("three entries") << offlineString({ 4, 7, 2 }) << 3 << 0 << true
+                                       << QList<int> { 0, 1, 2 } << QList<int> { 4, 7, 2 };
         QList<int> ten;
         for (int i = 0; i < 10; ++i)
             ten << i;
-        QTest::newRow("ten camera frames") << offlineString(ten, {}, 370, 285) << 10 << 0 << true
-                                           << ten << ten;
-        QTest::newRow("empty string") << QString() << 3 << 0 << false << QList<int> { -1, -1, -1 }
-                                      << QList<int> { 0, 0, 0 };
+        QTest::newRow("ten camera frames")
+            << offlineString(ten, {}, 370, 285) << 10 << 0 << true << ten << ten;
+        QTest::newRow("empty string")
+            << QString() << 3 << 0 << false << QList<int> { -1, -1, -1 } << QList<int> { 0, 0, 0 };
         QTest::newRow("fewer entries than panels")
             << offlineString({ 4, 7 }) << 3 << 0 << false << QList<int> { 0, 1, -1 }
             << QList<int> { 4, 7, 0 };
@@ -388,9 +390,8 @@ private slots:
             << QString(offlineString({ 4 }) + entrySplitter + QStringLiteral("7") + fieldSplitter
                        + QStringLiteral("1"))
             << 3 << 0 << false << QList<int> { -1, -1, -1 } << QList<int> { 0, 0, 0 };
-        QTest::newRow("from the second entry")
-            << offlineString({ 4, 7, 2 }) << 2 << 1 << true << QList<int> { 1, 2 }
-            << QList<int> { 7, 2 };
+        QTest::newRow("from the second entry") << offlineString({ 4, 7, 2 }) << 2 << 1 << true
+                                               << QList<int> { 1, 2 } << QList<int> { 7, 2 };
     }
 
     // The pictures are decoded on the thread pool; each panel gets its own entry's data.
@@ -419,8 +420,8 @@ private slots:
                 QCOMPARE(fingerSpies.at(i)->count(), 0);
                 continue;
             }
-            const QImage expected = picture(entry + 1, panel->image().width(),
-                                            panel->image().height());
+            const QImage expected =
+                picture(entry + 1, panel->image().width(), panel->image().height());
             QCOMPARE(grey(panel->image()), expected);
             QVERIFY(panel->histogram() == grayHistogram(expected));
             QCOMPARE(panel->ellipse().cx(), entryCx(entry));
@@ -494,7 +495,8 @@ private slots:
         // A file that lacks a finger node is not loaded at all.
         QList<int> lacking = all;
         lacking[4] = -1;
-        QTest::newRow("node missing from the file") << lacking << false << QVector<int>(10, -1).toList();
+        QTest::newRow("node missing from the file")
+            << lacking << false << QVector<int>(10, -1).toList();
     }
 
     void setFingerParams()
@@ -611,8 +613,8 @@ private slots:
             panel->setImage(image, grayHistogram(image), false, false);
             panel->setSectors(sectors(), false);
         }
-        const QImage picture = grid.renderPixmap(firstOnly).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage picture =
+            grid.renderPixmap(firstOnly).toImage().convertToFormat(QImage::Format_RGB32);
 
         const QSize captioned = grid.panel(0)->renderPixmap(true).size();
         const QSize plain = grid.panel(0)->renderPixmap(false).size();
@@ -632,8 +634,8 @@ private slots:
         // two pictures, the space under the right fore finger and between the rows.
         const QString path = dataPath(QStringLiteral("grid-%1.png").arg(firstOnly));
         QVERIFY(grid.saveToPng(path, firstOnly));
-        const QJsonObject seen = pngSeenByPil(path, { QPoint(66, 5), QPoint(100, plain.height() + 1),
-                                                      QPoint(30, secondRow - 5) });
+        const QJsonObject seen = pngSeenByPil(
+            path, { QPoint(66, 5), QPoint(100, plain.height() + 1), QPoint(30, secondRow - 5) });
         QCOMPARE(seen.value(QStringLiteral("format")).toString(), QStringLiteral("PNG"));
         QCOMPARE(seen.value(QStringLiteral("size")).toArray(),
                  QJsonArray({ picture.width(), picture.height() }));
@@ -647,8 +649,8 @@ private slots:
             return;
         // Only the right thumb's captions reach below the first row's pictures.
         for (int i = 1; i < 5; ++i) {
-            const QImage below = picture.copy(i * 74, plain.height(), 64,
-                                              captioned.height() - plain.height());
+            const QImage below =
+                picture.copy(i * 74, plain.height(), 64, captioned.height() - plain.height());
             for (int y = 0; y < below.height(); ++y) {
                 for (int x = 0; x < below.width(); ++x)
                     QCOMPARE(below.pixel(x, y), qRgb(255, 255, 255));

@@ -70,8 +70,7 @@ private slots:
         // The ground is the solid blue wherever no child covers it.
         const QImage shot = preview.grab().toImage();
         QCOMPARE(QColor(shot.pixel(1, 1)), QColor(0x00, 0x96, 0xD6));
-        QCOMPARE(QColor(shot.pixel(shot.width() - 2, shot.height() - 2)),
-                 QColor(0x00, 0x96, 0xD6));
+        QCOMPARE(QColor(shot.pixel(shot.width() - 2, shot.height() - 2)), QColor(0x00, 0x96, 0xD6));
     }
 
     void placeInParent_data()
@@ -83,8 +82,7 @@ private slots:
         QTest::newRow("1040 x 1040, capped at 500 wide")
             << QSize(1040, 1040) << QRect(270, 327, 500, 385);
         QTest::newRow("200 x 400") << QSize(200, 400) << QRect(20, 138, 160, 123);
-        QTest::newRow("wide parent: height decides")
-            << QSize(640, 240) << QRect(190, 20, 259, 200);
+        QTest::newRow("wide parent: height decides") << QSize(640, 240) << QRect(190, 20, 259, 200);
         QTest::newRow("40 x 300: no room") << QSize(40, 300) << untouched;
         QTest::newRow("300 x 40: no room") << QSize(300, 40) << untouched;
     }
