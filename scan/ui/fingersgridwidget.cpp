@@ -192,9 +192,10 @@ FingerPanel *FingersGridWidget::addPanelAt(int row, int column, FingerType::Type
     if (!m_scrollArea)
         return p;
 
-    // Three panels across the visible strip, whatever its current content.
+    // Three panels across the visible strip, whatever its current content; a strip too narrow
+    // for the spacing gives panels of no least size rather than an impossible one.
     if (m_panelWidth == -1)
-        m_panelWidth = (m_scrollArea->width() - 5 * m_layout->horizontalSpacing()) / 3;
+        m_panelWidth = qMax(0, (m_scrollArea->width() - 5 * m_layout->horizontalSpacing()) / 3);
 
     if (row != -1) {
         p->setMinimumWidth(m_panelWidth);
