@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
@@ -327,14 +328,28 @@ bool writeProjectionFiles(const FingerRecords &records, const FingerImages &imag
         if (records[f])
             fingers[f] = prepareProjectionFinger(*records[f]);
     }
-    bool all = true;
+    // The views are composed side by side on Qt's global pool (the calling thread takes part).
+    // They share only what they read: the records, the images and the tables above; each writes
+    // its own files and its own entry here.
+    struct View
+    {
+        int index;
+        QString mapping;
+        QString output;
+        bool written;
+    };
+    std::vector<View> views;
     for (int view = 0; view < 3; ++view) {
         const QString letter = QString(QLatin1Char(projectionViewLetter(view)));
         QString mapping = mappingTemplate;
         QString output = outputTemplate;
         mapping.replace(QStringLiteral("%s"), letter);
         output.replace(QStringLiteral("%s"), letter);
-        all = writeProjection(records, images, fingers, mapping, output, view) && all;
+        views.push_back({ view, mapping, output, false });
     }
-    return all;
+    QtConcurrent::blockingMap(views, [&records, &images, &fingers](View &view) {
+        view.written =
+            writeProjection(records, images, fingers, view.mapping, view.output, view.index);
+    });
+    return std::all_of(views.begin(), views.end(), [](const View &view) { return view.written; });
 }

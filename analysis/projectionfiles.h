@@ -65,7 +65,8 @@ bool writeProjection(const FingerRecords &records, const FingerImages &images,
                      const std::array<ProjectionFinger, 10> &fingers, const QString &mappingPath,
                      const QString &outputBase, int view);
 
-// All three views; every "%s" of the templates becomes the view's letter. A failing view does not
-// stop the others. True when all three were written.
+// All three views, composed in parallel on Qt's global thread pool; every "%s" of the templates
+// becomes the view's letter. A failing view does not stop the others. True when all three were
+// written.
 bool writeProjectionFiles(const FingerRecords &records, const FingerImages &images,
                           const QString &mappingTemplate, const QString &outputTemplate);
