@@ -12,6 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The scan folder, made on first use and kept for every run of the benchmark.
@@ -47,9 +50,14 @@ void BM_AnalyseScanFolder(benchmark::State &state)
 
 } // namespace
 
+// With repetitions, "min" beside the mean and median: on a machine that other work shares, the
+// fastest repetition is the one least disturbed.
 BENCHMARK(BM_AnalyseScanFolder)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
-    ->UseRealTime();
+    ->UseRealTime()
+    ->ComputeStatistics("min", [](const std::vector<double> &v) {
+        return *std::min_element(v.begin(), v.end());
+    });
 
 BENCHMARK_MAIN();
