@@ -6,7 +6,7 @@
 
 #include <QFile>
 #include <QString>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -328,28 +328,28 @@ bool writeProjectionFiles(const FingerRecords &records, const FingerImages &imag
         if (records[f])
             fingers[f] = prepareProjectionFinger(*records[f]);
     }
-    // The views are composed side by side on Qt's global pool (the calling thread takes part).
-    // They share only what they read: the records, the images and the tables above; each writes
-    // its own files and its own entry here.
-    struct View
-    {
-        int index;
-        QString mapping;
-        QString output;
-        bool written;
-    };
-    std::vector<View> views;
-    for (int view = 0; view < 3; ++view) {
-        const QString letter = QString(QLatin1Char(projectionViewLetter(view)));
-        QString mapping = mappingTemplate;
-        QString output = outputTemplate;
-        mapping.replace(QStringLiteral("%s"), letter);
-        output.replace(QStringLiteral("%s"), letter);
-        views.push_back({ view, mapping, output, false });
+    // The views are composed side by side: views 1 and 2 on Qt's global pool, view 0 on the calling
+    // thread. They share only what they read: the records, the images and the tables above; each
+    // writes its own files. A view no pool thread has started yet runs on the caller when it waits
+    // for it (QFuture takes a queued job over), so a caller that is itself a pool thread cannot
+    // starve on a full pool.
+    std::array<QString, 3> mappings;
+    std::array<QString, 3> outputs;
+    for (std::size_t view = 0; view < 3; ++view) {
+        const QString letter = QString(QLatin1Char(projectionViewLetter(int(view))));
+        mappings[view] = mappingTemplate;
+        outputs[view] = outputTemplate;
+        mappings[view].replace(QStringLiteral("%s"), letter);
+        outputs[view].replace(QStringLiteral("%s"), letter);
     }
-    QtConcurrent::blockingMap(views, [&records, &images, &fingers](View &view) {
-        view.written =
-            writeProjection(records, images, fingers, view.mapping, view.output, view.index);
-    });
-    return std::all_of(views.begin(), views.end(), [](const View &view) { return view.written; });
+    const auto compose = [&](std::size_t view) {
+        return writeProjection(records, images, fingers, mappings[view], outputs[view], int(view));
+    };
+    std::array<QFuture<bool>, 3> composing;
+    for (std::size_t view = 1; view < 3; ++view)
+        composing[view] = QtConcurrent::run([&compose, view] { return compose(view); });
+    bool all = compose(0);
+    for (std::size_t view = 1; view < 3; ++view)
+        all = composing[view].result() && all;
+    return all;
 }

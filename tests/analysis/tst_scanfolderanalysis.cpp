@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 
 namespace {
@@ -109,7 +111,7 @@ QStringList lines(const QString &path)
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 }
 
-// The whole scan of the generated folder, every output into out.
+// The whole scan of a generated folder, every output into out.
 bool analyseGeneratedScan(const QDir &in, const QDir &out)
 {
     const QString maps = QStringLiteral(LUMIVEX_BINARY_DIR "/projections");
@@ -118,8 +120,7 @@ bool analyseGeneratedScan(const QDir &in, const QDir &out)
         return false;
     }
     QStringList failed;
-    return SyntheticScan::writeFolder(in)
-        && analyseScanFolder(in.path() + QLatin1Char('/'), SyntheticScan::allOutputs(in, out, maps),
+    return analyseScanFolder(in.path() + QLatin1Char('/'), SyntheticScan::allOutputs(in, out, maps),
                              &failed)
         && failed.isEmpty();
 }
@@ -209,6 +210,7 @@ private slots:
     {
         QTemporaryDir in;
         QTemporaryDir out;
+        QVERIFY(SyntheticScan::writeFolder(QDir(in.path())));
         QVERIFY(analyseGeneratedScan(QDir(in.path()), QDir(out.path())));
         const QDir outputs(out.path());
         const QDir reference(kReferenceFolder);
@@ -252,6 +254,25 @@ private slots:
                      QStringList({ QStringLiteral("600 950 0 %1").arg(picture.lit),
                                    QLatin1String(picture.digest) }));
         }
+    }
+
+    // A caller that is itself the only thread of a full pool: the work it hands to the pool runs
+    // on it rather than waiting for a thread that never comes.
+    void callerOnAFullPool()
+    {
+        QTemporaryDir in;
+        QTemporaryDir out;
+        QVERIFY(SyntheticScan::writeFolder(QDir(in.path())));
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int previous = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        const QFuture<bool> scan = QtConcurrent::run(
+            pool, [&] { return analyseGeneratedScan(QDir(in.path()), QDir(out.path())); });
+        const bool finished = QTest::qWaitFor([&scan] { return scan.isFinished(); }, 120000);
+        pool->setMaxThreadCount(previous);
+        QVERIFY(finished);
+        QVERIFY(scan.result());
+        QCOMPARE(written(QDir(out.path())).size(), 14);
     }
 
     void unwritableOutputIsReported()
