@@ -275,13 +275,17 @@ bool writeProjection(const FingerRecords &records, const FingerImages &images,
         }
     }
 
-    bool ok = saveIndexedPng(outputBase + QStringLiteral(".png"), colourPicture, kProjectionWidth,
-                             kProjectionHeight, palette)
-        == 1;
-    ok = saveIndexedPng(outputBase + QStringLiteral("_bw.png"), greyPicture, kProjectionWidth,
-                        kProjectionHeight, greys)
-            == 1
-        && ok;
+    // The two pictures are written on Qt's global pool while this thread writes the ini; they only
+    // read their buffers. A picture no pool thread has started yet is written here when its result
+    // is asked for.
+    QFuture<int> colourWritten = QtConcurrent::run([&] {
+        return saveIndexedPng(outputBase + QStringLiteral(".png"), colourPicture, kProjectionWidth,
+                              kProjectionHeight, palette);
+    });
+    QFuture<int> greyWritten = QtConcurrent::run([&] {
+        return saveIndexedPng(outputBase + QStringLiteral("_bw.png"), greyPicture, kProjectionWidth,
+                              kProjectionHeight, greys);
+    });
 
     IniFile ini(outputBase + QStringLiteral(".ini"), false);
     const std::int64_t area = leftCount + rightCount;
@@ -317,7 +321,10 @@ bool writeProjection(const FingerRecords &records, const FingerImages &images,
         ini.writeInt(n + "_finger", zones[i].finger);
         ini.writeInt(n + "_finger_sec", zones[i].fingerSector);
     }
-    return ini.commit() && ok;
+    const bool iniWritten = ini.commit();
+    const bool colourOk = colourWritten.result() == 1;
+    const bool greyOk = greyWritten.result() == 1;
+    return iniWritten && colourOk && greyOk;
 }
 
 bool writeProjectionFiles(const FingerRecords &records, const FingerImages &images,

@@ -58,9 +58,9 @@ struct ProjectionFinger
 };
 ProjectionFinger prepareProjectionFinger(const GlowAnalysis &record);
 
-// One view from its mapping file: the pictures outputBase + ".png" and outputBase + "_bw.png" and
-// the ini outputBase + ".ini". False when the mapping cannot be read (nothing is written) or an
-// output cannot be written.
+// One view from its mapping file: the pictures outputBase + ".png" and outputBase + "_bw.png"
+// (written on Qt's global thread pool) and the ini outputBase + ".ini". False when the mapping
+// cannot be read (nothing is written) or an output cannot be written.
 bool writeProjection(const FingerRecords &records, const FingerImages &images,
                      const std::array<ProjectionFinger, 10> &fingers, const QString &mappingPath,
                      const QString &outputBase, int view);
