@@ -9,6 +9,15 @@
 
 #include <cstring>
 
+namespace {
+
+// Qt's PNG writer turns a quality q into the zlib level (100 - q) * 9 / 91: 80 gives level 1, the
+// fastest level that still compresses. The pictures are mostly empty canvas, which that level packs
+// about as well as the default one in a fraction of the time.
+constexpr int kFastPngQuality = 80;
+
+} // namespace
+
 bool loadGrayImage(const QString &path, std::vector<std::uint8_t> &buffer, int &width, int &height,
                    QString *error)
 {
@@ -67,7 +76,7 @@ int saveIndexedPng(const QString &path, const std::vector<std::uint8_t> &pixels,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return 0;
-    if (!image.save(&file, "PNG")) {
+    if (!image.save(&file, "PNG", kFastPngQuality)) {
         file.cancelWriting();
         return 0;
     }

@@ -18,8 +18,8 @@ bool loadGrayImage(const QString &path, std::vector<std::uint8_t> &buffer, int &
 
 // Writes the 8-bit buffer (width x height, row stride width) as a PNG file with a 256-entry colour
 // table built from palette (0xRRGGBB values): entry 0 is fully transparent black whatever the
-// palette says, entries 1..255 are opaque. The file is replaced only when the whole picture was
-// written. Returns 1 on success, 0 when the buffer is smaller than width x height or the file
-// cannot be written.
+// palette says, entries 1..255 are opaque. The data is compressed at zlib's fastest level. The
+// file is replaced only when the whole picture was written. Returns 1 on success, 0 when the buffer
+// is smaller than width x height or the file cannot be written.
 int saveIndexedPng(const QString &path, const std::vector<std::uint8_t> &pixels, int width,
                    int height, const std::array<std::uint32_t, 256> &palette);

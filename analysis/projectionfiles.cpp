@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -274,13 +275,17 @@ bool writeProjection(const FingerRecords &records, const FingerImages &images,
         }
     }
 
-    bool ok = saveIndexedPng(outputBase + QStringLiteral(".png"), colourPicture, kProjectionWidth,
-                             kProjectionHeight, palette)
-        == 1;
-    ok = saveIndexedPng(outputBase + QStringLiteral("_bw.png"), greyPicture, kProjectionWidth,
-                        kProjectionHeight, greys)
-            == 1
-        && ok;
+    // The two pictures are written on Qt's global pool while this thread writes the ini; they only
+    // read their buffers. A picture no pool thread has started yet is written here when its result
+    // is asked for.
+    QFuture<int> colourWritten = QtConcurrent::run([&] {
+        return saveIndexedPng(outputBase + QStringLiteral(".png"), colourPicture, kProjectionWidth,
+                              kProjectionHeight, palette);
+    });
+    QFuture<int> greyWritten = QtConcurrent::run([&] {
+        return saveIndexedPng(outputBase + QStringLiteral("_bw.png"), greyPicture, kProjectionWidth,
+                              kProjectionHeight, greys);
+    });
 
     IniFile ini(outputBase + QStringLiteral(".ini"), false);
     const std::int64_t area = leftCount + rightCount;
@@ -316,7 +321,10 @@ bool writeProjection(const FingerRecords &records, const FingerImages &images,
         ini.writeInt(n + "_finger", zones[i].finger);
         ini.writeInt(n + "_finger_sec", zones[i].fingerSector);
     }
-    return ini.commit() && ok;
+    const bool iniWritten = ini.commit();
+    const bool colourOk = colourWritten.result() == 1;
+    const bool greyOk = greyWritten.result() == 1;
+    return iniWritten && colourOk && greyOk;
 }
 
 bool writeProjectionFiles(const FingerRecords &records, const FingerImages &images,
@@ -327,14 +335,28 @@ bool writeProjectionFiles(const FingerRecords &records, const FingerImages &imag
         if (records[f])
             fingers[f] = prepareProjectionFinger(*records[f]);
     }
-    bool all = true;
-    for (int view = 0; view < 3; ++view) {
-        const QString letter = QString(QLatin1Char(projectionViewLetter(view)));
-        QString mapping = mappingTemplate;
-        QString output = outputTemplate;
-        mapping.replace(QStringLiteral("%s"), letter);
-        output.replace(QStringLiteral("%s"), letter);
-        all = writeProjection(records, images, fingers, mapping, output, view) && all;
+    // The views are composed side by side: views 1 and 2 on Qt's global pool, view 0 on the calling
+    // thread. They share only what they read: the records, the images and the tables above; each
+    // writes its own files. A view no pool thread has started yet runs on the caller when it waits
+    // for it (QFuture takes a queued job over), so a caller that is itself a pool thread cannot
+    // starve on a full pool.
+    std::array<QString, 3> mappings;
+    std::array<QString, 3> outputs;
+    for (std::size_t view = 0; view < 3; ++view) {
+        const QString letter = QString(QLatin1Char(projectionViewLetter(int(view))));
+        mappings[view] = mappingTemplate;
+        outputs[view] = outputTemplate;
+        mappings[view].replace(QStringLiteral("%s"), letter);
+        outputs[view].replace(QStringLiteral("%s"), letter);
     }
+    const auto compose = [&](std::size_t view) {
+        return writeProjection(records, images, fingers, mappings[view], outputs[view], int(view));
+    };
+    std::array<QFuture<bool>, 3> composing;
+    for (std::size_t view = 1; view < 3; ++view)
+        composing[view] = QtConcurrent::run([&compose, view] { return compose(view); });
+    bool all = compose(0);
+    for (std::size_t view = 1; view < 3; ++view)
+        all = composing[view].result() && all;
     return all;
 }

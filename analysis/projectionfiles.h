@@ -58,14 +58,15 @@ struct ProjectionFinger
 };
 ProjectionFinger prepareProjectionFinger(const GlowAnalysis &record);
 
-// One view from its mapping file: the pictures outputBase + ".png" and outputBase + "_bw.png" and
-// the ini outputBase + ".ini". False when the mapping cannot be read (nothing is written) or an
-// output cannot be written.
+// One view from its mapping file: the pictures outputBase + ".png" and outputBase + "_bw.png"
+// (written on Qt's global thread pool) and the ini outputBase + ".ini". False when the mapping
+// cannot be read (nothing is written) or an output cannot be written.
 bool writeProjection(const FingerRecords &records, const FingerImages &images,
                      const std::array<ProjectionFinger, 10> &fingers, const QString &mappingPath,
                      const QString &outputBase, int view);
 
-// All three views; every "%s" of the templates becomes the view's letter. A failing view does not
-// stop the others. True when all three were written.
+// All three views, composed in parallel on Qt's global thread pool; every "%s" of the templates
+// becomes the view's letter. A failing view does not stop the others. True when all three were
+// written.
 bool writeProjectionFiles(const FingerRecords &records, const FingerImages &images,
                           const QString &mappingTemplate, const QString &outputTemplate);

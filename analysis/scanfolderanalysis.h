@@ -22,6 +22,8 @@ struct ScanFolderOutputs
 
 // Produces every requested output. False, writing nothing, when a finger file is missing or a
 // finger picture the projections need cannot be read; false also when an output could not be
-// written, whose path is then listed in failedOutputs (when given).
+// written, whose path is then listed in failedOutputs (when given). The fingers are read and the
+// outputs written side by side on Qt's global thread pool; the call returns when all are done, and
+// may itself run on a pool thread.
 bool analyseScanFolder(const QString &folder, const ScanFolderOutputs &outputs,
                        QStringList *failedOutputs = nullptr);

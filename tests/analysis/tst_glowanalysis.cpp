@@ -222,7 +222,8 @@ private slots:
         const QString path = dir.filePath("view.png");
         QCOMPARE(::saveIndexedPng(path, pixels, w, h, palette), 1);
 
-        // Python's own PNG chunk reading: a palette picture whose entry 0 alone is transparent.
+        // Python's own PNG chunk reading: a palette picture whose entry 0 alone is transparent,
+        // compressed for speed.
         const QString script = QStringLiteral(R"(
 import struct, sys, zlib
 data = open(sys.argv[1], 'rb').read()
@@ -239,7 +240,11 @@ plte = chunks[b'PLTE']
 assert plte[0:3] == b'\x00\x00\x00' and plte[3:6] == b'\x12\x34\x56' and plte[6:9] == b'\xff\x00\x80'
 trns = chunks.get(b'tRNS', b'')
 assert trns[:1] == b'\x00' and all(a == 255 for a in trns[1:]), trns
-rows = zlib.decompress(chunks[b'IDAT'])
+idat = chunks[b'IDAT']
+# Written at zlib's fastest level (FLEVEL 0 in the header), yet compressed: not a stored block.
+assert idat[0] & 15 == 8 and idat[1] >> 6 == 0, 'compression level %d' % (idat[1] >> 6)
+assert (idat[2] >> 1) & 3 != 0, 'stored, not compressed'
+rows = zlib.decompress(idat)
 assert rows[1:7] == bytes([0, 1, 2, 0, 1, 2]), rows[:7]
 print('ok')
 )");

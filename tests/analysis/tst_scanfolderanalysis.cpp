@@ -4,9 +4,16 @@
 #include "analysis/scanfolderanalysis.h"
 #include "analysis/sectorlayout.h"
 
+#include "syntheticscan.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 
 namespace {
@@ -64,6 +71,58 @@ ScanFolderOutputs allOutputs(const QDir &out, const QDir &in)
 QStringList written(const QDir &out)
 {
     return out.entryList(QDir::Files, QDir::Name);
+}
+
+// The reference outputs of the generated scan: the ini files in tests/data/scanfolder, and the
+// SHA-256 of each projection picture decoded (its index rows, then its palette as red, green,
+// blue, alpha per entry).
+const QString kReferenceFolder = QStringLiteral(LUMIVEX_TEST_DATA_DIR "/scanfolder");
+
+QByteArray decodedDigest(const QImage &picture)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < picture.height(); ++y)
+        hash.addData(reinterpret_cast<const char *>(picture.constScanLine(y)), picture.width());
+    for (const QRgb colour : picture.colorTable()) {
+        const char rgba[4] = { char(qRed(colour)), char(qGreen(colour)), char(qBlue(colour)),
+                               char(qAlpha(colour)) };
+        hash.addData(rgba, 4);
+    }
+    return hash.result().toHex();
+}
+
+// Python's own reading of the picture (zlib and struct only): its summary line and its digest.
+QStringList pythonDigest(const QString &path)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
+                  { QStringLiteral(LUMIVEX_SOURCE_DIR "/tests/analysis/indexedpng.py"),
+                    QStringLiteral("--digest"), path });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return { QString::fromUtf8(process.readAllStandardError()) };
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+}
+
+QStringList lines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { QStringLiteral("(cannot read %1)").arg(path) };
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+// The whole scan of a generated folder, every output into out.
+bool analyseGeneratedScan(const QDir &in, const QDir &out)
+{
+    const QString maps = QStringLiteral(LUMIVEX_BINARY_DIR "/projections");
+    if (!QFile::exists(QDir(maps).filePath(QStringLiteral("r.map")))) {
+        qWarning("the projection mapping files are missing: the build generates them");
+        return false;
+    }
+    QStringList failed;
+    return analyseScanFolder(in.path() + QLatin1Char('/'), SyntheticScan::allOutputs(in, out, maps),
+                             &failed)
+        && failed.isEmpty();
 }
 
 } // namespace
@@ -142,6 +201,78 @@ private slots:
         picture.close();
         QVERIFY(!analyseScanFolder(in.path(), allOutputs(QDir(out.path()), QDir(in.path()))));
         QVERIFY(written(QDir(out.path())).isEmpty());
+    }
+
+    // The whole scan of a generated folder of ten glow frames writes exactly the reference ini
+    // files and pictures: every ini line, and every decoded pixel and palette entry, as read both
+    // by Qt and by Python's own PNG reading.
+    void generatedScanMatchesTheReference()
+    {
+        QTemporaryDir in;
+        QTemporaryDir out;
+        QVERIFY(SyntheticScan::writeFolder(QDir(in.path())));
+        QVERIFY(analyseGeneratedScan(QDir(in.path()), QDir(out.path())));
+        const QDir outputs(out.path());
+        const QDir reference(kReferenceFolder);
+        const QStringList inis = reference.entryList({ QStringLiteral("*.ini") }, QDir::Files);
+        QCOMPARE(inis.size(), 8);
+        for (const QString &name : inis) {
+            const QStringList expected = lines(reference.filePath(name));
+            const QStringList actual = lines(outputs.filePath(name));
+            for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
+                QVERIFY2(actual.value(i) == expected.value(i),
+                         qPrintable(QStringLiteral("%1 line %2: %3 instead of %4")
+                                        .arg(name)
+                                        .arg(i + 1)
+                                        .arg(actual.value(i), expected.value(i))));
+        }
+        const struct
+        {
+            const char *name;
+            int lit; // pixels of an index other than 0
+            const char *digest;
+        } pictures[] = {
+            { "view_r.png", 56365,
+              "1e2eba9dee42cb04c565f2b44183770274e0b26437c1ca683aef5ddeb16553ad" },
+            { "view_r_bw.png", 58850,
+              "0f7f909951d78dace29bb69db03ffcb9e1559697a269679997f4d128560f811b" },
+            { "view_f.png", 53284,
+              "50f1cbb05c3a79c1de7aa70dd10f9ae07e7e58e40281e5a8dadd9850c671e8c3" },
+            { "view_f_bw.png", 55527,
+              "9ccb9e533a7f7fee8e9d80b4dd1ec4999382828ce96d696c222503649503098d" },
+            { "view_l.png", 56335,
+              "338fb9446624135212f9c10ac3d910eb6cc921acefc564629b11e2647069a1e6" },
+            { "view_l_bw.png", 58823,
+              "c5c4c6dc92117275f3ed106ddd4e6c8e2c37990f48d4a607cd295e2c7761587c" },
+        };
+        for (const auto &picture : pictures) {
+            const QString path = outputs.filePath(QLatin1String(picture.name));
+            const QImage image(path);
+            QCOMPARE(image.format(), QImage::Format_Indexed8);
+            QVERIFY2(decodedDigest(image) == picture.digest, picture.name);
+            QCOMPARE(pythonDigest(path),
+                     QStringList({ QStringLiteral("600 950 0 %1").arg(picture.lit),
+                                   QLatin1String(picture.digest) }));
+        }
+    }
+
+    // A caller that is itself the only thread of a full pool: the work it hands to the pool runs
+    // on it rather than waiting for a thread that never comes.
+    void callerOnAFullPool()
+    {
+        QTemporaryDir in;
+        QTemporaryDir out;
+        QVERIFY(SyntheticScan::writeFolder(QDir(in.path())));
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int previous = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        const QFuture<bool> scan = QtConcurrent::run(
+            pool, [&] { return analyseGeneratedScan(QDir(in.path()), QDir(out.path())); });
+        const bool finished = QTest::qWaitFor([&scan] { return scan.isFinished(); }, 120000);
+        pool->setMaxThreadCount(previous);
+        QVERIFY(finished);
+        QVERIFY(scan.result());
+        QCOMPARE(written(QDir(out.path())).size(), 14);
     }
 
     void unwritableOutputIsReported()
