@@ -300,8 +300,10 @@ Qt::DropActions BaseListModel::supportedDropActions() const
 
 Qt::ItemFlags BaseListModel::flags(const QModelIndex &index) const
 {
+    // The root (a view's free area) carries no flags of its own: item models may give it only
+    // the drop flag, which the models that take drops add.
     if (!index.isValid())
-        return Qt::ItemIsEnabled;
+        return Qt::NoItemFlags;
     return QAbstractListModel::flags(index);
 }
 
