@@ -5,9 +5,11 @@
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
 #include "core/languageitem.h"
+#include "core/objectproperties.h"
 #include "core/productinfo.h"
 #include "core/textutils.h"
 #include "data/fingerpropertylist.h"
+#include "data/iconsource.h"
 #include "device/zovhardwareweb.h"
 #include "devicecontrol/devicecontroller.h"
 #include "params/analysiszoneslist.h"
@@ -15,14 +17,12 @@
 #include "params/doshainformation.h"
 #include "web/contentsourcemanager.h"
 #include "web/networkmanager.h"
-#include "widgets/iconsource.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QMetaProperty>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkProxyFactory>
@@ -222,19 +222,9 @@ void AppEngine::measureDiskSpace()
 QVariant AppEngine::languages() const
 {
     QVariantList list;
-    for (const LanguageItem *item : m_languages) {
-        QVariantMap map;
-        const QMetaObject *meta = item->metaObject();
-        for (int i = 0; i < meta->propertyCount(); ++i) {
-            const QMetaProperty property = meta->property(i);
-            const QLatin1String name(property.name());
-            if (!property.isReadable() || name == QLatin1String("objectName")
-                || name == QLatin1String("values"))
-                continue;
-            map.insert(name, property.read(item));
-        }
-        list.append(map);
-    }
+    for (const LanguageItem *item : m_languages)
+        list.append(objectPropertyValues(
+            item, { QStringLiteral("objectName"), QStringLiteral("values") }));
     return list;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/appconfig.h"
 #include "core/ui/thememanager.h"
-#include "widgets/iconsource.h"
+#include "data/iconsource.h"
 #include "widgets/toolbaricons.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "widgets/iconsource.h"
+#include "data/iconsource.h"
 
 #include "data/experimenttypes.h"
 
