@@ -1,6 +1,9 @@
 #include "tests/app/enginefixture.h"
 #include "fakepasswordstore.h"
 #include "../widgets/fakedialogchooser.h"
+#include "app/programstart.h"
+#include "devicecontrol/devicecontroller.h"
+#include "devicecontrol/ui/deviceconfigform.h"
 #include "web/accessdigest.h"
 #include "localservice.h"
 
@@ -326,6 +329,30 @@ private slots:
         // Without a parent, the window outlives the login dialog.
         QCOMPARE(!window.isNull(), opens);
         delete window;
+    }
+
+    void programOpensDeviceConfig()
+    {
+        ProgramStart::installLoginWindowFactories();
+        FakeDialogChooser chooser;
+        chooser.nextText = QStringLiteral("qz7305");
+        {
+            LoginDialog dialog;
+            dialog.showDeviceConfig();
+        }
+        LoginDialog::setDeviceConfigFactory(nullptr);
+        QPointer<DeviceConfigForm> window;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *form = qobject_cast<DeviceConfigForm *>(widget))
+                window = form;
+        }
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->parent());
+        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+        QVERIFY(window->close());
+        QTRY_VERIFY(window.isNull());
+        DeviceController::destroyInstance();
     }
 
     void serviceAccessPause()
