@@ -84,8 +84,7 @@ DeviceParametersEditor::DeviceParametersEditor(QWidget *parent, DeviceController
             &DeviceParametersEditor::countChanged);
     connect(m_model, &DeviceParametersModel::dataChanged, this,
             &DeviceParametersEditor::dataChanged);
-    connect(m_controller, &DeviceController::paramsSent, this,
-            &DeviceParametersEditor::paramsSent);
+    connect(m_controller, &DeviceController::paramsSent, this, &DeviceParametersEditor::paramsSent);
     // A write the device thread refused or gave up on never confirms: the form must not stay
     // locked waiting for it.
     connect(m_controller, &DeviceController::writeParamsRejected, this,
@@ -176,16 +175,23 @@ void DeviceParametersEditor::countChanged()
     m_applyButton->setEnabled(false);
 }
 
-void DeviceParametersEditor::dataChanged(const QModelIndex &topLeft,
-                                         const QModelIndex &bottomRight, const QVector<int> &)
+void DeviceParametersEditor::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                         const QVector<int> &)
 {
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        if (row < 0 || row >= m_parametersLayout->rowCount())
-            continue;
-        QLayoutItem *item = m_parametersLayout->itemAt(row, QFormLayout::FieldRole);
-        QWidget *field = item ? item->widget() : nullptr;
         const DeviceParameter *parameter = m_model->parameterAt(row);
-        if (!field || !parameter)
+        if (!parameter)
+            continue;
+        // A parameter of a type the form cannot show has no row, so form rows and model rows
+        // need not line up: the field is found by the name it carries.
+        QWidget *field = nullptr;
+        for (int formRow = 0; formRow < m_parametersLayout->rowCount() && !field; ++formRow) {
+            QLayoutItem *item = m_parametersLayout->itemAt(formRow, QFormLayout::FieldRole);
+            if (item && item->widget()
+                && item->widget()->property("param").toString() == parameter->name())
+                field = item->widget();
+        }
+        if (!field)
             continue;
         switch (parameter->type()) {
         case DeviceParameter::Integer:
