@@ -157,6 +157,8 @@ DeviceConfigForm::DeviceConfigForm(QWidget *parent, DeviceController *controller
     m_connectingLabel->hide();
     m_actionOldPalette->setChecked(true);
 
+    // Export goes with the statistics of a finished series, as the Results button does.
+    m_exportButton->setEnabled(false);
     // The QC tab at rest.
     m_qcStop->setEnabled(false);
     m_calibrationMessage->hide();
