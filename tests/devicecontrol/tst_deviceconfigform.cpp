@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -120,6 +122,44 @@ private slots:
         QCOMPARE(text(&dialog, "AreaLabel"),
                  QString::number(controller.fingerParameters()->area()));
         QVERIFY(!text(&dialog, "MaxIntensityLabel").isEmpty());
+    }
+
+    void seriesFillsTheResults()
+    {
+        DeviceController controller(emulatorOptions());
+        controller.setPrefferedHardware(QStringLiteral("Emulator"));
+        DeviceConfigForm dialog(nullptr, &controller);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        auto *exportButton =
+            dialog.findChild<QToolButton *>(QStringLiteral("ExportSerieResultsButton"));
+        auto *counter = dialog.findChild<QLabel *>(QStringLiteral("SerieNumImagesLabel"));
+        auto *table = dialog.findChild<QTableView *>(QStringLiteral("SerieTable"));
+        QVERIFY(!exportButton->isEnabled());
+        QTRY_VERIFY(dialog.findChild<QToolButton *>(QStringLiteral("StartSerie"))->isEnabled());
+
+        // What the controls show as each series starts and ends (the dialog hears it first).
+        QList<bool> exportStates;
+        QList<bool> counterShown;
+        connect(&controller, &DeviceController::isSerieChanged, this, [&] {
+            exportStates << exportButton->isEnabled();
+            counterShown << !counter->isHidden();
+        });
+        QSignalSpy serie(&controller, &DeviceController::isSerieChanged);
+        controller.startSerie(10, 3, DeviceConfigForm::RequestTag, 0, 5);
+        QTRY_COMPARE_WITH_TIMEOUT(serie.count(), 2, 30000);
+        QCOMPARE(exportStates, (QList<bool> { false, true }));
+        QCOMPARE(counterShown, (QList<bool> { true, false }));
+        QCOMPARE(table->model()->rowCount(), 3);
+        QCOMPARE(counter->text(), QStringLiteral("3/3"));
+        QVERIFY(dialog.findChild<QToolButton *>(QStringLiteral("SerieResultsButton"))->isEnabled());
+        QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("SerieResultsButton")),
+                          Qt::LeftButton);
+        QCOMPARE(dialog.findChild<QTabWidget *>()->currentWidget(), table->parentWidget());
+
+        // The next series starts from an empty table.
+        controller.startSerie(10, 1, DeviceConfigForm::RequestTag, 0, 5);
+        QTRY_COMPARE_WITH_TIMEOUT(serie.count(), 4, 30000);
+        QCOMPARE(table->model()->rowCount(), 1);
     }
 
     void sectorRowsNeedSixteenSectors()
