@@ -335,6 +335,25 @@ private slots:
         QVERIFY(!dialog.findChild<QToolButton *>(QStringLiteral("QCStopButton"))->isEnabled());
     }
 
+    void qcStartForgetsEarlierImages()
+    {
+        FakeDialogChooser chooser;
+        DeviceController controller(noTransports());
+        DeviceConfigForm dialog(nullptr, &controller);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        FingerParam finger;
+        fillFinger(finger, groups(10, 10, 10, 10), 57);
+        controller.setFingerParameters(&finger);
+        dialog.imageReady(0);
+        controller.setFingerParameters(nullptr);
+        // Without a device the calibrator ends the run at once; the verdict that follows judges
+        // only what came since Start.
+        dialog.on_QCStartButton_clicked();
+        dialog.completeCalibration(true);
+        QCOMPARE(text(&dialog, "QCInnerEllipseLabel"), QStringLiteral("Wrong inner radius: 0"));
+        QVERIFY(chooser.informations.isEmpty());
+    }
+
     void qcSetsChargeControl()
     {
         FakeDialogChooser chooser;
