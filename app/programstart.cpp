@@ -5,6 +5,7 @@
 #include "singleinstance.h"
 #include "compare/compare.h"
 #include "core/textutils.h"
+#include "devicecontrol/ui/deviceconfigform.h"
 #include "mainwindow/mainwindow.h"
 #include "web/loginmanager.h"
 #include "web/ui/logindialog.h"
@@ -55,6 +56,12 @@ bool ProgramStart::continueDespiteLowDiskSpace()
     return box.exec() != QMessageBox::Abort;
 }
 
+void ProgramStart::installLoginWindowFactories()
+{
+    // Without parent: it stays open whatever the login window does.
+    LoginDialog::setDeviceConfigFactory([] { return new DeviceConfigForm; });
+}
+
 int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMessage)
 {
     AppEngineWidgets *engine = AppEngineWidgets::instance();
@@ -62,6 +69,7 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
     if (engine->isNoFreeDiskSpace() && !continueDespiteLowDiskSpace())
         return -1;
 
+    installLoginWindowFactories();
     for (;;) {
         // While only the login window is open, a later start just raises it.
         auto login = std::make_unique<LoginDialog>();
@@ -75,7 +83,8 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
         auto window = std::make_unique<MainWindow>();
         window->handleMessage(startMessage);
         window->show();
-        writeDebugLog(QStringLiteral("Main window opened for %1").arg(UserData::instance()->login()));
+        writeDebugLog(
+            QStringLiteral("Main window opened for %1").arg(UserData::instance()->login()));
         QObject::connect(&instance, &SingleInstance::messageReceived, window.get(),
                          &MainWindow::handleMessage);
         instance.setActivationWindow(window.get(), false);

@@ -22,6 +22,9 @@ public:
 
     // From the engine's start-up to the exit code, in the instance that runs first.
     static int runLoginLoop(SingleInstance &instance, const QString &startMessage);
+    // Gives the login window the windows it opens itself: the device configuration that the
+    // service access code opens.
+    static void installLoginWindowFactories();
 
 private:
     static bool continueDespiteLowDiskSpace();

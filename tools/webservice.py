@@ -375,12 +375,24 @@ def ensure_scan_tables(store):
         store.db.execute(
             "CREATE TABLE IF NOT EXISTS calibrations (id INTEGER PRIMARY KEY AUTOINCREMENT,"
             " login TEXT NOT NULL, chipid TEXT, data TEXT NOT NULL)")
+        # When a chip was seen: "start" for each experiment begun or uploaded with it,
+        # "calibration" for each calibration stored for it (epoch seconds).
+        store.db.execute(
+            "CREATE TABLE IF NOT EXISTS device_events (login TEXT NOT NULL, chipid TEXT NOT NULL,"
+            " kind TEXT NOT NULL, at INTEGER NOT NULL)")
         store.db.execute(
             "CREATE TABLE IF NOT EXISTS shares (id INTEGER PRIMARY KEY AUTOINCREMENT,"
             " login TEXT NOT NULL, title TEXT, type TEXT, emailaddress TEXT, image TEXT)")
         if not store.db.execute("SELECT id FROM cards WHERE login = ?", (DEMO_LOGIN,)).fetchall():
             store.db.execute("INSERT INTO cards (login, fname) VALUES (?, 'Demo User')",
                              (DEMO_LOGIN,))
+
+
+def note_device_event(db, login, chip_id, kind, at=None):
+    """Records that a chip was used; inside the caller's transaction."""
+    if chip_id:
+        db.execute("INSERT INTO device_events (login, chipid, kind, at) VALUES (?, ?, ?, ?)",
+                   (login, chip_id, kind, int(at if at else time.time())))
 
 
 def own_experiment(service, account, exp_id):
@@ -426,6 +438,7 @@ def exp_start_experiment(service, account, params):
         cursor = service.store.db.execute(
             "INSERT INTO experiments (login, cardid, exptype, comments, chipid) VALUES (?, ?, ?, ?, ?)",
             (account["login"], card_id, exp_type, comments, chip_id))
+        note_device_event(service.store.db, account["login"], chip_id, "start")
     return {"errorcode": ERR_OK, "retid": cursor.lastrowid}
 
 
@@ -520,9 +533,12 @@ def exp_upload_experiment(service, account, params):
         return ERR_NOT_FOUND
     if not row[7]:
         return ERR_BAD_DATA
-    service.store.execute(
-        "INSERT INTO experiments (login, cardid, exptype, comments, chipid, created, explength,"
-        " expdata, fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", row)
+    with service.store.lock, service.store.db:
+        service.store.db.execute(
+            "INSERT INTO experiments (login, cardid, exptype, comments, chipid, created,"
+            " explength, expdata, fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", row)
+        # An experiment taken offline was begun when it says it was.
+        note_device_event(service.store.db, row[0], row[4], "start", row[5] if row[5] > 0 else None)
     return ERR_OK
 
 
@@ -560,9 +576,38 @@ def cal_set_calibration(service, account, params):
         return ERR_BAD_DATA
     if not 0 < multiplier < 1000:
         return ERR_BAD_DATA
-    service.store.execute("INSERT INTO calibrations (login, chipid, data) VALUES (?, ?, ?)",
-                          (account["login"], record["chipid"], json.dumps(record)))
+    with service.store.lock, service.store.db:
+        service.store.db.execute(
+            "INSERT INTO calibrations (login, chipid, data) VALUES (?, ?, ?)",
+            (account["login"], record["chipid"], json.dumps(record)))
+        note_device_event(service.store.db, account["login"], record["chipid"], "calibration")
     return ERR_OK
+
+
+@rpc_method("dev_getDeviceInfo")
+def dev_get_device_info(service, account, params):
+    """The service's record of a chip, made up from what this service stored for it under the
+    account: first and last experiment start and last calibration (epoch seconds, 0 for none),
+    the experiments and the finger pictures taken with it."""
+    chip_id = text_param(params, "chipid")
+    if not chip_id:
+        return {"errorcode": ERR_BAD_DATA}
+    login = account["login"]
+
+    def one(sql, *args):
+        value = service.store.execute(sql, (login, chip_id) + args)[0][0]
+        return int(value) if value is not None else 0
+
+    starts = "SELECT %s(at) FROM device_events WHERE login = ? AND chipid = ? AND kind = ?"
+    return {"errorcode": ERR_OK, "deviceinfo": {
+        "firststart": one(starts % "MIN", "start"),
+        "laststart": one(starts % "MAX", "start"),
+        "lastcalibration": one(starts % "MAX", "calibration"),
+        "expcount": one("SELECT COUNT(*) FROM experiments WHERE login = ? AND chipid = ?"),
+        "scancount": one("SELECT COUNT(*) FROM fingers JOIN experiments"
+                         " ON fingers.expid = experiments.id"
+                         " WHERE experiments.login = ? AND experiments.chipid = ?"),
+    }}
 
 
 @rpc_method("share_put")

@@ -46,9 +46,11 @@ void DialogChooser::information(QWidget *parent, const QString &title, const QSt
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
-QString DialogChooser::textInput(QWidget *parent, const QString &title, const QString &label)
+QString DialogChooser::textInput(QWidget *parent, const QString &title, const QString &label,
+                                 bool password)
 {
     QInputDialog dialog(parent);
+    dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     dialog.setTextValue(QString());

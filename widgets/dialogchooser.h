@@ -23,8 +23,10 @@ public:
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
     virtual void information(QWidget *parent, const QString &title, const QString &text);
-    // A line of text from a fixed-size input dialog; a null text when the user cancelled.
-    virtual QString textInput(QWidget *parent, const QString &title, const QString &label);
+    // A line of text from a fixed-size input dialog; a null text when the user cancelled. A
+    // password is typed without being shown.
+    virtual QString textInput(QWidget *parent, const QString &title, const QString &label,
+                              bool password = false);
 
     // The chooser in use; never null.
     static DialogChooser *current();

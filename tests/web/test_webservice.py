@@ -420,6 +420,58 @@ class ManyClients(ServiceTestCase):
         self.assertAnswersNormally()
 
 
+class DeviceInfo(ServiceTestCase):
+    """The record of a chip is made from the experiments, pictures and calibrations stored with
+    it."""
+
+    def result(self, method, params):
+        answer = rpc(self.service, method, params)
+        self.assertIsNotNone(answer)
+        self.assertNotIn("error", answer)
+        return answer["result"]
+
+    def test_record_of_a_chip(self):
+        empty = {"firststart": 0, "laststart": 0, "lastcalibration": 0, "expcount": 0,
+                 "scancount": 0}
+        self.assertEqual(self.result("dev_getDeviceInfo", {"chipid": "CHIP-A"}),
+                         {"errorcode": 0, "deviceinfo": empty})
+        card = self.result("cards_findCard", {"fname": "Demo User"})["retid"]
+        self.assertEqual(self.result("exp_uploadExperiment", {
+            "cardid": card, "exptype": 1, "comments": "", "chipid": "CHIP-A",
+            "created": 1600000000, "explength": 1, "expdata": "data", "fieldsarray": {}}), 0)
+        before = int(time.time())
+        started = self.result("exp_startExperiment", {
+            "cardid": card, "exptype": 1, "comments": "", "chipid": "CHIP-A"})["retid"]
+        png = b"\x89PNG\r\n\x1a\n" + b"\0\0\0\x0dIHDR" + (40).to_bytes(4, "big") * 2
+        finger = {"expid": started, "exptype": 1, "expcx": 20, "expcy": 20, "adddata": "",
+                  "exppic": base64.b64encode(png).decode()}
+        for num in (1, 2):
+            self.assertEqual(self.result("exp_postNewFinger",
+                                         dict(finger, expfinger=num))["errorcode"], 0)
+        self.assertEqual(self.result("cal_setCalibration", {
+            "chipid": "CHIP-A", "calvalue": "1", "multiplier": "2", "devicetype": "3",
+            "testobjectarea": "4"}), 0)
+        after = int(time.time())
+
+        info = self.result("dev_getDeviceInfo", {"chipid": "CHIP-A"})
+        self.assertEqual(info["errorcode"], 0)
+        record = info["deviceinfo"]
+        self.assertEqual(record["firststart"], 1600000000)
+        self.assertTrue(before <= record["laststart"] <= after, record)
+        self.assertTrue(before <= record["lastcalibration"] <= after, record)
+        self.assertEqual(record["expcount"], 2)
+        self.assertEqual(record["scancount"], 2)
+        # Another chip has a record of its own.
+        self.assertEqual(self.result("dev_getDeviceInfo", {"chipid": "CHIP-B"})["deviceinfo"],
+                         empty)
+
+    def test_bad_chip_ids(self):
+        self.assertEqual(self.result("dev_getDeviceInfo", {"chipid": ""})["errorcode"], 4)
+        answer = rpc(self.service, "dev_getDeviceInfo", {"chipid": 5})
+        self.assertEqual(answer["error"]["code"], -32602)
+        self.assertEqual(self.result("dev_getDeviceInfo", {})["errorcode"], 4)
+
+
 class FaultsOfTheService(unittest.TestCase):
     """A method that fails unexpectedly: the client gets a bare JSON-RPC error, the log the
     details. Run in this process so that a method can be made to fail."""

@@ -1,5 +1,10 @@
 #include "tests/app/enginefixture.h"
 #include "fakepasswordstore.h"
+#include "../widgets/fakedialogchooser.h"
+#include "app/programstart.h"
+#include "devicecontrol/devicecontroller.h"
+#include "devicecontrol/ui/deviceconfigform.h"
+#include "web/accessdigest.h"
 #include "localservice.h"
 
 #include "core/languageitem.h"
@@ -8,6 +13,8 @@
 #include "web/userdata.h"
 
 #include <QtTest>
+#include <QProcess>
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -284,6 +291,122 @@ private slots:
         const QString path = qEnvironmentVariable("LOGIN_DIALOG_PICTURE");
         if (!path.isEmpty())
             QVERIFY(image.save(path));
+    }
+
+    // The service access code opens the device configuration window through the installed
+    // factory; it is compared with the stored digest after trimming.
+    void serviceAccess_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the code") << "qz7305" << true;
+        QTest::newRow("blanks around") << "  qz7305 \t" << true;
+        QTest::newRow("upper case") << "QZ7305" << false;
+        QTest::newRow("other") << "qz7306" << false;
+        QTest::newRow("cancelled") << QString() << false;
+    }
+    void serviceAccess()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, opens);
+        int made = 0;
+        QPointer<QWidget> window;
+        LoginDialog::setDeviceConfigFactory([&made, &window] {
+            ++made;
+            window = new QWidget;
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            return window.data();
+        });
+        FakeDialogChooser chooser;
+        chooser.nextText = entry;
+        {
+            LoginDialog dialog;
+            dialog.showDeviceConfig();
+            QVERIFY(chooser.lastTextPassword);
+        }
+        LoginDialog::setDeviceConfigFactory(nullptr);
+        QCOMPARE(made, opens ? 1 : 0);
+        // Without a parent, the window outlives the login dialog.
+        QCOMPARE(!window.isNull(), opens);
+        delete window;
+    }
+
+    void programOpensDeviceConfig()
+    {
+        ProgramStart::installLoginWindowFactories();
+        FakeDialogChooser chooser;
+        chooser.nextText = QStringLiteral("qz7305");
+        {
+            LoginDialog dialog;
+            dialog.showDeviceConfig();
+        }
+        LoginDialog::setDeviceConfigFactory(nullptr);
+        QPointer<DeviceConfigForm> window;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *form = qobject_cast<DeviceConfigForm *>(widget))
+                window = form;
+        }
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->parent());
+        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+        QVERIFY(window->close());
+        QTRY_VERIFY(window.isNull());
+        DeviceController::destroyInstance();
+    }
+
+    void serviceAccessPause()
+    {
+        int made = 0;
+        LoginDialog::setDeviceConfigFactory([&made] {
+            ++made;
+            auto *window = new QWidget;
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->close();
+            return window;
+        });
+        FakeDialogChooser chooser;
+        LoginDialog dialog;
+        chooser.nextText = QStringLiteral("wrong");
+        dialog.showDeviceConfig();
+        // The right code inside the pause after a wrong one opens nothing.
+        chooser.nextText = QStringLiteral("qz7305");
+        dialog.showDeviceConfig();
+        LoginDialog::setDeviceConfigFactory(nullptr);
+        QCOMPARE(made, 0);
+    }
+
+    void pythonDigest()
+    {
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     { QStringLiteral(LUMIVEX_SOURCE_DIR "/tools/accessdigest.py"),
+                       QStringLiteral("se4rvice"), QStringLiteral("--iterations"),
+                       QStringLiteral("1000") });
+        QVERIFY(python.waitForFinished(60000));
+        QCOMPARE(python.exitCode(), 0);
+        const QString digest = QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+        QVERIFY(digest.startsWith(QLatin1String("pbkdf2-sha256$1000$")));
+        QVERIFY(AccessDigest::matches(QStringLiteral(" se4rvice "), digest));
+        QVERIFY(!AccessDigest::matches(QStringLiteral("se4rvicE"), digest));
+        QVERIFY(!AccessDigest::matches(QStringLiteral("se4rvice"), digest.chopped(1)));
+        QVERIFY(!AccessDigest::matches(QStringLiteral("se4rvice"),
+                                       QStringLiteral("pbkdf2-sha256$99999999$00$00")));
+        // The setting holds it: the stored digest, not a built-in code, decides.
+        m_fixture->setSetting(LoginDialog::accessDigestKey(), digest);
+        int made = 0;
+        LoginDialog::setDeviceConfigFactory([&made] {
+            ++made;
+            return nullptr;
+        });
+        FakeDialogChooser chooser;
+        chooser.nextText = QStringLiteral("se4rvice");
+        {
+            LoginDialog dialog;
+            dialog.showDeviceConfig();
+        }
+        LoginDialog::setDeviceConfigFactory(nullptr);
+        QCOMPARE(made, 1);
     }
 };
 

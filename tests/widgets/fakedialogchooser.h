@@ -21,6 +21,12 @@ public:
     QStringList informations;
     // The next text input dialog returns this (null: the user cancels).
     QString nextText;
+    // Whether the last text input hid what was typed.
+    bool lastTextPassword = false;
+    int textRequests = 0;
+    // The answer of the yes/no questions.
+    bool nextYes = false;
+    QStringList questions;
     int colorRequests = 0;
 
     QString saveFileName(QWidget *, const QString &caption, const QString &startPath,
@@ -38,13 +44,22 @@ public:
         ++colorRequests;
         return nextColor;
     }
-    bool askYesNo(QWidget *, const QString &, const QString &) override { return false; }
+    bool askYesNo(QWidget *, const QString &, const QString &text) override
+    {
+        questions << text;
+        return nextYes;
+    }
     void warning(QWidget *, const QString &, const QString &text) override { warnings << text; }
     void information(QWidget *, const QString &, const QString &text) override
     {
         informations << text;
     }
-    QString textInput(QWidget *, const QString &, const QString &) override { return nextText; }
+    QString textInput(QWidget *, const QString &, const QString &, bool password) override
+    {
+        ++textRequests;
+        lastTextPassword = password;
+        return nextText;
+    }
 
 private:
     QString answer(const QString &caption, const QString &startPath, const QString &filter)

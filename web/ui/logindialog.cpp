@@ -1,12 +1,15 @@
 #include "web/ui/logindialog.h"
 
+#include "core/appconfig.h"
 #include "core/imageutils.h"
 #include "core/languageitem.h"
 #include "core/languageswitch.h"
 #include "core/productinfo.h"
+#include "web/accessdigest.h"
 #include "web/loginmanager.h"
 #include "web/networkmanager.h"
 #include "web/userdata.h"
+#include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "widgets/informationlabel.h"
 #include "widgets/progressindicator.h"
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -32,6 +36,12 @@ namespace {
 LoginDialog::OfflineWindowFactory &offlineWindowFactory()
 {
     static LoginDialog::OfflineWindowFactory factory;
+    return factory;
+}
+
+LoginDialog::DeviceConfigFactory &deviceConfigFactory()
+{
+    static LoginDialog::DeviceConfigFactory factory;
     return factory;
 }
 
@@ -78,6 +88,23 @@ void LoginDialog::setOfflineWindowFactory(OfflineWindowFactory factory)
     offlineWindowFactory() = std::move(factory);
 }
 
+void LoginDialog::setDeviceConfigFactory(DeviceConfigFactory factory)
+{
+    deviceConfigFactory() = std::move(factory);
+}
+
+QString LoginDialog::accessDigestKey()
+{
+    return QStringLiteral("service/accessDigest");
+}
+
+QString LoginDialog::defaultAccessDigest()
+{
+    // The long-standing service code, kept only as its digest (tools/accessdigest.py makes one).
+    return QStringLiteral("pbkdf2-sha256$20000$6c756d697665782d7376632d3031$"
+                          "b887e1c31f19aa128b3e8a682bb7723128e098df9031642f91ce365d5e97c0e4");
+}
+
 LoginDialog::LoginDialog(QWidget *parent)
     : QDialog(parent)
     , m_manager(new LoginManager(this))
@@ -115,6 +142,10 @@ LoginDialog::LoginDialog(QWidget *parent)
         m_passwordEdit->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
     });
     m_passwordEdit->installEventFilter(this);
+
+    auto *deviceConfigShortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_J), this);
+    deviceConfigShortcut->setContext(Qt::ApplicationShortcut);
+    connect(deviceConfigShortcut, &QShortcut::activated, this, &LoginDialog::showDeviceConfig);
 
     m_manager->readConfig();
     m_loginCombo->addItems(m_manager->logins());
@@ -340,6 +371,30 @@ void LoginDialog::on_WorkOfflineButton_clicked()
     QDialog *window = offlineWindowFactory()(this);
     if (window)
         window->exec();
+}
+
+void LoginDialog::showDeviceConfig()
+{
+    const QString entry =
+        DialogChooser::current()->textInput(this, windowTitle(), tr("Please enter password"), true);
+    if (entry.isNull())
+        return;
+    // During the pause every entry is refused, the right one too.
+    if (m_accessPause > 0 && !m_accessPauseTimer.hasExpired(m_accessPause))
+        return;
+    const QString stored =
+        AppConfig::instance()->value(accessDigestKey(), defaultAccessDigest()).toString();
+    if (!AccessDigest::matches(entry, stored)) {
+        m_accessPause = m_accessPause == 0 ? firstAccessPause
+                                           : qMin(2 * m_accessPause, maxAccessPause);
+        m_accessPauseTimer.start();
+        return;
+    }
+    m_accessPause = 0;
+    if (!deviceConfigFactory())
+        return;
+    if (QWidget *window = deviceConfigFactory()())
+        window->show();
 }
 
 void LoginDialog::on_RegisterButton_clicked()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <functional>
 
@@ -29,6 +30,16 @@ public:
     // dialog). Without one, the offline panel is not shown.
     using OfflineWindowFactory = std::function<QDialog *(QWidget *parent)>;
     static void setOfflineWindowFactory(OfflineWindowFactory factory);
+    // Makes the device configuration window (without parent; it deletes itself when closed)
+    // that the service access code opens. Without one, the code opens nothing.
+    using DeviceConfigFactory = std::function<QWidget *()>;
+    static void setDeviceConfigFactory(DeviceConfigFactory factory);
+    // The setting that holds the digest of the service access code, and its default.
+    static QString accessDigestKey();
+    static QString defaultAccessDigest();
+    // The pause after the first wrong access code; each further one doubles it up to the most.
+    static constexpr int firstAccessPause = 1000;
+    static constexpr int maxAccessPause = 60000;
 
     explicit LoginDialog(QWidget *parent = nullptr);
     ~LoginDialog() override;
@@ -45,6 +56,8 @@ public slots:
     void onLangCurrentIndexChanged();
     void on_RegisterButton_clicked();
     void on_DeleteAccountButton_clicked();
+    // Asks for the service access code and opens the device configuration window.
+    void showDeviceConfig();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,4 +94,7 @@ private:
     QLabel *m_deleteAccountLabel;
     QToolButton *m_deleteAccountButton;
     QAction *m_showPassword;
+    // Wrong access codes shut the entry for a while, so the code cannot be guessed in a loop.
+    QElapsedTimer m_accessPauseTimer;
+    int m_accessPause = 0;
 };
