@@ -54,7 +54,8 @@ QString DialogChooser::textInput(QWidget *parent, const QString &title, const QS
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     dialog.setTextValue(QString());
-    dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The dialog builds its layout only when it is shown, so its size is fixed by the window hint.
+    dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
