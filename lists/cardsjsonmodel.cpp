@@ -57,8 +57,7 @@ int CardsJSONModel::getIdByFindValue()
         const int id = value.mid(3, value.size() - 6).toInt();
         return itemExists(id) ? id : -1;
     }
-    const int row = findByProperty("name", value);
-    return row < 0 ? -1 : getIdByRow(row);
+    return findByProperty("name", value);
 }
 
 QVariant CardsJSONModel::extraRoleData(const ItemPtr &item, int role) const
