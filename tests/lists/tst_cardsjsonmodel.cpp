@@ -1,4 +1,6 @@
 #include "fakecontentsource.h"
+#include "../web/localservice.h"
+#include "core/checksums.h"
 #include "core/appconfig.h"
 #include "lists/cardsjsonmodel.h"
 
@@ -212,6 +214,48 @@ private slots:
                                     { "cardslist", QJsonArray { card(7, "Kim") } } });
         QCOMPARE(fetched.size(), 1);
         QCOMPARE(model.fetchedItem().value("name").toString(), QStringLiteral("Kim"));
+    }
+
+    // Against the local service: an added card is found and the page that holds it listed.
+    void addedCardIsListedOnItsPage()
+    {
+        LocalService service;
+        QVERIFY2(service.isValid(), qPrintable(service.errors()));
+        service.useForProgram();
+        FakeContentSource::uninstall();
+        ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
+                                                          passwordHash(QStringLiteral("demo")));
+        CardsJSONModel model;
+        QAbstractItemModelTester tester(&model);
+        FakeContentSource::install();
+        QSignalSpy ends(&model, &JSONModel::endLoading);
+        model.setNumLines(2);
+        QTRY_COMPARE_WITH_TIMEOUT(model.loadingStatus(), JSONModel::Idle, 30000);
+        QCOMPARE(ends.last().at(0).toBool(), false);
+        QCOMPARE(model.count(), 2);
+        const int pagesBefore = model.getTotalPages();
+        QVERIFY(!model.alphabet().isEmpty());
+
+        // Named after the last of the cards in id order, it lands on a page of its own.
+        const int cardsBefore = model.getTotalRecords();
+        model.append({ { "name", "Zack Young" }, { "sex", 1 } });
+        QTRY_COMPARE_WITH_TIMEOUT(model.loadingStatus(), JSONModel::Idle, 30000);
+        for (const QList<QVariant> &end : qAsConst(ends))
+            QCOMPARE(end.at(0).toBool(), false);
+        QCOMPARE(model.getTotalRecords(), cardsBefore + 1);
+        const int expectedPage = cardsBefore / 2 + 1;
+        QVERIFY(expectedPage >= pagesBefore);
+        QCOMPARE(model.getPageNum(), expectedPage);
+        const int id = model.getIdByFindValue();
+        QVERIFY(id > 0);
+        QCOMPARE(model.get(id).value("name").toString(), QStringLiteral("Zack Young"));
+        QCOMPARE(model.data(model.index(model.getRowById(id), 2)).toString(),
+                 QStringLiteral("F"));
+
+        model.remove(id);
+        QTRY_COMPARE_WITH_TIMEOUT(model.loadingStatus(), JSONModel::Idle, 30000);
+        QCOMPARE(ends.last().at(0).toBool(), false);
+        QVERIFY(!model.itemExists(id));
     }
 
     void labelChangeRefreshesThePage()

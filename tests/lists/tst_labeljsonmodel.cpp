@@ -1,4 +1,6 @@
 #include "fakecontentsource.h"
+#include "../web/localservice.h"
+#include "core/checksums.h"
 #include "core/appconfig.h"
 #include "lists/labeljsonmodel.h"
 
@@ -99,6 +101,42 @@ private slots:
         source->reply(labelsReply({ QJsonObject { { "id", 2 }, { "name", "Navy" } } }));
         QCOMPARE(model.count(), 1);
         QCOMPARE(model.data(model.index(0, 2)).toString(), QStringLiteral("Navy"));
+    }
+
+    // Against the local service: the demo account's card labels, one added and recoloured.
+    void labelsOfTheLocalService()
+    {
+        LocalService service;
+        QVERIFY2(service.isValid(), qPrintable(service.errors()));
+        service.useForProgram();
+        FakeContentSource::uninstall();
+        ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
+                                                          passwordHash(QStringLiteral("demo")));
+        LabelJSONModel model;
+        QAbstractItemModelTester tester(&model);
+        FakeContentSource::install();
+        QSignalSpy ends(&model, &JSONModel::endLoading);
+        model.refreshData();
+        QTRY_COMPARE_WITH_TIMEOUT(model.loadingStatus(), JSONModel::Idle, 30000);
+        QCOMPARE(ends.last().at(0).toBool(), false);
+        const int before = model.count();
+        QVERIFY(before > 0);
+
+        model.append({ { "name", "Zz new" }, { "color", QColor(Qt::red) } });
+        QTRY_COMPARE_WITH_TIMEOUT(model.loadingStatus(), JSONModel::Idle, 30000);
+        QCOMPARE(model.count(), before + 1);
+        const QSharedPointer<LabelItem> added = model.labelItems().constLast();
+        QCOMPARE(added->name(), QStringLiteral("Zz new"));
+        QCOMPARE(added->color(), QColor(Qt::red));
+
+        QVariantMap values = added->values();
+        values.insert(QStringLiteral("color"), QColor(Qt::blue));
+        ends.clear();
+        model.edit(values);
+        QTRY_COMPARE_WITH_TIMEOUT(model.loadingStatus(), JSONModel::Idle, 30000);
+        QCOMPARE(ends.size(), 1);
+        QCOMPARE(ends.at(0).at(0).toBool(), false);
+        QCOMPARE(model.labelItems().constLast()->color(), QColor(Qt::blue));
     }
 
     void changes_data()
