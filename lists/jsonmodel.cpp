@@ -336,9 +336,8 @@ void JSONModel::readResponse(const JsonRpcMessage &response)
     } else {
         errorText = tr("Error connect to server. Please check internet connection.");
         failed = true;
-        writeDebugLog(QStringLiteral("Err: %1 (%2)")
-                          .arg(response.errorMessage())
-                          .arg(response.errorCode()));
+        writeDebugLog(
+            QStringLiteral("Err: %1 (%2)").arg(response.errorMessage()).arg(response.errorCode()));
     }
 
     emit endLoading(failed, errorText, request->type());

@@ -26,8 +26,8 @@ class JSONModel : public BaseListModel
     Q_PROPERTY(FetchMode fetchMode READ fetchMode WRITE setFetchMode NOTIFY fetchModeChanged)
     Q_PROPERTY(LoadingStatus loadingStatus READ loadingStatus WRITE setLoadingStatus NOTIFY
                    loadingStatusChanged)
-    Q_PROPERTY(QString loadingErrorString READ loadingErrorString WRITE setLoadingErrorString
-                   NOTIFY loadingErrorStringChanged)
+    Q_PROPERTY(QString loadingErrorString READ loadingErrorString WRITE setLoadingErrorString NOTIFY
+                   loadingErrorStringChanged)
     Q_PROPERTY(int numLines READ numLines WRITE setNumLines NOTIFY numLinesChanged)
     Q_PROPERTY(QString sortColumn READ sortColumn WRITE setSortColumn NOTIFY sortColumnChanged)
     Q_PROPERTY(Qt::SortOrder sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)

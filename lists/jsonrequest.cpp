@@ -4,8 +4,7 @@ JSONRequest::JSONRequest(JSONRequestType type, const QVariant &data, QObject *pa
     : QObject(parent)
     , m_type(type)
     , m_data(data)
-{
-}
+{ }
 
 JSONRequest::~JSONRequest() = default;
 

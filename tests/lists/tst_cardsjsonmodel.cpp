@@ -25,7 +25,9 @@ QJsonObject card(int id, const QString &name, int sex = 0, const QString &birthd
 
 QJsonObject cardsReply(int total, const QJsonArray &cards, const QString &alphabet = "ABK")
 {
-    return { { "errorcode", 0 }, { "total", total }, { "cardslist", cards }, { "alphabet", alphabet } };
+    return {
+        { "errorcode", 0 }, { "total", total }, { "cardslist", cards }, { "alphabet", alphabet }
+    };
 }
 
 const QJsonArray listed { card(5, QStringLiteral(" kate")), card(7, QStringLiteral("Kim")),
@@ -74,8 +76,11 @@ private slots:
         FakeContentSource *source = sourceOf(model);
         QCOMPARE(source->last().method, QStringLiteral("cards_getCards"));
         QCOMPARE(source->last().params,
-                 QJsonObject({ { "frompos", 10 }, { "limit", 10 }, { "qfilter", "k" },
-                               { "qlabelfilter", "3" }, { "orderfield", "name|1" },
+                 QJsonObject({ { "frompos", 10 },
+                               { "limit", 10 },
+                               { "qfilter", "k" },
+                               { "qlabelfilter", "3" },
+                               { "orderfield", "name|1" },
                                { "adddata", "" } }));
         source->reply(cardsReply(25, listed));
         QCOMPARE(model.count(), 5);
@@ -170,8 +175,8 @@ private slots:
         CardsJSONModel model;
         QAbstractItemModelTester tester(&model);
         model.setNumLines(10);
-        sourceOf(model)->reply(cardsReply(
-            2, { card(1, "Eve", 2, "1980-12-31"), card(2, "Adam", 0, "0000-00-00") }));
+        sourceOf(model)->reply(
+            cardsReply(2, { card(1, "Eve", 2, "1980-12-31"), card(2, "Adam", 0, "0000-00-00") }));
         QCOMPARE(model.data(model.index(0, 2)).toString(), QStringLiteral("F"));
         QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("31.12.1980"));
         QCOMPARE(model.data(model.index(1, 2)).toString(), QStringLiteral("M"));
@@ -210,8 +215,8 @@ private slots:
         QCOMPARE(fetched.size(), 0);
         QCOMPARE(model.loadingErrorString(), QStringLiteral("Invalid return value"));
         model.fetch(7);
-        source->reply(QJsonObject { { "errorcode", 0 }, { "total", 1 },
-                                    { "cardslist", QJsonArray { card(7, "Kim") } } });
+        source->reply(QJsonObject {
+            { "errorcode", 0 }, { "total", 1 }, { "cardslist", QJsonArray { card(7, "Kim") } } });
         QCOMPARE(fetched.size(), 1);
         QCOMPARE(model.fetchedItem().value("name").toString(), QStringLiteral("Kim"));
     }
@@ -224,7 +229,7 @@ private slots:
         service.useForProgram();
         FakeContentSource::uninstall();
         ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
-                                                          passwordHash(QStringLiteral("demo")));
+                                                           passwordHash(QStringLiteral("demo")));
         CardsJSONModel model;
         QAbstractItemModelTester tester(&model);
         FakeContentSource::install();
@@ -249,8 +254,7 @@ private slots:
         const int id = model.getIdByFindValue();
         QVERIFY(id > 0);
         QCOMPARE(model.get(id).value("name").toString(), QStringLiteral("Zack Young"));
-        QCOMPARE(model.data(model.index(model.getRowById(id), 2)).toString(),
-                 QStringLiteral("F"));
+        QCOMPARE(model.data(model.index(model.getRowById(id), 2)).toString(), QStringLiteral("F"));
 
         model.remove(id);
         QTRY_COMPARE_WITH_TIMEOUT(model.loadingStatus(), JSONModel::Idle, 30000);

@@ -23,7 +23,8 @@ QJsonObject labelsReply(const QJsonArray &labels)
 }
 
 const QJsonArray twoLabels { QJsonObject { { "id", 1 }, { "name", "Red" }, { "color", 0xff0000 } },
-                             QJsonObject { { "id", 2 }, { "name", "Blue" }, { "color", 0x0000ff } } };
+                             QJsonObject {
+                                 { "id", 2 }, { "name", "Blue" }, { "color", 0x0000ff } } };
 
 } // namespace
 
@@ -111,7 +112,7 @@ private slots:
         service.useForProgram();
         FakeContentSource::uninstall();
         ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
-                                                          passwordHash(QStringLiteral("demo")));
+                                                           passwordHash(QStringLiteral("demo")));
         LabelJSONModel model;
         QAbstractItemModelTester tester(&model);
         FakeContentSource::install();

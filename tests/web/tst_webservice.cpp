@@ -403,7 +403,8 @@ private slots:
 
         QCOMPARE(call("labels_addLabel",
                       { { "isexp", false },
-                        { "fieldsarray", QJsonObject{ { "name", "Zz team" }, { "color", -65536 } } } }),
+                        { "fieldsarray",
+                          QJsonObject{ { "name", "Zz team" }, { "color", -65536 } } } }),
                  QJsonValue(0));
         QJsonObject labels = call("labels_getLabels", { { "isexp", false } }).toObject();
         QCOMPARE(labels.value("errorcode").toInt(-1), 0);
@@ -496,16 +497,20 @@ private slots:
         QTest::addColumn<QString>("params");
         QTest::newRow("sort column outside the list")
             << "cards_getCards"
-            << "\"frompos\":0,\"limit\":5,\"qfilter\":\"\",\"qlabelfilter\":\"-1\",\"orderfield\":\"fname;DROP TABLE cards|0\",\"adddata\":\"\"";
+            << "\"frompos\":0,\"limit\":5,\"qfilter\":\"\",\"qlabelfilter\":\"-1\","
+               "\"orderfield\":\"fname;DROP TABLE cards|0\",\"adddata\":\"\"";
         QTest::newRow("label filter that is no list of numbers")
             << "cards_getCards"
-            << "\"frompos\":0,\"limit\":5,\"qfilter\":\"\",\"qlabelfilter\":\"1) OR (1=1\",\"orderfield\":\"\",\"adddata\":\"\"";
+            << "\"frompos\":0,\"limit\":5,\"qfilter\":\"\",\"qlabelfilter\":\"1) OR (1=1\","
+               "\"orderfield\":\"\",\"adddata\":\"\"";
         QTest::newRow("negative start")
             << "cards_getCards"
-            << "\"frompos\":-5,\"limit\":5,\"qfilter\":\"\",\"qlabelfilter\":\"-1\",\"orderfield\":\"\",\"adddata\":\"\"";
+            << "\"frompos\":-5,\"limit\":5,\"qfilter\":\"\",\"qlabelfilter\":\"-1\","
+               "\"orderfield\":\"\",\"adddata\":\"\"";
         QTest::newRow("birthday in another form")
             << "cards_addCard" << "\"fieldsarray\":{\"name\":\"X\",\"birthday\":\"04.03.1970\"}";
-        QTest::newRow("card without a name") << "cards_addCard" << "\"fieldsarray\":{\"name\":\" \"}";
+        QTest::newRow("card without a name")
+            << "cards_addCard" << "\"fieldsarray\":{\"name\":\" \"}";
         QTest::newRow("label set that is no flag")
             << "labels_getLabels" << "\"isexp\":\"yes\"";
     }
