@@ -262,6 +262,67 @@ private slots:
         QVERIFY(!model.itemExists(id));
     }
 
+    // Appending pages: a change that keeps the card where it is edits the row in place; one that
+    // may move it in or out of the list reloads.
+    void changesWhileAppendingPages_data()
+    {
+        QTest::addColumn<QString>("sortColumn");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("labelFilter");
+        QTest::addColumn<QVariantMap>("change");
+        QTest::addColumn<bool>("reloads");
+        const QVariantMap comments { { "id", 7 }, { "comments", "seen" } };
+        const QVariantMap renamed { { "id", 7 }, { "name", "Kimberly" } };
+        const QVariantMap labelled { { "id", 7 }, { "label", 4 } };
+        QTest::newRow("comments") << ""
+                                  << "" << -1 << comments << false;
+        QTest::newRow("name, no filter") << ""
+                                         << "" << -1 << renamed << false;
+        QTest::newRow("name under a filter") << ""
+                                             << "k" << -1 << renamed << true;
+        QTest::newRow("name, sorted by name") << "name"
+                                              << "" << -1 << renamed << true;
+        QTest::newRow("label into the filter") << ""
+                                               << "" << 4 << labelled << true;
+        QTest::newRow("label outside the filter") << ""
+                                                  << "" << 5 << labelled << false;
+        QTest::newRow("card not listed")
+            << ""
+            << "" << -1 << QVariantMap { { "id", 99 }, { "comments", "x" } } << true;
+    }
+    void changesWhileAppendingPages()
+    {
+        QFETCH(QString, sortColumn);
+        QFETCH(QString, filter);
+        QFETCH(int, labelFilter);
+        QFETCH(QVariantMap, change);
+        QFETCH(bool, reloads);
+        CardsJSONModel model;
+        model.setFetchMode(JSONModel::FetchMore);
+        model.setSortColumn(sortColumn);
+        model.setFilter(filter, false);
+        model.appendLabelFilter(labelFilter, false);
+        load(model);
+        FakeContentSource *source = sourceOf(model);
+        const int before = source->calls.size();
+        const int id = change.value("id").toInt();
+        const QVariantMap previous =
+            model.itemExists(id) ? model.get(id) : QVariantMap { { "id", id } };
+        QVERIFY(model.editdiff(previous, change));
+        QCOMPARE(source->last().params.value("fieldsarray").toObject().value("id").toInt(), id);
+        source->reply(0);
+        if (reloads) {
+            QCOMPARE(source->calls.size(), before + 2);
+            QCOMPARE(source->last().method, QStringLiteral("cards_getCards"));
+            QCOMPARE(source->last().params.value("frompos").toInt(), 0);
+            return;
+        }
+        QCOMPARE(source->calls.size(), before + 1);
+        const QVariantMap row = model.get(7);
+        for (auto it = change.cbegin(); it != change.cend(); ++it)
+            QCOMPARE(row.value(it.key()), it.value());
+    }
+
     void labelChangeRefreshesThePage()
     {
         CardsJSONModel model;
