@@ -31,7 +31,10 @@ Accounts live in DIR/service.sqlite and survive a restart; one demo account is
 created on first start (login "demo", password "demo"). Files to download are read from
 DIR/files/<login>/<experiment id>.lvd and .json. Cards and experiments belong to one account: an
 id of another account's is answered as one that does not exist (errorcode 3, or 404 for a
-download).
+download); the card and label list methods (cards_*, labels_*) refuse it with code 6 instead,
+as they do a label of the other label set. The demo account starts with a few cards and labels.
+Sort columns come from an allow-list and label filters are read as integers: no request text
+becomes SQL.
 
 Tests may script answers the service never gives by itself: DIR/answers.json maps a method name
 to the result it then returns (after the login check), e.g. {"exp_startExperiment":
