@@ -22,6 +22,11 @@ CardsJSONModel::~CardsJSONModel() = default;
 void CardsJSONModel::clearItems()
 {
     LFJSONModel::clearItems();
+    clearAlphabet();
+}
+
+void CardsJSONModel::clearAlphabet()
+{
     if (m_alphabet.isEmpty())
         return;
     m_alphabet.clear();
@@ -142,8 +147,12 @@ void CardsJSONModel::buildRequest(QString &method, QJsonObject &params, const Re
 bool CardsJSONModel::readList(const QJsonObject &object)
 {
     setTotalRecords(0);
-    if (object.value(QStringLiteral("errorcode")).toInt() != 0)
+    if (object.value(QStringLiteral("errorcode")).toInt() != 0) {
+        // No letters of cards that are no longer listed. A good reply keeps an equal alphabet
+        // without a signal, so the rows are emptied before it without touching the alphabet.
+        clearAlphabet();
         return false;
+    }
     setTotalRecords(object.value(QStringLiteral("total")).toInt());
     if (getPageNum() > getTotalPages())
         setCurrentPage(getTotalPages());

@@ -36,6 +36,7 @@ protected:
 
 private:
     QString orderField() const;
+    void clearAlphabet();
     bool readList(const QJsonObject &object);
     bool readChange(const QJsonValue &result, const RequestPtr &request);
 

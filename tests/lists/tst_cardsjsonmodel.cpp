@@ -92,6 +92,13 @@ private slots:
         model.refreshData();
         source->reply(cardsReply(25, listed));
         QCOMPARE(alphabet.size(), 3);
+        // A refused list leaves no rows, no letters and no total.
+        model.refreshData();
+        source->reply(QJsonObject { { "errorcode", 2 }, { "total", 25 }, { "alphabet", "ABK" } });
+        QCOMPARE(model.count(), 0);
+        QCOMPARE(model.alphabet(), QString());
+        QCOMPARE(model.getTotalRecords(), 0);
+        QCOMPARE(model.loadingErrorString(), QStringLiteral("Invalid return value"));
     }
 
     void findValues_data()
