@@ -31,7 +31,10 @@ Accounts live in DIR/service.sqlite and survive a restart; one demo account is
 created on first start (login "demo", password "demo"). Files to download are read from
 DIR/files/<login>/<experiment id>.lvd and .json. Cards and experiments belong to one account: an
 id of another account's is answered as one that does not exist (errorcode 3, or 404 for a
-download).
+download); the card and label list methods (cards_*, labels_*) refuse it with code 6 instead,
+as they do a label of the other label set. The demo account starts with a few cards and labels.
+Sort columns come from an allow-list and label filters are read as integers: no request text
+becomes SQL.
 
 Tests may script answers the service never gives by itself: DIR/answers.json maps a method name
 to the result it then returns (after the login check), e.g. {"exp_startExperiment":
@@ -46,6 +49,7 @@ Python standard library only.
 import argparse
 import base64
 import collections
+import datetime
 import hashlib
 import http.server
 import io
@@ -386,6 +390,38 @@ def ensure_scan_tables(store):
         if not store.db.execute("SELECT id FROM cards WHERE login = ?", (DEMO_LOGIN,)).fetchall():
             store.db.execute("INSERT INTO cards (login, fname) VALUES (?, 'Demo User')",
                              (DEMO_LOGIN,))
+        # The fields of a card, added to a store made before the card lists existed.
+        columns = {row[1] for row in store.db.execute("PRAGMA table_info(cards)")}
+        for column, kind in (("sex", "INTEGER NOT NULL DEFAULT 0"),
+                             ("birthday", "TEXT NOT NULL DEFAULT ''"),
+                             ("comments", "TEXT NOT NULL DEFAULT ''"),
+                             ("label", "INTEGER NOT NULL DEFAULT 0")):
+            if column not in columns:
+                store.db.execute("ALTER TABLE cards ADD COLUMN %s %s" % (column, kind))
+        fresh = not store.db.execute(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'labels'").fetchall()
+        store.db.execute(
+            "CREATE TABLE IF NOT EXISTS labels (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " login TEXT NOT NULL, isexp INTEGER NOT NULL, name TEXT NOT NULL,"
+            " color INTEGER NOT NULL)")
+        if fresh:
+            # Something to look at in the demo account's lists, once.
+            labels = {}
+            for name, color in (("Family", 0x2E7D32), ("Clients", 0x1565C0),
+                                ("Follow-up", 0xF9A825)):
+                labels[name] = store.db.execute(
+                    "INSERT INTO labels (login, isexp, name, color) VALUES (?, 0, ?, ?)",
+                    (DEMO_LOGIN, name, color)).lastrowid
+            store.db.execute("INSERT INTO labels (login, isexp, name, color) VALUES (?, 1, ?, ?)",
+                             (DEMO_LOGIN, "Before training", 0xC62828))
+            for name, sex, birthday, label in (
+                    ("Anna Berg", 1, "1984-05-17", labels["Family"]),
+                    ("Karl Ek", 0, "1979-11-02", labels["Clients"]),
+                    ("Mira Holm", 1, "", labels["Follow-up"]),
+                    ("Otto Lind", 0, "1990-01-30", 0)):
+                store.db.execute(
+                    "INSERT INTO cards (login, fname, sex, birthday, comments, label)"
+                    " VALUES (?, ?, ?, ?, '', ?)", (DEMO_LOGIN, name, sex, birthday, label))
 
 
 def note_device_event(db, login, chip_id, kind, at=None):
@@ -415,15 +451,271 @@ def png_size(data):
     return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
 
 
+# --- cards and labels -----------------------------------------------------------------------
+# Another account's card or label is refused with its own code; so is a label of the other set.
+
+ERR_NOT_OWNED = 6
+
+# The columns a list may be sorted by, by the names the program sends.
+CARD_ORDER_COLUMNS = {"id": "id", "name": "fname", "sex": "sex", "birthday": "birthday",
+                      "label": "label", "sexname": "sex", "birthdaystring": "birthday",
+                      "labelname": "label"}
+# At most this many ids in a label filter, and rows in one page.
+MAX_FILTER_IDS = 1000
+MAX_PAGE_ROWS = 1000000
+
+
+def order_clause(params):
+    """ORDER BY of "orderfield" ("column|order", order 1 descending), from the allow-list only;
+    ties and an empty field keep the id order."""
+    field = text_param(params, "orderfield")
+    if not field:
+        return " ORDER BY id"
+    column, _, order = field.partition("|")
+    if column not in CARD_ORDER_COLUMNS or order not in ("", "0", "1"):
+        raise RpcError(INVALID_PARAMS, "orderfield names no sortable column")
+    return " ORDER BY %s %s, id" % (CARD_ORDER_COLUMNS[column], "DESC" if order == "1" else "ASC")
+
+
+def label_filter(params):
+    """The label ids of "qlabelfilter" ("-1" for all), each read as an integer."""
+    text = text_param(params, "qlabelfilter").strip()
+    if not text:
+        return None
+    parts = text.split(",")
+    if len(parts) > MAX_FILTER_IDS:
+        raise RpcError(INVALID_PARAMS, "qlabelfilter holds too many ids")
+    try:
+        ids = [int(part.strip(), 10) for part in parts]
+    except ValueError:
+        raise RpcError(INVALID_PARAMS, "qlabelfilter must list integers")
+    if -1 in ids:
+        return None
+    return ids
+
+
+def card_record(row):
+    return {"id": row["id"], "name": row["fname"], "sex": row["sex"],
+            "birthday": row["birthday"], "comments": row["comments"], "label": row["label"]}
+
+
+def account_cards(service, account, params, where="", args=()):
+    return service.store.execute(
+        "SELECT * FROM cards WHERE login = ?" + where + order_clause(params),
+        (account["login"],) + tuple(args))
+
+
+@rpc_method("cards_getCards")
+def cards_get_cards(service, account, params):
+    start = int_param(params, "frompos")
+    limit = int_param(params, "limit")
+    if start < 0 or limit < 1:
+        raise RpcError(INVALID_PARAMS, "frompos and limit must make a page")
+    limit = min(limit, MAX_PAGE_ROWS)
+    where, args = "", []
+    text = text_param(params, "qfilter")
+    if text:
+        escaped = text.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_")
+        where += " AND fname LIKE ? ESCAPE '\\'"
+        args.append("%" + escaped + "%")
+    labels = label_filter(params)
+    if labels is not None:
+        where += " AND label IN (%s)" % ",".join("?" * len(labels))
+        args.extend(labels)
+    text_param(params, "adddata")
+    rows = account_cards(service, account, params, where, args)
+    names = service.store.execute("SELECT fname FROM cards WHERE login = ?", (account["login"],))
+    letters = sorted({row["fname"].strip()[:1].upper() for row in names if row["fname"].strip()})
+    return {"errorcode": ERR_OK, "total": len(rows),
+            "cardslist": [card_record(row) for row in rows[start:start + limit]],
+            "alphabet": "".join(letters)}
+
+
+@rpc_method("cards_getCard")
+def cards_get_card(service, account, params):
+    card_id = int_param(params, "id")
+    rows = service.store.execute("SELECT * FROM cards WHERE id = ? AND login = ?",
+                                 (card_id, account["login"]))
+    if not rows:
+        return {"errorcode": ERR_NOT_OWNED, "total": 0, "cardslist": []}
+    return {"errorcode": ERR_OK, "total": 1, "cardslist": [card_record(rows[0])]}
+
+
 @rpc_method("cards_findCard")
 def cards_find_card(service, account, params):
-    name = text_param(params, "fname")
-    rows = service.store.execute(
-        "SELECT id FROM cards WHERE login = ? AND fname = ? ORDER BY id LIMIT 1",
-        (account["login"], name))
-    if not rows:
+    """The first card that "fname" designates: "###" + letter + "***" the first whose name
+    starts with it, "###" + id + "+++" that card, any other text the card of exactly that name;
+    "pagenum" is its page (from 0) in the list as "orderfield" sorts it."""
+    wanted = text_param(params, "fname")
+    page_size = int_param(params, "pagesize") if "pagesize" in params else 0
+    rows = account_cards(service, account, params)
+    found = None
+    if len(wanted) == 7 and wanted.startswith("###") and wanted.endswith("***"):
+        letter = wanted[3].upper()
+        found = next((i for i, row in enumerate(rows)
+                      if row["fname"].strip().upper().startswith(letter)), None)
+    elif len(wanted) > 6 and wanted.startswith("###") and wanted.endswith("+++"):
+        try:
+            card_id = int(wanted[3:-3], 10)
+        except ValueError:
+            card_id = None
+        found = next((i for i, row in enumerate(rows) if row["id"] == card_id), None)
+    else:
+        found = next((i for i, row in enumerate(rows) if row["fname"] == wanted), None)
+    if found is None:
         return {"errorcode": ERR_NOT_FOUND}
-    return {"errorcode": ERR_OK, "retid": rows[0]["id"]}
+    return {"errorcode": ERR_OK, "retid": rows[found]["id"],
+            "pagenum": found // page_size if page_size > 0 else 0}
+
+
+def own_label(service, account, label_id, isexp):
+    return bool(service.store.execute(
+        "SELECT id FROM labels WHERE id = ? AND login = ? AND isexp = ?",
+        (label_id, account["login"], 1 if isexp else 0)))
+
+
+def card_fields(service, account, params, whole):
+    """The columns a card's "fieldsarray" sets, checked; whole: every field must be there."""
+    fields = params.get("fieldsarray")
+    if not isinstance(fields, dict):
+        raise RpcError(INVALID_PARAMS, "fieldsarray must be an object")
+    values = {}
+    if "name" in fields or whole:
+        name = text_param(fields, "name").strip()
+        if not name:
+            raise RpcError(INVALID_PARAMS, "a card needs a name")
+        values["fname"] = name
+    if "sex" in fields or whole:
+        values["sex"] = int_param(fields, "sex") if "sex" in fields else 0
+    if "birthday" in fields or whole:
+        birthday = text_param(fields, "birthday")
+        if birthday in ("", "0000-00-00"):
+            birthday = ""
+        else:
+            if not re.fullmatch(r"[0-9]{4}-[0-9]{2}-[0-9]{2}", birthday):
+                raise RpcError(INVALID_PARAMS, "birthday must be yyyy-MM-dd or empty")
+            try:
+                datetime.datetime.strptime(birthday, "%Y-%m-%d")
+            except ValueError:
+                raise RpcError(INVALID_PARAMS, "birthday must be a real date")
+        values["birthday"] = birthday
+    if "comments" in fields or whole:
+        values["comments"] = text_param(fields, "comments")
+    if "label" in fields or whole:
+        label = int_param(fields, "label") if "label" in fields else 0
+        if label != 0 and not own_label(service, account, label, False):
+            return None
+        values["label"] = label
+    return values
+
+
+@rpc_method("cards_addCard")
+def cards_add_card(service, account, params):
+    values = card_fields(service, account, params, True)
+    if values is None:
+        return ERR_NOT_OWNED
+    names = sorted(values)
+    service.store.execute(
+        "INSERT INTO cards (login, %s) VALUES (?, %s)" % (", ".join(names),
+                                                          ", ".join("?" * len(names))),
+        (account["login"],) + tuple(values[name] for name in names))
+    return ERR_OK
+
+
+@rpc_method("cards_editCard")
+def cards_edit_card(service, account, params):
+    fields = params.get("fieldsarray")
+    if not isinstance(fields, dict):
+        raise RpcError(INVALID_PARAMS, "fieldsarray must be an object")
+    card_id = int_param(fields, "id")
+    if not own_card(service, account, card_id):
+        return ERR_NOT_OWNED
+    values = card_fields(service, account, params, False)
+    if values is None:
+        return ERR_NOT_OWNED
+    if values:
+        names = sorted(values)  # column names from card_fields only, never from the request
+        service.store.execute(
+            "UPDATE cards SET %s WHERE id = ? AND login = ?"
+            % ", ".join("%s = ?" % name for name in names),
+            tuple(values[name] for name in names) + (card_id, account["login"]))
+    return ERR_OK
+
+
+@rpc_method("cards_deleteCard")
+def cards_delete_card(service, account, params):
+    card_id = int_param(params, "id")
+    if not own_card(service, account, card_id):
+        return ERR_NOT_OWNED
+    service.store.execute("DELETE FROM cards WHERE id = ? AND login = ?",
+                          (card_id, account["login"]))
+    return ERR_OK
+
+
+def bool_param(params, name):
+    value = params.get(name, False)
+    if not isinstance(value, bool):
+        raise RpcError(INVALID_PARAMS, "%s must be true or false" % name)
+    return value
+
+
+def label_fields(params):
+    fields = params.get("fieldsarray")
+    if not isinstance(fields, dict):
+        raise RpcError(INVALID_PARAMS, "fieldsarray must be an object")
+    name = text_param(fields, "name").strip()
+    if not name:
+        raise RpcError(INVALID_PARAMS, "a label needs a name")
+    # The program writes the opaque ARGB value as a signed number; the RGB part is the colour.
+    return fields, name, int_param(fields, "color") & 0xFFFFFF
+
+
+@rpc_method("labels_getLabels")
+def labels_get_labels(service, account, params):
+    isexp = bool_param(params, "isexp")
+    rows = service.store.execute(
+        "SELECT id, name, color FROM labels WHERE login = ? AND isexp = ? ORDER BY name, id",
+        (account["login"], 1 if isexp else 0))
+    return {"errorcode": ERR_OK, "total": len(rows),
+            "labellist": [{"id": row["id"], "name": row["name"], "color": row["color"]}
+                          for row in rows]}
+
+
+@rpc_method("labels_addLabel")
+def labels_add_label(service, account, params):
+    isexp = bool_param(params, "isexp")
+    _, name, color = label_fields(params)
+    service.store.execute("INSERT INTO labels (login, isexp, name, color) VALUES (?, ?, ?, ?)",
+                          (account["login"], 1 if isexp else 0, name, color))
+    return ERR_OK
+
+
+@rpc_method("labels_editLabel")
+def labels_edit_label(service, account, params):
+    isexp = bool_param(params, "isexp")
+    fields, name, color = label_fields(params)
+    label_id = int_param(fields, "id")
+    if not own_label(service, account, label_id, isexp):
+        return ERR_NOT_OWNED
+    service.store.execute("UPDATE labels SET name = ?, color = ? WHERE id = ? AND login = ?",
+                          (name, color, label_id, account["login"]))
+    return ERR_OK
+
+
+@rpc_method("labels_deleteLabel")
+def labels_delete_label(service, account, params):
+    isexp = bool_param(params, "isexp")
+    label_id = int_param(params, "id")
+    if not own_label(service, account, label_id, isexp):
+        return ERR_NOT_OWNED
+    with service.store.lock, service.store.db:
+        service.store.db.execute("DELETE FROM labels WHERE id = ? AND login = ?",
+                                 (label_id, account["login"]))
+        if not isexp:
+            # Cards keep no label that is gone.
+            service.store.db.execute("UPDATE cards SET label = 0 WHERE label = ? AND login = ?",
+                                     (label_id, account["login"]))
+    return ERR_OK
 
 
 @rpc_method("exp_startExperiment")

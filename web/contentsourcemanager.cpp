@@ -43,7 +43,8 @@ void ContentSourceManager::initialize()
 
 ContentSource *ContentSourceManager::createSource(QObject *parent)
 {
-    auto *source = new RemoteContentSource(parent);
+    ContentSource *source =
+        m_sourceFactory ? m_sourceFactory(parent) : new RemoteContentSource(parent);
     source->setLoginPassword(m_login, m_password);
     return source;
 }

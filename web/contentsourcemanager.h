@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 class ContentSource;
 class DownloadSource;
 
@@ -26,6 +28,9 @@ public:
 
     // A new source with the given parent (the caller owns it when the parent is null).
     Q_INVOKABLE ContentSource *createSource(QObject *parent = nullptr);
+    // Tests put a source of their own in place of the remote one; an empty factory restores it.
+    using SourceFactory = std::function<ContentSource *(QObject *parent)>;
+    void setSourceFactory(SourceFactory factory) { m_sourceFactory = std::move(factory); }
 
     // Registers the download source of a type on first call; later calls return it unchanged
     // (only the account is handed to it again).
@@ -55,4 +60,5 @@ private:
     QHash<DownloadSourceType, DownloadSource *> m_downloadSources;
     QString m_login;
     QString m_password;
+    SourceFactory m_sourceFactory;
 };

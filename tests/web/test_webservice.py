@@ -504,5 +504,31 @@ class FaultsOfTheService(unittest.TestCase):
         self.assertIn("secret detail at /srv/place", log.read())
 
 
+class StoreUpgrade(unittest.TestCase):
+    """A store written before the card lists existed keeps its cards and gains their fields."""
+
+    def test_cards_of_an_older_store(self):
+        with tempfile.TemporaryDirectory() as folder:
+            import sqlite3
+            db = sqlite3.connect(os.path.join(folder, "service.sqlite"))
+            db.execute("CREATE TABLE cards (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " login TEXT NOT NULL, fname TEXT NOT NULL)")
+            db.execute("INSERT INTO cards (login, fname) VALUES ('demo', 'Old Card')")
+            db.commit()
+            db.close()
+            store = webservice.Store(folder)
+            webservice.ensure_scan_tables(store)
+            service = webservice.Service(store, KEY)
+            account = store.account(webservice.DEMO_LOGIN)
+            page = webservice.cards_get_cards(service, account, {
+                "frompos": 0, "limit": 50, "qfilter": "old", "qlabelfilter": "0",
+                "orderfield": "", "adddata": ""})
+            self.assertEqual(page["total"], 1)
+            self.assertEqual(page["cardslist"][0],
+                             {"id": 1, "name": "Old Card", "sex": 0, "birthday": "",
+                              "comments": "", "label": 0})
+            store.db.close()
+
+
 if __name__ == "__main__":
     unittest.main()

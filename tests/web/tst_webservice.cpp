@@ -8,6 +8,7 @@
 
 #include <QtTest>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -387,6 +388,153 @@ private slots:
         const QJsonObject call = withIds(params, cardId, expId);
         QCOMPARE(replyErrorCode(callAs(other, otherPassword, method, call), bare), 3);
         QCOMPARE(replyErrorCode(callAs(demo, demo, method, call), bare), 0);
+    }
+
+    // A card's way through the service: added with a label, found in each form, edited,
+    // relabelled and deleted; another account reaches neither the card nor the label.
+    void cardsAndLabels()
+    {
+        const QString demo = QStringLiteral("demo");
+        const QString other = QString::fromLatin1(OtherLogin);
+        const QString otherPassword = QString::fromLatin1(OtherPassword);
+        auto call = [&](const QString &method, const QJsonObject &params) {
+            return callAs(demo, demo, method, params).result();
+        };
+
+        QCOMPARE(call("labels_addLabel",
+                      { { "isexp", false },
+                        { "fieldsarray",
+                          QJsonObject{ { "name", "Zz team" }, { "color", -65536 } } } }),
+                 QJsonValue(0));
+        QJsonObject labels = call("labels_getLabels", { { "isexp", false } }).toObject();
+        QCOMPARE(labels.value("errorcode").toInt(-1), 0);
+        const QJsonObject label = labels.value("labellist").toArray().last().toObject();
+        QCOMPARE(label.value("name").toString(), QStringLiteral("Zz team"));
+        QCOMPARE(label.value("color").toInt(), 0xff0000);
+        QCOMPARE(labels.value("total").toInt(), labels.value("labellist").toArray().size());
+        const int labelId = label.value("id").toInt();
+        // The experiment set is another set.
+        const QJsonArray expLabels =
+            call("labels_getLabels", { { "isexp", true } }).toObject().value("labellist").toArray();
+        for (const QJsonValue &entry : expLabels)
+            QVERIFY(entry.toObject().value("id").toInt() != labelId);
+
+        const QJsonObject newCard{ { "id", -1 },           { "name", "Quentin Zorn" },
+                                   { "sex", 0 },           { "birthday", "1970-03-04" },
+                                   { "comments", "new" }, { "label", labelId } };
+        QCOMPARE(call("cards_addCard", { { "fieldsarray", newCard } }), QJsonValue(0));
+        const QJsonObject found = call("cards_findCard", { { "fname", "Quentin Zorn" },
+                                                           { "orderfield", "name|1" },
+                                                           { "pagesize", 2 } })
+                                      .toObject();
+        QCOMPARE(found.value("errorcode").toInt(-1), 0);
+        // Sorted by name downwards, "Quentin Zorn" comes first of the demo cards.
+        QCOMPARE(found.value("pagenum").toInt(-1), 0);
+        const int cardId = found.value("retid").toInt();
+        QVERIFY(cardId > 0);
+        const QJsonObject byLetter =
+            call("cards_findCard", { { "fname", "###q***" }, { "pagesize", 10 } }).toObject();
+        QCOMPARE(byLetter.value("retid").toInt(), cardId);
+        const QJsonObject byId =
+            call("cards_findCard",
+                 { { "fname", QStringLiteral("###%1+++").arg(cardId) }, { "pagesize", 1 } })
+                .toObject();
+        QCOMPARE(byId.value("retid").toInt(), cardId);
+        QVERIFY(byId.value("pagenum").toInt() > 0);
+
+        QJsonObject page = call("cards_getCards", { { "frompos", 0 },
+                                                    { "limit", 10 },
+                                                    { "qfilter", "zorn" },
+                                                    { "qlabelfilter", QString::number(labelId) },
+                                                    { "orderfield", "" },
+                                                    { "adddata", "" } })
+                               .toObject();
+        QCOMPARE(page.value("total").toInt(), 1);
+        QJsonObject listed = page.value("cardslist").toArray().at(0).toObject();
+        QCOMPARE(listed.value("birthday").toString(), QStringLiteral("1970-03-04"));
+        QCOMPARE(listed.value("label").toInt(), labelId);
+        QVERIFY(page.value("alphabet").toString().contains(QLatin1Char('Q')));
+
+        QCOMPARE(call("cards_editCard",
+                      { { "fieldsarray", QJsonObject{ { "id", cardId }, { "label", 0 },
+                                                      { "birthday", "" } } } }),
+                 QJsonValue(0));
+        listed = call("cards_getCard", { { "id", cardId } })
+                     .toObject().value("cardslist").toArray().at(0).toObject();
+        QCOMPARE(listed.value("label").toInt(), 0);
+        QCOMPARE(listed.value("birthday").toString(), QString());
+        QCOMPARE(listed.value("name").toString(), QStringLiteral("Quentin Zorn"));
+
+        // Another account: the card and the label are not its own.
+        const QJsonObject renamed{ { "id", cardId }, { "name", "Taken" } };
+        QCOMPARE(replyErrorCode(callAs(other, otherPassword, "cards_editCard",
+                                       { { "fieldsarray", renamed } }), true), 6);
+        QCOMPARE(replyErrorCode(callAs(other, otherPassword, "cards_deleteCard",
+                                       { { "id", cardId } }), true), 6);
+        QCOMPARE(replyErrorCode(callAs(other, otherPassword, "cards_getCard",
+                                       { { "id", cardId } }), false), 6);
+        QCOMPARE(replyErrorCode(callAs(other, otherPassword, "labels_deleteLabel",
+                                       { { "isexp", false }, { "id", labelId } }), true), 6);
+        QCOMPARE(replyErrorCode(callAs(other, otherPassword, "cards_addCard",
+                                       { { "fieldsarray", newCard } }), true), 6);
+
+        QCOMPARE(call("labels_editLabel",
+                      { { "isexp", false },
+                        { "fieldsarray", QJsonObject{ { "id", labelId }, { "name", "Zz" },
+                                                      { "color", 0x00ff00 } } } }),
+                 QJsonValue(0));
+        QCOMPARE(call("cards_deleteCard", { { "id", cardId } }), QJsonValue(0));
+        QCOMPARE(call("cards_getCard", { { "id", cardId } }).toObject().value("errorcode"),
+                 QJsonValue(6));
+        QCOMPARE(call("labels_deleteLabel", { { "isexp", false }, { "id", labelId } }),
+                 QJsonValue(0));
+    }
+
+    // Values that must not reach the database as they are.
+    void cardParametersAreChecked_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("params");
+        QTest::newRow("sort column outside the list")
+            << "cards_getCards"
+            << "\"frompos\":0,\"limit\":5,\"qfilter\":\"\",\"qlabelfilter\":\"-1\","
+               "\"orderfield\":\"fname;DROP TABLE cards|0\",\"adddata\":\"\"";
+        QTest::newRow("label filter that is no list of numbers")
+            << "cards_getCards"
+            << "\"frompos\":0,\"limit\":5,\"qfilter\":\"\",\"qlabelfilter\":\"1) OR (1=1\","
+               "\"orderfield\":\"\",\"adddata\":\"\"";
+        QTest::newRow("negative start")
+            << "cards_getCards"
+            << "\"frompos\":-5,\"limit\":5,\"qfilter\":\"\",\"qlabelfilter\":\"-1\","
+               "\"orderfield\":\"\",\"adddata\":\"\"";
+        QTest::newRow("birthday in another form")
+            << "cards_addCard" << "\"fieldsarray\":{\"name\":\"X\",\"birthday\":\"04.03.1970\"}";
+        QTest::newRow("card without a name")
+            << "cards_addCard" << "\"fieldsarray\":{\"name\":\" \"}";
+        QTest::newRow("label set that is no flag")
+            << "labels_getLabels" << "\"isexp\":\"yes\"";
+    }
+    void cardParametersAreChecked()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, params);
+        const QJsonObject answer = post(m_service->url(), demoRequest(method, params));
+        QCOMPARE(answer.value("error").toObject().value("code").toInt(), -32602);
+        // The cards are all still there.
+        const QJsonObject found = callAs("demo", "demo", "cards_findCard",
+                                         { { "fname", "Demo User" } }).result().toObject();
+        QCOMPARE(found.value("errorcode").toInt(-1), 0);
+    }
+
+    void filterTextIsMatchedLiterally()
+    {
+        const QJsonObject page = callAs("demo", "demo", "cards_getCards",
+                                        { { "frompos", 0 }, { "limit", 50 }, { "qfilter", "%" },
+                                          { "qlabelfilter", "-1" }, { "orderfield", "" },
+                                          { "adddata", "" } })
+                                     .result().toObject();
+        QCOMPARE(page.value("errorcode").toInt(-1), 0);
+        QCOMPARE(page.value("total").toInt(-1), 0);
     }
 
     void wrongKeyIsRefused()
