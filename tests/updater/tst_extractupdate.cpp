@@ -21,6 +21,7 @@ private slots:
     void refusedEntryLeavesFolderUnchanged();
     void corruptEntryKeepsTheOldFile();
     void entryWithDataDescriptor();
+    void dataBeyondDeclaredSizeIsRefused();
     void updaterMovesItselfAside_data();
     void updaterMovesItselfAside();
     void chmodDigits_data();
@@ -66,7 +67,7 @@ void TestExtractUpdate::onlyTheCommandsFile()
 {
     const auto before = snapshot(m_target);
     Capture capture;
-    QVERIFY(apply(capture, {{"__app_upd_actions.txt", ";comment\r\n\n  mkd===made\\sub  \n"}}));
+    QVERIFY(apply(capture, { { "__app_upd_actions.txt", ";comment\r\n\n  mkd===made\\sub  \n" } }));
     auto after = snapshot(m_target);
     QCOMPARE(after.take("made"), QByteArray("folder"));
     QCOMPARE(after.take("made/sub"), QByteArray("folder"));
@@ -79,7 +80,8 @@ void TestExtractUpdate::refusedEntryLeavesFolderUnchanged_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("error");
-    const QString illegal = "ZIP Exception: Illegal entry name %1 containing parent directory reference";
+    const QString illegal =
+        "ZIP Exception: Illegal entry name %1 containing parent directory reference";
     QTest::newRow("parent") << "../x.dll" << illegal.arg("../x.dll");
     QTest::newRow("parent, backslash") << "..\\x.dll" << illegal.arg("..\\x.dll");
     QTest::newRow("absolute") << "/etc/x" << illegal.arg("/etc/x");
@@ -99,20 +101,22 @@ void TestExtractUpdate::refusedEntryLeavesFolderUnchanged()
     QVERIFY(QFile::link(m_dir->filePath("outside"), m_target + "/linked"));
     const auto before = snapshot(m_dir->path());
     Capture capture;
-    QVERIFY(!apply(capture, {{"a.txt", "new"},
-                             {"fresh/b.txt", "b"},
-                             {name, "bad"},
-                             {"__app_upd_actions.txt", "rm===old\\\n"}}));
+    QVERIFY(!apply(capture,
+                   { { "a.txt", "new" },
+                     { "fresh/b.txt", "b" },
+                     { name, "bad" },
+                     { "__app_upd_actions.txt", "rm===old\\\n" } }));
     auto after = snapshot(m_dir->path());
     after.remove("patch.zip");
     QCOMPARE(after, before);
-    QCOMPARE(capture.ui->errors(), std::vector<std::string>{error.toStdString()});
+    QCOMPARE(capture.ui->errors(), std::vector<std::string> { error.toStdString() });
 }
 
-// The stored data of one entry is changed after python wrote the archive: the CRC-32 no longer fits.
+// The stored data of one entry is changed after python wrote the archive: the CRC-32 no longer
+// fits.
 void TestExtractUpdate::corruptEntryKeepsTheOldFile()
 {
-    QVERIFY(makeZip(m_archive, {{"a.txt", "new content"}}, false));
+    QVERIFY(makeZip(m_archive, { { "a.txt", "new content" } }, false));
     QFile archive(m_archive);
     QVERIFY(archive.open(QIODevice::ReadWrite));
     QByteArray bytes = archive.readAll();
@@ -131,8 +135,10 @@ void TestExtractUpdate::corruptEntryKeepsTheOldFile()
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old"));
     QCOMPARE(capture.ui->errors().size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(capture.ui->errors().front()).startsWith("ZIP Exception: CRC mismatch"));
-    QVERIFY(!QDir(m_target).entryList(QDir::Hidden | QDir::AllEntries).join(' ').contains(".fernlift"));
+    QVERIFY(QString::fromStdString(capture.ui->errors().front())
+                .startsWith("ZIP Exception: CRC mismatch"));
+    QVERIFY(
+        !QDir(m_target).entryList(QDir::Hidden | QDir::AllEntries).join(' ').contains(".fernlift"));
 }
 
 // zip writing to a pipe cannot seek back: sizes and CRC-32 follow the data.
@@ -142,7 +148,7 @@ void TestExtractUpdate::entryWithDataDescriptor()
     for (int i = 0; i < 20000; ++i)
         data += QByteArray::number(i) + '\n';
     QProcess zip;
-    zip.start("zip", {"-q", "-", "-"});
+    zip.start("zip", { "-q", "-", "-" });
     QVERIFY(zip.waitForStarted());
     zip.write(data);
     zip.closeWriteChannel();
@@ -163,6 +169,27 @@ void TestExtractUpdate::entryWithDataDescriptor()
     QVERIFY(capture.ui->errors().empty());
 }
 
+// The header promises 10 bytes; the deflated data holds 50,000. Reading stops at the promise.
+void TestExtractUpdate::dataBeyondDeclaredSizeIsRefused()
+{
+    QVERIFY(makeZip(m_archive, {{"big.bin", QByteArray(50000, 'b')}}));
+    QFile archive(m_archive);
+    QVERIFY(archive.open(QIODevice::ReadWrite));
+    QVERIFY(archive.seek(22)); // the uncompressed size in the first local header
+    QCOMPARE(archive.write(QByteArray("\x0a\x00\x00\x00", 4)), qint64(4));
+    archive.close();
+
+    const auto before = snapshot(m_target);
+    Capture capture;
+    bool restart = false;
+    QVERIFY(!ExtractUpdateRunnable(capture.reporter())
+                 .applyPatch(m_archive.toStdString(), m_target.toStdString(), "", restart));
+    QCOMPARE(snapshot(m_target), before);
+    QCOMPARE(capture.ui->errors().size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(capture.ui->errors().front())
+                .startsWith("ZIP Exception: More data than declared: big.bin"));
+}
+
 void TestExtractUpdate::updaterMovesItselfAside_data()
 {
     QTest::addColumn<bool>("sameText");
@@ -174,13 +201,13 @@ void TestExtractUpdate::updaterMovesItselfAside()
 {
     QFETCH(bool, sameText);
     writeFile(m_target + "/Fernlift", "running");
-    QVERIFY(makeZip(m_archive, {{"Fernlift", "new one"}}));
+    QVERIFY(makeZip(m_archive, { { "Fernlift", "new one" } }));
     QString program = QDir::cleanPath(m_target) + "/Fernlift";
     if (!sameText) {
         QVERIFY(QFile::link(m_target, m_dir->filePath("via")));
         program = m_dir->filePath("via/Fernlift");
     }
-    for (const QString &aside : {".oldversion", ".oldversion1"}) {
+    for (const QString &aside : { ".oldversion", ".oldversion1" }) {
         Capture capture;
         bool restart = false;
         QVERIFY(ExtractUpdateRunnable(capture.reporter())
@@ -215,11 +242,15 @@ void TestExtractUpdate::chmodDigits()
     QFETCH(QString, digits);
     QFETCH(bool, writable);
     QFETCH(bool, executable);
-    QVERIFY(QFile::setPermissions(m_target + "/a.txt", QFile::ReadOwner | QFile::ReadGroup
-                                                           | QFile::ExeOwner | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(m_target + "/a.txt",
+                                  QFile::ReadOwner | QFile::ReadGroup | QFile::ExeOwner
+                                      | QFile::ReadOther));
     Capture capture;
-    QVERIFY(apply(capture, {{"__app_upd_actions.txt", "chmod===a.txt===" + digits.toLatin1()}}));
-    struct stat info{};
+    QVERIFY(
+        apply(capture, { { "__app_upd_actions.txt", "chmod===a.txt===" + digits.toLatin1() } }));
+    struct stat info
+    {
+    };
     QCOMPARE(::stat(QFile::encodeName(m_target + "/a.txt").constData(), &info), 0);
     QCOMPARE(bool(info.st_mode & S_IWUSR), writable);
     QCOMPARE(bool(info.st_mode & (S_IWGRP | S_IWOTH)), false);
@@ -232,13 +263,14 @@ void TestExtractUpdate::refusedCommandLeavesFolderUnchanged_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("error");
-    QTest::newRow("chmod of two digits") << QByteArray("chmod===a.txt===11")
-                                         << "Exception: Invalid command chmod===a.txt===11";
-    QTest::newRow("mkf with three fields") << QByteArray("mkf===x===y")
-                                           << "Exception: Invalid command mkf===x===y";
+    QTest::newRow("chmod of two digits")
+        << QByteArray("chmod===a.txt===11") << "Exception: Invalid command chmod===a.txt===11";
+    QTest::newRow("mkf with three fields")
+        << QByteArray("mkf===x===y") << "Exception: Invalid command mkf===x===y";
     QTest::newRow("unknown") << QByteArray("format===c") << "Exception: Invalid command format===c";
     QTest::newRow("sh of an absolute program")
-        << QByteArray("sh===/bin/echo===x") << "Exception: Path leaves the program folder: /bin/echo";
+        << QByteArray("sh===/bin/echo===x")
+        << "Exception: Path leaves the program folder: /bin/echo";
     QTest::newRow("rm outside") << QByteArray("rm===..\\outside")
                                 << "Exception: Path leaves the program folder: ..\\outside";
     QTest::newRow("rm through a link") << QByteArray("rm===linked\\secret.txt")
@@ -262,31 +294,33 @@ void TestExtractUpdate::refusedCommandLeavesFolderUnchanged()
     QVERIFY(QFile::link(m_dir->filePath("outside"), m_target + "/linked"));
     const auto before = snapshot(m_dir->path());
     Capture capture;
-    QVERIFY(!apply(capture, {{"a.txt", "new"}, {"__app_upd_actions.txt", "mkd===x\n" + line}}));
+    QVERIFY(
+        !apply(capture, { { "a.txt", "new" }, { "__app_upd_actions.txt", "mkd===x\n" + line } }));
     auto after = snapshot(m_dir->path());
     after.remove("patch.zip");
     QCOMPARE(after, before);
-    QCOMPARE(capture.ui->errors(), std::vector<std::string>{error.toStdString()});
+    QCOMPARE(capture.ui->errors(), std::vector<std::string> { error.toStdString() });
 }
 
 void TestExtractUpdate::commandsRun()
 {
     Capture capture;
-    QVERIFY(apply(capture, {{"new/b.txt", "b"},
-                            {"__app_upd_actions.txt",
-                             "rm===old\\\n"
-                             "rm===missing.txt\n"
-                             "chmod===tools\\hello.sh===111\n"
-                             "sh===tools\\hello.sh===a|||||b c\n"
-                             "symlink===new\\link===b.txt\n"
-                             "cp===new\\b.txt===copies\\\n"
-                             "mv===a.txt===moved.txt\n"
-                             "mkf===new\\empty\n"}}));
+    QVERIFY(apply(capture,
+                  { { "new/b.txt", "b" },
+                    { "__app_upd_actions.txt",
+                      "rm===old\\\n"
+                      "rm===missing.txt\n"
+                      "chmod===tools\\hello.sh===111\n"
+                      "sh===tools\\hello.sh===a|||||b c\n"
+                      "symlink===new\\link===b.txt\n"
+                      "cp===new\\b.txt===copies\\\n"
+                      "mv===a.txt===moved.txt\n"
+                      "mkf===new\\empty\n" } }));
     QVERIFY2(capture.ui->errors().empty(), capture.errors().constData());
     auto after = snapshot(m_target);
     QVERIFY(!after.contains("old"));
     QVERIFY(!after.contains("old/inner.txt"));
-    QCOMPARE(after.value("new/link"), QByteArray("link " + QFile::encodeName(m_target) + "/new/b.txt"));
+    QCOMPARE(after.value("new/link"), QByteArray("link b.txt"));
     QVERIFY(QFileInfo(m_target + "/new/link").isSymLink());
     QCOMPARE(QFile::symLinkTarget(m_target + "/new/link"), m_target + "/new/b.txt");
     QVERIFY(after.value("copies/b.txt").endsWith(" b"));
@@ -301,7 +335,8 @@ void TestExtractUpdate::commandsRun()
 void TestExtractUpdate::failingCommandFailsThePatch()
 {
     Capture capture;
-    QVERIFY(!apply(capture, {{"__app_upd_actions.txt", "cp===nothing.txt===x.txt\nmkd===after\n"}}));
+    QVERIFY(!apply(capture,
+                   { { "__app_upd_actions.txt", "cp===nothing.txt===x.txt\nmkd===after\n" } }));
     QCOMPARE(capture.ui->errors().size(), std::size_t(1));
     QVERIFY(QFileInfo(m_target + "/after").isDir()); // the next line still runs
 }

@@ -123,7 +123,8 @@ void TestUpdateLog::urlsLoseCredentials_data()
                                        << "http://host:8080/upd?x=1";
     QTest::newRow("pass value") << "http://host/list?user=bob&pass=secret&v=2"
                                 << "http://host/list?user=bob&pass=***&v=2";
-    QTest::newRow("plain") << "http://host/a@b" << "http://host/a@b";
+    QTest::newRow("plain") << "http://host/a@b"
+                           << "http://host/a@b";
 }
 
 void TestUpdateLog::urlsLoseCredentials()

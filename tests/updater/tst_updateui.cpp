@@ -58,7 +58,7 @@ void TestUpdateUI::errorsGoToStandardError()
     ui.showMessage("look here");
     QCOMPARE(contents(err), QByteArray("ZIP Exception: broken\nlook here\n"));
     QVERIFY(contents(out).isEmpty());
-    QCOMPARE(ui.errors(), std::vector<std::string>{"ZIP Exception: broken"});
+    QCOMPARE(ui.errors(), std::vector<std::string> { "ZIP Exception: broken" });
     std::fclose(out);
     std::fclose(err);
 }
@@ -86,7 +86,7 @@ void TestUpdateUI::failedJobNamesTheLogOnlyAfterErrors()
     ui.run();
     UpdateLog log;
     log.open(path);
-    const Reporter report{ui, log};
+    const Reporter report { ui, log };
     if (reportError)
         report.logError("Exception: failed");
     report.finish(succeeded);

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 // A console interface on temporary files and a log in a temporary folder: what a job reports.
@@ -13,8 +14,9 @@ class Capture
 {
 public:
     Capture()
-        : m_out(std::tmpfile()), m_err(std::tmpfile()),
-          ui(std::make_unique<fernlift::UpdateUIConsole>(m_out, m_err))
+        : m_out(std::tmpfile())
+        , m_err(std::tmpfile())
+        , ui(std::make_unique<fernlift::UpdateUIConsole>(m_out, m_err))
     {
         log.open(m_dir.filePath("app.log").toStdString());
     }
@@ -24,7 +26,7 @@ public:
         std::fclose(m_out);
         std::fclose(m_err);
     }
-    fernlift::Reporter reporter() { return {*ui, log}; }
+    fernlift::Reporter reporter() { return { *ui, log }; }
     QByteArray output() const { return read(m_out); }
     QByteArray errors() const { return read(m_err); }
     QByteArray logText()
@@ -74,7 +76,9 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
         const QString key = QDir(folder).relativeFilePath(path);
         QByteArray value;
         if (info.isSymLink()) {
-            value = "link " + QFileInfo(path).symLinkTarget().toUtf8();
+            value = "link "
+                + QByteArray(
+                        std::filesystem::read_symlink(QFile::encodeName(path).constData()).c_str());
         } else if (info.isDir()) {
             value = "folder";
         } else {
@@ -92,7 +96,7 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
 inline bool runPython(const QString &script, const QStringList &arguments)
 {
     QProcess python;
-    python.start("python3", QStringList{"-c", script} + arguments);
+    python.start("python3", QStringList { "-c", script } + arguments);
     if (!python.waitForFinished(60000) || python.exitCode() != 0) {
         qWarning() << python.readAllStandardError();
         return false;
@@ -105,7 +109,7 @@ inline bool runPython(const QString &script, const QStringList &arguments)
 inline bool makeZip(const QString &archive, const QList<QPair<QString, QByteArray>> &entries,
                     bool deflate = true)
 {
-    QStringList arguments{archive, deflate ? "8" : "0"};
+    QStringList arguments { archive, deflate ? "8" : "0" };
     for (const auto &entry : entries)
         arguments << entry.first << QString::fromLatin1(entry.second.toHex());
     return runPython("import sys, zipfile\n"

@@ -29,254 +29,261 @@ const char *const commandsFileName = "__app_upd_actions.txt";
 
 namespace {
 
-// The commands file is read into memory; a real one holds a few hundred lines.
-constexpr std::uint64_t maxCommandsFileSize = 4 * 1024 * 1024;
-// What a "sh" program prints is kept up to this size; the rest is read and dropped.
-constexpr std::size_t maxProgramOutput = 1024 * 1024;
-constexpr std::size_t blockSize = 8192;
+    // The commands file is read into memory; a real one holds a few hundred lines.
+    constexpr std::uint64_t maxCommandsFileSize = 4 * 1024 * 1024;
+    // What a "sh" program prints is kept up to this size; the rest is read and dropped.
+    constexpr std::size_t maxProgramOutput = 1024 * 1024;
+    constexpr std::size_t blockSize = 8192;
 
-[[noreturn]] void refuse(const std::string &message)
-{
-    throw Poco::Exception(message);
-}
-
-std::string trimmed(const std::string &text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string> split(const std::string &text, const std::string &separator)
-{
-    std::vector<std::string> fields;
-    std::string::size_type start = 0;
-    for (auto at = text.find(separator); at != std::string::npos;
-         at = text.find(separator, start)) {
-        fields.push_back(text.substr(start, at - start));
-        start = at + separator.size();
+    [[noreturn]] void refuse(const std::string &message)
+    {
+        throw Poco::Exception(message);
     }
-    fields.push_back(text.substr(start));
-    return fields;
-}
 
-std::string slashes(std::string path)
-{
-    for (char &c : path) {
-        if (c == '\\')
-            c = '/';
+    std::string trimmed(const std::string &text)
+    {
+        const auto first = text.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos)
+            return {};
+        const auto last = text.find_last_not_of(" \t\r\n");
+        return text.substr(first, last - first + 1);
     }
-    return path;
-}
 
-bool isLink(const fs::path &path)
-{
-    std::error_code error;
-    return fs::is_symlink(fs::symlink_status(path, error));
-}
+    std::vector<std::string> split(const std::string &text, const std::string &separator)
+    {
+        std::vector<std::string> fields;
+        std::string::size_type start = 0;
+        for (auto at = text.find(separator); at != std::string::npos;
+             at = text.find(separator, start)) {
+            fields.push_back(text.substr(start, at - start));
+            start = at + separator.size();
+        }
+        fields.push_back(text.substr(start));
+        return fields;
+    }
 
-bool present(const fs::path &path)
-{
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
+    std::string slashes(std::string path)
+    {
+        for (char &c : path) {
+            if (c == '\\')
+                c = '/';
+        }
+        return path;
+    }
 
-// A relative path in "/" form whose components are all plain names.
-bool plainRelative(const std::string &path)
-{
-    if (path.empty() || path[0] == '/' || (path.size() > 1 && path[1] == ':'))
-        return false;
-    const std::vector<std::string> parts = split(path, "/");
-    if (parts.front() == "~")
-        return false;
-    for (const std::string &part : parts) {
-        if (part == ".." || part.find('\0') != std::string::npos)
+    bool isLink(const fs::path &path)
+    {
+        std::error_code error;
+        return fs::is_symlink(fs::symlink_status(path, error));
+    }
+
+    bool present(const fs::path &path)
+    {
+        std::error_code error;
+        return fs::exists(fs::symlink_status(path, error));
+    }
+
+    // A relative path in "/" form whose components are all plain names.
+    bool plainRelative(const std::string &path)
+    {
+        if (path.empty() || path[0] == '/' || (path.size() > 1 && path[1] == ':'))
             return false;
+        const std::vector<std::string> parts = split(path, "/");
+        if (parts.front() == "~")
+            return false;
+        for (const std::string &part : parts) {
+            if (part == ".." || part.find('\0') != std::string::npos)
+                return false;
+        }
+        return true;
     }
-    return true;
-}
 
-// No folder between the root and `path` (the last component excluded) is a link.
-void checkNoLinkedParent(const fs::path &root, const std::string &relative, const std::string &shown)
-{
-    fs::path at = root;
-    const std::vector<std::string> parts = split(relative, "/");
-    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-        if (parts[i].empty() || parts[i] == ".")
-            continue;
-        at /= parts[i];
-        if (isLink(at))
-            refuse("Path leaves the program folder through a link: " + shown);
+    // No folder between the root and `path` (the last component excluded) is a link.
+    void checkNoLinkedParent(const fs::path &root, const std::string &relative,
+                             const std::string &shown)
+    {
+        fs::path at = root;
+        const std::vector<std::string> parts = split(relative, "/");
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+            if (parts[i].empty() || parts[i] == ".")
+                continue;
+            at /= parts[i];
+            if (isLink(at))
+                refuse("Path leaves the program folder through a link: " + shown);
+        }
     }
-}
 
-bool inside(const fs::path &root, const fs::path &path)
-{
-    const fs::path relative = path.lexically_normal().lexically_relative(root);
-    return !relative.empty() && *relative.begin() != "..";
-}
-
-void throwErrno(const std::string &what)
-{
-    throw Poco::FileException(what + ": " + std::strerror(errno));
-}
-
-// Copies a file or a folder with its content; links are copied as links, and a link in the
-// destination is replaced rather than written through.
-void copyTree(const fs::path &source, const fs::path &destination)
-{
-    const fs::file_status status = fs::symlink_status(source);
-    if (!fs::exists(status))
-        throw Poco::FileNotFoundException(source.string());
-    if (isLink(destination))
-        fs::remove(destination);
-    if (fs::is_symlink(status)) {
-        if (present(destination))
-            fs::remove_all(destination);
-        fs::copy_symlink(source, destination);
-    } else if (fs::is_directory(status)) {
-        if (source == destination || inside(source, destination))
-            throw Poco::FileException("Cannot copy a folder into itself: " + source.string());
-        fs::create_directories(destination);
-        for (const fs::directory_entry &item : fs::directory_iterator(source))
-            copyTree(item.path(), destination / item.path().filename());
-    } else {
-        fs::copy_file(source, destination, fs::copy_options::overwrite_existing);
+    bool inside(const fs::path &root, const fs::path &path)
+    {
+        const fs::path relative = path.lexically_normal().lexically_relative(root);
+        return !relative.empty() && *relative.begin() != "..";
     }
-}
 
-std::string runProgram(const std::string &program, const std::vector<std::string> &arguments,
-                       int &exitCode)
-{
-    Poco::Pipe output;
-    Poco::ProcessHandle process = Poco::Process::launch(program, arguments, nullptr, &output, nullptr);
-    Poco::PipeInputStream stream(output);
-    std::string text;
-    char block[blockSize];
-    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
-        const auto n = std::size_t(stream.gcount());
-        text.append(block, std::min(n, maxProgramOutput - std::min(maxProgramOutput, text.size())));
+    void throwErrno(const std::string &what)
+    {
+        throw Poco::FileException(what + ": " + std::strerror(errno));
     }
-    exitCode = process.wait();
-    return text;
-}
 
-struct Command
-{
-    std::string name;
-    std::vector<std::string> fields;
-};
+    // Copies a file or a folder with its content; links are copied as links, and a link in the
+    // destination is replaced rather than written through.
+    void copyTree(const fs::path &source, const fs::path &destination)
+    {
+        const fs::file_status status = fs::symlink_status(source);
+        if (!fs::exists(status))
+            throw Poco::FileNotFoundException(source.string());
+        if (isLink(destination))
+            fs::remove(destination);
+        if (fs::is_symlink(status)) {
+            if (present(destination))
+                fs::remove_all(destination);
+            fs::copy_symlink(source, destination);
+        } else if (fs::is_directory(status)) {
+            if (source == destination || inside(source, destination))
+                throw Poco::FileException("Cannot copy a folder into itself: " + source.string());
+            fs::create_directories(destination);
+            for (const fs::directory_entry &item : fs::directory_iterator(source))
+                copyTree(item.path(), destination / item.path().filename());
+        } else {
+            fs::copy_file(source, destination, fs::copy_options::overwrite_existing);
+        }
+    }
 
-// The commands file line split and checked; its paths resolved inside the folder.
-Command parseCommand(const std::string &line, const std::string &targetFolder)
-{
-    const std::vector<std::string> fields = split(line, "===");
-    const std::string &name = fields.front();
-    const auto invalid = [&line]() { refuse("Invalid command " + line); };
-    Command command{name, {}};
-    if (fields.size() == 3) {
-        if (name == "sh") {
-            command.fields = {targetPath(fields[1], targetFolder), fields[2]};
-        } else if (name == "cp" || name == "mv") {
-            command.fields = {targetPath(fields[1], targetFolder),
-                              targetPath(fields[2], targetFolder)};
-            const std::string destination = slashes(fields[2]);
-            if (!destination.empty() && destination.back() == '/')
-                command.fields[1] += '/';
-        } else if (name == "chmod") {
-            command.fields = {targetPath(fields[1], targetFolder), fields[2]};
-            const std::string &digits = fields[2];
-            const auto firstDigit = digits.find_first_not_of(' ');
-            if (digits.size() != 3 || firstDigit == std::string::npos || !std::isdigit(
-                    static_cast<unsigned char>(digits[firstDigit])))
+    std::string runProgram(const std::string &program, const std::vector<std::string> &arguments,
+                           int &exitCode)
+    {
+        Poco::Pipe output;
+        Poco::ProcessHandle process =
+            Poco::Process::launch(program, arguments, nullptr, &output, nullptr);
+        Poco::PipeInputStream stream(output);
+        std::string text;
+        char block[blockSize];
+        while (stream.read(block, sizeof block) || stream.gcount() > 0) {
+            const auto n = std::size_t(stream.gcount());
+            text.append(block,
+                        std::min(n, maxProgramOutput - std::min(maxProgramOutput, text.size())));
+        }
+        exitCode = process.wait();
+        return text;
+    }
+
+    struct Command
+    {
+        std::string name;
+        std::vector<std::string> fields;
+    };
+
+    // The commands file line split and checked; its paths resolved inside the folder.
+    Command parseCommand(const std::string &line, const std::string &targetFolder)
+    {
+        const std::vector<std::string> fields = split(line, "===");
+        const std::string &name = fields.front();
+        const auto invalid = [&line]() { refuse("Invalid command " + line); };
+        Command command { name, {} };
+        if (fields.size() == 3) {
+            if (name == "sh") {
+                command.fields = { targetPath(fields[1], targetFolder), fields[2] };
+            } else if (name == "cp" || name == "mv") {
+                command.fields = { targetPath(fields[1], targetFolder),
+                                   targetPath(fields[2], targetFolder) };
+                const std::string destination = slashes(fields[2]);
+                if (!destination.empty() && destination.back() == '/')
+                    command.fields[1] += '/';
+            } else if (name == "chmod") {
+                command.fields = { targetPath(fields[1], targetFolder), fields[2] };
+                const std::string &digits = fields[2];
+                const auto firstDigit = digits.find_first_not_of(' ');
+                if (digits.size() != 3 || firstDigit == std::string::npos
+                    || !std::isdigit(static_cast<unsigned char>(digits[firstDigit])))
+                    invalid();
+            } else if (name == "symlink") {
+                const std::string link = targetPath(fields[1], targetFolder);
+                const std::string aim = slashes(fields[2]);
+                if (aim.empty())
+                    invalid();
+                if (aim[0] == '/' || aim[0] == '~' || (aim.size() > 1 && aim[1] == ':'))
+                    refuse("Link target leaves the program folder: " + fields[2]);
+                const fs::path root = fs::path(targetFolder).lexically_normal();
+                const fs::path resolved = (fs::path(link).parent_path() / aim).lexically_normal();
+                std::error_code error;
+                const fs::path real = fs::weakly_canonical(resolved, error);
+                if (!inside(root, resolved) || error || !inside(fs::weakly_canonical(root), real))
+                    refuse("Link target leaves the program folder: " + fields[2]);
+                command.fields = { link, aim };
+            } else {
                 invalid();
-        } else if (name == "symlink") {
-            const std::string link = targetPath(fields[1], targetFolder);
-            const std::string aim = slashes(fields[2]);
-            if (aim.empty())
-                invalid();
-            if (aim[0] == '/' || aim[0] == '~' || (aim.size() > 1 && aim[1] == ':'))
-                refuse("Link target leaves the program folder: " + fields[2]);
-            const fs::path root = fs::path(targetFolder).lexically_normal();
-            const fs::path resolved = (fs::path(link).parent_path() / aim).lexically_normal();
-            std::error_code error;
-            const fs::path real = fs::weakly_canonical(resolved, error);
-            if (!inside(root, resolved) || error || !inside(fs::weakly_canonical(root), real))
-                refuse("Link target leaves the program folder: " + fields[2]);
-            command.fields = {link, aim};
+            }
+        } else if (fields.size() == 2 && (name == "rm" || name == "mkd" || name == "mkf")) {
+            command.fields = { targetPath(fields[1], targetFolder) };
         } else {
             invalid();
         }
-    } else if (fields.size() == 2 && (name == "rm" || name == "mkd" || name == "mkf")) {
-        command.fields = {targetPath(fields[1], targetFolder)};
-    } else {
-        invalid();
+        return command;
     }
-    return command;
-}
 
-struct StagedFile
-{
-    fs::path temporary;
-    fs::path destination;
-    std::string entryName;
-    std::time_t modified;
-    std::uint64_t size;
-    std::uint64_t compressedSize;
-};
-
-// A folder inside the target that holds the checked entries until they all passed.
-class Staging
-{
-public:
-    explicit Staging(const fs::path &root)
+    struct StagedFile
     {
-        std::string pattern = (root / ".fernlift-patch-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throwErrno("Failed to create/open directory: " + pattern);
-        m_folder = pattern;
-    }
-    ~Staging()
+        fs::path temporary;
+        fs::path destination;
+        std::string entryName;
+        std::time_t modified;
+        std::uint64_t size;
+        std::uint64_t compressedSize;
+    };
+
+    // A folder inside the target that holds the checked entries until they all passed.
+    class Staging
     {
-        std::error_code error;
-        fs::remove_all(m_folder, error);
+    public:
+        explicit Staging(const fs::path &root)
+        {
+            std::string pattern = (root / ".fernlift-patch-XXXXXX").string();
+            if (!::mkdtemp(pattern.data()))
+                throwErrno("Failed to create/open directory: " + pattern);
+            m_folder = pattern;
+        }
+        ~Staging()
+        {
+            std::error_code error;
+            fs::remove_all(m_folder, error);
+        }
+        const fs::path &folder() const { return m_folder; }
+
+    private:
+        fs::path m_folder;
+    };
+
+    std::uint64_t freeSpace(const fs::path &folder)
+    {
+        struct statvfs info
+        {
+        };
+        if (::statvfs(folder.c_str(), &info) != 0)
+            return 0;
+        return std::uint64_t(info.f_bavail) * info.f_frsize;
     }
-    const fs::path &folder() const { return m_folder; }
 
-private:
-    fs::path m_folder;
-};
+    struct FileIdentity
+    {
+        bool known = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
 
-std::uint64_t freeSpace(const fs::path &folder)
-{
-    struct statvfs info{};
-    if (::statvfs(folder.c_str(), &info) != 0)
-        return 0;
-    return std::uint64_t(info.f_bavail) * info.f_frsize;
-}
+    FileIdentity identity(const fs::path &path)
+    {
+        struct stat info
+        {
+        };
+        if (::stat(path.c_str(), &info) != 0)
+            return {};
+        return { true, info.st_dev, info.st_ino };
+    }
 
-struct FileIdentity
-{
-    bool known = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-
-FileIdentity identity(const fs::path &path)
-{
-    struct stat info{};
-    if (::stat(path.c_str(), &info) != 0)
-        return {};
-    return {true, info.st_dev, info.st_ino};
-}
-
-void setModified(const fs::path &path, std::time_t modified)
-{
-    const struct timespec times[2] = {{0, UTIME_OMIT}, {modified, 0}};
-    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
-}
+    void setModified(const fs::path &path, std::time_t modified)
+    {
+        const struct timespec times[2] = { { 0, UTIME_OMIT }, { modified, 0 } };
+        ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    }
 
 } // namespace
 
@@ -310,7 +317,9 @@ std::string freeFileName(const std::string &name)
 
 std::string fileModeDigits(const std::string &file)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::lstat(file.c_str(), &info) != 0)
         return "000";
     std::string digits;
@@ -330,7 +339,9 @@ bool applyFileMode(const std::string &file, const std::string &digits)
     const int read = value / 100;
     const int write = value / 10 % 10;
     const int execute = value % 10;
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::lstat(file.c_str(), &info) != 0)
         throwErrno("Cannot change the mode of " + file);
     if (S_ISLNK(info.st_mode))
@@ -473,10 +484,9 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
             if (entry.name == commandsFileName) {
                 m_report.log.writeLine("Parsing commands file.");
                 std::string text;
-                reader.readData(entry, maxCommandsFileSize,
-                                [&text](const char *data, std::size_t size) {
-                                    text.append(data, size);
-                                });
+                reader.readData(
+                    entry, maxCommandsFileSize,
+                    [&text](const char *data, std::size_t size) { text.append(data, size); });
                 lines.clear();
                 for (const std::string &line : split(text, "\n"))
                     lines.push_back(trimmed(line));
@@ -490,8 +500,12 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
             if (fs::is_directory(fs::symlink_status(destination, error)))
                 throw Poco::Zip::ZipException("A folder is in the way of " + destination.string());
 
-            StagedFile staged{staging.folder() / std::to_string(files.size()), destination,
-                              entry.name, entry.modified, 0, 0};
+            StagedFile staged { staging.folder() / std::to_string(files.size()),
+                                destination,
+                                entry.name,
+                                entry.modified,
+                                0,
+                                0 };
             const int fd = ::open(staged.temporary.c_str(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
             if (fd < 0)
@@ -543,7 +557,8 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
             }
             fs::rename(file.temporary, file.destination);
             setModified(file.destination, file.modified);
-            m_report.logLine("Extracted file: " + file.entryName + " (size: " + formatSize(file.size)
+            m_report.logLine("Extracted file: " + file.entryName
+                             + " (size: " + formatSize(file.size)
                              + ", compressed: " + formatSize(file.compressedSize) + ")");
         }
         m_report.logLine("End extracting patch archive.");

@@ -17,7 +17,9 @@ extern const char *const commandsFileName;
 class ExtractUpdateRunnable
 {
 public:
-    explicit ExtractUpdateRunnable(const Reporter &report) : m_report(report) {}
+    explicit ExtractUpdateRunnable(const Reporter &report)
+        : m_report(report)
+    { }
 
     // `restart` is set when the patch replaced the running updater (`programLocation`), whose
     // old file was moved aside.
@@ -34,8 +36,8 @@ std::size_t countEntries(const std::string &patchFile);
 // An entry name that stays inside the target folder: relative, no "..", no "~", no drive.
 bool entryNameSafe(const std::string &name);
 
-// `path` (either separator) below `targetFolder`. Throws when it would leave the folder: an absolute
-// path, "..", "~", a drive, or a folder on the way that is a link.
+// `path` (either separator) below `targetFolder`. Throws when it would leave the folder: an
+// absolute path, "..", "~", a drive, or a folder on the way that is a link.
 std::string targetPath(const std::string &path, const std::string &targetFolder);
 
 // Checks (`execute` false) or runs one line of the commands file. Throws on an invalid line or a

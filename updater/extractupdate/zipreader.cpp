@@ -10,64 +10,67 @@ namespace fernlift {
 
 namespace {
 
-constexpr std::uint32_t localHeaderSignature = 0x04034b50;
-constexpr std::uint32_t centralHeaderSignature = 0x02014b50;
-constexpr std::uint32_t endSignature = 0x06054b50;
-constexpr std::uint32_t descriptorSignature = 0x08074b50;
-constexpr std::size_t blockSize = 8192;
+    constexpr std::uint32_t localHeaderSignature = 0x04034b50;
+    constexpr std::uint32_t centralHeaderSignature = 0x02014b50;
+    constexpr std::uint32_t endSignature = 0x06054b50;
+    constexpr std::uint32_t descriptorSignature = 0x08074b50;
+    constexpr std::size_t blockSize = 8192;
 
-std::time_t fromDosTime(std::uint16_t time, std::uint16_t date)
-{
-    std::tm local{};
-    local.tm_year = 80 + (date >> 9);
-    local.tm_mon = ((date >> 5) & 0x0f) - 1;
-    local.tm_mday = date & 0x1f;
-    local.tm_hour = time >> 11;
-    local.tm_min = (time >> 5) & 0x3f;
-    local.tm_sec = (time & 0x1f) * 2;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
-}
-
-[[noreturn]] void fail(const std::string &message)
-{
-    throw Poco::Zip::ZipException(message);
-}
-
-std::uint64_t littleEndian(const std::string &bytes, std::size_t at, std::size_t size)
-{
-    std::uint64_t value = 0;
-    for (std::size_t i = size; i > 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i - 1]);
-    return value;
-}
-
-// The ZIP64 extra field holds the 64-bit sizes whose 32-bit places in the header are all ones.
-void readZip64Extra(const std::string &extra, ZipEntryInfo &entry)
-{
-    for (std::size_t at = 0; at + 4 <= extra.size();) {
-        const auto id = littleEndian(extra, at, 2);
-        const auto size = std::size_t(littleEndian(extra, at + 2, 2));
-        at += 4;
-        if (size > extra.size() - at)
-            fail("Corrupt extra field of " + entry.name);
-        if (id == 0x0001) {
-            entry.zip64 = true;
-            std::size_t field = at;
-            if (entry.uncompressedSize == 0xffffffffu && field + 8 <= at + size) {
-                entry.uncompressedSize = littleEndian(extra, field, 8);
-                field += 8;
-            }
-            if (entry.compressedSize == 0xffffffffu && field + 8 <= at + size)
-                entry.compressedSize = littleEndian(extra, field, 8);
-        }
-        at += size;
+    std::time_t fromDosTime(std::uint16_t time, std::uint16_t date)
+    {
+        std::tm local {};
+        local.tm_year = 80 + (date >> 9);
+        local.tm_mon = ((date >> 5) & 0x0f) - 1;
+        local.tm_mday = date & 0x1f;
+        local.tm_hour = time >> 11;
+        local.tm_min = (time >> 5) & 0x3f;
+        local.tm_sec = (time & 0x1f) * 2;
+        local.tm_isdst = -1;
+        return std::mktime(&local);
     }
-}
+
+    [[noreturn]] void fail(const std::string &message)
+    {
+        throw Poco::Zip::ZipException(message);
+    }
+
+    std::uint64_t littleEndian(const std::string &bytes, std::size_t at, std::size_t size)
+    {
+        std::uint64_t value = 0;
+        for (std::size_t i = size; i > 0; --i)
+            value = value << 8 | static_cast<unsigned char>(bytes[at + i - 1]);
+        return value;
+    }
+
+    // The ZIP64 extra field holds the 64-bit sizes whose 32-bit places in the header are all ones.
+    void readZip64Extra(const std::string &extra, ZipEntryInfo &entry)
+    {
+        for (std::size_t at = 0; at + 4 <= extra.size();) {
+            const auto id = littleEndian(extra, at, 2);
+            const auto size = std::size_t(littleEndian(extra, at + 2, 2));
+            at += 4;
+            if (size > extra.size() - at)
+                fail("Corrupt extra field of " + entry.name);
+            if (id == 0x0001) {
+                entry.zip64 = true;
+                std::size_t field = at;
+                if (entry.uncompressedSize == 0xffffffffu && field + 8 <= at + size) {
+                    entry.uncompressedSize = littleEndian(extra, field, 8);
+                    field += 8;
+                }
+                if (entry.compressedSize == 0xffffffffu && field + 8 <= at + size)
+                    entry.compressedSize = littleEndian(extra, field, 8);
+            }
+            at += size;
+        }
+    }
 
 } // namespace
 
-ZipReader::ZipReader(std::istream &in) : m_in(in), m_buffer(2 * blockSize) {}
+ZipReader::ZipReader(std::istream &in)
+    : m_in(in)
+    , m_buffer(2 * blockSize)
+{ }
 
 bool ZipReader::fill()
 {
@@ -105,7 +108,7 @@ std::uint32_t ZipReader::readU32()
     unsigned char bytes[4];
     readExact(reinterpret_cast<char *>(bytes), 4);
     return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16
-           | std::uint32_t(bytes[3]) << 24;
+        | std::uint32_t(bytes[3]) << 24;
 }
 
 std::uint16_t ZipReader::readU16()
@@ -204,7 +207,7 @@ void ZipReader::readData(const ZipEntryInfo &entry, std::uint64_t limit, const S
         }
         consumed = entry.compressedSize;
     } else {
-        z_stream stream{};
+        z_stream stream {};
         if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
             fail("Cannot start inflating " + entry.name);
         std::vector<char> out(blockSize);
@@ -215,7 +218,8 @@ void ZipReader::readData(const ZipEntryInfo &entry, std::uint64_t limit, const S
                     fail("Unexpected end of archive");
                 std::size_t input = available();
                 if (known)
-                    input = std::size_t(std::min<std::uint64_t>(input, entry.compressedSize - consumed));
+                    input = std::size_t(
+                        std::min<std::uint64_t>(input, entry.compressedSize - consumed));
                 if (input == 0)
                     fail("Compressed data ends early: " + entry.name);
                 stream.next_in = reinterpret_cast<Bytef *>(m_buffer.data() + m_pos);

@@ -1,5 +1,5 @@
-// Fernlift, the updater. Its engine lives in fernlift_core; this entry opens the log and the progress
-// interface. The command line that chooses a job is not part of this program yet.
+// Fernlift, the updater. Its engine lives in fernlift_core; this entry opens the log and the
+// progress interface. The command line that chooses a job is not part of this program yet.
 #include "src/updatelog.h"
 #include "src/updateui.h"
 
@@ -20,6 +20,6 @@ int main(int argc, char **argv)
         log.writeError("Can't init update ui.");
         return -1;
     }
-    Reporter{*ui, log}.showError("No job given.");
+    Reporter { *ui, log }.showError("No job given.");
     return 1;
 }

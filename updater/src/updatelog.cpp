@@ -11,18 +11,18 @@ namespace fernlift {
 
 namespace {
 
-std::string environment(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
+    std::string environment(const char *name)
+    {
+        const char *value = std::getenv(name);
+        return value ? std::string(value) : std::string();
+    }
 
-bool makeFolder(const fs::path &folder)
-{
-    std::error_code error;
-    fs::create_directories(folder, error);
-    return fs::is_directory(folder, error);
-}
+    bool makeFolder(const fs::path &folder)
+    {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        return fs::is_directory(folder, error);
+    }
 
 } // namespace
 
@@ -87,7 +87,7 @@ void UpdateLog::writeLine(const std::string &text)
     if (!m_stream.is_open() || !m_stream)
         return;
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
+    std::tm local {};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);

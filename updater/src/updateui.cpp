@@ -17,20 +17,20 @@ namespace fernlift {
 
 namespace {
 
-std::string grouped(std::uint64_t value)
-{
-    std::string digits = std::to_string(value);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(std::string::size_type(at), ",");
-    return digits;
-}
+    std::string grouped(std::uint64_t value)
+    {
+        std::string digits = std::to_string(value);
+        for (int at = int(digits.size()) - 3; at > 0; at -= 3)
+            digits.insert(std::string::size_type(at), ",");
+        return digits;
+    }
 
-std::string withoutZeroFraction(std::string text)
-{
-    for (auto at = text.find(".00"); at != std::string::npos; at = text.find(".00"))
-        text.erase(at, 3);
-    return text;
-}
+    std::string withoutZeroFraction(std::string text)
+    {
+        for (auto at = text.find(".00"); at != std::string::npos; at = text.find(".00"))
+            text.erase(at, 3);
+        return text;
+    }
 
 } // namespace
 
@@ -91,14 +91,17 @@ std::unique_ptr<UpdateUI> UpdateUI::create(bool console)
     return std::make_unique<UpdateUIConsole>();
 }
 
-UpdateUIConsole::UpdateUIConsole(std::FILE *out, std::FILE *err) : m_out(out), m_err(err) {}
+UpdateUIConsole::UpdateUIConsole(std::FILE *out, std::FILE *err)
+    : m_out(out)
+    , m_err(err)
+{ }
 
 bool UpdateUIConsole::init()
 {
     return m_out && m_err;
 }
 
-void UpdateUIConsole::setTitle(const std::string &) {}
+void UpdateUIConsole::setTitle(const std::string &) { }
 
 void UpdateUIConsole::addLine(const std::string &text)
 {
@@ -125,7 +128,9 @@ void UpdateUIConsole::showMessage(const std::string &text)
     std::fflush(m_err);
 }
 
-UpdateUIZenity::UpdateUIZenity(std::string zenity) : m_zenity(std::move(zenity)) {}
+UpdateUIZenity::UpdateUIZenity(std::string zenity)
+    : m_zenity(std::move(zenity))
+{ }
 
 UpdateUIZenity::~UpdateUIZenity()
 {
@@ -172,7 +177,7 @@ void UpdateUIZenity::run()
         try {
             process = std::make_unique<Poco::ProcessHandle>(Poco::Process::launch(
                 m_zenity,
-                {"--progress", "--no-cancel", "--auto-close", "--title=Updater", "--text="},
+                { "--progress", "--no-cancel", "--auto-close", "--title=Updater", "--text=" },
                 &input, nullptr, nullptr));
         } catch (const Poco::Exception &) {
             return;
@@ -252,7 +257,7 @@ void UpdateUIZenity::showMessage(const std::string &text)
 {
     try {
         Poco::ProcessHandle box = Poco::Process::launch(
-            m_zenity, {"--info", "--no-markup", "--title=Fernlift", "--text=" + text});
+            m_zenity, { "--info", "--no-markup", "--title=Fernlift", "--text=" + text });
         box.wait();
     } catch (const Poco::Exception &) {
         std::fprintf(stderr, "%s\n", text.c_str());
