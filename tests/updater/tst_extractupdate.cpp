@@ -172,7 +172,7 @@ void TestExtractUpdate::entryWithDataDescriptor()
 // The header promises 10 bytes; the deflated data holds 50,000. Reading stops at the promise.
 void TestExtractUpdate::dataBeyondDeclaredSizeIsRefused()
 {
-    QVERIFY(makeZip(m_archive, {{"big.bin", QByteArray(50000, 'b')}}));
+    QVERIFY(makeZip(m_archive, { { "big.bin", QByteArray(50000, 'b') } }));
     QFile archive(m_archive);
     QVERIFY(archive.open(QIODevice::ReadWrite));
     QVERIFY(archive.seek(22)); // the uncompressed size in the first local header

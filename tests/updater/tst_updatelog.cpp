@@ -94,7 +94,7 @@ void TestUpdateLog::folderIsTheOneTheProgramReads()
 {
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
-    const std::string folder = updateLogFolder("Tobrik", "Fernlift");
+    const std::string folder = updateLogFilePath("Tobrik", "Fernlift");
     QCOMPARE(QString::fromStdString(folder + "/app.log"), DebugLogger::updaterLogFilePath());
     QVERIFY(QFileInfo(QString::fromStdString(folder)).isDir());
 }
@@ -109,7 +109,7 @@ void TestUpdateLog::homeTakesOverWhenDataFolderCannotBeMade()
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("XDG_DATA_HOME", blocker.toLocal8Bit());
     qputenv("HOME", dir.path().toLocal8Bit());
-    const std::string folder = updateLogFolder("Tobrik", "Fernlift");
+    const std::string folder = updateLogFilePath("Tobrik", "Fernlift");
     qputenv("HOME", oldHome);
     QCOMPARE(QString::fromStdString(folder), dir.filePath("Tobrik/Fernlift"));
     QVERIFY(QFileInfo(QString::fromStdString(folder)).isDir());

@@ -26,7 +26,7 @@ namespace {
 
 } // namespace
 
-std::string updateLogFolder(const std::string &makerFolder, const std::string &programName)
+std::string updateLogFilePath(const std::string &makerFolder, const std::string &programName)
 {
     const std::string home = environment("HOME");
     // As the XDG rules say, a relative value is ignored.
@@ -48,11 +48,14 @@ std::string maskedUrl(const std::string &url)
     std::string text = url;
     // User information: between "//" and the first "@" of the authority.
     const auto scheme = text.find("://");
-    const auto authorityStart = scheme == std::string::npos ? 0 : scheme + 3;
-    const auto authorityEnd = text.find_first_of("/?#", authorityStart);
-    const auto at = text.rfind('@', authorityEnd == std::string::npos ? text.size() : authorityEnd);
-    if (at != std::string::npos && at >= authorityStart)
-        text.erase(authorityStart, at + 1 - authorityStart);
+    if (scheme != std::string::npos) {
+        const auto authorityStart = scheme + 3;
+        const auto authorityEnd = text.find_first_of("/?#", authorityStart);
+        const auto at =
+            text.rfind('@', authorityEnd == std::string::npos ? text.size() : authorityEnd);
+        if (at != std::string::npos && at >= authorityStart)
+            text.erase(authorityStart, at + 1 - authorityStart);
+    }
     static const std::regex pass("(pass=)[^&#]*", std::regex::icase);
     return std::regex_replace(text, pass, "$1***");
 }

@@ -9,7 +9,7 @@ namespace fernlift {
 // The folder of the updater's log: the user's data folder ($XDG_DATA_HOME, else ~/.local/share),
 // then the maker's folder and the program's; the home folder in place of the data folder when that
 // one cannot be made. The folder is created.
-std::string updateLogFolder(const std::string &makerFolder, const std::string &programName);
+std::string updateLogFilePath(const std::string &makerFolder, const std::string &programName);
 
 // A URL fit for the log: without user name and password, and with "pass=" values masked.
 std::string maskedUrl(const std::string &url);

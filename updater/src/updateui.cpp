@@ -6,6 +6,7 @@
 #include <Poco/Pipe.h>
 #include <Poco/Process.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +90,21 @@ std::unique_ptr<UpdateUI> UpdateUI::create(bool console)
             return std::make_unique<UpdateUIZenity>(zenity);
     }
     return std::make_unique<UpdateUIConsole>();
+}
+
+namespace {
+    std::atomic<bool> consoleFlag { false };
+}
+
+void UpdateUI::setConsole(bool console)
+{
+    consoleFlag = console;
+}
+
+UpdateUI &UpdateUI::instance()
+{
+    static const std::unique_ptr<UpdateUI> ui = create(consoleFlag);
+    return *ui;
 }
 
 UpdateUIConsole::UpdateUIConsole(std::FILE *out, std::FILE *err)

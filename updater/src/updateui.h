@@ -41,6 +41,10 @@ public:
     // The console variant when asked for, else the dialog where a display and zenity exist,
     // else the console.
     static std::unique_ptr<UpdateUI> create(bool console);
+    // The process's one interface, made by create() on first use with the console flag as it is
+    // then; the start-up sets the flag before.
+    static UpdateUI &instance();
+    static void setConsole(bool console);
 
 protected:
     int m_total = 0;
