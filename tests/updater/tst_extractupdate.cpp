@@ -89,6 +89,16 @@ void TestExtractUpdate::refusedEntryLeavesFolderUnchanged_data()
     QTest::newRow("home") << "~/x" << illegal.arg("~/x");
     QTest::newRow("drive") << "C:/x" << illegal.arg("C:/x");
     QTest::newRow("folder entry") << "../bin/" << illegal.arg("../bin/");
+    QTest::newRow("file as a folder") << "a.txt/x"
+                                      << "ZIP Exception: A file is in the way of a.txt/x";
+    QTest::newRow("file on a folder") << "old"
+                                      << "ZIP Exception: A folder is in the way of old";
+    QTest::newRow("file on a folder of the patch")
+        << "fresh"
+        << "ZIP Exception: A folder is in the way of fresh";
+    QTest::newRow("folder on a file of the patch")
+        << "fresh/b.txt/"
+        << "ZIP Exception: A file is in the way of fresh/b.txt/";
     QTest::newRow("linked parent") << "linked/x.txt"
                                    << "Exception: Path leaves the program folder through a link: "
                                       "linked/x.txt";
@@ -104,7 +114,7 @@ void TestExtractUpdate::refusedEntryLeavesFolderUnchanged()
     QVERIFY(!apply(capture,
                    { { "a.txt", "new" },
                      { "fresh/b.txt", "b" },
-                     { name, "bad" },
+                     { name, name.endsWith(QLatin1Char('/')) ? QByteArray() : QByteArray("bad") },
                      { "__app_upd_actions.txt", "rm===old\\\n" } }));
     auto after = snapshot(m_dir->path());
     after.remove("patch.zip");

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -462,6 +463,31 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
         Staging staging(root);
         std::vector<fs::path> folders;
         std::vector<StagedFile> files;
+        // A file and a folder cannot share a place, in the folder or in the archive: found here,
+        // before anything is moved, rather than half way through.
+        std::set<fs::path> filePlaces;
+        std::set<fs::path> folderPlaces;
+        const auto claimPlace = [&](const std::string &name, const fs::path &place, bool folder) {
+            for (fs::path at = place.parent_path(); at != root && inside(root, at);
+                 at = at.parent_path()) {
+                if (filePlaces.count(at) != 0
+                    || (present(at) && !fs::is_directory(fs::symlink_status(at))))
+                    throw Poco::Zip::ZipException("A file is in the way of " + name);
+                folderPlaces.insert(at);
+            }
+            std::error_code statusError;
+            const fs::file_status status = fs::symlink_status(place, statusError);
+            if (folder) {
+                if (filePlaces.count(place) != 0
+                    || (fs::exists(status) && !fs::is_directory(status)))
+                    throw Poco::Zip::ZipException("A file is in the way of " + name);
+                folderPlaces.insert(place);
+            } else {
+                if (folderPlaces.count(place) != 0 || fs::is_directory(status))
+                    throw Poco::Zip::ZipException("A folder is in the way of " + name);
+                filePlaces.insert(place);
+            }
+        };
         std::vector<std::string> lines;
 
         std::ifstream in(patchFile, std::ios::binary);
@@ -479,6 +505,7 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
             if (entry.isFolder()) {
                 reader.readData(entry, 0, [](const char *, std::size_t) {});
                 folders.push_back((root / relative).lexically_normal());
+                claimPlace(entry.name, folders.back(), true);
                 continue;
             }
             if (entry.name == commandsFileName) {
@@ -497,8 +524,7 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
             const fs::path destination = (root / relative).lexically_normal();
             if (relative.back() == '/' || !inside(root, destination))
                 throw Poco::Zip::ZipException("Illegal entry name " + entry.name);
-            if (fs::is_directory(fs::symlink_status(destination, error)))
-                throw Poco::Zip::ZipException("A folder is in the way of " + destination.string());
+            claimPlace(entry.name, destination, false);
 
             StagedFile staged { staging.folder() / std::to_string(files.size()),
                                 destination,
