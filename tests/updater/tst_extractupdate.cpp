@@ -47,6 +47,7 @@ void TestExtractUpdate::init()
     writeFile(m_target + "/a.txt", "old");
     writeFile(m_target + "/old/inner.txt", "inner");
     writeFile(m_target + "/tools/hello.sh", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done\n");
+    writeFile(m_target + "/tools/list.sh", "#!/bin/sh\ncd \"$(dirname \"$0\")/..\" && ls -A\n");
     writeFile(m_dir->filePath("outside/secret.txt"), "secret");
 }
 
@@ -325,7 +326,9 @@ void TestExtractUpdate::commandsRun()
                       "symlink===new\\link===b.txt\n"
                       "cp===new\\b.txt===copies\\\n"
                       "mv===a.txt===moved.txt\n"
-                      "mkf===new\\empty\n" } }));
+                      "mkf===new\\empty\n"
+                      "chmod===tools\\list.sh===111\n"
+                      "sh===tools\\list.sh===\n" } }));
     QVERIFY2(capture.ui->errors().empty(), capture.errors().constData());
     auto after = snapshot(m_target);
     QVERIFY(!after.contains("old"));
@@ -338,6 +341,9 @@ void TestExtractUpdate::commandsRun()
     QVERIFY(!after.contains("a.txt"));
     QVERIFY(after.value("new/empty").startsWith("file"));
     QVERIFY(capture.output().contains("[a]\n[b c]\n\nExit code: 0\n\n"));
+    // The staging folder of the entries is gone before the commands run.
+    QVERIFY(capture.output().contains("copies\nmoved.txt\nnew\ntools\n\nExit code: 0\n\n"));
+    QVERIFY(!capture.output().contains(".fernlift-patch-"));
     QVERIFY(capture.logText().contains(":\t[a]\n[b c]\n\nExit code: 0\n\n"));
     QVERIFY(capture.logText().contains("Nothing to remove: "));
 }

@@ -242,6 +242,8 @@ namespace {
                 throwErrno("Failed to create/open directory: " + pattern);
             m_folder = pattern;
         }
+        Staging(const Staging &) = delete;
+        Staging &operator=(const Staging &) = delete;
         ~Staging()
         {
             std::error_code error;
@@ -460,7 +462,7 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
         const std::string rootText = root.string();
         const FileIdentity program = identity(programLocation);
 
-        Staging staging(root);
+        auto staging = std::make_unique<Staging>(root);
         std::vector<fs::path> folders;
         std::vector<StagedFile> files;
         // A file and a folder cannot share a place, in the folder or in the archive: found here,
@@ -526,7 +528,7 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
                 throw Poco::Zip::ZipException("Illegal entry name " + entry.name);
             claimPlace(entry.name, destination, false);
 
-            StagedFile staged { staging.folder() / std::to_string(files.size()),
+            StagedFile staged { staging->folder() / std::to_string(files.size()),
                                 destination,
                                 entry.name,
                                 entry.modified,
@@ -538,7 +540,7 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
                 throw Poco::Zip::ZipException("Failed to create output stream "
                                               + destination.string());
             try {
-                const std::uint64_t room = freeSpace(staging.folder());
+                const std::uint64_t room = freeSpace(staging->folder());
                 reader.readData(entry, room, [&](const char *data, std::size_t size) {
                     while (size > 0) {
                         const ssize_t written = ::write(fd, data, size);
@@ -587,6 +589,8 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
                              + " (size: " + formatSize(file.size)
                              + ", compressed: " + formatSize(file.compressedSize) + ")");
         }
+        // Gone before the commands run: they must not see or copy it.
+        staging.reset();
         m_report.logLine("End extracting patch archive.");
 
         ui.setTitle("Executing commands");
