@@ -1,0 +1,361 @@
+#include "updater/extractupdate/extractupdate.h"
+
+#include "updatertestsupport.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace fernlift;
+
+using Entries = QList<QPair<QString, QByteArray>>;
+
+class TestExtractUpdate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void onlyTheCommandsFile();
+    void refusedEntryLeavesFolderUnchanged_data();
+    void refusedEntryLeavesFolderUnchanged();
+    void corruptEntryKeepsTheOldFile();
+    void entryWithDataDescriptor();
+    void dataBeyondDeclaredSizeIsRefused();
+    void updaterMovesItselfAside_data();
+    void updaterMovesItselfAside();
+    void chmodDigits_data();
+    void chmodDigits();
+    void refusedCommandLeavesFolderUnchanged_data();
+    void refusedCommandLeavesFolderUnchanged();
+    void commandsRun();
+    void failingCommandFailsThePatch();
+
+private:
+    bool apply(Capture &capture, const Entries &entries, bool *restart = nullptr);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_target;
+    QString m_archive;
+};
+
+void TestExtractUpdate::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_target = m_dir->filePath("program");
+    m_archive = m_dir->filePath("patch.zip");
+    writeFile(m_target + "/a.txt", "old");
+    writeFile(m_target + "/old/inner.txt", "inner");
+    writeFile(m_target + "/tools/hello.sh", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done\n");
+    writeFile(m_target + "/tools/list.sh", "#!/bin/sh\ncd \"$(dirname \"$0\")/..\" && ls -A\n");
+    writeFile(m_dir->filePath("outside/secret.txt"), "secret");
+}
+
+bool TestExtractUpdate::apply(Capture &capture, const Entries &entries, bool *restart)
+{
+    if (!makeZip(m_archive, entries))
+        return false;
+    bool restarted = false;
+    const bool ok = ExtractUpdateRunnable(capture.reporter())
+                        .applyPatch(m_archive.toStdString(), m_target.toStdString(),
+                                    m_dir->filePath("elsewhere/Fernlift").toStdString(), restarted);
+    if (restart)
+        *restart = restarted;
+    return ok;
+}
+
+void TestExtractUpdate::onlyTheCommandsFile()
+{
+    const auto before = snapshot(m_target);
+    Capture capture;
+    QVERIFY(apply(capture, { { "__app_upd_actions.txt", ";comment\r\n\n  mkd===made\\sub  \n" } }));
+    auto after = snapshot(m_target);
+    QCOMPARE(after.take("made"), QByteArray("folder"));
+    QCOMPARE(after.take("made/sub"), QByteArray("folder"));
+    QCOMPARE(after, before);
+    QVERIFY(capture.ui->errors().empty());
+    QVERIFY(capture.logText().contains("\tmkd===made\\sub\n"));
+}
+
+void TestExtractUpdate::refusedEntryLeavesFolderUnchanged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("error");
+    const QString illegal =
+        "ZIP Exception: Illegal entry name %1 containing parent directory reference";
+    QTest::newRow("parent") << "../x.dll" << illegal.arg("../x.dll");
+    QTest::newRow("parent, backslash") << "..\\x.dll" << illegal.arg("..\\x.dll");
+    QTest::newRow("absolute") << "/etc/x" << illegal.arg("/etc/x");
+    QTest::newRow("inner parent") << "a/../../b" << illegal.arg("a/../../b");
+    QTest::newRow("home") << "~/x" << illegal.arg("~/x");
+    QTest::newRow("drive") << "C:/x" << illegal.arg("C:/x");
+    QTest::newRow("folder entry") << "../bin/" << illegal.arg("../bin/");
+    QTest::newRow("file as a folder") << "a.txt/x"
+                                      << "ZIP Exception: A file is in the way of a.txt/x";
+    QTest::newRow("file on a folder") << "old"
+                                      << "ZIP Exception: A folder is in the way of old";
+    QTest::newRow("file on a folder of the patch")
+        << "fresh"
+        << "ZIP Exception: A folder is in the way of fresh";
+    QTest::newRow("folder on a file of the patch")
+        << "fresh/b.txt/"
+        << "ZIP Exception: A file is in the way of fresh/b.txt/";
+    QTest::newRow("linked parent") << "linked/x.txt"
+                                   << "Exception: Path leaves the program folder through a link: "
+                                      "linked/x.txt";
+}
+
+void TestExtractUpdate::refusedEntryLeavesFolderUnchanged()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, error);
+    QVERIFY(QFile::link(m_dir->filePath("outside"), m_target + "/linked"));
+    const auto before = snapshot(m_dir->path());
+    Capture capture;
+    QVERIFY(!apply(capture,
+                   { { "a.txt", "new" },
+                     { "fresh/b.txt", "b" },
+                     { name, name.endsWith(QLatin1Char('/')) ? QByteArray() : QByteArray("bad") },
+                     { "__app_upd_actions.txt", "rm===old\\\n" } }));
+    auto after = snapshot(m_dir->path());
+    after.remove("patch.zip");
+    QCOMPARE(after, before);
+    QCOMPARE(capture.ui->errors(), std::vector<std::string> { error.toStdString() });
+}
+
+// The stored data of one entry is changed after python wrote the archive: the CRC-32 no longer
+// fits.
+void TestExtractUpdate::corruptEntryKeepsTheOldFile()
+{
+    QVERIFY(makeZip(m_archive, { { "a.txt", "new content" } }, false));
+    QFile archive(m_archive);
+    QVERIFY(archive.open(QIODevice::ReadWrite));
+    QByteArray bytes = archive.readAll();
+    QCOMPARE(bytes.count("new content"), 1);
+    bytes.replace("new content", "NEW content");
+    archive.seek(0);
+    archive.write(bytes);
+    archive.close();
+
+    Capture capture;
+    bool restart = true;
+    QVERIFY(!ExtractUpdateRunnable(capture.reporter())
+                 .applyPatch(m_archive.toStdString(), m_target.toStdString(), "", restart));
+    QVERIFY(!restart);
+    QFile old(m_target + "/a.txt");
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    QCOMPARE(capture.ui->errors().size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(capture.ui->errors().front())
+                .startsWith("ZIP Exception: CRC mismatch"));
+    QVERIFY(
+        !QDir(m_target).entryList(QDir::Hidden | QDir::AllEntries).join(' ').contains(".fernlift"));
+}
+
+// zip writing to a pipe cannot seek back: sizes and CRC-32 follow the data.
+void TestExtractUpdate::entryWithDataDescriptor()
+{
+    QByteArray data;
+    for (int i = 0; i < 20000; ++i)
+        data += QByteArray::number(i) + '\n';
+    QProcess zip;
+    zip.start("zip", { "-q", "-", "-" });
+    QVERIFY(zip.waitForStarted());
+    zip.write(data);
+    zip.closeWriteChannel();
+    QVERIFY(zip.waitForFinished());
+    QCOMPARE(zip.exitCode(), 0);
+    const QByteArray archive = zip.readAllStandardOutput();
+    QVERIFY(archive.size() > 30 && (archive.at(6) & 0x08)); // the flag of a data descriptor
+    writeFile(m_archive, archive);
+
+    Capture capture;
+    bool restart = false;
+    QVERIFY2(ExtractUpdateRunnable(capture.reporter())
+                 .applyPatch(m_archive.toStdString(), m_target.toStdString(), "", restart),
+             capture.errors().constData());
+    QFile written(m_target + "/-");
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), data);
+    QVERIFY(capture.ui->errors().empty());
+}
+
+// The header promises 10 bytes; the deflated data holds 50,000. Reading stops at the promise.
+void TestExtractUpdate::dataBeyondDeclaredSizeIsRefused()
+{
+    QVERIFY(makeZip(m_archive, { { "big.bin", QByteArray(50000, 'b') } }));
+    QFile archive(m_archive);
+    QVERIFY(archive.open(QIODevice::ReadWrite));
+    QVERIFY(archive.seek(22)); // the uncompressed size in the first local header
+    QCOMPARE(archive.write(QByteArray("\x0a\x00\x00\x00", 4)), qint64(4));
+    archive.close();
+
+    const auto before = snapshot(m_target);
+    Capture capture;
+    bool restart = false;
+    QVERIFY(!ExtractUpdateRunnable(capture.reporter())
+                 .applyPatch(m_archive.toStdString(), m_target.toStdString(), "", restart));
+    QCOMPARE(snapshot(m_target), before);
+    QCOMPARE(capture.ui->errors().size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(capture.ui->errors().front())
+                .startsWith("ZIP Exception: More data than declared: big.bin"));
+}
+
+void TestExtractUpdate::updaterMovesItselfAside_data()
+{
+    QTest::addColumn<bool>("sameText");
+    QTest::newRow("same path") << true;
+    QTest::newRow("other path to the same file") << false;
+}
+
+void TestExtractUpdate::updaterMovesItselfAside()
+{
+    QFETCH(bool, sameText);
+    writeFile(m_target + "/Fernlift", "running");
+    QVERIFY(makeZip(m_archive, { { "Fernlift", "new one" } }));
+    QString program = QDir::cleanPath(m_target) + "/Fernlift";
+    if (!sameText) {
+        QVERIFY(QFile::link(m_target, m_dir->filePath("via")));
+        program = m_dir->filePath("via/Fernlift");
+    }
+    for (const QString &aside : { ".oldversion", ".oldversion1" }) {
+        Capture capture;
+        bool restart = false;
+        QVERIFY(ExtractUpdateRunnable(capture.reporter())
+                    .applyPatch(m_archive.toStdString(), m_target.toStdString(),
+                                program.toStdString(), restart));
+        QVERIFY(restart);
+        QVERIFY(capture.output().contains("Need restart updater.\n"));
+        QVERIFY(QFile::exists(m_target + "/Fernlift" + aside));
+    }
+    QFile first(m_target + "/Fernlift.oldversion");
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), QByteArray("running"));
+    QFile second(m_target + "/Fernlift.oldversion1");
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), QByteArray("new one"));
+}
+
+void TestExtractUpdate::chmodDigits_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("executable");
+    QTest::newRow("010") << "010" << true << false;
+    QTest::newRow("100") << "100" << false << false;
+    QTest::newRow("011") << "011" << true << true;
+    QTest::newRow("111") << "111" << true << true;
+    QTest::newRow("110") << "110" << true << false;
+}
+
+void TestExtractUpdate::chmodDigits()
+{
+    QFETCH(QString, digits);
+    QFETCH(bool, writable);
+    QFETCH(bool, executable);
+    QVERIFY(QFile::setPermissions(m_target + "/a.txt",
+                                  QFile::ReadOwner | QFile::ReadGroup | QFile::ExeOwner
+                                      | QFile::ReadOther));
+    Capture capture;
+    QVERIFY(
+        apply(capture, { { "__app_upd_actions.txt", "chmod===a.txt===" + digits.toLatin1() } }));
+    struct stat info
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(m_target + "/a.txt").constData(), &info), 0);
+    QCOMPARE(bool(info.st_mode & S_IWUSR), writable);
+    QCOMPARE(bool(info.st_mode & (S_IWGRP | S_IWOTH)), false);
+    QCOMPARE(bool(info.st_mode & S_IXUSR), executable);
+    QCOMPARE(bool(info.st_mode & S_IXOTH), executable);
+    QVERIFY(capture.ui->errors().empty());
+}
+
+void TestExtractUpdate::refusedCommandLeavesFolderUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("chmod of two digits")
+        << QByteArray("chmod===a.txt===11") << "Exception: Invalid command chmod===a.txt===11";
+    QTest::newRow("mkf with three fields")
+        << QByteArray("mkf===x===y") << "Exception: Invalid command mkf===x===y";
+    QTest::newRow("unknown") << QByteArray("format===c") << "Exception: Invalid command format===c";
+    QTest::newRow("sh of an absolute program")
+        << QByteArray("sh===/bin/echo===x")
+        << "Exception: Path leaves the program folder: /bin/echo";
+    QTest::newRow("rm outside") << QByteArray("rm===..\\outside")
+                                << "Exception: Path leaves the program folder: ..\\outside";
+    QTest::newRow("rm through a link") << QByteArray("rm===linked\\secret.txt")
+                                       << "Exception: Path leaves the program folder through a "
+                                          "link: linked\\secret.txt";
+    QTest::newRow("link aiming outside")
+        << QByteArray("symlink===l===../outside/secret.txt")
+        << "Exception: Link target leaves the program folder: ../outside/secret.txt";
+    QTest::newRow("link aiming through a link")
+        << QByteArray("symlink===l===linked/secret.txt")
+        << "Exception: Link target leaves the program folder: linked/secret.txt";
+    QTest::newRow("link aiming at an absolute path")
+        << QByteArray("symlink===l===/etc/passwd")
+        << "Exception: Link target leaves the program folder: /etc/passwd";
+}
+
+void TestExtractUpdate::refusedCommandLeavesFolderUnchanged()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, error);
+    QVERIFY(QFile::link(m_dir->filePath("outside"), m_target + "/linked"));
+    const auto before = snapshot(m_dir->path());
+    Capture capture;
+    QVERIFY(
+        !apply(capture, { { "a.txt", "new" }, { "__app_upd_actions.txt", "mkd===x\n" + line } }));
+    auto after = snapshot(m_dir->path());
+    after.remove("patch.zip");
+    QCOMPARE(after, before);
+    QCOMPARE(capture.ui->errors(), std::vector<std::string> { error.toStdString() });
+}
+
+void TestExtractUpdate::commandsRun()
+{
+    Capture capture;
+    QVERIFY(apply(capture,
+                  { { "new/b.txt", "b" },
+                    { "__app_upd_actions.txt",
+                      "rm===old\\\n"
+                      "rm===missing.txt\n"
+                      "chmod===tools\\hello.sh===111\n"
+                      "sh===tools\\hello.sh===a|||||b c\n"
+                      "symlink===new\\link===b.txt\n"
+                      "cp===new\\b.txt===copies\\\n"
+                      "mv===a.txt===moved.txt\n"
+                      "mkf===new\\empty\n"
+                      "chmod===tools\\list.sh===111\n"
+                      "sh===tools\\list.sh===\n" } }));
+    QVERIFY2(capture.ui->errors().empty(), capture.errors().constData());
+    auto after = snapshot(m_target);
+    QVERIFY(!after.contains("old"));
+    QVERIFY(!after.contains("old/inner.txt"));
+    QCOMPARE(after.value("new/link"), QByteArray("link b.txt"));
+    QVERIFY(QFileInfo(m_target + "/new/link").isSymLink());
+    QCOMPARE(QFile::symLinkTarget(m_target + "/new/link"), m_target + "/new/b.txt");
+    QVERIFY(after.value("copies/b.txt").endsWith(" b"));
+    QVERIFY(after.value("moved.txt").endsWith(" old"));
+    QVERIFY(!after.contains("a.txt"));
+    QVERIFY(after.value("new/empty").startsWith("file"));
+    QVERIFY(capture.output().contains("[a]\n[b c]\n\nExit code: 0\n\n"));
+    // The staging folder of the entries is gone before the commands run.
+    QVERIFY(capture.output().contains("copies\nmoved.txt\nnew\ntools\n\nExit code: 0\n\n"));
+    QVERIFY(!capture.output().contains(".fernlift-patch-"));
+    QVERIFY(capture.logText().contains(":\t[a]\n[b c]\n\nExit code: 0\n\n"));
+    QVERIFY(capture.logText().contains("Nothing to remove: "));
+}
+
+void TestExtractUpdate::failingCommandFailsThePatch()
+{
+    Capture capture;
+    QVERIFY(!apply(capture,
+                   { { "__app_upd_actions.txt", "cp===nothing.txt===x.txt\nmkd===after\n" } }));
+    QCOMPARE(capture.ui->errors().size(), std::size_t(1));
+    QVERIFY(QFileInfo(m_target + "/after").isDir()); // the next line still runs
+}
+
+QTEST_GUILESS_MAIN(TestExtractUpdate)
+#include "tst_extractupdate.moc"

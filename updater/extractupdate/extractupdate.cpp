@@ -1,0 +1,627 @@
+#include "extractupdate/extractupdate.h"
+
+#include "extractupdate/zipreader.h"
+#include "src/updatelog.h"
+#include "src/updateui.h"
+
+#include <Poco/Exception.h>
+#include <Poco/Pipe.h>
+#include <Poco/PipeStream.h>
+#include <Poco/Process.h>
+#include <Poco/Zip/ZipException.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace fernlift {
+
+const char *const commandsFileName = "__app_upd_actions.txt";
+
+namespace {
+
+    // The commands file is read into memory; a real one holds a few hundred lines.
+    constexpr std::uint64_t maxCommandsFileSize = 4 * 1024 * 1024;
+    // What a "sh" program prints is kept up to this size; the rest is read and dropped.
+    constexpr std::size_t maxProgramOutput = 1024 * 1024;
+    constexpr std::size_t blockSize = 8192;
+
+    [[noreturn]] void refuse(const std::string &message)
+    {
+        throw Poco::Exception(message);
+    }
+
+    std::string trimmed(const std::string &text)
+    {
+        const auto first = text.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos)
+            return {};
+        const auto last = text.find_last_not_of(" \t\r\n");
+        return text.substr(first, last - first + 1);
+    }
+
+    std::vector<std::string> split(const std::string &text, const std::string &separator)
+    {
+        std::vector<std::string> fields;
+        std::string::size_type start = 0;
+        for (auto at = text.find(separator); at != std::string::npos;
+             at = text.find(separator, start)) {
+            fields.push_back(text.substr(start, at - start));
+            start = at + separator.size();
+        }
+        fields.push_back(text.substr(start));
+        return fields;
+    }
+
+    std::string slashes(std::string path)
+    {
+        for (char &c : path) {
+            if (c == '\\')
+                c = '/';
+        }
+        return path;
+    }
+
+    bool isLink(const fs::path &path)
+    {
+        std::error_code error;
+        return fs::is_symlink(fs::symlink_status(path, error));
+    }
+
+    bool present(const fs::path &path)
+    {
+        std::error_code error;
+        return fs::exists(fs::symlink_status(path, error));
+    }
+
+    // A relative path in "/" form whose components are all plain names.
+    bool plainRelative(const std::string &path)
+    {
+        if (path.empty() || path[0] == '/' || (path.size() > 1 && path[1] == ':'))
+            return false;
+        const std::vector<std::string> parts = split(path, "/");
+        if (parts.front() == "~")
+            return false;
+        for (const std::string &part : parts) {
+            if (part == ".." || part.find('\0') != std::string::npos)
+                return false;
+        }
+        return true;
+    }
+
+    // No folder between the root and `path` (the last component excluded) is a link.
+    void checkNoLinkedParent(const fs::path &root, const std::string &relative,
+                             const std::string &shown)
+    {
+        fs::path at = root;
+        const std::vector<std::string> parts = split(relative, "/");
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+            if (parts[i].empty() || parts[i] == ".")
+                continue;
+            at /= parts[i];
+            if (isLink(at))
+                refuse("Path leaves the program folder through a link: " + shown);
+        }
+    }
+
+    bool inside(const fs::path &root, const fs::path &path)
+    {
+        const fs::path relative = path.lexically_normal().lexically_relative(root);
+        return !relative.empty() && *relative.begin() != "..";
+    }
+
+    void throwErrno(const std::string &what)
+    {
+        throw Poco::FileException(what + ": " + std::strerror(errno));
+    }
+
+    // Copies a file or a folder with its content; links are copied as links, and a link in the
+    // destination is replaced rather than written through.
+    void copyTree(const fs::path &source, const fs::path &destination)
+    {
+        const fs::file_status status = fs::symlink_status(source);
+        if (!fs::exists(status))
+            throw Poco::FileNotFoundException(source.string());
+        if (isLink(destination))
+            fs::remove(destination);
+        if (fs::is_symlink(status)) {
+            if (present(destination))
+                fs::remove_all(destination);
+            fs::copy_symlink(source, destination);
+        } else if (fs::is_directory(status)) {
+            if (source == destination || inside(source, destination))
+                throw Poco::FileException("Cannot copy a folder into itself: " + source.string());
+            fs::create_directories(destination);
+            for (const fs::directory_entry &item : fs::directory_iterator(source))
+                copyTree(item.path(), destination / item.path().filename());
+        } else {
+            fs::copy_file(source, destination, fs::copy_options::overwrite_existing);
+        }
+    }
+
+    std::string runProgram(const std::string &program, const std::vector<std::string> &arguments,
+                           int &exitCode)
+    {
+        Poco::Pipe output;
+        Poco::ProcessHandle process =
+            Poco::Process::launch(program, arguments, nullptr, &output, nullptr);
+        Poco::PipeInputStream stream(output);
+        std::string text;
+        char block[blockSize];
+        while (stream.read(block, sizeof block) || stream.gcount() > 0) {
+            const auto n = std::size_t(stream.gcount());
+            text.append(block,
+                        std::min(n, maxProgramOutput - std::min(maxProgramOutput, text.size())));
+        }
+        exitCode = process.wait();
+        return text;
+    }
+
+    struct Command
+    {
+        std::string name;
+        std::vector<std::string> fields;
+    };
+
+    // The commands file line split and checked; its paths resolved inside the folder.
+    Command parseCommand(const std::string &line, const std::string &targetFolder)
+    {
+        const std::vector<std::string> fields = split(line, "===");
+        const std::string &name = fields.front();
+        const auto invalid = [&line]() { refuse("Invalid command " + line); };
+        Command command { name, {} };
+        if (fields.size() == 3) {
+            if (name == "sh") {
+                command.fields = { targetPath(fields[1], targetFolder), fields[2] };
+            } else if (name == "cp" || name == "mv") {
+                command.fields = { targetPath(fields[1], targetFolder),
+                                   targetPath(fields[2], targetFolder) };
+                const std::string destination = slashes(fields[2]);
+                if (!destination.empty() && destination.back() == '/')
+                    command.fields[1] += '/';
+            } else if (name == "chmod") {
+                command.fields = { targetPath(fields[1], targetFolder), fields[2] };
+                const std::string &digits = fields[2];
+                const auto firstDigit = digits.find_first_not_of(' ');
+                if (digits.size() != 3 || firstDigit == std::string::npos
+                    || !std::isdigit(static_cast<unsigned char>(digits[firstDigit])))
+                    invalid();
+            } else if (name == "symlink") {
+                const std::string link = targetPath(fields[1], targetFolder);
+                const std::string aim = slashes(fields[2]);
+                if (aim.empty())
+                    invalid();
+                if (aim[0] == '/' || aim[0] == '~' || (aim.size() > 1 && aim[1] == ':'))
+                    refuse("Link target leaves the program folder: " + fields[2]);
+                const fs::path root = fs::path(targetFolder).lexically_normal();
+                const fs::path resolved = (fs::path(link).parent_path() / aim).lexically_normal();
+                std::error_code error;
+                const fs::path real = fs::weakly_canonical(resolved, error);
+                if (!inside(root, resolved) || error || !inside(fs::weakly_canonical(root), real))
+                    refuse("Link target leaves the program folder: " + fields[2]);
+                command.fields = { link, aim };
+            } else {
+                invalid();
+            }
+        } else if (fields.size() == 2 && (name == "rm" || name == "mkd" || name == "mkf")) {
+            command.fields = { targetPath(fields[1], targetFolder) };
+        } else {
+            invalid();
+        }
+        return command;
+    }
+
+    struct StagedFile
+    {
+        fs::path temporary;
+        fs::path destination;
+        std::string entryName;
+        std::time_t modified;
+        std::uint64_t size;
+        std::uint64_t compressedSize;
+    };
+
+    // A folder inside the target that holds the checked entries until they all passed.
+    class Staging
+    {
+    public:
+        explicit Staging(const fs::path &root)
+        {
+            std::string pattern = (root / ".fernlift-patch-XXXXXX").string();
+            if (!::mkdtemp(pattern.data()))
+                throwErrno("Failed to create/open directory: " + pattern);
+            m_folder = pattern;
+        }
+        Staging(const Staging &) = delete;
+        Staging &operator=(const Staging &) = delete;
+        ~Staging()
+        {
+            std::error_code error;
+            fs::remove_all(m_folder, error);
+        }
+        const fs::path &folder() const { return m_folder; }
+
+    private:
+        fs::path m_folder;
+    };
+
+    std::uint64_t freeSpace(const fs::path &folder)
+    {
+        struct statvfs info
+        {
+        };
+        if (::statvfs(folder.c_str(), &info) != 0)
+            return 0;
+        return std::uint64_t(info.f_bavail) * info.f_frsize;
+    }
+
+    struct FileIdentity
+    {
+        bool known = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+
+    FileIdentity identity(const fs::path &path)
+    {
+        struct stat info
+        {
+        };
+        if (::stat(path.c_str(), &info) != 0)
+            return {};
+        return { true, info.st_dev, info.st_ino };
+    }
+
+    void setModified(const fs::path &path, std::time_t modified)
+    {
+        const struct timespec times[2] = { { 0, UTIME_OMIT }, { modified, 0 } };
+        ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    }
+
+} // namespace
+
+bool entryNameSafe(const std::string &name)
+{
+    return plainRelative(slashes(name));
+}
+
+std::string targetPath(const std::string &path, const std::string &targetFolder)
+{
+    std::string relative = slashes(path);
+    while (!relative.empty() && relative.back() == '/')
+        relative.pop_back();
+    if (!plainRelative(relative))
+        refuse("Path leaves the program folder: " + path);
+    const fs::path root = fs::path(targetFolder).lexically_normal();
+    checkNoLinkedParent(root, relative, path);
+    return (root / relative).lexically_normal().string();
+}
+
+std::string freeFileName(const std::string &name)
+{
+    if (!present(name))
+        return name;
+    for (unsigned long number = 1;; ++number) {
+        const std::string candidate = name + std::to_string(number);
+        if (!present(candidate))
+            return candidate;
+    }
+}
+
+std::string fileModeDigits(const std::string &file)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(file.c_str(), &info) != 0)
+        return "000";
+    std::string digits;
+    digits += (info.st_mode & S_IRUSR) ? '1' : '0';
+    digits += (info.st_mode & S_IWUSR) ? '1' : '0';
+    digits += (info.st_mode & S_IXUSR) ? '1' : '0';
+    return digits;
+}
+
+bool applyFileMode(const std::string &file, const std::string &digits)
+{
+    const auto firstDigit = digits.find_first_not_of(' ');
+    if (digits.size() != 3 || firstDigit == std::string::npos
+        || !std::isdigit(static_cast<unsigned char>(digits[firstDigit])))
+        return false;
+    const int value = std::atoi(digits.c_str());
+    const int read = value / 100;
+    const int write = value / 10 % 10;
+    const int execute = value % 10;
+    struct stat info
+    {
+    };
+    if (::lstat(file.c_str(), &info) != 0)
+        throwErrno("Cannot change the mode of " + file);
+    if (S_ISLNK(info.st_mode))
+        throw Poco::FileException("Cannot change the mode of a link: " + file);
+    mode_t mode = info.st_mode & 07777;
+    const mode_t anyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    if (read == 0)
+        mode &= ~anyWrite;
+    if (write != 0)
+        mode |= S_IWUSR;
+    else
+        mode &= ~anyWrite;
+    if (execute != 0)
+        mode |= S_IXUSR | ((mode & S_IRGRP) ? S_IXGRP : 0) | ((mode & S_IROTH) ? S_IXOTH : 0);
+    else
+        mode &= ~(S_IXUSR | S_IXGRP | S_IXOTH);
+    if (::chmod(file.c_str(), mode) != 0)
+        throwErrno("Cannot change the mode of " + file);
+    return true;
+}
+
+void executeCommand(const std::string &line, const std::string &targetFolder,
+                    const Reporter &report, bool execute)
+{
+    if (line.empty() || line[0] == ';')
+        return;
+    if (execute)
+        report.logLine(line);
+    const Command command = parseCommand(line, targetFolder);
+    if (!execute)
+        return;
+    const std::vector<std::string> &fields = command.fields;
+    if (command.name == "sh") {
+        const fs::path program = fields[0];
+        std::error_code error;
+        const fs::path real = fs::canonical(program, error);
+        if (error)
+            throw Poco::FileNotFoundException(fields[0]);
+        if (!inside(fs::canonical(targetFolder), real))
+            refuse("Program leaves the program folder: " + fields[0]);
+        int exitCode = 0;
+        const std::string output = runProgram(real.string(), split(fields[1], "|||||"), exitCode);
+        report.logLine(output + "\nExit code: " + std::to_string(exitCode) + "\n");
+    } else if (command.name == "rm") {
+        if (!present(fields[0])) {
+            report.log.writeLine("Nothing to remove: " + fields[0]);
+            return;
+        }
+        fs::remove_all(fields[0]);
+    } else if (command.name == "cp" || command.name == "mv") {
+        fs::path destination = fields[1];
+        const bool intoFolder = fields[1].back() == '/';
+        std::error_code error;
+        if (intoFolder || (fs::is_directory(destination, error) && !isLink(destination)))
+            destination = fs::path(fields[1]).lexically_normal() / fs::path(fields[0]).filename();
+        fs::create_directories(destination.parent_path());
+        copyTree(fields[0], destination);
+        if (command.name == "mv")
+            fs::remove_all(fields[0]);
+    } else if (command.name == "mkd") {
+        fs::create_directories(fields[0]);
+    } else if (command.name == "mkf") {
+        const int fd = ::open(fields[0].c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0)
+            throwErrno("Cannot create " + fields[0]);
+        ::close(fd);
+    } else if (command.name == "chmod") {
+        applyFileMode(fields[0], fields[1]);
+    } else if (command.name == "symlink") {
+        if (present(fields[0])) {
+            if (fs::is_directory(fs::symlink_status(fields[0])))
+                throw Poco::FileException("A folder is in the way of the link " + fields[0]);
+            fs::remove(fields[0]);
+        }
+        fs::create_directories(fs::path(fields[0]).parent_path());
+        fs::create_symlink(fields[1], fields[0]);
+    }
+}
+
+std::size_t countEntries(const std::string &patchFile)
+{
+    std::ifstream in(patchFile, std::ios::binary);
+    if (!in)
+        throw Poco::OpenFileException(patchFile);
+    ZipReader reader(in);
+    std::size_t count = 0;
+    for (ZipEntryInfo entry; reader.next(entry); ++count)
+        reader.readData(entry, UINT64_MAX, [](const char *, std::size_t) {});
+    return count;
+}
+
+bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
+                                       const std::string &targetFolder,
+                                       const std::string &programLocation, bool &restart)
+{
+    restart = false;
+    UpdateUI &ui = m_report.ui;
+    try {
+        if (!fs::is_regular_file(patchFile))
+            throw Poco::FileNotFoundException(patchFile);
+        ui.setTitle("Extracting patch archive");
+        m_report.logLine("Start extracting patch archive...");
+
+        m_report.log.writeLine("Count files in archive");
+        const std::size_t count = countEntries(patchFile);
+        m_report.log.writeLine("Num entries: " + std::to_string(count));
+        ui.setTotal(int(std::min<std::size_t>(count, INT32_MAX)));
+
+        std::error_code error;
+        fs::path root = fs::absolute(targetFolder).lexically_normal();
+        fs::create_directories(root, error);
+        if (!fs::is_directory(root, error))
+            throw Poco::IOException("Failed to create/open directory: " + root.string());
+        root = fs::canonical(root);
+        const std::string rootText = root.string();
+        const FileIdentity program = identity(programLocation);
+
+        auto staging = std::make_unique<Staging>(root);
+        std::vector<fs::path> folders;
+        std::vector<StagedFile> files;
+        // A file and a folder cannot share a place, in the folder or in the archive: found here,
+        // before anything is moved, rather than half way through.
+        std::set<fs::path> filePlaces;
+        std::set<fs::path> folderPlaces;
+        const auto claimPlace = [&](const std::string &name, const fs::path &place, bool folder) {
+            for (fs::path at = place.parent_path(); at != root && inside(root, at);
+                 at = at.parent_path()) {
+                if (filePlaces.count(at) != 0
+                    || (present(at) && !fs::is_directory(fs::symlink_status(at))))
+                    throw Poco::Zip::ZipException("A file is in the way of " + name);
+                folderPlaces.insert(at);
+            }
+            std::error_code statusError;
+            const fs::file_status status = fs::symlink_status(place, statusError);
+            if (folder) {
+                if (filePlaces.count(place) != 0
+                    || (fs::exists(status) && !fs::is_directory(status)))
+                    throw Poco::Zip::ZipException("A file is in the way of " + name);
+                folderPlaces.insert(place);
+            } else {
+                if (folderPlaces.count(place) != 0 || fs::is_directory(status))
+                    throw Poco::Zip::ZipException("A folder is in the way of " + name);
+                filePlaces.insert(place);
+            }
+        };
+        std::vector<std::string> lines;
+
+        std::ifstream in(patchFile, std::ios::binary);
+        if (!in)
+            throw Poco::OpenFileException(patchFile);
+        ZipReader reader(in);
+        for (ZipEntryInfo entry; reader.next(entry);) {
+            ui.advance(1);
+            if (!entryNameSafe(entry.name)) {
+                throw Poco::Zip::ZipException("Illegal entry name " + entry.name
+                                              + " containing parent directory reference");
+            }
+            const std::string relative = slashes(entry.name);
+            checkNoLinkedParent(root, relative, entry.name);
+            if (entry.isFolder()) {
+                reader.readData(entry, 0, [](const char *, std::size_t) {});
+                folders.push_back((root / relative).lexically_normal());
+                claimPlace(entry.name, folders.back(), true);
+                continue;
+            }
+            if (entry.name == commandsFileName) {
+                m_report.log.writeLine("Parsing commands file.");
+                std::string text;
+                reader.readData(
+                    entry, maxCommandsFileSize,
+                    [&text](const char *data, std::size_t size) { text.append(data, size); });
+                lines.clear();
+                for (const std::string &line : split(text, "\n"))
+                    lines.push_back(trimmed(line));
+                if (!text.empty() && text.back() == '\n')
+                    lines.pop_back();
+                continue;
+            }
+            const fs::path destination = (root / relative).lexically_normal();
+            if (relative.back() == '/' || !inside(root, destination))
+                throw Poco::Zip::ZipException("Illegal entry name " + entry.name);
+            claimPlace(entry.name, destination, false);
+
+            StagedFile staged { staging->folder() / std::to_string(files.size()),
+                                destination,
+                                entry.name,
+                                entry.modified,
+                                0,
+                                0 };
+            const int fd = ::open(staged.temporary.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd < 0)
+                throw Poco::Zip::ZipException("Failed to create output stream "
+                                              + destination.string());
+            try {
+                const std::uint64_t room = freeSpace(staging->folder());
+                reader.readData(entry, room, [&](const char *data, std::size_t size) {
+                    while (size > 0) {
+                        const ssize_t written = ::write(fd, data, size);
+                        if (written < 0) {
+                            throw Poco::Zip::ZipException("Failed to write "
+                                                          + destination.string());
+                        }
+                        data += written;
+                        size -= std::size_t(written);
+                        staged.size += std::uint64_t(written);
+                    }
+                });
+            } catch (const Poco::Exception &failure) {
+                ::close(fd);
+                // The reader names the entry; the log names the file it was meant for.
+                throw Poco::Zip::ZipException(failure.message() + " (" + destination.string()
+                                              + ")");
+            }
+            if (::close(fd) != 0)
+                throw Poco::Zip::ZipException("Failed to write " + destination.string());
+            staged.compressedSize = entry.compressedSize;
+            files.push_back(staged);
+        }
+
+        // Every command line must be valid and stay inside the folder before anything changes.
+        for (const std::string &line : lines)
+            executeCommand(line, rootText, m_report, false);
+
+        for (const fs::path &folder : folders)
+            fs::create_directories(folder);
+        bool replacedMyself = false;
+        for (const StagedFile &file : files) {
+            fs::create_directories(file.destination.parent_path());
+            const FileIdentity existing = identity(file.destination);
+            if (file.destination.string() == programLocation
+                || (existing.known && program.known && existing.device == program.device
+                    && existing.inode == program.inode)) {
+                m_report.log.writeLine("Overwrite myself: " + file.destination.string());
+                const std::string aside = freeFileName(file.destination.string() + ".oldversion");
+                fs::rename(file.destination, aside);
+                replacedMyself = true;
+            }
+            fs::rename(file.temporary, file.destination);
+            setModified(file.destination, file.modified);
+            m_report.logLine("Extracted file: " + file.entryName
+                             + " (size: " + formatSize(file.size)
+                             + ", compressed: " + formatSize(file.compressedSize) + ")");
+        }
+        // Gone before the commands run: they must not see or copy it.
+        staging.reset();
+        m_report.logLine("End extracting patch archive.");
+
+        ui.setTitle("Executing commands");
+        m_report.logLine("Start executing commands...");
+        ui.setTotal(int(std::min<std::size_t>(lines.size(), INT32_MAX)));
+        bool commandsPassed = true;
+        for (const std::string &line : lines) {
+            try {
+                executeCommand(line, rootText, m_report);
+                ui.advance(1);
+            } catch (const Poco::Exception &failure) {
+                m_report.logError(failure.displayText());
+                commandsPassed = false;
+            } catch (const std::exception &failure) {
+                m_report.logError(std::string("Exception: ") + failure.what());
+                commandsPassed = false;
+            }
+        }
+        m_report.logLine("End executing commands.");
+        m_report.logLine("End pathing.");
+        if (replacedMyself) {
+            m_report.logLine("Need restart updater.");
+            restart = true;
+        }
+        return commandsPassed;
+    } catch (const Poco::Exception &failure) {
+        m_report.logError(failure.displayText());
+    } catch (const std::exception &failure) {
+        m_report.logError(std::string("Exception: ") + failure.what());
+    }
+    return false;
+}
+
+} // namespace fernlift

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace fernlift {
+
+struct Reporter;
+
+// The name of the commands file inside a patch archive.
+extern const char *const commandsFileName;
+
+// Applies patch archives to a program folder: whole or not at all as far as the files go. Every
+// entry is written under a temporary name and checked; only when all passed (and every command
+// line is valid and stays inside the folder) do the files take their places, then the commands run.
+class ExtractUpdateRunnable
+{
+public:
+    explicit ExtractUpdateRunnable(const Reporter &report)
+        : m_report(report)
+    { }
+
+    // `restart` is set when the patch replaced the running updater (`programLocation`), whose
+    // old file was moved aside.
+    bool applyPatch(const std::string &patchFile, const std::string &targetFolder,
+                    const std::string &programLocation, bool &restart);
+
+private:
+    const Reporter &m_report;
+};
+
+// The number of entries of the archive (folders and the commands file included).
+std::size_t countEntries(const std::string &patchFile);
+
+// An entry name that stays inside the target folder: relative, no "..", no "~", no drive.
+bool entryNameSafe(const std::string &name);
+
+// `path` (either separator) below `targetFolder`. Throws when it would leave the folder: an
+// absolute path, "..", "~", a drive, or a folder on the way that is a link.
+std::string targetPath(const std::string &path, const std::string &targetFolder);
+
+// Checks (`execute` false) or runs one line of the commands file. Throws on an invalid line or a
+// failure of the file or process layer.
+void executeCommand(const std::string &line, const std::string &targetFolder,
+                    const Reporter &report, bool execute = true);
+
+// The first of name, name + "1", name + "2", ... that does not exist.
+std::string freeFileName(const std::string &name);
+
+// "rwx" of the owner as three "1"/"0" characters, and their application (write and execute digits
+// map to u+w/a-w and +x/a-x; a read digit 0 makes the file read-only).
+std::string fileModeDigits(const std::string &file);
+bool applyFileMode(const std::string &file, const std::string &digits);
+
+} // namespace fernlift
