@@ -1,0 +1,199 @@
+// Starts a program and reports how long it took until its first window was mapped on the X
+// display: the moment the window becomes viewable, the test that `xdotool search --onlyvisible`
+// makes, seen here as the server's MapNotify event instead of by polling.
+//
+//     bench_startwatch [--close] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]
+//
+// The watcher listens for windows mapped directly on the root window (the display runs no
+// window manager) whose name contains TITLE. It subscribes before it starts the program, so no
+// map is missed, and it waits without polling the display. When the window is there it counts
+// the shared objects the program has mapped, ends the program and prints one line:
+//     mapped <milliseconds> libraries <count>
+// With --close the program is not ended but asked to close its window, as the window's close
+// button does, until the window is gone; the program is left to end on its own, and the line
+// ends with "pid <process id>" (or reads "stayed open").
+// A program that ends first, or a window that does not come within the time, gives
+//     ended <status> | timeout
+// and the exit code 1. What the program prints goes to the watcher's standard error.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+double nowMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// The distinct shared objects in the process's memory map.
+int sharedObjects(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> names;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const std::string::size_type slash = line.find('/');
+        if (slash == std::string::npos)
+            continue;
+        const std::string path = line.substr(slash);
+        if (path.find(".so") != std::string::npos)
+            names.insert(path);
+    }
+    return int(names.size());
+}
+
+bool titleMatches(Display *display, Window window, const char *title)
+{
+    char *name = nullptr;
+    if (!XFetchName(display, window, &name) || !name)
+        return false;
+    const bool matches = std::strstr(name, title) != nullptr;
+    XFree(name);
+    return matches;
+}
+
+// What a window manager sends when the user clicks the window's close button.
+void requestClose(Display *display, Window window)
+{
+    XEvent message {};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &message);
+    XFlush(display);
+}
+
+// Asks the window to close until it is gone from the screen, as a user clicks the close button
+// again when the first click did nothing (a window that has just appeared may not take it yet).
+bool closeUntilUnmapped(Display *display, Window window, double deadline)
+{
+    XSelectInput(display, window, StructureNotifyMask);
+    while (nowMs() < deadline) {
+        requestClose(display, window);
+        const double resend = nowMs() + 200;
+        while (nowMs() < resend) {
+            while (XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if ((event.type == UnmapNotify && event.xunmap.window == window)
+                    || (event.type == DestroyNotify && event.xdestroywindow.window == window))
+                    return true;
+            }
+            pollfd connection { ConnectionNumber(display), POLLIN, 0 };
+            poll(&connection, 1, 20);
+        }
+    }
+    return false;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool closeWindow = argc > 1 && std::strcmp(argv[1], "--close") == 0;
+    if (closeWindow) {
+        --argc;
+        ++argv;
+    }
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s [--close] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]\n",
+                     argv[0]);
+        return 2;
+    }
+    const char *title = argv[1];
+    const double timeout = std::atof(argv[2]);
+
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "startwatch: cannot open the display\n");
+        return 2;
+    }
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    const double start = nowMs();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("startwatch: fork");
+        return 2;
+    }
+    if (pid == 0) {
+        close(ConnectionNumber(display));
+        // The watcher's own line is the only one on its standard output.
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        execvp(argv[3], argv + 3);
+        std::perror("startwatch: exec");
+        _exit(127);
+    }
+
+    for (;;) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != MapNotify || event.xmap.event != root || event.xmap.override_redirect)
+                continue;
+            if (!titleMatches(display, event.xmap.window, title))
+                continue;
+            const double mapped = nowMs() - start;
+            const int libraries = sharedObjects(pid);
+            if (closeWindow) {
+                if (!closeUntilUnmapped(display, event.xmap.window, start + timeout)) {
+                    stop(pid);
+                    std::printf("stayed open\n");
+                    return 1;
+                }
+                std::printf("mapped %.1f libraries %d pid %d\n", mapped, libraries, int(pid));
+                return 0;
+            }
+            stop(pid);
+            std::printf("mapped %.1f libraries %d\n", mapped, libraries);
+            return 0;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::printf("ended %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
+            return 1;
+        }
+        if (nowMs() - start > timeout) {
+            stop(pid);
+            std::printf("timeout\n");
+            return 1;
+        }
+        pollfd connection { ConnectionNumber(display), POLLIN, 0 };
+        // The display's events wake the watcher at once; the short limit only lets it notice
+        // a program that ended without a window.
+        poll(&connection, 1, 20);
+    }
+}
