@@ -88,6 +88,10 @@ void AppEngine::applyStartupSettings()
     QCoreApplication::setApplicationVersion(productVersion());
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // No window of the program paints with OpenGL. Without this, Qt makes every top-level
+    // window able to host OpenGL children, which loads the system's OpenGL stack (on Linux a
+    // software renderer with its compiler) before the first window can appear.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }

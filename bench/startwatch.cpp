@@ -2,18 +2,19 @@
 // display: the moment the window becomes viewable, the test that `xdotool search --onlyvisible`
 // makes, seen here as the server's MapNotify event instead of by polling.
 //
-//     bench_startwatch [--close] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]
+//     bench_startwatch [--leave] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]
 //
 // The watcher listens for windows mapped directly on the root window (the display runs no
 // window manager) whose name contains TITLE. It subscribes before it starts the program, so no
 // map is missed, and it waits without polling the display. When the window is there it counts
-// the shared objects the program has mapped, ends the program and prints one line:
-//     mapped <milliseconds> libraries <count>
-// With --close the program is not ended but asked to close its window, as the window's close
-// button does, until the window is gone; the program is left to end on its own, and the line
-// ends with "pid <process id>" (or reads "stayed open").
-// A program that ends first, or a window that does not come within the time, gives
-//     ended <status> | timeout
+// the shared objects the program has mapped, then asks the window to close, as its close button
+// does, until it is gone, waits for the program to end and prints one line:
+//     mapped <milliseconds> libraries <count> ended <exit status>
+// With --leave the program is left to end on its own once its window is gone (so that the next
+// start can overlap its shut-down); the line then ends with "pid <process id>".
+// A program that ends before its window comes, a window that does not come within the time, or
+// one that does not close gives
+//     ended <status> | timeout | stayed open
 // and the exit code 1. What the program prints goes to the watcher's standard error.
 
 #include <X11/Xlib.h>
@@ -105,29 +106,37 @@ bool closeUntilUnmapped(Display *display, Window window, double deadline)
     return false;
 }
 
-void stop(pid_t pid)
+int exitStatus(int status)
 {
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        usleep(10000);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// The program's exit status once it ended; one that does not end within the time is killed.
+int awaitEnd(pid_t pid, double timeout)
+{
+    const double deadline = nowMs() + timeout;
+    int status = 0;
+    while (nowMs() < deadline) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return exitStatus(status);
+        usleep(5000);
     }
     kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    waitpid(pid, &status, 0);
+    return exitStatus(status);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const bool closeWindow = argc > 1 && std::strcmp(argv[1], "--close") == 0;
-    if (closeWindow) {
+    const bool leaveRunning = argc > 1 && std::strcmp(argv[1], "--leave") == 0;
+    if (leaveRunning) {
         --argc;
         ++argv;
     }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s [--close] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]\n",
+        std::fprintf(stderr, "usage: %s [--leave] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]\n",
                      argv[0]);
         return 2;
     }
@@ -168,26 +177,28 @@ int main(int argc, char *argv[])
                 continue;
             const double mapped = nowMs() - start;
             const int libraries = sharedObjects(pid);
-            if (closeWindow) {
-                if (!closeUntilUnmapped(display, event.xmap.window, start + timeout)) {
-                    stop(pid);
-                    std::printf("stayed open\n");
-                    return 1;
-                }
+            if (!closeUntilUnmapped(display, event.xmap.window, nowMs() + timeout)) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+                std::printf("stayed open\n");
+                return 1;
+            }
+            if (leaveRunning) {
                 std::printf("mapped %.1f libraries %d pid %d\n", mapped, libraries, int(pid));
                 return 0;
             }
-            stop(pid);
-            std::printf("mapped %.1f libraries %d\n", mapped, libraries);
+            const int status = awaitEnd(pid, timeout);
+            std::printf("mapped %.1f libraries %d ended %d\n", mapped, libraries, status);
             return 0;
         }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
-            std::printf("ended %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
+            std::printf("ended %d\n", exitStatus(status));
             return 1;
         }
         if (nowMs() - start > timeout) {
-            stop(pid);
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
             std::printf("timeout\n");
             return 1;
         }
