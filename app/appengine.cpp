@@ -140,6 +140,14 @@ AppEngine::AppEngine()
     parser.addVersionOption();
     const QCommandLineOption debugOption(QStringLiteral("d"), tr("Show debug information"));
     parser.addOption(debugOption);
+    // Qt prints the help, the version or the error and ends the program; the log says why.
+    if (!parser.parse(QCoreApplication::arguments()))
+        writeDebugLog(QStringLiteral("Command line refused, the program ends: %1")
+                          .arg(parser.errorText()));
+    else if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
+             || parser.isSet(QStringLiteral("version")))
+        writeDebugLog(QStringLiteral("Command line asks for the help or the version, which is "
+                                     "printed; the program ends"));
     parser.process(*QCoreApplication::instance());
     m_debug = parser.isSet(debugOption);
 

@@ -13,17 +13,58 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+// Noted in the log once the engine has opened it.
+QString &pendingStartNote()
+{
+    static QString note;
+    return note;
+}
+
+} // namespace
 
 int ProgramStart::run(int &argc, char **argv, const QString &instanceId)
 {
     AppEngine::applyStartupSettings();
     SingleInstance instance(instanceId, argc, argv);
     const QString message = startMessage(arguments(argc, argv));
-    // A program that already runs takes over this start; nothing of ours is created here.
-    if (instance.sendMessage(message, startMessageTimeout))
+    // A program that already runs takes over this start; nothing of ours is created here, and
+    // the running program notes the start in its log.
+    if (instance.sendMessage(message, startMessageTimeout)) {
+        const qint64 pid = instance.primaryProcessId();
+        reportEarlyEnd(pid > 0 ? QStringLiteral("%1 is already running (process %2): this start "
+                                                "was handed over to it")
+                                     .arg(AppEngine::productName())
+                                     .arg(pid)
+                               : QStringLiteral("%1 is already running: this start was handed "
+                                                "over to it")
+                                     .arg(AppEngine::productName()),
+                       false);
         return 0;
+    }
+    if (!instance.isPrimary()) {
+        const QString note =
+            QStringLiteral("Another %1 (process %2) holds the single-instance lock but did not "
+                           "answer within %3 ms: later starts cannot reach this one")
+                .arg(AppEngine::productName())
+                .arg(instance.primaryProcessId())
+                .arg(startMessageTimeout);
+        std::fprintf(stderr, "%s\n", qPrintable(note));
+        pendingStartNote() = note;
+    }
     return runLoginLoop(instance, message);
+}
+
+void ProgramStart::reportEarlyEnd(const QString &reason, bool inLog)
+{
+    std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (inLog)
+        writeDebugLog(reason);
 }
 
 QStringList ProgramStart::arguments(int argc, char **argv)
@@ -58,9 +99,32 @@ bool ProgramStart::continueDespiteLowDiskSpace()
 int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMessage)
 {
     AppEngineWidgets *engine = AppEngineWidgets::instance();
+    if (!pendingStartNote().isEmpty()) {
+        writeDebugLog(pendingStartNote());
+        pendingStartNote().clear();
+    }
+    // Later starts hand over to this run; each is noted in the log.
+    QObject startsLog;
+    QObject::connect(&instance, &SingleInstance::messageReceived, &startsLog,
+                     [](const QString &message) {
+                         const QStringList parts =
+                             message.split(MainWindow::messageSeparator(), Qt::SkipEmptyParts);
+                         writeDebugLog(parts.isEmpty()
+                                           ? QStringLiteral("A later start was handed over")
+                                           : QStringLiteral("A later start was handed over: %1")
+                                                 .arg(parts.join(QLatin1Char(' '))));
+                     });
+
     // Abort leaves at once: the engine's shutdown does not run on this path.
-    if (engine->isNoFreeDiskSpace() && !continueDespiteLowDiskSpace())
+    if (engine->isNoFreeDiskSpace() && !continueDespiteLowDiskSpace()) {
+        instance.release();
+        reportEarlyEnd(QStringLiteral("%1 ends: not enough free disk space (%2 free of %3), and "
+                                      "the user chose Abort")
+                           .arg(AppEngine::productName(), formatByteSize(engine->freeDiskSpace()),
+                                formatByteSize(engine->totalDiskSpace())),
+                       true);
         return -1;
+    }
 
     for (;;) {
         // While only the login window is open, a later start just raises it.
@@ -68,6 +132,8 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
         instance.setActivationWindow(login.get(), true);
         if (login->exec() == QDialog::Rejected) {
             login.reset();
+            // A start made from now on must not hand over to a program that is ending.
+            instance.release();
             AppEngineWidgets::destroyInstance();
             return 0;
         }
@@ -87,6 +153,7 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
         login.reset();
 
         if (result != MainWindow::logOutExitCode) {
+            instance.release();
             AppEngineWidgets::destroyInstance();
             return result;
         }
