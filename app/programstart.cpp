@@ -2,6 +2,7 @@
 
 #include "core/debuglogger.h"
 #include "appenginewidgets.h"
+#include "fatalsignalreport.h"
 #include "singleinstance.h"
 #include "compare/compare.h"
 #include "core/textutils.h"
@@ -29,6 +30,7 @@ QString &pendingStartNote()
 
 int ProgramStart::run(int &argc, char **argv, const QString &instanceId)
 {
+    FatalSignalReport::install(AppEngine::productName());
     AppEngine::applyStartupSettings();
     SingleInstance instance(instanceId, argc, argv);
     const QString message = startMessage(arguments(argc, argv));
@@ -99,6 +101,7 @@ bool ProgramStart::continueDespiteLowDiskSpace()
 int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMessage)
 {
     AppEngineWidgets *engine = AppEngineWidgets::instance();
+    FatalSignalReport::setLogFile(DebugLogger::instance()->logFilePath());
     if (!pendingStartNote().isEmpty()) {
         writeDebugLog(pendingStartNote());
         pendingStartNote().clear();

@@ -195,6 +195,42 @@ private slots:
         QVERIFY(program.waitForFinished(20000));
     }
 
+    // A program that a signal ends (a crash, or being told to stop) says so on standard error and
+    // in its log, and the signal still ends it.
+    void endedBySignalSaysWhy_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("terminate") << int(SIGTERM) << "Lumivex ends on signal 15 (SIGTERM, told to terminate)";
+        QTest::newRow("segmentation fault")
+            << int(SIGSEGV) << "Lumivex ends on signal 11 (SIGSEGV, segmentation fault)";
+    }
+
+    void endedBySignalSaysWhy()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(QString, reason);
+        ProgramCopy copy;
+        QVERIFY(copy.isValid());
+        QProcess program;
+        program.setProcessEnvironment(copy.environment());
+        program.setWorkingDirectory(copy.filePath(QString()));
+        program.start(copy.program(), QStringList());
+        QVERIFY(program.waitForStarted());
+        const QString log = copy.dataPath(QStringLiteral("logs/debug.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(readFileBytes(QStringLiteral("/proc/%1/maps")
+                                                   .arg(program.processId()))
+                                     .contains("libqsvgicon"),
+                                 60000);
+        ::kill(pid_t(program.processId()), signalNumber);
+        QVERIFY(program.waitForFinished(30000));
+        QVERIFY(program.exitStatus() == QProcess::CrashExit || program.exitCode() != 0);
+        const QByteArray errors = program.readAllStandardError();
+        QVERIFY2(errors.contains(reason.toUtf8() + '\n'), errors.constData());
+        QVERIFY2(readFileBytes(log).contains('|' + reason.toUtf8() + '\n'),
+                 readFileBytes(log).constData());
+    }
+
     // The start leaves the libraries of rare work (capture video) unloaded.
     void videoLibrariesAreNotLoadedAtStart()
     {
