@@ -7,7 +7,8 @@
 # LUMIVEX_STARTUP_PROGRAM names another build of the program to measure (an older one, say).
 # Needs: Xvfb (package xvfb), dbus-daemon (dbus), and the Release build of the benchmarks' folder
 # (the packages of tools/setup.sh). The script builds Lumivex, the bare dialog (bench/baredialog.cpp)
-# and the watcher (bench/startwatch.cpp) in $LUMIVEX_BENCH_BUILD (default build-bench).
+# and the watcher (bench/startwatch.cpp) in $LUMIVEX_BENCH_BUILD (default build-bench); see
+# bench/startenv.sh.
 #
 # What is timed: the watcher (bench/startwatch.cpp) subscribes to the display's window events,
 # starts the program and stops the clock at the X server's MapNotify of the program's first
@@ -25,59 +26,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rounds=${1:-15}
-build=${LUMIVEX_BENCH_BUILD:-build-bench}
-for tool in Xvfb dbus-daemon; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "startup: $tool is missing (apt-get install xvfb dbus)" >&2
-        exit 1
-    fi
-done
-
-CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DLUMIVEX_SANITIZE=OFF -DLUMIVEX_TESTS=OFF -DLUMIVEX_FUZZ=OFF -DLUMIVEX_BENCH=ON >/dev/null
-cmake --build "$build" -j "${LUMIVEX_JOBS:-3}" --target Lumivex bench_baredialog bench_startwatch \
-    >/dev/null
-
-work=$(mktemp -d)
-xvfb_pid=""
-bus_pid=""
-cleanup() {
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display number, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-    echo "startup: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
-    exit 1
-fi
-
-home="$work/home"
-mkdir -p "$home/run" "$home/.local/share" "$home/.config" "$home/.cache"
-chmod 0700 "$home/run"
-bus_address=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | head -n 2)
-bus_pid=$(echo "$bus_address" | sed -n 2p)
-bus_address=$(echo "$bus_address" | sed -n 1p)
-
-watch() {
-    local title=$1
-    shift
-    env -u LUMIVEX_LOGIN -u LUMIVEX_PASSWORD -u LUMIVEX_SERVICE -u QT_QPA_PLATFORM \
-        -u WAYLAND_DISPLAY -u LD_DEBUG \
-        DISPLAY=":$(cat "$work/display")" HOME="$home" XDG_DATA_HOME="$home/.local/share" \
-        XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
-        XDG_RUNTIME_DIR="$home/run" DBUS_SESSION_BUS_ADDRESS="$bus_address" \
-        "$build/bench/bench_startwatch" "$title" 60000 "$@"
-}
+. bench/startenv.sh
+start_environment
 
 program=${LUMIVEX_STARTUP_PROGRAM:-$build/Lumivex}
 bare="$build/bench/bench_baredialog"

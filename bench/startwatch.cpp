@@ -5,7 +5,7 @@
 //     bench_startwatch [--leave] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]
 //
 // The watcher listens for windows mapped directly on the root window (the display runs no
-// window manager) whose name contains TITLE. It subscribes before it starts the program, so no
+// window manager) whose name contains TITLE and that belong to the program it started. It subscribes before it starts the program, so no
 // map is missed, and it waits without polling the display. When the window is there it counts
 // the shared objects the program has mapped, then asks the window to close, as its close button
 // does, until it is gone, waits for the program to end and prints one line:
@@ -18,6 +18,7 @@
 // and the exit code 1. What the program prints goes to the watcher's standard error.
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <poll.h>
@@ -57,6 +58,25 @@ int sharedObjects(pid_t pid)
             names.insert(path);
     }
     return int(names.size());
+}
+
+// The process that made the window, as the window says (_NET_WM_PID); 0 when it does not say.
+long windowProcess(Display *display, Window window)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    const Atom property = XInternAtom(display, "_NET_WM_PID", False);
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &remaining, &data)
+            != Success
+        || !data)
+        return 0;
+    const long pid = format == 32 && count == 1 ? *reinterpret_cast<long *>(data) : 0;
+    XFree(data);
+    return pid;
 }
 
 bool titleMatches(Display *display, Window window, const char *title)
@@ -143,7 +163,13 @@ int main(int argc, char *argv[])
     const char *title = argv[1];
     const double timeout = std::atof(argv[2]);
 
+    // A busy X server can refuse a connection now and then: the watcher tries again for a while,
+    // so that only the program's own start is measured.
     Display *display = XOpenDisplay(nullptr);
+    for (int attempt = 0; !display && attempt < 100; ++attempt) {
+        usleep(20000);
+        display = XOpenDisplay(nullptr);
+    }
     if (!display) {
         std::fprintf(stderr, "startwatch: cannot open the display\n");
         return 2;
@@ -174,6 +200,10 @@ int main(int argc, char *argv[])
             if (event.type != MapNotify || event.xmap.event != root || event.xmap.override_redirect)
                 continue;
             if (!titleMatches(display, event.xmap.window, title))
+                continue;
+            // Other programs may show windows of the same name meanwhile.
+            const long owner = windowProcess(display, event.xmap.window);
+            if (owner != 0 && owner != long(pid))
                 continue;
             const double mapped = nowMs() - start;
             const int libraries = sharedObjects(pid);
