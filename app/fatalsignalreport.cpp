@@ -29,15 +29,24 @@ constexpr int kSignals[] = { SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTERM, 
 const char *signalName(int number)
 {
     switch (number) {
-    case SIGSEGV: return "SIGSEGV, segmentation fault";
-    case SIGBUS: return "SIGBUS, bus error";
-    case SIGILL: return "SIGILL, illegal instruction";
-    case SIGFPE: return "SIGFPE, arithmetic fault";
-    case SIGABRT: return "SIGABRT, aborted";
-    case SIGTERM: return "SIGTERM, told to terminate";
-    case SIGINT: return "SIGINT, interrupted";
-    case SIGHUP: return "SIGHUP, hang-up";
-    default: return "unknown";
+    case SIGSEGV:
+        return "SIGSEGV, segmentation fault";
+    case SIGBUS:
+        return "SIGBUS, bus error";
+    case SIGILL:
+        return "SIGILL, illegal instruction";
+    case SIGFPE:
+        return "SIGFPE, arithmetic fault";
+    case SIGABRT:
+        return "SIGABRT, aborted";
+    case SIGTERM:
+        return "SIGTERM, told to terminate";
+    case SIGINT:
+        return "SIGINT, interrupted";
+    case SIGHUP:
+        return "SIGHUP, hang-up";
+    default:
+        return "unknown";
     }
 }
 
@@ -171,7 +180,9 @@ void copyInto(char *target, size_t capacity, const QByteArray &text)
 void FatalSignalReport::install(const QString &productName)
 {
     copyInto(s_product, sizeof s_product, productName.toLocal8Bit());
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_sigaction = onFatalSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_SIGINFO;

@@ -5,10 +5,10 @@
 #     bash bench/startup.sh [ROUNDS]          (default 15)
 #
 # LUMIVEX_STARTUP_PROGRAM names another build of the program to measure (an older one, say).
-# Needs: Xvfb (package xvfb), dbus-daemon (dbus), and the Release build of the benchmarks' folder
-# (the packages of tools/setup.sh). The script builds Lumivex, the bare dialog (bench/baredialog.cpp)
-# and the watcher (bench/startwatch.cpp) in $LUMIVEX_BENCH_BUILD (default build-bench); see
-# bench/startenv.sh.
+# Needs: Xvfb (package xvfb), dbus-daemon (dbus), and the Release build of the benchmarks'
+# folder (the packages of tools/setup.sh). The script builds Lumivex, the bare dialog
+# (bench/baredialog.cpp) and the watcher (bench/startwatch.cpp) in $LUMIVEX_BENCH_BUILD (default
+# build-bench); see bench/startenv.sh.
 #
 # What is timed: the watcher (bench/startwatch.cpp) subscribes to the display's window events,
 # starts the program and stops the clock at the X server's MapNotify of the program's first

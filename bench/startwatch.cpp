@@ -5,10 +5,11 @@
 //     bench_startwatch [--leave] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]
 //
 // The watcher listens for windows mapped directly on the root window (the display runs no
-// window manager) whose name contains TITLE and that belong to the program it started. It subscribes before it starts the program, so no
-// map is missed, and it waits without polling the display. When the window is there it counts
-// the shared objects the program has mapped, then asks the window to close, as its close button
-// does, until it is gone, waits for the program to end and prints one line:
+// window manager) whose name contains TITLE and that belong to the program it started. It
+// subscribes before it starts the program, so no map is missed, and it waits without polling the
+// display. When the window is there it counts the shared objects the program has mapped, then
+// asks the window to close, as its close button does, until it is gone, waits for the program to
+// end and prints one line:
 //     mapped <milliseconds> libraries <count> ended <exit status>
 // With --leave the program is left to end on its own once its window is gone (so that the next
 // start can overlap its shut-down); the line then ends with "pid <process id>".

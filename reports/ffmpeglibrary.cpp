@@ -99,9 +99,8 @@ bool FfmpegLibrary::resolve(const QStringList &files, QString *error)
     for (const QString &file : files) {
         auto library = std::make_unique<QLibrary>(file);
         if (!library->load()) {
-            *error =
-                ffmpegTr("Capture video needs the library %1, which could not be loaded: %2")
-                    .arg(file, library->errorString());
+            *error = ffmpegTr("Capture video needs the library %1, which could not be loaded: %2")
+                         .arg(file, library->errorString());
             return false;
         }
         // Never unloaded: the functions taken from it are used until the program ends.

@@ -53,7 +53,8 @@ bool VideoEncoder::start(const QString &fileName, int fpsNumerator, int fpsDenom
     m_height = height;
     m_frameIndex = 0;
     m_error.clear();
-    if (fileName.isEmpty() || fpsNumerator <= 0 || fpsDenominator <= 0 || width <= 0 || height <= 0) {
+    if (fileName.isEmpty() || fpsNumerator <= 0 || fpsDenominator <= 0 || width <= 0
+        || height <= 0) {
         m_error = tr("Invalid video file name, frame rate or frame size");
         return false;
     }
@@ -65,7 +66,8 @@ bool VideoEncoder::start(const QString &fileName, int fpsNumerator, int fpsDenom
     const int codedWidth = roundUpToFour(width);
     const int codedHeight = roundUpToFour(height);
 
-    bool ok = m_ff->avformat_alloc_output_context2(&m_format, nullptr, "asf", path.constData()) >= 0;
+    bool ok =
+        m_ff->avformat_alloc_output_context2(&m_format, nullptr, "asf", path.constData()) >= 0;
     const AVCodec *encoder = ok ? m_ff->avcodec_find_encoder(AV_CODEC_ID_WMV2) : nullptr;
     ok = ok && encoder && (m_codec = m_ff->avcodec_alloc_context3(encoder));
     if (ok) {
@@ -127,7 +129,8 @@ bool VideoEncoder::addFrame(const uchar *greyBytes)
 
     const uint8_t *source[4] = { greyBytes, nullptr, nullptr, nullptr };
     const int sourceStride[4] = { m_width, 0, 0, 0 };
-    if (m_ff->sws_scale(m_scaler, source, sourceStride, 0, m_height, m_frame->data, m_frame->linesize)
+    if (m_ff->sws_scale(m_scaler, source, sourceStride, 0, m_height, m_frame->data,
+                        m_frame->linesize)
         != m_height)
         return false;
     fillPadding(m_frame->data[0], m_frame->linesize[0], m_width, m_height, m_frame->width,

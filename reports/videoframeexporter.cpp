@@ -109,8 +109,8 @@ int VideoFrameExporter::measureFrameRate()
     int denominator = 0;
     if (step > 0 && stream->time_base.num > 0
         && step <= std::numeric_limits<int>::max() / stream->time_base.num)
-        m_ff->av_reduce(&numerator, &denominator, stream->time_base.den, step * stream->time_base.num,
-                  std::numeric_limits<int>::max());
+        m_ff->av_reduce(&numerator, &denominator, stream->time_base.den,
+                        step * stream->time_base.num, std::numeric_limits<int>::max());
     m_fpsNumerator = quint32(qMax(numerator, 0));
     m_fpsDenominator = quint32(qMax(denominator, 0));
     return 0;

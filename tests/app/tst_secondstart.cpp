@@ -201,7 +201,8 @@ private slots:
     {
         QTest::addColumn<int>("signalNumber");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("terminate") << int(SIGTERM) << "Lumivex ends on signal 15 (SIGTERM, told to terminate)";
+        QTest::newRow("terminate")
+            << int(SIGTERM) << "Lumivex ends on signal 15 (SIGTERM, told to terminate)";
         QTest::newRow("segmentation fault")
             << int(SIGSEGV) << "Lumivex ends on signal 11 (SIGSEGV, segmentation fault)";
     }

@@ -364,7 +364,8 @@ private slots:
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status));
         QCOMPARE(WTERMSIG(status), SIGABRT);
-        const QString line = QStringLiteral("Qt Fatal: device lost (device.cpp:9, void Device::run())");
+        const QString line =
+            QStringLiteral("Qt Fatal: device lost (device.cpp:9, void Device::run())");
         QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}") + line + '\n');
         // AddressSanitizer may add its own report of the abort after the line.
         QVERIFY2(printed.startsWith(line.toUtf8() + '\n'), printed.constData());

@@ -119,7 +119,10 @@ inline void missingLibraryRows()
 class LibraryFilesOverride
 {
 public:
-    explicit LibraryFilesOverride(const QStringList &files) { FfmpegLibrary::setLibraryFiles(files); }
+    explicit LibraryFilesOverride(const QStringList &files)
+    {
+        FfmpegLibrary::setLibraryFiles(files);
+    }
     ~LibraryFilesOverride() { FfmpegLibrary::setLibraryFiles({}); }
     LibraryFilesOverride(const LibraryFilesOverride &) = delete;
     LibraryFilesOverride &operator=(const LibraryFilesOverride &) = delete;
