@@ -1,5 +1,7 @@
 #include "appengine.h"
 
+#include "fatalsignalreport.h"
+
 #include "compare/compare.h"
 #include "core/appconfig.h"
 #include "core/debuglogger.h"
@@ -125,6 +127,8 @@ AppEngine::AppEngine()
     QPixmapCache::setCacheLimit(1048576);
 
     DebugLogger::instance()->setLogFolder(QStringLiteral("logs"));
+    // From here on a signal that ends the program is noted in the log too.
+    FatalSignalReport::setLogFile(DebugLogger::instance()->logFilePath());
     writeDebugLog(QStringLiteral("-------------------------"));
     writeDebugLog(QStringLiteral("Start %1 (%2)!").arg(productName(), productVersion()));
     writeDebugLog(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
@@ -174,6 +178,7 @@ AppEngine::~AppEngine()
     AnalysisZonesList::destroyInstance();
     FingerPropertyList::destroyInstance();
     DoshaInformation::destroyInstance();
+    FatalSignalReport::setLogFile(QString());
     DebugLogger::destroyInstance();
 }
 

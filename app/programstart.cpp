@@ -101,7 +101,6 @@ bool ProgramStart::continueDespiteLowDiskSpace()
 int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMessage)
 {
     AppEngineWidgets *engine = AppEngineWidgets::instance();
-    FatalSignalReport::setLogFile(DebugLogger::instance()->logFilePath());
     if (!pendingStartNote().isEmpty()) {
         writeDebugLog(pendingStartNote());
         pendingStartNote().clear();
