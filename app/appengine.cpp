@@ -1,5 +1,7 @@
 #include "appengine.h"
 
+#include "fatalsignalreport.h"
+
 #include "compare/compare.h"
 #include "core/appconfig.h"
 #include "core/debuglogger.h"
@@ -88,6 +90,10 @@ void AppEngine::applyStartupSettings()
     QCoreApplication::setApplicationVersion(productVersion());
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // No window of the program paints with OpenGL. Without this, Qt makes every top-level
+    // window able to host OpenGL children, which loads the system's OpenGL stack (on Linux a
+    // software renderer with its compiler) before the first window can appear.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
@@ -121,6 +127,8 @@ AppEngine::AppEngine()
     QPixmapCache::setCacheLimit(1048576);
 
     DebugLogger::instance()->setLogFolder(QStringLiteral("logs"));
+    // From here on a signal that ends the program is noted in the log too.
+    FatalSignalReport::setLogFile(DebugLogger::instance()->logFilePath());
     writeDebugLog(QStringLiteral("-------------------------"));
     writeDebugLog(QStringLiteral("Start %1 (%2)!").arg(productName(), productVersion()));
     writeDebugLog(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
@@ -136,6 +144,14 @@ AppEngine::AppEngine()
     parser.addVersionOption();
     const QCommandLineOption debugOption(QStringLiteral("d"), tr("Show debug information"));
     parser.addOption(debugOption);
+    // Qt prints the help, the version or the error and ends the program; the log says why.
+    if (!parser.parse(QCoreApplication::arguments()))
+        writeDebugLog(QStringLiteral("Command line refused, the program ends: %1")
+                          .arg(parser.errorText()));
+    else if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
+             || parser.isSet(QStringLiteral("version")))
+        writeDebugLog(QStringLiteral("Command line asks for the help or the version, which is "
+                                     "printed; the program ends"));
     parser.process(*QCoreApplication::instance());
     m_debug = parser.isSet(debugOption);
 
@@ -162,6 +178,7 @@ AppEngine::~AppEngine()
     AnalysisZonesList::destroyInstance();
     FingerPropertyList::destroyInstance();
     DoshaInformation::destroyInstance();
+    FatalSignalReport::setLogFile(QString());
     DebugLogger::destroyInstance();
 }
 

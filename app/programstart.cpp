@@ -2,6 +2,7 @@
 
 #include "core/debuglogger.h"
 #include "appenginewidgets.h"
+#include "fatalsignalreport.h"
 #include "singleinstance.h"
 #include "compare/compare.h"
 #include "core/textutils.h"
@@ -14,17 +15,59 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+// Noted in the log once the engine has opened it.
+QString &pendingStartNote()
+{
+    static QString note;
+    return note;
+}
+
+} // namespace
 
 int ProgramStart::run(int &argc, char **argv, const QString &instanceId)
 {
+    FatalSignalReport::install(AppEngine::productName());
     AppEngine::applyStartupSettings();
     SingleInstance instance(instanceId, argc, argv);
     const QString message = startMessage(arguments(argc, argv));
-    // A program that already runs takes over this start; nothing of ours is created here.
-    if (instance.sendMessage(message, startMessageTimeout))
+    // A program that already runs takes over this start; nothing of ours is created here, and
+    // the running program notes the start in its log.
+    if (instance.sendMessage(message, startMessageTimeout)) {
+        const qint64 pid = instance.primaryProcessId();
+        reportEarlyEnd(pid > 0 ? QStringLiteral("%1 is already running (process %2): this start "
+                                                "was handed over to it")
+                                     .arg(AppEngine::productName())
+                                     .arg(pid)
+                               : QStringLiteral("%1 is already running: this start was handed "
+                                                "over to it")
+                                     .arg(AppEngine::productName()),
+                       false);
         return 0;
+    }
+    if (!instance.isPrimary()) {
+        const QString note =
+            QStringLiteral("Another %1 (process %2) holds the single-instance lock but did not "
+                           "answer within %3 ms: later starts cannot reach this one")
+                .arg(AppEngine::productName())
+                .arg(instance.primaryProcessId())
+                .arg(startMessageTimeout);
+        std::fprintf(stderr, "%s\n", qPrintable(note));
+        pendingStartNote() = note;
+    }
     return runLoginLoop(instance, message);
+}
+
+void ProgramStart::reportEarlyEnd(const QString &reason, bool inLog)
+{
+    std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (inLog)
+        writeDebugLog(reason);
 }
 
 QStringList ProgramStart::arguments(int argc, char **argv)
@@ -65,9 +108,32 @@ void ProgramStart::installLoginWindowFactories()
 int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMessage)
 {
     AppEngineWidgets *engine = AppEngineWidgets::instance();
+    if (!pendingStartNote().isEmpty()) {
+        writeDebugLog(pendingStartNote());
+        pendingStartNote().clear();
+    }
+    // Later starts hand over to this run; each is noted in the log.
+    QObject startsLog;
+    QObject::connect(&instance, &SingleInstance::messageReceived, &startsLog,
+                     [](const QString &message) {
+                         const QStringList parts =
+                             message.split(MainWindow::messageSeparator(), Qt::SkipEmptyParts);
+                         writeDebugLog(parts.isEmpty()
+                                           ? QStringLiteral("A later start was handed over")
+                                           : QStringLiteral("A later start was handed over: %1")
+                                                 .arg(parts.join(QLatin1Char(' '))));
+                     });
+
     // Abort leaves at once: the engine's shutdown does not run on this path.
-    if (engine->isNoFreeDiskSpace() && !continueDespiteLowDiskSpace())
+    if (engine->isNoFreeDiskSpace() && !continueDespiteLowDiskSpace()) {
+        instance.release();
+        reportEarlyEnd(QStringLiteral("%1 ends: not enough free disk space (%2 free of %3), and "
+                                      "the user chose Abort")
+                           .arg(AppEngine::productName(), formatByteSize(engine->freeDiskSpace()),
+                                formatByteSize(engine->totalDiskSpace())),
+                       true);
         return -1;
+    }
 
     installLoginWindowFactories();
     for (;;) {
@@ -76,6 +142,8 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
         instance.setActivationWindow(login.get(), true);
         if (login->exec() == QDialog::Rejected) {
             login.reset();
+            // A start made from now on must not hand over to a program that is ending.
+            instance.release();
             AppEngineWidgets::destroyInstance();
             return 0;
         }
@@ -96,6 +164,7 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
         login.reset();
 
         if (result != MainWindow::logOutExitCode) {
+            instance.release();
             AppEngineWidgets::destroyInstance();
             return result;
         }

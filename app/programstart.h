@@ -6,7 +6,8 @@
 class SingleInstance;
 
 // The program's run from start to exit code: one instance per user, the engine's start-up, the
-// low-disk warning and the login loop. The program's entry only calls run().
+// low-disk warning and the login loop. The program's entry only calls run(). A run that ends
+// before its login window says why, in one line on standard error and in the debug log.
 class ProgramStart
 {
 public:
@@ -25,6 +26,10 @@ public:
     // Gives the login window the windows it opens itself: the device configuration that the
     // service access code opens.
     static void installLoginWindowFactories();
+
+    // Says on standard error why the program ends before its window; with inLog also in the
+    // debug log, which a start that hands over to a running program does not open.
+    static void reportEarlyEnd(const QString &reason, bool inLog);
 
 private:
     static bool continueDespiteLowDiskSpace();

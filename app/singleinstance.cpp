@@ -43,6 +43,17 @@ QString runtimeFolder()
     return folder.isEmpty() ? QDir::tempPath() : folder;
 }
 
+// The name shared by the lock and the socket of an id. The user is part of it, so that instances
+// of different users never meet, even where both fall back to the shared temporary folder.
+QString baseNameOf(const QString &id)
+{
+    const QByteArray key =
+        QCryptographicHash::hash(id.toUtf8() + '\0' + userKey(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(24);
+    return QStringLiteral("lumivex-") + QString::fromLatin1(key);
+}
+
 bool fromSameUser(QLocalSocket *socket)
 {
 #ifdef Q_OS_LINUX
@@ -61,27 +72,28 @@ bool fromSameUser(QLocalSocket *socket)
 
 } // namespace
 
+QString SingleInstance::lockFilePath(const QString &id)
+{
+    return runtimeFolder() + QLatin1Char('/') + baseNameOf(id) + QLatin1String(".lock");
+}
+
+QString SingleInstance::serverName(const QString &id)
+{
+    const QString baseName = baseNameOf(id);
+    const QString socketPath =
+        runtimeFolder() + QLatin1Char('/') + baseName + QLatin1String(".socket");
+    return QFile::encodeName(socketPath).size() <= kMaxSocketPath ? socketPath : baseName;
+}
+
 SingleInstance::SingleInstance(const QString &id, int &argc, char **argv)
     : m_app(std::make_unique<QApplication>(argc, argv))
+    , m_serverName(serverName(id))
 {
-    // The user is part of the name, so that instances of different users never meet, even where
-    // the lock and the socket fall back to the shared temporary folder.
-    const QByteArray key =
-        QCryptographicHash::hash(id.toUtf8() + '\0' + userKey(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(24);
-    const QString baseName = QStringLiteral("lumivex-") + QString::fromLatin1(key);
-    const QString folder = runtimeFolder();
-    const QString socketPath = folder + QLatin1Char('/') + baseName + QLatin1String(".socket");
-    m_serverName = QFile::encodeName(socketPath).size() <= kMaxSocketPath ? socketPath : baseName;
-
     // The lock decides which start is the first one. A lock whose process no longer runs is
     // stale and taken over; its age alone never makes it stale.
-    m_lock =
-        std::make_unique<QLockFile>(folder + QLatin1Char('/') + baseName + QLatin1String(".lock"));
+    m_lock = std::make_unique<QLockFile>(lockFilePath(id));
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
-        listen();
+    takeOver();
 
     connect(this, &SingleInstance::messageReceived, this, [this] {
         if (m_activateOnMessage)
@@ -95,6 +107,33 @@ SingleInstance::~SingleInstance()
     delete m_server;
     m_server = nullptr;
     m_lock.reset();
+}
+
+qint64 SingleInstance::primaryProcessId() const
+{
+    if (isPrimary())
+        return QCoreApplication::applicationPid();
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return m_lock->getLockInfo(&pid, &host, &application) ? pid : 0;
+}
+
+bool SingleInstance::takeOver()
+{
+    if (isPrimary())
+        return true;
+    if (!m_lock->tryLock(0))
+        return false;
+    listen();
+    return true;
+}
+
+void SingleInstance::release()
+{
+    delete m_server;
+    m_server = nullptr;
+    m_lock->unlock();
 }
 
 void SingleInstance::listen()
@@ -121,15 +160,15 @@ bool SingleInstance::sendMessage(const QString &message, int timeout)
     clock.start();
     const auto remaining = [&] { return int(qMax<qint64>(0, timeout - clock.elapsed())); };
 
-    // The first instance may hold the lock a moment before it listens: try again until the
-    // time is up.
+    // The first instance may hold the lock a moment before it listens, or be ending: try again
+    // until the time is up, and take its place once its lock is free.
     QLocalSocket socket;
     for (;;) {
         socket.connectToServer(m_serverName);
         if (socket.waitForConnected(remaining()))
             break;
         socket.abort();
-        if (remaining() <= 0)
+        if (takeOver() || remaining() <= 0)
             return false;
         QThread::msleep(20);
     }
@@ -138,17 +177,20 @@ bool SingleInstance::sendMessage(const QString &message, int timeout)
     qToBigEndian<quint32>(quint32(payload.size()), frame.data());
     frame += payload;
     socket.write(frame);
-    while (socket.bytesToWrite() > 0) {
-        if (remaining() <= 0 || !socket.waitForBytesWritten(remaining()))
-            return false;
-    }
-    while (socket.bytesAvailable() < 1) {
-        if (remaining() <= 0 || !socket.waitForReadyRead(remaining()))
-            return false;
-    }
-    const bool confirmed = socket.read(1) == QByteArray(1, kAck);
+    bool confirmed = true;
+    while (confirmed && socket.bytesToWrite() > 0)
+        confirmed = remaining() > 0 && socket.waitForBytesWritten(remaining());
+    while (confirmed && socket.bytesAvailable() < 1)
+        confirmed = remaining() > 0 && socket.waitForReadyRead(remaining());
+    confirmed = confirmed && socket.read(1) == QByteArray(1, kAck);
     socket.disconnectFromServer();
-    return confirmed;
+    if (confirmed)
+        return true;
+    // The first instance went away (or hangs) without taking the message: once its lock is
+    // free this start is the first one, rather than one that later starts cannot reach.
+    while (!takeOver() && remaining() > 0)
+        QThread::msleep(20);
+    return false;
 }
 
 void SingleInstance::acceptConnections()

@@ -16,7 +16,9 @@ class QWidget;
 // start holds a lock file and listens on a local socket; a later start hands its message to the
 // first one with sendMessage() and ends. Lock and socket lie in the user's private runtime
 // folder, the socket admits only its owner's processes, and a lock left behind by a crashed
-// instance is recognised as stale, so the next start becomes the first one.
+// instance is recognised as stale, so the next start becomes the first one. An instance that
+// ends gives up lock and socket first (release()), and a start whose message was not taken
+// because the first instance ended meanwhile becomes the first one itself.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -29,12 +31,28 @@ public:
     SingleInstance(const QString &id, int &argc, char **argv);
     ~SingleInstance() override;
 
+    // Where the lock file and the local socket of an id lie for this user.
+    static QString lockFilePath(const QString &id);
+    static QString serverName(const QString &id);
+
     // True in the instance that started first and receives the messages.
     bool isPrimary() const { return m_server != nullptr; }
+    // The process that holds the lock, as far as its lock file tells; 0 when unknown.
+    qint64 primaryProcessId() const;
 
     // Hands the text to the first instance. True only when that instance confirmed it within
-    // timeout milliseconds; always false in the first instance itself.
+    // timeout milliseconds; always false in the first instance itself. When the first instance
+    // ends before it took the message, this one takes its place as soon as the lock is free
+    // (within the time): it returns false and is the first instance from then on.
     bool sendMessage(const QString &message, int timeout);
+
+    // Becomes the first instance when no other holds the lock; true when this one is (or was
+    // already) the first.
+    bool takeOver();
+    // Stops taking later starts: the socket closes and the lock is freed, so that a start made
+    // while this instance shuts down becomes the first one instead of handing its message to an
+    // instance that is going away.
+    void release();
 
     // The window raised by activateWindow(). With activateOnMessage every received message
     // raises it too. The window may be deleted at any time; it is then forgotten.

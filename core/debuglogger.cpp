@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -370,9 +371,14 @@ QString debugMessageLine(QtMsgType type, const QMessageLogContext &context, cons
 
 void debugMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    DebugLogger::instance()->write(debugMessageLine(type, context, text));
-    if (type == QtFatalMsg)
+    const QString line = debugMessageLine(type, context, text);
+    DebugLogger::instance()->write(line);
+    if (type == QtFatalMsg) {
+        // The program ends here: whoever started it learns why, not only the log.
+        std::fprintf(stderr, "%s\n", maskCredentials(line).toLocal8Bit().constData());
+        std::fflush(stderr);
         std::abort();
+    }
 }
 
 void writeDebugLog(const QString &text)

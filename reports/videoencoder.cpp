@@ -1,13 +1,8 @@
 #include "reports/videoencoder.h"
 
-#include <QFile>
+#include "reports/ffmpeglibrary.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include <QFile>
 
 #include <climits>
 #include <cstring>
@@ -57,16 +52,24 @@ bool VideoEncoder::start(const QString &fileName, int fpsNumerator, int fpsDenom
     m_width = width;
     m_height = height;
     m_frameIndex = 0;
-    if (fileName.isEmpty() || fpsNumerator <= 0 || fpsDenominator <= 0 || width <= 0 || height <= 0)
+    m_error.clear();
+    if (fileName.isEmpty() || fpsNumerator <= 0 || fpsDenominator <= 0 || width <= 0
+        || height <= 0) {
+        m_error = tr("Invalid video file name, frame rate or frame size");
+        return false;
+    }
+    m_ff = FfmpegLibrary::load(&m_error);
+    if (!m_ff)
         return false;
 
     const QByteArray path = QFile::encodeName(fileName);
     const int codedWidth = roundUpToFour(width);
     const int codedHeight = roundUpToFour(height);
 
-    bool ok = avformat_alloc_output_context2(&m_format, nullptr, "asf", path.constData()) >= 0;
-    const AVCodec *encoder = ok ? avcodec_find_encoder(AV_CODEC_ID_WMV2) : nullptr;
-    ok = ok && encoder && (m_codec = avcodec_alloc_context3(encoder));
+    bool ok =
+        m_ff->avformat_alloc_output_context2(&m_format, nullptr, "asf", path.constData()) >= 0;
+    const AVCodec *encoder = ok ? m_ff->avcodec_find_encoder(AV_CODEC_ID_WMV2) : nullptr;
+    ok = ok && encoder && (m_codec = m_ff->avcodec_alloc_context3(encoder));
     if (ok) {
         m_codec->width = codedWidth;
         m_codec->height = codedHeight;
@@ -82,27 +85,27 @@ bool VideoEncoder::start(const QString &fileName, int fpsNumerator, int fpsDenom
         m_codec->field_order = AV_FIELD_PROGRESSIVE;
         if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
             m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        ok = avcodec_open2(m_codec, encoder, nullptr) >= 0;
+        ok = m_ff->avcodec_open2(m_codec, encoder, nullptr) >= 0;
     }
-    ok = ok && (m_stream = avformat_new_stream(m_format, nullptr));
+    ok = ok && (m_stream = m_ff->avformat_new_stream(m_format, nullptr));
     if (ok) {
         m_stream->time_base = m_codec->time_base;
         m_stream->avg_frame_rate = m_codec->framerate;
         m_stream->r_frame_rate = m_codec->framerate;
         m_stream->sample_aspect_ratio = m_codec->sample_aspect_ratio;
-        ok = avcodec_parameters_from_context(m_stream->codecpar, m_codec) >= 0;
+        ok = m_ff->avcodec_parameters_from_context(m_stream->codecpar, m_codec) >= 0;
     }
-    ok = ok && avio_open(&m_format->pb, path.constData(), AVIO_FLAG_WRITE) >= 0;
-    ok = ok && avformat_write_header(m_format, nullptr) >= 0;
-    ok = ok && (m_frame = av_frame_alloc()) && (m_packet = av_packet_alloc());
+    ok = ok && m_ff->avio_open(&m_format->pb, path.constData(), AVIO_FLAG_WRITE) >= 0;
+    ok = ok && m_ff->avformat_write_header(m_format, nullptr) >= 0;
+    ok = ok && (m_frame = m_ff->av_frame_alloc()) && (m_packet = m_ff->av_packet_alloc());
     if (ok) {
         m_frame->format = AV_PIX_FMT_YUV420P;
         m_frame->width = codedWidth;
         m_frame->height = codedHeight;
-        ok = av_frame_get_buffer(m_frame, 0) >= 0;
+        ok = m_ff->av_frame_get_buffer(m_frame, 0) >= 0;
     }
     ok = ok
-        && (m_scaler = sws_getContext(width, height, AV_PIX_FMT_GRAY8, width, height,
+        && (m_scaler = m_ff->sws_getContext(width, height, AV_PIX_FMT_GRAY8, width, height,
                                       AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr, nullptr));
     if (!ok) {
         // A file left half set up would only look like a video.
@@ -110,6 +113,7 @@ bool VideoEncoder::start(const QString &fileName, int fpsNumerator, int fpsDenom
         release();
         if (fileCreated)
             QFile::remove(fileName);
+        m_error = tr("The video file %1 could not be set up").arg(fileName);
         return false;
     }
     m_started = true;
@@ -120,12 +124,13 @@ bool VideoEncoder::addFrame(const uchar *greyBytes)
 {
     if (!m_started || greyBytes == nullptr)
         return false;
-    if (av_frame_make_writable(m_frame) < 0)
+    if (m_ff->av_frame_make_writable(m_frame) < 0)
         return false;
 
     const uint8_t *source[4] = { greyBytes, nullptr, nullptr, nullptr };
     const int sourceStride[4] = { m_width, 0, 0, 0 };
-    if (sws_scale(m_scaler, source, sourceStride, 0, m_height, m_frame->data, m_frame->linesize)
+    if (m_ff->sws_scale(m_scaler, source, sourceStride, 0, m_height, m_frame->data,
+                        m_frame->linesize)
         != m_height)
         return false;
     fillPadding(m_frame->data[0], m_frame->linesize[0], m_width, m_height, m_frame->width,
@@ -135,7 +140,7 @@ bool VideoEncoder::addFrame(const uchar *greyBytes)
                     (m_height + 1) / 2, m_frame->width / 2, m_frame->height / 2);
 
     m_frame->pts = m_frameIndex;
-    if (avcodec_send_frame(m_codec, m_frame) < 0 || !writePendingPackets())
+    if (m_ff->avcodec_send_frame(m_codec, m_frame) < 0 || !writePendingPackets())
         return false;
     ++m_frameIndex;
     return true;
@@ -146,8 +151,8 @@ bool VideoEncoder::finish()
     if (!m_started)
         return true;
     m_started = false;
-    bool ok = avcodec_send_frame(m_codec, nullptr) >= 0 && writePendingPackets();
-    ok = av_write_trailer(m_format) >= 0 && ok;
+    bool ok = m_ff->avcodec_send_frame(m_codec, nullptr) >= 0 && writePendingPackets();
+    ok = m_ff->av_write_trailer(m_format) >= 0 && ok;
     release();
     return ok;
 }
@@ -155,32 +160,34 @@ bool VideoEncoder::finish()
 bool VideoEncoder::writePendingPackets()
 {
     for (;;) {
-        const int received = avcodec_receive_packet(m_codec, m_packet);
+        const int received = m_ff->avcodec_receive_packet(m_codec, m_packet);
         if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
             return true;
         if (received < 0)
             return false;
         if (m_packet->duration == 0)
             m_packet->duration = 1;
-        av_packet_rescale_ts(m_packet, m_codec->time_base, m_stream->time_base);
+        m_ff->av_packet_rescale_ts(m_packet, m_codec->time_base, m_stream->time_base);
         m_packet->stream_index = m_stream->index;
         // Takes the packet's data and leaves it blank for the next round.
-        if (av_interleaved_write_frame(m_format, m_packet) < 0)
+        if (m_ff->av_interleaved_write_frame(m_format, m_packet) < 0)
             return false;
     }
 }
 
 void VideoEncoder::release()
 {
-    sws_freeContext(m_scaler);
+    if (!m_ff)
+        return;
+    m_ff->sws_freeContext(m_scaler);
     m_scaler = nullptr;
-    av_frame_free(&m_frame);
-    av_packet_free(&m_packet);
-    avcodec_free_context(&m_codec);
+    m_ff->av_frame_free(&m_frame);
+    m_ff->av_packet_free(&m_packet);
+    m_ff->avcodec_free_context(&m_codec);
     if (m_format) {
         if (m_format->pb)
-            avio_closep(&m_format->pb);
-        avformat_free_context(m_format);
+            m_ff->avio_closep(&m_format->pb);
+        m_ff->avformat_free_context(m_format);
         m_format = nullptr;
     }
     m_stream = nullptr;

@@ -9,6 +9,7 @@ struct AVFrame;
 struct AVPacket;
 struct AVStream;
 struct SwsContext;
+class FfmpegLibrary;
 
 // Records grey camera frames as a Windows Media Video 2 stream in an ASF file, one frame per
 // capture interval, so that the video plays back at the pace of the capture.
@@ -35,10 +36,16 @@ public:
 
     static QString fileExtension();
 
+    // Why the last start() failed; empty after a successful one.
+    QString errorString() const { return m_error; }
+
 private:
     bool writePendingPackets();
     void release();
 
+    // FFmpeg, loaded by the first start().
+    const FfmpegLibrary *m_ff = nullptr;
+    QString m_error;
     int m_width = 0;
     int m_height = 0;
     bool m_started = false;

@@ -1,19 +1,14 @@
 #include "reports/videoframeexporter.h"
 
 #include "core/textutils.h"
+#include "reports/ffmpeglibrary.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
 #include <limits>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/mathematics.h>
-#include <libswscale/swscale.h>
-}
 
 namespace {
 
@@ -39,36 +34,42 @@ VideoFrameExporter::~VideoFrameExporter()
 bool VideoFrameExporter::exportVideoFrames(const QString &videoPath, const QString &targetPrefix)
 {
     releaseReader();
+    m_error.clear();
+    m_ff = FfmpegLibrary::load(&m_error);
+    if (!m_ff)
+        return false;
     const QByteArray path = QFile::encodeName(videoPath);
-    if (avformat_open_input(&m_format, path.constData(), nullptr, nullptr) < 0)
+    if (m_ff->avformat_open_input(&m_format, path.constData(), nullptr, nullptr) < 0
+        || m_ff->avformat_find_stream_info(m_format, nullptr) < 0 || selectVideoStream() < 0) {
+        m_error = QCoreApplication::translate("VideoFrameExporter", "%1 is not a readable video")
+                      .arg(videoPath);
         return false;
-    if (avformat_find_stream_info(m_format, nullptr) < 0 || selectVideoStream() < 0)
-        return false;
+    }
     return saveAllFrames(QFileInfo(videoPath).baseName(), targetPrefix) >= 0;
 }
 
 int VideoFrameExporter::selectVideoStream()
 {
     const AVCodec *codec = nullptr;
-    m_streamIndex = av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    m_streamIndex = m_ff->av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (m_streamIndex < 0)
         return m_streamIndex;
-    m_decoder = avcodec_alloc_context3(codec);
+    m_decoder = m_ff->avcodec_alloc_context3(codec);
     if (!m_decoder)
         return AVERROR(ENOMEM);
     const AVStream *stream = m_format->streams[m_streamIndex];
-    int result = avcodec_parameters_to_context(m_decoder, stream->codecpar);
+    int result = m_ff->avcodec_parameters_to_context(m_decoder, stream->codecpar);
     if (result >= 0)
-        result = avcodec_open2(m_decoder, codec, nullptr);
+        result = m_ff->avcodec_open2(m_decoder, codec, nullptr);
     if (result < 0)
         return result;
     for (int i = 0; i < int(m_format->nb_streams); ++i) {
         if (i != m_streamIndex)
             m_format->streams[i]->discard = AVDISCARD_ALL;
     }
-    m_frame = av_frame_alloc();
-    m_heldFrame = av_frame_alloc();
-    m_packet = av_packet_alloc();
+    m_frame = m_ff->av_frame_alloc();
+    m_heldFrame = m_ff->av_frame_alloc();
+    m_packet = m_ff->av_packet_alloc();
     if (!m_frame || !m_heldFrame || !m_packet)
         return AVERROR(ENOMEM);
     result = updateFormat();
@@ -85,7 +86,7 @@ int VideoFrameExporter::measureFrameRate()
     qint64 first = AV_NOPTS_VALUE;
     qint64 step = 0;
     for (int packets = 0; packets < kMaxSkippedFrames && step <= 0; ++packets) {
-        const int result = av_read_frame(m_format, m_packet);
+        const int result = m_ff->av_read_frame(m_format, m_packet);
         if (result == AVERROR_EOF)
             break;
         if (result < 0)
@@ -97,19 +98,19 @@ int VideoFrameExporter::measureFrameRate()
             else
                 step = qAbs(time - first);
         }
-        av_packet_unref(m_packet);
+        m_ff->av_packet_unref(m_packet);
     }
     if (step <= 0 && first != AV_NOPTS_VALUE) {
         qint64 duration = 0;
         getDuration(&duration);
-        step = av_rescale_q(duration, kHundredNanoseconds, stream->time_base);
+        step = m_ff->av_rescale_q(duration, kHundredNanoseconds, stream->time_base);
     }
     int numerator = 0;
     int denominator = 0;
     if (step > 0 && stream->time_base.num > 0
         && step <= std::numeric_limits<int>::max() / stream->time_base.num)
-        av_reduce(&numerator, &denominator, stream->time_base.den, step * stream->time_base.num,
-                  std::numeric_limits<int>::max());
+        m_ff->av_reduce(&numerator, &denominator, stream->time_base.den,
+                        step * stream->time_base.num, std::numeric_limits<int>::max());
     m_fpsNumerator = quint32(qMax(numerator, 0));
     m_fpsDenominator = quint32(qMax(denominator, 0));
     return 0;
@@ -141,9 +142,9 @@ int VideoFrameExporter::getDuration(qint64 *duration) const
 {
     const AVStream *stream = m_format->streams[m_streamIndex];
     if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
-        *duration = av_rescale_q(stream->duration, stream->time_base, kHundredNanoseconds);
+        *duration = m_ff->av_rescale_q(stream->duration, stream->time_base, kHundredNanoseconds);
     else if (m_format->duration != AV_NOPTS_VALUE)
-        *duration = av_rescale_q(m_format->duration, AV_TIME_BASE_Q, kHundredNanoseconds);
+        *duration = m_ff->av_rescale_q(m_format->duration, AV_TIME_BASE_Q, kHundredNanoseconds);
     else
         *duration = 0;
     return 0;
@@ -165,7 +166,7 @@ int VideoFrameExporter::saveAllFrames(const QString &baseName, const QString &ta
 
     // The time of one frame, rounded to the nearest 100 ns.
     const qint64 frameStep =
-        av_rescale_rnd(10000000, m_fpsDenominator, m_fpsNumerator, AV_ROUND_NEAR_INF);
+        m_ff->av_rescale_rnd(10000000, m_fpsDenominator, m_fpsNumerator, AV_ROUND_NEAR_INF);
     if (frameStep <= 0)
         return kInvalidFormat;
     const qint64 lastNumber = m_duration / frameStep + 1;
@@ -187,31 +188,31 @@ int VideoFrameExporter::saveAllFrames(const QString &baseName, const QString &ta
 int VideoFrameExporter::saveFrameAt(qint64 position, const QString &picturePath)
 {
     const AVStream *stream = m_format->streams[m_streamIndex];
-    const qint64 target = av_rescale_q(position, kHundredNanoseconds, stream->time_base);
-    int result = av_seek_frame(m_format, m_streamIndex, target, AVSEEK_FLAG_BACKWARD);
+    const qint64 target = m_ff->av_rescale_q(position, kHundredNanoseconds, stream->time_base);
+    int result = m_ff->av_seek_frame(m_format, m_streamIndex, target, AVSEEK_FLAG_BACKWARD);
     if (result < 0)
         return result;
-    avcodec_flush_buffers(m_decoder);
-    av_frame_unref(m_heldFrame);
+    m_ff->avcodec_flush_buffers(m_decoder);
+    m_ff->av_frame_unref(m_heldFrame);
 
     bool held = false;
     bool draining = false;
     int skipped = 0;
     for (;;) {
-        result = avcodec_receive_frame(m_decoder, m_frame);
+        result = m_ff->avcodec_receive_frame(m_decoder, m_frame);
         if (result == AVERROR_EOF)
             return held ? savePicture(m_heldFrame, picturePath) : NoFrameAtPosition;
         if (result == AVERROR(EAGAIN)) {
             if (draining)
                 return held ? savePicture(m_heldFrame, picturePath) : NoFrameAtPosition;
-            result = av_read_frame(m_format, m_packet);
+            result = m_ff->av_read_frame(m_format, m_packet);
             if (result == AVERROR_EOF) {
                 draining = true;
-                result = avcodec_send_packet(m_decoder, nullptr);
+                result = m_ff->avcodec_send_packet(m_decoder, nullptr);
             } else if (result >= 0) {
                 if (m_packet->stream_index == m_streamIndex)
-                    result = avcodec_send_packet(m_decoder, m_packet);
-                av_packet_unref(m_packet);
+                    result = m_ff->avcodec_send_packet(m_decoder, m_packet);
+                m_ff->av_packet_unref(m_packet);
             }
             if (result < 0 && result != AVERROR_EOF)
                 return result;
@@ -220,8 +221,8 @@ int VideoFrameExporter::saveFrameAt(qint64 position, const QString &picturePath)
         if (result < 0)
             return result;
 
-        av_frame_unref(m_heldFrame);
-        av_frame_move_ref(m_heldFrame, m_frame);
+        m_ff->av_frame_unref(m_heldFrame);
+        m_ff->av_frame_move_ref(m_heldFrame, m_frame);
         held = true;
         if (m_decoder->width != int(m_width) || m_decoder->height != int(m_height)) {
             result = updateFormat();
@@ -230,7 +231,7 @@ int VideoFrameExporter::saveFrameAt(qint64 position, const QString &picturePath)
         }
         const qint64 timestamp = m_heldFrame->best_effort_timestamp;
         if (skipped < kMaxSkippedFrames && timestamp != AV_NOPTS_VALUE
-            && av_rescale_q(timestamp, stream->time_base, kHundredNanoseconds) + kPositionTolerance
+            && m_ff->av_rescale_q(timestamp, stream->time_base, kHundredNanoseconds) + kPositionTolerance
                 < position) {
             ++skipped;
             continue;
@@ -242,7 +243,7 @@ int VideoFrameExporter::saveFrameAt(qint64 position, const QString &picturePath)
 int VideoFrameExporter::savePicture(const AVFrame *frame, const QString &picturePath)
 {
     // Blue, green, red and an unused byte per pixel: the layout of a 32-bit RGB picture.
-    m_scaler = sws_getCachedContext(m_scaler, frame->width, frame->height,
+    m_scaler = m_ff->sws_getCachedContext(m_scaler, frame->width, frame->height,
                                     AVPixelFormat(frame->format), frame->width, frame->height,
                                     AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr, nullptr);
     if (!m_scaler)
@@ -252,7 +253,7 @@ int VideoFrameExporter::savePicture(const AVFrame *frame, const QString &picture
         return AVERROR(ENOMEM);
     uint8_t *target[4] = { picture.bits(), nullptr, nullptr, nullptr };
     const int targetStride[4] = { int(picture.bytesPerLine()), 0, 0, 0 };
-    if (sws_scale(m_scaler, frame->data, frame->linesize, 0, frame->height, target, targetStride)
+    if (m_ff->sws_scale(m_scaler, frame->data, frame->linesize, 0, frame->height, target, targetStride)
         != frame->height)
         return kUnexpectedFormat;
     if (!picture.save(picturePath, "JPG", kJpegQuality))
@@ -262,13 +263,15 @@ int VideoFrameExporter::savePicture(const AVFrame *frame, const QString &picture
 
 void VideoFrameExporter::releaseReader()
 {
-    sws_freeContext(m_scaler);
+    if (!m_ff)
+        return;
+    m_ff->sws_freeContext(m_scaler);
     m_scaler = nullptr;
-    av_frame_free(&m_frame);
-    av_frame_free(&m_heldFrame);
-    av_packet_free(&m_packet);
-    avcodec_free_context(&m_decoder);
-    avformat_close_input(&m_format);
+    m_ff->av_frame_free(&m_frame);
+    m_ff->av_frame_free(&m_heldFrame);
+    m_ff->av_packet_free(&m_packet);
+    m_ff->avcodec_free_context(&m_decoder);
+    m_ff->avformat_close_input(&m_format);
     m_streamIndex = -1;
     m_width = m_height = 0;
     m_duration = 0;

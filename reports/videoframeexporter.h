@@ -8,6 +8,7 @@ struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
 struct SwsContext;
+class FfmpegLibrary;
 
 // Breaks a recorded capture video into JPG pictures, one per frame interval from the start to
 // the end of the video. The pictures are named after the video's file name up to its first dot,
@@ -25,6 +26,9 @@ public:
     // targetPrefix is a folder path that ends with the path separator. Pictures written before
     // a failure stay on disk; pictures of the same name are overwritten.
     bool exportVideoFrames(const QString &videoPath, const QString &targetPrefix);
+    // Why the last export could not start (FFmpeg missing, the video unreadable); empty when it
+    // started, also when a picture failed later.
+    QString errorString() const { return m_error; }
 
     // The success code of a frame position after the last frame when the video holds no frame.
     static constexpr int NoFrameAtPosition = 2;
@@ -40,6 +44,9 @@ private:
     int savePicture(const AVFrame *frame, const QString &picturePath);
     void releaseReader();
 
+    // FFmpeg, loaded by the first export.
+    const FfmpegLibrary *m_ff = nullptr;
+    QString m_error;
     AVFormatContext *m_format = nullptr;
     AVCodecContext *m_decoder = nullptr;
     AVFrame *m_frame = nullptr;

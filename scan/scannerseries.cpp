@@ -150,7 +150,9 @@ void Scanner::startVideo()
     const QSize size = m_device->imageSize();
     // Only a recording that really started is shown as one.
     if (!m_video->start(path, 1, seconds, size.width(), size.height())) {
-        DebugLogger::instance()->write(QStringLiteral("Can't start video recording."));
+        // The reason, such as a video library that could not be loaded, goes into the log.
+        DebugLogger::instance()->write(
+            QStringLiteral("Can't start video recording. %1").arg(m_video->errorString()));
         return;
     }
     m_videoSize = size;

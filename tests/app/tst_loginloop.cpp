@@ -8,6 +8,8 @@
 #include "core/appconfig.h"
 #include "core/textutils.h"
 #include "mainwindow/mainwindow.h"
+#include "reports/ffmpeglibrary.h"
+#include "reports/videoencoder.h"
 #include "web/loginmanager.h"
 #include "web/ui/logindialog.h"
 
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLockFile>
 #include <QStandardItemModel>
 
 #include <functional>
@@ -107,12 +110,14 @@ class tst_LoginLoop : public QObject
     Q_OBJECT
 
 public:
-    explicit tst_LoginLoop(SingleInstance &instance)
+    tst_LoginLoop(SingleInstance &instance, const QString &id)
         : m_instance(instance)
+        , m_id(id)
     { }
 
 private:
     SingleInstance &m_instance;
+    const QString m_id;
     std::unique_ptr<EngineFixture> m_fixture;
     std::unique_ptr<LocalService> m_service;
     std::shared_ptr<FakePasswordStore> m_store = std::make_shared<FakePasswordStore>();
@@ -132,6 +137,8 @@ private slots:
 
     void init()
     {
+        // Each test is a run of the program, which ends by giving up the single instance.
+        QVERIFY(m_instance.takeOver());
         g_watchers = new QObject;
         m_fixture = std::make_unique<EngineFixture>();
         QVERIFY(m_fixture->isValid());
@@ -154,6 +161,52 @@ private slots:
         QCOMPARE(ProgramStart::runLoginLoop(m_instance, QString()), 0);
         // The engine's shutdown ran.
         QCOMPARE(m_fixture->logMessages().last(), QStringLiteral("Exit from Lumivex!"));
+    }
+
+    // An ending run takes no more starts: a start made while it shuts down finds the lock free
+    // and becomes the running program, instead of handing over to one that is going away.
+    void endingRunGivesUpTheSingleInstance()
+    {
+        QVERIFY(m_instance.isPrimary());
+        bool lockedWhileShown = false;
+        whenShown<LoginDialog>([&](LoginDialog *dialog) {
+            QLockFile lock(SingleInstance::lockFilePath(m_id));
+            lockedWhileShown = !lock.tryLock(0);
+            dialog->reject();
+        });
+        QCOMPARE(ProgramStart::runLoginLoop(m_instance, QString()), 0);
+        QVERIFY(lockedWhileShown);
+        QVERIFY(!m_instance.isPrimary());
+        QLockFile lock(SingleInstance::lockFilePath(m_id));
+        QVERIFY(lock.tryLock(0));
+    }
+
+    // Without the capture video libraries the program still reaches its login window, has not
+    // loaded them by then, and the video writer names the one it lacks.
+    void startsWithoutTheVideoLibraries()
+    {
+        const QString missing = QStringLiteral("libavformat-missing.so.59");
+        QStringList files = FfmpegLibrary::libraryFiles();
+        files.last() = missing;
+        FfmpegLibrary::setLibraryFiles(files);
+        QByteArray maps;
+        QString videoError;
+        bool started = true;
+        whenShown<LoginDialog>([&](LoginDialog *dialog) {
+            maps = readFileBytes(QStringLiteral("/proc/self/maps"));
+            VideoEncoder encoder;
+            started = encoder.start(m_fixture->path() + QStringLiteral("/video.wmv"), 1, 5, 64, 48);
+            videoError = encoder.errorString();
+            dialog->reject();
+        });
+        const int result = ProgramStart::runLoginLoop(m_instance, QString());
+        FfmpegLibrary::setLibraryFiles({});
+        QCOMPARE(result, 0);
+        QVERIFY(!maps.isEmpty());
+        for (const char *library : { "libavformat", "libavcodec", "libswscale", "libavutil" })
+            QVERIFY2(!maps.contains(library), library);
+        QVERIFY(!started);
+        QVERIFY2(videoError.contains(missing), qPrintable(videoError));
     }
 
     void failedLoginKeepsTheDialog()
@@ -217,9 +270,13 @@ private slots:
                 boxText.endsWith(QLatin1Char('(') + formatByteSize(2000000000) + QLatin1Char(')')),
                 qPrintable(boxText));
         }
-        // Abort leaves without the engine's shutdown: no farewell in the log.
-        QCOMPARE(m_fixture->logMessages().contains(QStringLiteral("Exit from Lumivex!")),
-                 exitCode == 0);
+        // Abort leaves without the engine's shutdown: no farewell in the log, but the reason.
+        const QStringList messages = m_fixture->logMessages();
+        QCOMPARE(messages.contains(QStringLiteral("Exit from Lumivex!")), exitCode == 0);
+        const QString reason = QStringLiteral("Lumivex ends: not enough free disk space (%1 free "
+                                              "of %2), and the user chose Abort")
+                                   .arg(formatByteSize(available), formatByteSize(2000000000));
+        QCOMPARE(messages.contains(reason), exitCode == -1);
     }
 
     void mainWindowExitCodeIsReturned()
@@ -368,10 +425,10 @@ int main(int argc, char *argv[])
     // The engine reads the program's command line: QtTest's own options stay out of it. The id
     // keeps this process apart from a running program and from other tests.
     int appArgc = 1;
-    SingleInstance instance(
-        QStringLiteral("lumivex-login-loop-test-%1").arg(QCoreApplication::applicationPid()),
-        appArgc, argv);
-    tst_LoginLoop test(instance);
+    const QString id =
+        QStringLiteral("lumivex-login-loop-test-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance instance(id, appArgc, argv);
+    tst_LoginLoop test(instance, id);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -74,11 +74,18 @@ private:
 class Probe
 {
 public:
-    Probe() { m_process.start(QStringLiteral(INSTANCE_PROBE_PATH), QStringList()); }
+    explicit Probe(const QStringList &arguments = QStringList())
+    {
+        m_process.start(QStringLiteral(INSTANCE_PROBE_PATH), arguments);
+    }
     ~Probe() { stop(); }
+
+    qint64 processId() const { return m_process.processId(); }
+    bool waitForEnd() { return m_process.waitForFinished(30000); }
 
     // "primary" or "secondary", once the probe has taken its place.
     QString role() { return QString::fromUtf8(nextLine()); }
+    QString nextText() { return QString::fromUtf8(nextLine()); }
 
     // The next message handed over, or a null text when none arrives.
     QString nextMessage()
@@ -154,10 +161,96 @@ private slots:
         const QString received = running.nextMessage();
         QVERIFY(!received.isNull());
         QCOMPARE(received, message);
-        // Nothing was started: no log, no settings, nothing printed.
+        // Nothing was started: no log, no settings; one line says where the start went.
         QCOMPARE(copy.entries(), QStringList { QStringLiteral("Lumivex") });
         QCOMPARE(second.output, QByteArray());
-        QCOMPARE(second.errors, QByteArray());
+        QCOMPARE(QString::fromLocal8Bit(second.errors),
+                 QStringLiteral("Lumivex is already running (process %1): this start was handed "
+                                "over to it\n")
+                     .arg(running.processId()));
+    }
+
+    // A start that hands over to a program which ends before it took the message becomes the
+    // running program itself, which the starts after it reach.
+    void startMadeWhileTheProgramEndsTakesItsPlace()
+    {
+        Probe ending({ QStringLiteral("--ending") });
+        QCOMPARE(ending.role(), QStringLiteral("primary"));
+        ProgramCopy copy;
+        QVERIFY(copy.isValid());
+        QProcess program;
+        program.setProcessEnvironment(copy.environment());
+        program.setWorkingDirectory(copy.filePath(QString()));
+        program.start(copy.program(), QStringList());
+        QVERIFY(program.waitForStarted());
+        QCOMPARE(ending.nextText(), QStringLiteral("ended without answering"));
+        QVERIFY(ending.waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy.dataPath(QStringLiteral("logs/debug.txt"))),
+                                 60000);
+        QCOMPARE(program.state(), QProcess::Running);
+
+        Probe later;
+        QCOMPARE(later.role(), QStringLiteral("secondary"));
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+    }
+
+    // A program that a signal ends (a crash, or being told to stop) says so on standard error and
+    // in its log, and the signal still ends it.
+    void endedBySignalSaysWhy_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("terminate")
+            << int(SIGTERM) << "Lumivex ends on signal 15 (SIGTERM, told to terminate)";
+        QTest::newRow("segmentation fault")
+            << int(SIGSEGV) << "Lumivex ends on signal 11 (SIGSEGV, segmentation fault)";
+    }
+
+    void endedBySignalSaysWhy()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(QString, reason);
+        ProgramCopy copy;
+        QVERIFY(copy.isValid());
+        QProcess program;
+        program.setProcessEnvironment(copy.environment());
+        program.setWorkingDirectory(copy.filePath(QString()));
+        program.start(copy.program(), QStringList());
+        QVERIFY(program.waitForStarted());
+        const QString log = copy.dataPath(QStringLiteral("logs/debug.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(readFileBytes(QStringLiteral("/proc/%1/maps")
+                                                   .arg(program.processId()))
+                                     .contains("libqsvgicon"),
+                                 60000);
+        ::kill(pid_t(program.processId()), signalNumber);
+        QVERIFY(program.waitForFinished(30000));
+        QVERIFY(program.exitStatus() == QProcess::CrashExit || program.exitCode() != 0);
+        const QByteArray errors = program.readAllStandardError();
+        QVERIFY2(errors.contains(reason.toUtf8() + '\n'), errors.constData());
+        QVERIFY2(readFileBytes(log).contains('|' + reason.toUtf8() + '\n'),
+                 readFileBytes(log).constData());
+    }
+
+    // The start leaves the libraries of rare work (capture video) unloaded.
+    void videoLibrariesAreNotLoadedAtStart()
+    {
+        ProgramCopy copy;
+        QVERIFY(copy.isValid());
+        QProcess program;
+        program.setProcessEnvironment(copy.environment());
+        program.setWorkingDirectory(copy.filePath(QString()));
+        program.start(copy.program(), QStringList());
+        QVERIFY(program.waitForStarted());
+        const QString maps = QStringLiteral("/proc/%1/maps").arg(program.processId());
+        // The login window's icons bring Qt's SVG icon engine: the window is being shown.
+        QTRY_VERIFY_WITH_TIMEOUT(readFileBytes(maps).contains("libqsvgicon"), 60000);
+        QCOMPARE(program.state(), QProcess::Running);
+        const QByteArray mapped = readFileBytes(maps);
+        for (const char *library : { "libavformat", "libavcodec", "libswscale", "libavutil" })
+            QVERIFY2(!mapped.contains(library), library);
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
     }
 
     void crashedInstanceDoesNotBlockTheNextStart()
@@ -191,9 +284,15 @@ private slots:
 
         ProgramCopy second;
         QVERIFY(second.isValid());
-        QCOMPARE(second.run({ QStringLiteral("/data/a.lvd") }).exitCode, 0);
+        const Run handedOver = second.run({ QStringLiteral("/data/a.lvd") });
+        QCOMPARE(handedOver.exitCode, 0);
+        QVERIFY2(handedOver.errors.contains("Lumivex is already running (process "),
+                 handedOver.errors.constData());
         QCOMPARE(second.entries(), QStringList { QStringLiteral("Lumivex") });
         QCOMPARE(running.state(), QProcess::Running);
+        // The running program notes the start it took over.
+        QTRY_VERIFY(readFileBytes(first.dataPath(QStringLiteral("logs/debug.txt")))
+                        .contains("|A later start was handed over: /data/a.lvd\n"));
 
         running.terminate();
         QVERIFY(running.waitForFinished(20000));
@@ -223,16 +322,22 @@ private slots:
         QVERIFY(service.stop());
     }
 
+    // Qt prints the help, the version or the refusal; the log says why the program ended.
     void commandLineOptions_data()
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("printed");
-        QTest::newRow("help") << "--help" << 0 << QByteArray("Show debug information");
-        QTest::newRow("short help") << "-h" << 0 << QByteArray("Usage:");
-        QTest::newRow("version") << "--version" << 0 << QByteArray("6.1.3.88");
+        QTest::addColumn<QByteArray>("logged");
+        const QByteArray shown("|Command line asks for the help or the version, which is printed; "
+                               "the program ends\n");
+        QTest::newRow("help") << "--help" << 0 << QByteArray("Show debug information") << shown;
+        QTest::newRow("short help") << "-h" << 0 << QByteArray("Usage:") << shown;
+        QTest::newRow("version") << "--version" << 0 << QByteArray("6.1.3.88") << shown;
         QTest::newRow("unknown option")
-            << "--no-such-option" << 1 << QByteArray("Unknown option 'no-such-option'");
+            << "--no-such-option" << 1 << QByteArray("Unknown option 'no-such-option'")
+            << QByteArray("|Command line refused, the program ends: Unknown option "
+                          "'no-such-option'.\n");
     }
 
     void commandLineOptions()
@@ -240,12 +345,15 @@ private slots:
         QFETCH(QString, option);
         QFETCH(int, exitCode);
         QFETCH(QByteArray, printed);
+        QFETCH(QByteArray, logged);
         ProgramCopy copy;
         QVERIFY(copy.isValid());
         const Run run = copy.run({ option });
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2((run.output + run.errors).contains(printed),
                  (run.output + run.errors).constData());
+        const QByteArray log = readFileBytes(copy.dataPath(QStringLiteral("logs/debug.txt")));
+        QVERIFY2(log.contains(logged), log.constData());
     }
 };
 

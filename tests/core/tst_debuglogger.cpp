@@ -362,20 +362,33 @@ private slots:
 
     void fatalMessageIsWrittenThenEndsTheProgram()
     {
-        // The line must reach the file before the process ends, so the handler runs in a child.
+        // The line must reach the file before the process ends, so the handler runs in a child,
+        // whose standard error goes into a pipe: whoever started the program learns why too.
+        int pipeEnds[2];
+        QCOMPARE(pipe(pipeEnds), 0);
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
+            dup2(pipeEnds[1], STDERR_FILENO);
             const QMessageLogContext context("device.cpp", 9, "void Device::run()", "default");
             debugMessageHandler(QtFatalMsg, context, QStringLiteral("device lost"));
             _exit(0); // reached only when the handler returned
         }
+        close(pipeEnds[1]);
+        QByteArray printed;
+        char buffer[512];
+        for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            printed.append(buffer, int(got));
+        close(pipeEnds[0]);
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status));
         QCOMPARE(WTERMSIG(status), SIGABRT);
-        QCOMPARE(logShape(readText(m_folder->logFile())),
-                 QString("{T}Qt Fatal: device lost (device.cpp:9, void Device::run())\n"));
+        const QString line =
+            QStringLiteral("Qt Fatal: device lost (device.cpp:9, void Device::run())");
+        QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}") + line + '\n');
+        // AddressSanitizer may add its own report of the abort after the line.
+        QVERIFY2(printed.startsWith(line.toUtf8() + '\n'), printed.constData());
     }
 
     void writeDebugLogWrites()

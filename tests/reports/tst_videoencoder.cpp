@@ -20,6 +20,8 @@ private slots:
     void badStartLeavesNoFile();
     void openRecordingIsCompleted_data();
     void openRecordingIsCompleted();
+    void missingLibraryIsNamed_data();
+    void missingLibraryIsNamed();
 
 private:
     QTemporaryDir m_dir;
@@ -161,6 +163,33 @@ void TestVideoEncoder::openRecordingIsCompleted()
     QCOMPARE(
         videotest::probedFormat(probed).value(QStringLiteral("duration")).toString().toDouble(),
         15.0);
+}
+
+void TestVideoEncoder::missingLibraryIsNamed_data()
+{
+    videotest::missingLibraryRows();
+}
+
+// Without its video libraries the encoder refuses to start, says which library it lacks and
+// leaves no file; once they are back it records again.
+void TestVideoEncoder::missingLibraryIsNamed()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, named);
+    const QString path = m_dir.filePath(QStringLiteral("%1.wmv").arg(QTest::currentDataTag()));
+    {
+        videotest::LibraryFilesOverride override(files);
+        VideoEncoder encoder;
+        QVERIFY(!encoder.start(path, 1, 5, 64, 48));
+        for (const QString &word : named)
+            QVERIFY2(encoder.errorString().contains(word), qPrintable(encoder.errorString()));
+        const std::vector<uchar> frame(64 * 48, 128);
+        QVERIFY(!encoder.addFrame(frame.data()));
+        QVERIFY(encoder.finish());
+        QVERIFY(!QFile::exists(path));
+    }
+    QVERIFY(videotest::recordVideo(path, 5, 1));
+    QCOMPARE(videotest::probedFrameCount(path), 1);
 }
 
 QTEST_GUILESS_MAIN(TestVideoEncoder)

@@ -20,6 +20,8 @@ private slots:
     void failsWithoutPictures_data();
     void failsWithoutPictures();
     void unwritablePicturesFail();
+    void missingLibraryIsNamed_data();
+    void missingLibraryIsNamed();
 
 private:
     QString freshFolder(const QString &name) const;
@@ -158,6 +160,28 @@ void TestVideoFrameExporter::unwritablePicturesFail()
     const QString target = freshFolder(QStringLiteral("after"));
     QVERIFY(exporter.exportVideoFrames(video, target));
     QCOMPARE(QDir(target).entryList(QDir::Files).size(), 3);
+}
+
+void TestVideoFrameExporter::missingLibraryIsNamed_data()
+{
+    videotest::missingLibraryRows();
+}
+
+// A recorded video cannot be broken into pictures without the video libraries: the export fails
+// naming the library and writes nothing.
+void TestVideoFrameExporter::missingLibraryIsNamed()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, named);
+    const QString video = m_dir.filePath(QStringLiteral("before-missing.wmv"));
+    QVERIFY(videotest::recordVideo(video, 1, 2));
+    const QString target = freshFolder(QStringLiteral("missing-library"));
+    videotest::LibraryFilesOverride override(files);
+    VideoFrameExporter exporter;
+    QVERIFY(!exporter.exportVideoFrames(video, target));
+    for (const QString &word : named)
+        QVERIFY2(exporter.errorString().contains(word), qPrintable(exporter.errorString()));
+    QVERIFY(QDir(target).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(TestVideoFrameExporter)

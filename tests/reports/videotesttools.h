@@ -2,7 +2,10 @@
 
 // Shared by the capture video tests: recording grey frames and asking ffprobe what was written.
 
+#include "reports/ffmpeglibrary.h"
 #include "reports/videoencoder.h"
+
+#include <QtTest>
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -83,5 +86,46 @@ inline int probedFrameCount(const QString &path)
 {
     return probedStream(probe(path)).value(QStringLiteral("nb_read_frames")).toString().toInt();
 }
+
+// The FFmpeg library files with one of them replaced, in the loader's order.
+inline QStringList libraryFilesWith(int index, const QString &file)
+{
+    QStringList files = FfmpegLibrary::libraryFiles();
+    files[index] = file;
+    return files;
+}
+
+// Rows for a video library that is missing or is not the one expected: the files the loader is
+// given and the words its error must name.
+inline void missingLibraryRows()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("named");
+    FfmpegLibrary::setLibraryFiles({});
+    const QStringList standard = FfmpegLibrary::libraryFiles();
+    const QStringList kinds { "avutil", "swscale", "avcodec", "avformat" };
+    for (int i = 0; i < kinds.size(); ++i) {
+        const QString missing = QStringLiteral("lib%1-missing.so.1").arg(kinds.at(i));
+        QTest::addRow("%s missing", qPrintable(kinds.at(i)))
+            << libraryFilesWith(i, missing) << QStringList { missing };
+    }
+    // A library that loads but lacks the functions: zlib in place of libavformat.
+    QTest::newRow("libavformat without its functions")
+        << libraryFilesWith(3, QStringLiteral("libz.so.1"))
+        << QStringList { QStringLiteral("libz.so.1"), QStringLiteral("avformat_") };
+}
+
+// Gives the loader other library files for the life of the object.
+class LibraryFilesOverride
+{
+public:
+    explicit LibraryFilesOverride(const QStringList &files)
+    {
+        FfmpegLibrary::setLibraryFiles(files);
+    }
+    ~LibraryFilesOverride() { FfmpegLibrary::setLibraryFiles({}); }
+    LibraryFilesOverride(const LibraryFilesOverride &) = delete;
+    LibraryFilesOverride &operator=(const LibraryFilesOverride &) = delete;
+};
 
 } // namespace videotest
