@@ -525,9 +525,11 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     // least the lower bound away from the centre. Without the ellipse bound, no pixel nearer to the
     // centre than the nearest such pixel of the whole image can be one, so every walk starts where
     // that distance can first be reached (with the bound, the search costs more than it saves).
-    bool anyBright = centreNearImage;
+    // Without a pixel above the mean level (a black frame, or one whose glow has a single level)
+    // every walk would cross the image and find nothing: none is walked.
+    bool anyBright = centreNearImage && histogramMaxLevel(record.filtered) > meanLevel;
     int nearestBright = 0;
-    if (centreNearImage && !params.useEllipse) {
+    if (anyBright && !params.useEllipse) {
         const std::int64_t nearestSquared =
             nearestAboveSquared(buffer, width, height, cx, cy, meanLevel);
         anyBright = nearestSquared >= 0;
