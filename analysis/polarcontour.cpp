@@ -400,6 +400,18 @@ struct InnerWalk
     int lowerBound = 0;
 };
 
+// The walk of one ray outward from its inner point, set up: whether it crosses the image, the
+// steps enter..to through it, the steps certainly within minOuterDistance, and the walk moved on
+// by that many steps when it jumps there.
+struct OuterWalk
+{
+    bool walks = false;
+    std::int64_t enter = 0;
+    std::int64_t to = -1;
+    std::int64_t within = 0;
+    LineWalk jump { 0, 0, 0, 0 };
+};
+
 inline int wrapRay(int k)
 {
     k %= kContourRays;
@@ -525,9 +537,11 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     // least the lower bound away from the centre. Without the ellipse bound, no pixel nearer to the
     // centre than the nearest such pixel of the whole image can be one, so every walk starts where
     // that distance can first be reached (with the bound, the search costs more than it saves).
-    bool anyBright = centreNearImage;
+    // Without a pixel above the mean level (a black frame, or one whose glow has a single level)
+    // every walk would cross the image and find nothing: none is walked.
+    bool anyBright = centreNearImage && histogramMaxLevel(record.filtered) > meanLevel;
     int nearestBright = 0;
-    if (centreNearImage && !params.useEllipse) {
+    if (anyBright && !params.useEllipse) {
         const std::int64_t nearestSquared =
             nearestAboveSquared(buffer, width, height, cx, cy, meanLevel);
         anyBright = nearestSquared >= 0;
@@ -720,21 +734,44 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
     const std::int64_t gapLimit = params.gapLimit;
     // Whether a pixel between two accepted ones can never end the walk (see the outer loop).
     const bool strideTwo = gapFree >= 2 && zeroRunLimit >= 1;
+    // Like the inner walks, the outer ones are set up first, walked next and finished last: the
+    // set-ups and the outer points' distances are chains of divisions and square roots that the
+    // processor overlaps between rays only this way, as the end of a walk cannot be foreseen.
+    std::array<OuterWalk, kContourRays> outerWalks;
+    for (int k = 0; k < kContourRays; ++k) {
+        const ContourRay &ray = contour[std::size_t(k)];
+        const LineWalk walk(ray.innerX, ray.innerY, endXs[std::size_t(k)], endYs[std::size_t(k)]);
+        OuterWalk &outer = outerWalks[std::size_t(k)];
+        // Points outside the image are zero pixels: before the image they only count toward the
+        // zero run, after it they cannot change the outer point, so the walk ends with the image.
+        const std::int64_t end = walk.steps() - 2;
+        std::int64_t last = 0;
+        outer.walks =
+            end >= 0 && walk.stepsInImage(width, height, outer.enter, last) && outer.enter <= end;
+        if (!outer.walks)
+            continue;
+        outer.to = std::min(end, last);
+        // Within minOuterDistance nothing ends the walk and every non-zero pixel is accepted, so
+        // of the steps certainly within it only the last non-zero one counts: it is looked for
+        // backward from the first step after them.
+        outer.within = minOuter > 2 && minOuter < (1 << 30)
+            ? std::min(walk.stepsWithin(int(minOuter) + 1, walk.steps()), outer.to + 1)
+            : 0;
+        outer.jump = walk;
+        if (outer.within > outer.enter + 1)
+            outer.jump.advance(outer.within);
+    }
     for (int k = 0; k < kContourRays; ++k) {
         ContourRay &ray = contour[std::size_t(k)];
         const int ix = ray.innerX;
         const int iy = ray.innerY;
         LineWalk walk(ix, iy, endXs[std::size_t(k)], endYs[std::size_t(k)]);
+        const OuterWalk &outer = outerWalks[std::size_t(k)];
         // The outer point as the number of steps and minor moves from the inner point.
         std::int64_t outerSteps = 0;
         std::int64_t outerMoves = 0;
-        // Points outside the image are zero pixels: before the image they only count toward the
-        // zero run, after it they cannot change the outer point, so the walk ends with the image.
-        const std::int64_t end = walk.steps() - 2;
-        std::int64_t enter = 0;
-        std::int64_t last = 0;
-        if (end >= 0 && walk.stepsInImage(width, height, enter, last) && enter <= end) {
-            const LineWalk start = walk;
+        if (outer.walks) {
+            const std::int64_t enter = outer.enter;
             int zeros = 0;
             std::int64_t i = 0;
             bool ended = false;
@@ -755,16 +792,10 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
                 std::int64_t accepted = 0;
                 std::int64_t acceptedD2 = 0;
                 OffsetWalk through(walk, width);
-                const std::int64_t to = std::min(end, last);
-                // Within minOuterDistance nothing ends the walk and every non-zero pixel is
-                // accepted, so of the steps certainly within it only the last non-zero one
-                // counts: it is looked for backward from the first step after them.
-                const std::int64_t within = minOuter > 2 && minOuter < (1 << 30)
-                    ? std::min(start.stepsWithin(int(minOuter) + 1, start.steps()), to + 1)
-                    : 0;
+                const std::int64_t to = outer.to;
+                const std::int64_t within = outer.within;
                 if (within > i + 1) {
-                    LineWalk jump = start;
-                    jump.advance(within);
+                    const LineWalk &jump = outer.jump;
                     OffsetWalk back(jump, width);
                     const OffsetWalk ahead = back;
                     const std::int64_t aheadMoves = std::abs(std::int64_t(jump.x()) - ix)
@@ -841,11 +872,13 @@ void traceContour(const std::uint8_t *buffer, int width, int height, GlowAnalysi
                 }
             }
         }
-        int outerX = 0;
-        int outerY = 0;
-        walk.pointAt(outerSteps, outerMoves, ix, iy, outerX, outerY);
+        // The outer point found, until its distance is taken below.
+        walk.pointAt(outerSteps, outerMoves, ix, iy, ray.outerX, ray.outerY);
+    }
+    for (int k = 0; k < kContourRays; ++k) {
+        ContourRay &ray = contour[std::size_t(k)];
         const int outerRadius =
-            truncatedDistance(std::int64_t(outerX) - cx, std::int64_t(outerY) - cy) + 1;
+            truncatedDistance(std::int64_t(ray.outerX) - cx, std::int64_t(ray.outerY) - cy) + 1;
         ray.outerRadius = outerRadius;
         ray.outerX = offsetAlong(cx, cosines[std::size_t(k)], outerRadius);
         ray.outerY = offsetAlong(cy, sines[std::size_t(k)], outerRadius);
