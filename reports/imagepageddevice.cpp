@@ -157,14 +157,23 @@ bool ImagePagedDevice::newPage()
     return true;
 }
 
+QSize ImagePagedDevice::pageSizePixels() const
+{
+    // From millimetres: Qt's own pixel rectangle goes through whole points, which makes an A4
+    // page at 300 dpi a pixel narrower than the paper.
+    const QSizeF mm = pageLayout().paintRect(QPageLayout::Millimeter).size();
+    return QSize(qRound(mm.width() / 25.4 * m_resolution),
+                 qRound(mm.height() / 25.4 * m_resolution));
+}
+
 int ImagePagedDevice::metric(PaintDeviceMetric metric) const
 {
     const QPageLayout layout = pageLayout();
     switch (metric) {
     case PdmWidth:
-        return layout.paintRectPixels(m_resolution).width();
+        return pageSizePixels().width();
     case PdmHeight:
-        return layout.paintRectPixels(m_resolution).height();
+        return pageSizePixels().height();
     case PdmWidthMM:
         return qRound(layout.paintRect(QPageLayout::Millimeter).width());
     case PdmHeightMM:
@@ -191,7 +200,7 @@ int ImagePagedDevice::metric(PaintDeviceMetric metric) const
 
 QImage ImagePagedDevice::blankPage() const
 {
-    QImage image(pageLayout().paintRectPixels(m_resolution).size(), QImage::Format_ARGB32);
+    QImage image(pageSizePixels(), QImage::Format_ARGB32);
     image.fill(m_backgroundColor);
     return image;
 }

@@ -69,6 +69,8 @@ protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
+    // The paint area of the page layout in pixels at the resolution.
+    QSize pageSizePixels() const;
     QImage blankPage() const;
 
     std::unique_ptr<PicturesPaintEngine> m_engine;
