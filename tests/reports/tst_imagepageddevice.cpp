@@ -43,6 +43,7 @@ private slots:
     void pageLayoutOperations();
     void reportPageMatchesPdfRendering();
     void fourPageReportGivesFourImages();
+    void unpagedDocumentGetsPrintMargins();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -266,6 +267,35 @@ void TestImagePagedDevice::fourPageReportGivesFourImages()
         QVERIFY(headerInked);
     }
     QVERIFY(images.at(0) != images.at(1));
+}
+
+void TestImagePagedDevice::unpagedDocumentGetsPrintMargins()
+{
+    // A document without a page size (as on screen) is printed with 2 mm device margins and a
+    // 2 cm frame; the caller's document keeps its own layout.
+    ReportPrinter printer(QStringLiteral("unpaged"));
+    printer.setShowPageNumbers(false);
+    QTextDocument document;
+    document.setHtml(QStringLiteral("<p style=\"background:#000000\">")
+                     + QString(30, QLatin1Char('W')) + QStringLiteral("</p>"));
+    QVERIFY(!document.pageSize().isValid());
+    ImagePagedDevice device;
+    device.setResolution(100);
+    printer.print(&device, &document);
+    QCOMPARE(device.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(2, 2, 2, 2));
+    const QList<QImage> images = device.toImages();
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images.first().size(), QSize(qRound(206 / 25.4 * 100), qRound(293 / 25.4 * 100)));
+    QVERIFY(!document.pageSize().isValid());
+    // The paragraph's black background starts 2 cm (78 pixels) in; the header band is above it.
+    const QImage &page = images.first();
+    const int frame = int(100 * 2 / 2.54);
+    int firstBlackX = -1;
+    for (int x = 0; x < page.width() && firstBlackX < 0; ++x) {
+        if (page.pixel(x, frame + 5) == qRgb(0, 0, 0))
+            firstBlackX = x;
+    }
+    QVERIFY2(firstBlackX >= frame && firstBlackX <= frame + 5, qPrintable(QString::number(firstBlackX)));
 }
 
 QTEST_MAIN(TestImagePagedDevice)
