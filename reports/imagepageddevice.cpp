@@ -10,7 +10,7 @@ namespace {
 
 bool sameMargin(double a, double b)
 {
-    return std::abs(a - b) <= 1e-12 * std::max({1.0, std::abs(a), std::abs(b)});
+    return std::abs(a - b) <= 1e-12 * std::max({ 1.0, std::abs(a), std::abs(b) });
 }
 
 } // namespace
@@ -19,10 +19,9 @@ class ImagePagedDevicePrivate : public QPagedPaintDevicePrivate
 {
 public:
     ImagePagedDevicePrivate()
-        : m_layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
-                   QPageLayout::Point, QMarginsF())
-    {
-    }
+        : m_layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point,
+                   QMarginsF())
+    { }
 
     bool setPageLayout(const QPageLayout &newPageLayout) override
     {
@@ -62,8 +61,7 @@ private:
 PicturesPaintEngine::PicturesPaintEngine()
     : QPaintEngine(QPaintEngine::PaintEngineFeatures(QPaintEngine::AllFeatures)
                    & ~QPaintEngine::PaintEngineFeatures(QPaintEngine::ObjectBoundingModeGradients))
-{
-}
+{ }
 
 PicturesPaintEngine::~PicturesPaintEngine()
 {
@@ -113,8 +111,7 @@ void PicturesPaintEngine::drawPath(const QPainterPath &path)
         m_delegate->drawPath(path);
 }
 
-void PicturesPaintEngine::drawPolygon(const QPointF *points, int pointCount,
-                                      PolygonDrawMode mode)
+void PicturesPaintEngine::drawPolygon(const QPointF *points, int pointCount, PolygonDrawMode mode)
 {
     if (m_delegate)
         m_delegate->drawPolygon(points, pointCount, mode);
@@ -132,17 +129,16 @@ void PicturesPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textIt
         m_delegate->drawTextItem(p, textItem);
 }
 
-void PicturesPaintEngine::drawTiledPixmap(const QRectF &r, const QPixmap &pixmap,
-                                          const QPointF &s)
+void PicturesPaintEngine::drawTiledPixmap(const QRectF &r, const QPixmap &pixmap, const QPointF &s)
 {
     if (m_delegate)
         m_delegate->drawTiledPixmap(r, pixmap, s);
 }
 
 ImagePagedDevice::ImagePagedDevice()
-    : QPagedPaintDevice(new ImagePagedDevicePrivate), m_engine(new PicturesPaintEngine)
-{
-}
+    : QPagedPaintDevice(new ImagePagedDevicePrivate)
+    , m_engine(new PicturesPaintEngine)
+{ }
 
 ImagePagedDevice::~ImagePagedDevice() = default;
 

@@ -134,13 +134,14 @@ void ReportPageLayout::setPage(int pageSizeId, const QMarginsF &marginsMm)
     m_sizeMm = pageSize.rect(QPageSize::Millimeter).size();
     m_marginsMm = marginsMm;
     m_sizePixels = QSizeF(mmToPixels(m_sizeMm.width(), true), mmToPixels(m_sizeMm.height(), false));
-    m_marginsPixels = QMarginsF(mmToPixels(marginsMm.left(), true),
-                                mmToPixels(marginsMm.top(), false),
-                                mmToPixels(marginsMm.right(), true),
-                                mmToPixels(marginsMm.bottom(), false));
+    m_marginsPixels =
+        QMarginsF(mmToPixels(marginsMm.left(), true), mmToPixels(marginsMm.top(), false),
+                  mmToPixels(marginsMm.right(), true), mmToPixels(marginsMm.bottom(), false));
 }
 
-PageItem::PageItem(const QString &name) : m_name(name) {}
+PageItem::PageItem(const QString &name)
+    : m_name(name)
+{ }
 
 void PageItem::setPicture(const QImage &picture)
 {
@@ -218,7 +219,7 @@ void PageItem::paint(QPainter *painter, const QRectF &pageRect, const QMarginsF 
     const QTransform transform = painter->transform();
     double scale = ratio;
     if (transform.m11() > 1 && transform.m22() > 1) {
-        scale = std::max({transform.m11(), transform.m22(), ratio});
+        scale = std::max({ transform.m11(), transform.m22(), ratio });
         if (scale * w > m_picture.width())
             scale = std::ceil(m_picture.width() / w);
         if (scale * h > m_picture.height())

@@ -49,9 +49,9 @@ public:
 
 private:
     int m_pageSizeId = 0;
-    QSizeF m_sizeMm{-1, -1};
+    QSizeF m_sizeMm { -1, -1 };
     QMarginsF m_marginsMm;
-    QSizeF m_sizePixels{-1, -1};
+    QSizeF m_sizePixels { -1, -1 };
     QMarginsF m_marginsPixels;
 };
 
@@ -92,7 +92,7 @@ private:
     QString m_name;
     int m_pagePos = Qt::AlignLeft | Qt::AlignTop;
     int m_alignment = Qt::AlignCenter;
-    QSizeF m_size{-1, -1};
+    QSizeF m_size { -1, -1 };
     QImage m_picture;
     QImage m_scaledPicture;
     bool m_pictureChanged = false;

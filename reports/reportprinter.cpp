@@ -18,13 +18,13 @@ namespace {
 
 bool sameLength(double a, double b)
 {
-    return std::abs(a - b) <= 1e-12 * std::max({1.0, std::abs(a), std::abs(b)});
+    return std::abs(a - b) <= 1e-12 * std::max({ 1.0, std::abs(a), std::abs(b) });
 }
 
 bool allZero(const QMarginsF &m)
 {
-    return std::abs(m.left()) <= 1e-12 && std::abs(m.top()) <= 1e-12
-        && std::abs(m.right()) <= 1e-12 && std::abs(m.bottom()) <= 1e-12;
+    return std::abs(m.left()) <= 1e-12 && std::abs(m.top()) <= 1e-12 && std::abs(m.right()) <= 1e-12
+        && std::abs(m.bottom()) <= 1e-12;
 }
 
 const QString kLeft = QStringLiteral("pagemargin_left");
@@ -38,7 +38,9 @@ const QString kFontSize = QStringLiteral("pagenumbersfontsize");
 } // namespace
 
 ReportPrinter::ReportPrinter(const QString &name, QObject *parent)
-    : QObject(parent), m_name(name), m_geometry(QPageSize::A4, QMarginsF())
+    : QObject(parent)
+    , m_name(name)
+    , m_geometry(QPageSize::A4, QMarginsF())
 {
     setPaperSize(QPageSize::A4);
     PageItem *logo = addBlock(QStringLiteral("Logo"));
@@ -124,10 +126,9 @@ void ReportPrinter::updateMargins()
     QMarginsF margins = m_geometry.marginsPixels();
     for (const PageItem *item : qAsConst(m_blocks)) {
         const QMarginsF needed = item->marginsPixels();
-        margins = QMarginsF(std::max(margins.left(), needed.left()),
-                            std::max(margins.top(), needed.top()),
-                            std::max(margins.right(), needed.right()),
-                            std::max(margins.bottom(), needed.bottom()));
+        margins = QMarginsF(
+            std::max(margins.left(), needed.left()), std::max(margins.top(), needed.top()),
+            std::max(margins.right(), needed.right()), std::max(margins.bottom(), needed.bottom()));
     }
     m_contentMargins = margins;
 }
@@ -302,8 +303,8 @@ void ReportPrinter::drawPageDecorations(QPainter *painter, const QRectF &body,
         drawPageNumber(painter, body, margins, pageNumber);
 }
 
-void ReportPrinter::drawPageNumber(QPainter *painter, const QRectF &body,
-                                   const QMarginsF &margins, int pageNumber) const
+void ReportPrinter::drawPageNumber(QPainter *painter, const QRectF &body, const QMarginsF &margins,
+                                   int pageNumber) const
 {
     const double left = body.left() + margins.left();
     const double width = body.right() - margins.right() - left;

@@ -27,8 +27,8 @@ public:
 
     // Pages are 1-based; from 0 and to 0 mean every page; from > to prints downward. copies of 0
     // or fewer print nothing. Ends at once when the device refuses a new page.
-    void print(QPagedPaintDevice *device, QTextDocument *document, int fromPage = 0,
-               int toPage = 0, bool lastPageFirst = false, int copies = 1, bool collate = false);
+    void print(QPagedPaintDevice *device, QTextDocument *document, int fromPage = 0, int toPage = 0,
+               bool lastPageFirst = false, int copies = 1, bool collate = false);
     // Prepares document for paging at pageSize (screen pixels): page size and root-frame margins.
     void layoutDocument(QTextDocument *document, const QSizeF &pageSize);
 

@@ -25,12 +25,12 @@ inline void pinFont()
 // so that the only numbers on a page are page numbers).
 inline QString pagedHtml(int pages)
 {
-    static const char *const words[] = { "alpha", "bravo", "charlie", "delta",
-                                         "echo", "foxtrot", "golf", "hotel" };
+    static const char *const words[] = { "alpha", "bravo",   "charlie", "delta",
+                                         "echo",  "foxtrot", "golf",    "hotel" };
     QString html;
     for (int i = 0; i < pages; ++i) {
-        const QString style = i + 1 < pages ? QStringLiteral(" style=\"page-break-after:always\"")
-                                            : QString();
+        const QString style =
+            i + 1 < pages ? QStringLiteral(" style=\"page-break-after:always\"") : QString();
         html += QStringLiteral("<p%1>Page %2</p>").arg(style, QLatin1String(words[i % 8]));
     }
     return html;

@@ -182,8 +182,8 @@ void TestImagePagedDevice::pageLayoutOperations()
     QVERIFY(device.setPageSize(QPageSize(QPageSize::A5)));
     QVERIFY(device.setPageOrientation(QPageLayout::Landscape));
     QCOMPARE(device.pageLayout().orientation(), QPageLayout::Landscape);
-    QVERIFY(device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                             QMarginsF())));
+    QVERIFY(device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())));
     QCOMPARE(device.width(), qRound(210 / 25.4 * 72));
 }
 
@@ -210,18 +210,19 @@ void TestImagePagedDevice::reportPageMatchesPdfRendering()
     }
     const QString prefix = m_dir->filePath(QStringLiteral("page"));
     QVERIFY(PageTest::runTool(QStringLiteral("pdftoppm"),
-                              { QStringLiteral("-r"), QStringLiteral("150"),
-                                QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                                prefix })
-                    .isEmpty());
+                              { QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                QStringLiteral("-singlefile"), pdf, prefix })
+                .isEmpty());
     const QImage poppler(prefix + QStringLiteral(".png"));
     QVERIFY(!poppler.isNull());
     const QImage ours = images.first().convertToFormat(QImage::Format_RGB32);
     const QImage theirs = poppler.convertToFormat(QImage::Format_RGB32);
     QVERIFY2(qAbs(ours.width() - theirs.width()) <= 1 && qAbs(ours.height() - theirs.height()) <= 1,
              qPrintable(QStringLiteral("%1x%2 against %3x%4")
-                                .arg(ours.width()).arg(ours.height())
-                                .arg(theirs.width()).arg(theirs.height())));
+                            .arg(ours.width())
+                            .arg(ours.height())
+                            .arg(theirs.width())
+                            .arg(theirs.height())));
     // Mean grey difference over the common area, and the share of pixels that differ clearly.
     const int w = qMin(ours.width(), theirs.width());
     const int h = qMin(ours.height(), theirs.height());
@@ -295,7 +296,8 @@ void TestImagePagedDevice::unpagedDocumentGetsPrintMargins()
         if (page.pixel(x, frame + 5) == qRgb(0, 0, 0))
             firstBlackX = x;
     }
-    QVERIFY2(firstBlackX >= frame && firstBlackX <= frame + 5, qPrintable(QString::number(firstBlackX)));
+    QVERIFY2(firstBlackX >= frame && firstBlackX <= frame + 5,
+             qPrintable(QString::number(firstBlackX)));
 }
 
 QTEST_MAIN(TestImagePagedDevice)

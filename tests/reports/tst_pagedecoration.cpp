@@ -172,8 +172,8 @@ void TestPageDecoration::pictureWrittenOnlyWhenChanged()
     changed.setPicture(picture);
     changed.setSize(QSizeF(20, 10));
     changed.save(QStringLiteral("rep"));
-    const QString keys = flushedIni(QStringLiteral(
-            "print(sorted(p['rep_Header'].keys()), sorted(p['rep_Footer'].keys()))"));
+    const QString keys = flushedIni(
+        QStringLiteral("print(sorted(p['rep_Header'].keys()), sorted(p['rep_Footer'].keys()))"));
     QCOMPARE(keys,
              QStringLiteral("['alignment', 'pagepos', 'size'] "
                             "['alignment', 'pagepos', 'picture', 'size']"));

@@ -30,15 +30,14 @@ public:
         return true;
     }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void updateState(const QPaintEngineState &) override { }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
     using QPaintEngine::drawPolygon;
-    void drawPath(const QPainterPath &) override {}
+    void drawPath(const QPainterPath &) override { }
     void drawImage(const QRectF &, const QImage &, const QRectF &,
                    Qt::ImageConversionFlags) override
-    {
-    }
+    { }
     void drawTextItem(const QPointF &, const QTextItem &item) override
     {
         static const QRegularExpression number(QStringLiteral("^\\d+$"));
@@ -127,9 +126,8 @@ private:
     // The words of each page with their boxes in points, from pdftotext -bbox.
     static QList<QList<Word>> wordsOf(const QString &pdf)
     {
-        const QByteArray xhtml = PageTest::runTool(QStringLiteral("pdftotext"),
-                                                   { QStringLiteral("-bbox"), pdf,
-                                                     QStringLiteral("-") });
+        const QByteArray xhtml = PageTest::runTool(
+            QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
         QList<QList<Word>> pages;
         QXmlStreamReader xml(xhtml);
         while (!xml.atEnd()) {
@@ -265,7 +263,7 @@ void TestReportPrinter::emptyNameUsesTheTopLevel()
     config->setValue(QStringLiteral("pagemargin_left"), 20);
     config->setValue(QStringLiteral("pagenumbersalignment"), 65);
     {
-        ReportPrinter printer{ QString() };
+        ReportPrinter printer { QString() };
         QCOMPARE(printer.pageMargins(), QMarginsF(20, 25, 10, 10));
         QCOMPARE(printer.pageNumbersAlignment(), 65);
         QVERIFY(printer.block(QStringLiteral("Header"))->picture().isNull());
@@ -400,24 +398,23 @@ void TestReportPrinter::fourPagePdfEndToEnd()
     ReportPrinter printer(QStringLiteral("endtoend"));
     const QString pdf = printPdf(printer, 4, QStringLiteral("four.pdf"));
     const QString info = QString::fromUtf8(PageTest::runTool(QStringLiteral("pdfinfo"), { pdf }));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))),
-             qPrintable(info));
-    const QRegularExpressionMatch size = QRegularExpression(
-            QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))), qPrintable(info));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
     QVERIFY2(size.hasMatch(), qPrintable(info));
     QCOMPARE(qRound(size.captured(1).toDouble()), 595);
     QCOMPARE(qRound(size.captured(2).toDouble()), 842);
     static const char *const words[] = { "alpha", "bravo", "charlie", "delta" };
     for (int page = 1; page <= 4; ++page) {
         const QString text = QString::fromUtf8(PageTest::runTool(
-                QStringLiteral("pdftotext"),
-                { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                  QString::number(page), QStringLiteral("-layout"), pdf, QStringLiteral("-") }));
+            QStringLiteral("pdftotext"),
+            { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+              QString::number(page), QStringLiteral("-layout"), pdf, QStringLiteral("-") }));
         QVERIFY2(text.contains(QStringLiteral("Page %1").arg(QLatin1String(words[page - 1]))),
                  qPrintable(text));
-        const QStringList numbers = text.split(QRegularExpression(QStringLiteral("\\D+")),
-                                               Qt::SkipEmptyParts);
-        QCOMPARE(numbers, QStringList{ QString::number(page) });
+        const QStringList numbers =
+            text.split(QRegularExpression(QStringLiteral("\\D+")), Qt::SkipEmptyParts);
+        QCOMPARE(numbers, QStringList { QString::number(page) });
     }
 }
 
