@@ -208,6 +208,8 @@ void TestJSEdit::foldRegions_data()
     QTest::newRow("brace, line, brace") << "{\nplain\n}" << 1 << true;
     QTest::newRow("pair on two lines") << "{\n}" << 1 << false;
     QTest::newRow("pair on one line") << "{ x }\ny\n}" << 1 << false;
+    QTest::newRow("} else { closing on the next line") << "if (a) {\n} else {\n}" << 2 << false;
+    QTest::newRow("} else { over a body") << "if (a) {\nx;\n} else {\ny;\n}" << 3 << true;
     QTest::newRow("closed and reopened on one line") << "if (a) { x; } else {\ny;\n}" << 1 << false;
     QTest::newRow("division before the brace") << "if (a / b > 1) {\nx;\n}" << 1 << true;
     QTest::newRow("brace in a string") << "x = \"{\";\ny;\n}" << 1 << false;
