@@ -27,15 +27,14 @@ constexpr int scriptLines = 10000;
 // Every line holds something either side colours.
 QString script()
 {
-    static const char *const chunk[] = {
-        "function sum%1(values) {",
-        "    var total = 0; // running sum",
-        "    for (var i = 0; i < values.length; i++) {",
-        "        total += values[i] / 2 + \"x{\".length;",
-        "    } // loop",
-        "    return total * 3.14;",
-        "} // sum%1",
-        "/* a note */ var re%1 = /ab+c/;"};
+    static const char *const chunk[] = { "function sum%1(values) {",
+                                         "    var total = 0; // running sum",
+                                         "    for (var i = 0; i < values.length; i++) {",
+                                         "        total += values[i] / 2 + \"x{\".length;",
+                                         "    } // loop",
+                                         "    return total * 3.14;",
+                                         "} // sum%1",
+                                         "/* a note */ var re%1 = /ab+c/;" };
     QStringList lines;
     for (int i = 0; lines.size() < scriptLines; ++i) {
         for (const char *line : chunk)

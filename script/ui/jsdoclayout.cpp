@@ -1,6 +1,8 @@
 #include "script/ui/jsdoclayout.h"
 
-JSDocLayout::JSDocLayout(QTextDocument *document) : QPlainTextDocumentLayout(document) {}
+JSDocLayout::JSDocLayout(QTextDocument *document)
+    : QPlainTextDocumentLayout(document)
+{ }
 
 void JSDocLayout::notifySizeChanged()
 {

@@ -21,7 +21,9 @@ JSBlockData *blockData(const QTextBlock &block)
 
 } // namespace
 
-JSEdit::JSEdit(QWidget *parent) : QPlainTextEdit(parent), d(new JSEditPrivate)
+JSEdit::JSEdit(QWidget *parent)
+    : QPlainTextEdit(parent)
+    , d(new JSEditPrivate)
 {
     d->editor = this;
     d->layout = new JSDocLayout(document());

@@ -13,10 +13,10 @@ class JSEdit : public QPlainTextEdit
     Q_OBJECT
     Q_PROPERTY(bool bracketsMatchingEnabled READ isBracketsMatchingEnabled WRITE
                    setBracketsMatchingEnabled NOTIFY bracketsMatchingEnabledChanaged)
-    Q_PROPERTY(bool codeFoldingEnabled READ isCodeFoldingEnabled WRITE setCodeFoldingEnabled
-                   NOTIFY codeFoldingEnabledChanged)
-    Q_PROPERTY(bool lineNumbersVisible READ isLineNumbersVisible WRITE setLineNumbersVisible
-                   NOTIFY lineNumbersVisibleChanged)
+    Q_PROPERTY(bool codeFoldingEnabled READ isCodeFoldingEnabled WRITE setCodeFoldingEnabled NOTIFY
+                   codeFoldingEnabledChanged)
+    Q_PROPERTY(bool lineNumbersVisible READ isLineNumbersVisible WRITE setLineNumbersVisible NOTIFY
+                   lineNumbersVisibleChanged)
     Q_PROPERTY(bool textWrapEnabled READ isTextWrapEnabled WRITE setTextWrapEnabled NOTIFY
                    textWrapEnabledChanged)
 

@@ -26,5 +26,7 @@ public:
     QColor bracketErrorColor = QColor(224, 128, 128);
     bool codeFoldingEnabled : 1;
 
-    JSEditPrivate() : codeFoldingEnabled(true) {}
+    JSEditPrivate()
+        : codeFoldingEnabled(true)
+    { }
 };

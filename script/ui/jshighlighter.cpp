@@ -36,6 +36,8 @@ bool isEscaped(const QString &text, int i)
     return backslashes % 2 == 1;
 }
 
+// Word lists, kept compact.
+// clang-format off
 const char *const builtKeywords[] = {
     "break", "case", "catch", "continue", "default", "delete", "do", "else", "finally",
     "for", "function", "if", "in", "instanceof", "new", "return", "switch", "this",
@@ -61,6 +63,7 @@ const char *const builtIns[] = {
     "asin", "atan", "atan2", "ceil", "cos", "exp", "floor", "log", "max", "min", "pow",
     "random", "round", "sin", "sqrt", "tan", "length", "document", "window", "console",
     "navigator", "userAgent"};
+// clang-format on
 
 // What the last token before a "/" was: after a name that is not a keyword, a number, ")" or "]"
 // the slash divides; elsewhere it opens a regular-expression literal.
@@ -68,7 +71,8 @@ enum class LastToken { None, Value, Other };
 
 } // namespace
 
-JSHighlighter::JSHighlighter(QTextDocument *parent) : QSyntaxHighlighter(parent)
+JSHighlighter::JSHighlighter(QTextDocument *parent)
+    : QSyntaxHighlighter(parent)
 {
     colors[Text] = QColor(0, 0, 0);
     colors[Comment] = QColor(128, 128, 128);

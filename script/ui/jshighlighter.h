@@ -14,8 +14,14 @@ class JSHighlighter : public QSyntaxHighlighter
     Q_OBJECT
 
 public:
-    enum ScanState { Start = 0, InNumber = 1, InIdentifier = 2, InString = 3, InComment = 4,
-                     InRegExp = 5 };
+    enum ScanState {
+        Start = 0,
+        InNumber = 1,
+        InIdentifier = 2,
+        InString = 3,
+        InComment = 4,
+        InRegExp = 5
+    };
 
     explicit JSHighlighter(QTextDocument *parent);
 

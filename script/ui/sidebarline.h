@@ -8,9 +8,14 @@ struct SidebarLine
     bool foldable : 1;
     bool folded : 1;
 
-    SidebarLine() : foldable(false), folded(false) {}
+    SidebarLine()
+        : foldable(false)
+        , folded(false)
+    { }
     SidebarLine(int top, int number, bool foldable, bool folded)
-        : top(top), number(number), foldable(foldable), folded(folded)
-    {
-    }
+        : top(top)
+        , number(number)
+        , foldable(foldable)
+        , folded(folded)
+    { }
 };

@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SidebarWidget::SidebarWidget(QWidget *editor) : QWidget(editor) {}
+SidebarWidget::SidebarWidget(QWidget *editor)
+    : QWidget(editor)
+{ }
 
 void SidebarWidget::mousePressEvent(QMouseEvent *event)
 {
@@ -57,8 +59,12 @@ void SidebarWidget::paintEvent(QPaintEvent *event)
         rightArrow.fill(Qt::transparent);
         rightArrow.setDevicePixelRatio(ratio);
         downArrow = rightArrow;
-        const QPointF right[3] = {{0.4 * f, 0.25 * f}, {0.4 * f, 0.75 * f}, {0.8 * f, 0.5 * f}};
-        const QPointF down[3] = {{0.25 * f, 0.4 * f}, {0.75 * f, 0.4 * f}, {0.5 * f, 0.8 * f}};
+        const QPointF right[3] = { { 0.4 * f, 0.25 * f },
+                                   { 0.4 * f, 0.75 * f },
+                                   { 0.8 * f, 0.5 * f } };
+        const QPointF down[3] = { { 0.25 * f, 0.4 * f },
+                                  { 0.75 * f, 0.4 * f },
+                                  { 0.5 * f, 0.8 * f } };
         paintArrow(rightArrow, foldArrowColor, right);
         paintArrow(downArrow, foldArrowColor, down);
     }

@@ -92,7 +92,7 @@ QList<int> TestJSEdit::selectionsIn(const QColor &color) const
         if (selections.at(i).format.background().color() == color) {
             const QTextCursor &cursor = selections.at(i).cursor;
             if (cursor.selectionEnd() - cursor.selectionStart() != 1)
-                return {-1};
+                return { -1 };
             positions << cursor.selectionStart();
         }
     }
@@ -160,7 +160,8 @@ void TestJSEdit::clickFoldsAndUnfolds()
     QCOMPARE(bar->lines.size(), 3);
     QVERIFY(bar->lines.at(0).foldable);
     QVERIFY(!bar->lines.at(0).folded);
-    const QPoint onArrow(bar->width() - 1, bar->lines.at(0).top + bar->fontMetrics().lineSpacing() / 2);
+    const QPoint onArrow(bar->width() - 1,
+                         bar->lines.at(0).top + bar->fontMetrics().lineSpacing() / 2);
 
     QTest::mousePress(bar, Qt::LeftButton, {}, onArrow);
     QVERIFY(edit->isFolded(1));
@@ -246,17 +247,18 @@ void TestJSEdit::braceMatching_data()
     QTest::addColumn<QList<int>>("match");
     QTest::addColumn<QList<int>>("error");
 
-    QTest::newRow("before an opening brace") << "{ x }" << 0 << QList<int>{0, 4} << QList<int>{};
-    QTest::newRow("after a closing brace") << "{ x }" << 5 << QList<int>{4, 0} << QList<int>{};
-    QTest::newRow("between }{") << "{}{}" << 2 << QList<int>{2, 3, 1, 0} << QList<int>{};
-    QTest::newRow("over lines") << "{\n x\n}" << 6 << QList<int>{5, 0} << QList<int>{};
-    QTest::newRow("nested") << "{ { } }" << 0 << QList<int>{0, 6} << QList<int>{};
-    QTest::newRow("unmatched opening") << "{ x" << 0 << QList<int>{} << QList<int>{0};
-    QTest::newRow("unmatched closing") << "x }" << 3 << QList<int>{} << QList<int>{2};
-    QTest::newRow("brace in a string") << "\"{\" x" << 1 << QList<int>{} << QList<int>{};
-    QTest::newRow("string brace between a pair") << "{ \"}\" }" << 0 << QList<int>{0, 6}
-                                                 << QList<int>{};
-    QTest::newRow("away from braces") << "{ x }" << 2 << QList<int>{} << QList<int>{};
+    QTest::newRow("before an opening brace")
+        << "{ x }" << 0 << QList<int> { 0, 4 } << QList<int> {};
+    QTest::newRow("after a closing brace") << "{ x }" << 5 << QList<int> { 4, 0 } << QList<int> {};
+    QTest::newRow("between }{") << "{}{}" << 2 << QList<int> { 2, 3, 1, 0 } << QList<int> {};
+    QTest::newRow("over lines") << "{\n x\n}" << 6 << QList<int> { 5, 0 } << QList<int> {};
+    QTest::newRow("nested") << "{ { } }" << 0 << QList<int> { 0, 6 } << QList<int> {};
+    QTest::newRow("unmatched opening") << "{ x" << 0 << QList<int> {} << QList<int> { 0 };
+    QTest::newRow("unmatched closing") << "x }" << 3 << QList<int> {} << QList<int> { 2 };
+    QTest::newRow("brace in a string") << "\"{\" x" << 1 << QList<int> {} << QList<int> {};
+    QTest::newRow("string brace between a pair")
+        << "{ \"}\" }" << 0 << QList<int> { 0, 6 } << QList<int> {};
+    QTest::newRow("away from braces") << "{ x }" << 2 << QList<int> {} << QList<int> {};
 }
 
 void TestJSEdit::braceMatching()

@@ -17,9 +17,10 @@ namespace {
 QString colourCodes(const QTextBlock &block)
 {
     static const QHash<QRgb, QChar> codes = {
-        {QColor(128, 128, 128).rgb(), 'C'}, {QColor(0, 128, 0).rgb(), 'N'},
-        {QColor(128, 0, 0).rgb(), 'S'},     {QColor(128, 128, 0).rgb(), 'O'},
-        {QColor(0, 0, 128).rgb(), 'K'},     {QColor(0, 128, 128).rgb(), 'B'}};
+        { QColor(128, 128, 128).rgb(), 'C' }, { QColor(0, 128, 0).rgb(), 'N' },
+        { QColor(128, 0, 0).rgb(), 'S' },     { QColor(128, 128, 0).rgb(), 'O' },
+        { QColor(0, 0, 128).rgb(), 'K' },     { QColor(0, 128, 128).rgb(), 'B' }
+    };
     QString result(block.length() - 1, QLatin1Char('.'));
     const auto formats = block.layout()->formats();
     for (const QTextLayout::FormatRange &range : formats) {
@@ -52,7 +53,7 @@ void settle()
 QList<int> bracesOf(const QTextBlock &block)
 {
     auto *data = dynamic_cast<JSBlockData *>(block.userData());
-    return data ? data->bracePositions : QList<int>{-1};
+    return data ? data->bracePositions : QList<int> { -1 };
 }
 
 } // namespace
@@ -80,6 +81,7 @@ void TestJSHighlighter::coloursPerCharacter_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("codes");
 
+    // clang-format off
     QTest::newRow("decimal") << "3.14" << "NONN";
     QTest::newRow("hex colours only its zero") << "0x1F" << "N...";
     QTest::newRow("dollar splits names") << "a$b" << ".O.";
@@ -107,6 +109,7 @@ void TestJSHighlighter::coloursPerCharacter_data()
     QTest::newRow("other scripts") << QString::fromUtf8("日本 = ٣") << "...O.N";
     QTest::newRow("block comment continues") << "{ /*\nfoo" << "..CC\nCCC";
     QTest::newRow("three-line comment") << "/* a\n{ x }\nb */ c" << "CCCC\nCCCCC\nCCCC..";
+    // clang-format on
 }
 
 void TestJSHighlighter::coloursPerCharacter()
@@ -129,13 +132,12 @@ void TestJSHighlighter::bracePositionsPerBlock_data()
     QTest::addColumn<QList<QList<int>>>("braces");
 
     QTest::newRow("nested") << "function f() {\n  if (x) { y(); }\n}"
-                            << QList<QList<int>>{{13}, {9, 16}, {0}};
+                            << QList<QList<int>> { { 13 }, { 9, 16 }, { 0 } };
     QTest::newRow("quoted, commented and regular-expression braces")
-        << "\"{\" /* { */ /{/ '}' // {\nx"
-        << QList<QList<int>>{{-1}, {-1}};
-    QTest::newRow("brace after a division") << "if (a / b > 1) {\n}"
-                                            << QList<QList<int>>{{15}, {0}};
-    QTest::newRow("else on one line") << "} else {" << QList<QList<int>>{{0, 7}};
+        << "\"{\" /* { */ /{/ '}' // {\nx" << QList<QList<int>> { { -1 }, { -1 } };
+    QTest::newRow("brace after a division")
+        << "if (a / b > 1) {\n}" << QList<QList<int>> { { 15 }, { 0 } };
+    QTest::newRow("else on one line") << "} else {" << QList<QList<int>> { { 0, 7 } };
 }
 
 void TestJSHighlighter::bracePositionsPerBlock()
@@ -163,12 +165,12 @@ void TestJSHighlighter::commentOverThreeLinesRecordsNoBraces()
     settle();
     document.setPlainText("{ /* a\n{ x }\nb */ }");
     const QTextBlock middle = document.findBlockByNumber(1);
-    QCOMPARE(bracesOf(middle), QList<int>{-1});
+    QCOMPARE(bracesOf(middle), QList<int> { -1 });
     // Depth 1 and an open comment are carried through the middle line unchanged.
     QCOMPARE(document.findBlockByNumber(0).userState(), 1 * 16 + JSHighlighter::InComment);
     QCOMPARE(middle.userState(), 1 * 16 + JSHighlighter::InComment);
     QCOMPARE(document.findBlockByNumber(2).userState(), 0);
-    QCOMPARE(bracesOf(document.findBlockByNumber(2)), QList<int>{5});
+    QCOMPARE(bracesOf(document.findBlockByNumber(2)), QList<int> { 5 });
 }
 
 void TestJSHighlighter::closingBraceBelowDepthZeroEndsTheComment()
@@ -193,15 +195,15 @@ void TestJSHighlighter::blockThatLosesItsBracesKeepsEmptyData()
     JSHighlighter highlighter(&document);
     settle();
     document.setPlainText("x { }\ny");
-    QCOMPARE(bracesOf(document.firstBlock()), (QList<int>{2, 4}));
-    QCOMPARE(bracesOf(document.lastBlock()), QList<int>{-1});
+    QCOMPARE(bracesOf(document.firstBlock()), (QList<int> { 2, 4 }));
+    QCOMPARE(bracesOf(document.lastBlock()), QList<int> { -1 });
 
     QTextCursor cursor(&document);
     cursor.setPosition(1);
     cursor.setPosition(5, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     QCOMPARE(document.firstBlock().text(), QString("x"));
-    QCOMPARE(bracesOf(document.firstBlock()), QList<int>{});
+    QCOMPARE(bracesOf(document.firstBlock()), QList<int> {});
 }
 
 void TestJSHighlighter::marks_data()
@@ -211,6 +213,7 @@ void TestJSHighlighter::marks_data()
     QTest::addColumn<bool>("caseSensitive");
     QTest::addColumn<QString>("codes");
 
+    // clang-format off
     QTest::newRow("repeated") << "abab" << "ab" << false << "MMMM";
     QTest::newRow("apart") << "ab+ab" << "ab" << false << "MMOMM";
     QTest::newRow("overlapping") << "aaa" << "aa" << false << "MMM";
@@ -218,6 +221,7 @@ void TestJSHighlighter::marks_data()
     QTest::newRow("case-sensitive") << "ABab" << "ab" << true << "..MM";
     QTest::newRow("over a string") << "x\"abc\"" << "b" << false << ".SSMSS";
     QTest::newRow("empty mark") << "abab" << "" << false << "....";
+    // clang-format on
 }
 
 void TestJSHighlighter::marks()
@@ -261,8 +265,8 @@ void TestJSHighlighter::keywordsCanBeReplaced()
     JSEdit edit;
     settle();
     edit.setPlainText("let if Math");
-    edit.setKeywords({"let", "let"});
-    QCOMPARE(edit.keywords(), QStringList{"let"});
+    edit.setKeywords({ "let", "let" });
+    QCOMPARE(edit.keywords(), QStringList { "let" });
     QCOMPARE(colourCodes(edit.document()->firstBlock()), QString("KKK....BBBB"));
     edit.setColor(Keyword, QColor(128, 128, 0));
     QCOMPARE(colourCodes(edit.document()->firstBlock()), QString("OOO....BBBB"));
