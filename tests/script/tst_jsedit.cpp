@@ -163,8 +163,15 @@ void TestJSEdit::clickFoldsAndUnfolds()
     const QPoint onArrow(bar->width() - 1,
                          bar->lines.at(0).top + bar->fontMetrics().lineSpacing() / 2);
 
+    const QRect arrowCell(bar->width() - bar->foldColumnWidth, bar->lines.at(0).top,
+                          bar->foldColumnWidth, bar->foldColumnWidth);
+    const QImage downArrow = bar->grab(arrowCell).toImage();
+    // The arrow is painted in its colour on the white fold column.
+    QVERIFY(downArrow.pixelColor(arrowCell.width() / 2, arrowCell.height() / 2).red() < 255);
+
     QTest::mousePress(bar, Qt::LeftButton, {}, onArrow);
     QVERIFY(edit->isFolded(1));
+    QVERIFY(bar->grab(arrowCell).toImage() != downArrow);
     QVERIFY(!edit->document()->findBlockByNumber(1).isVisible());
     QVERIFY(edit->document()->findBlockByNumber(2).isVisible());
     QCOMPARE(bar->lines.size(), 2);
@@ -176,6 +183,7 @@ void TestJSEdit::clickFoldsAndUnfolds()
     QVERIFY(edit->document()->findBlockByNumber(1).isVisible());
     QCOMPARE(bar->lines.size(), 3);
     QVERIFY(!bar->lines.at(0).folded);
+    QCOMPARE(bar->grab(arrowCell).toImage(), downArrow);
 }
 
 void TestJSEdit::clickOutsideAnArrowDoesNothing_data()
