@@ -13,8 +13,8 @@ packages=(
   qtkeychain-qt5-dev libxlsxwriter-dev libmp3lame-dev libsoundtouch-dev
   libqrcodegencpp-dev libpoco-dev zlib1g-dev libalglib-dev libftdi1-dev
   libavformat-dev libavcodec-dev libswscale-dev
-  # benchmarks (OpenCV and QCustomPlot only as the peers we measure against)
-  libbenchmark-dev libopencv-dev libqcustomplot-dev
+  # benchmarks (OpenCV, QCustomPlot and KSyntaxHighlighting only as the peers we measure against)
+  libbenchmark-dev libopencv-dev libqcustomplot-dev libkf5syntaxhighlighting-dev
   # independent checkers used by the tests, and a pinned font
   libxml2-utils python3 fonts-dejavu-core dbus ffmpeg
   python3-openpyxl python3-pil poppler-utils zip unzip

@@ -1,0 +1,3 @@
+#include "script/ui/jsblockdata.h"
+
+JSBlockData::~JSBlockData() = default;

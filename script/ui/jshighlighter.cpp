@@ -1,0 +1,259 @@
+#include "script/ui/jshighlighter.h"
+
+#include "script/ui/editorcolor.h"
+#include "script/ui/jsblockdata.h"
+
+namespace {
+
+bool isSpace(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x09 && u <= 0x0d) || u == 0x20 || u == 0x85 || u == 0xa0 || c.isSpace();
+}
+
+bool isDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u < 0x80)
+        return u >= '0' && u <= '9';
+    return !isSpace(c) && c.category() == QChar::Number_DecimalDigit;
+}
+
+bool isLetter(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u < 0x80)
+        return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+    return !isSpace(c) && !isDigit(c) && c.isLetter();
+}
+
+// Whether the character at i is escaped, i.e. preceded by an odd run of backslashes.
+bool isEscaped(const QString &text, int i)
+{
+    int backslashes = 0;
+    while (i - 1 - backslashes >= 0 && text.at(i - 1 - backslashes) == QLatin1Char('\\'))
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+// Word lists, kept compact.
+// clang-format off
+const char *const builtKeywords[] = {
+    "break", "case", "catch", "continue", "default", "delete", "do", "else", "finally",
+    "for", "function", "if", "in", "instanceof", "new", "return", "switch", "this",
+    "throw", "try", "typeof", "var", "void", "while", "with", "true", "false", "null"};
+
+const char *const builtIns[] = {
+    "Object", "prototype", "create", "defineProperty", "defineProperties",
+    "getOwnPropertyDescriptor", "keys", "getOwnPropertyNames", "constructor", "__parent__",
+    "__proto__", "__defineGetter__", "__defineSetter__", "eval", "hasOwnProperty",
+    "isPrototypeOf", "__lookupGetter__", "__lookupSetter__", "__noSuchMethod__",
+    "propertyIsEnumerable", "toSource", "toLocaleString", "toString", "unwatch", "valueOf",
+    "watch", "Function", "arguments", "arity", "caller", "constructor", "length", "name",
+    "apply", "bind", "call", "String", "fromCharCode", "charAt", "charCodeAt", "concat",
+    "indexOf", "lastIndexOf", "localCompare", "match", "quote", "replace", "search", "slice",
+    "split", "substr", "substring", "toLocaleLowerCase", "toLocaleUpperCase", "toLowerCase",
+    "toUpperCase", "trim", "trimLeft", "trimRight", "Array", "isArray", "index", "input",
+    "pop", "push", "reverse", "shift", "sort", "splice", "unshift", "concat", "join",
+    "filter", "forEach", "every", "map", "some", "reduce", "reduceRight", "RegExp", "global",
+    "ignoreCase", "lastIndex", "multiline", "source", "exec", "test", "JSON", "parse",
+    "stringify", "decodeURI", "decodeURIComponent", "encodeURI", "encodeURIComponent",
+    "eval", "isFinite", "isNaN", "parseFloat", "parseInt", "Infinity", "NaN", "undefined",
+    "Math", "E", "LN2", "LN10", "LOG2E", "LOG10E", "PI", "SQRT1_2", "SQRT2", "abs", "acos",
+    "asin", "atan", "atan2", "ceil", "cos", "exp", "floor", "log", "max", "min", "pow",
+    "random", "round", "sin", "sqrt", "tan", "length", "document", "window", "console",
+    "navigator", "userAgent"};
+// clang-format on
+
+// What the last token before a "/" was: after a name that is not a keyword, a number, ")" or "]"
+// the slash divides; elsewhere it opens a regular-expression literal.
+enum class LastToken { None, Value, Other };
+
+} // namespace
+
+JSHighlighter::JSHighlighter(QTextDocument *parent)
+    : QSyntaxHighlighter(parent)
+{
+    colors[Text] = QColor(0, 0, 0);
+    colors[Comment] = QColor(128, 128, 128);
+    colors[Number] = QColor(0, 128, 0);
+    colors[String] = QColor(128, 0, 0);
+    colors[Operator] = QColor(128, 128, 0);
+    colors[Identifier] = QColor(0, 0, 32);
+    colors[Keyword] = QColor(0, 0, 128);
+    colors[BuiltIn] = QColor(0, 128, 128);
+    colors[Marker] = QColor(255, 255, 0);
+    for (const char *word : builtKeywords)
+        keywordSet.insert(QLatin1String(word));
+    for (const char *word : builtIns)
+        builtInSet.insert(QLatin1String(word));
+}
+
+void JSHighlighter::setColor(int role, const QColor &color)
+{
+    colors[role] = color;
+    rehighlight();
+}
+
+void JSHighlighter::setKeywords(const QStringList &keywords)
+{
+    keywordSet = QSet<QString>(keywords.begin(), keywords.end());
+    rehighlight();
+}
+
+QStringList JSHighlighter::keywords() const
+{
+    return QStringList(keywordSet.begin(), keywordSet.end());
+}
+
+void JSHighlighter::mark(const QString &str, Qt::CaseSensitivity caseSensitivity)
+{
+    markText = str;
+    markCaseSensitivity = caseSensitivity;
+    rehighlight();
+}
+
+void JSHighlighter::highlightBlock(const QString &text)
+{
+    const int previous = previousBlockState();
+    int state = Start;
+    int depth = 0;
+    if (previous >= 0) {
+        state = previous & 15;
+        depth = previous >> 4;
+    }
+    int start = 0;
+    QList<int> braces;
+    LastToken last = LastToken::None;
+
+    const int length = text.length();
+    int i = 0;
+    while (i <= length) {
+        const QChar ch = i < length ? text.at(i) : QChar();
+        const QChar next = i + 1 < length ? text.at(i + 1) : QChar();
+        switch (state) {
+        case Start:
+            start = i;
+            if (isSpace(ch)) {
+                ++i;
+            } else if (isDigit(ch)) {
+                state = InNumber;
+                ++i;
+            } else if (isLetter(ch) || ch == QLatin1Char('_')) {
+                state = InIdentifier;
+                ++i;
+            } else if (ch == QLatin1Char('"') || ch == QLatin1Char('\'')) {
+                state = InString;
+                ++i;
+            } else if (ch == QLatin1Char('/') && next == QLatin1Char('*')) {
+                state = InComment;
+                i += 2;
+            } else if (ch == QLatin1Char('/') && next == QLatin1Char('/')) {
+                setFormat(i, length - i, colors[Comment]);
+                i = length;
+            } else if (ch == QLatin1Char('/') && last != LastToken::Value) {
+                state = InRegExp;
+                ++i;
+            } else if (ch == QLatin1Char('(') || ch == QLatin1Char('[') || ch == QLatin1Char('{')
+                       || ch == QLatin1Char('}')) {
+                if (ch == QLatin1Char('{') || ch == QLatin1Char('}')) {
+                    braces.append(i);
+                    depth += ch == QLatin1Char('{') ? 1 : -1;
+                }
+                last = LastToken::Other;
+                ++i;
+            } else if (ch == QLatin1Char(')') || ch == QLatin1Char(']')) {
+                last = LastToken::Value;
+                ++i;
+            } else {
+                setFormat(i, 1, colors[Operator]);
+                last = LastToken::Other;
+                ++i;
+            }
+            break;
+        case InNumber:
+            if (isDigit(ch)) {
+                ++i;
+            } else {
+                setFormat(start, i - start, colors[Number]);
+                last = LastToken::Value;
+                state = Start;
+            }
+            break;
+        case InIdentifier:
+            if (isDigit(ch) || isLetter(ch) || ch == QLatin1Char('_')) {
+                ++i;
+            } else {
+                const QString word = text.mid(start, i - start);
+                if (keywordSet.contains(word)) {
+                    setFormat(start, i - start, colors[Keyword]);
+                    last = LastToken::Other;
+                } else {
+                    if (builtInSet.contains(word))
+                        setFormat(start, i - start, colors[BuiltIn]);
+                    last = LastToken::Value;
+                }
+                state = Start;
+            }
+            break;
+        case InString:
+            if (i < length && ch == text.at(start) && !isEscaped(text, i)) {
+                setFormat(start, i - start + 1, colors[String]);
+                last = LastToken::Other;
+                state = Start;
+            }
+            ++i;
+            break;
+        case InComment:
+            if (ch == QLatin1Char('*') && next == QLatin1Char('/')) {
+                setFormat(start, i + 2 - start, colors[Comment]);
+                state = Start;
+                i += 2;
+            } else {
+                ++i;
+            }
+            break;
+        case InRegExp:
+            if (i < length && ch == QLatin1Char('/')
+                && (i == 0 || text.at(i - 1) != QLatin1Char('\\'))) {
+                setFormat(start, i - start + 1, colors[String]);
+                last = LastToken::Other;
+                state = Start;
+            }
+            ++i;
+            break;
+        default:
+            state = Start;
+            break;
+        }
+    }
+
+    if (state == InComment)
+        setFormat(start, length - start, colors[Comment]);
+    else
+        state = Start;
+
+    if (!markText.isEmpty()) {
+        QTextCharFormat format;
+        format.setBackground(colors[Marker]);
+        format.setForeground(colors[Text]);
+        int k = text.indexOf(markText, 0, markCaseSensitivity);
+        while (k >= 0) {
+            setFormat(k, markText.length(), format);
+            k = text.indexOf(markText, k + 1, markCaseSensitivity);
+        }
+    }
+
+    auto *data = dynamic_cast<JSBlockData *>(currentBlockUserData());
+    if (!braces.isEmpty()) {
+        if (!data) {
+            data = new JSBlockData;
+            setCurrentBlockUserData(data);
+        }
+        data->bracePositions = braces;
+    } else if (data) {
+        data->bracePositions.clear();
+    }
+
+    setCurrentBlockState(depth * 16 + state);
+}

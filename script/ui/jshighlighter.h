@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <QSyntaxHighlighter>
+
+// Colours JavaScript block by block in one pass, records each block's braces in its JSBlockData
+// and carries an open block comment and the running brace depth in the block state (depth times
+// 16 plus the scanner state), and lays a marked text over all its occurrences.
+class JSHighlighter : public QSyntaxHighlighter
+{
+    Q_OBJECT
+
+public:
+    enum ScanState {
+        Start = 0,
+        InNumber = 1,
+        InIdentifier = 2,
+        InString = 3,
+        InComment = 4,
+        InRegExp = 5
+    };
+
+    explicit JSHighlighter(QTextDocument *parent);
+
+    void setColor(int role, const QColor &color);
+    QColor color(int role) const { return colors.value(role); }
+    void setKeywords(const QStringList &keywords);
+    QStringList keywords() const;
+    void mark(const QString &str, Qt::CaseSensitivity caseSensitivity);
+
+protected:
+    void highlightBlock(const QString &text) override;
+
+private:
+    QSet<QString> keywordSet;
+    QSet<QString> builtInSet;
+    QHash<int, QColor> colors;
+    QString markText;
+    Qt::CaseSensitivity markCaseSensitivity = Qt::CaseInsensitive;
+};
