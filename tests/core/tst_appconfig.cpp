@@ -13,19 +13,7 @@
 
 // A damaged pair list must not make the store reserve memory for the count it announces. Under
 // AddressSanitizer any single allocation above 256 MiB ends this test with an error.
-#if defined(__SANITIZE_ADDRESS__)
-#define LUMIVEX_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LUMIVEX_ASAN 1
-#endif
-#endif
-#ifdef LUMIVEX_ASAN
-extern "C" const char *__asan_default_options()
-{
-    return "max_allocation_size=268435456:allocator_may_return_null=0";
-}
-#endif
+#include "tests/allocationlimit.h"
 
 namespace {
 

@@ -19,19 +19,7 @@
 
 // Decoding one of the stated pictures would need far more than 256 MiB at once. Under
 // AddressSanitizer such an allocation ends the test with an error instead of being attempted.
-#if defined(__SANITIZE_ADDRESS__)
-#define LUMIVEX_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LUMIVEX_ASAN 1
-#endif
-#endif
-#ifdef LUMIVEX_ASAN
-extern "C" const char *__asan_default_options()
-{
-    return "max_allocation_size=268435456:allocator_may_return_null=0";
-}
-#endif
+#include "tests/allocationlimit.h"
 
 namespace {
 
