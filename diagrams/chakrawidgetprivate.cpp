@@ -21,7 +21,7 @@ const QColor zoneGreen(0xb3, 0xd7, 0x9c);
 const QColor zoneYellow(0xfc, 0xf5, 0xa5);
 const QColor zonePink(0xe6, 0x85, 0x9f);
 const QColor lineGrey(0xe7, 0xe7, 0xe7);
-const QColor textGrey(0x55, 0x55, 0x55);
+const QColor chakraTextGrey(0x55, 0x55, 0x55);
 const QColor alignmentBlue(0x00, 0x96, 0xd6);
 
 QString bodyName(int sex)
@@ -357,13 +357,13 @@ void ChakraWidgetPrivate::paintLines(QPainter *painter, bool dark)
     for (int x : { g.centerX - g.unit, g.centerX + g.unit, g.axisLeft, g.axisRight })
         painter->drawLine(x, top, x, bottom);
     if (m_simpleView) {
-        painter->setPen(QPen(dark ? QColor(Qt::white) : textGrey, 1, Qt::DashLine));
+        painter->setPen(QPen(dark ? QColor(Qt::white) : chakraTextGrey, 1, Qt::DashLine));
         painter->drawLine(g.centerX, top, g.centerX, bottom);
         // Numbered rows in the chakras' colours.
         const int halfAscent = painter->fontMetrics().ascent() / 2;
         for (int i = 0; i < ChakraSet::chakraCount; ++i) {
             const int y = rowY(i);
-            painter->setPen(dark ? QColor(Qt::white) : textGrey);
+            painter->setPen(dark ? QColor(Qt::white) : chakraTextGrey);
             const QString number = QString::number(i + 1);
             painter->drawText(g.rect.left() + 2, y + halfAscent, number);
             painter->drawText(g.rect.right() - g.margin + 2, y + halfAscent, number);
@@ -381,7 +381,7 @@ void ChakraWidgetPrivate::paintCaptions(QPainter *painter, bool dark)
 {
     const Geometry &g = m_geometry;
     painter->setFont(m_captionsFont);
-    painter->setPen((m_simpleView && !dark) ? textGrey : QColor(Qt::white));
+    painter->setPen((m_simpleView && !dark) ? chakraTextGrey : QColor(Qt::white));
     const QString left =
         QStringList { tr("Work"), tr("Toward others"), tr("Social life"), tr("Extravert") }.join(
             QLatin1Char('\n'));
