@@ -106,14 +106,18 @@ void TestUpdateUI::failedJobNamesTheLogOnlyAfterErrors()
 void TestUpdateUI::zenityShowsTheDialog_data()
 {
     QTest::addColumn<bool>("earlyClose");
-    QTest::newRow("closed while running") << false;
-    QTest::newRow("closed before the dialog exists") << true;
+    QTest::addColumn<bool>("reportFirst");
+    QTest::newRow("closed while running") << false << false;
+    QTest::newRow("closed before the dialog exists") << true << false;
+    // The job runs on its own thread and may finish before the dialog has started.
+    QTest::newRow("job done before the dialog exists") << false << true;
 }
 
 // A fake zenity on PATH records its arguments and everything it is sent.
 void TestUpdateUI::zenityShowsTheDialog()
 {
     QFETCH(bool, earlyClose);
+    QFETCH(bool, reportFirst);
     QTemporaryDir dir;
     const QString record = dir.filePath("record.txt");
     const QString fake = dir.filePath("zenity");
@@ -136,18 +140,20 @@ void TestUpdateUI::zenityShowsTheDialog()
     QVERIFY(dynamic_cast<UpdateUIZenity *>(ui.get()));
     QVERIFY(ui->init());
 
-    std::thread job;
-    if (earlyClose) {
+    const auto report = [&ui] {
+        ui->setTotal(4);
+        ui->addLine("Start extracting patch archive...");
+        ui->advance(1);
+        ui->addError("ZIP Exception: bad entry");
         ui->close();
-    } else {
-        job = std::thread([&ui] {
-            ui->setTotal(4);
-            ui->addLine("Start extracting patch archive...");
-            ui->advance(1);
-            ui->addError("ZIP Exception: bad entry");
-            ui->close();
-        });
-    }
+    };
+    std::thread job;
+    if (earlyClose)
+        ui->close();
+    else if (reportFirst)
+        report();
+    else
+        job = std::thread(report);
     ui->run(); // returns once the job has closed the dialog
     if (job.joinable())
         job.join();

@@ -196,10 +196,18 @@ void UpdateUIZenity::run()
                 { "--progress", "--no-cancel", "--auto-close", "--title=Updater", "--text=" },
                 &input, nullptr, nullptr));
         } catch (const Poco::Exception &) {
+            // No dialog will show what is reported: nothing more is kept for it.
+            m_started = true;
+            m_pending.clear();
             return;
         }
         m_running = true;
+        m_started = true;
         m_pipe = input.writeHandle();
+        const std::vector<std::string> pending = std::move(m_pending);
+        m_pending.clear();
+        for (const std::string &text : pending)
+            send(text);
         if (m_closeRequested) {
             // The job ended before the dialog existed: end the dialog at once.
             input.close(Poco::Pipe::CLOSE_WRITE);
@@ -223,7 +231,8 @@ void UpdateUIZenity::run()
 void UpdateUIZenity::close()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_pipe != -1)
+    // Before the dialog exists the full bar waits with the rest of what was reported.
+    if (m_pipe != -1 || !m_started)
         send("100\n");
     m_closeRequested = true;
     m_running = false;
@@ -282,6 +291,10 @@ void UpdateUIZenity::showMessage(const std::string &text)
 
 void UpdateUIZenity::send(const std::string &text)
 {
+    if (!m_started && !m_closeRequested) {
+        m_pending.push_back(text);
+        return;
+    }
     if (m_pipe == -1)
         return;
     // Zenity reads one line per update: a line break inside a text would start a new command.

@@ -100,6 +100,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_closed;
     bool m_closeRequested = false;
+    // What the job reported before the dialog existed: the job runs on its own thread and may
+    // report before run() has started zenity. Written to the dialog as soon as it exists.
+    std::vector<std::string> m_pending;
+    bool m_started = false;
     int m_pipe = -1;
 };
 
