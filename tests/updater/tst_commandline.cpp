@@ -41,16 +41,16 @@ void TestCommandLine::options_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("dash and slash") << QStringList { "-cU", "/v1.2.3.4" }
-                                    << QStringList { "-cU", "-v1.2.3.4" };
-    QTest::newRow("keys are case-sensitive") << QStringList { "-cu", "-Cx" }
-                                             << QStringList { "-Cx", "-cu" };
-    QTest::newRow("no value, later wins") << QStringList { "-l", "-w1", "-w22" }
-                                          << QStringList { "-l", "-w22" };
+    QTest::newRow("dash and slash")
+        << QStringList { "-cU", "/v1.2.3.4" } << QStringList { "-cU", "-v1.2.3.4" };
+    QTest::newRow("keys are case-sensitive")
+        << QStringList { "-cu", "-Cx" } << QStringList { "-Cx", "-cu" };
+    QTest::newRow("no value, later wins")
+        << QStringList { "-l", "-w1", "-w22" } << QStringList { "-l", "-w22" };
     QTest::newRow("lone dash and plain words ignored")
-            << QStringList { "-", "/", "word", "-a" } << QStringList { "-a" };
-    QTest::newRow("quotes stay in the value") << QStringList { "-u\"http://h/x\"" }
-                                              << QStringList { "-u\"http://h/x\"" };
+        << QStringList { "-", "/", "word", "-a" } << QStringList { "-a" };
+    QTest::newRow("quotes stay in the value")
+        << QStringList { "-u\"http://h/x\"" } << QStringList { "-u\"http://h/x\"" };
 }
 
 void TestCommandLine::options()
@@ -163,11 +163,22 @@ void TestCommandLine::replaceAllTexts_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("result");
-    QTest::newRow("twice") << "/u/[version]/l?v=[version]" << "[version]" << "1.2.0.0"
+    QTest::newRow("twice") << "/u/[version]/l?v=[version]"
+                           << "[version]"
+                           << "1.2.0.0"
                            << "/u/1.2.0.0/l?v=1.2.0.0";
-    QTest::newRow("no overlap") << "aaa" << "aa" << "b" << "ba";
-    QTest::newRow("replacement not searched again") << "ab" << "a" << "aa" << "aab";
-    QTest::newRow("empty pattern") << "abc" << "" << "x" << "abc";
+    QTest::newRow("no overlap") << "aaa"
+                                << "aa"
+                                << "b"
+                                << "ba";
+    QTest::newRow("replacement not searched again") << "ab"
+                                                    << "a"
+                                                    << "aa"
+                                                    << "aab";
+    QTest::newRow("empty pattern") << "abc"
+                                   << ""
+                                   << "x"
+                                   << "abc";
 }
 
 void TestCommandLine::replaceAllTexts()
@@ -177,7 +188,7 @@ void TestCommandLine::replaceAllTexts()
     QFETCH(QString, to);
     QFETCH(QString, result);
     QCOMPARE(QString::fromStdString(
-                     replaceAll(text.toStdString(), from.toStdString(), to.toStdString())),
+                 replaceAll(text.toStdString(), from.toStdString(), to.toStdString())),
              result);
 }
 
@@ -186,22 +197,36 @@ void TestCommandLine::urlHost_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("result");
-    QTest::newRow("host keeps the port") << "http://up.example:8080/list?v=1" << "127.0.0.1"
+    QTest::newRow("host keeps the port") << "http://up.example:8080/list?v=1"
+                                         << "127.0.0.1"
                                          << "http://127.0.0.1:8080/list?v=1";
-    QTest::newRow("host and port replace both")
-            << "http://up.example:8080/list" << "127.0.0.1:4711" << "http://127.0.0.1:4711/list";
-    QTest::newRow("port added") << "https://up.example/p.zip" << "127.0.0.1:4711"
+    QTest::newRow("host and port replace both") << "http://up.example:8080/list"
+                                                << "127.0.0.1:4711"
+                                                << "http://127.0.0.1:4711/list";
+    QTest::newRow("port added") << "https://up.example/p.zip"
+                                << "127.0.0.1:4711"
                                 << "https://127.0.0.1:4711/p.zip";
-    QTest::newRow("host only, no path") << "http://up.example" << "local" << "http://local";
-    QTest::newRow("query right after the host") << "http://a?x=1" << "b" << "http://b?x=1";
-    QTest::newRow("user information goes with the host")
-            << "http://user@up.example/x" << "b" << "http://b/x";
-    QTest::newRow("bracketed address with port")
-            << "http://up.example:1/x" << "[::1]:2" << "http://[::1]:2/x";
-    QTest::newRow("bracketed address alone keeps port")
-            << "http://up.example:1/x" << "[::1]" << "http://[::1]:1/x";
-    QTest::newRow("empty host") << "http://a:1/x" << "" << "http://a:1/x";
-    QTest::newRow("no scheme") << "a:1/x" << "b" << "a:1/x";
+    QTest::newRow("host only, no path") << "http://up.example"
+                                        << "local"
+                                        << "http://local";
+    QTest::newRow("query right after the host") << "http://a?x=1"
+                                                << "b"
+                                                << "http://b?x=1";
+    QTest::newRow("user information goes with the host") << "http://user@up.example/x"
+                                                         << "b"
+                                                         << "http://b/x";
+    QTest::newRow("bracketed address with port") << "http://up.example:1/x"
+                                                 << "[::1]:2"
+                                                 << "http://[::1]:2/x";
+    QTest::newRow("bracketed address alone keeps port") << "http://up.example:1/x"
+                                                        << "[::1]"
+                                                        << "http://[::1]:1/x";
+    QTest::newRow("empty host") << "http://a:1/x"
+                                << ""
+                                << "http://a:1/x";
+    QTest::newRow("no scheme") << "a:1/x"
+                               << "b"
+                               << "a:1/x";
 }
 
 void TestCommandLine::urlHost()
@@ -209,8 +234,7 @@ void TestCommandLine::urlHost()
     QFETCH(QString, url);
     QFETCH(QString, host);
     QFETCH(QString, result);
-    QCOMPARE(QString::fromStdString(replaceUrlHost(url.toStdString(), host.toStdString())),
-             result);
+    QCOMPARE(QString::fromStdString(replaceUrlHost(url.toStdString(), host.toStdString())), result);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

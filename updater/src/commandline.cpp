@@ -102,7 +102,7 @@ std::string CommandLine::baseName() const
 {
     const std::size_t slash = m_programPath.find_last_of("/\\");
     const std::string name =
-            slash == std::string::npos ? m_programPath : m_programPath.substr(slash + 1);
+        slash == std::string::npos ? m_programPath : m_programPath.substr(slash + 1);
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
@@ -159,7 +159,7 @@ std::string replaceUrlHost(const std::string &url, const std::string &host)
     // A host that names its port takes the place of the URL's port too.
     const std::size_t closing = host.rfind(']');
     const bool hostHasPort =
-            host.find(':', closing == std::string::npos ? 0 : closing) != std::string::npos;
+        host.find(':', closing == std::string::npos ? 0 : closing) != std::string::npos;
     if (hostHasPort && end < url.size() && url[end] == ':') {
         end = url.find_first_of("/?#", end);
         if (end == std::string::npos)
