@@ -11,13 +11,13 @@ packages=(
   libqt5websockets5-dev libqt5serialport5-dev qtconnectivity5-dev qtdeclarative5-dev
   # libraries of the product
   qtkeychain-qt5-dev libxlsxwriter-dev libmp3lame-dev libsoundtouch-dev
-  libqrcodegencpp-dev libpoco-dev zlib1g-dev libalglib-dev libftdi1-dev
+  libqrcodegencpp-dev libpoco-dev libssl-dev zlib1g-dev libalglib-dev libftdi1-dev
   libavformat-dev libavcodec-dev libswscale-dev
   # benchmarks (OpenCV, QCustomPlot and KSyntaxHighlighting only as the peers we measure against)
   libbenchmark-dev libopencv-dev libqcustomplot-dev libkf5syntaxhighlighting-dev
   # independent checkers used by the tests, and a pinned font
   libxml2-utils python3 fonts-dejavu-core dbus ffmpeg
-  python3-openpyxl python3-pil poppler-utils zip unzip
+  python3-openpyxl python3-pil poppler-utils zip unzip openssl
   # a pseudo-terminal pair and a scripted camera for the serial transport's tests
   socat python3-serial
 )

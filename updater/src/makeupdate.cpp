@@ -1,0 +1,306 @@
+#include "makeupdate.h"
+
+#include "extractupdate/extractupdate.h"
+#include "src/updatelog.h"
+#include "src/updateui.h"
+
+#include <Poco/Exception.h>
+#include <Poco/Net/Context.h>
+#include <Poco/Net/HTTPClientSession.h>
+#include <Poco/Net/HTTPRequest.h>
+#include <Poco/Net/HTTPResponse.h>
+#include <Poco/Net/HTTPSClientSession.h>
+#include <Poco/Net/NetException.h>
+#include <Poco/String.h>
+#include <Poco/Timestamp.h>
+#include <Poco/URI.h>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fernlift {
+
+const char *const updateKeyFileName = "update-key.pem";
+
+namespace {
+
+    constexpr std::size_t blockSize = 10240;
+    // A signature file is tiny; anything longer is not one.
+    constexpr std::uint64_t maxSignatureSize = 4096;
+
+    std::string readWholeFile(const std::string &path, std::uint64_t limit)
+    {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (error)
+            throw Poco::FileException("Can't read " + path + ": " + error.message());
+        if (size > limit)
+            throw Poco::DataException("File too large: " + path);
+        std::ifstream stream(path, std::ios::binary);
+        std::string data(static_cast<std::size_t>(size), '\0');
+        if (!stream.read(data.data(), static_cast<std::streamsize>(size)))
+            throw Poco::FileException("Can't read " + path);
+        return data;
+    }
+
+    // A private folder for the downloads, removed with its content when the job ends.
+    class PrivateFolder
+    {
+    public:
+        PrivateFolder()
+        {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "fernlift-XXXXXX").string();
+            if (!mkdtemp(pattern.data()))
+                throw Poco::CreateFileException("Can't create download folder " + pattern);
+            m_path = pattern; // mkdtemp makes it 0700
+        }
+        ~PrivateFolder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_path, ignored);
+        }
+        const std::string &path() const { return m_path; }
+
+    private:
+        std::string m_path;
+    };
+
+    std::uint64_t downloadToStream(std::istream &input, std::ostream &output,
+                                   std::int64_t expectedLength, const Reporter &report)
+    {
+        const Poco::Timestamp start;
+        std::vector<char> buffer(blockSize);
+        std::uint64_t total = 0;
+        std::uint64_t reported = 0;
+        while (input && output) {
+            input.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            const std::streamsize count = input.gcount();
+            if (count <= 0)
+                break;
+            output.write(buffer.data(), count);
+            total += static_cast<std::uint64_t>(count);
+            report.ui.advance(static_cast<int>(total - reported));
+            reported = total;
+            const Poco::Timestamp::TimeDiff elapsed = start.elapsed();
+            std::string speed;
+            if (elapsed > 5000000)
+                speed = " (" + formatSize(total * 1000000 / static_cast<std::uint64_t>(elapsed))
+                    + "/s)";
+            report.ui.replaceLastLine("Downloading " + formatSize(total) + " / "
+                                      + formatSize(static_cast<std::uint64_t>(expectedLength))
+                                      + speed + "        ");
+        }
+        report.ui.addLine("");
+        return total;
+    }
+
+    std::string keyFileBeside(const std::string &programLocation)
+    {
+        return (std::filesystem::path(programLocation).parent_path() / updateKeyFileName).string();
+    }
+
+} // namespace
+
+void verifyPatchSignature(const std::string &keyFile, const Version &version,
+                          const std::string &archive, const std::string &signature)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(keyFile.c_str(), "rb"),
+                                                          std::fclose);
+    if (!file)
+        throw Poco::FileNotFoundException("Update key missing: " + keyFile);
+    std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY *)> key(
+        PEM_read_PUBKEY(file.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+    if (!key || EVP_PKEY_id(key.get()) != EVP_PKEY_ED25519)
+        throw Poco::DataException("Update key is not an Ed25519 public key: " + keyFile);
+    const std::string message = formatVersionString(version) + "\n" + archive;
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const bool valid = context
+        && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1
+        && EVP_DigestVerify(context.get(),
+                            reinterpret_cast<const unsigned char *>(signature.data()),
+                            signature.size(),
+                            reinterpret_cast<const unsigned char *>(message.data()), message.size())
+            == 1;
+    if (!valid)
+        throw Poco::DataException("Patch signature does not verify for version "
+                                  + formatVersionString(version));
+}
+
+bool downloadFile(const std::string &url, std::ostream &output, std::uint64_t limit,
+                  const Reporter &report)
+{
+    try {
+        report.logLine("Start download file: " + maskedUrl(url));
+        const Poco::URI uri(url);
+        std::unique_ptr<Poco::Net::HTTPClientSession> session;
+        if (uri.getScheme() == "https") {
+            // The system's certificate store (SSL_CERT_FILE and SSL_CERT_DIR apply), the peer's
+            // certificate and its host name are checked.
+            Poco::Net::Context::Ptr context = new Poco::Net::Context(
+                Poco::Net::Context::TLS_CLIENT_USE, "", Poco::Net::Context::VERIFY_STRICT, 9, true);
+            session = std::make_unique<Poco::Net::HTTPSClientSession>(uri.getHost(), uri.getPort(),
+                                                                      context);
+        } else if (uri.getScheme() == "http") {
+            session = std::make_unique<Poco::Net::HTTPClientSession>(uri.getHost(), uri.getPort());
+        } else {
+            throw Poco::Exception("Unsupported URL scheme: " + uri.getScheme());
+        }
+        std::string path = uri.getPathAndQuery();
+        if (path.empty())
+            path = "/";
+        Poco::Net::HTTPRequest request(Poco::Net::HTTPRequest::HTTP_GET, path,
+                                       Poco::Net::HTTPMessage::HTTP_1_0);
+        session->sendRequest(request);
+        Poco::Net::HTTPResponse response;
+        std::istream &body = session->receiveResponse(response);
+        const std::int64_t length = response.hasContentLength()
+            ? static_cast<std::int64_t>(response.getContentLength64())
+            : -1;
+        report.log.writeLine("Status: " + std::to_string(int(response.getStatus())) + " Reason: "
+                             + response.getReason() + " Content-length: " + std::to_string(length));
+        if (response.getStatus() != Poco::Net::HTTPResponse::HTTP_OK)
+            throw Poco::Exception("Invalid http response: Status: "
+                                  + std::to_string(int(response.getStatus()))
+                                  + " reason: " + response.getReason());
+        if (length < 0)
+            throw Poco::Exception("Error downloading file. No Content-Length.");
+        if (static_cast<std::uint64_t>(length) > limit)
+            throw Poco::Exception("Error downloading file. Too large: " + std::to_string(length)
+                                  + " > " + std::to_string(limit));
+        report.ui.setTotal(static_cast<int>(std::min<std::int64_t>(length, INT32_MAX)));
+        const std::uint64_t written = downloadToStream(body, output, length, report);
+        output.flush();
+        if (!output)
+            throw Poco::WriteFileException("Error downloading file. Can't write.");
+        if (written != static_cast<std::uint64_t>(length))
+            throw Poco::Exception("Error downloading file. Size mismatch: " + std::to_string(length)
+                                  + " != " + std::to_string(written));
+        report.logLine("Download complete.");
+        return true;
+    } catch (const Poco::Exception &failure) {
+        report.logError(failure.displayText());
+    } catch (const std::exception &failure) {
+        report.logError(std::string("Exception: ") + failure.what());
+    }
+    return false;
+}
+
+bool MakeUpdateRunnable::updateFromServer(const std::string &listUrl, const std::string &host,
+                                          Version &current, const std::string &targetFolder,
+                                          const std::string &programLocation, bool &restart)
+{
+    m_report.ui.setTitle("Updating");
+    m_report.logLine("Start updating.");
+    try {
+        const std::string url =
+            replaceAll(replaceUrlHost(listUrl, host), "[version]", formatVersionString(current));
+        std::ostringstream listStream;
+        if (!downloadFile(url, listStream, maxUpdateListSize, m_report))
+            return false;
+        std::istringstream list(listStream.str());
+        std::string line;
+        if (!std::getline(list, line))
+            throw Poco::SyntaxException("Can't read next line");
+        int code = 0;
+        if (!parseDecimal(line, code))
+            throw Poco::SyntaxException("wrong retcode: " + line);
+        if (code == -1) {
+            std::string reason;
+            if (!std::getline(list, reason))
+                throw Poco::SyntaxException("Can't read next line");
+            throw Poco::SyntaxException(reason);
+        }
+        if (code == 0) {
+            m_report.logLine("No updates on server.");
+            return true;
+        }
+        if (code != 1)
+            throw Poco::SyntaxException("wrong retcode: " + line);
+        // The newest version installed so far: a later record at or below it would downgrade.
+        Version installed = current;
+        while (std::getline(list, line)) {
+            const std::size_t equals = line.find('=');
+            if (equals == std::string::npos)
+                throw Poco::SyntaxException("bad update record" + line);
+            Version version;
+            if (!parseVersionString(line.substr(0, equals), version))
+                throw Poco::SyntaxException("bad update version" + line);
+            if (!(installed < version)) {
+                m_report.log.writeLine("Skip old version: " + formatVersionString(version));
+                continue;
+            }
+            const std::string patchUrl = replaceUrlHost(Poco::trim(line.substr(equals + 1)), host);
+            bool applied = false;
+            for (int attempt = 0; attempt < 3 && !applied; ++attempt)
+                applied =
+                    applyUpdateRecord(version, patchUrl, targetFolder, programLocation, restart);
+            if (!applied)
+                return false;
+            installed = version;
+            if (restart) {
+                current = version;
+                return true;
+            }
+        }
+        return true;
+    } catch (const Poco::Exception &failure) {
+        m_report.logError(failure.displayText());
+    } catch (const std::exception &failure) {
+        m_report.logError(std::string("Exception: ") + failure.what());
+    }
+    return false;
+}
+
+bool MakeUpdateRunnable::applyUpdateRecord(const Version &version, const std::string &url,
+                                           const std::string &targetFolder,
+                                           const std::string &programLocation, bool &restart)
+{
+    const std::string versionText = formatVersionString(version);
+    m_report.ui.setTitle("Updating to version " + versionText);
+    m_report.logLine("Start updating to version: " + versionText);
+    try {
+        const PrivateFolder folder;
+        const std::string archiveFile = folder.path() + "/patch.zip";
+        const std::string signatureFile = folder.path() + "/patch.zip.sig";
+        const auto download = [&](const std::string &from, const std::string &to,
+                                  std::uint64_t limit) {
+            std::ofstream stream(to, std::ios::binary | std::ios::trunc);
+            const bool done = stream && downloadFile(from, stream, limit, m_report);
+            stream.close();
+            m_report.log.writeLine("Downloaded to: " + to);
+            return done;
+        };
+        if (!download(url + ".sig", signatureFile, maxSignatureSize))
+            return false;
+        const std::uint64_t freeSpace = std::filesystem::space(folder.path()).available;
+        if (!download(url, archiveFile, freeSpace))
+            return false;
+        // The whole archive is signed, so it is read once to check it before anything of it
+        // is applied; its size was bounded by the free space above.
+        verifyPatchSignature(keyFileBeside(programLocation), version,
+                             readWholeFile(archiveFile, freeSpace),
+                             readWholeFile(signatureFile, maxSignatureSize));
+        m_report.logLine("Signature verified.");
+        return ExtractUpdateRunnable(m_report).applyPatch(archiveFile, targetFolder,
+                                                          programLocation, restart);
+    } catch (const Poco::Exception &failure) {
+        m_report.logError(failure.displayText());
+    } catch (const std::exception &failure) {
+        m_report.logError(std::string("Exception: ") + failure.what());
+    }
+    return false;
+}
+
+} // namespace fernlift
