@@ -2,7 +2,7 @@
 #   cmake -DTEMPLATE=<style.css.in> -DPALETTE=<palette.ini> -DTHEME=<name> -DOUTPUT=<style.css>
 #         -P renderstylesheet.cmake
 # Every @Name@ of the template is replaced by the key Name of the [style] group of the palette file,
-# and @Theme@ by the theme's name (its folder, which the sheet's picture URLs name). A placeholder
+# and @Theme@ by the theme's name (its folder, which the sheet's picture URLs name). A field
 # without a value stops the build: the sheet would still load, only the widgets would lack colours.
 
 cmake_minimum_required(VERSION 3.18)
@@ -56,36 +56,36 @@ function(line_at text offset result)
     set(${result} ${count} PARENT_SCOPE)
 endfunction()
 
-# An "@" outside a well-formed placeholder would reach the sheet as it is, where Qt cannot read the
-# declaration that holds it. (Placeholders hold no line break: taking them out keeps the line
+# An "@" outside a well-formed field would reach the sheet as it is, where Qt cannot read the
+# declaration that holds it. (Fields hold no line break: taking them out keeps the line
 # numbers.)
 string(REGEX REPLACE "@[A-Za-z][A-Za-z0-9_]*@" "" stripped "${sheet}")
 string(FIND "${stripped}" "@" stray)
 if(NOT stray EQUAL -1)
     line_at("${stripped}" ${stray} line_number)
-    message(FATAL_ERROR "${TEMPLATE}:${line_number}: an \"@\" that starts no @Name@ placeholder "
+    message(FATAL_ERROR "${TEMPLATE}:${line_number}: an \"@\" that starts no @Name@ field "
                         "(Name: letters, digits and \"_\", starting with a letter)")
 endif()
 
-string(REGEX MATCHALL "@[A-Za-z][A-Za-z0-9_]*@" placeholders "${sheet}")
-list(REMOVE_DUPLICATES placeholders)
+string(REGEX MATCHALL "@[A-Za-z][A-Za-z0-9_]*@" fields "${sheet}")
+list(REMOVE_DUPLICATES fields)
 set(missing "")
-foreach(placeholder IN LISTS placeholders)
-    string(REGEX REPLACE "^@(.*)@$" "\\1" name "${placeholder}")
+foreach(field IN LISTS fields)
+    string(REGEX REPLACE "^@(.*)@$" "\\1" name "${field}")
     if(NOT DEFINED "style_value_${name}" OR "${style_value_${name}}" STREQUAL "")
-        string(FIND "${sheet}" "${placeholder}" first)
+        string(FIND "${sheet}" "${field}" first)
         line_at("${sheet}" ${first} line_number)
-        string(APPEND missing "\n  ${TEMPLATE}:${line_number}: ${placeholder}")
+        string(APPEND missing "\n  ${TEMPLATE}:${line_number}: ${field}")
     endif()
 endforeach()
 if(missing)
-    message(FATAL_ERROR "${PALETTE}: the [style] group gives no value for these placeholders of "
+    message(FATAL_ERROR "${PALETTE}: the [style] group gives no value for these fields of "
                         "the style sheet template:${missing}")
 endif()
 
-foreach(placeholder IN LISTS placeholders)
-    string(REGEX REPLACE "^@(.*)@$" "\\1" name "${placeholder}")
-    string(REPLACE "${placeholder}" "${style_value_${name}}" sheet "${sheet}")
+foreach(field IN LISTS fields)
+    string(REGEX REPLACE "^@(.*)@$" "\\1" name "${field}")
+    string(REPLACE "${field}" "${style_value_${name}}" sheet "${sheet}")
 endforeach()
 
 file(WRITE "${OUTPUT}" "${sheet}")

@@ -168,9 +168,10 @@ private slots:
         QVERIFY(QFileInfo::exists(m_folder->path("notes.txt")));
 
         // And the next picture pushes out the next oldest.
-        // The names carry the time to the millisecond: after a pause (never shorter than asked)
-        // the next picture gets a name of its own.
-        QTest::qWait(2);
+        // The names carry the time to the millisecond: once the clock has moved past the
+        // millisecond of the last picture, the next one gets a name of its own.
+        const qint64 lastWritten = QDateTime::currentMSecsSinceEpoch();
+        QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() > lastWritten);
         logger()->writeImage(QImage(8, 8, QImage::Format_Grayscale8));
         const QStringList after = QDir(m_folder->logsPath()).entryList({ "*.png" }, QDir::Files);
         QCOMPARE(after.size(), 200);

@@ -40,7 +40,7 @@ namespace {
 
 // One sector as a data file records it. Its corrected area ("Energy") and corrected energy
 // ("EnergyI") are what the information page colours.
-struct SectorSpec
+struct SectorValues
 {
     QString name;
     int area;
@@ -48,7 +48,7 @@ struct SectorSpec
     double energyI;
 };
 
-struct DeviceSpec
+struct DeviceValues
 {
     QString type = QStringLiteral("LUMIVEX2");
     int blackLevel = 12;
@@ -60,12 +60,12 @@ struct DeviceSpec
     int advance = 2;
 };
 
-struct FingerSpec
+struct FingerValues
 {
     int finger = 0;
-    QVector<SectorSpec> sectors;
-    QVector<SectorSpec> statSectors;
-    DeviceSpec device;
+    QVector<SectorValues> sectors;
+    QVector<SectorValues> statSectors;
+    DeviceValues device;
     bool hasDevice = true;
 };
 
@@ -88,16 +88,16 @@ QString pngBase64(const QImage &image)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-void writeSector(LVDNode *sectors, const SectorSpec &spec, int number, const QString &suffix)
+void writeSector(LVDNode *sectors, const SectorValues &values, int number, const QString &suffix)
 {
     const QString index = suffix + QString::number(number);
     const auto key = [&index](const char *name) { return QLatin1String(name) + index; };
-    sectors->setString(key("Name"), spec.name);
+    sectors->setString(key("Name"), values.name);
     sectors->setDouble(key("StartAngle"), 0.4 * number);
     sectors->setDouble(key("EndAngle"), 0.4 * number + 0.4);
-    sectors->setInt(key("Area"), spec.area);
-    sectors->setDouble(key("Energy"), spec.areaC);
-    sectors->setDouble(key("EnergyI"), spec.energyI);
+    sectors->setInt(key("Area"), values.area);
+    sectors->setDouble(key("Energy"), values.areaC);
+    sectors->setDouble(key("EnergyI"), values.energyI);
     sectors->setDouble(key("MidIntencity"), 50.125 + number);
     sectors->setInt(key("InnerNoiseArea"), 3 + number);
     sectors->setDouble(key("InnerNoiseAreaPercent"), 1.5 + number);
@@ -110,12 +110,12 @@ void writeSector(LVDNode *sectors, const SectorSpec &spec, int number, const QSt
 }
 
 // A finger as a data file holds it, read the way the program reads it.
-std::unique_ptr<FingerParam> makeFinger(const FingerSpec &spec)
+std::unique_ptr<FingerParam> makeFinger(const FingerValues &values)
 {
     LVDNode root;
     LVDNode *finger = root.addChild(QStringLiteral("F"));
     LVDNode *common = finger->addChild(QStringLiteral("common"));
-    common->setInt(QStringLiteral("Finger"), spec.finger);
+    common->setInt(QStringLiteral("Finger"), values.finger);
     common->setInt(QStringLiteral("Area"), 12345);
     common->setDouble(QStringLiteral("Energy"), 3.456789);
     common->setDouble(QStringLiteral("MidIntensity"), 81.255);
@@ -145,25 +145,25 @@ std::unique_ptr<FingerParam> makeFinger(const FingerSpec &spec)
     contour->setDouble(QStringLiteral("InnerContourRadius"), 55.5);
     contour->setDouble(QStringLiteral("OuterContourRadius"), 88.75);
 
-    if (!spec.sectors.isEmpty() || !spec.statSectors.isEmpty()) {
+    if (!values.sectors.isEmpty() || !values.statSectors.isEmpty()) {
         LVDNode *sectors = finger->addChild(QStringLiteral("sectors"));
-        for (int i = 0; i < spec.sectors.size(); ++i)
-            writeSector(sectors, spec.sectors[i], i, QString());
-        for (int i = 0; i < spec.statSectors.size(); ++i)
-            writeSector(sectors, spec.statSectors[i], i, QStringLiteral("Stat"));
+        for (int i = 0; i < values.sectors.size(); ++i)
+            writeSector(sectors, values.sectors[i], i, QString());
+        for (int i = 0; i < values.statSectors.size(); ++i)
+            writeSector(sectors, values.statSectors[i], i, QStringLiteral("Stat"));
     }
 
-    if (spec.hasDevice) {
+    if (values.hasDevice) {
         LVDNode *device = finger->addChild(QStringLiteral("device"));
-        device->setString(QStringLiteral("type"), spec.device.type);
+        device->setString(QStringLiteral("type"), values.device.type);
         device->setString(QStringLiteral("chipid"), QStringLiteral("%cid%A1B2"));
-        device->setInt(QStringLiteral("blacklevel"), spec.device.blackLevel);
-        device->setInt(QStringLiteral("gain"), spec.device.gain);
-        device->setInt(QStringLiteral("energy"), spec.device.energy);
-        device->setInt(QStringLiteral("frequency"), spec.device.frequency);
-        device->setInt(QStringLiteral("pulsewidth"), spec.device.pulseWidth);
-        device->setInt(QStringLiteral("delay2"), spec.device.delay);
-        device->setInt(QStringLiteral("advance"), spec.device.advance);
+        device->setInt(QStringLiteral("blacklevel"), values.device.blackLevel);
+        device->setInt(QStringLiteral("gain"), values.device.gain);
+        device->setInt(QStringLiteral("energy"), values.device.energy);
+        device->setInt(QStringLiteral("frequency"), values.device.frequency);
+        device->setInt(QStringLiteral("pulsewidth"), values.device.pulseWidth);
+        device->setInt(QStringLiteral("delay2"), values.device.delay);
+        device->setInt(QStringLiteral("advance"), values.device.advance);
     }
     finger->setString(QStringLiteral("picture"), pngBase64(glowPicture()));
 
@@ -174,15 +174,15 @@ std::unique_ptr<FingerParam> makeFinger(const FingerSpec &spec)
     return param;
 }
 
-FingerSpec threeSectors()
+FingerValues threeSectors()
 {
-    FingerSpec spec;
-    spec.sectors = { { QStringLiteral("Heart"), 101, 0.5, 5.125 },
+    FingerValues values;
+    values.sectors = { { QStringLiteral("Heart"), 101, 0.5, 5.125 },
                      { QStringLiteral("Liver"), 202, 2.5, 1.5 },
                      { QStringLiteral("Lung"), 303, -1.5, 9.0 } };
-    spec.statSectors = { { QStringLiteral("1"), 11, 0.25, 4.5 },
+    values.statSectors = { { QStringLiteral("1"), 11, 0.25, 4.5 },
                          { QStringLiteral("2"), 22, 0.75, 5.5 } };
-    return spec;
+    return values;
 }
 
 void setOptions(bool exportAllowed, bool deviceInfo)
@@ -232,7 +232,7 @@ QStringList wholeFingerValues()
              "88.75", "0.50", "410.50",  "55.50", d(1.0625), d(1.375) };
 }
 
-QStringList sectorValues(int i, const SectorSpec &s)
+QStringList sectorValues(int i, const SectorValues &s)
 {
     auto d = [](double v) { return QString::number(v, 'f', 2); };
     return { QString::number(s.area),
@@ -392,8 +392,8 @@ private slots:
         QFETCH(QString, comboText);
         QFETCH(int, valuesOf);
         QFETCH(QVector<int>, marked);
-        const FingerSpec spec = threeSectors();
-        const auto param = makeFinger(spec);
+        const FingerValues values = threeSectors();
+        const auto param = makeFinger(values);
         ViewFingerWindow window;
         window.setFingerParam(param.get(), false);
         window.setSelectedSectors(before);
@@ -408,7 +408,7 @@ private slots:
         else if (valuesOf == -2)
             expected = QVector<QString>(12).toList();
         else
-            expected = sectorValues(valuesOf, spec.sectors[valuesOf]);
+            expected = sectorValues(valuesOf, values.sectors[valuesOf]);
         QCOMPARE(shownValues(&window), expected);
         QCOMPARE(window.findChild<FingerPanel *>()->selectedSectors(), marked);
     }
@@ -416,8 +416,8 @@ private slots:
     void energyRow()
     {
         // The whole finger shows its energy, a sector its corrected energy.
-        const FingerSpec spec = threeSectors();
-        const auto param = makeFinger(spec);
+        const FingerValues values = threeSectors();
+        const auto param = makeFinger(values);
         ViewFingerWindow window;
         window.setFingerParam(param.get(), false);
         QCOMPARE(text(&window, "MainEnergyLabel"), QStringLiteral("3.46"));
@@ -430,8 +430,8 @@ private slots:
 
     void statisticsSectorsNumberFromOne()
     {
-        const FingerSpec spec = threeSectors();
-        const auto param = makeFinger(spec);
+        const FingerValues values = threeSectors();
+        const auto param = makeFinger(values);
         ViewFingerWindow window;
         window.setFingerParam(param.get(), true);
         auto *combo = child<QComboBox>(&window, "ViewSectorsComboBox");
@@ -439,7 +439,7 @@ private slots:
         QCOMPARE(combo->itemText(1), QStringLiteral("1. Sector 1"));
         QCOMPARE(combo->itemText(2), QStringLiteral("2. Sector 2"));
         QCOMPARE(window.valueTexts().size(), 3);
-        QCOMPARE(window.valueTexts().at(2), sectorValues(1, spec.statSectors[1]));
+        QCOMPARE(window.valueTexts().at(2), sectorValues(1, values.statSectors[1]));
         QVERIFY(window.findChild<FingerPanel *>()->statSectorsMode());
         auto *table = child<QTableWidget>(&window, "InfoTable");
         QCOMPARE(table->rowCount(), 3);
@@ -504,10 +504,10 @@ private slots:
 
     void negativeDeviceValueHidesItsRow()
     {
-        FingerSpec spec = threeSectors();
-        spec.device.gain = -1;
-        spec.device.delay = -5;
-        const auto gainless = makeFinger(spec);
+        FingerValues values = threeSectors();
+        values.device.gain = -1;
+        values.device.delay = -5;
+        const auto gainless = makeFinger(values);
         const auto full = makeFinger(threeSectors());
         ViewFingerWindow window;
         window.setFingerParam(gainless.get(), false);
@@ -541,10 +541,10 @@ private slots:
         QFETCH(bool, permission);
         QFETCH(bool, visible);
         setOptions(true, permission);
-        FingerSpec spec = threeSectors();
-        spec.device.type = type;
-        spec.hasDevice = hasDevice;
-        const auto param = makeFinger(spec);
+        FingerValues values = threeSectors();
+        values.device.type = type;
+        values.hasDevice = hasDevice;
+        const auto param = makeFinger(values);
         ViewFingerWindow window;
         window.setFingerParam(param.get(), false);
         QCOMPARE(child<QAction>(&window, "actionDevice")->isVisible(), visible);
@@ -554,10 +554,10 @@ private slots:
 
     void unknownDeviceLeavesTheDevicePage()
     {
-        FingerSpec spec = threeSectors();
-        spec.device.type = QStringLiteral("UNKNOWN");
+        FingerValues values = threeSectors();
+        values.device.type = QStringLiteral("UNKNOWN");
         const auto known = makeFinger(threeSectors());
-        const auto unknown = makeFinger(spec);
+        const auto unknown = makeFinger(values);
         ViewFingerWindow window;
         window.setFingerParam(known.get(), false);
         child<QAction>(&window, "actionDevice")->trigger();
@@ -754,7 +754,7 @@ private slots:
 
     void informationWithoutSectors()
     {
-        const auto param = makeFinger(FingerSpec());
+        const auto param = makeFinger(FingerValues());
         ViewFingerWindow window;
         window.setFingerParam(param.get(), false);
         auto *table = child<QTableWidget>(&window, "InfoTable");
@@ -792,9 +792,9 @@ private slots:
     {
         QFETCH(double, areaC);
         QFETCH(QColor, background);
-        FingerSpec spec;
-        spec.sectors = { { QStringLiteral("Heart"), 10, areaC, 5.0 } };
-        const auto param = makeFinger(spec);
+        FingerValues values;
+        values.sectors = { { QStringLiteral("Heart"), 10, areaC, 5.0 } };
+        const auto param = makeFinger(values);
         ViewFingerWindow window;
         window.setFingerParam(param.get(), false);
         auto *table = child<QTableWidget>(&window, "InfoTable");
