@@ -54,7 +54,7 @@ void Updater::check(const QString &url, const QString &version)
         m_reply->deleteLater();
     }
     m_reply = m_network->get(QNetworkRequest(QUrl(m_updateUrl)));
-    m_read = std::make_unique<BoundedRead>(BoundedRead::RpcReply);
+    m_read = std::make_unique<BoundedRead>(BoundedRead::RpcReply, maxReplySize);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &Updater::replyProgress);
     connect(m_reply, &QNetworkReply::finished, this, &Updater::updateDownloadFinished);
 }

@@ -31,10 +31,18 @@ public:
 
     QString updateUrl() const { return m_updateUrl; }
 
+    // The update list is a few lines; a longer reply is refused.
+    static constexpr qint64 maxReplySize = 1048576;
+
     Q_INVOKABLE void check(const QString &url, const QString &version);
     // Starts the updater program and ends the event loop. When the updater cannot be started,
     // the program keeps running, the failure is logged and updateStartFailed() tells the user.
     Q_INVOKABLE bool startUpdate();
+
+    // The updater program's arguments for the current update address and version: the update,
+    // elevated where the program folder needs it, after this process has ended, and this
+    // program started again.
+    QStringList updaterArguments() const;
 
 signals:
     void updateAvailable(const QString &newversion);
@@ -45,13 +53,11 @@ public slots:
 
 private:
     bool parseUpdateReply(const QStringList &lines, VersionNumber &found) const;
-    // The updater program's arguments for the current update address and version.
-    QStringList updaterArguments() const;
 
     void replyProgress(qint64 received);
 
     QPointer<QNetworkReply> m_reply;
-    // The answer is a few lines: it is read with the bound of the service's replies.
+    // The answer is read up to the bound of the service's replies, at most maxReplySize.
     std::unique_ptr<BoundedRead> m_read;
     VersionNumber m_currentVersion;
     QString m_updateUrl;

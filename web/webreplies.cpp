@@ -44,6 +44,15 @@ BoundedRead::BoundedRead(Kind kind)
     m_limit = limit > 0 ? limit : defaultLimit;
 }
 
+BoundedRead::BoundedRead(Kind kind, qint64 ceiling)
+    : BoundedRead(kind)
+{
+    if (ceiling < m_limit) {
+        m_limit = ceiling;
+        m_fromSetting = false;
+    }
+}
+
 bool BoundedRead::check(QNetworkReply *reply, qint64 received)
 {
     bool announced = false;
@@ -65,6 +74,11 @@ QByteArray BoundedRead::read(QNetworkReply *reply)
 
 QString BoundedRead::error() const
 {
+    if (!m_fromSetting) {
+        return QStringLiteral("%1 larger than %2 bytes")
+            .arg(m_kind == RpcReply ? QStringLiteral("Reply") : QStringLiteral("Download"))
+            .arg(m_limit);
+    }
     return QStringLiteral("%1 larger than %2 bytes (%3)")
         .arg(m_kind == RpcReply ? QStringLiteral("Reply") : QStringLiteral("Download"))
         .arg(m_limit)

@@ -34,6 +34,8 @@ public:
 
     // Takes the limit of the kind from the settings now.
     explicit BoundedRead(Kind kind);
+    // The same, but never more than `ceiling` bytes: for replies that are small by their nature.
+    BoundedRead(Kind kind, qint64 ceiling);
 
     // True once the reply announced or delivered more than the limit.
     bool passed() const { return m_passed; }
@@ -49,6 +51,8 @@ public:
 private:
     Kind m_kind;
     qint64 m_limit;
+    // Whether the limit is the setting's (else the caller's ceiling).
+    bool m_fromSetting = true;
     qint64 m_taken = 0;
     bool m_passed = false;
 };

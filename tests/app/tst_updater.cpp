@@ -237,6 +237,28 @@ private slots:
         AppConfig::destroyInstance();
     }
 
+    // The update list is a few lines: a reply above 1 MiB is refused, whatever the setting of
+    // the service's replies allows.
+    void updateListAboveOneMebibyteIsRefused()
+    {
+        AppConfig::instance()->load(m_dir->filePath(QStringLiteral("config.ini")));
+        const QByteArray head("1\n7.0.0.0=http://u/a\n");
+        const int bound = int(Updater::maxReplySize);
+        LoopbackServer large(head + QByteArray(bound - head.size() + 1, ' '));
+        Updater updater;
+        QSignalSpy available(&updater, &Updater::updateAvailable);
+        runCheck(updater, large.url(QStringLiteral("/%1")));
+        QCOMPARE(logMessages().at(1),
+                 QStringLiteral("Error downloding update data: Reply larger than 1048576 bytes"));
+        QCOMPARE(available.count(), 0);
+
+        LoopbackServer atTheBound(head + QByteArray(bound - head.size(), ' '));
+        updater.check(atTheBound.url(QStringLiteral("/%1")), QStringLiteral("6.1.3.88"));
+        QVERIFY(available.wait(10000));
+        QCOMPARE(available.first().first().toString(), QStringLiteral("7.0.0.0"));
+        AppConfig::destroyInstance();
+    }
+
     void latestCheckIsTheOneAnswered()
     {
         LoopbackServer silent(QByteArray("1\n8.0.0.0=x"), false);

@@ -1,61 +1,10 @@
 #include "updater/src/makeupdate.h"
+#include "updateserver.h"
 #include "updatertestsupport.h"
 
 #include <QtTest>
 
 using namespace fernlift;
-
-// The test server of updateserver.py on 127.0.0.1, stopped with the object.
-class UpdateServer
-{
-public:
-    explicit UpdateServer(const QString &folder, const QStringList &tls = {})
-        : m_requests(folder + "/../requests.txt")
-        , m_script(folder + "/../script.json")
-    {
-        m_process.start("python3",
-                        QStringList { QFINDTESTDATA("updateserver.py"), folder, m_requests,
-                                      "--script", m_script }
-                            + tls);
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) { }
-        m_port = m_process.readLine().trimmed().toInt();
-    }
-    ~UpdateServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    int port() const { return m_port; }
-    QString url(const QString &path) const
-    {
-        return QString("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
-    }
-    void script(const QByteArray &json) { writeFile(m_script, json); }
-    QStringList requests() const
-    {
-        QFile file(m_requests);
-        return file.open(QIODevice::ReadOnly)
-            ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
-            : QStringList();
-    }
-
-private:
-    QString m_requests;
-    QString m_script;
-    QProcess m_process;
-    int m_port = 0;
-};
-
-static bool openssl(const QStringList &arguments)
-{
-    QProcess process;
-    process.start("openssl", arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        qWarning() << process.readAllStandardError();
-        return false;
-    }
-    return true;
-}
 
 class TestMakeUpdate : public QObject
 {
@@ -103,11 +52,7 @@ void TestMakeUpdate::addPatch(const QString &name, const QString &file, const QB
 {
     const QString archive = path("www/" + name);
     QVERIFY(makeZip(archive, { { file, content } }));
-    QFile zip(archive);
-    QVERIFY(zip.open(QIODevice::ReadOnly));
-    writeFile(path("message"), signedVersion.toUtf8() + "\n" + zip.readAll());
-    QVERIFY(openssl({ "pkeyutl", "-sign", "-rawin", "-inkey", path(key), "-in", path("message"),
-                      "-out", archive + ".sig" }));
+    QVERIFY(signPatch(archive, signedVersion, path(key)));
 }
 
 bool TestMakeUpdate::run(const QString &listUrl, const QString &version, const QString &host)

@@ -2,6 +2,7 @@
 
 #include "updater/src/updatelog.h"
 #include "updater/src/updateui.h"
+#include "updateserver.h"
 
 #include <QtTest>
 
@@ -90,18 +91,6 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
         entries.insert(key, value);
     }
     return entries;
-}
-
-// Runs python3 with the given script; the arguments follow it.
-inline bool runPython(const QString &script, const QStringList &arguments)
-{
-    QProcess python;
-    python.start("python3", QStringList { "-c", script } + arguments);
-    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
-        qWarning() << python.readAllStandardError();
-        return false;
-    }
-    return true;
 }
 
 // A patch archive from python3's zipfile: entries as name -> data (a name ending in "/" is a

@@ -1,5 +1,6 @@
 #include "src/updateui.h"
 
+#include "src/process.h"
 #include "src/updatelog.h"
 
 #include <Poco/Exception.h>
@@ -159,22 +160,7 @@ std::string UpdateUIZenity::findZenity()
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!x11 || !*x11) && (!wayland || !*wayland))
         return {};
-    const char *path = std::getenv("PATH");
-    std::string folders = path ? path : "";
-    std::string::size_type start = 0;
-    while (start <= folders.size()) {
-        auto end = folders.find(':', start);
-        if (end == std::string::npos)
-            end = folders.size();
-        const std::string folder = folders.substr(start, end - start);
-        if (!folder.empty()) {
-            const fs::path candidate = fs::path(folder) / "zenity";
-            if (::access(candidate.c_str(), X_OK) == 0)
-                return candidate.string();
-        }
-        start = end + 1;
-    }
-    return {};
+    return findProgram("zenity");
 }
 
 bool UpdateUIZenity::init()

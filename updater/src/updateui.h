@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -49,7 +50,8 @@ public:
 protected:
     int m_total = 0;
     int m_position = 0;
-    bool m_running = false;
+    // Set by the thread that runs the interface, cleared by the job's thread when it closes it.
+    std::atomic<bool> m_running { false };
     std::vector<std::string> m_errors;
 };
 
