@@ -170,6 +170,8 @@ void TestMonStatwindow::initTestCase()
     // Page counts depend on text widths: the legend of the activity page fits an A4 page with a
     // font of Helvetica's widths (wider fonts fold its last column onto a page of its own).
     QApplication::setFont(QFont(QStringLiteral("Nimbus Sans")));
+    QVERIFY2(QFontInfo(QApplication::font()).family().startsWith(QLatin1String("Nimbus Sans")),
+             "the URW fonts (fonts-urw-base35) are needed");
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
     AppConfig::instance()->setValue(QStringLiteral("fnamedialog/currentpath"), m_dir.path());
 }
