@@ -240,9 +240,9 @@ void MultiPlotWidget::setHorizontalZoom(int zoom)
     forEachPlot([&](LinePlotWidget *plot) { plot->setHorizontalZoom(zoom); });
 }
 
-void MultiPlotWidget::zoomIn()
+void MultiPlotWidget::zoomIn(int maximum)
 {
-    forEachPlot([&](LinePlotWidget *plot) { plot->zoomIn(10); });
+    forEachPlot([&](LinePlotWidget *plot) { plot->zoomIn(maximum); });
 }
 
 void MultiPlotWidget::zoomOut()
@@ -250,9 +250,9 @@ void MultiPlotWidget::zoomOut()
     forEachPlot([&](LinePlotWidget *plot) { plot->zoomOut(); });
 }
 
-void MultiPlotWidget::zoomInVertical()
+void MultiPlotWidget::zoomInVertical(int maximum)
 {
-    forEachPlot([&](LinePlotWidget *plot) { plot->zoomInVertical(10); });
+    forEachPlot([&](LinePlotWidget *plot) { plot->zoomInVertical(maximum); });
 }
 
 void MultiPlotWidget::zoomOutVertical()
@@ -615,8 +615,12 @@ bool MultiPlotWidget::writeTable(const ValueTable &table, BaseOutFile &out)
 void MultiPlotWidget::exportCsv(QWidget *parent, const QString &name)
 {
     const ValueTable table = exportTable();
-    if (table.rows() == 0)
-        return;
+    if (table.rows() > 0)
+        exportTableAs(table, parent, name);
+}
+
+void MultiPlotWidget::exportTableAs(const ValueTable &table, QWidget *parent, const QString &name)
+{
     QSharedPointer<BaseOutFile> out;
     const bool opened = createExportFile(out, parent, name);
     if (!opened && !out)

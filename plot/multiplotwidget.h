@@ -54,9 +54,10 @@ public:
 
     // Settings and view
     void setHorizontalZoom(int zoom);
-    void zoomIn();
+    // One step more, up to the maximum level.
+    void zoomIn(int maximum);
     void zoomOut();
-    void zoomInVertical();
+    void zoomInVertical(int maximum);
     void zoomOutVertical();
     int horizontalZoom() const;
     int verticalZoom() const;
@@ -116,6 +117,8 @@ public:
     // Writes the table cell by cell (an empty cell for a point without value); false when the
     // file could not be finished.
     static bool writeTable(const ValueTable &table, BaseOutFile &out);
+    // Asks for a CSV or XLSX file and writes the table; a failure is shown to the user.
+    static void exportTableAs(const ValueTable &table, QWidget *parent, const QString &name);
     void copyViewState(const MultiPlotWidget &other);
     void paintVisiblePlots(QPainter *painter, const QRect &rect, bool dark, bool printing);
     QPixmap toPixmap(bool legendFlag);

@@ -129,6 +129,11 @@ ExcelFile &ExcelFile::writeVariant(const QVariant &value)
         if (value.toDateTime().isValid())
             setCell(value.toDateTime());
         return *this;
+    case QMetaType::QString:
+        // A text cell stays text even when it reads like a number (a p-value written with its
+        // four decimals); writeString is the way to let such a text become a number.
+        setCell(value.toString().left(maxTextLength));
+        return *this;
     default:
         return writeString(value.toString());
     }

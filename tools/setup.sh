@@ -15,8 +15,8 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev
   # benchmarks (OpenCV, QCustomPlot and KSyntaxHighlighting only as the peers we measure against)
   libbenchmark-dev libopencv-dev libqcustomplot-dev libkf5syntaxhighlighting-dev
-  # independent checkers used by the tests, and a pinned font
-  libxml2-utils python3 fonts-dejavu-core dbus ffmpeg
+  # independent checkers used by the tests, and the fonts they pin
+  libxml2-utils python3 fonts-dejavu-core fonts-urw-base35 dbus ffmpeg
   python3-openpyxl python3-pil poppler-utils zip unzip openssl
   # a pseudo-terminal pair and a scripted camera for the serial transport's tests
   socat python3-serial

@@ -47,16 +47,20 @@ void DialogChooser::information(QWidget *parent, const QString &title, const QSt
 }
 
 QString DialogChooser::textInput(QWidget *parent, const QString &title, const QString &label,
-                                 bool password)
+                                 bool password, const QString &text)
 {
     QInputDialog dialog(parent);
     dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
-    dialog.setTextValue(QString());
+    dialog.setTextValue(text);
     // The dialog builds its layout only when it is shown, so its size is fixed by the window hint.
     dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    // An accepted empty box must not read as a cancel.
+    const QString answer = dialog.textValue();
+    return answer.isNull() ? QString(QLatin1String("")) : answer;
 }
 
 DialogChooser *DialogChooser::current()

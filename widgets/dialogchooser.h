@@ -23,10 +23,11 @@ public:
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
     virtual void information(QWidget *parent, const QString &title, const QString &text);
-    // A line of text from a fixed-size input dialog; a null text when the user cancelled. A
-    // password is typed without being shown.
+    // A line of text from a fixed-size input dialog that starts with the given text; a null text
+    // when the user cancelled, an empty one when an empty box was accepted. A password is typed
+    // without being shown.
     virtual QString textInput(QWidget *parent, const QString &title, const QString &label,
-                              bool password = false);
+                              bool password = false, const QString &text = QString());
 
     // The chooser in use; never null.
     static DialogChooser *current();

@@ -1,6 +1,8 @@
 #include "enginefixture.h"
 
 #include "compare/compare.h"
+#include "lists/carditem.h"
+#include "lists/expitem.h"
 #include "core/appconfig.h"
 #include "core/debuglogger.h"
 #include "core/languageitem.h"
@@ -12,10 +14,18 @@
 #include <QApplication>
 #include <QNetworkProxyFactory>
 #include <QPixmapCache>
-#include <QStandardItemModel>
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QWebSocketServer>
+
+// One full scan of the compare list, as an experiment list hands it over.
+static void addCompareEntry(int id)
+{
+    QSharedPointer<ExpItem> experiment(new ExpItem);
+    experiment->setId(id);
+    experiment->setExptype(ExperimentTypes::FULL_SCAN);
+    Compare::instance()->addExperiment(QSharedPointer<CardItem>(new CardItem), experiment);
+}
 
 class tst_AppEngine : public QObject
 {
@@ -73,7 +83,8 @@ private slots:
     void shutdownWritesSettingsAndEndsTheLog()
     {
         AppEngineWidgets *engine = AppEngineWidgets::instance();
-        Compare::instance()->model()->appendRow(new QStandardItem(QStringLiteral("experiment")));
+        addCompareEntry(7);
+        QCOMPARE(Compare::instance()->count(), 1);
         engine->setLargeIcons(true);
         AppEngineWidgets::destroyInstance();
 

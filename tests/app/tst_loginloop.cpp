@@ -5,6 +5,8 @@
 #include "app/programstart.h"
 #include "app/singleinstance.h"
 #include "compare/compare.h"
+#include "lists/carditem.h"
+#include "lists/expitem.h"
 #include "core/appconfig.h"
 #include "core/textutils.h"
 #include "mainwindow/mainwindow.h"
@@ -24,7 +26,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QLockFile>
-#include <QStandardItemModel>
 
 #include <functional>
 
@@ -77,6 +78,15 @@ void answer(QMessageBox *box, QMessageBox::StandardButton button)
 
 // Catches every main window while it is being built, before the loop hands it the start
 // message, and reports the data files it is asked to open.
+// One full scan of the compare list, as an experiment list hands it over.
+static void addCompareEntry(int id)
+{
+    QSharedPointer<ExpItem> experiment(new ExpItem);
+    experiment->setId(id);
+    experiment->setExptype(ExperimentTypes::FULL_SCAN);
+    Compare::instance()->addExperiment(QSharedPointer<CardItem>(new CardItem), experiment);
+}
+
 class MainWindowWatch : public QObject
 {
 public:
@@ -302,7 +312,8 @@ private slots:
             ++logins;
             if (logins == 1) {
                 firstDialog = dialog;
-                Compare::instance()->model()->appendRow(new QStandardItem(QStringLiteral("exp")));
+                addCompareEntry(7);
+                QCOMPARE(Compare::instance()->count(), 1);
                 dialog->findChild<QCheckBox *>(QStringLiteral("RememberCheckBox"))->setChecked(true);
                 logIn(dialog);
                 whenShown<MainWindow>([&](MainWindow *window) {

@@ -63,6 +63,7 @@ void TestExcelFile::cellsAndCursor()
         file.nextCell(3).writeVariant(true).nextCell().writeChar(QLatin1Char('x'));
         file.nextCell().writeVariant(QDate(2024, 2, 29));
         file.nextCell().writeString(QStringLiteral("first")).writeString(QStringLiteral("second"));
+        file.nextCell().writeVariant(QStringLiteral("0.0500"));
     }
     const QJsonObject book = readBack(path);
     const QJsonObject cells = book.value(QStringLiteral("cells")).toObject();
@@ -81,8 +82,9 @@ void TestExcelFile::cellsAndCursor()
     QCOMPARE(cell("F2"), QStringLiteral("s:x"));
     QCOMPARE(cell("G2"), QStringLiteral("d:2024-02-29 00:00:00"));
     QCOMPARE(cell("H2"), QStringLiteral("s:second")); // the second write replaced the first
-    QCOMPARE(cells.size(), 9);
-    // The cursor stood in column H, so columns A to H are fitted: C to its long heading.
+    QCOMPARE(cell("I2"), QStringLiteral("s:0.0500")); // a text cell stays text
+    QCOMPARE(cells.size(), 10);
+    // The cursor stood in column I, so columns A to I are fitted: C to its long heading.
     const QJsonObject widths = book.value(QStringLiteral("widths")).toObject();
     QVERIFY(widths.value(QStringLiteral("C")).toDouble() >= 21.0);
 }

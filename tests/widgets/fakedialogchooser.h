@@ -23,6 +23,8 @@ public:
     QString nextText;
     // Whether the last text input hid what was typed.
     bool lastTextPassword = false;
+    // The text the last text input started with.
+    QString lastTextShown;
     int textRequests = 0;
     // The answer of the yes/no questions.
     bool nextYes = false;
@@ -54,10 +56,12 @@ public:
     {
         informations << text;
     }
-    QString textInput(QWidget *, const QString &, const QString &, bool password) override
+    QString textInput(QWidget *, const QString &, const QString &, bool password,
+                      const QString &text) override
     {
         ++textRequests;
         lastTextPassword = password;
+        lastTextShown = text;
         return nextText;
     }
 

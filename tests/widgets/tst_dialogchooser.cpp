@@ -11,8 +11,10 @@ class tst_DialogChooser : public QObject
     Q_OBJECT
 
 private:
-    // Answers the next text box once it is shown: types the text and accepts, or rejects.
-    static void answerTextBox(const QString &text, bool accept, QLineEdit::EchoMode *echo)
+    // Answers the next text box once it is shown: notes what it shows, clears it when asked,
+    // types the text and accepts, or rejects.
+    static void answerTextBox(const QString &text, bool clear, bool accept,
+                              QLineEdit::EchoMode *echo, QString *shown)
     {
         QTimer::singleShot(0, [=] {
             QInputDialog *box = nullptr;
@@ -20,6 +22,9 @@ private:
             auto *edit = box->findChild<QLineEdit *>();
             QVERIFY(edit);
             *echo = edit->echoMode();
+            *shown = edit->text();
+            if (clear)
+                edit->clear();
             QTest::keyClicks(edit, text);
             if (accept)
                 box->accept();
@@ -32,25 +37,39 @@ private slots:
     void textInput_data()
     {
         QTest::addColumn<bool>("password");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("clear");
         QTest::addColumn<bool>("accept");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("typed and accepted") << false << true << "qz 7305";
-        QTest::newRow("password echo") << true << true << "qz 7305";
-        QTest::newRow("cancelled") << true << false << "";
+        QTest::newRow("typed and accepted") << false << "" << "qz 7305" << false << true
+                                            << "qz 7305";
+        QTest::newRow("password echo") << true << "" << "qz 7305" << false << true << "qz 7305";
+        QTest::newRow("cancelled") << true << "" << "qz 7305" << false << false << "";
+        QTest::newRow("starts with its text") << false << "Old" << "" << false << true << "Old";
+        QTest::newRow("emptied and accepted") << false << "Old" << "" << true << true << "";
     }
 
     void textInput()
     {
         QFETCH(bool, password);
+        QFETCH(QString, initial);
+        QFETCH(QString, typed);
+        QFETCH(bool, clear);
         QFETCH(bool, accept);
         QFETCH(QString, expected);
         QWidget parent;
         parent.show();
         QLineEdit::EchoMode echo = QLineEdit::NoEcho;
-        answerTextBox(QStringLiteral("qz 7305"), accept, &echo);
+        QString shown;
+        answerTextBox(typed, clear, accept, &echo, &shown);
         const QString answer = DialogChooser::current()->textInput(
-            &parent, QStringLiteral("Title"), QStringLiteral("Please enter password"), password);
+            &parent, QStringLiteral("Title"), QStringLiteral("Please enter password"), password,
+            initial);
         QCOMPARE(answer, expected);
+        // A cancel is a null text; an accepted empty box is not.
+        QCOMPARE(answer.isNull(), !accept);
+        QCOMPARE(shown, initial);
         QCOMPARE(echo, password ? QLineEdit::Password : QLineEdit::Normal);
     }
 };

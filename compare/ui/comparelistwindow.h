@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFrame>
+
+class QComboBox;
+class QLabel;
+class QModelIndex;
+class QTableView;
+class QToolButton;
+
+// The compare panel beside an experiment list: the compare list through the shared type filter,
+// a type chooser, delete buttons, Add (the list's selected experiments), Clear all and Compare.
+// Every panel follows the one filter, so a type chosen in one is chosen in all.
+class CompareListWindow : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CompareListWindow(QWidget *parent = nullptr);
+    ~CompareListWindow() override;
+
+    // Follows the enabled state of the experiment list's compare command.
+    void setAddButtonEnabled(bool enabled);
+
+public slots:
+    void setExpTypeFilter(int type);
+    void added(int exptype);
+    void compareNumRowsChanged();
+    void on_ExpTypeComboBox_currentIndexChanged(int index);
+    void on_CompareButton_clicked();
+    void on_tableView_clicked(const QModelIndex &index);
+
+signals:
+    void compare(int exptype);
+    void addClicked();
+
+private:
+    void fillTypes();
+    // The combo item whose data is the type, or -1.
+    int typeIndex(int type) const;
+
+    QToolButton *m_add;
+    QComboBox *m_types;
+    QToolButton *m_clearAll;
+    QToolButton *m_compare;
+    QLabel *m_info;
+    QTableView *m_table;
+};
