@@ -100,8 +100,7 @@ QString BalanceWidget::allSystemsText()
     return text;
 }
 
-QPixmap BalanceWidget::toPixmap(int width, int height, double scale, bool allSystems,
-                                bool withKey)
+QPixmap BalanceWidget::toPixmap(int width, int height, double scale, bool allSystems, bool withKey)
 {
     const int shown = m_systems->currentIndex();
     if (allSystems)

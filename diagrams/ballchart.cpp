@@ -15,9 +15,9 @@
 #include <algorithm>
 
 BallChart::BallChart(QWidget *parent)
-    : QWidget(parent), d(std::make_unique<BallChartPrivate>())
-{
-}
+    : QWidget(parent)
+    , d(std::make_unique<BallChartPrivate>())
+{ }
 
 BallChart::~BallChart() = default;
 

@@ -23,8 +23,8 @@ int BallChartPrivate::ballOffset(int width, double value) const
 
 QString BallChartPrivate::valueText(double value) const
 {
-    const QString number = decimals != 0 ? QString::number(value, 'f', decimals)
-                                         : QString::number(qRound(value));
+    const QString number =
+        decimals != 0 ? QString::number(value, 'f', decimals) : QString::number(qRound(value));
     return number + unit;
 }
 
@@ -46,11 +46,11 @@ BallChartLayout BallChartPrivate::layout(const QRect &rect, int fontHeight) cons
     if (result.rowHeight < 1)
         return result;
     result.radius = result.rowHeight / 4;
-    result.iconWidth = std::min({ (result.right - result.left + 1) / 2 - m, iconWidth,
-                                  result.rowHeight });
-    result.scale = QRect(QPoint(result.left + std::max(m, result.radius) + result.iconWidth,
-                                result.top),
-                         QPoint(result.right + std::min(m - result.radius, 0), result.bottom));
+    result.iconWidth =
+        std::min({ (result.right - result.left + 1) / 2 - m, iconWidth, result.rowHeight });
+    result.scale =
+        QRect(QPoint(result.left + std::max(m, result.radius) + result.iconWidth, result.top),
+              QPoint(result.right + std::min(m - result.radius, 0), result.bottom));
     if (result.scale.left() > result.scale.right())
         return result;
     // A step that does not move would never reach the maximum.
@@ -137,8 +137,8 @@ void BallChartPrivate::drawItem(QPainter *painter, const RadarSeries &item,
     }
     for (int row = 0; row < rowCount; ++row) {
         const double value = item.values.value(row, 0.0);
-        const int left = box.scale.left() + ballOffset(box.scale.right() - box.scale.left(), value)
-                         - r;
+        const int left =
+            box.scale.left() + ballOffset(box.scale.right() - box.scale.left(), value) - r;
         const int top = box.top + box.rowHeight / 2 - r + row * (box.rowHeight + margin);
         const QRect ball(QPoint(left, top), QPoint(left + 2 * r - 1, top + 2 * r - 1));
         if (isSelected) {

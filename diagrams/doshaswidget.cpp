@@ -121,7 +121,7 @@ QPixmap DoshasWidget::toPixmap(int width, int height, double scale, bool wrapped
     for (int i = 0; i < m_bars.size(); ++i) {
         if (m_showIcons && i < m_icons.size())
             parts.append(m_icons.at(i)->pixmap().scaled(edge, edge, Qt::KeepAspectRatio,
-                                                         Qt::SmoothTransformation));
+                                                        Qt::SmoothTransformation));
         parts.append(zoneBarPart(m_bars.at(i), width, height, scale));
     }
     return joinZoneBarParts(parts, legendWidget(), scale, wrappedLegend,

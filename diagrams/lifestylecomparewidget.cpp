@@ -26,8 +26,9 @@ LifestyleCompareWidget::LifestyleCompareWidget(QWidget *parent)
         AnalysisZones scale;
         for (int zone = 0; zone < zoneNames.size(); ++zone) {
             const double low = zone == 0 ? 0.0 : zone == 1 ? norm.lower : norm.upper;
-            const double high = zone == 0 ? norm.lower
-                                          : zone == zoneNames.size() - 1 ? 100.0 : norm.upper;
+            const double high = zone == 0      ? norm.lower
+                : zone == zoneNames.size() - 1 ? 100.0
+                                               : norm.upper;
             scale.addZone(low, high, high - low, zoneNames.at(zone), reference.normColor(zone));
         }
         scale.recalcPercents();
@@ -66,8 +67,7 @@ int LifestyleCompareWidget::preferredHeight() const
     return barsHeight();
 }
 
-QPixmap LifestyleCompareWidget::toPixmap(int width, int height, double scale,
-                                         bool wrapLegend) const
+QPixmap LifestyleCompareWidget::toPixmap(int width, int height, double scale, bool wrapLegend) const
 {
     QList<QPixmap> parts;
     for (const HZonesBarWidget *bar : m_bars)

@@ -27,7 +27,8 @@ QString themeWord(bool dark)
 void paintCaption(QPainter *painter, const QRect &area, const QString &caption, int band)
 {
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-    const QRect box(QPoint(area.left(), area.bottom() - band), QPoint(area.right(), area.bottom() - 1));
+    const QRect box(QPoint(area.left(), area.bottom() - band),
+                    QPoint(area.right(), area.bottom() - 1));
     QRect label = painter->boundingRect(box, flags, caption);
     label.adjust(-(band / 2 + 4), -4, band / 2 + 4, 12);
     painter->setPen(Qt::NoPen);
@@ -108,8 +109,8 @@ void LifeStyleWidget::paintTo(QPainter *painter, const QRect &rect, bool dark)
         painter->drawPixmap(rect, background);
 
     const QString bodyFile = width > 1.3 * height
-                                 ? QStringLiteral(":/images/lifestyle/body_%1_fullexpand.png")
-                                 : QStringLiteral(":/images/lifestyle/body_%1.png");
+        ? QStringLiteral(":/images/lifestyle/body_%1_fullexpand.png")
+        : QStringLiteral(":/images/lifestyle/body_%1.png");
     const QPixmap body =
         cachedLifestylePixmap(bodyFile.arg(themeWord(dark)), QSize(height, height), ratio, false);
     QSize bodySize(0, 0);
@@ -129,8 +130,8 @@ void LifeStyleWidget::paintTo(QPainter *painter, const QRect &rect, bool dark)
     for (LifestyleSphere &sphere : m_spheres) {
         const double centreX = offset.x() + bodySize.width() * sphere.posX;
         const double centreY = offset.y() + bodySize.height() * sphere.posY;
-        sphere.area = QRect(int(centreX - iconSize / 2.0), int(centreY - iconSize / 2.0),
-                            iconSize, iconSize);
+        sphere.area =
+            QRect(int(centreX - iconSize / 2.0), int(centreY - iconSize / 2.0), iconSize, iconSize);
         paintSphere(painter, sphere, dark);
     }
 }

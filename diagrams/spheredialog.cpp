@@ -9,7 +9,8 @@
 
 SphereDialog::SphereDialog(const LifeStyleWidget *widget, int index, const QString &description,
                            const QString &norms, QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::SphereDialogForm>())
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::SphereDialogForm>())
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -114,8 +114,9 @@ private slots:
         widget->clicked(1, 0);
         widget->clicked(3, 0);
         widget->clicked(1, 2);
-        QCOMPARE(widget->texts, QStringList({ doshas->getDoshaDescriptionStr(0, -1, 40, true),
-                                              doshas->getDoshaDescriptionStr(1, -2, 20, true) }));
+        QCOMPARE(widget->texts,
+                 QStringList({ doshas->getDoshaDescriptionStr(0, -1, 40, true),
+                               doshas->getDoshaDescriptionStr(1, -2, 20, true) }));
         widget->setLegendWidget(nullptr);
     }
 

@@ -180,8 +180,9 @@ private slots:
     void sphereDialogClosesWithReject()
     {
         LifeStyleWidget widget;
-        SphereDialog dialog(&widget, 4, QStringLiteral("A long description of the day's regime, "
-                                                       "long enough to wrap over several lines."),
+        SphereDialog dialog(&widget, 4,
+                            QStringLiteral("A long description of the day's regime, "
+                                           "long enough to wrap over several lines."),
                             QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
