@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
@@ -430,6 +431,64 @@ private slots:
         ui->DiagramInfoButton->click();
         QTRY_COMPARE(window.findChildren<QuickInfoWidget *>().size(), 1);
         QCOMPARE(window.findChildren<QuickInfoWidget *>().first()->parentWidget(), ui->DiagramTabI);
+    }
+
+    void informationAnchors_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("page");
+        const QPair<const char *, const char *> rows[] = {
+            { "FingersInfoButton", "FingersTab" },
+            { "EnergyFieldInfoButton", "EnergyFieldTab" },
+            { "ChakraInfoButton", "ChakrasFieldTab" },
+            { "YinYangInfoButton", "YinYangTab" },
+            { "DoshasInfoButton", "DoshasTab" },
+            { "LifestyleInfoButton", "LifestyleTab" },
+            { "EnneagramInfoButton", "EnneagramTab" },
+            { "TeethInfoButton", "TeethTab" },
+            { "VertebrasInfoButton", "VertebrasTab" },
+            { "DiagramInfoButton", "DiagramTab" },
+            { "BalanceInfoButton", "BalanceTab" },
+            { "OrgansEnergyInfoButton", "ScreenTab" },
+            { "AnalysisInfoButton", "AnalysisTab" },
+            { "BiorhytmsInfoButton", "BiorhytmsTab" },
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.first) << row.first << row.second;
+    }
+
+    void informationAnchors()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, page);
+        EnergyWindow window(nullptr, nullptr);
+        window.findChild<QToolButton *>(button)->click();
+        const QList<QuickInfoWidget *> open = window.findChildren<QuickInfoWidget *>();
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open.first()->parentWidget()->objectName(), page);
+        QVERIFY(!open.first()->textView()->toPlainText().isEmpty());
+    }
+
+    // The window as the experiment host sees it: its own bar, no data of its own; the cards open
+    // their tabs.
+    void hostAndCards()
+    {
+        EnergyWindow window(nullptr, nullptr);
+        QWidget strip;
+        auto *layout = new QHBoxLayout(&strip);
+        window.installToolBar(layout);
+        QCOMPARE(layout->count(), 1);
+        QCOMPARE(layout->itemAt(0)->widget(), window.form()->mainToolBar);
+        QVERIFY(window.viewData().isEmpty());
+
+        const QList<CardWidget *> cards = window.resultCards();
+        QCOMPARE(cards.size(), 9);
+        const QList<QToolButton *> buttons = cards.at(1)->findChildren<QToolButton *>();
+        QCOMPARE(buttons.size(), 2);
+        QVERIFY(buttons.at(1)->isHidden()); // no conclusions on the cards
+        buttons.at(0)->click();
+        QCOMPARE(window.form()->stackedWidget->currentWidget(), window.form()->EnergyFieldTab);
+        QVERIFY(window.form()->actionEnergy_field->isChecked());
     }
 
     void lifestyleFollowsTheExperiment()
