@@ -7,9 +7,10 @@
 
 BiorhythmsForm::BiorhythmsForm(int mode, QWidget *parent)
     : QWidget(parent)
-    , m_mode(mode)
     , m_plot(new QPlotWidget(QString(), this))
 {
+    // The results window's form (mode 0) is the only one yet.
+    Q_UNUSED(mode);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_plot);

@@ -15,14 +15,11 @@ public:
     BiorhythmsForm(int mode, QWidget *parent = nullptr);
 
     void setBirthday(const QDate &birthday);
-    QDate birthday() const { return m_birthday; }
     // The month of the period shown.
     QString periodTitle() const;
     QPlotWidget *plot() const { return m_plot; }
-    int mode() const { return m_mode; }
 
 private:
-    int m_mode;
     QDate m_birthday;
     QPlotWidget *m_plot;
 };

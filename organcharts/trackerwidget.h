@@ -24,17 +24,6 @@ public:
     void showAllDates();
     void setCardId(int id);
 
-    int expLimit() const { return m_expLimit; }
-    int experimentType() const { return m_experimentType; }
-    int parameterIndex() const { return m_parameterIndex; }
-    int cardId() const { return m_cardId; }
-    bool sortDescending() const { return m_sortDescending; }
-    bool controlsVisible() const { return m_controlsVisible; }
-    bool biorhythmsVisible() const { return m_biorhythmsVisible; }
-    bool legendVisible() const { return m_legendVisible; }
-    QDate firstDate() const { return m_firstDate; }
-    QDate lastDate() const { return m_lastDate; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
