@@ -211,6 +211,35 @@ private slots:
                           "YinYangTab", "DoshasTab", "LifestyleTab", "EnneagramTab", "TeethTab",
                           "VertebrasTab", "DiagramTab", "DiagramTabI", "BalanceTab", "ScreenTab",
                           "AnalysisTab", "BiorhytmsTab", "ProductsTab", "Products2Tab" }));
+        // Objects of the pages by name: their class and style class.
+        const QStringList objects = {
+            "mainToolBar|QToolBar|tabtoolbar",
+            "stackedWidget|QStackedWidget|tabarea",
+            "SummaryReportButton|QToolButton|btn-info btn_big",
+            "SummaryHeaderLabel|QLabel|largetitle",
+            "ChakrasDynamicButton|QToolButton|btn-info",
+            "ChakraDescriptionLabel|QTextEdit|panelwidget",
+            "ChakraDetailsLabel|QLabel|panellabel",
+            "YinYangListWidget|QListWidget|panelwidget",
+            "YinYangOrgNameLabel|QLabel|subtitle",
+            "ScreenLeftNameLabel|QLabel|headline",
+            "ScreenTreeWidget|QTreeWidget|panelwidget",
+            "ScreenLegendLabel|QLabel|smallfont",
+            "DiagramStack|QStackedWidget|",
+            "AreaDiagramButton|QToolButton|largetitle",
+            "ShowOldPaletteButton|QToolButton|noradius_border",
+            "AnalysisRecommendationsText|QTextEdit|",
+            "label|QLabel|title",
+            "ProductsSaveAsPDFButton|QToolButton|",
+            "EnergyReserveTitleLabel|QLabel|largetitle",
+        };
+        for (const QString &row : objects) {
+            const QStringList fields = row.split('|');
+            QObject *object = window.findChild<QObject *>(fields.at(0));
+            QVERIFY2(object, qPrintable(fields.at(0)));
+            QCOMPARE(QString::fromLatin1(object->metaObject()->className()), fields.at(1));
+            QCOMPARE(object->property("class").toString(), fields.at(2));
+        }
         QCOMPARE(ui.stackedWidget->currentIndex(), 0);
         QCOMPARE(ui.DiagramStack->currentWidget(), ui.AreaDiagramPage);
         QVERIFY(ui.AreaDiagramButton->isChecked());
