@@ -8,6 +8,7 @@
 #include "energy/energywindow.h"
 #include "energy/energywindowform.h"
 #include "params/chakrainformation.h"
+#include "params/enneagramparams.h"
 #include "scan/ui/fingersgridwidget.h"
 #include "views/fingerpanel.h"
 #include "web/userdata.h"
@@ -103,8 +104,14 @@ public:
     using EnergyWindow::EnergyWindow;
     using EnergyWindow::showInformation;
     QStringList spheres;
+    QStringList boxes;
 
 protected:
+    void showEnneagramBox(const QString &title, const QString &text) override
+    {
+        boxes.append(title + QLatin1Char('|') + text);
+    }
+
     void showSphereDialog(int index, const QString &description, const QString &norms) override
     {
         spheres.append(QStringLiteral("%1|%2|%3").arg(index).arg(description, norms));
@@ -537,6 +544,12 @@ private slots:
                         ->toPlainText()
                         .endsWith(expected.toPlainText()));
         }
+        const EnneagramParams types;
+        window.clickedOnEnneagram(2);
+        QCOMPARE(window.boxes,
+                 QStringList { types.title(2) + QLatin1Char('|') + types.fullDescription(2) });
+        QVERIFY(!types.title(2).isEmpty());
+
         window.clickedOnLifeStyle(1);
         QCOMPARE(window.spheres,
                  QStringList {
