@@ -1,5 +1,10 @@
 #include "chartpicture.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
+
 QPixmap blankChartPicture(QSize *size, const QSize &defaultSize, double scale)
 {
     if (size->width() < 0 || size->height() < 0)
@@ -8,4 +13,11 @@ QPixmap blankChartPicture(QSize *size, const QSize &defaultSize, double scale)
     picture.fill(Qt::white);
     picture.setDevicePixelRatio(scale);
     return picture;
+}
+
+void drawStyledBackground(QWidget *widget, QPainter *painter)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    widget->style()->drawPrimitive(QStyle::PE_Widget, &option, painter, widget);
 }

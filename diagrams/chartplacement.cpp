@@ -41,3 +41,13 @@ QScrollArea *chartScrollArea(QWidget *chart)
     area->setWidget(chart);
     return area;
 }
+
+QWidget *placeScrollingChart(QWidget *container, QWidget *chart, bool withLegend,
+                             LegendWidget **legend, int layoutIndex)
+{
+    QScrollArea *area = chartScrollArea(chart);
+    QWidget *placed = placeChart(container, area, withLegend, legend, layoutIndex);
+    if (!placed)
+        area->setParent(container);
+    return placed;
+}

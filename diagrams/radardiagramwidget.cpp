@@ -13,7 +13,6 @@
 #include <QConicalGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -331,9 +330,7 @@ void RadarDiagramWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    drawStyledBackground(this, &painter);
     const QRect rect = contentsRect();
     paintChart(&painter, rect.left(), rect.top(), rect.right(), rect.bottom(),
                ThemeManager::instance()->isDark());
@@ -386,13 +383,7 @@ void RadarDiagramWidget::updateBadge(const RadarAxis &axis)
 
 RadarDiagramWidget *createRadarDiagramWidget(QWidget *container, bool withLegend)
 {
-    auto *chart = new RadarDiagramWidget(container);
-    chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    LegendWidget *legend = nullptr;
-    placeChart(container, chart, withLegend, &legend);
-    if (legend)
-        chart->setLegendWidget(legend);
-    return chart;
+    return buildPlacedChart<RadarDiagramWidget>(container, withLegend, false);
 }
 
 LegendWidget *RadarDiagramWidget::legendWidget() const

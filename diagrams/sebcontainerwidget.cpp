@@ -1,15 +1,13 @@
 #include "sebcontainerwidget.h"
 
-#include "core/imageutils.h"
 #include "data/datafile.h"
 #include "diagrams/chartplacement.h"
 #include "diagrams/hzonesbarwidget.h"
+#include "diagrams/zonebarstack.h"
 #include "params/analysiszone.h"
 #include "params/analysiszoneslist.h"
-#include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -168,41 +166,22 @@ QVector<HZonesBarWidget *> SEBContainerWidget::barsInView() const
 
 int SEBContainerWidget::preferredHeight() const
 {
-    int height = 0;
-    for (const HZonesBarWidget *bar : barsInView())
-        height += bar->sizeHint().height();
-    if (const LegendWidget *legend = legendWidget())
-        height += legend->contentHeight(-1, false);
-    return height;
+    return zoneBarStackHeight(barsInView(), legendWidget());
 }
 
 QPixmap SEBContainerWidget::toPixmap(int width, int height, double scale, bool withComments) const
 {
     QList<QPixmap> parts;
-    for (const HZonesBarWidget *bar : barsInView()) {
-        QPixmap part = bar->toPixmap(width, height, scale);
-        part.setDevicePixelRatio(1);
-        parts.append(part);
-    }
-    QPixmap legend = renderLegendPixmap(legendWidget(), scale, withComments);
-    if (!legend.isNull()) {
-        legend.setDevicePixelRatio(1);
-        parts.append(legend);
-    }
-    QPixmap picture = joinPixmaps(parts, true, 0, Qt::white, Qt::AlignLeft);
-    picture.setDevicePixelRatio(scale);
-    return picture;
+    for (const HZonesBarWidget *bar : barsInView())
+        parts.append(zoneBarPart(bar, width, height, scale));
+    return joinZoneBarParts(parts, legendWidget(), scale, withComments, Qt::AlignLeft);
 }
 
 QPixmap SEBContainerWidget::toPixmapForSize(const QSize &size) const
 {
-    // A page area without height has no shape to follow.
-    if (size.width() <= 0 || size.height() <= 0)
-        return QPixmap();
-    const int height = preferredHeight();
-    QPixmap picture = toPixmap(height * size.width() / size.height(), height, 3.0, false);
-    picture.setDevicePixelRatio(1);
-    return picture.scaledToWidth(3 * size.width(), Qt::SmoothTransformation);
+    return pictureForPageShape(size, preferredHeight(), [this](int width, int height) {
+        return toPixmap(width, height, 3.0, false);
+    });
 }
 
 bool SEBContainerWidget::saveImage(const QString &fileName, int width, int height,
@@ -217,11 +196,8 @@ SEBContainerWidget *createSEBContainer(QWidget *container, bool withLegend, int 
         return nullptr;
     auto *bars = new SEBContainerWidget(true, container);
     bars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    QScrollArea *area = chartScrollArea(bars);
     LegendWidget *legend = nullptr;
-    // Without a layout to go into, the container still owns what was made for it.
-    if (!placeChart(container, area, withLegend, &legend, layoutIndex))
-        area->setParent(container);
+    placeScrollingChart(container, bars, withLegend, &legend, layoutIndex);
     if (legend)
         bars->setLegendWidget(legend);
     return bars;

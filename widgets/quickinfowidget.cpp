@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-QuickInfoWidget::QuickInfoWidget(QWidget *parent) : QWidget(parent, Qt::Popup)
+QuickInfoWidget::QuickInfoWidget(QWidget *parent)
+    : QWidget(parent, Qt::Popup)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Description"));
@@ -37,8 +38,9 @@ void QuickInfoWidget::setHtml(const QString &html, bool asToolWindow)
     // The document's height is known only once the view has its width.
     QTimer::singleShot(1, m_text, [this, asToolWindow] {
         fitHeight(asToolWindow);
-        QObject *context = parentWidget() ? static_cast<QObject *>(parentWidget()) : this;
-        QTimer::singleShot(1, context, [this, asToolWindow] { place(asToolWindow); });
+        // The pop-up itself is the context: closed (and so deleted) before the step runs, it
+        // cancels the step instead of leaving it a deleted pop-up to place.
+        QTimer::singleShot(1, this, [this, asToolWindow] { place(asToolWindow); });
     });
 }
 
@@ -60,7 +62,7 @@ void QuickInfoWidget::place(bool asToolWindow)
         centerOnScreen(this);
     } else if (QWidget *parent = parentWidget()) {
         move(parent->mapToGlobal(
-                QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2)));
+            QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2)));
     }
 }
 

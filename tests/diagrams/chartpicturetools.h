@@ -2,6 +2,8 @@
 
 // Helpers of the chart tests for the pictures the charts make.
 
+#include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QProcess>
 #include <QString>
@@ -22,6 +24,14 @@ inline QString pngHeader(const QString &file)
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
         return QString();
     return QString::fromLatin1(python.readAllStandardOutput()).trimmed();
+}
+
+// The font every chart test measures with: DejaVu Sans, 12 pixels.
+inline void pinChartTestFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
 }
 
 inline bool isWhite(QRgb pixel)

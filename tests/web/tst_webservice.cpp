@@ -186,6 +186,16 @@ private slots:
                     .toObject()
                     .value("full_scan")
                     .toBool());
+        // The demo account offers every view the full-scan results window reads.
+        const QJsonObject view = result.value("functions").toObject().value("view").toObject();
+        for (const char *option :
+             { "fingers", "efield", "efield_sectors", "chakras", "chakras_description", "analysis",
+               "export_to_csv", "organs_balance", "organs_energy", "yin_yang", "vertebras",
+               "teeth", "doshas", "lifestyle", "enneagram", "biorthytms", "products", "products2",
+               "report", "diagram" })
+            QVERIFY2(view.value(QLatin1String(option)).toBool(), option);
+        for (const char *option : { "analysis_name", "analysis_header", "vertebras_name" })
+            QVERIFY2(!view.value(QLatin1String(option)).toString().isEmpty(), option);
         const QJsonObject versions = result.value("data_res_versions").toObject();
         QVERIFY(versions.value("lvd").isDouble());
         QVERIFY(versions.value("qv").isDouble());

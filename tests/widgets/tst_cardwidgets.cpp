@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 // Runs at a device pixel ratio of 2 (see main).
@@ -23,6 +24,7 @@ private slots:
     void descriptionClosesOnRelease();
     void tallToolWindowIsCutToTheScreen();
     void popupCentresOverItsParent();
+    void popupClosedBeforeItIsPlaced();
 };
 
 static QList<QLabel *> cardLabels(const CardWidget &card)
@@ -139,12 +141,32 @@ void TestCardWidgets::popupCentresOverItsParent()
     info->setHtml(QStringLiteral("<p>Short</p>"), false);
     info->show();
     const auto centred = [&] {
-        return parent.mapToGlobal(QPoint((parent.width() - info->width()) / 2,
-                                         (parent.height() - info->height()) / 2));
+        return parent.mapToGlobal(
+            QPoint((parent.width() - info->width()) / 2, (parent.height() - info->height()) / 2));
     };
     QTRY_COMPARE(info->pos(), centred());
     QVERIFY(info->textView()->height() < 200); // fitted to the short text
     info->close();
+}
+
+// A pop-up closed between sizing itself and placing itself (a second information button pressed
+// at once) is deleted; placing it must not run on it.
+void TestCardWidgets::popupClosedBeforeItIsPlaced()
+{
+    QWidget parent;
+    parent.resize(700, 500);
+    parent.show();
+    QPointer<QuickInfoWidget> info = new QuickInfoWidget(&parent);
+    info->setHtml(QStringLiteral("<p>First</p>"), true);
+    info->show();
+    // Timers of one interval run in the order they were started: this one runs after the sizing
+    // step and before the placing step, which the sizing step starts.
+    QTimer::singleShot(1, &parent, [&info] { delete info.data(); });
+    bool later = false;
+    QTimer::singleShot(1, &parent,
+                       [&later] { QTimer::singleShot(20, [&later] { later = true; }); });
+    QTRY_VERIFY(later);
+    QVERIFY(info.isNull());
 }
 
 int main(int argc, char **argv)
