@@ -1,6 +1,7 @@
 #include "reports/chakramusicwriter.h"
 
 #include "reports/lamelibrary.h"
+#include "reports/wavfilesupport.h"
 #include "reports/wavoutfile.h"
 
 #include <QByteArray>
@@ -11,7 +12,6 @@
 
 namespace {
 
-const char mp3WriteFailed[] = "Error while writing to a wav file.";
 const int mp3SampleRate = 44100;
 // The most frames one encoding call may carry with the fixed buffer (see the header).
 const int mp3FramesPerCall = 796;
@@ -43,11 +43,11 @@ ChakraMusicWriterMP3::ChakraMusicWriterMP3(const char *fileName)
 {
     // The encoder first: without LAME no empty file is left behind.
     startEncoder();
-    m_file = fileName ? std::fopen(fileName, "wb") : nullptr;
-    if (!m_file) {
+    try {
+        m_file = openWavFile(fileName, true);
+    } catch (...) {
         m_lame->lame_close(m_encoder);
-        throw std::runtime_error("Error : Unable to open file \""
-                                 + std::string(fileName ? fileName : "") + "\" for writing.");
+        throw;
     }
     m_ownsFile = true;
 }
@@ -90,7 +90,7 @@ void ChakraMusicWriterMP3::startEncoder()
         throw std::runtime_error(error.toStdString());
     m_encoder = m_lame->lame_init();
     if (!m_encoder)
-        throw std::runtime_error(mp3WriteFailed);
+        throwWavWriteFailed();
     // The input sample rate keeps LAME's default, 44100 Hz.
     m_lame->lame_set_out_samplerate(m_encoder, mp3SampleRate);
     m_lame->lame_set_num_channels(m_encoder, 2);
@@ -99,7 +99,7 @@ void ChakraMusicWriterMP3::startEncoder()
     m_lame->lame_set_quality(m_encoder, 5);
     if (m_lame->lame_init_params(m_encoder) < 0) {
         m_lame->lame_close(m_encoder);
-        throw std::runtime_error(mp3WriteFailed);
+        throwWavWriteFailed();
     }
 }
 
@@ -107,7 +107,7 @@ void ChakraMusicWriterMP3::output(int size)
 {
     if (m_file) {
         if (std::fwrite(m_buffer, 1, size_t(size), m_file) != size_t(size))
-            throw std::runtime_error(mp3WriteFailed);
+            throwWavWriteFailed();
     } else if (m_target) {
         m_target->append(reinterpret_cast<const char *>(m_buffer), size);
     }
@@ -123,7 +123,7 @@ void ChakraMusicWriterMP3::write(const short *samples, int count)
             m_encoder, const_cast<short *>(samples + 2 * done), part, m_buffer,
             int(sizeof m_buffer));
         if (size < 0)
-            throw std::runtime_error(mp3WriteFailed);
+            throwWavWriteFailed();
         output(size);
         done += part;
     }

@@ -1,5 +1,7 @@
 #include "reports/wavinfile.h"
 
+#include "reports/wavfilesupport.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -21,25 +23,6 @@ const int wavFormatPcm = 1;
     throw std::runtime_error(wavCorrupt);
 }
 
-[[noreturn]] void failOpenForReading(const std::string &path)
-{
-    throw std::runtime_error("Error : Unable to open file \"" + path + "\" for reading.");
-}
-
-[[noreturn]] void failSampleWidth(int bits)
-{
-    throw std::runtime_error("\nOnly 8/16 bit sample WAV files supported. Can't open WAV file with "
-                             + std::to_string(bits) + " bit sample format. ");
-}
-
-FILE *openWavForReading(const char *fileName)
-{
-    FILE *file = fileName ? std::fopen(fileName, "rb") : nullptr;
-    if (!file)
-        failOpenForReading(fileName ? fileName : "");
-    return file;
-}
-
 // A block tag: the characters before the first zero byte are printable ASCII up to 'z'.
 bool isValidTag(const char tag[4])
 {
@@ -53,7 +36,7 @@ bool isValidTag(const char tag[4])
 } // namespace
 
 WavInFile::WavInFile(const char *fileName)
-    : WavInFile(openWavForReading(fileName))
+    : WavInFile(openWavFile(fileName, false))
 { }
 
 WavInFile::WavInFile(FILE *file)
@@ -73,7 +56,7 @@ WavInFile::WavInFile(const QString &fileName)
     : m_qfile(std::make_unique<QFile>(fileName))
 {
     if (!m_qfile->open(QIODevice::ReadOnly))
-        failOpenForReading(QFile::encodeName(fileName).toStdString());
+        throwWavOpenFailed(QFile::encodeName(fileName).constData(), false);
     readHeaders();
 }
 
@@ -195,7 +178,7 @@ int WavInFile::read(short *buffer, int maxCount)
         return read;
     }
     if (m_bitsPerSample != 16)
-        failSampleWidth(m_bitsPerSample);
+        throwWavSampleWidth(m_bitsPerSample);
     const int wantedBytes =
         std::min(remainingBytes(), maxCount > INT_MAX / 2 ? INT_MAX : maxCount * 2) & ~1;
     const int read = readBytes(buffer, wantedBytes);

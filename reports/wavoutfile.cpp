@@ -1,5 +1,7 @@
 #include "reports/wavoutfile.h"
 
+#include "reports/wavfilesupport.h"
+
 #include <QByteArray>
 #include <QtEndian>
 
@@ -13,27 +15,11 @@
 namespace {
 
 const int wavHeaderSize = 44;
-const char wavWriteFailed[] = "Error while writing to a wav file.";
-
-[[noreturn]] void failWavSampleWidth(int bits)
-{
-    throw std::runtime_error("\nOnly 8/16 bit sample WAV files supported. Can't open WAV file with "
-                             + std::to_string(bits) + " bit sample format. ");
-}
-
-FILE *openWavForWriting(const char *fileName)
-{
-    FILE *file = fileName ? std::fopen(fileName, "wb") : nullptr;
-    if (!file)
-        throw std::runtime_error("Error : Unable to open file \""
-                                 + std::string(fileName ? fileName : "") + "\" for writing.");
-    return file;
-}
 
 } // namespace
 
 WavOutFile::WavOutFile(const char *fileName, int sampleRate, int bits, int channels)
-    : WavOutFile(openWavForWriting(fileName), sampleRate, bits, channels)
+    : WavOutFile(openWavFile(fileName, true), sampleRate, bits, channels)
 { }
 
 WavOutFile::WavOutFile(FILE *file, int sampleRate, int bits, int channels)
@@ -103,7 +89,7 @@ void WavOutFile::writeHeader()
     if (std::fseek(m_file, 0, SEEK_SET) != 0
         || std::fwrite(header, 1, wavHeaderSize, m_file) != size_t(wavHeaderSize)
         || std::fseek(m_file, 0, SEEK_END) != 0)
-        throw std::runtime_error(wavWriteFailed);
+        throwWavWriteFailed();
 }
 
 void WavOutFile::writeBytes(const void *data, int size)
@@ -112,11 +98,11 @@ void WavOutFile::writeBytes(const void *data, int size)
         return;
     // The header counts the data in 32 bits; this stays well below where that would wrap.
     if (size > INT_MAX - m_bytesWritten)
-        throw std::runtime_error(wavWriteFailed);
+        throwWavWriteFailed();
     if (m_target) {
         m_target->append(static_cast<const char *>(data), size);
     } else if (std::fwrite(data, 1, size_t(size), m_file) != size_t(size)) {
-        throw std::runtime_error(wavWriteFailed);
+        throwWavWriteFailed();
     }
     m_bytesWritten += size;
 }
@@ -151,7 +137,7 @@ void WavOutFile::write(const short *buffer, int count)
 void WavOutFile::writeSamples16(const short *buffer, int count)
 {
     if (m_bits != 16)
-        failWavSampleWidth(m_bits);
+        throwWavSampleWidth(m_bits);
     short values[4096];
     for (int done = 0; done < count;) {
         const int chunk = std::min<int>(count - done, std::size(values));

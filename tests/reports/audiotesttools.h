@@ -93,7 +93,7 @@ inline QByteArray run(const QString &program, const QStringList &arguments)
 // python3's wave module's view: "channels bits rate frames".
 inline QString pythonWaveInfo(const QString &path)
 {
-    return QString::fromUtf8(run(QStringLiteral("python3"),
+    return QString::fromUtf8(run(QStringLiteral("/usr/bin/python3"),
                                  { QStringLiteral("-c"),
                                    QStringLiteral("import sys, wave\n"
                                                   "w = wave.open(sys.argv[1], 'rb')\n"

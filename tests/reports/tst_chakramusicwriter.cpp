@@ -85,7 +85,7 @@ void tst_ChakraMusicWriter::mp3OfOneSecond()
     QCOMPARE(stream.value(QStringLiteral("bit_rate")), QJsonValue(QStringLiteral("256000")));
 
     // The channel mode of the first frame header: 1 is joint stereo.
-    const QByteArray mode = run(QStringLiteral("python3"),
+    const QByteArray mode = run(QStringLiteral("/usr/bin/python3"),
                                 { QStringLiteral("-c"),
                                   QStringLiteral("import sys\n"
                                                  "data = open(sys.argv[1], 'rb').read()\n"

@@ -101,7 +101,7 @@ void tst_WavFile::independentReadersReadWhatWeWrite()
 void tst_WavFile::eightBitIsUnsignedBothWays()
 {
     const QString theirs = m_dir.filePath(QStringLiteral("python8.wav"));
-    QCOMPARE(run(QStringLiteral("python3"),
+    QCOMPARE(run(QStringLiteral("/usr/bin/python3"),
                  { QStringLiteral("-c"),
                    QStringLiteral("import sys, wave\n"
                                   "w = wave.open(sys.argv[1], 'wb')\n"
@@ -125,7 +125,7 @@ void tst_WavFile::eightBitIsUnsignedBothWays()
         const short written[4] = { 0, 32767, -32768, -256 };
         out.write(written, 4);
     }
-    const QByteArray bytes = run(QStringLiteral("python3"),
+    const QByteArray bytes = run(QStringLiteral("/usr/bin/python3"),
                                  { QStringLiteral("-c"),
                                    QStringLiteral("import sys, wave\n"
                                                   "w = wave.open(sys.argv[1], 'rb')\n"
