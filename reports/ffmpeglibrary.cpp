@@ -1,128 +1,27 @@
 #include "reports/ffmpeglibrary.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
-#include <QMutex>
-#include <QMutexLocker>
 
 extern "C" {
 #include <libavutil/version.h>
 }
 
-#include <memory>
-#include <type_traits>
-#include <vector>
-
-namespace {
-
-// The soname of a library at the major version of the headers it was built with.
-QString ffmpegLibraryFile(const char *name, int major)
+QStringList FfmpegLibrary::standardLibraryFiles()
 {
-#if defined(Q_OS_WIN)
-    return QStringLiteral("%1-%2.dll").arg(QLatin1String(name)).arg(major);
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("lib%1.%2.dylib").arg(QLatin1String(name)).arg(major);
-#else
-    return QStringLiteral("lib%1.so.%2").arg(QLatin1String(name)).arg(major);
-#endif
+    return { sharedLibraryFile("avutil", LIBAVUTIL_VERSION_MAJOR),
+             sharedLibraryFile("swscale", LIBSWSCALE_VERSION_MAJOR),
+             sharedLibraryFile("avcodec", LIBAVCODEC_VERSION_MAJOR),
+             sharedLibraryFile("avformat", LIBAVFORMAT_VERSION_MAJOR) };
 }
 
-struct FfmpegLoaderState
+QString FfmpegLibrary::featureName()
 {
-    QMutex mutex;
-    QStringList files;
-    bool tried = false;
-    FfmpegLibrary *loaded = nullptr;
-    QString error;
-    // Every table handed out stays valid for the whole run, also after the files changed.
-    std::vector<std::unique_ptr<FfmpegLibrary>> tables;
-};
-
-FfmpegLoaderState &ffmpegLoaderState()
-{
-    static FfmpegLoaderState loader;
-    return loader;
+    return QCoreApplication::translate("FfmpegLibrary", "Capture video");
 }
 
-QString ffmpegTr(const char *text)
+void FfmpegLibrary::resolve(LibraryResolver &resolver)
 {
-    return QCoreApplication::translate("FfmpegLibrary", text);
-}
-
-} // namespace
-
-QStringList FfmpegLibrary::libraryFiles()
-{
-    FfmpegLoaderState &loader = ffmpegLoaderState();
-    QMutexLocker locker(&loader.mutex);
-    if (!loader.files.isEmpty())
-        return loader.files;
-    return { ffmpegLibraryFile("avutil", LIBAVUTIL_VERSION_MAJOR),
-             ffmpegLibraryFile("swscale", LIBSWSCALE_VERSION_MAJOR),
-             ffmpegLibraryFile("avcodec", LIBAVCODEC_VERSION_MAJOR),
-             ffmpegLibraryFile("avformat", LIBAVFORMAT_VERSION_MAJOR) };
-}
-
-void FfmpegLibrary::setLibraryFiles(const QStringList &files)
-{
-    FfmpegLoaderState &loader = ffmpegLoaderState();
-    QMutexLocker locker(&loader.mutex);
-    loader.files = files;
-    loader.tried = false;
-    loader.loaded = nullptr;
-    loader.error.clear();
-}
-
-const FfmpegLibrary *FfmpegLibrary::load(QString *error)
-{
-    const QStringList files = libraryFiles();
-    FfmpegLoaderState &loader = ffmpegLoaderState();
-    QMutexLocker locker(&loader.mutex);
-    if (!loader.tried) {
-        loader.tried = true;
-        std::unique_ptr<FfmpegLibrary> table(new FfmpegLibrary);
-        if (table->resolve(files, &loader.error)) {
-            loader.loaded = table.get();
-            loader.tables.push_back(std::move(table));
-        }
-    }
-    if (error)
-        *error = loader.error;
-    return loader.loaded;
-}
-
-bool FfmpegLibrary::resolve(const QStringList &files, QString *error)
-{
-    // Which file holds which functions, by position in the list: avutil, swscale, avcodec,
-    // avformat. A shorter list (a test's) leaves the rest unresolved, which fails below.
-    std::vector<std::unique_ptr<QLibrary>> libraries;
-    for (const QString &file : files) {
-        auto library = std::make_unique<QLibrary>(file);
-        if (!library->load()) {
-            *error = ffmpegTr("Capture video needs the library %1, which could not be loaded: %2")
-                         .arg(file, library->errorString());
-            return false;
-        }
-        // Never unloaded: the functions taken from it are used until the program ends.
-        libraries.push_back(std::move(library));
-    }
-
-    QString missing;
-    const auto take = [&](size_t index, const char *name, auto &function) {
-        if (!missing.isEmpty())
-            return;
-        QFunctionPointer address =
-            index < libraries.size() ? libraries[index]->resolve(name) : nullptr;
-        if (!address) {
-            missing = ffmpegTr("Capture video needs the function %1 of %2, which it lacks")
-                          .arg(QLatin1String(name),
-                               index < size_t(files.size()) ? files.at(int(index))
-                                                            : ffmpegTr("a library not given"));
-            return;
-        }
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(address);
-    };
-#define LUMIVEX_TAKE(index, name) take(index, #name, name)
+#define LUMIVEX_TAKE(index, name) resolver.take(index, #name, name)
     LUMIVEX_TAKE(0, av_frame_alloc);
     LUMIVEX_TAKE(0, av_frame_free);
     LUMIVEX_TAKE(0, av_frame_get_buffer);
@@ -166,9 +65,4 @@ bool FfmpegLibrary::resolve(const QStringList &files, QString *error)
     LUMIVEX_TAKE(3, av_read_frame);
     LUMIVEX_TAKE(3, av_seek_frame);
 #undef LUMIVEX_TAKE
-    if (!missing.isEmpty()) {
-        *error = missing;
-        return false;
-    }
-    return true;
 }

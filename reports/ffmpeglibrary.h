@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "reports/lazylibrary.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -12,26 +11,13 @@ extern "C" {
 }
 
 // FFmpeg's libraries, loaded when capture video is first written or read rather than when the
-// program starts: they and the codec libraries they pull in are many, and most runs never touch
-// video. The program does not link them; it takes exactly the functions below from the versions
-// whose headers it was built with (Debian 12: libavformat.so.59, libavcodec.so.59,
-// libswscale.so.6, libavutil.so.57). The headers still give the types and constants.
-//
-// A library that cannot be loaded, or lacks one of the functions, leaves the video features with
-// an error text that names it; the rest of the program works without them.
-class FfmpegLibrary
+// program starts (LazyLibrary): they and the codec libraries they pull in are many, and most runs
+// never touch video. The program takes exactly the functions below from the versions whose
+// headers it was built with (Debian 12: libavformat.so.59, libavcodec.so.59, libswscale.so.6,
+// libavutil.so.57). The headers still give the types and constants.
+class FfmpegLibrary : public LazyLibrary<FfmpegLibrary>
 {
 public:
-    // The loaded functions, loading them on the first call; null when that failed, with the
-    // reason in *error. Later calls give the same result without trying again. Thread-safe.
-    static const FfmpegLibrary *load(QString *error = nullptr);
-
-    // The library files, in loading order (the ones depended upon first).
-    static QStringList libraryFiles();
-    // Loads these files in place of the standard ones from the next load() on (an empty list
-    // restores the standard ones). For tests: a missing file shows how the features fail.
-    static void setLibraryFiles(const QStringList &files);
-
     // libavutil
     decltype(&::av_frame_alloc) av_frame_alloc = nullptr;
     decltype(&::av_frame_free) av_frame_free = nullptr;
@@ -80,6 +66,10 @@ public:
     decltype(&::av_seek_frame) av_seek_frame = nullptr;
 
 private:
+    friend class LazyLibrary<FfmpegLibrary>;
     FfmpegLibrary() = default;
-    bool resolve(const QStringList &files, QString *error);
+    // Files in loading order: avutil, swscale, avcodec, avformat.
+    static QStringList standardLibraryFiles();
+    static QString featureName();
+    void resolve(LibraryResolver &resolver);
 };

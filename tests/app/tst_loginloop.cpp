@@ -192,7 +192,7 @@ private slots:
     }
 
     // Without the capture video libraries the program still reaches its login window, has not
-    // loaded them by then, and the video writer names the one it lacks.
+    // loaded them (nor the chakra music's) by then, and the video writer names the one it lacks.
     void startsWithoutTheVideoLibraries()
     {
         const QString missing = QStringLiteral("libavformat-missing.so.59");
@@ -213,7 +213,8 @@ private slots:
         FfmpegLibrary::setLibraryFiles({});
         QCOMPARE(result, 0);
         QVERIFY(!maps.isEmpty());
-        for (const char *library : { "libavformat", "libavcodec", "libswscale", "libavutil" })
+        for (const char *library : { "libavformat", "libavcodec", "libswscale", "libavutil",
+                                     "libmp3lame", "libSoundTouch" })
             QVERIFY2(!maps.contains(library), library);
         QVERIFY(!started);
         QVERIFY2(videoError.contains(missing), qPrintable(videoError));

@@ -1,0 +1,154 @@
+#include "organcharts/yinyangwidget.h"
+#include "organcharts/yinyangwidgetprivate.h"
+
+#include <QtTest>
+
+#include <QPaintEngine>
+#include <QPicture>
+
+namespace {
+
+// Records the texts a painter draws.
+class TextRecorder : public QPaintEngine
+{
+public:
+    TextRecorder()
+        : QPaintEngine(AllFeatures)
+    { }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override { }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    void drawPath(const QPainterPath &) override { }
+    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+    Type type() const override { return User; }
+    QStringList texts;
+};
+
+// A paint device with the recorder as its engine and the given vertical resolution.
+class RecordingDevice : public QPaintDevice
+{
+public:
+    explicit RecordingDevice(int dpi)
+        : m_dpi(dpi)
+    { }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 400;
+        case PdmDpiY:
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_dpi;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return 1000000; // QPaintDevice::devicePixelRatioFScale()
+        default:
+            return 0;
+        }
+    }
+
+private:
+    int m_dpi;
+    mutable TextRecorder m_engine;
+};
+
+QStringList textsOf(double yang, int size, int dpi = 96)
+{
+    YinYangWidgetPrivate drawing;
+    drawing.setBalance(0.0, yang);
+    RecordingDevice device(dpi);
+    QPainter painter(&device);
+    drawing.paint(&painter, QRect(0, 0, size, size));
+    painter.end();
+    return device.texts();
+}
+
+// The bounding box of the pixels that are not white.
+QRect figureBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::white)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+} // namespace
+
+class tst_YinYangWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eyesShowTheBalance_data();
+    void eyesShowTheBalance();
+    void pixmapSizes();
+    void smallAreasDrawNothing();
+};
+
+void tst_YinYangWidget::eyesShowTheBalance_data()
+{
+    QTest::addColumn<double>("yang");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("37.9") << 37.9 << 96 << QStringList { "37%", "63%", "Yang", "Yin" };
+    QTest::newRow("-5.5") << -5.5 << 96 << QStringList { "-5%", "105%", "Yang", "Yin" };
+    QTest::newRow("100") << 100.0 << 96 << QStringList { "100%", "0%", "Yang", "Yin" };
+    QTest::newRow("no resolution") << 37.9 << 0 << QStringList { "37%", "63%", "Yang", "Yin" };
+}
+
+void tst_YinYangWidget::eyesShowTheBalance()
+{
+    QFETCH(double, yang);
+    QFETCH(int, dpi);
+    QFETCH(QStringList, texts);
+    QCOMPARE(textsOf(yang, 300, dpi), texts);
+
+    // The yin value has no effect on the picture.
+    YinYangWidget widget;
+    widget.setBalance(10, yang);
+    const QImage a = widget.renderPixmap(120, 120, 1).toImage();
+    widget.setBalance(90, yang);
+    QCOMPARE(widget.renderPixmap(120, 120, 1).toImage(), a);
+}
+
+void tst_YinYangWidget::pixmapSizes()
+{
+    YinYangWidget widget;
+    widget.setBalance(50, 50);
+    const QPixmap standard = widget.renderPixmap(-1, -1, 1);
+    QCOMPARE(standard.size(), QSize(500, 500));
+    const QPixmap doubled = widget.renderPixmap(300, 200, 2);
+    QCOMPARE(doubled.size(), QSize(600, 400));
+    QCOMPARE(doubled.devicePixelRatio(), 2.0);
+    // 190 logical pixels across (and a few for the outline's width), centred.
+    const QRect figure = figureBounds(doubled.toImage());
+    QVERIFY2(qAbs(figure.width() - 2 * 190) <= 6 && qAbs(figure.height() - 2 * 190) <= 6,
+             qPrintable(QStringLiteral("%1 x %2").arg(figure.width()).arg(figure.height())));
+    QVERIFY(qAbs(figure.center().x() - 300) <= 3);
+}
+
+void tst_YinYangWidget::smallAreasDrawNothing()
+{
+    QVERIFY(textsOf(37.9, 10).isEmpty());
+    YinYangWidget widget;
+    widget.setBalance(50, 50);
+    QVERIFY(figureBounds(widget.renderPixmap(10, 300, 1).toImage()).isNull());
+    QVERIFY(!figureBounds(widget.renderPixmap(11, 300, 1).toImage()).isNull());
+}
+
+QTEST_MAIN(tst_YinYangWidget)
+#include "tst_yinyangwidget.moc"
