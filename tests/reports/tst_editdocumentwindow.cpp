@@ -15,6 +15,7 @@
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
 #include "web/ui/sharehelper.h"
+#include "widgets/guihelpers.h"
 #include "widgets/overlaywidget.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextCharFormat>
+#include <QTextBlock>
+#include <QTextFragment>
 #include <QToolBar>
 #include <QtTest>
 
@@ -77,6 +80,7 @@ private slots:
     void widensByOnePixelAfterLoading();
     void boldFollowsTheWeight_data();
     void boldFollowsTheWeight();
+    void colourButtonsAndAlignment();
     void geometryIsKeptPerDocumentName();
     void saveAsPdf_data();
     void saveAsPdf();
@@ -268,6 +272,45 @@ void TestEditDocumentWindow::boldFollowsTheWeight()
     QCOMPARE(action->isChecked(), bold);
     QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("comboSize"))->currentText(),
              QStringLiteral("12"));
+}
+
+void TestEditDocumentWindow::colourButtonsAndAlignment()
+{
+    EditDocumentWindow *window = openWindow(QStringLiteral("colours"));
+    ExtTextEdit *editor = window->editor();
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(1);
+    editor->setTextCursor(cursor);
+    auto *fontColor = window->findChild<QAction *>(QStringLiteral("actionFont_color"));
+    QToolButton *button = toolButtonForAction(fontColor);
+
+    m_chooser->nextColor = QColor(0xff, 0x00, 0x00);
+    fontColor->trigger();
+    QCOMPARE(button->styleSheet(),
+             QStringLiteral("padding-bottom: -3px; border-bottom: 4px solid #ff0000;"));
+    // The word under the cursor took the colour.
+    QCOMPARE(editor->document()->begin().begin().fragment().charFormat().foreground().color(),
+             QColor(Qt::red));
+    m_chooser->nextColor = QColor(Qt::transparent);
+    fontColor->trigger();
+    QVERIFY(button->styleSheet().isEmpty());
+    // A cancelled dialog changes nothing.
+    m_chooser->nextColor = QColor();
+    fontColor->trigger();
+    QVERIFY(button->styleSheet().isEmpty());
+
+    auto *justify = window->findChild<QAction *>(QStringLiteral("actionAlign_justify"));
+    auto *left = window->findChild<QAction *>(QStringLiteral("actionAlign_left"));
+    editor->setAlignment(Qt::AlignJustify);
+    editor->moveCursor(QTextCursor::End);
+    editor->moveCursor(QTextCursor::Start);
+    QVERIFY(justify->isChecked());
+    // A paragraph without a horizontal alignment keeps the buttons as they are.
+    editor->moveCursor(QTextCursor::End);
+    editor->setAlignment(Qt::AlignTop);
+    editor->moveCursor(QTextCursor::Start);
+    editor->moveCursor(QTextCursor::End);
+    QVERIFY(justify->isChecked() && !left->isChecked());
 }
 
 void TestEditDocumentWindow::geometryIsKeptPerDocumentName()

@@ -6,6 +6,7 @@
 #include "reports/ui/resizeimagedialog.h"
 #include "reports/ui/rubberbandwidget.h"
 #include "tests/reports/editortesttools.h"
+#include "tests/widgets/fakedialogchooser.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -38,6 +39,7 @@ private slots:
     void zeroWidthPictureIsNotDragResized();
     void keepRatioFollowsTheWidth();
     void cancelledSizeDialogChangesNothing();
+    void insertedAndCopiedPicture();
     void droppedPicturesAreNumberedAcrossEditors();
     void droppedFiles_data();
     void droppedFiles();
@@ -286,6 +288,35 @@ void TestExtTextEdit::cancelledSizeDialogChangesNothing()
     });
     editor->resizeImage();
     QCOMPARE(pictureSize(editor.get()), QSize(20, 10));
+}
+
+void TestExtTextEdit::insertedAndCopiedPicture()
+{
+    FakeDialogChooser chooser;
+    const QString file = m_env->filePath(QStringLiteral("photo.png"));
+    QVERIFY(EditorTestEnvironment::picture(64, 48).save(file));
+    ExtTextEdit editor(QStringLiteral("insert"));
+    chooser.nextFileName.clear();
+    editor.insertImage();
+    QCOMPARE(pictureSize(&editor), QSize());
+    chooser.nextFileName = file;
+    editor.insertImage();
+    QCOMPARE(chooser.captions.last(), QStringLiteral("Select an image"));
+    QCOMPARE(pictureSize(&editor), QSize(64, 48));
+
+    // Shown smaller, copied at its own size.
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(0);
+    editor.setTextCursor(cursor);
+    editor.resize(400, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(editor.selectImageAt(editor.cursorRect(cursor).left() + 2,
+                                 editor.cursorRect(cursor).center().y()));
+    editor.setImageSize(32, 24);
+    QCOMPARE(pictureSize(&editor), QSize(32, 24));
+    editor.copyImageToClipboard();
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(64, 48));
 }
 
 void TestExtTextEdit::droppedPicturesAreNumberedAcrossEditors()
