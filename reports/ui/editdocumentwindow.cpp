@@ -333,14 +333,9 @@ bool EditDocumentWindow::writePdf(const QString &fileName)
 
 void EditDocumentWindow::on_actionSave_triggered()
 {
-    QString fileName = getSaveFileNameInLastDir(this, tr("Save as PDF"),
-                                                m_title + QLatin1String(".pdf"),
-                                                QStringLiteral("*.pdf"));
-    if (fileName.isEmpty())
-        return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QLatin1String(".pdf");
-    writePdf(fileName);
+    const QString fileName = getPdfFileNameInLastDir(this, m_title);
+    if (!fileName.isEmpty())
+        writePdf(fileName);
 }
 
 void EditDocumentWindow::makeShareFile(QString &name, QString &data, QString &type)

@@ -8,6 +8,7 @@
 #include "tests/reports/pagetesttools.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -40,6 +41,28 @@ public:
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(colour);
         return image;
+    }
+
+    // Empty when poppler reads the PDF as `pages` A4 pages, each carrying its page number;
+    // else what is wrong.
+    static QString numberedA4Pdf(const QString &pdf, int pages)
+    {
+        const QString info =
+            QString::fromUtf8(PageTest::runTool(QStringLiteral("pdfinfo"), { pdf }));
+        if (!info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages)))
+            || !info.contains(QStringLiteral("(A4)")))
+            return QStringLiteral("pdfinfo: ") + info;
+        const QString text = QString::fromUtf8(
+            PageTest::runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }));
+        const QStringList texts = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        if (texts.size() != pages)
+            return QStringLiteral("pdftotext: ") + text;
+        for (int i = 0; i < pages; ++i)
+            if (!texts.at(i)
+                     .split(QRegularExpression(QStringLiteral("\\s+")))
+                     .contains(QString::number(i + 1)))
+                return QStringLiteral("page %1 without its number: %2").arg(i + 1).arg(texts.at(i));
+        return QString();
     }
 
 private:

@@ -353,20 +353,9 @@ void TestEditDocumentWindow::saveAsPdf()
     QCOMPARE(m_chooser->filters.last(), QStringLiteral("*.pdf"));
     QVERIFY(m_chooser->warnings.isEmpty());
 
-    const QString pdf = m_env->filePath(written);
-    const QString info = QString::fromUtf8(PageTest::runTool(QStringLiteral("pdfinfo"), { pdf }));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n")
-                                                  .arg(window->editor()->pageCount()))),
-             qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    const QString text = QString::fromUtf8(
-        PageTest::runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }));
-    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-    QCOMPARE(pages.size(), window->editor()->pageCount());
-    for (int i = 0; i < pages.size(); ++i)
-        QVERIFY2(pages.at(i).split(QRegularExpression(QStringLiteral("\\s+")))
-                     .contains(QString::number(i + 1)),
-                 qPrintable(pages.at(i)));
+    const QString problem = EditorTestEnvironment::numberedA4Pdf(m_env->filePath(written),
+                                                                 window->editor()->pageCount());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestEditDocumentWindow::unwritableFolderIsReported()
@@ -519,11 +508,9 @@ void TestEditDocumentWindow::reportEditedSavedAndClosed()
 
     m_chooser->nextFileName = m_env->filePath(QStringLiteral("conclusions"));
     window->findChild<QAction *>(QStringLiteral("actionSave"))->trigger();
-    const QString info = QString::fromUtf8(PageTest::runTool(
-        QStringLiteral("pdfinfo"), { m_env->filePath(QStringLiteral("conclusions.pdf")) }));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n")
-                                                  .arg(window->editor()->pageCount()))),
-             qPrintable(info));
+    const QString problem = EditorTestEnvironment::numberedA4Pdf(
+        m_env->filePath(QStringLiteral("conclusions.pdf")), window->editor()->pageCount());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(window->editor()->pageCount() >= pagesBefore);
 
     window->close();

@@ -52,6 +52,19 @@ private:
     // Moves the mouse over the picture so that the resize frame appears over it.
     static bool showFrameOver(ExtTextEdit *editor);
     static QSize pictureSize(ExtTextEdit *editor);
+    // Writes the file and pastes it into the editor as a dropped file would come.
+    static bool pasteFile(ExtTextEdit *editor, const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+        file.close();
+        auto *data = new QMimeData;
+        data->setUrls({ QUrl::fromLocalFile(path) });
+        QGuiApplication::clipboard()->setMimeData(data);
+        editor->paste();
+        return true;
+    }
     // A mouse move delivered straight to the widget (the platform's cursor is not involved).
     static void moveMouse(QWidget *widget, const QPoint &pos,
                           Qt::MouseButtons buttons = Qt::NoButton)
@@ -369,32 +382,17 @@ void TestExtTextEdit::droppedFiles()
     QFETCH(QString, text);
     QFETCH(bool, picture);
 
-    const QString path = m_env->filePath(fileName);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
     ExtTextEdit editor(QStringLiteral("drops"));
-    auto *data = new QMimeData;
-    data->setUrls({ QUrl::fromLocalFile(path) });
-    QGuiApplication::clipboard()->setMimeData(data);
-    editor.paste();
+    QVERIFY(pasteFile(&editor, m_env->filePath(fileName), bytes));
     QCOMPARE(editor.toPlainText().remove(QChar::ObjectReplacementCharacter), text);
     QCOMPARE(pictureSize(&editor), picture ? QSize(30, 20) : QSize());
 }
 
 void TestExtTextEdit::largeDroppedTextIsBounded()
 {
-    const QString path = m_env->filePath(QStringLiteral("large.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(ExtTextEdit::maxDroppedTextBytes + 4096, 'a'));
-    file.close();
     ExtTextEdit editor(QStringLiteral("drops"));
-    auto *data = new QMimeData;
-    data->setUrls({ QUrl::fromLocalFile(path) });
-    QGuiApplication::clipboard()->setMimeData(data);
-    editor.paste();
+    QVERIFY(pasteFile(&editor, m_env->filePath(QStringLiteral("large.txt")),
+                      QByteArray(ExtTextEdit::maxDroppedTextBytes + 4096, 'a')));
     QCOMPARE(editor.toPlainText().size(), int(ExtTextEdit::maxDroppedTextBytes));
 }
 
@@ -415,17 +413,8 @@ void TestExtTextEdit::printsOntoAPdfPrinter()
     editor.print(&printer);
     QVERIFY(QFileInfo(pdf).size() > 0);
 
-    const QString info = QString::fromUtf8(PageTest::runTool(QStringLiteral("pdfinfo"), { pdf }));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    const QString text = QString::fromUtf8(PageTest::runTool(QStringLiteral("pdftotext"),
-                                                             { pdf, QStringLiteral("-") }));
-    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-    QCOMPARE(pages.size(), 3);
-    for (int i = 0; i < 3; ++i)
-        QVERIFY2(pages.at(i).split(QRegularExpression(QStringLiteral("\\s+")))
-                     .contains(QString::number(i + 1)),
-                 qPrintable(pages.at(i)));
+    const QString problem = EditorTestEnvironment::numberedA4Pdf(pdf, 3);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestExtTextEdit)
