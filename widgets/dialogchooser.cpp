@@ -1,5 +1,7 @@
 #include "widgets/dialogchooser.h"
 
+#include "widgets/selectdirdialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -41,6 +43,11 @@ void DialogChooser::warning(QWidget *parent, const QString &title, const QString
     QMessageBox::warning(parent, title, text);
 }
 
+void DialogChooser::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+}
+
 void DialogChooser::information(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
@@ -57,6 +64,11 @@ QString DialogChooser::textInput(QWidget *parent, const QString &title, const QS
     // The dialog builds its layout only when it is shown, so its size is fixed by the window hint.
     dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+QString DialogChooser::directory(QWidget *parent, const QString &title, const QString &nameFilter)
+{
+    return SelectDirDialog::selectDirectory(title, nameFilter, parent);
 }
 
 DialogChooser *DialogChooser::current()

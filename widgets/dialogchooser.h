@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// The modal system dialogs that the common widgets open: file names, colours and warnings.
+// The modal system dialogs that the common widgets open: file names, folders, colours, questions
+// and messages.
 // Everything goes through the current chooser, which shows the platform's dialogs; a test installs
 // one of its own so that it can answer without a modal dialog.
 class DialogChooser
@@ -22,11 +23,15 @@ public:
     // True only for Yes; no button is the default.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
+    // An error box with an OK button.
+    virtual void critical(QWidget *parent, const QString &title, const QString &text);
     virtual void information(QWidget *parent, const QString &title, const QString &text);
     // A line of text from a fixed-size input dialog; a null text when the user cancelled. A
     // password is typed without being shown.
     virtual QString textInput(QWidget *parent, const QString &title, const QString &label,
                               bool password = false);
+    // A folder from the program's folder chooser (SelectDirDialog); empty when cancelled.
+    virtual QString directory(QWidget *parent, const QString &title, const QString &nameFilter);
 
     // The chooser in use; never null.
     static DialogChooser *current();
