@@ -42,8 +42,8 @@ ShareButton::ShareButton(QWidget *parent, ShareData shareData)
 
 void ShareButton::share()
 {
-    const auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action || !menu() || !menu()->actions().contains(action))
         return;
     const int kind = action->data().toInt();
     if (!m_shareData)

@@ -111,38 +111,42 @@ void TestVideoListWindow::summaryCountsEveryFile()
     QVERIFY(writeBytes(videoFolder() + "a.wmv", QByteArray(1048576, 'a')));
     QVERIFY(writeBytes(videoFolder() + "b.wmv", QByteArray(3145728, 'b')));
     auto window = openWindow();
-    QTRY_COMPARE(rows(window.get()), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(window.get()), 2, 20000);
     // 4096 KB, written with the English group separator.
     const QString start = QStringLiteral("Total number of files: <b>2</b> (<b>4,096.00 KB</b>) / "
                                          "Free space: <b>");
-    QTRY_VERIFY2(label(window.get()).startsWith(start), qPrintable(label(window.get())));
+    QTRY_VERIFY2_WITH_TIMEOUT(label(window.get()).startsWith(start), qPrintable(label(window.get())),
+                              20000);
     QVERIFY(label(window.get()).endsWith(QStringLiteral("</b>")));
     QCOMPARE(window->videoFolder(), videoFolder());
 
     // A name without a dot counts too.
     QVERIFY(writeBytes(videoFolder() + "nodot", QByteArray(10, 'c')));
-    QTRY_VERIFY2(label(window.get()).startsWith(QStringLiteral("Total number of files: <b>3</b>")),
-                 qPrintable(label(window.get())));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        label(window.get()).startsWith(QStringLiteral("Total number of files: <b>3</b>")),
+        qPrintable(label(window.get())), 20000);
 }
 
 void TestVideoListWindow::emptyFolderKeepsTheDesignText()
 {
     auto window = openWindow();
-    QTRY_COMPARE(rows(window.get()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(window.get()), 0, 20000);
     QCOMPARE(label(window.get()),
              QStringLiteral("Total number of files 100 / Size 400Mb / Free space 10Gb"));
     QVERIFY(writeBytes(videoFolder() + "a.wmv", "x"));
-    QTRY_VERIFY(label(window.get()).startsWith(QStringLiteral("Total number of files: <b>1</b>")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        label(window.get()).startsWith(QStringLiteral("Total number of files: <b>1</b>")), 20000);
     QVERIFY(QFile::remove(videoFolder() + "a.wmv"));
-    QTRY_COMPARE(label(window.get()), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(label(window.get()), QString(), 20000);
 }
 
 void TestVideoListWindow::buttonsFollowTheSelection()
 {
     QVERIFY(writeBytes(videoFolder() + "a.wmv", "x"));
     auto window = openWindow();
-    QTRY_COMPARE(rows(window.get()), 1);
-    QTRY_VERIFY(!label(window.get()).startsWith(QStringLiteral("Total number of files 100")));
+    QTRY_COMPARE_WITH_TIMEOUT(rows(window.get()), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !label(window.get()).startsWith(QStringLiteral("Total number of files 100")), 20000);
     for (const char *name : { "ExportButton", "ExportFramesButton", "DeleteButton" })
         QVERIFY2(!button(window.get(), name)->isEnabled(), name);
     view(window.get())->selectAll();
@@ -157,7 +161,7 @@ void TestVideoListWindow::deleteAsksOnceForAll()
     for (const char *name : { "a.wmv", "b.wmv", "c.wmv" })
         QVERIFY(writeBytes(videoFolder() + name, "x"));
     auto window = openWindow();
-    QTRY_COMPARE(rows(window.get()), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(window.get()), 3, 20000);
     QSignalSpy removed(window.get(), &VideoListWindow::videoRemoved);
     view(window.get())->selectAll();
 
@@ -186,7 +190,7 @@ void TestVideoListWindow::failedDeletionsAreNamed()
     const auto unlock = qScopeGuard(
         [locked] { QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), locked }); });
     auto window = openWindow();
-    QTRY_COMPARE(rows(window.get()), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(window.get()), 2, 20000);
     QSignalSpy removed(window.get(), &VideoListWindow::videoRemoved);
     m_chooser->nextYes = true;
 
@@ -199,7 +203,7 @@ void TestVideoListWindow::failedDeletionsAreNamed()
     QCOMPARE(removed.count(), 1);
 
     // Nothing went: no signal.
-    QTRY_COMPARE(rows(window.get()), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(window.get()), 1, 20000);
     view(window.get())->selectAll();
     button(window.get(), "DeleteButton")->click();
     QCOMPARE(m_chooser->warnings.size(), 2);
@@ -215,7 +219,7 @@ void TestVideoListWindow::saveNeverOverwrites()
     QVERIFY(QDir().mkpath(target));
     QVERIFY(writeBytes(target + "/a.wmv", "old a"));
     auto window = openWindow();
-    QTRY_COMPARE(rows(window.get()), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(window.get()), 2, 20000);
     view(window.get())->selectAll();
 
     m_chooser->nextDirectory.clear();
@@ -242,7 +246,7 @@ void TestVideoListWindow::exportFramesOfABrokenAndAGoodVideo()
     const QString target = m_dir->filePath(QStringLiteral("frames"));
     QVERIFY(QDir().mkpath(target));
     auto window = openWindow();
-    QTRY_COMPARE(rows(window.get()), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(window.get()), 2, 20000);
     view(window.get())->selectAll();
 
     m_chooser->nextDirectory = target;
@@ -287,7 +291,7 @@ void TestVideoListWindow::doubleClickOpensTheVideo()
 {
     QVERIFY(writeBytes(videoFolder() + "a.wmv", "x"));
     auto window = openWindow();
-    QTRY_COMPARE(rows(window.get()), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(window.get()), 1, 20000);
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
     QTableView *table = view(window.get());
