@@ -31,6 +31,11 @@ QColor DialogChooser::color(QWidget *parent, const QColor &initial, const QStrin
     return QColorDialog::getColor(initial, parent, title);
 }
 
+QString DialogChooser::directory(QWidget *parent, const QString &title, const QString &nameFilter)
+{
+    return SelectDirDialog::selectDirectory(title, nameFilter, parent);
+}
+
 bool DialogChooser::askYesNo(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
@@ -64,11 +69,6 @@ QString DialogChooser::textInput(QWidget *parent, const QString &title, const QS
     // The dialog builds its layout only when it is shown, so its size is fixed by the window hint.
     dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
-}
-
-QString DialogChooser::directory(QWidget *parent, const QString &title, const QString &nameFilter)
-{
-    return SelectDirDialog::selectDirectory(title, nameFilter, parent);
 }
 
 DialogChooser *DialogChooser::current()

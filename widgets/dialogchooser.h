@@ -20,6 +20,8 @@ public:
                                  const QString &filter);
     // An invalid colour when the user cancelled.
     virtual QColor color(QWidget *parent, const QColor &initial, const QString &title);
+    // A folder from the program's folder chooser (SelectDirDialog); empty when cancelled.
+    virtual QString directory(QWidget *parent, const QString &title, const QString &nameFilter);
     // True only for Yes; no button is the default.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
@@ -30,8 +32,6 @@ public:
     // password is typed without being shown.
     virtual QString textInput(QWidget *parent, const QString &title, const QString &label,
                               bool password = false);
-    // A folder from the program's folder chooser (SelectDirDialog); empty when cancelled.
-    virtual QString directory(QWidget *parent, const QString &title, const QString &nameFilter);
 
     // The chooser in use; never null.
     static DialogChooser *current();
