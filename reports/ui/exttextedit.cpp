@@ -518,7 +518,7 @@ QImage ExtTextEdit::resourceImage(const QTextImageFormat &format) const
 {
     const QVariant resource =
         document()->resource(QTextDocument::ImageResource, QUrl(format.name()));
-    if (resource.canConvert<QImage>() && resource.userType() == QMetaType::QImage)
+    if (resource.userType() == QMetaType::QImage)
         return resource.value<QImage>();
     if (resource.userType() == QMetaType::QPixmap)
         return resource.value<QPixmap>().toImage();

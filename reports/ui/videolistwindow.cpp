@@ -69,7 +69,12 @@ VideoListWindow::VideoListWindow(QWidget *parent)
     m_waitMessage->hide();
 }
 
-VideoListWindow::~VideoListWindow() = default;
+VideoListWindow::~VideoListWindow()
+{
+    // An export still running finishes on its own; only the cursor it set is put back here.
+    if (m_exporting)
+        QApplication::restoreOverrideCursor();
+}
 
 void VideoListWindow::reload()
 {
