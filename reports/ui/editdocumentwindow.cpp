@@ -169,8 +169,8 @@ void EditDocumentWindow::updateColorButton(QToolButton *button, const QColor &co
     if (color.alpha() == 0)
         button->setStyleSheet(QString());
     else
-        button->setStyleSheet(QStringLiteral("padding-bottom: -3px; border-bottom: 4px solid %1;")
-                                  .arg(color.name()));
+        button->setStyleSheet(
+            QStringLiteral("padding-bottom: -3px; border-bottom: 4px solid %1;").arg(color.name()));
 }
 
 void EditDocumentWindow::on_actionBold_triggered()
@@ -279,12 +279,12 @@ void EditDocumentWindow::currentCharFormatChanged(const QTextCharFormat &format)
     ui->actionBold->setChecked(f.weight() > 57);
     ui->actionItalic->setChecked(f.style() != QFont::StyleNormal);
     ui->actionUnderline->setChecked(f.underline());
-    updateColorButton(m_fontColorButton, format.hasProperty(QTextFormat::ForegroundBrush)
-                                             ? format.foreground().color()
-                                             : QColor(Qt::transparent));
-    updateColorButton(m_backgroundButton, format.hasProperty(QTextFormat::BackgroundBrush)
-                                              ? format.background().color()
-                                              : QColor(Qt::transparent));
+    updateColorButton(m_fontColorButton,
+                      format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                       : QColor(Qt::transparent));
+    updateColorButton(m_backgroundButton,
+                      format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color()
+                                                                       : QColor(Qt::transparent));
 }
 
 void EditDocumentWindow::clipboardDataChanged()
@@ -322,12 +322,11 @@ bool EditDocumentWindow::writePdf(const QString &fileName)
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::PageSizeId(m_editor->paperSize())));
     const bool written = printToPdfFile(
-        fileName, [this](QPrinter *pdf) { m_editor->print(pdf, 0, 0, false, 1, false); },
-        &printer);
+        fileName, [this](QPrinter *pdf) { m_editor->print(pdf, 0, 0, false, 1, false); }, &printer);
     if (!written)
-        DialogChooser::current()->warning(this, tr("Save as PDF"),
-                                          tr("The file %1 could not be written.")
-                                              .arg(QDir::toNativeSeparators(fileName)));
+        DialogChooser::current()->warning(
+            this, tr("Save as PDF"),
+            tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(fileName)));
     return written;
 }
 

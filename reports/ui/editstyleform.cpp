@@ -14,7 +14,8 @@ EditStyleForm::EditStyleForm(QWidget *parent)
     // The system's fixed-width font at 10 points, so that the sheet's columns line up.
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(QLatin1Char('i')) != metrics.horizontalAdvance(QLatin1Char('M'))) {
+    if (metrics.horizontalAdvance(QLatin1Char('i'))
+        != metrics.horizontalAdvance(QLatin1Char('M'))) {
         // A platform without a font theme names none: ask for the generic family.
         font.setFamily(QStringLiteral("monospace"));
         font.setStyleHint(QFont::Monospace);

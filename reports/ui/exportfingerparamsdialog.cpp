@@ -38,8 +38,7 @@ void checkAll(QListWidget *list, Qt::CheckState state)
 
 } // namespace
 
-ExportFingerParamsDialog::ExportFingerParamsDialog(const QStringList &sectorNames,
-                                                   QWidget *parent)
+ExportFingerParamsDialog::ExportFingerParamsDialog(const QStringList &sectorNames, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::ExportFingerParamsDialog>())
 {

@@ -623,9 +623,8 @@ void ExtTextEdit::mouseMoveEvent(QMouseEvent *event)
     const QPoint pos = event->pos();
     if (selectImageAt(pos.x(), pos.y())) {
         const QTextFragment fragment = currentImageFragment();
-        const QTextImageFormat image = fragment.isValid()
-            ? fragment.charFormat().toImageFormat()
-            : QTextImageFormat();
+        const QTextImageFormat image =
+            fragment.isValid() ? fragment.charFormat().toImageFormat() : QTextImageFormat();
         if (fragment.isValid() && !image.fontUnderline()) {
             QTextCursor at(document());
             at.setPosition(fragment.position());
@@ -739,9 +738,8 @@ void ExtTextEdit::copyImageToClipboard()
 
 void ExtTextEdit::insertImage()
 {
-    const QString fileName = getOpenFileNameInLastDir(this, tr("Select an image"),
-                                                      QStringLiteral("."),
-                                                      tr("JPEG (*.jpg *jpeg)\nPNG (*.png)"));
+    const QString fileName = getOpenFileNameInLastDir(
+        this, tr("Select an image"), QStringLiteral("."), tr("JPEG (*.jpg *jpeg)\nPNG (*.png)"));
     if (fileName.isEmpty())
         return;
     insertImageAtCursor(QUrl::fromLocalFile(fileName), QImage(fileName));

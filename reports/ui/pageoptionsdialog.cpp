@@ -52,12 +52,14 @@ PageOptionsDialog::~PageOptionsDialog() = default;
 PageOptionsDialog::Block PageOptionsDialog::block(const QString &kind) const
 {
     if (kind == QLatin1String("Header"))
-        return { ui->HeaderPicture,          ui->HeaderPictureWidthSpin,
-                 ui->HeaderPictureHeightSpin, ui->HeaderPositionLeftRadio,
-                 ui->HeaderPositionCenterRadio, ui->HeaderPositionRightRadio };
-    return { ui->FooterPicture,          ui->FooterPictureWidthSpin,
-             ui->FooterPictureHeightSpin, ui->FooterPositionLeftRadio,
-             ui->FooterPositionCenterRadio, ui->FooterPositionRightRadio };
+        return {
+            ui->HeaderPicture,           ui->HeaderPictureWidthSpin,    ui->HeaderPictureHeightSpin,
+            ui->HeaderPositionLeftRadio, ui->HeaderPositionCenterRadio, ui->HeaderPositionRightRadio
+        };
+    return {
+        ui->FooterPicture,           ui->FooterPictureWidthSpin,    ui->FooterPictureHeightSpin,
+        ui->FooterPositionLeftRadio, ui->FooterPositionCenterRadio, ui->FooterPositionRightRadio
+    };
 }
 
 void PageOptionsDialog::setPageInfo(const QString &name, const QSizeF &sizeMm)

@@ -6,8 +6,7 @@
 
 RubberBandWidget::RubberBandWidget(QWidget *parent)
     : QRubberBand(QRubberBand::Rectangle, parent)
-{
-}
+{ }
 
 void RubberBandWidget::paintEvent(QPaintEvent *)
 {

@@ -8,8 +8,7 @@
 StyleDebug::StyleDebug(QObject *parent, const QKeySequence &key)
     : QObject(parent)
     , m_key(key)
-{
-}
+{ }
 
 StyleDebug *StyleDebug::install(const QKeySequence &key)
 {

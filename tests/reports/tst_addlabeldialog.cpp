@@ -50,7 +50,7 @@ void TestAddLabelDialog::boundsAndSnap_data()
     QTest::addColumn<int>("maximum");
     QTest::addColumn<bool>("hourShown");
     QTest::addColumn<bool>("minuteShown");
-    QTest::addColumn<QList<int>>("bounds");  // hours, minutes, seconds
+    QTest::addColumn<QList<int>>("bounds"); // hours, minutes, seconds
     QTest::addColumn<QList<int>>("entered"); // hours, minutes, seconds
     QTest::addColumn<QList<int>>("shown");
 

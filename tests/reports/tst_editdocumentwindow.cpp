@@ -48,7 +48,8 @@ struct ShareCall
 };
 
 // Runs the page setup of the window and lets `handle` work on the dialog while it is open.
-void runPageSetup(EditDocumentWindow *window, const std::function<void(PageOptionsDialog *)> &handle)
+void runPageSetup(EditDocumentWindow *window,
+                  const std::function<void(PageOptionsDialog *)> &handle)
 {
     QTimer::singleShot(0, [handle] {
         if (auto *dialog = qobject_cast<PageOptionsDialog *>(QApplication::activeModalWidget()))
@@ -98,7 +99,10 @@ private:
     EditDocumentWindow *openWindow(const QString &name, int pages = 3,
                                    const QString &title = QStringLiteral("Report"));
     QStringList toolBarOrder(EditDocumentWindow *window) const;
-    QString cacheDir() const { return m_env->filePath(QStringLiteral("cache")) + QDir::separator(); }
+    QString cacheDir() const
+    {
+        return m_env->filePath(QStringLiteral("cache")) + QDir::separator();
+    }
 
     std::unique_ptr<EditorTestEnvironment> m_env;
     std::unique_ptr<FakeDialogChooser> m_chooser;
@@ -143,8 +147,8 @@ EditDocumentWindow *TestEditDocumentWindow::openWindow(const QString &name, int 
 {
     auto *window = new EditDocumentWindow(name);
     window->addImageResource(QStringLiteral("mark.png"), EditorTestEnvironment::picture(80, 40));
-    window->setHtml(QStringLiteral("<p>Mark <img src=\"mark.png\"></p>") + PageTest::pagedHtml(pages),
-                    title);
+    window->setHtml(
+        QStringLiteral("<p>Mark <img src=\"mark.png\"></p>") + PageTest::pagedHtml(pages), title);
     window->show();
     return window;
 }
@@ -213,13 +217,36 @@ void TestEditDocumentWindow::formAndToolBar()
 
     // No printer here: Print is hidden, the share button still sits where it belongs.
     QVERIFY(!window->findChild<QAction *>(QStringLiteral("actionPrint"))->isVisible());
-    const QStringList order {
-        "actionSave", "share", "actionPrint", "|", "actionCut", "actionCopy", "actionPaste", "|",
-        "actionUndo", "actionRedo", "4px", "font", "4px", "size", "4px", "actionBold",
-        "actionItalic", "actionUnderline", "|", "actionAlign_left", "actionAlign_center",
-        "actionAlign_right", "actionAlign_justify", "|", "actionFont_color",
-        "actionBackground", "|", "actionInsertImage", "|", "actionPageOptions"
-    };
+    const QStringList order { "actionSave",
+                              "share",
+                              "actionPrint",
+                              "|",
+                              "actionCut",
+                              "actionCopy",
+                              "actionPaste",
+                              "|",
+                              "actionUndo",
+                              "actionRedo",
+                              "4px",
+                              "font",
+                              "4px",
+                              "size",
+                              "4px",
+                              "actionBold",
+                              "actionItalic",
+                              "actionUnderline",
+                              "|",
+                              "actionAlign_left",
+                              "actionAlign_center",
+                              "actionAlign_right",
+                              "actionAlign_justify",
+                              "|",
+                              "actionFont_color",
+                              "actionBackground",
+                              "|",
+                              "actionInsertImage",
+                              "|",
+                              "actionPageOptions" };
     QCOMPARE(toolBarOrder(window), order);
 
     auto *share = window->shareButton();
@@ -322,7 +349,8 @@ void TestEditDocumentWindow::geometryIsKeptPerDocumentName()
     const QByteArray stored =
         AppConfig::instance()->value(QStringLiteral("paramsreport/geometry_edit")).toByteArray();
     QVERIFY(!stored.isEmpty());
-    QVERIFY(AppConfig::instance()->value(QStringLiteral("energyfullreport/geometry_edit")).isNull());
+    QVERIFY(
+        AppConfig::instance()->value(QStringLiteral("energyfullreport/geometry_edit")).isNull());
 
     auto *again = new EditDocumentWindow(QStringLiteral("paramsreport"));
     QCOMPARE(again->size(), QSize(640, 380));
@@ -336,10 +364,13 @@ void TestEditDocumentWindow::saveAsPdf_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
-    QTest::newRow("bare name gets .pdf") << "out" << "out.pdf";
-    QTest::newRow("pdf kept") << "out.pdf" << "out.pdf";
+    QTest::newRow("bare name gets .pdf") << "out"
+                                         << "out.pdf";
+    QTest::newRow("pdf kept") << "out.pdf"
+                              << "out.pdf";
     // Another suffix is the user's choice: a PDF under that very name.
-    QTest::newRow("other suffix kept") << "out.txt" << "out.txt";
+    QTest::newRow("other suffix kept") << "out.txt"
+                                       << "out.txt";
 }
 
 void TestEditDocumentWindow::saveAsPdf()
@@ -490,7 +521,8 @@ void TestEditDocumentWindow::cancelledPageSetupChangesNothing()
 void TestEditDocumentWindow::reportEditedSavedAndClosed()
 {
     // A report-like document with pictures, opened as a results window opens its report.
-    QPointer<EditDocumentWindow> window = new EditDocumentWindow(QStringLiteral("energyfullreport"));
+    QPointer<EditDocumentWindow> window =
+        new EditDocumentWindow(QStringLiteral("energyfullreport"));
     window->addImageResources({ { QUrl(QStringLiteral("chart.png")),
                                   EditorTestEnvironment::picture(540, 300, Qt::darkGreen) } });
     window->setHtml(QStringLiteral("<h1>Conclusions</h1><p><img src=\"chart.png\"></p>")

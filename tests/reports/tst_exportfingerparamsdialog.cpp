@@ -174,8 +174,8 @@ void TestExportFingerParamsDialog::cancelAsksForNoFile()
 {
     Written written;
     QTimer::singleShot(0, [] {
-        if (auto *dialog = qobject_cast<ExportFingerParamsDialog *>(
-                QApplication::activeModalWidget()))
+        if (auto *dialog =
+                qobject_cast<ExportFingerParamsDialog *>(QApplication::activeModalWidget()))
             clickButton(dialog, QDialogButtonBox::Cancel);
     });
     QVERIFY(!exportOneFingerParams(nullptr, { "Top" }, QStringLiteral("finger"), {},

@@ -131,8 +131,7 @@ QSize TestExtTextEdit::pictureSize(ExtTextEdit *editor)
     for (auto it = editor->document()->begin().begin(); !it.atEnd(); ++it) {
         const QTextCharFormat format = it.fragment().charFormat();
         if (format.isImageFormat())
-            return QSize(int(format.toImageFormat().width()),
-                         int(format.toImageFormat().height()));
+            return QSize(int(format.toImageFormat().width()), int(format.toImageFormat().height()));
     }
     return QSize();
 }
@@ -228,8 +227,7 @@ void TestExtTextEdit::dragResizesPicture()
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
     moveMouse(viewport, start + by, Qt::LeftButton);
     QCOMPARE(frame->size(), size);
-    QCOMPARE(frame->windowTitle(),
-             QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start + by);
     QCOMPARE(pictureSize(editor.get()), size);
     QVERIFY(!frame->isVisible());
@@ -346,9 +344,9 @@ void TestExtTextEdit::droppedPicturesAreNumberedAcrossEditors()
     QCOMPARE(first.document()->toHtml().count(QStringLiteral("dropped_image_1\"")), 1);
     QCOMPARE(second.document()->toHtml().count(QStringLiteral("dropped_image_2\"")), 1);
     QCOMPARE(pictureSize(&second), QSize(10, 10));
-    QVERIFY(!second.resourceImage(QTextImageFormat(
-                                      second.document()->begin().begin().fragment().charFormat()
-                                          .toImageFormat()))
+    QVERIFY(!second
+                 .resourceImage(QTextImageFormat(
+                     second.document()->begin().begin().fragment().charFormat().toImageFormat()))
                  .isNull());
 }
 
@@ -366,10 +364,14 @@ void TestExtTextEdit::droppedFiles_data()
         EditorTestEnvironment::picture(30, 20).save(&buffer, "PNG");
     }
     QTest::newRow("picture suffix in capitals") << "shot.PNG" << png << QString() << true;
-    QTest::newRow("UTF-8 text") << "notes.txt" << QByteArray("Gr\xc3\xbc\xc3\x9f" "e") << "Grüße"
-                                << false;
-    QTest::newRow("Latin-1 text") << "old.txt" << QByteArray("Gr\xfc\xdf" "e") << "Grüße"
-                                  << false;
+    QTest::newRow("UTF-8 text") << "notes.txt"
+                                << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                              "e")
+                                << "Grüße" << false;
+    QTest::newRow("Latin-1 text") << "old.txt"
+                                  << QByteArray("Gr\xfc\xdf"
+                                                "e")
+                                  << "Grüße" << false;
     QTest::newRow("text ends at a zero byte")
         << "cut.txt" << QByteArray("before\0after", 12) << "before" << false;
     QTest::newRow("no suffix") << "README" << QByteArray("plain") << "plain" << false;

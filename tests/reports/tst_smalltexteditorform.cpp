@@ -72,8 +72,8 @@ void TestSmallTextEditorForm::buildsTheForm()
         QCOMPARE(expected.action->isCheckable(), expected.checkable);
         QVERIFY(!expected.action->isChecked());
         QVERIFY(expected.action->shortcut().isEmpty());
-        QVERIFY2(QFile::exists(QStringLiteral(":/images/icons/%1.svg")
-                                   .arg(QLatin1String(expected.icon))),
+        QVERIFY2(QFile::exists(
+                     QStringLiteral(":/images/icons/%1.svg").arg(QLatin1String(expected.icon))),
                  expected.icon);
         QVERIFY(!expected.action->icon().isNull());
     }

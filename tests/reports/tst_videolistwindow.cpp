@@ -115,8 +115,8 @@ void TestVideoListWindow::summaryCountsEveryFile()
     // 4096 KB, written with the English group separator.
     const QString start = QStringLiteral("Total number of files: <b>2</b> (<b>4,096.00 KB</b>) / "
                                          "Free space: <b>");
-    QTRY_VERIFY2_WITH_TIMEOUT(label(window.get()).startsWith(start), qPrintable(label(window.get())),
-                              20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(label(window.get()).startsWith(start),
+                              qPrintable(label(window.get())), 20000);
     QVERIFY(label(window.get()).endsWith(QStringLiteral("</b>")));
     QCOMPARE(window->videoFolder(), videoFolder());
 
@@ -187,8 +187,9 @@ void TestVideoListWindow::failedDeletionsAreNamed()
     // An immutable file cannot be deleted, not even by root.
     if (QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), locked }) != 0)
         QSKIP("This file system has no immutable files");
-    const auto unlock = qScopeGuard(
-        [locked] { QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), locked }); });
+    const auto unlock = qScopeGuard([locked] {
+        QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), locked });
+    });
     auto window = openWindow();
     QTRY_COMPARE_WITH_TIMEOUT(rows(window.get()), 2, 20000);
     QSignalSpy removed(window.get(), &VideoListWindow::videoRemoved);
@@ -233,7 +234,8 @@ void TestVideoListWindow::saveNeverOverwrites()
     QCOMPARE(readFileBytes(target + "/a.wmv"), QByteArray("old a"));
     QCOMPARE(readFileBytes(target + "/b.wmv"), QByteArray("new b"));
     QCOMPARE(m_chooser->warnings.size(), 1);
-    QVERIFY(m_chooser->warnings.first().contains(QDir::toNativeSeparators(videoFolder() + "a.wmv")));
+    QVERIFY(
+        m_chooser->warnings.first().contains(QDir::toNativeSeparators(videoFolder() + "a.wmv")));
     QVERIFY(!m_chooser->warnings.first().contains(QStringLiteral("b.wmv")));
 }
 
@@ -263,8 +265,9 @@ void TestVideoListWindow::exportFramesOfABrokenAndAGoodVideo()
     // One picture per frame interval over the video's length, and one at its end.
     QProcess ffprobe;
     ffprobe.start(QStringLiteral("ffprobe"),
-                  { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                    QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                  { QStringLiteral("-v"), QStringLiteral("error"),
+                    QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                    QStringLiteral("-show_entries"),
                     QStringLiteral("stream=r_frame_rate:format=duration"), QStringLiteral("-of"),
                     QStringLiteral("default=noprint_wrappers=1"), good });
     QVERIFY(ffprobe.waitForFinished(60000));
