@@ -212,27 +212,27 @@ void EditDocumentWindow::textSize(const QString &p)
     mergeFormatOnWordOrSelection(format);
 }
 
-void EditDocumentWindow::on_actionFont_color_triggered()
+void EditDocumentWindow::chooseColor(QTextFormat::Property property)
 {
-    const QColor color = DialogChooser::current()->color(this, m_editor->textColor(), QString());
+    const bool foreground = property == QTextFormat::ForegroundBrush;
+    const QColor initial = foreground ? m_editor->textColor() : m_editor->textBackgroundColor();
+    const QColor color = DialogChooser::current()->color(this, initial, QString());
     if (!color.isValid())
         return;
     QTextCharFormat format;
-    format.setForeground(QBrush(color));
+    format.setProperty(property, QBrush(color));
     mergeFormatOnWordOrSelection(format);
-    updateColorButton(m_fontColorButton, color);
+    updateColorButton(foreground ? m_fontColorButton : m_backgroundButton, color);
+}
+
+void EditDocumentWindow::on_actionFont_color_triggered()
+{
+    chooseColor(QTextFormat::ForegroundBrush);
 }
 
 void EditDocumentWindow::on_actionBackground_triggered()
 {
-    const QColor color =
-        DialogChooser::current()->color(this, m_editor->textBackgroundColor(), QString());
-    if (!color.isValid())
-        return;
-    QTextCharFormat format;
-    format.setBackground(QBrush(color));
-    mergeFormatOnWordOrSelection(format);
-    updateColorButton(m_backgroundButton, color);
+    chooseColor(QTextFormat::BackgroundBrush);
 }
 
 void EditDocumentWindow::on_actionAlign_left_triggered()

@@ -7,6 +7,7 @@
 // itself when closed.
 
 #include <QMainWindow>
+#include <QTextFormat>
 #include <QMap>
 #include <QUrl>
 #include <QVariant>
@@ -75,6 +76,9 @@ private slots:
 
 private:
     void mergeFormatOnWordOrSelection(const QTextCharFormat &format);
+    // Asks for the text colour (ForegroundBrush) or its background (BackgroundBrush) and applies
+    // it.
+    void chooseColor(QTextFormat::Property property);
     void updateColorButton(QToolButton *button, const QColor &color);
     // Prints every page into the PDF file; false, and the user told, when it was not written.
     bool writePdf(const QString &fileName);

@@ -326,6 +326,14 @@ void TestEditDocumentWindow::colourButtonsAndAlignment()
     fontColor->trigger();
     QVERIFY(button->styleSheet().isEmpty());
 
+    auto *background = window->findChild<QAction *>(QStringLiteral("actionBackground"));
+    m_chooser->nextColor = QColor(0x00, 0x80, 0x00);
+    background->trigger();
+    QCOMPARE(toolButtonForAction(background)->styleSheet(),
+             QStringLiteral("padding-bottom: -3px; border-bottom: 4px solid #008000;"));
+    QCOMPARE(editor->document()->begin().begin().fragment().charFormat().background().color(),
+             QColor(0x00, 0x80, 0x00));
+
     auto *justify = window->findChild<QAction *>(QStringLiteral("actionAlign_justify"));
     auto *left = window->findChild<QAction *>(QStringLiteral("actionAlign_left"));
     editor->setAlignment(Qt::AlignJustify);
