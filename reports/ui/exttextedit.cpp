@@ -200,6 +200,13 @@ int ExtTextEdit::pageCount() const
     return document()->pageCount();
 }
 
+int ExtTextEdit::shownPages() const
+{
+    // Before the document has its page size, Qt's count is meaningless (even negative).
+    const int pages = document()->pageCount();
+    return pages < 1 ? 1 : pages;
+}
+
 void ExtTextEdit::setShowPageNumbers(bool show)
 {
     m_printer->setShowPageNumbers(show);
@@ -337,7 +344,7 @@ void ExtTextEdit::updateViewportMargins()
     const int ph = int(pageHeight());
     const int w = width();
     const int h = height();
-    const int pages = document()->pageCount();
+    const qint64 pages = shownPages();
     int left = 0;
     int right = 0;
     if (pw < w - 1) {
@@ -350,7 +357,7 @@ void ExtTextEdit::updateViewportMargins()
     if (h - ph * pages > 20) {
         const int scrollBar =
             horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
-        bottom = h - 1 - ph * pages - scrollBar - 11;
+        bottom = int(h - 1 - ph * pages - scrollBar - 11);
     }
     setViewportMargins(left, 10, right, bottom);
     updateDocumentGeometry();
@@ -361,7 +368,7 @@ void ExtTextEdit::updateScrollRange()
     QScrollBar *bar = verticalScrollBar();
     int maximum;
     if (m_usePageMode) {
-        maximum = nearest(document()->pageCount() * pageHeight() - viewport()->height());
+        maximum = nearest(shownPages() * pageHeight() - viewport()->height());
     } else {
         double extent = document()->size().height() - viewport()->height();
         if (m_addSpaceToBottom)
@@ -413,7 +420,7 @@ void ExtTextEdit::drawPages()
     const int gapBelow = std::min(nearest(margins.bottom()), 4);
     const int gapHeight = gapAbove + gapBelow;
     const int scroll = verticalScrollBar()->value();
-    const int pages = document()->pageCount();
+    const int pages = shownPages();
     const double lw = m_lineWidth;
 
     int i = int(scroll / ph);

@@ -110,6 +110,8 @@ private:
     void dragResize(const QPoint &pos);
     void hideResizeFrame();
     int pageWidth() const;
+    // The pages the view lays out: the document's count, at least one.
+    int shownPages() const;
     double pageHeight() const;
 
     QTextCursor m_imageCursor;

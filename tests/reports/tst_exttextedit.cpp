@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -32,6 +33,7 @@ private slots:
     void init();
     void cleanup();
     void pageViewIsAWhiteColumnOfA4Pages();
+    void wheelOverTheGreyAreaScrollsThePages();
     void textScrollsPastItsEndOutsidePageMode();
     void dragResizesPicture_data();
     void dragResizesPicture();
@@ -178,6 +180,25 @@ void TestExtTextEdit::pageViewIsAWhiteColumnOfA4Pages()
     QCOMPARE(gapEnd - darkest - 1, 8);
     for (int row = darkest + 3; row < gapEnd; ++row)
         QCOMPARE(view.pixelColor(x, row), QColor(0xE6, 0xE6, 0xE6));
+}
+
+void TestExtTextEdit::wheelOverTheGreyAreaScrollsThePages()
+{
+    ExtTextEdit editor(QStringLiteral("wheel"));
+    editor.setUsePageMode(true);
+    editor.setHtml(PageTest::pagedHtml(3));
+    editor.resize(1000, 600);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTRY_COMPARE(editor.viewport()->width(), 796);
+    QCOMPARE(editor.verticalScrollBar()->value(), 0);
+    // Left of the page column, outside the viewport.
+    const QPoint grey(editor.viewport()->geometry().left() / 2, 300);
+    QWheelEvent wheel(grey, editor.mapToGlobal(grey), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&editor, &wheel);
+    QVERIFY(wheel.isAccepted());
+    QTRY_VERIFY(editor.verticalScrollBar()->value() > 0);
 }
 
 void TestExtTextEdit::textScrollsPastItsEndOutsidePageMode()
