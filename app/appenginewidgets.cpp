@@ -3,6 +3,7 @@
 #include "core/appconfig.h"
 #include "core/ui/thememanager.h"
 #include "data/iconsource.h"
+#include "reports/ui/styledebug.h"
 #include "widgets/toolbaricons.h"
 
 namespace {
@@ -35,10 +36,15 @@ AppEngineWidgets::AppEngineWidgets()
 
     m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(kLargeIconsKey), false);
     setLargeToolBarIcons(m_largeIcons);
+
+    // With debug information F5 opens the style sheet editor anywhere in the program.
+    if (isDebug())
+        m_styleDebug = StyleDebug::install(QKeySequence(Qt::Key_F5));
 }
 
 AppEngineWidgets::~AppEngineWidgets()
 {
+    delete m_styleDebug;
     AppConfig::instance()->setValue(QLatin1String(kLargeIconsKey), m_largeIcons);
     ThemeManager::destroyInstance();
 }

@@ -2,7 +2,10 @@
 
 #include "appengine.h"
 
+#include <QPointer>
 #include <QSize>
+
+class StyleDebug;
 
 // The one application engine, with the widget side: theme, experiment-type icons and the size
 // of tool-bar icons. Created by the first instance() call on the GUI thread.
@@ -28,4 +31,6 @@ private:
     AppEngineWidgets();
 
     bool m_largeIcons = false;
+    // Belongs to the application object; removed with the engine.
+    QPointer<StyleDebug> m_styleDebug;
 };

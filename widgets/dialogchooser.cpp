@@ -1,5 +1,7 @@
 #include "widgets/dialogchooser.h"
 
+#include "widgets/selectdirdialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -29,6 +31,11 @@ QColor DialogChooser::color(QWidget *parent, const QColor &initial, const QStrin
     return QColorDialog::getColor(initial, parent, title);
 }
 
+QString DialogChooser::directory(QWidget *parent, const QString &title, const QString &nameFilter)
+{
+    return SelectDirDialog::selectDirectory(title, nameFilter, parent);
+}
+
 bool DialogChooser::askYesNo(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
@@ -39,6 +46,11 @@ bool DialogChooser::askYesNo(QWidget *parent, const QString &title, const QStrin
 void DialogChooser::warning(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox::warning(parent, title, text);
+}
+
+void DialogChooser::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }
 
 void DialogChooser::information(QWidget *parent, const QString &title, const QString &text)

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// The modal system dialogs that the common widgets open: file names, colours and warnings.
+// The modal system dialogs that the common widgets open: file names, folders, colours, questions
+// and messages.
 // Everything goes through the current chooser, which shows the platform's dialogs; a test installs
 // one of its own so that it can answer without a modal dialog.
 class DialogChooser
@@ -19,9 +20,13 @@ public:
                                  const QString &filter);
     // An invalid colour when the user cancelled.
     virtual QColor color(QWidget *parent, const QColor &initial, const QString &title);
+    // A folder from the program's folder chooser (SelectDirDialog); empty when cancelled.
+    virtual QString directory(QWidget *parent, const QString &title, const QString &nameFilter);
     // True only for Yes; no button is the default.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
+    // An error box with an OK button.
+    virtual void critical(QWidget *parent, const QString &title, const QString &text);
     virtual void information(QWidget *parent, const QString &title, const QString &text);
     // A line of text from a fixed-size input dialog that starts with the given text; a null text
     // when the user cancelled, an empty one when an empty box was accepted. A password is typed

@@ -615,15 +615,21 @@ bool printToPdfFile(const QString &fileName, const std::function<void(QPrinter *
     });
 }
 
-void saveDocumentAsPdf(QWidget *parent, const QString &baseFileName, QTextDocument *document)
+QString getPdfFileNameInLastDir(QWidget *parent, const QString &baseFileName)
 {
     QString name = getSaveFileNameInLastDir(parent, appText("Save as PDF"),
                                             baseFileName + QLatin1String(".pdf"),
                                             QStringLiteral("*.pdf"));
+    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += QLatin1String(".pdf");
+    return name;
+}
+
+void saveDocumentAsPdf(QWidget *parent, const QString &baseFileName, QTextDocument *document)
+{
+    const QString name = getPdfFileNameInLastDir(parent, baseFileName);
     if (name.isEmpty())
         return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QLatin1String(".pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     const bool written = printToPdfFile(

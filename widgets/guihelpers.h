@@ -103,5 +103,8 @@ QPixmap labelToPixmap(const QLabel *label, int width, qreal devicePixelRatio);
 // the printing produced one; false (and the old file untouched) otherwise.
 bool printToPdfFile(const QString &fileName, const std::function<void(QPrinter *)> &print,
                     QPrinter *printer = nullptr);
+// Asks for the name of a PDF file, offering baseFileName + ".pdf"; ".pdf" is added to a name
+// without a suffix. Empty when the user cancelled.
+QString getPdfFileNameInLastDir(QWidget *parent, const QString &baseFileName);
 // Asks for a PDF name and prints the document into it; a failed write is reported to the user.
 void saveDocumentAsPdf(QWidget *parent, const QString &baseFileName, QTextDocument *document);

@@ -18,6 +18,10 @@ public:
     QStringList captions;
     QStringList filters;
     QStringList warnings;
+    QStringList criticals;
+    // The next folder chooser returns this (empty: the user cancels).
+    QString nextDirectory;
+    QStringList directoryTitles;
     QStringList informations;
     // The next text input dialog returns this (null: the user cancels).
     QString nextText;
@@ -52,6 +56,12 @@ public:
         return nextYes;
     }
     void warning(QWidget *, const QString &, const QString &text) override { warnings << text; }
+    void critical(QWidget *, const QString &, const QString &text) override { criticals << text; }
+    QString directory(QWidget *, const QString &title, const QString &) override
+    {
+        directoryTitles << title;
+        return nextDirectory;
+    }
     void information(QWidget *, const QString &, const QString &text) override
     {
         informations << text;
