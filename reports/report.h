@@ -117,6 +117,7 @@ protected:
     QString personName() const { return m_personName; }
     QDate personBirthday() const { return m_personBirthday; }
     QDateTime created() const { return m_created; }
+    void setCreated(const QDateTime &created) { m_created = created; }
 
 private:
     QString pdfTitle() const;
