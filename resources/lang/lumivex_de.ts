@@ -79,5 +79,9 @@
         <source>energy_compare.html</source>
         <translation>energy_compare_de.html</translation>
     </message>
+    <message>
+        <source>qv_energy_full.html</source>
+        <translation>qv_energy_full_de.html</translation>
+    </message>
 </context>
 </TS>

@@ -22,7 +22,7 @@ inline void setViewOptions(const QStringList &off = {})
     QJsonObject view;
     for (const char *option : { "lifestyle", "efield", "analysis", "diagram", "organs_balance",
                                 "chakras", "chakras_description", "doshas", "vertebras", "teeth",
-                                "enneagram", "biorthytms", "yin_yang", "organs_energy" })
+                                "enneagram", "biorthytms", "yin_yang", "organs_energy", "fingers" })
         view.insert(QLatin1String(option), !off.contains(QLatin1String(option)));
     view.insert(QStringLiteral("analysis_name"), QStringLiteral("Analysis"));
     view.insert(QStringLiteral("vertebras_name"), QStringLiteral("Spine"));
