@@ -75,7 +75,6 @@ Report::~Report() = default;
 
 void Report::setDataFile(DataFile *dataFile)
 {
-    Q_ASSERT(dataFile);
     if (!dataFile)
         return;
     m_dataFile = dataFile;

@@ -172,6 +172,8 @@ private slots:
     void fingerSectorsChosen();
     void imageLabelsFromTheAccount();
     void stressTestWithoutFingersWritesNothing();
+    void stressTestColumns();
+    void oneFingerColumns();
 
 private:
     DataFile *scan(const ScanShape &shape = ScanShape());
@@ -489,6 +491,66 @@ void TestResultTables::stressTestWithoutFingersWritesNothing()
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.size(), qint64(0));
+}
+
+void TestResultTables::stressTestColumns()
+{
+    DataFile first;
+    DataFile second;
+    for (DataFile *file : { &first, &second })
+        QVERIFY(file->load(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/paramsets/stresstest.lvd")));
+    QCOMPARE(first.expType(), ExperimentTypes::STRESSTEST_SCAN);
+    second.analysisParams()->setStress(2.5);
+    const QString path = m_dir.filePath(QStringLiteral("stresstests.csv"));
+    {
+        CSVFile out;
+        QVERIFY(out.open(path));
+        DataFile::exportStressTest(&out, { &first, &second });
+        QVERIFY(out.close());
+    }
+    const Rows rows = readCsv(path);
+    QCOMPARE(cell(rows, 0, 0), QStringLiteral("Parameters"));
+    QCOMPARE(cell(rows, 0, 1), first.defaultSaveFileName());
+    QCOMPARE(cell(rows, 2, 0), QStringLiteral("Stress"));
+    QCOMPARE(cell(rows, 2, 1), QStringLiteral("6.00"));
+    QCOMPARE(cell(rows, 2, 2), QStringLiteral("2.50"));
+    QCOMPARE(cell(rows, 3, 0), QStringLiteral("Energy"));
+}
+
+void TestResultTables::oneFingerColumns()
+{
+    // One-finger series take four columns each, and each labels its own images by number.
+    DataFile first;
+    DataFile second;
+    for (DataFile *file : { &first, &second })
+        QVERIFY(file->load(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/fingers/onefinger.lvd")));
+    QCOMPARE(first.expType(), ExperimentTypes::ONEFINGER_SCAN);
+    const int images = first.fingerParams()->fingers().size();
+    QVERIFY(images > 1);
+    const QString path = m_dir.filePath(QStringLiteral("onefinger.csv"));
+    {
+        CSVFile out;
+        QVERIFY(out.open(path));
+        DataFile::exportOneFinger(&out, { &first, &second }, { -1 }, { QStringLiteral("area") });
+        QVERIFY(out.close());
+    }
+    const Rows rows = readCsv(path);
+    QCOMPARE(cell(rows, 0, 2), cell(rows, 0, 6));
+    QVERIFY(!cell(rows, 0, 2).isEmpty());
+    const int heading = findRow(rows, 0, QStringLiteral("Finger"));
+    QVERIFY(heading > 3);
+    QCOMPARE(cell(rows, heading - 1, 0), QStringLiteral("Fingers and sectors"));
+    QCOMPARE(cell(rows, heading, 4), QStringLiteral("Finger"));
+    QCOMPARE(cell(rows, heading, 6), cell(rows, heading, 2));
+    for (int i = 0; i < images; ++i) {
+        QCOMPARE(cell(rows, heading + 1 + i, 0), QString::number(i + 1));
+        QCOMPARE(cell(rows, heading + 1 + i, 4), QString::number(i + 1));
+        QCOMPARE(cell(rows, heading + 1 + i, 1), QStringLiteral("Whole image"));
+        const QString area =
+            QStringLiteral("%1.00").arg(first.fingerParams()->fingers().at(i)->area());
+        QCOMPARE(cell(rows, heading + 1 + i, 2), area);
+        QCOMPARE(cell(rows, heading + 1 + i, 6), area);
+    }
 }
 
 QTEST_MAIN(TestResultTables)
