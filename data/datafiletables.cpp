@@ -24,10 +24,11 @@
 
 namespace {
 
+// Never destroyed: the account may remove its check while the program ends.
 DataFile::PermissionCheck &permissionCheck()
 {
-    static DataFile::PermissionCheck check;
-    return check;
+    static auto *check = new DataFile::PermissionCheck;
+    return *check;
 }
 
 QString trIn(const char *context, const char *text)
