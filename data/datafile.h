@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/baseoutfile.h"
 #include "data/auraparams.h"
 #include "data/experimenttypes.h"
 #include "params/analysisparams.h"
@@ -17,16 +18,21 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
+class DataFile;
 class FingerParams;
 class LVDDocument;
 class LVDNode;
 class ParamsBase;
 class PictureBudget;
+class ValueTable;
+
+using DataFileList = QVector<DataFile *>;
 
 // One experiment in memory: the person it belongs to, its times, kind and offline state, the
 // data-file tree it was read from and the parameter sets read from that tree. Whoever opens an
@@ -107,6 +113,44 @@ public:
     // The budget the parameter sets read the current file's pictures under; a new one for every
     // load. Safe to claim from several threads.
     PictureBudget *pictureBudget() const { return m_pictureBudget.get(); }
+
+    // Result tables for the user's spreadsheet and the reports. Row and column positions are what
+    // spreadsheets made from earlier exports rely on: column 0 holds row titles and experiment k
+    // fills column k + 1 of a section (k + 2 of a whole export); with `title`, row 0 holds the
+    // section's title and the rest moves down a row. The exports write the table to `out` and
+    // leave closing it to the caller.
+    Q_INVOKABLE void exportSingleStressTest(BaseOutFile *out) const;
+    static void exportStressTest(BaseOutFile *out, const DataFileList &datalist);
+    static void exportFullScan(BaseOutFile *out, const DataFileList &datalist, bool parameters,
+                               bool lifestyle, bool chakras, const QString &chakrasName,
+                               bool centers, bool doshas, bool organs, bool fingers, bool yinYang,
+                               bool vertebrae, bool teeth, bool enneagram);
+    // sectors: sector indexes, -1 for the whole finger; parameters: finger property names. Empty
+    // lists take all.
+    static void exportOneFinger(BaseOutFile *out, const DataFileList &datalist,
+                                const QVector<int> &sectors, const QStringList &parameters);
+    static void exportParameters(const DataFileList &datalist, ValueTable &table, bool title);
+    static void exportLifestyle(const DataFileList &datalist, ValueTable &table, bool title);
+    static void exportChakras(const DataFileList &datalist, ValueTable &table, bool title,
+                              const QString &titleText, bool centers);
+    static void exportDoshas(const DataFileList &datalist, ValueTable &table, bool title);
+    static void exportVertebrae(const DataFileList &datalist, ValueTable &table, bool title);
+    static void exportTeeth(const DataFileList &datalist, ValueTable &table, bool title);
+    static void exportEnneagram(const DataFileList &datalist, ValueTable &table, bool title);
+    static void exportYinYang(const DataFileList &datalist, ValueTable &table, bool title);
+    static void exportOrgansAndSystems(const DataFileList &datalist, ValueTable &table, bool title);
+    static void exportFingersAndSectors(const DataFileList &datalist, ValueTable &table, bool title,
+                                        const QVector<int> &sectors = {},
+                                        const QStringList &parameters = {});
+    // Writes every cell of the table, row by row, empty cells as empty values.
+    static void writeTable(BaseOutFile *out, const ValueTable &table);
+
+    // Asks the logged-in account whether a function's option is on (the tables label one-finger
+    // series by image when it is). The account lives above this library and installs the check;
+    // without one every option is off.
+    using PermissionCheck = std::function<bool(const QString &function, const QString &option)>;
+    static void setPermissionCheck(PermissionCheck check);
+    static bool checkPermission(const QString &function, const QString &option);
 
     // Tree access with paths relative to the root tag.
     LVDNode *findNode(const QString &path) const;
@@ -224,5 +268,4 @@ private:
     EnneagramParams *m_enneagramParams;
 };
 
-using DataFileList = QVector<DataFile *>;
 Q_DECLARE_METATYPE(DataFileList)

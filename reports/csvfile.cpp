@@ -5,7 +5,9 @@
 #include <QTextStream>
 #include <QVariant>
 
-CSVFile::CSVFile(QObject *parent) : BaseOutFile(parent), m_locale(QLocale::system())
+CSVFile::CSVFile(QObject *parent)
+    : BaseOutFile(parent)
+    , m_locale(QLocale::system())
 {
     m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
 }
@@ -72,9 +74,22 @@ CSVFile &CSVFile::writeChar(QChar value)
     return *this;
 }
 
+bool CSVFile::readsAsFormula(const QString &text) const
+{
+    static const QString starts = QStringLiteral("=+-@");
+    if (text.size() < 2 || !starts.contains(text.at(0)))
+        return false;
+    bool number = false;
+    m_locale.toDouble(text, &number);
+    if (!number)
+        text.toDouble(&number);
+    return !number;
+}
+
 CSVFile &CSVFile::writeString(const QString &value)
 {
-    QString text = value;
+    // Names and notes come from data: a spreadsheet must show them, not run them.
+    QString text = readsAsFormula(value) ? QLatin1Char('\'') + value : value;
     text.remove(QLatin1Char(';'));
     text.replace(QLatin1Char('"'), QLatin1String("\"\""));
     writeRaw(QLatin1Char('"') + text + QLatin1Char('"'));

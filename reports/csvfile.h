@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/baseoutfile.h"
+#include "core/baseoutfile.h"
 
 #include <QLocale>
 
@@ -10,8 +10,9 @@ class QSaveFile;
 class QTextStream;
 
 // A ";"-separated table in the system's encoding. Texts are always quoted (inner quotes doubled,
-// ";" dropped); numbers written as numbers are not, and use the system's decimal separator with
-// two decimals and no group separators.
+// ";" dropped, and "'" put before a text that would read as a formula); numbers written as
+// numbers are not, and use the system's decimal separator with two decimals and no group
+// separators.
 //
 // The file is written to a temporary file that replaces the target only when the table is
 // finished, so an existing table is never left half overwritten.
@@ -35,6 +36,9 @@ public:
 
 private:
     QString formatDouble(double value) const;
+    // A text a spreadsheet would take for a formula: it starts with "=", "+", "-" or "@", is
+    // longer than that character and is no number.
+    bool readsAsFormula(const QString &text) const;
     void writeRaw(const QString &text);
 
     std::unique_ptr<QSaveFile> m_file;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/baseoutfile.h"
+#include "core/baseoutfile.h"
 
 #include <QVariant>
 

@@ -3,6 +3,7 @@
 #include "core/appconfig.h"
 #include "core/checksums.h"
 #include "core/fileutils.h"
+#include "data/datafile.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -17,9 +18,15 @@ const QString ReceivedCountKey = QStringLiteral("main/receivedcount");
 UserData::UserData()
 {
     reset();
+    DataFile::setPermissionCheck([this](const QString &function, const QString &option) {
+        return checkPermission(function, option);
+    });
 }
 
-UserData::~UserData() = default;
+UserData::~UserData()
+{
+    DataFile::setPermissionCheck({});
+}
 
 QVariant UserData::getFunctionOption(const QString &function, const QString &option,
                                      const QVariant &defaultValue) const

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
-// The colour of the n-th entry of any chart: a fixed table of 79 colours, made lighter(150) once
-// for every full cycle of 79 before it.
-QColor chartPaletteColor(unsigned index);
+// The chart colours live in core, so that reports colour their tables as the charts do; this
+// name is kept for the widgets that use them.
+#include "core/chartpalette.h"

@@ -69,4 +69,19 @@
         <translation>Feuer und Wasser</translation>
     </message>
 </context>
+<context>
+    <name>Report names</name>
+    <message>
+        <source>energy_full.html</source>
+        <translation>energy_full_de.html</translation>
+    </message>
+    <message>
+        <source>energy_compare.html</source>
+        <translation>energy_compare_de.html</translation>
+    </message>
+    <message>
+        <source>qv_energy_full.html</source>
+        <translation>qv_energy_full_de.html</translation>
+    </message>
+</context>
 </TS>

@@ -77,6 +77,21 @@ void TestCsvFile::writes_data()
     QTest::newRow("one row") << Writer([](BaseOutFile &f) {
         f.writeString(QStringLiteral("a")).nextCell(1).writeDouble(1).nextRow(1);
     }) << QByteArray("\"a\";1.00\n");
+    QTest::newRow("formula text made plain")
+            << Writer([](BaseOutFile &f) {
+                   f.writeString(QStringLiteral("=1+1")).nextCell().writeString(
+                           QStringLiteral("@SUM(A1)"));
+                   f.nextCell().writeString(QStringLiteral("+x")).nextCell().writeString(
+                           QStringLiteral("-cmd"));
+               })
+            << QByteArray("\"'=1+1\";\"'@SUM(A1)\";\"'+x\";\"'-cmd\"");
+    QTest::newRow("numbers and lone signs stay")
+            << Writer([](BaseOutFile &f) {
+                   f.writeString(QStringLiteral("-")).nextCell().writeString(
+                           QStringLiteral("-2.50"));
+                   f.nextCell().writeString(QStringLiteral("+3")).nextCell().writeVariant(-0.5);
+               })
+            << QByteArray("\"-\";\"-2.50\";\"+3\";\"-0.50\"");
     QTest::newRow("non-Latin text in UTF-8")
             << Writer([](BaseOutFile &f) { f.writeString(QStringLiteral("Zürich Ωμέγα")); })
             << QString(QStringLiteral("\"Zürich Ωμέγα\"")).toUtf8();

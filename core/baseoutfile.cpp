@@ -1,3 +1,3 @@
-#include "reports/baseoutfile.h"
+#include "core/baseoutfile.h"
 
 BaseOutFile::BaseOutFile(QObject *parent) : QObject(parent) { }

@@ -1,4 +1,4 @@
-#include "chartpalette.h"
+#include "core/chartpalette.h"
 
 #include <array>
 

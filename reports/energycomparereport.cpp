@@ -1,0 +1,209 @@
+#include "reports/energycomparereport.h"
+
+#include "core/chartpalette.h"
+#include "core/languageswitch.h"
+#include "core/textutils.h"
+#include "params/chakrainfo.h"
+#include "params/chakrainformation.h"
+#include "params/doshainformation.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+const QString kCompareTableStart = QStringLiteral(
+    "<table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" cellpadding=\"3\" "
+    "width=\"540\">");
+
+// The scan's person and time, as the comparison window labels its rows; the name is text.
+QString compareLabel(const DataFile *file)
+{
+    const LanguageSwitch *language = LanguageSwitch::instance();
+    const QLocale locale = language ? QLocale(language->currentLanguageLocale()) : QLocale();
+    return file->userName().toHtmlEscaped() + QLatin1Char(' ')
+        + locale.toString(file->created().toLocalTime(), QLocale::ShortFormat);
+}
+
+const char *const kSphereTitles[] = {
+    QT_TRANSLATE_NOOP("LifestyleParams", "Physical activity"),
+    QT_TRANSLATE_NOOP("LifestyleParams", "Nutrition"),
+    QT_TRANSLATE_NOOP("LifestyleParams", "Environment"),
+    QT_TRANSLATE_NOOP("LifestyleParams", "Psychology"),
+    QT_TRANSLATE_NOOP("LifestyleParams", "Regime of the day"),
+    QT_TRANSLATE_NOOP("LifestyleParams", "Hormonal activity"),
+};
+
+} // namespace
+
+EnergyCompareReport::EnergyCompareReport(bool centers, bool lifestyle, bool doshas, QObject *parent)
+    : EnergyBaseReport(centers, parent)
+{
+    setReportName(QStringLiteral("energycomparereport"));
+    loadTemplate(QStringLiteral("energy_compare.html"));
+    const bool offered[] = { true, lifestyle, true, true, true, true, true, true, doshas, true };
+    const char *const keys[] = { "about",       "lifestyle",     "efield",        "analysis",
+                                 "areadiagram", "energydiagram", "energybalance", "chakras",
+                                 "doshas",      "enneagram" };
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        if (offered[i])
+            addEnergyModule(QLatin1String(keys[i]));
+    }
+}
+
+EnergyCompareReport::~EnergyCompareReport() = default;
+
+void EnergyCompareReport::fillValues()
+{
+    // "CREATED" is the time the report is made; name and birthday are the first scan's.
+    setCreated(QDateTime::currentDateTime());
+    Report::fillValues();
+
+    QStringList headings;
+    const QVector<ChakraInfo *> &catalogue = ChakraInformation::instance()->chakras();
+    for (int i = 0; i < catalogue.size(); ++i)
+        headings << (centers() ? QString::number(i + 1) : catalogue.at(i)->name().toHtmlEscaped());
+    QString headingCells;
+    for (const QString &heading : headings)
+        headingCells += QStringLiteral("<td><b>%1</b></td>").arg(heading);
+
+    const QString narrowStart = QStringLiteral(
+        "<table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" cellpadding=\"1\" "
+        "width=\"540\"><tr><td>&nbsp;</td><td><b>%1</b></td>");
+    QString chakraList = kCompareTableStart
+        + QStringLiteral("<tr><td><b>&nbsp;</b></td><td><b>%2</b></td><td><b>%3</b></td></tr>")
+              .arg(tr("Name"), tr("Alignment"));
+    QString energyTable = QStringLiteral("<p><b>Energy,%1</b></p>").arg(energyUnitText(true))
+        + narrowStart.arg(tr("Name")) + headingCells + QStringLiteral("</tr>");
+    QString alignTable = QStringLiteral("<p><b>%1</b></p>").arg(tr("Alignment"))
+        + narrowStart.arg(tr("Name")) + headingCells + QStringLiteral("</tr>");
+    QString areaLegend = kCompareTableStart
+        + QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td><td><b>%3</b></td>"
+                         "<td><b>%4</b></td></tr>")
+              .arg(tr("Color"), tr("Name"), tr("HS left"), tr("HS right"));
+    QString energyLegend = kCompareTableStart
+        + QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td><td><b>%3</b></td></tr>")
+              .arg(tr("Color"), tr("Name"), tr("Energy diagram"));
+    QString lifestyleLegend = kCompareTableStart
+        + QStringLiteral(
+              "<tr><td align=\"center\"><b>%1</b></td><td align=\"center\"><b>%2</b></td>")
+              .arg(tr("Color"), tr("Name"));
+    for (const char *title : kSphereTitles)
+        lifestyleLegend += QStringLiteral("<td align=\"center\"><b>%1</b></td>")
+                               .arg(QCoreApplication::translate("LifestyleParams", title));
+    lifestyleLegend += QStringLiteral("</tr>");
+    QString deviations = tr("Deviation") + QStringLiteral("<br>");
+    QString enneagramLegend = kCompareTableStart
+        + QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td>").arg(tr("Color"), tr("Name"));
+    const DataFileList files = dataFileList();
+    if (!files.isEmpty()) {
+        for (int type = 0; type < 9; ++type)
+            enneagramLegend += QStringLiteral("<td><b>%1</b></td>")
+                                   .arg(files.first()->enneagramParams()->title(type));
+    }
+    enneagramLegend += QStringLiteral("</tr>");
+
+    QStringList names;
+    QString auraList;
+    QString balanceList;
+    for (int i = 0; i < files.size(); ++i) {
+        const DataFile *file = files.at(i);
+        const QString label = compareLabel(file);
+        const QString colour = chartPaletteColor(unsigned(i)).name();
+        const QString pictureClass =
+            i > 0 && i % 2 == 0 ? QStringLiteral("subdescr pagebreak") : QStringLiteral("subdescr");
+        names << label;
+        auraList +=
+            QStringLiteral("<p align=\"center\" class=\"%1\">%2<br /><img src=\"aura%3.png\" "
+                           "width=\"540\" height=\"220\" border=\"0\" /></p>")
+                .arg(pictureClass, label)
+                .arg(i);
+        const ChakraParams *chakras = file->chakraParams();
+        chakraList += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"20\">&nbsp;</td><td>%2</td>"
+                                     "<td>%3%</td></tr>")
+                          .arg(colour, label)
+                          .arg(int(chakras->midAlign()));
+        const QString rowStart =
+            QStringLiteral("<tr><td bgcolor=\"%1\" width=\"20\">&nbsp;</td><td>%2</td>")
+                .arg(colour, label);
+        energyTable += rowStart;
+        alignTable += rowStart;
+        for (const ChakraParam *chakra : chakras->chakras()) {
+            energyTable +=
+                QStringLiteral("<td>%1</td>").arg(QString::number(chakra->value(), 'f', 2));
+            alignTable += QStringLiteral("<td>%1%</td>").arg(int(chakra->align()));
+        }
+        energyTable += QStringLiteral("</tr>");
+        alignTable += QStringLiteral("</tr>");
+
+        const DiagramParams *diagram = file->diagramParams();
+        areaLegend += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"50\">&nbsp;</td><td>%2</td>"
+                                     "<td>%3</td><td>%4</td></tr>")
+                          .arg(colour, label, QString::number(diagram->leftValue(), 'f', 2),
+                               QString::number(diagram->rightValue(), 'f', 2));
+        // Halves upward; the diagram's missing value (-100) and anything below 0 shows "-".
+        const int reserve = int(std::floor(diagram->hs() + 0.5));
+        energyLegend +=
+            QStringLiteral("<tr><td bgcolor=\"%1\" width=\"50\">&nbsp;</td><td>%2</td>"
+                           "<td>%3</td></tr>")
+                .arg(colour, label,
+                     reserve < 0 ? QStringLiteral("-") : QStringLiteral("%1%").arg(reserve));
+        balanceList += QStringLiteral("<p align=\"center\" class=\"%1\">%2<br /><img "
+                                      "src=\"balance%3.png\" width=\"540\" height=\"260\" "
+                                      "border=\"0\" /></p>")
+                           .arg(pictureClass, label)
+                           .arg(i);
+        deviations += label + QStringLiteral(":     ");
+        for (const Dosha *dosha : file->organsParams()->doshas())
+            deviations += QStringLiteral("%1: %2%   ")
+                              .arg(dosha->name().toHtmlEscaped())
+                              .arg(dosha->dev(), 0, 'f', 2);
+        deviations += QStringLiteral("<br />");
+        const LifestyleParams *lifestyle = file->lifestyleParams();
+        lifestyleLegend += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"50\">&nbsp;</td>"
+                                          "<td valign=\"middle\" align=\"center\">%2</td>")
+                               .arg(colour, label);
+        for (int sphere = 0; sphere < 6; ++sphere)
+            lifestyleLegend += QStringLiteral("<td valign=\"middle\" align=\"center\">%1%</td>")
+                                   .arg(int(lifestyle->value(sphere)));
+        lifestyleLegend += QStringLiteral("</tr>");
+        enneagramLegend +=
+            QStringLiteral("<tr><td bgcolor=\"%1\">&nbsp;</td><td>%2</td>").arg(colour, label);
+        for (int type = 0; type < 9; ++type)
+            enneagramLegend +=
+                QStringLiteral("<td>%1%</td>").arg(int(file->enneagramParams()->value(type)));
+        enneagramLegend += QStringLiteral("</tr>");
+    }
+    const QString end = QStringLiteral("</table>");
+
+    setReportValue(QStringLiteral("NAMES"), names.join(QStringLiteral("<br>")));
+    setReportValue(QStringLiteral("AURALIST"), auraList);
+    setReportValue(QStringLiteral("CHAKRALIST"),
+                   chakraList + end + energyTable + end + alignTable + end);
+    setReportValue(QStringLiteral("LIFESTYLEHEADER"), tr("Lifestyle"));
+    setReportValue(QStringLiteral("LIFESTYLELEGEND"), lifestyleLegend + end);
+    setReportValue(QStringLiteral("DIAGRAMLEGEND"), areaLegend + end);
+    setReportValue(QStringLiteral("DIAGRAMILEGEND"), energyLegend + end);
+    setReportValue(QStringLiteral("ORGBALANCELIST"), balanceList);
+    setReportValue(QStringLiteral("CHAKRASFULLDESCRIPTION"),
+                   ChakraInformation::instance()->getChakrasDescription(centers()));
+    setReportValue(QStringLiteral("DOSHASPARAMS"), deviations.trimmed());
+    setReportValue(QStringLiteral("DOSHASDESCRIPTION"),
+                   DoshaInformation::instance()->getDoshasDescription());
+    setReportValue(QStringLiteral("ENNEAGRAMLEGEND"), enneagramLegend + end);
+    for (int sphere = 0; sphere < 6; ++sphere)
+        setReportValue(QStringLiteral("LIFESTYLETITLE%1").arg(sphere + 1),
+                       QCoreApplication::translate("LifestyleParams", kSphereTitles[sphere]));
+    if (!files.isEmpty()) {
+        setReportValue(QStringLiteral("LIFESTYLEDESCRIPTION"),
+                       files.first()->lifestyleParams()->normsTable());
+        for (int sphere = 0; sphere < 6; ++sphere)
+            setReportValue(QStringLiteral("LIFESTYLEDESCR%1").arg(sphere + 1),
+                           files.last()->lifestyleParams()->fullDescription(sphere));
+    } else {
+        setReportValue(QStringLiteral("LIFESTYLEDESCRIPTION"), QString(QLatin1String("")));
+    }
+}

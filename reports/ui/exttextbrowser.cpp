@@ -1,0 +1,190 @@
+#include "reports/ui/exttextbrowser.h"
+
+#include "core/debuglogger.h"
+#include "widgets/informationlabel.h"
+
+#include <QAbstractNetworkCache>
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QImageReader>
+#include <QMovie>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslSocket>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+// Picture addresses go to the log without their query, which may carry keys.
+QString loggedUrl(const QUrl &url)
+{
+    return url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+}
+
+bool isWebPicture(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http")
+        || (scheme == QLatin1String("https") && QSslSocket::supportsSsl());
+}
+
+} // namespace
+
+ExtTextBrowser::ExtTextBrowser(QNetworkAccessManager *manager, QWidget *parent)
+    : QTextBrowser(parent)
+    , m_manager(manager)
+    , m_loadingNote(new InformationLabel(this))
+{
+    m_loadingNote->setAlignment(Qt::AlignCenter);
+    m_loadingNote->setPadding(10);
+    m_loadingNote->setTextColor(Qt::white);
+    m_loadingNote->setCustomColors(QColor(80, 171, 194, 128), Qt::transparent);
+    m_loadingNote->setText(tr("Loading images..."));
+    m_loadingNote->adjustSize();
+    m_loadingNote->move(0, 0);
+    m_loadingNote->hide();
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+        if (!m_openLinksExternally)
+            return;
+        // Only web and mail links leave the program: a link in a report must not start a
+        // program or open a local file.
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
+            || scheme == QLatin1String("mailto"))
+            QDesktopServices::openUrl(url);
+        else
+            DebugLogger::instance()->write(QStringLiteral("Link not opened: ") + loggedUrl(url));
+    });
+}
+
+ExtTextBrowser::~ExtTextBrowser() = default;
+
+void ExtTextBrowser::setOpenLinksExternally(bool external)
+{
+    m_openLinksExternally = external;
+    setOpenLinks(!external);
+}
+
+QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
+{
+    if (name.isEmpty())
+        return QVariant();
+    if (type != QTextDocument::ImageResource || !isWebPicture(name))
+        return QTextBrowser::loadResource(type, name);
+    if (m_manager) {
+        if (QAbstractNetworkCache *cache = m_manager->cache()) {
+            const std::unique_ptr<QIODevice> cached(cache->data(name));
+            if (cached)
+                return decodePicture(cached->read(maxPictureBytes + 1));
+        }
+    }
+    startDownload(name);
+    QImageReader placeholder(QStringLiteral(":/images/loader@2x.gif"));
+    return placeholder.read();
+}
+
+void ExtTextBrowser::startDownload(const QUrl &url)
+{
+    if (!m_manager)
+        return;
+    QMutexLocker locker(&m_mutex);
+    const QString text = url.toString();
+    if (m_pendingDownloads.contains(text, Qt::CaseInsensitive))
+        return;
+    DebugLogger::instance()->write(QStringLiteral("Start download image: ") + loggedUrl(url));
+    if (m_runningDownloads++ == 0)
+        m_loadingNote->show();
+    m_pendingDownloads.append(text);
+    QNetworkRequest request(url);
+    // Redirects are followed, but never from https to http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = m_manager->get(request);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > maxPictureBytes || total > maxPictureBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, &ExtTextBrowser::downloadFinished);
+}
+
+void ExtTextBrowser::downloadFinished()
+{
+    QMutexLocker locker(&m_mutex);
+    if (--m_runningDownloads <= 0) {
+        m_runningDownloads = 0;
+        m_loadingNote->hide();
+    }
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply) {
+        DebugLogger::instance()->write(QStringLiteral("Invalid reply in finished."));
+        return;
+    }
+    // The picture belongs to the address the document asked for, also after a redirect.
+    const QUrl url = reply->request().url();
+    m_pendingDownloads.removeAll(url.toString());
+    locker.unlock();
+    if (reply->error() != QNetworkReply::NoError) {
+        showPicture(
+            url,
+            QIcon(QStringLiteral(":/images/icons/alert-circle-outline_red.svg")).pixmap(24, 24));
+        DebugLogger::instance()->write(
+            QStringLiteral("Picture %1 not loaded: %2").arg(loggedUrl(url), reply->errorString()));
+    } else {
+        showPicture(url, decodePicture(reply->read(maxPictureBytes + 1)));
+    }
+    viewport()->update();
+    reply->deleteLater();
+}
+
+void ExtTextBrowser::showPicture(const QUrl &url, const QVariant &picture)
+{
+    document()->addResource(QTextDocument::ImageResource, url, picture);
+    viewport()->update();
+}
+
+QImage ExtTextBrowser::decodePicture(const QByteArray &data)
+{
+    if (data.size() > maxPictureBytes)
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.width() > maxPictureSide || size.height() > maxPictureSide)
+        return QImage();
+    return reader.read();
+}
+
+void ExtTextBrowser::addMovie(const QUrl &url, const QString &fileName)
+{
+    auto *movie = new QMovie(fileName, QByteArray(), this);
+    m_movies.insert(movie, url);
+    connect(movie, &QMovie::frameChanged, this,
+            [this, movie] { showPicture(m_movies.value(movie), movie->currentPixmap()); });
+    movie->start();
+}
+
+QMap<QUrl, QVariant> ExtTextBrowser::documentImages(QTextEdit *editor)
+{
+    QMap<QUrl, QVariant> images;
+    if (!editor)
+        return images;
+    QTextDocument *document = editor->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            const QUrl url(fragment.charFormat().toImageFormat().name());
+            images.insert(url, document->resource(QTextDocument::ImageResource, url));
+        }
+    }
+    return images;
+}

@@ -1,0 +1,184 @@
+// The energy comparison of several full scans: rows per scan in its chart colour, page breaks of
+// the picture paragraphs, number formats and the catalogue of modules.
+
+#include "core/chartpalette.h"
+#include "energyreporttools.h"
+#include "params/chakraparam.h"
+#include "reports/energycomparereport.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+class TestEnergyCompareReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void oneScan();
+    void threeScans();
+    void numberFormats_data();
+    void numberFormats();
+    void centresHeadings();
+    void catalogue();
+    void emptyListBuildsEmptyTables();
+
+private:
+    std::unique_ptr<DataFile> scan(const QString &hs = QStringLiteral("42"));
+
+    QTemporaryDir m_dir;
+};
+
+void TestEnergyCompareReport::init()
+{
+    EnergyTest::setViewOptions();
+}
+
+std::unique_ptr<DataFile> TestEnergyCompareReport::scan(const QString &hs)
+{
+    return EnergyTest::fullScan(
+        m_dir,
+        { { QStringLiteral("<hs value=\"42\"/>"), QStringLiteral("<hs value=\"%1\"/>").arg(hs) } });
+}
+
+void TestEnergyCompareReport::oneScan()
+{
+    auto file = scan();
+    QVERIFY(file);
+    file->setUserName(QStringLiteral("Ann & Bo"));
+    EnergyCompareReport report(false, true, true);
+    report.setDataFileList({ file.get() });
+    const QString html = report.content();
+    QVERIFY(!html.isEmpty());
+    const QString names = report.reportValue(QStringLiteral("NAMES")).toString();
+    QVERIFY(names.startsWith(QStringLiteral("Ann &amp; Bo ")));
+    QVERIFY(!names.contains(QStringLiteral("<br>")));
+    // One data row per table: the rows start with the scan's colour cell.
+    const QString colour = QStringLiteral("bgcolor=\"%1\"").arg(chartPaletteColor(0).name());
+    for (const char *value :
+         { "DIAGRAMLEGEND", "DIAGRAMILEGEND", "LIFESTYLELEGEND", "ENNEAGRAMLEGEND" }) {
+        const QString table = report.reportValue(QLatin1String(value)).toString();
+        QCOMPARE(table.count(QStringLiteral("<tr>")), 2);
+        QCOMPARE(table.count(colour), 1);
+    }
+    QCOMPARE(report.reportValue(QStringLiteral("CHAKRALIST")).toString().count(colour), 3);
+    QCOMPARE(report.reportValue(QStringLiteral("AURALIST"))
+                 .toString()
+                 .count(QStringLiteral("aura0.png")),
+             1);
+    QVERIFY(report.reportValue(QStringLiteral("DOSHASPARAMS"))
+                .toString()
+                .contains(QStringLiteral("Vata: -1.50%")));
+    QCOMPARE(report.reportName(), QStringLiteral("energycomparereport"));
+}
+
+void TestEnergyCompareReport::threeScans()
+{
+    auto a = scan();
+    auto b = scan();
+    auto c = scan();
+    QVERIFY(a && b && c);
+    EnergyCompareReport report(false, true, true);
+    report.setDataFileList({ a.get(), b.get(), c.get() });
+    report.content();
+    QCOMPARE(report.reportValue(QStringLiteral("NAMES")).toString().count(QStringLiteral("<br>")),
+             2);
+    for (const char *value : { "AURALIST", "ORGBALANCELIST" }) {
+        const QString text = report.reportValue(QLatin1String(value)).toString();
+        QCOMPARE(text.count(QStringLiteral("class=\"subdescr pagebreak\"")), 1);
+        const QRegularExpression third(
+            QStringLiteral("class=\"subdescr pagebreak\">[^<]*<br /><img src=\"\\w+2\\.png\""));
+        QVERIFY2(third.match(text).hasMatch(), qPrintable(text));
+    }
+    const QString legend = report.reportValue(QStringLiteral("DIAGRAMILEGEND")).toString();
+    for (unsigned i = 0; i < 3; ++i)
+        QVERIFY(legend.contains(QStringLiteral("bgcolor=\"%1\"").arg(chartPaletteColor(i).name())));
+}
+
+void TestEnergyCompareReport::numberFormats_data()
+{
+    QTest::addColumn<QString>("hs");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("missing value -100") << "-100"
+                                        << "<td>-</td>";
+    QTest::newRow("12.5 up") << "12.5"
+                             << "<td>13%</td>";
+    QTest::newRow("-0.4 to 0") << "-0.4"
+                               << "<td>0%</td>";
+    QTest::newRow("-0.5 to 0") << "-0.5"
+                               << "<td>0%</td>";
+}
+
+void TestEnergyCompareReport::numberFormats()
+{
+    QFETCH(QString, hs);
+    QFETCH(QString, cell);
+    auto file = scan(hs);
+    QVERIFY(file);
+    ChakraParam *chakra = file->chakraParams()->chakras().at(0);
+    chakra->setAlign(79.9);
+    chakra->setValue(5);
+    EnergyCompareReport report(false, false, false);
+    report.setDataFileList({ file.get() });
+    report.content();
+    const QString legend = report.reportValue(QStringLiteral("DIAGRAMILEGEND")).toString();
+    QVERIFY2(legend.endsWith(cell + QStringLiteral("</tr></table>")), qPrintable(legend));
+    const QString chakras = report.reportValue(QStringLiteral("CHAKRALIST")).toString();
+    QVERIFY(chakras.contains(QStringLiteral("<td>79%</td>")));
+    QVERIFY(chakras.contains(QStringLiteral("<td>5.00</td>")));
+}
+
+void TestEnergyCompareReport::centresHeadings()
+{
+    auto file = scan();
+    QVERIFY(file);
+    EnergyCompareReport report(true, false, false);
+    report.setDataFileList({ file.get() });
+    report.content();
+    const QString chakras = report.reportValue(QStringLiteral("CHAKRALIST")).toString();
+    QString headings;
+    for (int i = 1; i <= 7; ++i)
+        headings += QStringLiteral("<td><b>%1</b></td>").arg(i);
+    QVERIFY2(chakras.contains(headings + QStringLiteral("</tr>")), qPrintable(chakras));
+    for (const ReportModule &module : report.modules()) {
+        if (module.key == QLatin1String("chakras"))
+            QCOMPARE(module.caption, QStringLiteral("Nervous centers"));
+    }
+}
+
+void TestEnergyCompareReport::catalogue()
+{
+    EnergyCompareReport all(false, true, true);
+    QStringList keys;
+    for (const ReportModule &module : all.modules())
+        keys << module.key;
+    QCOMPARE(keys,
+             QStringList({ "about", "lifestyle", "efield", "analysis", "areadiagram",
+                           "energydiagram", "energybalance", "chakras", "doshas", "enneagram" }));
+    EnergyTest::setViewOptions({ "efield", "doshas" });
+    EnergyCompareReport some(false, false, true);
+    keys.clear();
+    for (const ReportModule &module : some.modules())
+        keys << module.key;
+    QCOMPARE(keys,
+             QStringList({ "about", "analysis", "areadiagram", "energydiagram", "energybalance",
+                           "chakras", "enneagram" }));
+}
+
+void TestEnergyCompareReport::emptyListBuildsEmptyTables()
+{
+    auto file = scan();
+    QVERIFY(file);
+    EnergyCompareReport report(false, false, false);
+    report.setDataFile(file.get());
+    report.setDataFileList({});
+    report.content();
+    QCOMPARE(report.reportValue(QStringLiteral("NAMES")).toString(), QString());
+    QCOMPARE(report.reportValue(QStringLiteral("DIAGRAMLEGEND"))
+                 .toString()
+                 .count(QStringLiteral("<tr>")),
+             1);
+}
+
+QTEST_MAIN(TestEnergyCompareReport)
+#include "tst_energycomparereport.moc"

@@ -1,0 +1,378 @@
+// The text browser with remote pictures, against a picture server on 127.0.0.1 that the test
+// starts: requests and log lines, the loading note, repeated addresses, the disk cache, a missing
+// picture, a redirect, and which clicked links leave the program.
+
+#include "../web/localservice.h"
+#include "core/appconfig.h"
+#include "core/checksums.h"
+#include "core/debuglogger.h"
+#include "data/datafile.h"
+#include "reports/qvreport.h"
+#include "web/contentsourcemanager.h"
+#include "web/remotedownloadsource.h"
+#include "reports/ui/exttextbrowser.h"
+#include "widgets/informationlabel.h"
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray pngBytes(const QColor &colour, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Serves /red.png, /green.png, /blue.png (cacheable), /moved (302 to /green.png) and a 404 for
+// anything else. While holding, answers wait until release().
+class PictureServer : public QObject
+{
+public:
+    PictureServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    QUrl url(const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+    }
+
+    bool hold = false;
+    QStringList requests;
+
+    // Answers the first `count` waiting requests (all by default).
+    void release(int count = -1)
+    {
+        while (!m_waiting.isEmpty() && count-- != 0) {
+            const auto entry = m_waiting.takeFirst();
+            answer(entry.first, entry.second);
+        }
+    }
+
+private:
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &head = m_heads[socket];
+        head += socket->readAll();
+        if (!head.contains("\r\n\r\n"))
+            return;
+        const QString path = QString::fromLatin1(head.split(' ').value(1));
+        m_heads.remove(socket);
+        requests << path;
+        if (hold)
+            m_waiting.append({ socket, path });
+        else
+            answer(socket, path);
+    }
+
+    void answer(QTcpSocket *socket, const QString &path)
+    {
+        const QString name = path.section(QLatin1Char('?'), 0, 0);
+        QByteArray reply;
+        const auto ok = [](const QByteArray &body) {
+            return "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nCache-Control: max-age=3600\r\n"
+                   "Last-Modified: Mon, 01 Jan 2024 00:00:00 GMT\r\nConnection: close\r\n"
+                   "Content-Length: "
+                + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        };
+        if (name == QLatin1String("/red.png"))
+            reply = ok(pngBytes(Qt::red, QSize(30, 20)));
+        else if (name == QLatin1String("/green.png"))
+            reply = ok(pngBytes(Qt::green, QSize(40, 10)));
+        else if (name == QLatin1String("/blue.png"))
+            reply = ok(pngBytes(Qt::blue, QSize(12, 12)));
+        else if (name == QLatin1String("/moved"))
+            reply = "HTTP/1.1 302 Found\r\nLocation: " + url("/green.png").toEncoded()
+                + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+        else
+            reply = "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+        socket->write(reply);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_heads;
+    QList<QPair<QTcpSocket *, QString>> m_waiting;
+};
+
+// Receives the links that the browser hands to the system.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+QImage pictureOf(ExtTextBrowser &browser, const QUrl &url)
+{
+    const QVariant value = browser.document()->resource(QTextDocument::ImageResource, url);
+    return value.userType() == QMetaType::QPixmap ? value.value<QPixmap>().toImage()
+                                                  : value.value<QImage>();
+}
+
+} // namespace
+
+class TestExtTextBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void threePicturesThreeRequests();
+    void repeatedAddressesAskOnce();
+    void cachedPictureAtOnce();
+    void missingPictureShowsTheAlert();
+    void redirectGivesThePicture();
+    void onlyWebLinksLeave();
+    void documentImages();
+    void movieAnimatesAPicture();
+    void serviceReportDataFillsTheBrowser();
+
+private:
+    QString html(const QStringList &paths) const;
+
+    std::unique_ptr<PictureServer> m_server;
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+    QTemporaryDir m_cacheDir;
+};
+
+void TestExtTextBrowser::initTestCase()
+{
+    DebugLogger::instance()->setLogFolder(QStringLiteral("logs"));
+}
+
+void TestExtTextBrowser::init()
+{
+    m_server = std::make_unique<PictureServer>();
+    m_manager = std::make_unique<QNetworkAccessManager>();
+    auto *cache = new QNetworkDiskCache(m_manager.get());
+    cache->setCacheDirectory(
+        m_cacheDir.filePath(QString::number(QRandomGenerator::global()->generate())));
+    m_manager->setCache(cache);
+    DebugLogger::instance()->clear();
+}
+
+QString TestExtTextBrowser::html(const QStringList &paths) const
+{
+    QString text = QStringLiteral("<p>Products</p>");
+    for (const QString &path : paths)
+        text += QStringLiteral("<img src=\"%1\" />").arg(m_server->url(path).toString());
+    return text;
+}
+
+void TestExtTextBrowser::threePicturesThreeRequests()
+{
+    ExtTextBrowser browser(m_manager.get());
+    browser.resize(400, 300);
+    browser.show();
+    m_server->hold = true;
+    browser.setHtml(html({ "/red.png?key=secret", "/green.png", "/blue.png" }));
+    QTRY_COMPARE(m_server->requests.size(), 3);
+    QVERIFY(browser.loadingNote()->isVisible());
+    const QString log = DebugLogger::instance()->lastLogLines(20);
+    QCOMPARE(log.count(QStringLiteral("Start download image: ")), 3);
+    QVERIFY(!log.contains(QStringLiteral("secret")));
+    // Until the last reply the note stays.
+    m_server->release(2);
+    const auto arrived = [&] {
+        int count = 0;
+        for (const char *path : { "/red.png?key=secret", "/green.png", "/blue.png" })
+            count += pictureOf(browser, m_server->url(QLatin1String(path))).size() != QSize(64, 64);
+        return count;
+    };
+    QTRY_COMPARE(arrived(), 2);
+    QVERIFY(browser.loadingNote()->isVisible());
+    m_server->release();
+    QTRY_VERIFY(!browser.loadingNote()->isVisible());
+    QCOMPARE(pictureOf(browser, m_server->url("/green.png")).size(), QSize(40, 10));
+    QCOMPARE(pictureOf(browser, m_server->url("/red.png?key=secret")).pixelColor(0, 0),
+             QColor(Qt::red));
+    QCOMPARE(m_server->requests.size(), 3);
+}
+
+void TestExtTextBrowser::repeatedAddressesAskOnce()
+{
+    ExtTextBrowser browser(m_manager.get());
+    m_server->hold = true;
+    const QUrl url = m_server->url("/blue.png");
+    QUrl upper = url;
+    upper.setPath(QStringLiteral("/BLUE.png"));
+    const QVariant placeholder = browser.loadResource(QTextDocument::ImageResource, url);
+    QVERIFY(!placeholder.value<QImage>().isNull());
+    browser.loadResource(QTextDocument::ImageResource, url);
+    browser.loadResource(QTextDocument::ImageResource, upper);
+    QTRY_COMPARE(m_server->requests.size(), 1);
+    m_server->release();
+    QTRY_VERIFY(browser.loadingNote()->isHidden());
+    QCOMPARE(m_server->requests, QStringList { "/blue.png" });
+}
+
+void TestExtTextBrowser::cachedPictureAtOnce()
+{
+    {
+        ExtTextBrowser first(m_manager.get());
+        first.loadResource(QTextDocument::ImageResource, m_server->url("/red.png"));
+        QVERIFY(!first.loadingNote()->isHidden());
+        QTRY_VERIFY(first.loadingNote()->isHidden());
+        QCOMPARE(pictureOf(first, m_server->url("/red.png")).size(), QSize(30, 20));
+    }
+    ExtTextBrowser second(m_manager.get());
+    const QImage image =
+        second.loadResource(QTextDocument::ImageResource, m_server->url("/red.png"))
+            .value<QImage>();
+    QCOMPARE(image.size(), QSize(30, 20));
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::red));
+    QVERIFY(second.loadingNote()->isHidden());
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void TestExtTextBrowser::missingPictureShowsTheAlert()
+{
+    ExtTextBrowser browser(m_manager.get());
+    browser.loadResource(QTextDocument::ImageResource, m_server->url("/gone.png"));
+    QTRY_VERIFY(browser.loadingNote()->isHidden());
+    QCOMPARE(pictureOf(browser, m_server->url("/gone.png")).size(), QSize(24, 24));
+    QVERIFY(DebugLogger::instance()->lastLogLines(5).contains(QStringLiteral("not loaded")));
+}
+
+void TestExtTextBrowser::redirectGivesThePicture()
+{
+    ExtTextBrowser browser(m_manager.get());
+    browser.loadResource(QTextDocument::ImageResource, m_server->url("/moved"));
+    QTRY_VERIFY(browser.loadingNote()->isHidden());
+    QCOMPARE(pictureOf(browser, m_server->url("/moved")).size(), QSize(40, 10));
+    QCOMPARE(m_server->requests, QStringList({ "/moved", "/green.png" }));
+    // The pending entry was the requested address: asking again sends a new request.
+    browser.document()->addResource(QTextDocument::ImageResource, m_server->url("/moved"),
+                                    QVariant());
+    m_manager->cache()->clear();
+    browser.loadResource(QTextDocument::ImageResource, m_server->url("/moved"));
+    QTRY_COMPARE(m_server->requests.size(), 4);
+}
+
+void TestExtTextBrowser::onlyWebLinksLeave()
+{
+    LinkCatcher catcher;
+    for (const char *scheme : { "https", "file", "mailto" })
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+    ExtTextBrowser browser(m_manager.get());
+    browser.setOpenLinksExternally(true);
+    QVERIFY(!browser.openLinks());
+    for (const char *link :
+         { "file:///etc/passwd", "https://www.example.com/", "mailto:a@example.com" })
+        emit browser.anchorClicked(QUrl(QLatin1String(link)));
+    QCOMPARE(catcher.opened,
+             QList<QUrl>({ QUrl(QStringLiteral("https://www.example.com/")),
+                           QUrl(QStringLiteral("mailto:a@example.com")) }));
+    browser.setOpenLinksExternally(false);
+    QVERIFY(browser.openLinks());
+    emit browser.anchorClicked(QUrl(QStringLiteral("https://www.example.com/b")));
+    QCOMPARE(catcher.opened.size(), 2);
+    for (const char *scheme : { "https", "file", "mailto" })
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void TestExtTextBrowser::documentImages()
+{
+    QTextEdit editor;
+    QCOMPARE(ExtTextBrowser::documentImages(&editor).size(), 0);
+    QImage red(3, 3, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    editor.document()->addResource(QTextDocument::ImageResource, QUrl("a.png"), red);
+    editor.setHtml(QStringLiteral("<p>x<img src=\"a.png\" /> and <img src=\"a.png\" /></p>"));
+    const QMap<QUrl, QVariant> images = ExtTextBrowser::documentImages(&editor);
+    QCOMPARE(images.keys(), QList<QUrl> { QUrl("a.png") });
+    QCOMPARE(images.value(QUrl("a.png")).value<QImage>().pixelColor(1, 1), QColor(Qt::red));
+}
+
+void TestExtTextBrowser::movieAnimatesAPicture()
+{
+    ExtTextBrowser browser(m_manager.get());
+    browser.setHtml(QStringLiteral("<img src=\"lx-wait-loader.gif\" />"));
+    browser.addMovie(QUrl(QStringLiteral("lx-wait-loader.gif")),
+                     QStringLiteral(":/images/loader@2x.gif"));
+    QTRY_COMPARE(pictureOf(browser, QUrl(QStringLiteral("lx-wait-loader.gif"))).size(),
+                 QSize(64, 64));
+}
+
+void TestExtTextBrowser::serviceReportDataFillsTheBrowser()
+{
+    QTemporaryDir config;
+    AppConfig::instance()->load(config.filePath(QStringLiteral("config.ini")));
+    LocalService service;
+    QVERIFY2(service.isValid(), qPrintable(service.errors()));
+    service.useForProgram();
+    // The service's report data of experiment 7 names two pictures of the picture server.
+    const QByteArray json =
+        QStringLiteral(
+            "{\"items\": ["
+            "{\"title\": \"Tea\", \"description\": \"<p>calm</p>\", \"url\": "
+            "\"https://shop.example.com/tea\","
+            " \"image\": {\"url\": \"%1\", \"width\": 300, \"height\": 200}},"
+            "{\"title\": \"Oil\", \"description\": \"\", \"url\": \"https://shop.example.com/oil\","
+            " \"image\": {\"url\": \"%2\", \"width\": 40, \"height\": 10}}]}")
+            .arg(m_server->url("/red.png").toString(), m_server->url("/green.png").toString())
+            .toUtf8();
+    QVERIFY(QDir().mkpath(service.folder() + QStringLiteral("/files/demo")));
+    QFile data(service.folder() + QStringLiteral("/files/demo/7.json"));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write(json);
+    data.close();
+
+    QTemporaryDir cache;
+    RemoteDownloadSource source(cache.path() + QLatin1Char('/'),
+                                ContentSourceManager::REPORT_DOWNLOAD_SOURCE,
+                                QStringLiteral("json"), NetworkManager::instance()->expReportUrl());
+    source.setCredentials(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
+    QSignalSpy finished(&source, &DownloadSource::finished);
+    source.append(7);
+    QVERIFY(finished.wait(30000));
+    QVERIFY(!finished.first().at(1).toBool());
+
+    QFile cached(source.getTempCacheFileName(7));
+    QVERIFY(cached.open(QIODevice::ReadOnly));
+    QByteArray bytes = cached.readAll();
+    bytes.truncate(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
+    DataFile file;
+    QVReport report;
+    report.setDataFile(&file);
+    report.setJsonContent(QString::fromUtf8(bytes));
+    ExtTextBrowser browser(m_manager.get());
+    browser.resize(500, 400);
+    browser.show();
+    browser.setHtml(report.content());
+    QTRY_COMPARE(m_server->requests.size(), 2);
+    QTRY_VERIFY(browser.loadingNote()->isHidden());
+    QCOMPARE(pictureOf(browser, m_server->url("/red.png")).size(), QSize(30, 20));
+    QCOMPARE(pictureOf(browser, m_server->url("/green.png")).size(), QSize(40, 10));
+    QVERIFY(browser.toPlainText().contains(QStringLiteral("Tea")));
+    QVERIFY(service.stop());
+    AppConfig::instance()->load(config.filePath(QStringLiteral("other.ini")));
+}
+
+QTEST_MAIN(TestExtTextBrowser)
+#include "tst_exttextbrowser.moc"
