@@ -92,8 +92,9 @@ private slots:
 
     void readsFileOfIndependentEncoder()
     {
-        QVERIFY(!runCacheScript({ QStringLiteral("encode"), cacheFile(), QString::fromUtf8(sample) })
-                     .isNull());
+        QVERIFY(
+            !runCacheScript({ QStringLiteral("encode"), cacheFile(), QString::fromUtf8(sample) })
+                 .isNull());
         auto *cache = ExperimentPropertyCache::instance();
         QVERIFY(cache->contains(7));
         QVERIFY(cache->contains(-3));
@@ -117,7 +118,8 @@ private slots:
         cache->insert(7, answer.object().value("7").toObject().toVariantMap());
         cache->insert(-3, {});
         // A JSON null is no value the file can hold: it is left out, the rest is kept.
-        cache->insert(9, QJsonDocument::fromJson("{\"a\": null, \"b\": 2}").object().toVariantMap());
+        cache->insert(9,
+                      QJsonDocument::fromJson("{\"a\": null, \"b\": 2}").object().toVariantMap());
         ExperimentPropertyCache::destroyInstance();
 
         const QByteArray decoded = runCacheScript({ QStringLiteral("decode"), cacheFile() });
@@ -131,8 +133,7 @@ private slots:
                  QFileDevice::ReadUser | QFileDevice::WriteUser);
 
         // And the next run reads it back.
-        QCOMPARE(ExperimentPropertyCache::instance()->values(9),
-                 (QVariantMap { { "b", 2.0 } }));
+        QCOMPARE(ExperimentPropertyCache::instance()->values(9), (QVariantMap { { "b", 2.0 } }));
     }
 
     void cutOffFileGivesEmptyCacheThatIsOverwritten_data()
@@ -146,8 +147,9 @@ private slots:
     void cutOffFileGivesEmptyCacheThatIsOverwritten()
     {
         QFETCH(int, keep);
-        QVERIFY(!runCacheScript({ QStringLiteral("encode"), cacheFile(), QString::fromUtf8(sample) })
-                     .isNull());
+        QVERIFY(
+            !runCacheScript({ QStringLiteral("encode"), cacheFile(), QString::fromUtf8(sample) })
+                 .isNull());
         QByteArray bytes = readFileBytes(cacheFile());
         writeFile(keep < 0 ? bytes.left(bytes.size() - 1) : bytes.left(keep));
 
@@ -170,11 +172,11 @@ private slots:
         QTest::newRow("value count") << be32(1) + be32(7) + be32(0x7FFFFFFFu);
         QTest::newRow("key length") << be32(1) + be32(7) + be32(1) + be32(0x7FFFFFFEu);
         QTest::newRow("list count") << be32(1) + entry + be32(QMetaType::QVariantList)
-                                           + QByteArray(1, '\0') + be32(0x3FFFFFFFu);
-        QTest::newRow("text length") << be32(1) + entry + be32(QMetaType::QString)
-                                            + QByteArray(1, '\0') + be32(0x7FFFFFF0u);
-        QTest::newRow("byte array") << be32(1) + entry + be32(QMetaType::QByteArray)
-                                           + QByteArray(1, '\0') + be32(0);
+                + QByteArray(1, '\0') + be32(0x3FFFFFFFu);
+        QTest::newRow("text length")
+            << be32(1) + entry + be32(QMetaType::QString) + QByteArray(1, '\0') + be32(0x7FFFFFF0u);
+        QTest::newRow("byte array")
+            << be32(1) + entry + be32(QMetaType::QByteArray) + QByteArray(1, '\0') + be32(0);
         QByteArray deep = be32(1) + entry;
         for (int i = 0; i < 40; ++i)
             deep += be32(QMetaType::QVariantList) + QByteArray(1, '\0') + be32(1);
