@@ -117,6 +117,7 @@ private slots:
         QCOMPARE(service.addScan(4, start + day, QStringLiteral("stress")), 2);
         QCOMPARE(service.addScan(2, start + 5 * day, QStringLiteral("second")), 3);
         QCOMPARE(service.addScan(2, start + 9 * day + 3600, QStringLiteral("third")), 4);
+        QCOMPARE(service.addScan(2, start + 12 * day, QStringLiteral("fourth")), 5);
 
         QPointer<ChakrasDynamicWindow> window =
             new ChakrasDynamicWindow(SeriesService::demoCard, true);
@@ -125,14 +126,15 @@ private slots:
         QVERIFY(window->overlay()->isHidden());
 
         const QStringList labels = window->dateAxis(0)->labels();
-        QCOMPARE(
-            labels.mid(0, 4),
-            (QStringList { timestampText(start + 9 * day + 3600), timestampText(start + 5 * day),
-                           timestampText(start), timestampText(start - day) }));
-        QCOMPARE(labels.size(), 10);
-        QCOMPARE(labels.last(), timestampText(start - 7 * day));
-        const int ids[] = { 4, 3, 1 };
-        for (int row = 0; row < 3; ++row) {
+        // Four scans, then six days counted back from the oldest.
+        QStringList expected { timestampText(start + 12 * day),
+                               timestampText(start + 9 * day + 3600),
+                               timestampText(start + 5 * day), timestampText(start) };
+        for (int i = 1; i <= 6; ++i)
+            expected.append(timestampText(start - i * day));
+        QCOMPARE(labels, expected);
+        const int ids[] = { 5, 4, 3, 1 };
+        for (int row = 0; row < 4; ++row) {
             const QJsonObject served = service.valuesOf(ids[row], allPaths());
             for (int chakra = 0; chakra < 7; ++chakra) {
                 const auto point =
@@ -143,7 +145,7 @@ private slots:
             }
         }
         for (int chakra = 0; chakra < 7; ++chakra)
-            QCOMPARE(window->series(chakra)->count(), 3);
+            QCOMPARE(window->series(chakra)->count(), 4);
         window->close();
         QTRY_VERIFY(window.isNull());
     }
