@@ -17,6 +17,7 @@
 #include "params/analysiszoneslist.h"
 #include "params/chakrainformation.h"
 #include "params/doshainformation.h"
+#include "views/experimentpropertycache.h"
 #include "web/contentsourcemanager.h"
 #include "web/networkmanager.h"
 
@@ -171,6 +172,8 @@ AppEngine::~AppEngine()
     DeviceController::destroyInstance();
     ZovHardwareWeb::setUrlSource({});
     Compare::destroyInstance();
+    // Writes the values fetched in this run to the cache file (only when the cache was used).
+    ExperimentPropertyCache::destroyInstance();
     ContentSourceManager::destroyInstance();
     AppConfig::destroyInstance();
     IconSource::destroyInstance();

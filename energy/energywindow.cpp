@@ -15,6 +15,7 @@
 #include "diagrams/radardiagramwidget.h"
 #include "diagrams/sebcontainerwidget.h"
 #include "diagrams/spheredialog.h"
+#include "energy/chakrastab.h"
 #include "energy/energywindowform.h"
 #include "organcharts/biorhythmsform.h"
 #include "organcharts/teethwidget.h"
@@ -397,6 +398,21 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     ui->EnneagramLayout->addWidget(m_enneagramWidget);
 
     buildSummary();
+
+    ChakrasTab::Widgets chakras;
+    chakras.window = this;
+    chakras.actionChakras = ui->actionChakras;
+    chakras.headerLabel = ui->ChakrasHeaderLabel;
+    chakras.descriptionLabel = ui->ChakraDescriptionLabel;
+    chakras.simpleViewButton = ui->ChakraSimpleViewButton;
+    chakras.onlyCentersButton = ui->ChakraOnlyCentersButton;
+    chakras.balancedButton = ui->BalancedChakrasButton;
+    chakras.dynamicButton = ui->ChakrasDynamicButton;
+    chakras.createMusicButton = ui->CreateMusicButton;
+    chakras.chakraWidget = m_chakraWidget;
+    chakras.chakrasCard = m_chakrasCard;
+    chakras.chakraMessage = m_chakraMessage;
+    m_chakrasTab = new ChakrasTab(chakras, chakraTexts, this);
 }
 
 EnergyWindow::~EnergyWindow()

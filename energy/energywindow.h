@@ -16,6 +16,7 @@ class BalanceWidget;
 class BiorhythmsForm;
 class CardWidget;
 class ChakraWidget;
+class ChakrasTab;
 class CustomMessageForm;
 class DiagramWidget;
 class DoshasWidget;
@@ -145,6 +146,7 @@ private:
     AuraDetailsWidget *m_auraDetails = nullptr;
     AuraWidget *m_auraWidget = nullptr;
     ChakraWidget *m_chakraWidget = nullptr;
+    ChakrasTab *m_chakrasTab = nullptr;
     DiagramWidget *m_areaDiagram = nullptr;
     DiagramWidget *m_energyDiagram = nullptr;
     MultiImagePanel *m_meridianImages = nullptr;

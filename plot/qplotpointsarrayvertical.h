@@ -19,6 +19,9 @@ public:
     // A non-empty label is shown in place of the value.
     void addValue(double value, const QMap<QString, QVariant> &attributes = {},
                   const QString &label = QString());
+    // Takes the next label's place without a point (its value is NaN): nothing is drawn there
+    // and the line breaks, so later values stay on their own labels.
+    void addGap();
     void clear();
     void reserve(int n);
     // Ignored outside the list.

@@ -10,7 +10,7 @@ HTTP GET at /rqx/expget.php and /rqx/expreport.php.
 Usage:
     python3 tools/webservice.py --data DIR [--port 0] [--host 127.0.0.1] [--key HEX]
                                 [--max-body BYTES] [--request-timeout SECONDS]
-                                [--max-clients N] [--queue-wait SECONDS]
+                                [--max-clients N] [--queue-wait SECONDS] [--capture FILE]
     python3 tools/webservice.py --key HEX --encipher TEXT      (prints the Base64 cipher text)
     python3 tools/webservice.py --key HEX --decipher BASE64    (prints the text; exit 1 if invalid)
 
@@ -474,16 +474,17 @@ MAX_FILTER_IDS = 1000
 MAX_PAGE_ROWS = 1000000
 
 
-def order_clause(params):
-    """ORDER BY of "orderfield" ("column|order", order 1 descending), from the allow-list only;
-    ties and an empty field keep the id order."""
+def order_clause(params, columns=None):
+    """ORDER BY of "orderfield" ("column|order", order 1 descending), from the allow-list of
+    columns (the cards' by default) only; ties and an empty field keep the id order."""
+    columns = CARD_ORDER_COLUMNS if columns is None else columns
     field = text_param(params, "orderfield")
     if not field:
         return " ORDER BY id"
     column, _, order = field.partition("|")
-    if column not in CARD_ORDER_COLUMNS or order not in ("", "0", "1"):
+    if column not in columns or order not in ("", "0", "1"):
         raise RpcError(INVALID_PARAMS, "orderfield names no sortable column")
-    return " ORDER BY %s %s, id" % (CARD_ORDER_COLUMNS[column], "DESC" if order == "1" else "ASC")
+    return " ORDER BY %s %s, id" % (columns[column], "DESC" if order == "1" else "ASC")
 
 
 def label_filter(params):
@@ -925,13 +926,136 @@ def share_put(service, account, params):
     return {"errorcode": ERR_OK, "url": "%s/share/%d" % (service.base_url, cursor.lastrowid)}
 
 
+# --- value series of a card's experiments ---------------------------------------------------
+
+# The experiment list of the value series: "typefilter" packs the types two decimal digits each
+# above 2000 (types 2 and 4: 2402 or 2204), a number below 2000 names one type and -1 or none all;
+# "ymdfilter" is a range of whole days "yyyy|MM|dd|yyyy|MM|dd|+hh:mm", both days included, in the
+# local time of the offset.
+EXP_ORDER = {"id": "id"}
+YMD_RANGE = re.compile(r"^(\d{4})\|(\d{2})\|(\d{2})\|(\d{4})\|(\d{2})\|(\d{2})\|([+-])(\d{2}):(\d{2})$")
+# At most this many ids and value paths in one "exp_getParams".
+MAX_PARAM_IDS = 1000
+MAX_PARAM_PATHS = 100
+
+
+def exp_types_of(params):
+    if "typefilter" not in params:
+        return None
+    value = int_param(params, "typefilter")
+    if value == -1:
+        return None
+    if 0 <= value < 2000:
+        return [value]
+    if value < 2000:
+        raise RpcError(INVALID_PARAMS, "typefilter names no type")
+    types, rest = [], value - 2000
+    while rest > 0:
+        types.append(rest % 100)
+        rest //= 100
+    return types
+
+
+def ymd_span(params):
+    """Epoch seconds from the first day's start to the end of the last day, or None."""
+    text = text_param(params, "ymdfilter")
+    if not text:
+        return None
+    match = YMD_RANGE.match(text)
+    if not match:
+        raise RpcError(INVALID_PARAMS, "ymdfilter must read yyyy|MM|dd|yyyy|MM|dd|+hh:mm")
+    numbers = [int(match.group(i)) for i in range(1, 7)]
+    minutes = int(match.group(8)) * 60 + int(match.group(9))
+    zone = datetime.timezone(datetime.timedelta(
+        minutes=-minutes if match.group(7) == "-" else minutes))
+    try:
+        begin = datetime.datetime(*numbers[:3], tzinfo=zone)
+        end = datetime.datetime(*numbers[3:], tzinfo=zone) + datetime.timedelta(days=1)
+    except (ValueError, OverflowError):
+        raise RpcError(INVALID_PARAMS, "ymdfilter names no date")
+    return int(begin.timestamp()), int(end.timestamp())
+
+
+@rpc_method("exp_getExpList")
+def exp_get_exp_list(service, account, params):
+    """A card's experiments, newest or oldest first, with the value series' filters; a limit of
+    0 or less lists them all."""
+    card_id = int_param(params, "cardid")
+    start = int_param(params, "frompos") if "frompos" in params else 0
+    limit = int_param(params, "limit") if "limit" in params else 0
+    if start < 0:
+        raise RpcError(INVALID_PARAMS, "frompos must not be negative")
+    limit = MAX_PAGE_ROWS if limit <= 0 else min(limit, MAX_PAGE_ROWS)
+    if not own_card(service, account, card_id):
+        return {"errorcode": ERR_NOT_FOUND, "total": 0, "explist": []}
+    where, args = ["login = ?", "cardid = ?"], [account["login"], card_id]
+    types = exp_types_of(params)
+    if types is not None:
+        where.append("exptype IN (%s)" % ",".join("?" * len(types)))
+        args.extend(types)
+    span = ymd_span(params)
+    if span is not None:
+        where.append("COALESCE(created, 0) >= ? AND COALESCE(created, 0) < ?")
+        args.extend(span)
+    # Experiments carry no label here (0): a filter of other labels lists none.
+    labels = label_filter({"qlabelfilter": text_param(params, "labelfilter")})
+    if labels is not None and 0 not in labels:
+        where.append("0")
+    rows = service.store.execute(
+        "SELECT * FROM experiments WHERE " + " AND ".join(where)
+        + order_clause(params, EXP_ORDER), args)
+    return {"errorcode": ERR_OK, "total": len(rows),
+            "explist": [{"id": row["id"], "exptype": row["exptype"],
+                         "dt": row["created"] or 0, "length": row["explength"] or 0,
+                         "comments": row["comments"] or ""}
+                        for row in rows[start:start + limit]]}
+
+
+def stand_in_value(experiment, path):
+    """Not a calculation: a fixed number per uploaded experiment and value path, drawn from the
+    experiment's uploaded data (its id when it has none), so that the same question always gets
+    the same answer. Asymmetries lie between -4 and 4, other values between 0 and 10."""
+    seed = "%s|%s" % (experiment["expdata"] or experiment["id"], path)
+    generator = random.Random(seed)
+    if "Asymmetry" in path:
+        return round(generator.uniform(-4.0, 4.0), 2)
+    return round(generator.uniform(0.0, 10.0), 2)
+
+
+@rpc_method("exp_getParams")
+def exp_get_params(service, account, params):
+    """Chosen values of the account's experiments: "idlist" (ids joined by ",") and "params"
+    (value paths joined by "|||"); "values" maps each owned id to its values by path. The values
+    are stand-ins (stand_in_value), never real results."""
+    id_text = text_param(params, "idlist").strip()
+    path_text = text_param(params, "params")
+    id_parts = id_text.split(",") if id_text else []
+    paths = [path for path in path_text.split("|||") if path] if path_text else []
+    if len(id_parts) > MAX_PARAM_IDS or len(paths) > MAX_PARAM_PATHS:
+        raise RpcError(INVALID_PARAMS, "too many ids or value paths")
+    try:
+        ids = [int(part.strip(), 10) for part in id_parts]
+    except ValueError:
+        raise RpcError(INVALID_PARAMS, "idlist must list integers")
+    values = {}
+    for exp_id in ids:
+        experiment = own_experiment(service, account, exp_id)
+        if experiment is not None:
+            values[str(exp_id)] = {path: stand_in_value(experiment, path) for path in paths}
+    return {"errorcode": ERR_OK, "values": values}
+
+
 # --- HTTP -----------------------------------------------------------------------------------
 
 class Service:
-    def __init__(self, store, key):
+    def __init__(self, store, key, capture=None):
         self.store = store
         self.key = key
         self.base_url = ""
+        # Test hook: every request's method and parameters (without the login data) are appended
+        # to this file as one JSON line each.
+        self.capture = capture
+        self.capture_lock = threading.Lock()
 
     def check_login(self, params):
         """The account row of the request's login data, or an "errorcode" result."""
@@ -959,6 +1083,8 @@ class Service:
         params = message.get("params", {})
         if not isinstance(params, dict):
             raise RpcError(INVALID_PARAMS, "named parameters expected")
+        if self.capture:
+            self.note_request(message["method"], params)
         method = METHODS.get(message["method"])
         if method is None:
             raise RpcError(METHOD_NOT_FOUND, "Method not found")
@@ -969,6 +1095,12 @@ class Service:
         if scripted is not None:
             return scripted
         return method(self, account, params)
+
+    def note_request(self, method, params):
+        shown = {name: value for name, value in params.items() if name != "logindata"}
+        line = json.dumps({"method": method, "params": shown}) + "\n"
+        with self.capture_lock, open(self.capture, "a", encoding="utf-8") as handle:
+            handle.write(line)
 
     def scripted_answer(self, method):
         """Test hook: DIR/answers.json may name methods and the result each is to give in
@@ -1252,12 +1384,12 @@ class Server(http.server.ThreadingHTTPServer):
         self.shutdown()
 
 
-def make_server(folder, host, port, key, limits, log=sys.stderr):
+def make_server(folder, host, port, key, limits, log=sys.stderr, capture=None):
     """The service on a bound socket, its address in service.base_url; serve_forever() runs
     it, stop() (from another thread) ends it."""
     store = Store(folder)
     ensure_scan_tables(store)
-    service = Service(store, key)
+    service = Service(store, key, capture)
     server = Server((host, port), service, limits, log)
     host, port = server.server_address[:2]
     service.base_url = "http://%s:%d" % (host, port)
@@ -1289,6 +1421,9 @@ def main():
     parser.add_argument("--queue-wait", type=positive(float), default=DEFAULT_LIMITS.queue_wait,
                         help="seconds a further request waits for a free slot before it is "
                              "answered 503 (default %(default)s)")
+    parser.add_argument("--capture", metavar="FILE",
+                        help="append every request's method and parameters, without the login "
+                             "data, to FILE as JSON lines (for tests)")
     parser.add_argument("--encipher", metavar="TEXT")
     parser.add_argument("--decipher", metavar="BASE64")
     args = parser.parse_args()
@@ -1308,7 +1443,7 @@ def main():
         parser.error("--data is required to run the service")
 
     limits = Limits(args.max_body, args.request_timeout, args.max_clients, args.queue_wait)
-    server = make_server(args.data, args.host, args.port, key, limits)
+    server = make_server(args.data, args.host, args.port, key, limits, capture=args.capture)
 
     def stop(signum, frame):
         threading.Thread(target=server.stop, daemon=True).start()

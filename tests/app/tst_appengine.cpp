@@ -7,6 +7,7 @@
 #include "core/debuglogger.h"
 #include "core/languageitem.h"
 #include "device/zovhardwareweb.h"
+#include "views/experimentpropertycache.h"
 #include "web/networkmanager.h"
 #include "widgets/toolbaricons.h"
 
@@ -100,6 +101,20 @@ private slots:
         // The compare list went with the engine.
         QCOMPARE(Compare::instance()->count(), 0);
         Compare::destroyInstance();
+    }
+
+    void shutdownWritesTheValueCache()
+    {
+        AppEngineWidgets::instance();
+        const QString cacheFile = ExperimentPropertyCache::instance()->filePath();
+        ExperimentPropertyCache::instance()->insert(8, { { QStringLiteral("p"), 1.5 } });
+        QVERIFY(!QFile::exists(cacheFile));
+        AppEngineWidgets::destroyInstance();
+        QVERIFY(QFile::exists(cacheFile));
+        // The next run reads it back.
+        QCOMPARE(ExperimentPropertyCache::instance()->values(8).value(QStringLiteral("p")),
+                 QVariant(1.5));
+        ExperimentPropertyCache::destroyInstance();
     }
 
     void selectsLanguage_data()

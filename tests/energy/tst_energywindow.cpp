@@ -584,6 +584,22 @@ private slots:
                  QList<QUrl> { QUrl(russian ? "https://127.0.0.1/ru" : "https://127.0.0.1/intl") });
     }
 
+    // The window's chakras tab works on its own buttons: the centres view renames the tab and its
+    // summary card, and clicking again names them chakras.
+    void chakrasTabFollowsTheButtons()
+    {
+        EnergyWindow window(nullptr, nullptr);
+        QAbstractButton *centers = window.form()->ChakraOnlyCentersButton;
+        QVERIFY(!centers->isChecked());
+        centers->click();
+        QVERIFY(window.chakraWidget()->onlyCenters());
+        QCOMPARE(window.form()->actionChakras->text(), QStringLiteral("Nervous centers"));
+        QVERIFY(window.form()->ChakrasHeaderLabel->text().startsWith("Nervous centers"));
+        centers->click();
+        QVERIFY(!window.chakraWidget()->onlyCenters());
+        QCOMPARE(window.form()->actionChakras->text(), QStringLiteral("Chakras"));
+    }
+
     void musicLinkIsEscaped()
     {
         UserData::instance()->readFunctions(QJsonObject {

@@ -29,6 +29,7 @@ private slots:
     void valueLabelIsDrawnAboveThePoint();
     void symbolicValueAxis();
     void emptyGroupDoesNotBreakTheLine();
+    void gapKeepsLaterValuesOnTheirLabels();
     void groupsReportTheirValues();
     void legendSample();
 };
@@ -303,6 +304,26 @@ void TestPlotPoints::symbolicValueAxis()
     paintItem(vertical, xAxis, labels, QRect(0, 0, 100, 100), QSize(100, 100));
     QCOMPARE(vertical.values().at(0).rect.center(), QPoint(19, 86));
     QCOMPARE(vertical.values().at(1).rect.center(), QPoint(79, 61));
+}
+
+void TestPlotPoints::gapKeepsLaterValuesOnTheirLabels()
+{
+    QPlotSymbolicAxis labels("y", QStringList { "a", "b", "c", "d" });
+    QPlotNumericAxis xAxis("x", 0, 10, 11, 0, 0, false);
+    QPlotPointsArrayVertical vertical("v", QPen(Qt::blue));
+    vertical.setMarkersVisible(true);
+    vertical.markerShape = PlotMarkerSquare;
+    vertical.markerSize = 2;
+    vertical.addValue(2);
+    vertical.addGap();
+    vertical.addValue(8);
+    const QImage image = paintItem(vertical, xAxis, labels, QRect(0, 0, 100, 100), QSize(100, 100));
+    // The third value stands on the third label; the gap draws nothing and breaks the line.
+    QCOMPARE(vertical.values().at(0).rect.center(), QPoint(19, 86));
+    QVERIFY(vertical.values().at(1).rect.isNull());
+    QCOMPARE(vertical.values().at(2).rect.center(), QPoint(79, 36));
+    // Nothing blue half way between the two points, where a joining line would pass.
+    QVERIFY(boundsOfColour(image.copy(40, 55, 20, 12), Qt::blue).isNull());
 }
 
 void TestPlotPoints::emptyGroupDoesNotBreakTheLine()

@@ -19,10 +19,13 @@ public:
     }
     static QString testKey() { return QStringLiteral("0123456789abcdef"); }
 
-    // Starts the service on the data folder (a fresh one when empty).
-    explicit LocalService(const QString &dataFolder = QString(), const QString &key = testKey())
+    // Starts the service on the data folder (a fresh one when empty), with further options of
+    // the script.
+    explicit LocalService(const QString &dataFolder = QString(), const QString &key = testKey(),
+                          const QStringList &options = {})
         : m_folder(dataFolder.isEmpty() ? m_dir.path() : dataFolder)
         , m_key(key)
+        , m_options(options)
     {
         start();
     }
@@ -32,9 +35,10 @@ public:
     {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral("python3"),
-                        { scriptPath(), QStringLiteral("--data"), m_folder,
-                          QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--key"),
-                          m_key });
+                        QStringList { scriptPath(), QStringLiteral("--data"), m_folder,
+                                      QStringLiteral("--port"), QStringLiteral("0"),
+                                      QStringLiteral("--key"), m_key }
+                            + m_options);
         if (!m_process.waitForStarted(60000))
             return false;
         while (!m_process.canReadLine() && m_process.waitForReadyRead(60000)) { }
@@ -74,6 +78,7 @@ private:
     QTemporaryDir m_dir;
     QString m_folder;
     QString m_key;
+    QStringList m_options;
     QProcess m_process;
     QUrl m_url;
 };

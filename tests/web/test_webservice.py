@@ -472,6 +472,90 @@ class DeviceInfo(ServiceTestCase):
         self.assertEqual(self.result("dev_getDeviceInfo", {})["errorcode"], 4)
 
 
+class ValueSeries(unittest.TestCase):
+    """The experiment list with the value series' filters, the stand-in values of experiments,
+    and the capture of requests that the program's tests read."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.capture_dir = tempfile.TemporaryDirectory()
+        cls.capture = os.path.join(cls.capture_dir.name, "requests.jsonl")
+        cls.service = Service("--capture", cls.capture)
+        # 2024-01-05 22:30 UTC is 2024-01-06 01:30 at +03:00.
+        cls.ids = []
+        for exp_type, created, data in ((2, 1704493800, "a"), (4, 1704580200, "b"),
+                                        (2, 1707523200, "c"), (1, 1704493800, "d")):
+            answer = rpc(cls.service, "exp_uploadExperiment", {
+                "cardid": 1, "exptype": exp_type, "comments": "", "chipid": "",
+                "created": created, "explength": 0, "expdata": data, "fieldsarray": {}})
+            assert answer["result"] == 0, answer
+            cls.ids.append(len(cls.ids) + 1)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.service.stop()
+        cls.capture_dir.cleanup()
+
+    def listed(self, **params):
+        answer = rpc(self.service, "exp_getExpList", dict({"cardid": 1}, **params))
+        self.assertNotIn("error", answer)
+        self.assertEqual(answer["result"]["errorcode"], 0)
+        return [record["id"] for record in answer["result"]["explist"]]
+
+    def test_list_filters(self):
+        self.assertEqual(self.listed(), [1, 2, 3, 4])
+        self.assertEqual(self.listed(orderfield="id|1", limit=2), [4, 3])
+        self.assertEqual(self.listed(typefilter=2002), [1, 3])
+        self.assertEqual(self.listed(typefilter=2402), [1, 2, 3])
+        self.assertEqual(self.listed(typefilter=2204), [1, 2, 3])
+        self.assertEqual(self.listed(typefilter=1), [4])
+        self.assertEqual(self.listed(typefilter=-1, frompos=1), [2, 3, 4])
+        # Whole days at the offset: the 6th there began at 21:00 UTC on the 5th.
+        self.assertEqual(self.listed(ymdfilter="2024|01|06|2024|01|07|+03:00"), [1, 2, 4])
+        self.assertEqual(self.listed(ymdfilter="2024|01|05|2024|01|05|+00:00"), [1, 4])
+        self.assertEqual(self.listed(ymdfilter="2024|01|01|2024|12|31|+03:00",
+                                     typefilter=2002, orderfield="id|1"), [3, 1])
+        self.assertEqual(self.listed(labelfilter=""), [1, 2, 3, 4])
+        record = rpc(self.service, "exp_getExpList", {"cardid": 1, "typefilter": 2004})
+        self.assertEqual(record["result"]["explist"][0],
+                         {"id": 2, "exptype": 4, "dt": 1704580200, "length": 0, "comments": ""})
+
+    def test_list_refusals(self):
+        for params in ({"ymdfilter": "2024|13|01|2024|01|01|+03:00"},
+                       {"ymdfilter": "2024|01|01'; DROP TABLE experiments"},
+                       {"orderfield": "fname|1"}, {"typefilter": "2"}, {"typefilter": -5}):
+            answer = rpc(self.service, "exp_getExpList", dict({"cardid": 1}, **params))
+            self.assertEqual(answer["error"]["code"], -32602, params)
+        answer = rpc(self.service, "exp_getExpList", {"cardid": 999})
+        self.assertEqual(answer["result"], {"errorcode": 3, "total": 0, "explist": []})
+
+    def test_stand_in_values(self):
+        paths = ["//*/chakras/common/Asymmetry0", "//*/params/common/Energy"]
+        answer = rpc(self.service, "exp_getParams",
+                     {"idlist": "1,3,77", "params": "|||".join(paths)})
+        values = answer["result"]["values"]
+        self.assertEqual(answer["result"]["errorcode"], 0)
+        self.assertEqual(sorted(values), ["1", "3"])  # 77 is no experiment of the account
+        for exp_id in ("1", "3"):
+            self.assertEqual(sorted(values[exp_id]), sorted(paths))
+            self.assertTrue(-4 <= values[exp_id][paths[0]] <= 4)
+            self.assertTrue(0 <= values[exp_id][paths[1]] <= 10)
+        # The same question gets the same answer.
+        again = rpc(self.service, "exp_getParams", {"idlist": "1", "params": paths[0]})
+        self.assertEqual(again["result"]["values"]["1"][paths[0]], values["1"][paths[0]])
+        for params in ({"idlist": "1,x", "params": paths[0]},
+                       {"idlist": ",".join(["1"] * 1001), "params": paths[0]}):
+            self.assertEqual(rpc(self.service, "exp_getParams", params)["error"]["code"], -32602)
+
+    def test_capture_leaves_out_login_data(self):
+        rpc(self.service, "exp_getParams", {"idlist": "2", "params": "p"})
+        with open(self.capture, encoding="utf-8") as handle:
+            lines = [json.loads(line) for line in handle]
+        self.assertEqual(lines[-1], {"method": "exp_getParams",
+                                     "params": {"idlist": "2", "params": "p"}})
+        self.assertFalse(any("logindata" in line["params"] for line in lines))
+
+
 class FaultsOfTheService(unittest.TestCase):
     """A method that fails unexpectedly: the client gets a bare JSON-RPC error, the log the
     details. Run in this process so that a method can be made to fail."""

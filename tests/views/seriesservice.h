@@ -1,0 +1,132 @@
+#pragma once
+
+// The local web service for the value series' tests: started on 127.0.0.1 on a free port with a
+// data folder, a program data folder and settings of its own, logged in as its demo account, and
+// capturing every request it receives. The experiment value cache lives in the program data
+// folder and is dropped with the fixture.
+
+#include "tests/web/localservice.h"
+
+#include "core/appconfig.h"
+#include "core/checksums.h"
+#include "core/fileutils.h"
+#include "views/experimentpropertycache.h"
+#include "web/contentsourcemanager.h"
+#include "web/remotecontentsource.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <memory>
+
+class SeriesService
+{
+public:
+    // The demo account's own card.
+    static constexpr int demoCard = 1;
+
+    struct Request
+    {
+        QString method;
+        QJsonObject params;
+    };
+
+    SeriesService()
+    {
+        setAppDirPathOverride(m_dir.path());
+        AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+        m_service = std::make_unique<LocalService>(
+            QString(), LocalService::testKey(),
+            QStringList { QStringLiteral("--capture"), capturePath() });
+        m_service->useForProgram();
+        ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
+                                                           passwordHash(QStringLiteral("demo")));
+    }
+    ~SeriesService()
+    {
+        ExperimentPropertyCache::destroyInstance();
+        m_service.reset();
+        ContentSourceManager::instance()->setLoginPassword(QString(), QString());
+        AppConfig::destroyInstance();
+        setAppDirPathOverride(QString());
+    }
+
+    bool isValid() const { return m_service->isValid(); }
+    LocalService &service() { return *m_service; }
+
+    // Uploads an experiment of the card; its id (the service counts from 1), or 0 on failure.
+    int addScan(int type, qint64 created, const QString &data, int card = demoCard)
+    {
+        RemoteContentSource source;
+        source.setLoginPassword(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
+        const int code = source.blockingCallInt(QStringLiteral("exp_uploadExperiment"),
+                                                { { "cardid", card },
+                                                  { "exptype", type },
+                                                  { "comments", QString() },
+                                                  { "chipid", QString() },
+                                                  { "created", double(created) },
+                                                  { "explength", 0 },
+                                                  { "expdata", data },
+                                                  { "fieldsarray", QJsonObject() } });
+        return code == 0 ? ++m_scans : 0;
+    }
+
+    // What the service would answer for those values of the experiment.
+    QJsonObject valuesOf(int id, const QStringList &paths)
+    {
+        RemoteContentSource source;
+        source.setLoginPassword(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
+        QJsonObject result;
+        source.blockingCallObject(
+            QStringLiteral("exp_getParams"),
+            { { "idlist", QString::number(id) }, { "params", paths.join(QStringLiteral("|||")) } },
+            result);
+        return result.value(QStringLiteral("values"))
+            .toObject()
+            .value(QString::number(id))
+            .toObject();
+    }
+
+    // From now on the service answers the method with this result.
+    void script(const QString &method, const QJsonValue &result)
+    {
+        m_answers.insert(method, result);
+        QFile file(m_service->folder() + QStringLiteral("/answers.json"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QJsonDocument(m_answers).toJson());
+    }
+
+    // The requests received so far, in order.
+    QVector<Request> requests() const
+    {
+        QVector<Request> result;
+        QFile file(capturePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return result;
+        while (!file.atEnd()) {
+            const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
+            result.append({ line.value(QStringLiteral("method")).toString(),
+                            line.value(QStringLiteral("params")).toObject() });
+        }
+        return result;
+    }
+    QStringList methods() const
+    {
+        QStringList result;
+        for (const Request &request : requests())
+            result.append(request.method);
+        return result;
+    }
+
+private:
+    QString capturePath() const { return m_dir.filePath(QStringLiteral("requests.jsonl")); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<LocalService> m_service;
+    QJsonObject m_answers;
+    int m_scans = 0;
+};

@@ -1,0 +1,20 @@
+#include "experimentpropertyitem.h"
+
+ExperimentPropertyItem::ExperimentPropertyItem(QObject *parent)
+    : ExpItem(parent)
+{ }
+
+ExperimentPropertyItem::~ExperimentPropertyItem() = default;
+
+void ExperimentPropertyItem::setExpValues(const QVariantMap &values)
+{
+    if (m_expValues == values)
+        return;
+    m_expValues = values;
+    emit expValuesChanged();
+}
+
+QDateTime ExperimentPropertyItem::created() const
+{
+    return QDateTime::fromSecsSinceEpoch(dt(), Qt::LocalTime);
+}
