@@ -9,6 +9,7 @@ socket time-outs and end on what the service answers.
 """
 
 import base64
+import datetime
 import json
 import os
 import resource
@@ -528,6 +529,148 @@ class StoreUpgrade(unittest.TestCase):
                              {"id": 1, "name": "Old Card", "sex": 0, "birthday": "",
                               "comments": "", "label": 0})
             store.db.close()
+
+
+class ExperimentLists(unittest.TestCase):
+    """The experiment lists and their changes, called on a store of their own."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.store = webservice.Store(self.dir.name)
+        webservice.ensure_scan_tables(self.store)
+        self.service = webservice.Service(self.store, KEY)
+        self.store.add_account("other", "other")
+        self.demo = self.store.account(webservice.DEMO_LOGIN)
+        self.other = self.store.account("other")
+
+    def tearDown(self):
+        self.store.db.close()
+        self.dir.cleanup()
+
+    def call(self, method, params, account=None):
+        return webservice.METHODS[method](self.service, account or self.demo, params)
+
+    def page(self, method="exp_getLastExpList", **params):
+        base = {"frompos": 0, "limit": 100, "typefilter": -1, "ymdfilter": "", "orderfield": "",
+                "labelfilter": "-1"}
+        if method == "exp_getExpList":
+            base["cardid"] = self.card("Anna Berg")
+        else:
+            base.update({"qfilter": "", "adddata": ""})
+        base.update(params)
+        return self.call(method, base)
+
+    def card(self, name, account=None):
+        return self.store.execute("SELECT id FROM cards WHERE login = ? AND fname = ?",
+                                  ((account or self.demo)["login"], name))[0]["id"]
+
+    def test_card_list_pages_and_filters(self):
+        whole = self.page("exp_getExpList")
+        self.assertEqual(whole["errorcode"], 0)
+        self.assertEqual(whole["total"], 3)
+        self.assertEqual(sorted(whole["explist"][0]),
+                         ["comments", "dt", "expdata", "exptype", "id", "label", "length"])
+        second = self.page("exp_getExpList", frompos=1, limit=1)
+        self.assertEqual(second["total"], 3)
+        self.assertEqual([e["id"] for e in second["explist"]], [whole["explist"][1]["id"]])
+        stress = self.page("exp_getExpList", typefilter=4)
+        self.assertEqual([e["exptype"] for e in stress["explist"]], [4])
+        newest = self.page("exp_getExpList", orderfield="dt|1")["explist"]
+        self.assertEqual([e["dt"] for e in newest], sorted((e["dt"] for e in newest), reverse=True))
+
+        # A day in the offset the program sends: the same instant is on another day elsewhere.
+        first = whole["explist"][0]["dt"]
+        day = datetime.datetime.fromtimestamp(first, datetime.timezone(datetime.timedelta(hours=2)))
+        text = "%04d|%02d|%02d|+02:00" % (day.year, day.month, day.day)
+        self.assertEqual([e["id"] for e in self.page("exp_getExpList", ymdfilter=text)["explist"]],
+                         [whole["explist"][0]["id"]])
+        year = "%04d|00|00|+02:00" % day.year
+        self.assertEqual(self.page("exp_getExpList", ymdfilter=year)["total"], 3)
+        with self.assertRaises(webservice.RpcError):
+            self.page("exp_getExpList", ymdfilter="2024|13|00|+00:00")
+        with self.assertRaises(webservice.RpcError):
+            self.page("exp_getExpList", orderfield="dt; DROP TABLE cards|1")
+        # Another account's card lists nothing.
+        self.assertEqual(self.page("exp_getExpList", cardid=self.card("Anna Berg"))["total"], 3)
+        foreign = self.call("exp_getExpList", {"cardid": self.card("Anna Berg"), "frompos": 0,
+                                               "limit": 5, "typefilter": -1, "ymdfilter": "",
+                                               "orderfield": "", "labelfilter": "-1"},
+                            self.other)
+        self.assertEqual(foreign, {"errorcode": 3, "total": 0, "explist": []})
+
+    def test_last_list_names_the_person(self):
+        page = self.page(qfilter="karl")
+        self.assertEqual(page["total"], 3)
+        entry = page["explist"][0]
+        self.assertEqual(entry["name"], "Karl Ek")
+        self.assertEqual(entry["cardid"], self.card("Karl Ek"))
+        self.assertEqual(entry["birthday"], "1979-11-02")
+        self.assertEqual(entry["fromlogin"], "")
+        self.assertEqual(self.page()["total"], 12)
+        self.assertEqual(self.call("exp_getReceivedExpList", {
+            "frompos": 0, "limit": 5, "typefilter": -1, "ymdfilter": "", "orderfield": "",
+            "labelfilter": "-1", "qfilter": "", "adddata": ""})["total"], 0)
+
+    def test_changes_stay_within_the_account(self):
+        exp_id = self.page("exp_getExpList")["explist"][0]["id"]
+        self.assertEqual(self.call("exp_editExp", {"expid": exp_id, "comments": "calm",
+                                                   "expdata": "labels"}), 0)
+        label = self.store.execute("SELECT id FROM labels WHERE isexp = 1")[0]["id"]
+        self.assertEqual(self.call("exp_editExpFields",
+                                   {"fields": {"id": exp_id, "label": label, "downloading": 1}}), 0)
+        entry = self.page("exp_getExpList", labelfilter=str(label))["explist"]
+        self.assertEqual([(e["id"], e["comments"], e["expdata"]) for e in entry],
+                         [(exp_id, "calm", "labels")])
+        with self.assertRaises(webservice.RpcError):
+            self.call("exp_editExpFields", {"fields": {"id": exp_id, "label": 99999}})
+
+        target = self.card("Otto Lind")
+        self.assertEqual(self.call("exp_moveExp", {"expid": exp_id, "destcardid": target},
+                                   self.other), 3)
+        self.store.execute("INSERT INTO cards (login, fname) VALUES ('other', 'X')")
+        other_card = self.card("X", self.other)
+        self.assertEqual(self.call("exp_moveExp", {"expid": exp_id, "destcardid": other_card}), 3)
+        self.assertEqual(self.call("exp_moveExp", {"expid": exp_id, "destcardid": target}), 0)
+        self.assertEqual(self.page("exp_getExpList", cardid=target)["total"], 4)
+
+        self.assertEqual(self.call("exp_deleteExp", {"expid": exp_id}, self.other), 3)
+        self.assertEqual(self.call("exp_deleteExp", {"expid": exp_id}), 0)
+        self.assertEqual(self.page("exp_getExpList", cardid=target)["total"], 3)
+        self.assertEqual(self.call("exp_editExp", {"expid": exp_id, "comments": "",
+                                                   "expdata": ""}), 3)
+
+    def upload(self, exp_type, data, name="Ida Vik", card=-1):
+        return self.call("exp_uploadExperiment", {
+            "cardid": card, "exptype": exp_type, "comments": "offline", "chipid": "0042",
+            "created": 1715000000, "explength": 60, "expdata": data,
+            "fieldsarray": {"name": name, "sex": 1, "birthday": "1990-05-06"}})
+
+    def test_offline_upload_reads_the_run(self):
+        png = b"\x89PNG\r\n\x1a\n" + b"\0\0\0\x0dIHDR" + (40).to_bytes(4, "big") * 2
+        entry = "!expdatasplitter!3!expdatasplitter_int!120!expdatasplitter_int!90" \
+                "!expdatasplitter_int!%s!expdatasplitter_int!"
+        finger = entry % base64.b64encode(png).decode()
+        self.assertEqual(self.upload(2, entry % base64.b64encode(b"GIF89a" + png).decode()), 5)
+        self.assertEqual(self.upload(2, entry % "not Base64!"), 5)
+        self.assertEqual(self.upload(2, "!expdatasplitter!3!expdatasplitter_int!1"), 5)
+        self.assertEqual(self.upload(4, ""), 5)
+        self.assertEqual(self.store.execute("SELECT id FROM cards WHERE fname = 'Ida Vik'"), [])
+        self.assertEqual(self.upload(2, finger), 0)
+        self.assertEqual(self.upload(8, finger + finger), 0)
+        # Taken offline: the person's card is found by name, or made.
+        card = self.card("Ida Vik")
+        taken = self.page("exp_getExpList", cardid=card)["explist"]
+        self.assertEqual([(e["exptype"], e["dt"], e["length"]) for e in taken],
+                         [(2, 1715000000, 60), (8, 1715000000, 60)])
+        self.assertEqual(self.upload(2, finger, card=999999), 3)
+
+    def test_started_experiment_keeps_its_start(self):
+        before = int(time.time())
+        started = self.call("exp_startExperiment", {"cardid": self.card("Otto Lind"),
+                                                     "exptype": 2, "comments": "",
+                                                     "chipid": ""})["retid"]
+        entry = [e for e in self.page()["explist"] if e["id"] == started][0]
+        self.assertTrue(before <= entry["dt"] <= int(time.time()))
 
 
 if __name__ == "__main__":
