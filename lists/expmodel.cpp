@@ -229,6 +229,18 @@ bool ExpModel::readResult(const QJsonValue &result, const RequestPtr &request)
     return true;
 }
 
+bool ExpModel::rowDownloadProgress(int row, int *percent) const
+{
+    if (row < 0 || row >= count())
+        return false;
+    const ItemPtr item = getItemByRow(row);
+    if (!item->property("downloading").toBool())
+        return false;
+    if (percent)
+        *percent = item->property("downloadprogress").toInt();
+    return true;
+}
+
 void ExpModel::setDownloadState(int id, bool downloading, int progress)
 {
     if (getRowById(id) < 0)

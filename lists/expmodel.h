@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/downloadprogressmodel.h"
 #include "lists/lfjsonmodel.h"
 
 #include <QDate>
@@ -12,7 +13,7 @@
 // cards, and keeps each row's download state in step with the experiment-file download source,
 // whose progress and ends it passes on for every experiment, listed or not. The subclasses name
 // the list call and its own parameters.
-class ExpModel : public LFJSONModel
+class ExpModel : public LFJSONModel, public DownloadProgressModel
 {
     Q_OBJECT
 
@@ -33,6 +34,8 @@ public:
 
     // Asks the service to move the experiment to the card.
     void moveExp(int expid, int destcardid);
+
+    bool rowDownloadProgress(int row, int *percent) const override;
 
 signals:
     void downloading(int id, int percent);

@@ -356,6 +356,12 @@ private slots:
         QCOMPARE(model.getItem(31)->property("downloadprogress").toInt(), 45);
         QCOMPARE(progress.count(), 1);
         QCOMPARE(progress.at(0).at(1).toInt(), 45);
+        // What the list delegates draw the progress pie from.
+        int percent = -1;
+        QVERIFY(model.rowDownloadProgress(model.getRowById(31), &percent));
+        QCOMPARE(percent, 45);
+        QVERIFY(!model.rowDownloadProgress(model.getRowById(32), &percent));
+        QVERIFY(!model.rowDownloadProgress(7, &percent));
 
         // Progress of an experiment that is not listed changes no row but is passed on.
         changed.clear();
