@@ -1088,6 +1088,30 @@ def exp_delete_exp(service, account, params):
     return ERR_OK
 
 
+ERR_UNKNOWN_RECEIVER = 10
+ERR_ALREADY_SENT = 20
+
+
+@rpc_method("exp_sendExp")
+def exp_send_exp(service, account, params):
+    """Sends one of the account's experiments to another user, who then lists it among the
+    received scans with the sender's login: 10 for a login that is no other account, 20 when it
+    was sent there before."""
+    exp_id, experiment = experiment_int_call(service, account, params)
+    receiver = text_param(params, "sendlogin").strip()
+    if experiment is None:
+        return ERR_NOT_FOUND
+    if receiver == account["login"] or service.store.account(receiver) is None:
+        return ERR_UNKNOWN_RECEIVER
+    with service.store.lock, service.store.db:
+        if service.store.db.execute("SELECT expid FROM received WHERE login = ? AND expid = ?",
+                                    (receiver, exp_id)).fetchone():
+            return ERR_ALREADY_SENT
+        service.store.db.execute("INSERT INTO received (login, expid, fromlogin) VALUES (?, ?, ?)",
+                                 (receiver, exp_id, account["login"]))
+    return ERR_OK
+
+
 @rpc_method("exp_moveExp")
 def exp_move_exp(service, account, params):
     """Moves an experiment of the account to another card of the account: ids come from a

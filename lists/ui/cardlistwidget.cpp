@@ -1,6 +1,5 @@
 #include "lists/ui/cardlistwidget.h"
 
-#include "core/imageutils.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/labeljsonmodel.h"
@@ -8,6 +7,7 @@
 #include "lists/ui/cardlabelsdialog.h"
 #include "lists/ui/cardlistjsontable.h"
 #include "lists/ui/jsontablewidget.h"
+#include "lists/ui/labelmenus.h"
 #include "web/userdata.h"
 #include "widgets/alphabetwidget.h"
 #include "widgets/dialogchooser.h"
@@ -23,13 +23,6 @@
 #include <QMimeData>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-
-// The data of the "Edit labels..." entry of the label menu.
-constexpr int EditLabelsData = -100;
-
-} // namespace
 
 CardListWidget::CardListWidget(bool showTools, QWidget *parent)
     : QWidget(parent)
@@ -77,7 +70,6 @@ CardListWidget::CardListWidget(bool showTools, QWidget *parent)
     QMetaObject::connectSlotsByName(this);
 
     m_labelsModel = new LabelJSONModel(this);
-    connect(m_labelsModel, &JSONModel::endLoading, this, &CardListWidget::endCardLabelLoading);
     m_cardsModel = new CardsJSONModel(this);
     connect(m_cardsModel, &JSONModel::endLoading, this, &CardListWidget::endCardsLoading);
 
@@ -115,18 +107,15 @@ CardListWidget::CardListWidget(bool showTools, QWidget *parent)
         m_toolBar->hide();
     }
 
-    m_filterMenu = new QMenu(this);
-    connect(m_filterMenu, &QMenu::aboutToShow, this,
-            &CardListWidget::labelsCardFilterMenuAboutToShow);
-    m_actionFilter->setMenu(m_filterMenu);
-    m_labelMenu = new QMenu(this);
-    connect(m_labelMenu, &QMenu::aboutToShow, this, &CardListWidget::labelsMenuAboutToShow);
-    m_actionCardLabel->setMenu(m_labelMenu);
-
     m_table = new CardListJSONTable(m_cardsModel, UserData::instance()->login(), this);
     m_table->setShowGrid(false);
     m_table->setMultiSelection(true);
     m_table->setProperty("class", QStringLiteral("notop_border"));
+    m_labelMenus = new LabelMenus(m_cardsModel, m_labelsModel, m_table, this);
+    connect(m_labelMenus, &LabelMenus::editLabelsRequested, this,
+            &CardListWidget::actionEditCardLabelsTriggered);
+    m_actionFilter->setMenu(m_labelMenus->filterMenu());
+    m_actionCardLabel->setMenu(m_labelMenus->labelMenu());
     m_tableWidget = new JSONTableWidget(m_cardsModel, m_table, this);
     connect(m_tableWidget, &JSONTableWidget::onUpdateList, this, &CardListWidget::updateCardsNav);
 
@@ -147,6 +136,16 @@ QAction *CardListWidget::newAction(const char *name, const QString &icon, const 
     action->setObjectName(QLatin1String(name));
     action->setToolTip(toolTip);
     return action;
+}
+
+QMenu *CardListWidget::filterMenu() const
+{
+    return m_labelMenus->filterMenu();
+}
+
+QMenu *CardListWidget::labelMenu() const
+{
+    return m_labelMenus->labelMenu();
 }
 
 void CardListWidget::selectCard(int id)
@@ -191,97 +190,6 @@ void CardListWidget::endCardsLoading(bool, const QString &, JSONRequest::JSONReq
 void CardListWidget::letterClicked(QChar letter)
 {
     m_table->setFindFieldValue(QStringLiteral("###%1***").arg(letter));
-}
-
-QAction *CardListWidget::addMenuEntry(QMenu *menu, const QIcon &icon, const QString &text, int data,
-                                      bool checkable, void (CardListWidget::*slot)())
-{
-    QAction *action = menu->addAction(icon, text);
-    action->setCheckable(checkable);
-    action->setData(data);
-    connect(action, &QAction::triggered, this, slot);
-    return action;
-}
-
-void CardListWidget::endCardLabelLoading(bool isError, const QString &,
-                                         JSONRequest::JSONRequestType rtype)
-{
-    if (isError || rtype == JSONRequest::Append || rtype == JSONRequest::Get
-        || rtype == JSONRequest::Find)
-        return;
-    const auto filterSlot = &CardListWidget::actionSetCardLabelFilterTriggered;
-    const auto labelSlot = &CardListWidget::actionSetCardLabelTriggered;
-    m_filterMenu->clear();
-    addMenuEntry(m_filterMenu, QIcon(), tr("All"), -1, true, filterSlot);
-    m_filterMenu->addSeparator();
-    addMenuEntry(m_filterMenu, QIcon(), tr("No label"), 0, true, filterSlot);
-    m_filterMenu->addSeparator();
-    m_labelMenu->clear();
-    const QVector<QSharedPointer<LabelItem>> labels = m_labelsModel->labelItems();
-    for (const QSharedPointer<LabelItem> &label : labels) {
-        const QIcon swatch = colorSwatchIcon(label->color(), 16);
-        addMenuEntry(m_filterMenu, swatch, label->name(), label->id(), true, filterSlot);
-        addMenuEntry(m_labelMenu, swatch, label->name(), label->id(), true, labelSlot);
-    }
-    m_cardsModel->setLabels(labels);
-    m_labelMenu->addSeparator();
-    addMenuEntry(m_labelMenu, QIcon(), tr("Empty label"), 0, true, labelSlot);
-    m_labelMenu->addSeparator();
-    addMenuEntry(m_labelMenu, QIcon(), tr("Edit labels..."), EditLabelsData, false,
-                 &CardListWidget::actionEditCardLabelsTriggered);
-}
-
-void CardListWidget::labelsCardFilterMenuAboutToShow()
-{
-    const QVector<int> filter = m_cardsModel->getLabelFilter();
-    const bool all = filter.contains(-1);
-    for (QAction *action : m_filterMenu->actions()) {
-        if (!action->isSeparator())
-            action->setChecked(all || filter.contains(action->data().toInt()));
-    }
-}
-
-void CardListWidget::actionSetCardLabelFilterTriggered()
-{
-    auto *entry = qobject_cast<QAction *>(sender());
-    if (!entry)
-        return;
-    if (entry->data().toInt() == -1) {
-        if (entry->isChecked())
-            m_cardsModel->removeLabelFilters(true);
-        return;
-    }
-    m_cardsModel->removeLabelFilters(false);
-    toggleExclusiveFilterAction(m_filterMenu, entry);
-    for (QAction *action : m_filterMenu->actions()) {
-        if (!action->isSeparator() && action->isChecked())
-            m_cardsModel->appendLabelFilter(action->data().toInt(), false);
-    }
-    m_cardsModel->refreshData();
-}
-
-void CardListWidget::labelsMenuAboutToShow()
-{
-    const QList<QAction *> entries = m_labelMenu->actions();
-    for (QAction *action : entries)
-        action->setChecked(false);
-    for (int row : m_table->selectedRows()) {
-        const int label = m_cardsModel->getRowLabelId(row);
-        for (QAction *action : entries) {
-            if (action->isCheckable() && action->data().toInt() == label)
-                action->setChecked(true);
-        }
-    }
-}
-
-void CardListWidget::actionSetCardLabelTriggered()
-{
-    auto *entry = qobject_cast<QAction *>(sender());
-    if (!entry)
-        return;
-    const int label = entry->data().toInt();
-    for (int id : m_table->selectedIds())
-        m_cardsModel->setLabel(id, label);
 }
 
 void CardListWidget::actionEditCardLabelsTriggered()

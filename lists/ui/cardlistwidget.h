@@ -8,6 +8,7 @@ class AlphabetWidget;
 class CardListJSONTable;
 class CardsJSONModel;
 class JSONTableWidget;
+class LabelMenus;
 class LabelJSONModel;
 class QAction;
 class QHBoxLayout;
@@ -31,8 +32,8 @@ public:
     CardsJSONModel *cardsModel() const { return m_cardsModel; }
     CardListJSONTable *table() const { return m_table; }
     JSONTableWidget *tableWidget() const { return m_tableWidget; }
-    QMenu *filterMenu() const { return m_filterMenu; }
-    QMenu *labelMenu() const { return m_labelMenu; }
+    QMenu *filterMenu() const;
+    QMenu *labelMenu() const;
     QMenu *contextMenu() const { return m_contextMenu; }
     AlphabetWidget *alphabet() const { return m_alphabet; }
     QLineEdit *filterEdit() const { return m_filterEdit; }
@@ -56,13 +57,7 @@ private slots:
     void updateCardsNav();
     void endCardsLoading(bool isError, const QString &errorString,
                          JSONRequest::JSONRequestType rtype);
-    void endCardLabelLoading(bool isError, const QString &errorString,
-                             JSONRequest::JSONRequestType rtype);
     void letterClicked(QChar letter);
-    void actionSetCardLabelFilterTriggered();
-    void labelsCardFilterMenuAboutToShow();
-    void labelsMenuAboutToShow();
-    void actionSetCardLabelTriggered();
     void actionEditCardLabelsTriggered();
     void on_QFilterEdit_textChanged(const QString &text);
     void on_actionAddCard_triggered();
@@ -74,16 +69,13 @@ private slots:
 private:
     QAction *newAction(const char *name, const QString &icon, const QString &text,
                        const QString &toolTip);
-    QAction *addMenuEntry(QMenu *menu, const QIcon &icon, const QString &text, int data,
-                          bool checkable, void (CardListWidget::*slot)());
     void openCardDialog(int cardId);
 
     LabelJSONModel *m_labelsModel = nullptr;
     CardsJSONModel *m_cardsModel = nullptr;
     CardListJSONTable *m_table = nullptr;
     JSONTableWidget *m_tableWidget = nullptr;
-    QMenu *m_filterMenu = nullptr;
-    QMenu *m_labelMenu = nullptr;
+    LabelMenus *m_labelMenus = nullptr;
     AlphabetWidget *m_alphabet = nullptr;
     QMenu *m_contextMenu = nullptr;
     QToolBar *m_toolBar = nullptr;

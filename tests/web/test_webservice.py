@@ -664,6 +664,21 @@ class ExperimentLists(unittest.TestCase):
                          [(2, 1715000000, 60), (8, 1715000000, 60)])
         self.assertEqual(self.upload(2, finger, card=999999), 3)
 
+    def test_sent_experiments_reach_the_receiver(self):
+        exp_id = self.page("exp_getExpList")["explist"][0]["id"]
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "nobody"}), 10)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "demo"}), 10)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "other"},
+                                   self.other), 3)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "other"}), 0)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "other"}), 20)
+        received = self.call("exp_getReceivedExpList", {
+            "frompos": 0, "limit": 5, "typefilter": -1, "ymdfilter": "", "orderfield": "",
+            "labelfilter": "-1", "qfilter": "", "adddata": ""}, self.other)
+        self.assertEqual(received["total"], 1)
+        self.assertEqual((received["explist"][0]["id"], received["explist"][0]["fromlogin"],
+                          received["explist"][0]["name"]), (exp_id, "demo", "Anna Berg"))
+
     def test_started_experiment_keeps_its_start(self):
         before = int(time.time())
         started = self.call("exp_startExperiment", {"cardid": self.card("Otto Lind"),
