@@ -1,22 +1,13 @@
 #pragma once
 
-#include "lists/ui/explistwidgetbase.h"
+#include "lists/ui/expscanswidget.h"
 
 // The account's last scans.
-class ExpLastWidget : public ExpListWidgetBase
+class ExpLastWidget : public ExpScansWidget
 {
     Q_OBJECT
 
 public:
     explicit ExpLastWidget(QWidget *parent = nullptr);
     ~ExpLastWidget() override;
-
-signals:
-    void doubleClicked(QSharedPointer<ExpItem> item);
-
-public slots:
-    void onCompareClicked();
-
-private slots:
-    void expListDoubleClicked(const QModelIndex &index);
 };

@@ -86,9 +86,9 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     m_layout->addWidget(toolBar);
     const QString right = QStringLiteral("right_border");
     const QString left = QStringLiteral("left_border");
-    m_compareButton = addToolBarAction(toolBar, actionCompare, right, Qt::ToolButtonIconOnly);
-    // Compare is reached through the list view and the panels, never from this tool bar.
-    actionCompare->setVisible(false);
+    // Compare is shown in neither the tool bar nor the context menu: the panels and the view
+    // use it. It is left out rather than made invisible, since an invisible action cannot be
+    // enabled, and the view keeps its enabled state for the compare list.
     addToolBarAction(toolBar, actionSend, right, Qt::ToolButtonIconOnly);
     addToolBarAction(toolBar, actionDelete, right, Qt::ToolButtonIconOnly);
     if (QToolButton *button =
@@ -116,8 +116,6 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     m_layout->addWidget(m_searchBar);
 
     m_contextMenu = new QMenu(this);
-    m_contextMenu->addAction(actionCompare);
-    m_contextMenu->addSeparator();
     m_contextMenu->addAction(actionSend);
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(actionCut);

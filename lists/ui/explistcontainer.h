@@ -108,7 +108,6 @@ private:
     DatefilterPopup *m_datePopup = nullptr;
     QToolButton *m_saveNoteButton = nullptr;
     SmallTextEditorWidget *m_noteEditor = nullptr;
-    QToolButton *m_compareButton = nullptr;
     QLabel *m_noteTitleLabel = nullptr;
     QString m_lastSendLogin;
     QWidget *m_searchBar = nullptr;

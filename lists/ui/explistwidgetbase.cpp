@@ -70,12 +70,6 @@ QSharedPointer<ExpItem> ExpListWidgetBase::firstSelected() const
     return selected.isEmpty() ? QSharedPointer<ExpItem>() : selected.constFirst();
 }
 
-void ExpListWidgetBase::compareWithoutCard()
-{
-    emit compareClicked(m_container->actionCompare, QSharedPointer<CardItem>::create(),
-                        m_container->selectedExperiments());
-}
-
 void ExpListWidgetBase::endLoading(bool, const QString &, JSONRequest::JSONRequestType rtype)
 {
     switch (rtype) {

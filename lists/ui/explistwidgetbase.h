@@ -53,9 +53,6 @@ protected:
     // Builds the paging bar and the container over the model and table set up before.
     void finishSetUp();
     QSharedPointer<ExpItem> firstSelected() const;
-    // Asks to compare the selected experiments of a list that is not one card's: the card is
-    // empty.
-    void compareWithoutCard();
 
     ExpListContainer *m_container = nullptr;
     ExpModel *m_model = nullptr;

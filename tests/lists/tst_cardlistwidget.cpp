@@ -1,4 +1,4 @@
-#include "fakecontentsource.h"
+#include "listsenvironment.h"
 #include "../widgets/fakedialogchooser.h"
 #include "core/appconfig.h"
 #include "lists/cardsjsonmodel.h"
@@ -124,17 +124,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
-        FakeContentSource::install();
-    }
-    void cleanupTestCase()
-    {
-        FakeContentSource::uninstall();
-        UserData::destroyInstance();
-        AppConfig::destroyInstance();
-    }
+    void initTestCase() { ListsEnvironment::setUp(m_dir); }
+    void cleanupTestCase() { ListsEnvironment::tearDown(); }
     void init() { setOptions(true); }
 
     void actionsFollowTheOptionAndTheRows_data()

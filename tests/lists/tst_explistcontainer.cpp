@@ -1,4 +1,4 @@
-#include "fakecontentsource.h"
+#include "listsenvironment.h"
 #include "../web/localservice.h"
 #include "../widgets/fakedialogchooser.h"
 #include "core/appconfig.h"
@@ -57,17 +57,6 @@ QJsonObject page(const QList<int> &ids)
     return { { "errorcode", 0 }, { "total", ids.size() }, { "explist", list } };
 }
 
-// Selects the rows, the first of them current.
-void selectRows(JSONTableView *table, const QList<int> &rows)
-{
-    table->selectionModel()->clear();
-    for (int row : rows)
-        table->selectionModel()->select(table->model()->index(row, 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    table->selectionModel()->setCurrentIndex(table->model()->index(rows.first(), 0),
-                                             QItemSelectionModel::NoUpdate);
-}
-
 QStringList menuTexts(QMenu *menu)
 {
     QStringList texts;
@@ -95,22 +84,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
-        QDir().mkpath(m_dir.filePath(QStringLiteral("cache")));
-        ContentSourceManager::instance()->createDownloadSource(
-            m_dir.filePath(QStringLiteral("cache")), ContentSourceManager::EXP_DOWNLOAD_SOURCE);
-        FakeContentSource::install();
-    }
-    void cleanupTestCase()
-    {
-        FakeContentSource::uninstall();
-        ExpTypesModel::destroyInstance();
-        ContentSourceManager::destroyInstance();
-        UserData::destroyInstance();
-        AppConfig::destroyInstance();
-    }
+    void initTestCase() { ListsEnvironment::setUp(m_dir); }
+    void cleanupTestCase() { ListsEnvironment::tearDown(); }
     void init() { setCanEdit(true); }
 
     void editActionsFollowTheListAndTheAccount_data()
@@ -167,7 +142,7 @@ private slots:
         container->table()->selectionModel()->clearCurrentIndex();
         container->on_actionDelete_triggered();
         QVERIFY(dialogs.questions.isEmpty());
-        selectRows(container->table(), { 1, 0 });
+        selectTableRows(container->table(), { 1, 0 });
         dialogs.nextYes = true;
         container->on_actionDelete_triggered();
         QCOMPARE(dialogs.questions, QStringList { "Delete experiment?" });
@@ -284,7 +259,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("old"));
         QVERIFY(panel.findChildren<CalcScriptWindow *>().isEmpty());
 
-        selectRows(container->table(), { 0, 1 });
+        selectTableRows(container->table(), { 0, 1 });
         container->scriptAction()->trigger();
         const auto windows = panel.findChildren<CalcScriptWindow *>();
         QCOMPARE(windows.size(), 1);
@@ -343,7 +318,7 @@ private slots:
         ExpLastWidget last;
         loaded(last, { 1, 2 });
         QSignalSpy lastCompare(&last, &ExpListWidgetBase::compareClicked);
-        selectRows(last.table(), { 1 });
+        selectTableRows(last.table(), { 1 });
         last.container()->actionCompare->setEnabled(true);
         last.container()->actionCompare->trigger();
         QCOMPARE(lastCompare.count(), 1);
@@ -376,8 +351,8 @@ private slots:
     {
         ExpRecvWidget panel;
         loaded(panel, { 1, 2, 3, 4 });
-        QSignalSpy opened(&panel, &ExpRecvWidget::doubleClicked);
-        selectRows(panel.table(), { 1, 2, 3 });
+        QSignalSpy opened(&panel, &ExpScansWidget::doubleClicked);
+        selectTableRows(panel.table(), { 1, 2, 3 });
         emit panel.table()->doubleClicked(panel.model()->index(3, 4));
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.at(0).at(0).value<QSharedPointer<ExpItem>>()->id(), 2);
@@ -428,7 +403,7 @@ private slots:
         QCOMPARE(container->sendExperiment(second, QStringLiteral("other")), 0);
 
         // The second was sent before: the first goes, the third does not, nothing is stored.
-        selectRows(table, { 0, 1, 2 });
+        selectTableRows(table, { 0, 1, 2 });
         dialogs.nextItem = QStringLiteral("other");
         container->on_actionSend_triggered();
         QCOMPARE(
@@ -444,7 +419,7 @@ private slots:
         QCOMPARE(container->sendExperiment(third, QStringLiteral("other")), 0);
 
         dialogs.nextItem = QStringLiteral("nobody");
-        selectRows(table, { 3 });
+        selectTableRows(table, { 3 });
         container->on_actionSend_triggered();
         QCOMPARE(dialogs.warnings.last(),
                  QStringLiteral("Error sending experiment. Invalid login."));

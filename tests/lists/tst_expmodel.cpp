@@ -1,4 +1,4 @@
-#include "fakecontentsource.h"
+#include "listsenvironment.h"
 #include "core/appconfig.h"
 #include "data/experimenttypes.h"
 #include "data/iconsource.h"
@@ -73,20 +73,8 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
-        QDir().mkpath(m_dir.filePath(QStringLiteral("cache")));
-        ContentSourceManager::instance()->createDownloadSource(
-            m_dir.filePath(QStringLiteral("cache")), ContentSourceManager::EXP_DOWNLOAD_SOURCE);
-        FakeContentSource::install();
-    }
-    void cleanupTestCase()
-    {
-        FakeContentSource::uninstall();
-        ContentSourceManager::destroyInstance();
-        AppConfig::destroyInstance();
-    }
+    void initTestCase() { ListsEnvironment::setUp(m_dir); }
+    void cleanupTestCase() { ListsEnvironment::tearDown(); }
 
     void listCallCarriesPageSortAndFilters()
     {
