@@ -11,6 +11,7 @@
 #include "lists/exprecvmodel.h"
 #include "lists/exptypesmodel.h"
 #include "lists/ui/calcscriptwindow.h"
+#include "lists/ui/datefilterpopup.h"
 #include "lists/ui/cardlistjsontable.h"
 #include "lists/ui/cardlistwidget.h"
 #include "lists/ui/explastwidget.h"
@@ -20,6 +21,8 @@
 #include "lists/ui/jsontablewidget.h"
 #include "reports/ui/smalltexteditorwidget.h"
 #include "web/userdata.h"
+#include "widgets/datecombowidget.h"
+#include "widgets/multicolumnpopupbutton.h"
 
 #include <QtTest>
 #include <QAction>
@@ -241,6 +244,33 @@ private slots:
         sourceOf(panel.model())->reply(page({ 1 }));
         container->typeFilterMenu()->actions().at(0)->trigger();
         QVERIFY(!container->actionFilterByType->isChecked());
+    }
+
+    void dateFilterFromThePopup()
+    {
+        ExpLastWidget panel;
+        ExpListContainer *container = loaded(panel, { 1 });
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        container->actionFilterByDate->trigger();
+        QVERIFY(container->datePopup()->isVisible());
+        container->datePopup()->dateCombo()->yearButton()->setCurrentText(QStringLiteral("2020"));
+        container->datePopup()->applyButton()->click();
+        QVERIFY(sourceOf(panel.model())
+                    ->last()
+                    .params.value("ymdfilter")
+                    .toString()
+                    .startsWith(QStringLiteral("2020|00|00|")));
+        QVERIFY(container->actionFilterByDate->isChecked());
+        sourceOf(panel.model())->reply(page({ 1 }));
+        // Closed without Apply or Clear: unchecked, whatever the filter.
+        container->actionFilterByDate->trigger();
+        container->datePopup()->hide();
+        QVERIFY(!container->actionFilterByDate->isChecked());
+        QVERIFY(panel.model()->isYMDFiltered());
+        container->actionFilterByDate->trigger();
+        container->datePopup()->resetButton()->click();
+        QVERIFY(!panel.model()->isYMDFiltered());
     }
 
     void copyInTheNoteAndTheHiddenScriptKey()
