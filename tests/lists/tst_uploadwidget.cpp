@@ -12,6 +12,7 @@
 #include "web/downloadsource.h"
 
 #include <QtTest>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -322,6 +323,61 @@ private slots:
         QCOMPARE(dialogs.warnings.size(), 2);
         QCOMPARE(dialogs.warnings.last(),
                  QStringLiteral("Error loading file %1").arg(model->pathAt(0)));
+    }
+
+    void buttonsAreDrawnOnWaitingRows_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("remove");
+        const int waiting = UploadItem::NOT_UPLOADED;
+        QTest::newRow("full scan waiting")
+            << int(ExperimentTypes::FULL_SCAN) << waiting << true << true;
+        QTest::newRow("environment waiting")
+            << int(ExperimentTypes::ENVIRONMENT_SCAN) << waiting << false << true;
+        QTest::newRow("failed") << int(ExperimentTypes::FULL_SCAN) << int(UploadItem::ERROR_UPLOAD)
+                                << true << true;
+        QTest::newRow("uploaded") << int(ExperimentTypes::FULL_SCAN) << int(UploadItem::UPLOADED)
+                                  << false << false;
+        QTest::newRow("calibration")
+            << int(ExperimentTypes::CALIBRATION_SCAN) << waiting << false << false;
+    }
+    void buttonsAreDrawnOnWaitingRows()
+    {
+        QFETCH(int, type);
+        QFETCH(int, status);
+        QFETCH(bool, edit);
+        QFETCH(bool, remove);
+        QVERIFY(QDir().mkpath(m_cache));
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(OfflineFiles::write(offlinePath(0), ExperimentTypes::Type(type), "Ann", now, now));
+        UploadTableWidget table;
+        table.reload();
+        table.uploadModel()->setStatusAt(0, UploadItem::Status(status), QString());
+        QAbstractItemDelegate *delegate = table.itemDelegateForColumn(1);
+        QVERIFY(delegate);
+
+        QImage image(300, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.state = QStyle::State_Enabled;
+        delegate->paint(&painter, option, table.model()->index(0, 1));
+        painter.end();
+        // Something drawn inside a button's square (right edge r = 299).
+        const auto drawn = [&image](int left) {
+            for (int x = left; x < left + 16; ++x) {
+                for (int y = 4; y < 20; ++y) {
+                    if (image.pixelColor(x, y) != QColor(Qt::white))
+                        return true;
+                }
+            }
+            return false;
+        };
+        QCOMPARE(drawn(299 - 48 + 4), edit);
+        QCOMPARE(drawn(299 - 48 + 28), remove);
     }
 
     void cellButtonsReactOnWaitingRows_data()
