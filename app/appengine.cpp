@@ -14,6 +14,7 @@
 #include "data/iconsource.h"
 #include "device/zovhardwareweb.h"
 #include "devicecontrol/devicecontroller.h"
+#include "lists/exptypesmodel.h"
 #include "params/analysiszoneslist.h"
 #include "params/chakrainformation.h"
 #include "params/doshainformation.h"
@@ -147,8 +148,8 @@ AppEngine::AppEngine()
     parser.addOption(debugOption);
     // Qt prints the help, the version or the error and ends the program; the log says why.
     if (!parser.parse(QCoreApplication::arguments()))
-        writeDebugLog(QStringLiteral("Command line refused, the program ends: %1")
-                          .arg(parser.errorText()));
+        writeDebugLog(
+            QStringLiteral("Command line refused, the program ends: %1").arg(parser.errorText()));
     else if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
              || parser.isSet(QStringLiteral("version")))
         writeDebugLog(QStringLiteral("Command line asks for the help or the version, which is "
@@ -177,6 +178,7 @@ AppEngine::~AppEngine()
     ContentSourceManager::destroyInstance();
     AppConfig::destroyInstance();
     IconSource::destroyInstance();
+    ExpTypesModel::destroyInstance();
     ChakraInformation::destroyInstance();
     AnalysisZonesList::destroyInstance();
     FingerPropertyList::destroyInstance();
@@ -243,8 +245,8 @@ QVariant AppEngine::languages() const
 {
     QVariantList list;
     for (const LanguageItem *item : m_languages)
-        list.append(objectPropertyValues(
-            item, { QStringLiteral("objectName"), QStringLiteral("values") }));
+        list.append(
+            objectPropertyValues(item, { QStringLiteral("objectName"), QStringLiteral("values") }));
     return list;
 }
 
@@ -279,12 +281,18 @@ void AppEngine::setCurrentLangIndex(int value)
         QCoreApplication::installTranslator(m_translators.at(value - 1));
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languages.at(value)->locale());
-    // The translated catalogues follow the new language.
+    // The experiment types' names and the translated catalogues follow the new language.
+    ExpTypesModel::instance()->reload();
     ChakraInformation::instance()->loadItems();
     AnalysisZonesList::instance()->loadItems();
     FingerPropertyList::instance()->loadItems();
     DoshaInformation::instance()->loadItems();
     emit currentLangIndexChanged();
+}
+
+QString AppEngine::remoteHostUrlAccountsAjax() const
+{
+    return NetworkManager::instance()->accountsUrl();
 }
 
 QString AppEngine::capitalize(const QString &str)

@@ -34,6 +34,7 @@ class AppEngine : public LanguageSwitch
     Q_PROPERTY(qint64 totalDiskSpace READ totalDiskSpace CONSTANT)
     Q_PROPERTY(QString lxDeviceName READ lxDeviceName CONSTANT)
     Q_PROPERTY(int startYear READ startYear CONSTANT)
+    Q_PROPERTY(QString remoteHostUrlAccountsAjax READ remoteHostUrlAccountsAjax CONSTANT)
 
 public:
     // Below this many bytes available on the data folder's volume the user is warned.
@@ -72,6 +73,8 @@ public:
     qint64 totalDiskSpace() const { return m_totalDiskSpace; }
     QString lxDeviceName() const { return productName(); }
     int startYear() const { return m_startYear; }
+    // The web service's accounts page for the current server, as it is when read.
+    QString remoteHostUrlAccountsAjax() const;
 
     Q_INVOKABLE static QString capitalize(const QString &str);
     Q_INVOKABLE QStringList getDaysList(bool withempty) const;

@@ -8,6 +8,7 @@
 #include "core/textutils.h"
 #include "devicecontrol/ui/deviceconfigform.h"
 #include "mainwindow/mainwindow.h"
+#include "lists/exptypesmodel.h"
 #include "web/loginmanager.h"
 #include "web/ui/logindialog.h"
 #include "web/userdata.h"
@@ -114,15 +115,14 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
     }
     // Later starts hand over to this run; each is noted in the log.
     QObject startsLog;
-    QObject::connect(&instance, &SingleInstance::messageReceived, &startsLog,
-                     [](const QString &message) {
-                         const QStringList parts =
-                             message.split(MainWindow::messageSeparator(), Qt::SkipEmptyParts);
-                         writeDebugLog(parts.isEmpty()
-                                           ? QStringLiteral("A later start was handed over")
-                                           : QStringLiteral("A later start was handed over: %1")
-                                                 .arg(parts.join(QLatin1Char(' '))));
-                     });
+    QObject::connect(
+        &instance, &SingleInstance::messageReceived, &startsLog, [](const QString &message) {
+            const QStringList parts =
+                message.split(MainWindow::messageSeparator(), Qt::SkipEmptyParts);
+            writeDebugLog(parts.isEmpty() ? QStringLiteral("A later start was handed over")
+                                          : QStringLiteral("A later start was handed over: %1")
+                                                .arg(parts.join(QLatin1Char(' '))));
+        });
 
     // Abort leaves at once: the engine's shutdown does not run on this path.
     if (engine->isNoFreeDiskSpace() && !continueDespiteLowDiskSpace()) {
@@ -148,6 +148,8 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
             return 0;
         }
 
+        // The account's scan options decide which experiment types are offered.
+        ExpTypesModel::instance()->reload();
         auto window = std::make_unique<MainWindow>();
         window->handleMessage(startMessage);
         window->show();

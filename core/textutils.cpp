@@ -81,7 +81,12 @@ QString timestampText(quint32 epochSeconds, quint32 durationSeconds, bool withSe
 
 QString utcOffsetText()
 {
-    const int offset = QDateTime::currentDateTime().offsetFromUtc();
+    return utcOffsetText(QDateTime::currentDateTime());
+}
+
+QString utcOffsetText(const QDateTime &at)
+{
+    const int offset = at.toLocalTime().offsetFromUtc();
     const int magnitude = std::abs(offset);
     const QLatin1Char zero('0');
     return QStringLiteral("%1%2:%3")

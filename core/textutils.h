@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // Text, HTML, number and date formatting shared by every window, report and exporter.
@@ -31,6 +32,8 @@ QString timestampText(quint32 epochSeconds, quint32 durationSeconds = 0, bool wi
 
 // The current local offset from UTC, such as "+03:00" or "-05:30" ("+00:00" for UTC).
 QString utcOffsetText();
+// The local offset from UTC in force at that time, in the same form.
+QString utcOffsetText(const QDateTime &at);
 
 // The translated short name of month 0 (January) to 11; an empty text for any other index.
 QString monthName(uint index);

@@ -92,13 +92,6 @@ bool CardsJSONModel::dropIds(const QVector<int> &ids, const QModelIndex &parent)
     return true;
 }
 
-QString CardsJSONModel::orderField() const
-{
-    if (sortColumn().isEmpty())
-        return QString();
-    return QStringLiteral("%1|%2").arg(sortColumn()).arg(int(sortOrder()));
-}
-
 void CardsJSONModel::buildRequest(QString &method, QJsonObject &params, const RequestPtr &request)
 {
     switch (request->type()) {
@@ -199,12 +192,7 @@ bool CardsJSONModel::readChange(const QJsonValue &result, const RequestPtr &requ
             fullRefresh();
             break;
         }
-        const QVariantMap changes = getItemByRow(row)->diff(values);
-        const QString labelKey = QStringLiteral("label");
-        if ((!sortColumn().isEmpty() && changes.contains(sortColumn()))
-            || (!getFilter().isEmpty() && changes.contains(QStringLiteral("name")))
-            || (changes.contains(labelKey)
-                && containsLabelFilterId(changes.value(labelKey).toInt())))
+        if (changeLeavesPlace(getItemByRow(row)->diff(values)))
             fullRefresh();
         else
             editItem(values);

@@ -35,7 +35,6 @@ protected:
     bool readResult(const QJsonValue &result, const RequestPtr &request) override;
 
 private:
-    QString orderField() const;
     void clearAlphabet();
     bool readList(const QJsonObject &object);
     bool readChange(const QJsonValue &result, const RequestPtr &request);

@@ -262,6 +262,13 @@ bool JSONModel::isSuccessCode(const QJsonValue &result)
     return result.isDouble() && result.toDouble() == 0.0;
 }
 
+QString JSONModel::orderField() const
+{
+    if (m_sortColumn.isEmpty())
+        return QString();
+    return QStringLiteral("%1|%2").arg(m_sortColumn).arg(int(m_sortOrder));
+}
+
 JSONModel::ItemPtr JSONModel::itemOf(const RequestPtr &request)
 {
     return request->data().value<ItemPtr>();

@@ -125,6 +125,9 @@ protected:
     virtual bool readResult(const QJsonValue &result, const RequestPtr &request);
 
     void addRequest(JSONRequest::JSONRequestType type, const QVariant &data = QVariant());
+    // The sort as the list calls send it in "orderfield": "column|order" (0 ascending,
+    // 1 descending), or an empty text when unsorted.
+    QString orderField() const;
     void setTotalRecords(int total) { m_totalRecords = total; }
     // The page size without a signal or a request, for a model's construction.
     void setNumLinesQuietly(int lines) { m_numLines = lines; }

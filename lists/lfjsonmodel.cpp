@@ -139,3 +139,11 @@ QVariant LFJSONModel::foregroundData(int row, int column) const
     const int brightness = 11 * qRed(rgb) + 16 * qGreen(rgb) + 5 * qBlue(rgb);
     return QColor(brightness <= 4095 ? Qt::white : Qt::black);
 }
+
+bool LFJSONModel::changeLeavesPlace(const QVariantMap &changes) const
+{
+    const QString labelKey = QStringLiteral("label");
+    return (!sortColumn().isEmpty() && changes.contains(sortColumn()))
+        || (!getFilter().isEmpty() && changes.contains(QStringLiteral("name")))
+        || (changes.contains(labelKey) && containsLabelFilterId(changes.value(labelKey).toInt()));
+}

@@ -37,6 +37,9 @@ protected:
     QVariant extraRoleData(const ItemPtr &item, int role) const override;
     QVariant backgroundData(int row, int column) const override;
     QVariant foregroundData(int row, int column) const override;
+    // Whether a changed record may have left or moved within the listed page, by the changed
+    // values: the sort column, the name under a text filter, or a label the filter holds.
+    virtual bool changeLeavesPlace(const QVariantMap &changes) const;
     // The catalogue's label of that id, or a fresh empty one with id -1.
     QSharedPointer<LabelItem> findLabel(int id) const;
 

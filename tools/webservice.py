@@ -371,7 +371,7 @@ def text_param(params, name):
     return value
 
 
-def ensure_scan_tables(store):
+def ensure_scan_tables(store, demo_experiments=True):
     with store.lock, store.db:
         store.db.execute(
             "CREATE TABLE IF NOT EXISTS cards (id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -407,6 +407,18 @@ def ensure_scan_tables(store):
                              ("label", "INTEGER NOT NULL DEFAULT 0")):
             if column not in columns:
                 store.db.execute("ALTER TABLE cards ADD COLUMN %s %s" % (column, kind))
+        # The fields of an experiment that its lists show and edit, added to a store made
+        # before the experiment lists existed: "listdata" is the experiment's own data text
+        # ("expdata" of the lists; "expdata" of the table keeps the uploaded run).
+        columns = {row[1] for row in store.db.execute("PRAGMA table_info(experiments)")}
+        for column, kind in (("listdata", "TEXT NOT NULL DEFAULT ''"),
+                             ("label", "INTEGER NOT NULL DEFAULT 0")):
+            if column not in columns:
+                store.db.execute("ALTER TABLE experiments ADD COLUMN %s %s" % (column, kind))
+        # Scans other users sent: the receiving login, the experiment and who sent it.
+        store.db.execute(
+            "CREATE TABLE IF NOT EXISTS received (login TEXT NOT NULL, expid INTEGER NOT NULL,"
+            " fromlogin TEXT NOT NULL, PRIMARY KEY (login, expid))")
         fresh = not store.db.execute(
             "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'labels'").fetchall()
         store.db.execute(
@@ -428,9 +440,18 @@ def ensure_scan_tables(store):
                     ("Karl Ek", 0, "1979-11-02", labels["Clients"]),
                     ("Mira Holm", 1, "", labels["Follow-up"]),
                     ("Otto Lind", 0, "1990-01-30", 0)):
-                store.db.execute(
+                card = store.db.execute(
                     "INSERT INTO cards (login, fname, sex, birthday, comments, label)"
-                    " VALUES (?, ?, ?, ?, '', ?)", (DEMO_LOGIN, name, sex, birthday, label))
+                    " VALUES (?, ?, ?, ?, '', ?)",
+                    (DEMO_LOGIN, name, sex, birthday, label)).lastrowid
+                # A few experiments of each card, a day apart, for the experiment lists.
+                experiments = ((2, 754), (1, 600), (4, 1260)) if demo_experiments else ()
+                for n, (exp_type, length) in enumerate(experiments):
+                    store.db.execute(
+                        "INSERT INTO experiments (login, cardid, exptype, comments, chipid,"
+                        " created, explength, expdata, calculated) VALUES (?, ?, ?, '', '', ?,"
+                        " ?, '', 1)", (DEMO_LOGIN, card, exp_type,
+                                       1700000000 + card * 86400 * 3 + n * 86400, length))
 
 
 def note_device_event(db, login, chip_id, kind, at=None):
@@ -474,34 +495,40 @@ MAX_FILTER_IDS = 1000
 MAX_PAGE_ROWS = 1000000
 
 
-def order_clause(params, columns=None):
-    """ORDER BY of "orderfield" ("column|order", order 1 descending), from the allow-list of
-    columns (the cards' by default) only; ties and an empty field keep the id order."""
+def order_clause(params, columns=None, default="id"):
+    """ORDER BY of "orderfield" ("column|order", order 1 descending), from the allow-list only;
+    ties and an empty field keep the default order."""
     columns = CARD_ORDER_COLUMNS if columns is None else columns
     field = text_param(params, "orderfield")
     if not field:
-        return " ORDER BY id"
+        return " ORDER BY " + default
     column, _, order = field.partition("|")
     if column not in columns or order not in ("", "0", "1"):
         raise RpcError(INVALID_PARAMS, "orderfield names no sortable column")
-    return " ORDER BY %s %s, id" % (columns[column], "DESC" if order == "1" else "ASC")
+    return " ORDER BY %s %s, %s" % (columns[column], "DESC" if order == "1" else "ASC", default)
 
 
-def label_filter(params):
-    """The label ids of "qlabelfilter" ("-1" for all), each read as an integer."""
-    text = text_param(params, "qlabelfilter").strip()
+def label_filter(params, name="qlabelfilter"):
+    """The label ids of the filter parameter ("-1" for all), each read as an integer."""
+    text = text_param(params, name).strip()
     if not text:
         return None
     parts = text.split(",")
     if len(parts) > MAX_FILTER_IDS:
-        raise RpcError(INVALID_PARAMS, "qlabelfilter holds too many ids")
+        raise RpcError(INVALID_PARAMS, "%s holds too many ids" % name)
     try:
         ids = [int(part.strip(), 10) for part in parts]
     except ValueError:
-        raise RpcError(INVALID_PARAMS, "qlabelfilter must list integers")
+        raise RpcError(INVALID_PARAMS, "%s must list integers" % name)
     if -1 in ids:
         return None
     return ids
+
+
+def like_pattern(text):
+    """A LIKE pattern (escape character "\\") that finds the text anywhere, wildcards taken
+    literally."""
+    return "%" + text.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_") + "%"
 
 
 def card_record(row):
@@ -525,9 +552,8 @@ def cards_get_cards(service, account, params):
     where, args = "", []
     text = text_param(params, "qfilter")
     if text:
-        escaped = text.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_")
         where += " AND fname LIKE ? ESCAPE '\\'"
-        args.append("%" + escaped + "%")
+        args.append(like_pattern(text))
     labels = label_filter(params)
     if labels is not None:
         where += " AND label IN (%s)" % ",".join("?" * len(labels))
@@ -738,8 +764,9 @@ def exp_start_experiment(service, account, params):
         return {"errorcode": ERR_NOT_FOUND}
     with service.store.lock, service.store.db:
         cursor = service.store.db.execute(
-            "INSERT INTO experiments (login, cardid, exptype, comments, chipid) VALUES (?, ?, ?, ?, ?)",
-            (account["login"], card_id, exp_type, comments, chip_id))
+            "INSERT INTO experiments (login, cardid, exptype, comments, chipid, created)"
+            " VALUES (?, ?, ?, ?, ?, ?)",
+            (account["login"], card_id, exp_type, comments, chip_id, int(time.time())))
         note_device_event(service.store.db, account["login"], chip_id, "start")
     return {"errorcode": ERR_OK, "retid": cursor.lastrowid}
 
@@ -822,25 +849,291 @@ def exp_recalc_fingers(service, account, params):
     return ERR_OK
 
 
+ERR_UNREADABLE = 5
+ENTRY_SPLITTER = "!expdatasplitter!"
+FIELD_SPLITTER = "!expdatasplitter_int!"
+# The kinds whose uploaded run is a set of finger pictures.
+FINGER_SCAN_TYPES = (2, 4, 5, 8)
+
+
+def readable_run(exp_type, data):
+    """Whether the uploaded run can be read: for a finger scan every entry is a finger number,
+    the ellipse centre, a PNG picture in Base64 and a text; other kinds need some data."""
+    if not data:
+        return False
+    if exp_type not in FINGER_SCAN_TYPES:
+        return True
+    entries = [entry for entry in data.split(ENTRY_SPLITTER) if entry]
+    if not entries:
+        return False
+    for entry in entries:
+        fields = entry.split(FIELD_SPLITTER)
+        if len(fields) < 4:
+            return False
+        try:
+            int(fields[0], 10)
+            float(fields[1])
+            float(fields[2])
+            picture = base64.b64decode(fields[3].encode("ascii"), validate=True)
+        except (ValueError, UnicodeEncodeError):
+            return False
+        if png_size(picture) is None:
+            return False
+    return True
+
+
+def card_of_person(db, login, fields):
+    """The account's card of the uploaded person (card id -1: the experiment was taken offline),
+    found by name or made; inside the caller's transaction."""
+    name = fields.get("name", "")
+    sex = fields.get("sex", 0)
+    birthday = fields.get("birthday", "")
+    if not isinstance(name, str) or not isinstance(birthday, str) \
+            or isinstance(sex, bool) or not isinstance(sex, int):
+        raise RpcError(INVALID_PARAMS, "fieldsarray holds no person")
+    name = name.strip() or "Offline"
+    row = db.execute("SELECT id FROM cards WHERE login = ? AND fname = ? ORDER BY id",
+                     (login, name)).fetchone()
+    if row:
+        return row[0]
+    return db.execute(
+        "INSERT INTO cards (login, fname, sex, birthday, comments, label) VALUES (?, ?, ?, ?,"
+        " '', 0)", (login, name, sex, "" if birthday == "0000-00-00" else birthday)).lastrowid
+
+
 @rpc_method("exp_uploadExperiment")
 def exp_upload_experiment(service, account, params):
     fields = params.get("fieldsarray")
     if not isinstance(fields, dict):
         raise RpcError(INVALID_PARAMS, "fieldsarray must be an object")
-    row = (account["login"], int_param(params, "cardid"), int_param(params, "exptype"),
+    row = [account["login"], int_param(params, "cardid"), int_param(params, "exptype"),
            text_param(params, "comments"), text_param(params, "chipid"),
            int_param(params, "created"), int_param(params, "explength"),
-           text_param(params, "expdata"), json.dumps(fields))
-    if not own_card(service, account, row[1]):
+           text_param(params, "expdata"), json.dumps(fields)]
+    if row[1] != -1 and not own_card(service, account, row[1]):
         return ERR_NOT_FOUND
-    if not row[7]:
-        return ERR_BAD_DATA
+    if not readable_run(row[2], row[7]):
+        return ERR_UNREADABLE
     with service.store.lock, service.store.db:
+        if row[1] == -1:
+            row[1] = card_of_person(service.store.db, row[0], fields)
         service.store.db.execute(
             "INSERT INTO experiments (login, cardid, exptype, comments, chipid, created,"
             " explength, expdata, fields) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", row)
         # An experiment taken offline was begun when it says it was.
         note_device_event(service.store.db, row[0], row[4], "start", row[5] if row[5] > 0 else None)
+    return ERR_OK
+
+
+# --- experiment lists -----------------------------------------------------------------------
+
+# The columns an experiment list may be sorted by, by the names the program sends.
+EXP_ORDER_COLUMNS = {"id": "e.id", "dt": "e.created", "createdlength": "e.created",
+                     "name": "c.fname", "fromlogin": "fromlogin"}
+YMD_FILTER = re.compile(r"^(\d{4})\|(\d{2})\|(\d{2})\|([+-])(\d{2}):(\d{2})$")
+
+
+def ymd_range(params):
+    """The span of "ymdfilter" ("YYYY|MM|DD|+hh:mm": a year with month and day 0, a month with
+    day 0, or a day, in the local time of that offset) as epoch seconds [start, end); None for
+    an empty filter."""
+    text = text_param(params, "ymdfilter")
+    if not text:
+        return None
+    match = YMD_FILTER.match(text)
+    if not match:
+        raise RpcError(INVALID_PARAMS, "ymdfilter must read YYYY|MM|DD|+hh:mm")
+    year, month, day = int(match.group(1)), int(match.group(2)), int(match.group(3))
+    minutes = int(match.group(5)) * 60 + int(match.group(6))
+    offset = datetime.timedelta(minutes=-minutes if match.group(4) == "-" else minutes)
+    try:
+        zone = datetime.timezone(offset)
+        if month == 0:
+            if day != 0:
+                raise ValueError("a day without a month")
+            start = datetime.datetime(year, 1, 1, tzinfo=zone)
+            end = datetime.datetime(year + 1, 1, 1, tzinfo=zone) if year < 9999 else None
+        elif day == 0:
+            start = datetime.datetime(year, month, 1, tzinfo=zone)
+            end = datetime.datetime(year + month // 12, month % 12 + 1, 1, tzinfo=zone)
+        else:
+            start = datetime.datetime(year, month, day, tzinfo=zone)
+            end = start + datetime.timedelta(days=1)
+    except (ValueError, OverflowError):
+        raise RpcError(INVALID_PARAMS, "ymdfilter names no date")
+    return int(start.timestamp()), int(end.timestamp()) if end else INT_MAX + 1
+
+
+def exp_record(row, person):
+    record = {"id": row["id"], "exptype": row["exptype"], "dt": row["created"] or 0,
+              "length": row["explength"] or 0, "comments": row["comments"] or "",
+              "expdata": row["listdata"], "label": row["label"]}
+    if person:
+        record.update({"cardid": row["cardid"], "name": row["fname"] or "",
+                       "sex": row["sex"] or 0, "birthday": row["birthday"] or "",
+                       "fromlogin": row["fromlogin"]})
+    return record
+
+
+def exp_list(service, account, params, where, args, person, received=False):
+    """A page of the account's experiments (or of those sent to it) with the filters every
+    experiment list takes."""
+    # The list pages ask for a page; the value series asks for the whole list (no or a zero limit).
+    start = int_param(params, "frompos") if "frompos" in params else 0
+    limit = int_param(params, "limit") if "limit" in params else 0
+    if start < 0:
+        raise RpcError(INVALID_PARAMS, "frompos must not be negative")
+    limit = MAX_PAGE_ROWS if limit <= 0 else min(limit, MAX_PAGE_ROWS)
+    where, args = list(where), list(args)
+    types = exp_types_of(params)
+    if types is not None:
+        where.append("e.exptype IN (%s)" % ",".join("?" * len(types)))
+        args.extend(types)
+    # One day, month or year ("YYYY|MM|DD|+hh:mm"), or a span of days
+    # ("YYYY|MM|DD|YYYY|MM|DD|+hh:mm").
+    span = ymd_span(params) if YMD_RANGE.match(text_param(params, "ymdfilter")) else ymd_range(params)
+    if span is not None:
+        where.append("e.created >= ? AND e.created < ?")
+        args.extend(span)
+    labels = label_filter(params, "labelfilter")
+    if labels is not None:
+        where.append("e.label IN (%s)" % ",".join("?" * len(labels)))
+        args.extend(labels)
+    if received:
+        source = ("FROM received r JOIN experiments e ON e.id = r.expid"
+                  " LEFT JOIN cards c ON c.id = e.cardid")
+        fromlogin = "r.fromlogin"
+    else:
+        source = "FROM experiments e LEFT JOIN cards c ON c.id = e.cardid"
+        fromlogin = "''"
+    rows = service.store.execute(
+        "SELECT e.*, c.fname, c.sex, c.birthday, %s AS fromlogin %s WHERE %s%s"
+        % (fromlogin, source, " AND ".join(where),
+           order_clause(params, EXP_ORDER_COLUMNS, "e.id")), args)
+    return {"errorcode": ERR_OK, "total": len(rows),
+            "explist": [exp_record(row, person) for row in rows[start:start + limit]]}
+
+
+def name_filter(params, where, args):
+    text = text_param(params, "qfilter")
+    text_param(params, "adddata")
+    if text:
+        where.append("c.fname LIKE ? ESCAPE '\\'")
+        args.append(like_pattern(text))
+
+
+@rpc_method("exp_getExpList")
+def exp_get_exp_list(service, account, params):
+    card_id = int_param(params, "cardid")
+    if not own_card(service, account, card_id):
+        return {"errorcode": ERR_NOT_FOUND, "total": 0, "explist": []}
+    return exp_list(service, account, params, ["e.login = ?", "e.cardid = ?"],
+                    [account["login"], card_id], False)
+
+
+@rpc_method("exp_getLastExpList")
+def exp_get_last_exp_list(service, account, params):
+    where, args = ["e.login = ?"], [account["login"]]
+    name_filter(params, where, args)
+    return exp_list(service, account, params, where, args, True)
+
+
+@rpc_method("exp_getReceivedExpList")
+def exp_get_received_exp_list(service, account, params):
+    where, args = ["r.login = ?"], [account["login"]]
+    name_filter(params, where, args)
+    return exp_list(service, account, params, where, args, True, received=True)
+
+
+def set_exp_label(service, account, label_id):
+    """A label of the account's experiment labels, or 0; anything else is refused."""
+    if label_id != 0 and not service.store.execute(
+            "SELECT id FROM labels WHERE id = ? AND login = ? AND isexp = 1",
+            (label_id, account["login"])):
+        raise RpcError(INVALID_PARAMS, "label names no experiment label of the account")
+    return label_id
+
+
+@rpc_method("exp_editExp")
+def exp_edit_exp(service, account, params):
+    exp_id, experiment = experiment_int_call(service, account, params)
+    comments = text_param(params, "comments")
+    data = text_param(params, "expdata")
+    if experiment is None:
+        return ERR_NOT_FOUND
+    service.store.execute("UPDATE experiments SET comments = ?, listdata = ? WHERE id = ?",
+                          (comments, data, exp_id))
+    return ERR_OK
+
+
+@rpc_method("exp_editExpFields")
+def exp_edit_exp_fields(service, account, params):
+    """Changes the fields named in "fields" (with the experiment's "id"): "comments", "expdata"
+    and "label"; others the list keeps for itself are passed over."""
+    fields = params.get("fields")
+    if not isinstance(fields, dict):
+        raise RpcError(INVALID_PARAMS, "fields must be an object")
+    exp_id = int_param(fields, "id")
+    changes = []
+    if "comments" in fields:
+        changes.append(("comments", text_param(fields, "comments")))
+    if "expdata" in fields:
+        changes.append(("listdata", text_param(fields, "expdata")))
+    if "label" in fields:
+        changes.append(("label", set_exp_label(service, account, int_param(fields, "label"))))
+    if own_experiment(service, account, exp_id) is None:
+        return ERR_NOT_FOUND
+    for column, value in changes:  # the column names come from the list above only
+        service.store.execute("UPDATE experiments SET %s = ? WHERE id = ?" % column,
+                              (value, exp_id))
+    return ERR_OK
+
+
+@rpc_method("exp_deleteExp")
+def exp_delete_exp(service, account, params):
+    exp_id, experiment = experiment_int_call(service, account, params)
+    if experiment is None:
+        return ERR_NOT_FOUND
+    with service.store.lock, service.store.db:
+        service.store.db.execute("DELETE FROM fingers WHERE expid = ?", (exp_id,))
+        service.store.db.execute("DELETE FROM received WHERE expid = ?", (exp_id,))
+        service.store.db.execute("DELETE FROM experiments WHERE id = ?", (exp_id,))
+    return ERR_OK
+
+
+ERR_UNKNOWN_RECEIVER = 10
+ERR_ALREADY_SENT = 20
+
+
+@rpc_method("exp_sendExp")
+def exp_send_exp(service, account, params):
+    """Sends one of the account's experiments to another user, who then lists it among the
+    received scans with the sender's login: 10 for a login that is no other account, 20 when it
+    was sent there before."""
+    exp_id, experiment = experiment_int_call(service, account, params)
+    receiver = text_param(params, "sendlogin").strip()
+    if experiment is None:
+        return ERR_NOT_FOUND
+    if receiver == account["login"] or service.store.account(receiver) is None:
+        return ERR_UNKNOWN_RECEIVER
+    with service.store.lock, service.store.db:
+        if service.store.db.execute("SELECT expid FROM received WHERE login = ? AND expid = ?",
+                                    (receiver, exp_id)).fetchone():
+            return ERR_ALREADY_SENT
+        service.store.db.execute("INSERT INTO received (login, expid, fromlogin) VALUES (?, ?, ?)",
+                                 (receiver, exp_id, account["login"]))
+    return ERR_OK
+
+
+@rpc_method("exp_moveExp")
+def exp_move_exp(service, account, params):
+    """Moves an experiment of the account to another card of the account: ids come from a
+    clipboard any program can fill, so both must be the account's own."""
+    exp_id, experiment = experiment_int_call(service, account, params)
+    card_id = int_param(params, "destcardid")
+    if experiment is None or not own_card(service, account, card_id):
+        return ERR_NOT_FOUND
+    service.store.execute("UPDATE experiments SET cardid = ? WHERE id = ?", (card_id, exp_id))
     return ERR_OK
 
 
@@ -932,7 +1225,6 @@ def share_put(service, account, params):
 # above 2000 (types 2 and 4: 2402 or 2204), a number below 2000 names one type and -1 or none all;
 # "ymdfilter" is a range of whole days "yyyy|MM|dd|yyyy|MM|dd|+hh:mm", both days included, in the
 # local time of the offset.
-EXP_ORDER = {"id": "id"}
 YMD_RANGE = re.compile(r"^(\d{4})\|(\d{2})\|(\d{2})\|(\d{4})\|(\d{2})\|(\d{2})\|([+-])(\d{2}):(\d{2})$")
 # At most this many ids and value paths in one "exp_getParams".
 MAX_PARAM_IDS = 1000
@@ -974,41 +1266,6 @@ def ymd_span(params):
     except (ValueError, OverflowError):
         raise RpcError(INVALID_PARAMS, "ymdfilter names no date")
     return int(begin.timestamp()), int(end.timestamp())
-
-
-@rpc_method("exp_getExpList")
-def exp_get_exp_list(service, account, params):
-    """A card's experiments, newest or oldest first, with the value series' filters; a limit of
-    0 or less lists them all."""
-    card_id = int_param(params, "cardid")
-    start = int_param(params, "frompos") if "frompos" in params else 0
-    limit = int_param(params, "limit") if "limit" in params else 0
-    if start < 0:
-        raise RpcError(INVALID_PARAMS, "frompos must not be negative")
-    limit = MAX_PAGE_ROWS if limit <= 0 else min(limit, MAX_PAGE_ROWS)
-    if not own_card(service, account, card_id):
-        return {"errorcode": ERR_NOT_FOUND, "total": 0, "explist": []}
-    where, args = ["login = ?", "cardid = ?"], [account["login"], card_id]
-    types = exp_types_of(params)
-    if types is not None:
-        where.append("exptype IN (%s)" % ",".join("?" * len(types)))
-        args.extend(types)
-    span = ymd_span(params)
-    if span is not None:
-        where.append("COALESCE(created, 0) >= ? AND COALESCE(created, 0) < ?")
-        args.extend(span)
-    # Experiments carry no label here (0): a filter of other labels lists none.
-    labels = label_filter({"qlabelfilter": text_param(params, "labelfilter")})
-    if labels is not None and 0 not in labels:
-        where.append("0")
-    rows = service.store.execute(
-        "SELECT * FROM experiments WHERE " + " AND ".join(where)
-        + order_clause(params, EXP_ORDER), args)
-    return {"errorcode": ERR_OK, "total": len(rows),
-            "explist": [{"id": row["id"], "exptype": row["exptype"],
-                         "dt": row["created"] or 0, "length": row["explength"] or 0,
-                         "comments": row["comments"] or ""}
-                        for row in rows[start:start + limit]]}
 
 
 def stand_in_value(experiment, path):
@@ -1384,11 +1641,12 @@ class Server(http.server.ThreadingHTTPServer):
         self.shutdown()
 
 
-def make_server(folder, host, port, key, limits, log=sys.stderr, capture=None):
+def make_server(folder, host, port, key, limits, log=sys.stderr, capture=None,
+                demo_experiments=True):
     """The service on a bound socket, its address in service.base_url; serve_forever() runs
     it, stop() (from another thread) ends it."""
     store = Store(folder)
-    ensure_scan_tables(store)
+    ensure_scan_tables(store, demo_experiments)
     service = Service(store, key, capture)
     server = Server((host, port), service, limits, log)
     host, port = server.server_address[:2]
@@ -1424,6 +1682,9 @@ def main():
     parser.add_argument("--capture", metavar="FILE",
                         help="append every request's method and parameters, without the login "
                              "data, to FILE as JSON lines (for tests)")
+    parser.add_argument("--no-demo-experiments", action="store_true",
+                        help="give the demo account's cards no experiments in a new store (for "
+                             "tests that count the experiments' ids from 1)")
     parser.add_argument("--encipher", metavar="TEXT")
     parser.add_argument("--decipher", metavar="BASE64")
     args = parser.parse_args()
@@ -1443,7 +1704,8 @@ def main():
         parser.error("--data is required to run the service")
 
     limits = Limits(args.max_body, args.request_timeout, args.max_clients, args.queue_wait)
-    server = make_server(args.data, args.host, args.port, key, limits, capture=args.capture)
+    server = make_server(args.data, args.host, args.port, key, limits, capture=args.capture,
+                         demo_experiments=not args.no_demo_experiments)
 
     def stop(signum, frame):
         threading.Thread(target=server.stop, daemon=True).start()

@@ -75,6 +75,15 @@ QString DialogChooser::textInput(QWidget *parent, const QString &title, const QS
     return answer.isNull() ? QString(QLatin1String("")) : answer;
 }
 
+QString DialogChooser::itemInput(QWidget *parent, const QString &title, const QString &label,
+                                 const QStringList &items, int current, bool editable)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getItem(parent, title, label, items, current, editable,
+                                               &accepted, Qt::MSWindowsFixedSizeDialogHint);
+    return accepted ? text : QString();
+}
+
 DialogChooser *DialogChooser::current()
 {
     static DialogChooser platformChooser;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -33,6 +34,11 @@ public:
     // without being shown.
     virtual QString textInput(QWidget *parent, const QString &title, const QString &label,
                               bool password = false, const QString &text = QString());
+
+    // A choice among items that the user may also type over (editable), preselecting the item
+    // at current (-1: none); a null text when the user cancelled.
+    virtual QString itemInput(QWidget *parent, const QString &title, const QString &label,
+                              const QStringList &items, int current, bool editable);
 
     // The chooser in use; never null.
     static DialogChooser *current();

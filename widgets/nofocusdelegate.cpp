@@ -1,7 +1,7 @@
 #include "widgets/nofocusdelegate.h"
 
 #include "core/ui/thememanager.h"
-#include "widgets/downloadprogressmodel.h"
+#include "core/downloadprogressmodel.h"
 #include "widgets/guihelpers.h"
 
 #include <QPainter>

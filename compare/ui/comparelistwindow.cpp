@@ -178,6 +178,11 @@ void CompareListWindow::setAddButtonEnabled(bool enabled)
     m_add->setEnabled(enabled);
 }
 
+bool CompareListWindow::isAddButtonEnabled() const
+{
+    return m_add->isEnabled();
+}
+
 void CompareListWindow::setExpTypeFilter(int type)
 {
     if (m_types->currentData().toInt() == type)

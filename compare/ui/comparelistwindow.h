@@ -21,6 +21,7 @@ public:
 
     // Follows the enabled state of the experiment list's compare command.
     void setAddButtonEnabled(bool enabled);
+    bool isAddButtonEnabled() const;
 
 public slots:
     void setExpTypeFilter(int type);

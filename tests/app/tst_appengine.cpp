@@ -7,6 +7,9 @@
 #include "core/debuglogger.h"
 #include "core/languageitem.h"
 #include "device/zovhardwareweb.h"
+#include "lists/expitemtype.h"
+#include "lists/exptypesmodel.h"
+#include "tests/data/faketranslator.h"
 #include "views/experimentpropertycache.h"
 #include "web/networkmanager.h"
 #include "widgets/toolbaricons.h"
@@ -258,6 +261,50 @@ private slots:
         QCOMPARE(langName(), QStringLiteral("Langname"));
         QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
                  QStringLiteral("en"));
+    }
+
+    void experimentTypesFollowTheLanguage()
+    {
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        ExpTypesModel *types = ExpTypesModel::instance();
+        QPointer<ExpItemType> before = types->get(5);
+        QCOMPARE(types->getExpName(ExperimentTypes::MEDITATION_SCAN),
+                 QStringLiteral("Meditation Scan"));
+        int german = -1;
+        for (int i = 0; i < engine->languageItems().size(); ++i) {
+            if (engine->languageItems().at(i)->locale() == QLatin1String("de"))
+                german = i;
+        }
+        QVERIFY(german > 0);
+
+        FakeTranslator translator(
+            { { { QStringLiteral("ExpTypesModel"), QStringLiteral("Meditation Scan") },
+                QStringLiteral("Meditationsscan") } });
+        engine->setCurrentLangIndex(german);
+        QVERIFY(before.isNull());
+        QCOMPARE(types->getExpName(ExperimentTypes::MEDITATION_SCAN),
+                 QStringLiteral("Meditationsscan"));
+        engine->setCurrentLangIndex(0);
+    }
+
+    void shutdownDeletesTheExperimentTypes()
+    {
+        AppEngineWidgets::instance();
+        QPointer<ExpTypesModel> types = ExpTypesModel::instance();
+        AppEngineWidgets::destroyInstance();
+        QVERIFY(types.isNull());
+    }
+
+    void accountsPageOfTheCurrentServer()
+    {
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        AppConfig::instance()->setValue(QStringLiteral("web/server"),
+                                        QStringLiteral("http://127.0.0.1:8123"));
+        NetworkManager::instance()->setServer(QStringLiteral("en"));
+        const QString url = engine->property("remoteHostUrlAccountsAjax").toString();
+        QCOMPARE(url, NetworkManager::instance()->accountsUrl());
+        QVERIFY2(url.startsWith(QStringLiteral("http://127.0.0.1:8123")), qPrintable(url));
+        NetworkManager::destroyInstance();
     }
 
     void ignoredLanguageIndex_data()

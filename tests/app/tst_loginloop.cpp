@@ -12,8 +12,10 @@
 #include "mainwindow/mainwindow.h"
 #include "reports/ffmpeglibrary.h"
 #include "reports/videoencoder.h"
+#include "lists/exptypesmodel.h"
 #include "web/loginmanager.h"
 #include "web/ui/logindialog.h"
+#include "web/userdata.h"
 
 #include <QtTest>
 #include <QAbstractButton>
@@ -292,10 +294,19 @@ private slots:
 
     void mainWindowExitCodeIsReturned()
     {
+        // Types built before the login, from an account that could scan nothing.
+        UserData::instance()->readFunctions(QJsonObject());
+        QCOMPARE(ExpTypesModel::instance()->rowCount(), 0);
+        int typesAfterLogin = -1;
         whenShown<LoginDialog>([](LoginDialog *dialog) { logIn(dialog); });
-        whenShown<MainWindow>([](MainWindow *) { QCoreApplication::exit(5); });
+        whenShown<MainWindow>([&typesAfterLogin](MainWindow *) {
+            typesAfterLogin = ExpTypesModel::instance()->rowCount();
+            QCoreApplication::exit(5);
+        });
         QCOMPARE(ProgramStart::runLoginLoop(m_instance, QString()), 5);
         QCOMPARE(m_fixture->logMessages().last(), QStringLiteral("Exit from Lumivex!"));
+        // The demo account may take every kind of scan.
+        QCOMPARE(typesAfterLogin, 4);
     }
 
     void logOutOpensTheLoginAgain()

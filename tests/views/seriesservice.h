@@ -14,7 +14,9 @@
 #include "web/contentsourcemanager.h"
 #include "web/remotecontentsource.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,7 +43,8 @@ public:
         AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
         m_service = std::make_unique<LocalService>(
             QString(), LocalService::testKey(),
-            QStringList { QStringLiteral("--capture"), capturePath() });
+            QStringList { QStringLiteral("--capture"), capturePath(),
+                          QStringLiteral("--no-demo-experiments") });
         m_service->useForProgram();
         ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
                                                            passwordHash(QStringLiteral("demo")));
@@ -70,9 +73,24 @@ public:
                                                   { "chipid", QString() },
                                                   { "created", double(created) },
                                                   { "explength", 0 },
-                                                  { "expdata", data },
+                                                  { "expdata", fingerRun(data) },
                                                   { "fieldsarray", QJsonObject() } });
         return code == 0 ? ++m_scans : 0;
+    }
+
+    // The uploaded data of a finger scan the service can read: one finger with a one-pixel
+    // picture, the text naming the scan (the service's stand-in values follow the data).
+    static QString fingerRun(const QString &text)
+    {
+        QImage pixel(1, 1, QImage::Format_Grayscale8);
+        pixel.fill(0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        pixel.save(&buffer, "PNG");
+        const QString field = QStringLiteral("!expdatasplitter_int!");
+        return QStringLiteral("0") + field + QStringLiteral("0.5") + field + QStringLiteral("0.5")
+            + field + QString::fromLatin1(png.toBase64()) + field + text;
     }
 
     // What the service would answer for those values of the experiment.

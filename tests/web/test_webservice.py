@@ -9,6 +9,7 @@ socket time-outs and end on what the service answers.
 """
 
 import base64
+import datetime
 import json
 import os
 import resource
@@ -480,16 +481,27 @@ class ValueSeries(unittest.TestCase):
     def setUpClass(cls):
         cls.capture_dir = tempfile.TemporaryDirectory()
         cls.capture = os.path.join(cls.capture_dir.name, "requests.jsonl")
-        cls.service = Service("--capture", cls.capture)
+        cls.service = Service("--capture", cls.capture, "--no-demo-experiments")
         # 2024-01-05 22:30 UTC is 2024-01-06 01:30 at +03:00.
         cls.ids = []
-        for exp_type, created, data in ((2, 1704493800, "a"), (4, 1704580200, "b"),
-                                        (2, 1707523200, "c"), (1, 1704493800, "d")):
+        # Finger scans carry a run the service reads: one finger with a picture, then the text.
+        png = b"\x89PNG\r\n\x1a\n" + b"\0\0\0\x0dIHDR" + (40).to_bytes(4, "big") * 2
+        run = "!expdatasplitter!3!expdatasplitter_int!120!expdatasplitter_int!90" \
+              "!expdatasplitter_int!" + base64.b64encode(png).decode() + "!expdatasplitter_int!%s"
+        for exp_type, created, data in ((2, 1704493800, run % "a"), (4, 1704580200, run % "b"),
+                                        (2, 1707523200, run % "c"), (1, 1704493800, "d")):
             answer = rpc(cls.service, "exp_uploadExperiment", {
                 "cardid": 1, "exptype": exp_type, "comments": "", "chipid": "",
                 "created": created, "explength": 0, "expdata": data, "fieldsarray": {}})
             assert answer["result"] == 0, answer
-            cls.ids.append(len(cls.ids) + 1)
+        # The demo account has experiments of its own: these four are the newest ids.
+        listing = rpc(cls.service, "exp_getExpList", {"cardid": 1, "orderfield": "id|1",
+                                                      "limit": 4})
+        cls.ids = sorted(record["id"] for record in listing["result"]["explist"])
+
+    def n(self, *numbers):
+        """The ids of the uploads by their order (1 for the first)."""
+        return [self.ids[number - 1] for number in numbers]
 
     @classmethod
     def tearDownClass(cls):
@@ -503,22 +515,23 @@ class ValueSeries(unittest.TestCase):
         return [record["id"] for record in answer["result"]["explist"]]
 
     def test_list_filters(self):
-        self.assertEqual(self.listed(), [1, 2, 3, 4])
-        self.assertEqual(self.listed(orderfield="id|1", limit=2), [4, 3])
-        self.assertEqual(self.listed(typefilter=2002), [1, 3])
-        self.assertEqual(self.listed(typefilter=2402), [1, 2, 3])
-        self.assertEqual(self.listed(typefilter=2204), [1, 2, 3])
-        self.assertEqual(self.listed(typefilter=1), [4])
-        self.assertEqual(self.listed(typefilter=-1, frompos=1), [2, 3, 4])
+        self.assertEqual(self.listed(), self.n(1, 2, 3, 4))
+        self.assertEqual(self.listed(orderfield="id|1", limit=2), self.n(4, 3))
+        self.assertEqual(self.listed(typefilter=2002), self.n(1, 3))
+        self.assertEqual(self.listed(typefilter=2402), self.n(1, 2, 3))
+        self.assertEqual(self.listed(typefilter=2204), self.n(1, 2, 3))
+        self.assertEqual(self.listed(typefilter=1), self.n(4))
+        self.assertEqual(self.listed(typefilter=-1, frompos=1), self.n(2, 3, 4))
         # Whole days at the offset: the 6th there began at 21:00 UTC on the 5th.
-        self.assertEqual(self.listed(ymdfilter="2024|01|06|2024|01|07|+03:00"), [1, 2, 4])
-        self.assertEqual(self.listed(ymdfilter="2024|01|05|2024|01|05|+00:00"), [1, 4])
+        self.assertEqual(self.listed(ymdfilter="2024|01|06|2024|01|07|+03:00"), self.n(1, 2, 4))
+        self.assertEqual(self.listed(ymdfilter="2024|01|05|2024|01|05|+00:00"), self.n(1, 4))
         self.assertEqual(self.listed(ymdfilter="2024|01|01|2024|12|31|+03:00",
-                                     typefilter=2002, orderfield="id|1"), [3, 1])
-        self.assertEqual(self.listed(labelfilter=""), [1, 2, 3, 4])
+                                     typefilter=2002, orderfield="id|1"), self.n(3, 1))
+        self.assertEqual(self.listed(labelfilter=""), self.n(1, 2, 3, 4))
         record = rpc(self.service, "exp_getExpList", {"cardid": 1, "typefilter": 2004})
         self.assertEqual(record["result"]["explist"][0],
-                         {"id": 2, "exptype": 4, "dt": 1704580200, "length": 0, "comments": ""})
+                         {"id": self.n(2)[0], "exptype": 4, "dt": 1704580200, "length": 0, "comments": "",
+                          "expdata": "", "label": 0})
 
     def test_list_refusals(self):
         for params in ({"ymdfilter": "2024|13|01|2024|01|01|+03:00"},
@@ -532,17 +545,18 @@ class ValueSeries(unittest.TestCase):
     def test_stand_in_values(self):
         paths = ["//*/chakras/common/Asymmetry0", "//*/params/common/Energy"]
         answer = rpc(self.service, "exp_getParams",
-                     {"idlist": "1,3,77", "params": "|||".join(paths)})
+                     {"idlist": "%d,%d,77" % tuple(self.n(1, 3)), "params": "|||".join(paths)})
         values = answer["result"]["values"]
         self.assertEqual(answer["result"]["errorcode"], 0)
-        self.assertEqual(sorted(values), ["1", "3"])  # 77 is no experiment of the account
-        for exp_id in ("1", "3"):
+        self.assertEqual(sorted(values), sorted(str(i) for i in self.n(1, 3)))  # 77 is no experiment of the account
+        for exp_id in (str(i) for i in self.n(1, 3)):
             self.assertEqual(sorted(values[exp_id]), sorted(paths))
             self.assertTrue(-4 <= values[exp_id][paths[0]] <= 4)
             self.assertTrue(0 <= values[exp_id][paths[1]] <= 10)
         # The same question gets the same answer.
-        again = rpc(self.service, "exp_getParams", {"idlist": "1", "params": paths[0]})
-        self.assertEqual(again["result"]["values"]["1"][paths[0]], values["1"][paths[0]])
+        first = str(self.n(1)[0])
+        again = rpc(self.service, "exp_getParams", {"idlist": first, "params": paths[0]})
+        self.assertEqual(again["result"]["values"][first][paths[0]], values[first][paths[0]])
         for params in ({"idlist": "1,x", "params": paths[0]},
                        {"idlist": ",".join(["1"] * 1001), "params": paths[0]}):
             self.assertEqual(rpc(self.service, "exp_getParams", params)["error"]["code"], -32602)
@@ -612,6 +626,163 @@ class StoreUpgrade(unittest.TestCase):
                              {"id": 1, "name": "Old Card", "sex": 0, "birthday": "",
                               "comments": "", "label": 0})
             store.db.close()
+
+
+class ExperimentLists(unittest.TestCase):
+    """The experiment lists and their changes, called on a store of their own."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.store = webservice.Store(self.dir.name)
+        webservice.ensure_scan_tables(self.store)
+        self.service = webservice.Service(self.store, KEY)
+        self.store.add_account("other", "other")
+        self.demo = self.store.account(webservice.DEMO_LOGIN)
+        self.other = self.store.account("other")
+
+    def tearDown(self):
+        self.store.db.close()
+        self.dir.cleanup()
+
+    def call(self, method, params, account=None):
+        return webservice.METHODS[method](self.service, account or self.demo, params)
+
+    def page(self, method="exp_getLastExpList", **params):
+        base = {"frompos": 0, "limit": 100, "typefilter": -1, "ymdfilter": "", "orderfield": "",
+                "labelfilter": "-1"}
+        if method == "exp_getExpList":
+            base["cardid"] = self.card("Anna Berg")
+        else:
+            base.update({"qfilter": "", "adddata": ""})
+        base.update(params)
+        return self.call(method, base)
+
+    def card(self, name, account=None):
+        return self.store.execute("SELECT id FROM cards WHERE login = ? AND fname = ?",
+                                  ((account or self.demo)["login"], name))[0]["id"]
+
+    def test_card_list_pages_and_filters(self):
+        whole = self.page("exp_getExpList")
+        self.assertEqual(whole["errorcode"], 0)
+        self.assertEqual(whole["total"], 3)
+        self.assertEqual(sorted(whole["explist"][0]),
+                         ["comments", "dt", "expdata", "exptype", "id", "label", "length"])
+        second = self.page("exp_getExpList", frompos=1, limit=1)
+        self.assertEqual(second["total"], 3)
+        self.assertEqual([e["id"] for e in second["explist"]], [whole["explist"][1]["id"]])
+        stress = self.page("exp_getExpList", typefilter=4)
+        self.assertEqual([e["exptype"] for e in stress["explist"]], [4])
+        newest = self.page("exp_getExpList", orderfield="dt|1")["explist"]
+        self.assertEqual([e["dt"] for e in newest], sorted((e["dt"] for e in newest), reverse=True))
+
+        # A day in the offset the program sends: the same instant is on another day elsewhere.
+        first = whole["explist"][0]["dt"]
+        day = datetime.datetime.fromtimestamp(first, datetime.timezone(datetime.timedelta(hours=2)))
+        text = "%04d|%02d|%02d|+02:00" % (day.year, day.month, day.day)
+        self.assertEqual([e["id"] for e in self.page("exp_getExpList", ymdfilter=text)["explist"]],
+                         [whole["explist"][0]["id"]])
+        year = "%04d|00|00|+02:00" % day.year
+        self.assertEqual(self.page("exp_getExpList", ymdfilter=year)["total"], 3)
+        with self.assertRaises(webservice.RpcError):
+            self.page("exp_getExpList", ymdfilter="2024|13|00|+00:00")
+        with self.assertRaises(webservice.RpcError):
+            self.page("exp_getExpList", orderfield="dt; DROP TABLE cards|1")
+        # Another account's card lists nothing.
+        self.assertEqual(self.page("exp_getExpList", cardid=self.card("Anna Berg"))["total"], 3)
+        foreign = self.call("exp_getExpList", {"cardid": self.card("Anna Berg"), "frompos": 0,
+                                               "limit": 5, "typefilter": -1, "ymdfilter": "",
+                                               "orderfield": "", "labelfilter": "-1"},
+                            self.other)
+        self.assertEqual(foreign, {"errorcode": 3, "total": 0, "explist": []})
+
+    def test_last_list_names_the_person(self):
+        page = self.page(qfilter="karl")
+        self.assertEqual(page["total"], 3)
+        entry = page["explist"][0]
+        self.assertEqual(entry["name"], "Karl Ek")
+        self.assertEqual(entry["cardid"], self.card("Karl Ek"))
+        self.assertEqual(entry["birthday"], "1979-11-02")
+        self.assertEqual(entry["fromlogin"], "")
+        self.assertEqual(self.page()["total"], 12)
+        self.assertEqual(self.call("exp_getReceivedExpList", {
+            "frompos": 0, "limit": 5, "typefilter": -1, "ymdfilter": "", "orderfield": "",
+            "labelfilter": "-1", "qfilter": "", "adddata": ""})["total"], 0)
+
+    def test_changes_stay_within_the_account(self):
+        exp_id = self.page("exp_getExpList")["explist"][0]["id"]
+        self.assertEqual(self.call("exp_editExp", {"expid": exp_id, "comments": "calm",
+                                                   "expdata": "labels"}), 0)
+        label = self.store.execute("SELECT id FROM labels WHERE isexp = 1")[0]["id"]
+        self.assertEqual(self.call("exp_editExpFields",
+                                   {"fields": {"id": exp_id, "label": label, "downloading": 1}}), 0)
+        entry = self.page("exp_getExpList", labelfilter=str(label))["explist"]
+        self.assertEqual([(e["id"], e["comments"], e["expdata"]) for e in entry],
+                         [(exp_id, "calm", "labels")])
+        with self.assertRaises(webservice.RpcError):
+            self.call("exp_editExpFields", {"fields": {"id": exp_id, "label": 99999}})
+
+        target = self.card("Otto Lind")
+        self.assertEqual(self.call("exp_moveExp", {"expid": exp_id, "destcardid": target},
+                                   self.other), 3)
+        self.store.execute("INSERT INTO cards (login, fname) VALUES ('other', 'X')")
+        other_card = self.card("X", self.other)
+        self.assertEqual(self.call("exp_moveExp", {"expid": exp_id, "destcardid": other_card}), 3)
+        self.assertEqual(self.call("exp_moveExp", {"expid": exp_id, "destcardid": target}), 0)
+        self.assertEqual(self.page("exp_getExpList", cardid=target)["total"], 4)
+
+        self.assertEqual(self.call("exp_deleteExp", {"expid": exp_id}, self.other), 3)
+        self.assertEqual(self.call("exp_deleteExp", {"expid": exp_id}), 0)
+        self.assertEqual(self.page("exp_getExpList", cardid=target)["total"], 3)
+        self.assertEqual(self.call("exp_editExp", {"expid": exp_id, "comments": "",
+                                                   "expdata": ""}), 3)
+
+    def upload(self, exp_type, data, name="Ida Vik", card=-1):
+        return self.call("exp_uploadExperiment", {
+            "cardid": card, "exptype": exp_type, "comments": "offline", "chipid": "0042",
+            "created": 1715000000, "explength": 60, "expdata": data,
+            "fieldsarray": {"name": name, "sex": 1, "birthday": "1990-05-06"}})
+
+    def test_offline_upload_reads_the_run(self):
+        png = b"\x89PNG\r\n\x1a\n" + b"\0\0\0\x0dIHDR" + (40).to_bytes(4, "big") * 2
+        entry = "!expdatasplitter!3!expdatasplitter_int!120!expdatasplitter_int!90" \
+                "!expdatasplitter_int!%s!expdatasplitter_int!"
+        finger = entry % base64.b64encode(png).decode()
+        self.assertEqual(self.upload(2, entry % base64.b64encode(b"GIF89a" + png).decode()), 5)
+        self.assertEqual(self.upload(2, entry % "not Base64!"), 5)
+        self.assertEqual(self.upload(2, "!expdatasplitter!3!expdatasplitter_int!1"), 5)
+        self.assertEqual(self.upload(4, ""), 5)
+        self.assertEqual(self.store.execute("SELECT id FROM cards WHERE fname = 'Ida Vik'"), [])
+        self.assertEqual(self.upload(2, finger), 0)
+        self.assertEqual(self.upload(8, finger + finger), 0)
+        # Taken offline: the person's card is found by name, or made.
+        card = self.card("Ida Vik")
+        taken = self.page("exp_getExpList", cardid=card)["explist"]
+        self.assertEqual([(e["exptype"], e["dt"], e["length"]) for e in taken],
+                         [(2, 1715000000, 60), (8, 1715000000, 60)])
+        self.assertEqual(self.upload(2, finger, card=999999), 3)
+
+    def test_sent_experiments_reach_the_receiver(self):
+        exp_id = self.page("exp_getExpList")["explist"][0]["id"]
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "nobody"}), 10)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "demo"}), 10)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "other"},
+                                   self.other), 3)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "other"}), 0)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "other"}), 20)
+        received = self.call("exp_getReceivedExpList", {
+            "frompos": 0, "limit": 5, "typefilter": -1, "ymdfilter": "", "orderfield": "",
+            "labelfilter": "-1", "qfilter": "", "adddata": ""}, self.other)
+        self.assertEqual(received["total"], 1)
+        self.assertEqual((received["explist"][0]["id"], received["explist"][0]["fromlogin"],
+                          received["explist"][0]["name"]), (exp_id, "demo", "Anna Berg"))
+
+    def test_started_experiment_keeps_its_start(self):
+        before = int(time.time())
+        started = self.call("exp_startExperiment", {"cardid": self.card("Otto Lind"),
+                                                     "exptype": 2, "comments": "",
+                                                     "chipid": ""})["retid"]
+        entry = [e for e in self.page()["explist"] if e["id"] == started][0]
+        self.assertTrue(before <= entry["dt"] <= int(time.time()))
 
 
 if __name__ == "__main__":

@@ -75,6 +75,20 @@ public:
         return nextText;
     }
 
+    // What the last item choice offered, and the next answer (null: the user cancels).
+    QStringList lastItems;
+    int lastCurrent = -2;
+    QString lastItemLabel;
+    QString nextItem;
+    QString itemInput(QWidget *, const QString &, const QString &label, const QStringList &items,
+                      int current, bool) override
+    {
+        lastItemLabel = label;
+        lastItems = items;
+        lastCurrent = current;
+        return nextItem;
+    }
+
 private:
     QString answer(const QString &caption, const QString &startPath, const QString &filter)
     {

@@ -1,6 +1,6 @@
 #include "widgets/nofocusdelegate.h"
 
-#include "widgets/downloadprogressmodel.h"
+#include "core/downloadprogressmodel.h"
 
 #include <QtTest>
 #include <QListView>

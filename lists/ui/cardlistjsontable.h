@@ -1,0 +1,28 @@
+#pragma once
+
+#include "lists/ui/jsontableview.h"
+
+class CardsJSONModel;
+
+// The table of the account's cards: the name with its label colour, sorted by name. Once the
+// first page size is known it looks for the card of its find text (the account's login unless
+// another was given) and selects it.
+class CardListJSONTable : public JSONTableView
+{
+    Q_OBJECT
+
+public:
+    CardListJSONTable(CardsJSONModel *model, const QString &findText, QWidget *parent = nullptr);
+    ~CardListJSONTable() override;
+
+    // Looks for the card named like the account's login.
+    void findLoginCard();
+    void setFindFieldValue(const QString &value);
+
+protected:
+    void numLinesApplied() override;
+
+private:
+    bool m_findPending = true;
+    QString m_findText;
+};

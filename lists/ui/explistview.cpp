@@ -1,0 +1,199 @@
+#include "lists/ui/explistview.h"
+
+#include "compare/compare.h"
+#include "compare/ui/comparelistwindow.h"
+#include "core/appconfig.h"
+#include "lists/carditem.h"
+#include "lists/cardsjsonmodel.h"
+#include "lists/expitem.h"
+#include "lists/explastmodel.h"
+#include "lists/explistmodel.h"
+#include "lists/exprecvmodel.h"
+#include "lists/lastexpitem.h"
+#include "lists/ui/cardlistjsontable.h"
+#include "lists/ui/cardlistwidget.h"
+#include "lists/ui/cardpanelhost.h"
+#include "lists/ui/explistcontainer.h"
+#include "lists/ui/explistwidgetbase.h"
+#include "lists/ui/summaryexpwindow.h"
+#include "lists/ui/jsontableview.h"
+#include "lists/ui/jsontablewidget.h"
+#include "lists/ui/viewexpwidget.h"
+#include "web/contentsourcemanager.h"
+#include "web/downloadsource.h"
+#include "widgets/guihelpers.h"
+#include "widgets/overlaywidget.h"
+
+#include <QAction>
+
+ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
+                         const QString &settingsKey, int listWidth, QWidget *parent)
+    : QSplitter(parent)
+    , m_settingsKey(settingsKey)
+    , m_listWidget(listWidget)
+    , m_mainWindow(mainWindow)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (DownloadSource *source = ContentSourceManager::instance()->getDownloadSource(
+            ContentSourceManager::EXP_DOWNLOAD_SOURCE)) {
+        connect(source, &DownloadSource::started, this, &ExpListView::expdownloadstarted);
+        connect(source, &DownloadSource::downloading, this, &ExpListView::expdownloading);
+        connect(source, &DownloadSource::finished, this, &ExpListView::expdownloadfinished);
+    }
+    JSONTableView *table = m_listWidget->table();
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ExpListView::currentExpRowChanged);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ExpListView::expSelectionChanged);
+    connect(m_listWidget->tableWidget(), &JSONTableWidget::onUpdateList, this,
+            &ExpListView::updateCompareAction);
+
+    m_viewWidget = new ViewExpWidget(this);
+    connect(m_viewWidget, &ViewExpWidget::expDataChanged, this, &ExpListView::onexpDataChanged);
+    addWidget(m_listWidget);
+    addWidget(m_viewWidget);
+
+    m_compareList = new CompareListWindow(m_viewWidget);
+    m_compareList->move(0, 0);
+    m_compareList->hide();
+    placeCompareList();
+    m_overlay = new OverlayWidget(m_viewWidget);
+    m_overlay->hide();
+    m_overlay->setClickable(true);
+    connect(m_overlay, &OverlayWidget::clicked, this, &ExpListView::closeCompare);
+
+    setSizes({ listWidth, 1000 });
+    const QByteArray state = AppConfig::instance()->value(m_settingsKey).toByteArray();
+    if (!state.isEmpty())
+        restoreState(state);
+    setupSplitter(this);
+}
+
+ExpListView::~ExpListView()
+{
+    AppConfig::instance()->setValue(m_settingsKey, saveState());
+}
+
+void ExpListView::resizeEvent(QResizeEvent *event)
+{
+    placeCompareList();
+    QSplitter::resizeEvent(event);
+}
+
+void ExpListView::placeCompareList()
+{
+    m_compareList->resize(qMin(width(), compareListMaxWidth), height());
+}
+
+void ExpListView::showCompare(bool compare)
+{
+    placeCompareList();
+    m_overlay->setVisible(compare);
+    m_compareList->setVisible(compare);
+    m_compareList->raise();
+}
+
+void ExpListView::showLoadStatus(int id, const QString &text)
+{
+    if (id != m_listWidget->table()->currentId())
+        return;
+    m_viewWidget->showStatusText(text, tr("Loading..."));
+}
+
+void ExpListView::expdownloadstarted(int id)
+{
+    showLoadStatus(id, QString());
+}
+
+void ExpListView::expdownloading(int id, int percent)
+{
+    showLoadStatus(id, QStringLiteral("%1%").arg(percent));
+}
+
+void ExpListView::expdownloadfinished(int id, bool iserror, const QString &errorstring)
+{
+    if (iserror) {
+        showLoadStatus(id, tr("Download failed: %1").arg(errorstring));
+        return;
+    }
+    const QModelIndex current = m_listWidget->table()->currentIndex();
+    currentExpRowChanged(current, current);
+}
+
+void ExpListView::expSelectionChanged(const QItemSelection &, const QItemSelection &)
+{
+    for (int id : m_listWidget->table()->selectedIds())
+        ContentSourceManager::instance()->appendExpToDownloadQueue(id);
+    updateCompareAction();
+}
+
+void ExpListView::setCompareEnabled(bool enabled)
+{
+    m_listWidget->container()->actionCompare->setEnabled(enabled);
+    m_compareList->setAddButtonEnabled(enabled);
+}
+
+void ExpListView::currentExpRowChanged(const QModelIndex &current, const QModelIndex &)
+{
+    setCompareEnabled(false);
+    if (!current.isValid()) {
+        m_viewWidget->showStatusText(QString(), QString());
+        return;
+    }
+    ExpModel *model = m_listWidget->model();
+    const auto item = model->getItemByRow(current.row()).objectCast<ExpItem>();
+    if (!item)
+        return;
+    const int id = item->id();
+    ContentSourceManager *sources = ContentSourceManager::instance();
+    DownloadSource *download =
+        sources->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    if (!download || !download->exists(id)) {
+        sources->appendExpToDownloadQueue(id);
+        showLoadStatus(id, QString());
+        return;
+    }
+    auto card = QSharedPointer<CardItem>::create();
+    if (qobject_cast<ExpListModel *>(model)) {
+        auto *host = dynamic_cast<CardPanelHost *>(m_mainWindow);
+        CardListWidget *cards = host ? host->cardListWidget() : nullptr;
+        if (cards) {
+            if (const auto selected = cards->cardsModel()
+                                          ->getItem(cards->table()->currentId())
+                                          .objectCast<CardItem>())
+                card = selected;
+        }
+    } else if (const auto last = item.objectCast<LastExpItem>()) {
+        card->setId(last->cardid());
+        card->setName(last->name());
+        card->setSex(last->sex());
+        card->setBirthday(last->birthday());
+    }
+    if (m_viewWidget->loadExperiment(sources->getExpFileName(id), card, id, item->comments()))
+        updateCompareAction();
+    else
+        showLoadStatus(id, tr("Error loading experiment file."));
+}
+
+void ExpListView::updateCompareAction()
+{
+    bool enable = false;
+    ExpListContainer *container = m_listWidget->container();
+    if (!container->isEmpty()) {
+        const auto selected = container->selectedExperiments();
+        enable = !selected.isEmpty() && Compare::canCompare(selected)
+            && !Compare::instance()->containsAll(selected);
+    }
+    setCompareEnabled(enable);
+}
+
+void ExpListView::onexpDataChanged(ExpWindow *sender)
+{
+    if (!sender)
+        return;
+    const QString data = sender->viewData();
+    if (data.isEmpty())
+        return;
+    m_viewWidget->save();
+    m_listWidget->container()->setCurrentExpData(data);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// The base of the experiment cells that paint several columns of their row into one cell: a
+// leading part and a trailing part at most 170 pixels wide, mirrored in a right-to-left layout,
+// the download pie at the trailing end and the label strip at the leading edge.
+class ExpPartsDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    ExpPartsDelegate(QObject *parent, bool drawBadges);
+    ~ExpPartsDelegate() override;
+
+    // The pixel column where the parts meet for a cell from left to right (both included).
+    static int splitPoint(int left, int right);
+    // The leading and trailing parts of the span between top and bottom of the cell.
+    static QRect leadingPart(const QRect &cell, int top, int bottom, bool rightToLeft);
+    static QRect trailingPart(const QRect &cell, int top, int bottom, bool rightToLeft);
+
+protected:
+    // Paints the cell of another column of the same row into the rectangle of the option.
+    virtual void paintPart(QPainter *painter, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const;
+    // The download pie at the end of the option's rectangle.
+    virtual void paintBadge(QPainter *painter, const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const;
+
+    // The option without focus, filled from the index.
+    QStyleOptionViewItem filledOption(const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const;
+    void paintColumn(QPainter *painter, QStyleOptionViewItem &option, const QModelIndex &index,
+                     int column, const QRect &rect) const;
+
+    const bool m_drawBadges;
+};

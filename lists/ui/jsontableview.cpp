@@ -1,0 +1,207 @@
+#include "lists/ui/jsontableview.h"
+
+#include "core/ui/thememanager.h"
+#include "lists/jsonmodel.h"
+#include "widgets/informationlabel.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTimer>
+
+JSONTableView::JSONTableView(JSONModel *model, QWidget *parent)
+    : QTableView(parent)
+    , m_model(model)
+{
+    updateIcon();
+    connect(ThemeManager::instance(), &ThemeManager::changed, this, &JSONTableView::updateIcon);
+
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setSortingEnabled(true);
+    setAlternatingRowColors(true);
+    setIconSize(QSize(16, 16));
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setProperty("showSortIndicator", true);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(qMax(fontMetrics().height() + 6, 22));
+
+    m_infoLabel = new InformationLabel(this);
+    m_infoLabel->setType(InformationLabel::Custom);
+    m_infoLabel->setPadding(10);
+    m_infoLabel->setTextColor(Qt::white);
+    m_infoLabel->setAlignment(Qt::AlignCenter);
+    m_infoLabel->hide();
+
+    connect(m_model, &JSONModel::beginLoading, this, &JSONTableView::on_beginLoading);
+    connect(m_model, &JSONModel::endLoading, this, &JSONTableView::on_endLoading);
+    setModel(m_model);
+}
+
+JSONTableView::~JSONTableView() = default;
+
+void JSONTableView::updateIcon()
+{
+    m_model->setIcon(QIcon(QStringLiteral(":/images/icons/account.svg")));
+    viewport()->update();
+}
+
+int JSONTableView::currentRow() const
+{
+    const QModelIndex index = selectionModel() ? selectionModel()->currentIndex() : QModelIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+int JSONTableView::currentId() const
+{
+    const int row = currentRow();
+    return row < 0 ? -1 : m_model->getIdByRow(row);
+}
+
+QVector<int> JSONTableView::selectedRows() const
+{
+    QVector<int> rows;
+    if (!selectionModel())
+        return rows;
+    const QModelIndexList selected = selectionModel()->selectedRows(0);
+    for (const QModelIndex &index : selected)
+        rows.append(index.row());
+    return rows;
+}
+
+QVector<int> JSONTableView::selectedIds() const
+{
+    QVector<int> ids;
+    for (int row : selectedRows())
+        ids.append(m_model->getIdByRow(row));
+    return ids;
+}
+
+void JSONTableView::setRowHeight(int height)
+{
+    // The header keeps its rows no lower than its minimum, which the style derives from the
+    // font: a lower row asked for lowers it.
+    if (height < verticalHeader()->minimumSectionSize())
+        verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+int JSONTableView::rowHeight() const
+{
+    return verticalHeader()->defaultSectionSize();
+}
+
+void JSONTableView::setMultiSelection(bool on)
+{
+    setSelectionMode(on ? ExtendedSelection : SingleSelection);
+}
+
+void JSONTableView::reloadFirstPage()
+{
+    m_firstPage = true;
+    m_model->setPageNum(1, false);
+    m_model->refreshData();
+}
+
+void JSONTableView::setDragDrop(bool enabled, QAbstractItemView::DragDropMode mode)
+{
+    setDragEnabled(enabled);
+    setDragDropMode(mode);
+}
+
+void JSONTableView::on_beginLoading()
+{
+    m_infoLabel->setCustomColors(QColor(80, 171, 194, 128), Qt::transparent);
+    m_infoLabel->setText(tr("Please wait..."));
+    placeInfoLabel();
+    m_infoLabel->show();
+    m_selectRow = currentRow();
+    if (m_selectRow < 0 || m_firstPage) {
+        m_firstPage = false;
+        m_selectId = -1;
+        m_selectRow = -1;
+    } else {
+        m_selectId = m_model->getIdByRow(m_selectRow);
+    }
+}
+
+void JSONTableView::on_endLoading(bool isError, const QString &errorString,
+                                  JSONRequest::JSONRequestType rtype)
+{
+    if (isError) {
+        m_infoLabel->setCustomColors(QColor(214, 92, 79, 128), Qt::transparent);
+        m_infoLabel->setText(errorString);
+        placeInfoLabel();
+        return;
+    }
+    const int rows = m_model->rowCount();
+    if (rows <= 0) {
+        m_selectId = -1;
+        m_selectRow = -1;
+        m_infoLabel->hide();
+        if (m_model->getPageNum() > m_model->getTotalPages()) {
+            m_model->decPage();
+        } else if (m_model->getTotalRecords() > 0 && !m_emptyPageRetried) {
+            m_emptyPageRetried = true;
+            m_model->refreshData();
+        }
+        return;
+    }
+    m_emptyPageRetried = false;
+    if (!m_model->getFindFieldValue().isEmpty()
+        && (rtype == JSONRequest::List || rtype == JSONRequest::ListAppend
+            || rtype == JSONRequest::Find)) {
+        const int id = m_model->getIdByFindValue();
+        if (id != -1) {
+            m_selectId = id;
+            m_model->setFindFieldValue(QString());
+        }
+    }
+    int row = m_selectId >= 0 ? m_model->getRowById(m_selectId) : -1;
+    if (row < 0)
+        row = m_selectRow >= 0 ? m_selectRow : 0;
+    if (row >= rows)
+        row = rows - 1;
+    m_selectRow = row;
+    selectRow(row);
+    m_infoLabel->hide();
+}
+
+void JSONTableView::numLinesApplied() { }
+
+void JSONTableView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    if (!isEnabled())
+        return;
+    placeInfoLabel();
+    if (m_pageSizePending)
+        return;
+    m_pageSizePending = true;
+    // Bound to the model: the step is dropped with it.
+    QPointer<JSONTableView> view(this);
+    QTimer::singleShot(pageSizeDelayMs, m_model, [view] {
+        if (view)
+            view->updateNumLines();
+    });
+}
+
+void JSONTableView::updateNumLines()
+{
+    const int height = rowHeight();
+    const int rows = height > 0 ? viewport()->height() / height : 0;
+    if (rows > 0 && viewport()->width() >= 1) {
+        m_model->setNumLines(rows);
+        numLinesApplied();
+    }
+    m_pageSizePending = false;
+}
+
+void JSONTableView::placeInfoLabel()
+{
+    m_infoLabel->adjustSize();
+    m_infoLabel->move((width() - m_infoLabel->width()) / 2, (height() - m_infoLabel->height()) / 2);
+}

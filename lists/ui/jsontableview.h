@@ -1,0 +1,65 @@
+#pragma once
+
+#include "lists/jsonrequest.h"
+
+#include <QTableView>
+#include <QVector>
+
+class InformationLabel;
+class JSONModel;
+
+// The table every web-service list is shown in. While its model talks to the service a label
+// over the view says so (or shows the error); after every load the record that was current is
+// selected again, or the row in its place, or the first row; and the number of rows that fit
+// the view's height becomes the model's page size. The view does not own its model.
+class JSONTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit JSONTableView(JSONModel *model, QWidget *parent = nullptr);
+    ~JSONTableView() override;
+
+    JSONModel *jsonModel() const { return m_model; }
+
+    int currentRow() const;
+    int currentId() const;
+    QVector<int> selectedRows() const;
+    QVector<int> selectedIds() const;
+    void setRowHeight(int height);
+    int rowHeight() const;
+    void setMultiSelection(bool on);
+    // Lists page 1 again and selects its first row.
+    void reloadFirstPage();
+    void setDragDrop(bool enabled, QAbstractItemView::DragDropMode mode);
+
+    // Between a resize and the page-size step that follows it.
+    static constexpr int pageSizeDelayMs = 50;
+
+public slots:
+    void on_beginLoading();
+    void on_endLoading(bool isError, const QString &errorString,
+                       JSONRequest::JSONRequestType rtype);
+
+protected:
+    // Called each time a new page size was handed to the model.
+    virtual void numLinesApplied();
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void updateIcon();
+
+private:
+    void updateNumLines();
+    void placeInfoLabel();
+
+    InformationLabel *m_infoLabel = nullptr;
+    int m_selectId = -1;
+    int m_selectRow = -1;
+    bool m_firstPage = false;
+    bool m_pageSizePending = false;
+    // An empty page while the service reports records is asked for once more, not again and
+    // again.
+    bool m_emptyPageRetried = false;
+    JSONModel *m_model = nullptr;
+};

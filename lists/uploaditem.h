@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/experimenttypes.h"
+#include "lists/baseitem.h"
+
+#include <QString>
+
+// An experiment taken offline that waits in the download folder to be sent to the web service,
+// with the state of its upload.
+class UploadItem : public BaseItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(ExperimentTypes::Type type READ type WRITE setType NOTIFY typeChanged)
+    Q_PROPERTY(QString path READ path WRITE setPath NOTIFY pathChanged)
+    Q_PROPERTY(Status status READ status WRITE setStatus NOTIFY statusChanged)
+    Q_PROPERTY(QString chipId READ chipId WRITE setChipId NOTIFY chipIdChanged)
+    Q_PROPERTY(QString errorcode READ errorcode WRITE setErrorcode NOTIFY errorcodeChanged)
+    Q_PROPERTY(
+        bool isofflineedit READ isofflineedit WRITE setIsofflineedit NOTIFY isofflineeditChanged)
+
+public:
+    enum Status { NOT_UPLOADED = 0, UPLOADED = 1, UPLOADING = 2, ERROR_UPLOAD = 3 };
+    Q_ENUM(Status)
+
+    explicit UploadItem(QObject *parent = nullptr);
+    ~UploadItem() override;
+
+    // The creation time and the person, for the list.
+    QString name() const { return m_name; }
+    void setName(const QString &name);
+    ExperimentTypes::Type type() const { return m_type; }
+    void setType(ExperimentTypes::Type type);
+    // The absolute path of the offline experiment file.
+    QString path() const { return m_path; }
+    void setPath(const QString &path);
+    Status status() const { return m_status; }
+    void setStatus(Status status);
+    QString chipId() const { return m_chipId; }
+    void setChipId(const QString &chipId);
+    // The text of a failed upload (a text, despite the name).
+    QString errorcode() const { return m_errorcode; }
+    void setErrorcode(const QString &errorcode);
+    // Whether the experiment may be edited before it is sent.
+    bool isofflineedit() const { return m_isofflineedit; }
+    void setIsofflineedit(bool isofflineedit);
+
+signals:
+    void nameChanged();
+    void typeChanged();
+    void pathChanged();
+    void statusChanged();
+    void chipIdChanged();
+    void errorcodeChanged();
+    void isofflineeditChanged();
+
+private:
+    QString m_name;
+    ExperimentTypes::Type m_type = ExperimentTypes::UNKNOWN_SCAN;
+    QString m_path;
+    Status m_status = NOT_UPLOADED;
+    QString m_chipId;
+    QString m_errorcode;
+    bool m_isofflineedit = false;
+};

@@ -1,0 +1,224 @@
+#include "listsenvironment.h"
+#include "offlinefiles.h"
+#include "../web/localservice.h"
+#include "compare/compare.h"
+#include "compare/ui/comparelistwindow.h"
+#include "core/appconfig.h"
+#include "core/checksums.h"
+#include "lists/carditem.h"
+#include "lists/expitem.h"
+#include "lists/explastmodel.h"
+#include "lists/ui/explastwidget.h"
+#include "lists/ui/explistcontainer.h"
+#include "lists/ui/explistview.h"
+#include "lists/ui/jsontableview.h"
+#include "lists/ui/summaryexpwindow.h"
+#include "lists/ui/viewexpwidget.h"
+#include "web/downloadsource.h"
+#include "widgets/overlaywidget.h"
+
+#include <QtTest>
+#include <QAction>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+DownloadSource *experimentSource()
+{
+    return ContentSourceManager::instance()->getDownloadSource(
+        ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+}
+
+} // namespace
+
+class tst_ExpListView : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<LocalService> m_service;
+
+    QString cacheDir() const { return m_dir.filePath(QStringLiteral("cache")); }
+    // An experiment data file as the program writes one.
+    bool writeExperiment(const QString &path, const QString &person)
+    {
+        const QDateTime at(QDate(2024, 5, 7), QTime(9, 30));
+        return OfflineFiles::write(path, ExperimentTypes::FULL_SCAN, person, at, at);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+        m_service = std::make_unique<LocalService>();
+        QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
+        m_service->useForProgram();
+        QVERIFY(QDir().mkpath(cacheDir()));
+        ContentSourceManager *sources = ContentSourceManager::instance();
+        sources->createDownloadSource(cacheDir(), ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+        sources->urlsChanged();
+        sources->setLoginPassword(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
+    }
+    void cleanupTestCase()
+    {
+        ContentSourceManager::destroyInstance();
+        QVERIFY(m_service->stop());
+        AppConfig::destroyInstance();
+    }
+
+    void rowsOpenTheirExperiments()
+    {
+        auto *panel = new ExpLastWidget;
+        // Not shown: a resize would size the page anew and reload it under the test's feet.
+        ExpListView view(panel, nullptr, QStringLiteral("test/lastScansSplitter"), 320);
+        panel->model()->setNumLines(20);
+        QTRY_COMPARE(panel->model()->count(), 12);
+        ExpModel *model = panel->model();
+        JSONTableView *table = panel->table();
+        ViewExpWidget *host = view.viewWidget();
+        ContentSourceManager *sources = ContentSourceManager::instance();
+        const int served = model->getIdByRow(0);
+        const int cached = model->getIdByRow(1);
+        const int missing = model->getIdByRow(2);
+        const QString files = m_service->folder() + QStringLiteral("/files/demo/");
+        QVERIFY(QDir().mkpath(files));
+        QVERIFY(writeExperiment(files + QStringLiteral("%1.lvd").arg(served), "Served"));
+        QVERIFY(writeExperiment(sources->getExpFileName(cached), "Cached"));
+        QVERIFY(experimentSource()->exists(cached));
+
+        // A cached row opens at once.
+        table->selectRow(1);
+        QVERIFY(host->isShowingResult());
+        QCOMPARE(host->loadedFileName(), sources->getExpFileName(cached));
+        QVERIFY(host->resultWindow()->summary().contains(QStringLiteral("Full Scan")));
+
+        // An uncached one: "Loading...", then its progress, then the failure of its download.
+        table->selectRow(2);
+        QCOMPARE(host->statusText(), QStringLiteral("Loading... "));
+        QVERIFY(!host->isShowingResult());
+        emit experimentSource()->downloading(missing, 45);
+        QCOMPARE(host->statusText(), QStringLiteral("Loading... 45%"));
+        // Progress of another experiment is not shown.
+        emit experimentSource()->downloading(served, 10);
+        QCOMPARE(host->statusText(), QStringLiteral("Loading... 45%"));
+        QTRY_VERIFY2(host->statusText().startsWith(QStringLiteral("Loading... Download failed: ")),
+                     qPrintable(host->statusText()));
+
+        // One the service has: downloaded, then shown.
+        QStringList seen;
+        QObject watch; // the connection ends with this test
+        connect(experimentSource(), &DownloadSource::downloading, &watch,
+                [&] { seen << host->statusText(); });
+        table->selectRow(0);
+        QTRY_VERIFY(host->isShowingResult());
+        QCOMPARE(host->loadedFileName(), sources->getExpFileName(served));
+        for (const QString &text : qAsConst(seen))
+            QVERIFY2(QRegularExpression(QStringLiteral("^Loading\\.\\.\\. \\d+%$"))
+                         .match(text)
+                         .hasMatch(),
+                     qPrintable(text));
+
+        // Another experiment's end leaves the shown one.
+        emit experimentSource()->finished(missing, false, QString());
+        QVERIFY(host->isShowingResult());
+        QCOMPARE(host->loadedFileName(), sources->getExpFileName(served));
+
+        // No current row: an empty page, Compare off.
+        table->selectionModel()->clear();
+        table->selectionModel()->clearCurrentIndex();
+        QVERIFY(!host->isShowingResult());
+        QCOMPARE(host->statusText().trimmed(), QString());
+        QVERIFY(!panel->container()->actionCompare->isEnabled());
+    }
+
+    void compareFollowsTheSelection()
+    {
+        auto *panel = new ExpLastWidget;
+        ExpListView view(panel, nullptr, QStringLiteral("test/compare"), 320);
+        panel->model()->setNumLines(20);
+        QTRY_COMPARE(panel->model()->count(), 12);
+        ExpModel *model = panel->model();
+        ContentSourceManager *sources = ContentSourceManager::instance();
+        const int a = model->getIdByRow(3);
+        const int b = model->getIdByRow(4);
+        QVERIFY(writeExperiment(sources->getExpFileName(a), "A"));
+        QAction *compare = panel->container()->actionCompare;
+
+        // One of them still missing: off.
+        selectTableRows(panel->table(), { 3, 4 });
+        QVERIFY(!compare->isEnabled());
+        QVERIFY(!view.compareList()->isAddButtonEnabled());
+        QVERIFY(writeExperiment(sources->getExpFileName(b), "B"));
+        selectTableRows(panel->table(), { 4, 3 });
+        QVERIFY(compare->isEnabled());
+        QVERIFY(view.compareList()->isAddButtonEnabled());
+
+        // All already compared: off.
+        for (const int id : { a, b })
+            Compare::instance()->addExperiment(QSharedPointer<CardItem>::create(),
+                                               model->getItem(id).dynamicCast<ExpItem>());
+        QCOMPARE(Compare::instance()->count(), 2);
+        selectTableRows(panel->table(), { 3, 4 });
+        QVERIFY(!compare->isEnabled());
+        Compare::instance()->clear();
+
+        // A result window's data goes back to the service with the experiment.
+        selectTableRows(panel->table(), { 3 });
+        QVERIFY(view.viewWidget()->isShowingResult());
+        QSignalSpy began(model, &JSONModel::beginLoading);
+        view.viewWidget()->resultWindow()->setViewData(QStringLiteral("labels 1 2"));
+        QCOMPARE(began.count(), 1);
+        QCOMPARE(began.at(0).at(0).value<JSONRequest::JSONRequestType>(), JSONRequest::Edit);
+        QCOMPARE(model->getItem(a)->property("expdata").toString(), QStringLiteral("labels 1 2"));
+    }
+
+    void compareListOverTheHost()
+    {
+        auto *panel = new ExpLastWidget;
+        ExpListView view(panel, nullptr, QStringLiteral("test/overlay"), 320);
+        view.resize(1400, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy closed(&view, &ExpListView::closeCompare);
+        view.showCompare(true);
+        QVERIFY(view.compareList()->isVisible());
+        QVERIFY(view.overlay()->isVisible());
+        QCOMPARE(view.compareList()->width(), ExpListView::compareListMaxWidth);
+        emit view.overlay()->clicked();
+        QCOMPARE(closed.count(), 1);
+        view.showCompare(false);
+        QVERIFY(!view.compareList()->isVisible());
+    }
+
+    void panesStartInRatioAndComeBack()
+    {
+        const QString key = QStringLiteral("test/paneSplitter");
+        QList<int> stored;
+        {
+            auto *panel = new ExpLastWidget;
+            ExpListView view(panel, nullptr, key, 220);
+            view.resize(1227, 400);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            const QList<int> sizes = view.sizes();
+            QCOMPARE(sizes.size(), 2);
+            QVERIFY2(qAbs(sizes.at(0) * 1000 - sizes.at(1) * 220) <= 1000 * 4,
+                     qPrintable(QStringLiteral("%1 %2").arg(sizes.at(0)).arg(sizes.at(1))));
+            view.setSizes({ 500, 720 });
+            stored = view.sizes();
+        }
+        QVERIFY(AppConfig::instance()->contains(key));
+        auto *panel = new ExpLastWidget;
+        ExpListView again(panel, nullptr, key, 220);
+        again.resize(1227, 400);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.sizes(), stored);
+    }
+};
+
+QTEST_MAIN(tst_ExpListView)
+#include "tst_explistview.moc"
