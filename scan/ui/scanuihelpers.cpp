@@ -1,6 +1,7 @@
 #include "scan/ui/scanuihelpers.h"
 
 #include "widgets/guihelpers.h"
+#include "widgets/selectdirdialog.h"
 
 #include <QDialog>
 
@@ -18,7 +19,25 @@ std::function<int(QWidget *)> &screenHeightSource()
     return source;
 }
 
+std::function<QString(const QString &, QWidget *)> &directoryChooser()
+{
+    static std::function<QString(const QString &, QWidget *)> chooser;
+    return chooser;
+}
+
 } // namespace
+
+QString chooseDirectory(const QString &title, const QString &nameFilter, QWidget *parent)
+{
+    if (directoryChooser())
+        return directoryChooser()(title, parent);
+    return SelectDirDialog::selectDirectory(title, nameFilter, parent);
+}
+
+void setDirectoryChooser(std::function<QString(const QString &, QWidget *)> chooser)
+{
+    directoryChooser() = std::move(chooser);
+}
 
 int execDialog(QDialog *dialog)
 {

@@ -4,6 +4,8 @@
 // magnified frame may take. Both can be answered by a test in place of the user and the screen.
 // GUI thread only.
 
+#include <QString>
+
 #include <functional>
 
 class QDialog;
@@ -14,6 +16,12 @@ class QWidget;
 int execDialog(QDialog *dialog);
 // Installs a runner; an empty one restores exec.
 void setDialogRunner(std::function<int(QDialog *)> runner);
+
+// A folder chosen in the folder dialog (empty when cancelled); a chooser installed for tests
+// answers instead.
+QString chooseDirectory(const QString &title, const QString &nameFilter, QWidget *parent);
+// Installs a chooser; an empty one restores the dialog.
+void setDirectoryChooser(std::function<QString(const QString &title, QWidget *parent)> chooser);
 
 // The height of the largest window that fits on the widget's screen with a margin of 20 pixels;
 // a source installed for tests answers instead.
