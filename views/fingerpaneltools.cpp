@@ -16,8 +16,8 @@ void copyFingerPanelToClipboard(FingerPanel *panel)
 void saveFingerPanelAsPicture(QWidget *parent, FingerPanel *panel)
 {
     const QString caption = FingerPanel::tr("Save as picture");
-    const QString fileName = getSaveFileNameInLastDir(
-        parent, caption, QStringLiteral("image.png"), FingerPanel::tr("PNG files (*.png)"));
+    const QString fileName = getSaveFileNameInLastDir(parent, caption, QStringLiteral("image.png"),
+                                                      FingerPanel::tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
     if (!panel->saveImage(fileName, panel->showSectors()))

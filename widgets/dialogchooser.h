@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -27,6 +28,10 @@ public:
     // password is typed without being shown.
     virtual QString textInput(QWidget *parent, const QString &title, const QString &label,
                               bool password = false);
+    // One of the items from a fixed-size list dialog that cannot be edited, starting at the
+    // current position; a null text when the user cancelled.
+    virtual QString itemChoice(QWidget *parent, const QString &title, const QString &label,
+                               const QStringList &items, int current);
 
     // The chooser in use; never null.
     static DialogChooser *current();

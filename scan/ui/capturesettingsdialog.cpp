@@ -114,8 +114,7 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget *parent, DeviceController *
             &CaptureSettingsDialog::processConnection);
     connect(m_controller, &DeviceController::busyChanged, this,
             &CaptureSettingsDialog::processBusy);
-    connect(m_controller, &DeviceController::imageReady, this,
-            &CaptureSettingsDialog::imageReady);
+    connect(m_controller, &DeviceController::imageReady, this, &CaptureSettingsDialog::imageReady);
     processConnection();
     m_controller->injectNoiseFrame(ScanId);
 }

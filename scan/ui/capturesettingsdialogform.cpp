@@ -55,7 +55,8 @@ const Caption Captions[] = {
     { "label_3", QT_TRANSLATE_NOOP("CaptureSettingsDialog", "Radius of the analysis area") },
     { "label", QT_TRANSLATE_NOOP("CaptureSettingsDialog", "Interval") },
     { "ParamsTitleLabel", QT_TRANSLATE_NOOP("CaptureSettingsDialog", "Parameters") },
-    { "SpectrumParamsTitleLabel", QT_TRANSLATE_NOOP("CaptureSettingsDialog", "Spectrum parameters") },
+    { "SpectrumParamsTitleLabel",
+      QT_TRANSLATE_NOOP("CaptureSettingsDialog", "Spectrum parameters") },
 };
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text = QString())
@@ -175,12 +176,12 @@ void CaptureSettingsDialogForm::setupUi(QDialog *dialog)
     auto *imageTools = new QWidget(ImageTab);
     imageTools->setObjectName(QStringLiteral("FingerParamsToolbarWidget"));
     auto *imageToolsLayout = makeBox<QHBoxLayout>(imageTools, "horizontalLayout_3", 4, 0);
-    CopyToClipBoardButton = makeToolButton(imageTools, "CopyToClipBoardButton",
-                                           QStringLiteral("content-copy.svg"),
-                                           Qt::ToolButtonIconOnly);
-    SaveAsPictureButton = makeToolButton(imageTools, "SaveAsPictureButton",
-                                         QStringLiteral("image-outline.svg"),
-                                         Qt::ToolButtonIconOnly);
+    CopyToClipBoardButton =
+        makeToolButton(imageTools, "CopyToClipBoardButton", QStringLiteral("content-copy.svg"),
+                       Qt::ToolButtonIconOnly);
+    SaveAsPictureButton =
+        makeToolButton(imageTools, "SaveAsPictureButton", QStringLiteral("image-outline.svg"),
+                       Qt::ToolButtonIconOnly);
     auto *palettes = new QWidget(imageTools);
     palettes->setObjectName(QStringLiteral("widget"));
     auto *paletteLayout = makeBox<QHBoxLayout>(palettes, "horizontalLayout", 0, 0);
@@ -188,25 +189,25 @@ void CaptureSettingsDialogForm::setupUi(QDialog *dialog)
         makeToolButton(palettes, "ShowOriginalImageButton", QStringLiteral("one_finger_bw.svg"),
                        Qt::ToolButtonIconOnly, true);
     ShowOriginalImageButton->setProperty("class", QStringLiteral("noright_border"));
-    ShowOldPaletteButton = makeToolButton(palettes, "ShowOldPaletteButton",
-                                          QStringLiteral("one_finger.svg"),
-                                          Qt::ToolButtonIconOnly, true);
+    ShowOldPaletteButton =
+        makeToolButton(palettes, "ShowOldPaletteButton", QStringLiteral("one_finger.svg"),
+                       Qt::ToolButtonIconOnly, true);
     ShowOldPaletteButton->setText(QStringLiteral("..."));
     ShowOldPaletteButton->setProperty("class", QStringLiteral("noradius_border"));
-    ShowNewPaletteButton = makeToolButton(palettes, "ShowNewPaletteButton",
-                                          QStringLiteral("one_finger_newp.svg"),
-                                          Qt::ToolButtonIconOnly, true);
+    ShowNewPaletteButton =
+        makeToolButton(palettes, "ShowNewPaletteButton", QStringLiteral("one_finger_newp.svg"),
+                       Qt::ToolButtonIconOnly, true);
     ShowNewPaletteButton->setText(QStringLiteral("..."));
     ShowNewPaletteButton->setProperty("class", QStringLiteral("noleft_border"));
     paletteLayout->addWidget(ShowOriginalImageButton);
     paletteLayout->addWidget(ShowOldPaletteButton);
     paletteLayout->addWidget(ShowNewPaletteButton);
-    ShowSectorsButton = makeToolButton(imageTools, "ShowSectorsButton",
-                                       QStringLiteral("chart-pie.svg"), Qt::ToolButtonIconOnly,
-                                       true);
-    ShowContoursButton = makeToolButton(imageTools, "ShowContoursButton",
-                                        QStringLiteral("vector-circle.svg"),
-                                        Qt::ToolButtonIconOnly, true);
+    ShowSectorsButton =
+        makeToolButton(imageTools, "ShowSectorsButton", QStringLiteral("chart-pie.svg"),
+                       Qt::ToolButtonIconOnly, true);
+    ShowContoursButton =
+        makeToolButton(imageTools, "ShowContoursButton", QStringLiteral("vector-circle.svg"),
+                       Qt::ToolButtonIconOnly, true);
     imageToolsLayout->addWidget(CopyToClipBoardButton);
     imageToolsLayout->addWidget(SaveAsPictureButton);
     imageToolsLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding));
@@ -227,8 +228,7 @@ void CaptureSettingsDialogForm::setupUi(QDialog *dialog)
     FPanelParamsSrollArea = makePanelScroll(ParamsContainerWidget, "FPanelParamsSrollArea");
     auto *paramsContents = new QWidget;
     paramsContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    auto *paramsContentsLayout =
-        makeBox<QVBoxLayout>(paramsContents, "verticalLayout_2", 0, 0);
+    auto *paramsContentsLayout = makeBox<QVBoxLayout>(paramsContents, "verticalLayout_2", 0, 0);
     BaseParamsWidget = new QWidget(paramsContents);
     BaseParamsWidget->setObjectName(QStringLiteral("BaseParamsWidget"));
     BaseParamsWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -247,8 +247,8 @@ void CaptureSettingsDialogForm::setupUi(QDialog *dialog)
     InnerNoiseLabel = addValueRow(formLayout_3, p, "label_25", "InnerNoiseLabel", textLabel);
     InnerNoisePercentLabel =
         addValueRow(formLayout_3, p, "label_26", "InnerNoisePercentLabel", textLabel);
-    InnerContourLengthLabel = addValueRow(formLayout_3, p, "Innercontourlengthlbl",
-                                          "InnerContourLengthLabel", textLabel);
+    InnerContourLengthLabel =
+        addValueRow(formLayout_3, p, "Innercontourlengthlbl", "InnerContourLengthLabel", textLabel);
     InnerContourRadiusLabel =
         addValueRow(formLayout_3, p, "label_27", "InnerContourRadiusLabel", textLabel);
     OuterContourLengthLabel =
@@ -280,8 +280,7 @@ void CaptureSettingsDialogForm::setupUi(QDialog *dialog)
         makePanelScroll(SpectrumParamsContainerWidget, "SpectrumParamsScrollArea");
     auto *spectrumContents = new QWidget;
     spectrumContents->setObjectName(QStringLiteral("scrollAreaWidgetContents_2"));
-    auto *spectrumContentsLayout =
-        makeBox<QVBoxLayout>(spectrumContents, "verticalLayout_7", 0, 0);
+    auto *spectrumContentsLayout = makeBox<QVBoxLayout>(spectrumContents, "verticalLayout_7", 0, 0);
     SpectrumParamsWidget = new QWidget(spectrumContents);
     SpectrumParamsWidget->setObjectName(QStringLiteral("SpectrumParamsWidget"));
     auto *spectrumForm = makeForm(SpectrumParamsWidget, "formLayout_2");

@@ -26,8 +26,7 @@ namespace {
 const QString BrushSizeKey = QStringLiteral("editimage/brushsize");
 constexpr int DefaultBrushSize = 24;
 
-QToolButton *makeButton(QWidget *parent, const char *name, const QString &icon,
-                        const QString &text)
+QToolButton *makeButton(QWidget *parent, const char *name, const QString &icon, const QString &text)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -118,8 +117,8 @@ void EditImageWindow::buildForm()
     m_topLayout->setObjectName(QStringLiteral("TopHorizontalLayout"));
     m_topLayout->setSpacing(4);
     m_topLayout->setContentsMargins(0, 0, 0, 4);
-    m_saveButton = makeButton(top, "SaveAndCloseButton", QStringLiteral("content-save.svg"),
-                              tr("Save"));
+    m_saveButton =
+        makeButton(top, "SaveAndCloseButton", QStringLiteral("content-save.svg"), tr("Save"));
     m_undoButton = makeButton(top, "UndoButton", QStringLiteral("undo.svg"), tr("Undo"));
     m_redoButton = makeButton(top, "RedoButton", QStringLiteral("redo.svg"), tr("Redo"));
     m_brushLabel = new QLabel(tr("Brush size"), top);

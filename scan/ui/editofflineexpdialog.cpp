@@ -32,8 +32,8 @@ QPointF glowCentre(const QImage &gray)
 {
     QByteArray bytes = imageToRawBytes(gray);
     GlowAnalysis record;
-    labelGlowComponents(reinterpret_cast<std::uint8_t *>(bytes.data()), gray.width(),
-                        gray.height(), 30, record, 255);
+    labelGlowComponents(reinterpret_cast<std::uint8_t *>(bytes.data()), gray.width(), gray.height(),
+                        30, record, 255);
     return QPointF(record.CX, record.CY);
 }
 

@@ -22,8 +22,8 @@ constexpr double Pi = 3.14159265358979323846;
 
 } // namespace
 
-EllipsePositionWidget::EllipsePositionWidget(EllipsePosSettings *settings,
-                                             const QSize &pictureSize, QWidget *parent)
+EllipsePositionWidget::EllipsePositionWidget(EllipsePosSettings *settings, const QSize &pictureSize,
+                                             QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
 {

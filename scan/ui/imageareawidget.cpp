@@ -166,8 +166,8 @@ void ImageAreaWidget::paintSegment()
                     roundAway(d->currentPoint.y() / d->zoom));
     QPainter painter(&d->image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QBrush(d->paintColor), d->brushSize, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(
+        QPen(QBrush(d->paintColor), d->brushSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (from == to)
         painter.drawPoint(from);
     else

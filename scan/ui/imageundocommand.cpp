@@ -8,8 +8,7 @@ ImageUndoCommand::ImageUndoCommand(const QImage &before, ImageAreaWidget *area,
     , m_before(before)
     , m_after(before)
     , m_area(area)
-{
-}
+{ }
 
 void ImageUndoCommand::redo()
 {

@@ -2,12 +2,15 @@
 
 #include "analysis/devicetype.h"
 #include "analysis/ellipse.h"
+#include "core/textutils.h"
 #include "data/fingerparam.h"
 #include "data/spectrum.h"
 #include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/ui/deviceinfodialog.h"
 #include "devicecontrol/ui/selectdevicedialog.h"
+#include "plot/multiplotwidget.h"
+#include "plot/onefingerstatplot.h"
 #include "scan/ui/editimagewindow.h"
 #include "scan/ui/fingersgridwidget.h"
 #include "scan/ui/grabimagepreviewwidget.h"
@@ -85,6 +88,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent, DeviceController *devi
     : QWidget(parent)
     , ui(std::make_unique<NewExpWidgetForm>())
     , m_device(device ? device : DeviceController::instance())
+    , m_offline(offline)
 {
     ui->setupUi(this);
     m_scanner = device ? new Scanner(device, Scanner::Services(), this) : new Scanner(this);
@@ -137,6 +141,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent, DeviceController *devi
     connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this,
             [this] { startExperimentPage(ExperimentTypes::CALIBRATION_SCAN); });
 
+    buildEnvironment(offline);
     m_preview = new GrabImagePreviewWidget(this);
     m_preview->setObjectName(QStringLiteral("ImagePreview"));
     for (QToolButton *import : { ui->VarnikImportButton, ui->EnergyImportButton,
@@ -144,6 +149,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent, DeviceController *devi
         connect(import, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
 
     buildGrids();
+    buildOneFinger();
     UserData *user = UserData::instance();
     const QString scan = QStringLiteral("scan");
     ui->VarnikLabel->setText(user->getTranslated(scan, QStringLiteral("environment_name")));
@@ -173,8 +179,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent, DeviceController *devi
     autoCleanEnabledChanged();
     cleanImagesEnabledChanged();
 
-    connect(m_device, &DeviceController::imageReady, this,
-            &NewExpWidget::calibrationImageReceived);
+    connect(m_device, &DeviceController::imageReady, this, &NewExpWidget::calibrationImageReceived);
     Calibrator *c = m_calibrator;
     connect(c, &Calibrator::workingChanged, this, &NewExpWidget::calibrationWorking);
     connect(c, &Calibrator::wait, this, &NewExpWidget::waitCalibration);
@@ -201,7 +206,11 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent, DeviceController *devi
     updateFanButtons();
 }
 
-NewExpWidget::~NewExpWidget() = default;
+NewExpWidget::~NewExpWidget()
+{
+    if (!m_scanner->offline())
+        m_plots->saveSettings(QStringLiteral("envplotsget"));
+}
 
 QList<CustomMessageForm *> NewExpWidget::messagePanels() const
 {
@@ -281,8 +290,7 @@ void NewExpWidget::applyOfflineRestrictions()
 void NewExpWidget::bindScanner()
 {
     Scanner *s = m_scanner;
-    connect(m_device, &DeviceController::connectedChanged, this,
-            &NewExpWidget::deviceConnected);
+    connect(m_device, &DeviceController::connectedChanged, this, &NewExpWidget::deviceConnected);
     connect(s, &Scanner::isErrorChanged, this, &NewExpWidget::isError);
     connect(s, &Scanner::isErrorFingersChanged, this, &NewExpWidget::isErrorFingers);
     connect(s, &Scanner::canScanChanged, this, &NewExpWidget::canScan);
@@ -292,6 +300,9 @@ void NewExpWidget::bindScanner()
     connect(s, &Scanner::needToCalibrateChanged, this, &NewExpWidget::needToCalibrate);
     connect(s, &Scanner::prepare, this, &NewExpWidget::prepare);
     connect(s, &Scanner::scanningChanged, this, &NewExpWidget::scanning);
+    connect(s, &Scanner::isSerieChanged, this, &NewExpWidget::serieChanged);
+    connect(s, &Scanner::serieCounterChanged, this, &NewExpWidget::serieCounterChanged);
+    connect(s, &Scanner::serieMaxCounterChanged, this, &NewExpWidget::serieCounterChanged);
     connect(s, &Scanner::isWaitingChanged, this, &NewExpWidget::waiting);
     connect(s, &Scanner::waitSecondsChanged, this, &NewExpWidget::waitSeconds);
     connect(s, &Scanner::onPreviewChanged, this, &NewExpWidget::onPreview);
@@ -302,13 +313,14 @@ void NewExpWidget::bindScanner()
     connect(s, &Scanner::imageReceived, this, &NewExpWidget::imageReceived);
     connect(s, &Scanner::beginCalculate, this, &NewExpWidget::beginCalculate);
     connect(s, &Scanner::endCalculate, this, &NewExpWidget::endCalculate);
+    connect(s, &Scanner::beginRecalcFingers, this, &NewExpWidget::beginRecalcFingers);
+    connect(s, &Scanner::endRecalcFingers, this, &NewExpWidget::endRecalcFingers);
     connect(s, &Scanner::autoCleanChanged, this, &NewExpWidget::autoCleanChanged);
     connect(s, &Scanner::autoCleanEnabledChanged, this, &NewExpWidget::autoCleanEnabledChanged);
-    connect(s, &Scanner::cleanImagesEnabledChanged, this,
-            &NewExpWidget::cleanImagesEnabledChanged);
+    connect(s, &Scanner::cleanImagesEnabledChanged, this, &NewExpWidget::cleanImagesEnabledChanged);
 
-    for (QToolButton *b : { ui->EnergyResetButton, ui->Params_ResetButton,
-                            ui->OneFinger_ResetButton })
+    for (QToolButton *b :
+         { ui->EnergyResetButton, ui->Params_ResetButton, ui->OneFinger_ResetButton })
         connect(b, &QToolButton::clicked, s, &Scanner::reset);
     connect(ui->Energy_GetDataButton, &QToolButton::clicked, this, [this] {
         if (isRuna(m_device))
@@ -324,12 +336,12 @@ void NewExpWidget::bindScanner()
     // The one-finger page scans the finger chosen in its combo box.
     connect(ui->OneFinger_GetDataButton, &QToolButton::clicked, this,
             [this] { m_scanner->scan(-1); });
-    for (QToolButton *b : { ui->Energy_NextButton, ui->Params_NextButton,
-                            ui->OneFinger_NextButton })
+    for (QToolButton *b :
+         { ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton })
         connect(b, &QToolButton::clicked, s, &Scanner::calculate);
-    for (QToolButton *b : { ui->EState_CancelButton, ui->Energy_CancelButton,
-                            ui->Params_CancelButton, ui->OneFinger_CancelButton,
-                            ui->Calibration_CancelButton })
+    for (QToolButton *b :
+         { ui->EState_CancelButton, ui->Energy_CancelButton, ui->Params_CancelButton,
+           ui->OneFinger_CancelButton, ui->Calibration_CancelButton })
         connect(b, &QToolButton::clicked, this, &NewExpWidget::onCancelButtonClicked);
     connect(ui->OneFinger_StopSerieButton, &QToolButton::clicked, s, &Scanner::stopSerie);
     connect(ui->CommentsTextEdit, &QPlainTextEdit::textChanged, this,
@@ -337,8 +349,8 @@ void NewExpWidget::bindScanner()
     connect(ui->Energy_AutoCleanCheck, &QCheckBox::clicked, s, &Scanner::setAutoClean);
     connect(ui->Params_AutoCleanCheck, &QCheckBox::toggled, s, &Scanner::setAutoClean);
     connect(ui->OneFinger_AutoCleanCheck, &QCheckBox::clicked, s, &Scanner::setAutoClean);
-    for (QToolButton *b : { ui->Energy_CleanButton, ui->Params_CleanButton,
-                            ui->OneFinger_CleanButton })
+    for (QToolButton *b :
+         { ui->Energy_CleanButton, ui->Params_CleanButton, ui->OneFinger_CleanButton })
         connect(b, &QToolButton::clicked, s, &Scanner::cleanImages);
     for (QToolButton *b : { ui->Energy_EllipseUpButton, ui->Params_EllipseUpButton })
         connect(b, &QToolButton::clicked, s, &Scanner::ellipseUp);
@@ -491,8 +503,7 @@ void NewExpWidget::canScan()
     const bool can = m_scanner->canScan();
     ui->StartEStateButton->setEnabled(can);
     const QList<QToolButton *> buttons = { ui->EnergyStateSettingsButton, ui->Energy_GetDataButton,
-                                           ui->Params_GetDataButton,
-                                           ui->OneFinger_GetDataButton };
+                                           ui->Params_GetDataButton, ui->OneFinger_GetDataButton };
     for (QToolButton *b : buttons)
         b->setEnabled(can);
     if (can) {
@@ -529,18 +540,17 @@ void NewExpWidget::canStop()
 void NewExpWidget::canReset()
 {
     const bool can = m_scanner->canReset();
-    for (QToolButton *b : { ui->EnergyResetButton, ui->Params_ResetButton,
-                            ui->OneFinger_ResetButton, ui->EState_CancelButton,
-                            ui->EnergyStateSettingsButton })
+    for (QToolButton *b :
+         { ui->EnergyResetButton, ui->Params_ResetButton, ui->OneFinger_ResetButton,
+           ui->EState_CancelButton, ui->EnergyStateSettingsButton })
         b->setEnabled(can);
 }
 
 void NewExpWidget::canAnalyze()
 {
     const bool can = m_scanner->canAnalyze();
-    for (QToolButton *b : { ui->Energy_NextButton, ui->Params_NextButton,
-                            ui->OneFinger_NextButton, ui->Params_EllipseUpButton,
-                            ui->Energy_EllipseUpButton })
+    for (QToolButton *b : { ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton,
+                            ui->Params_EllipseUpButton, ui->Energy_EllipseUpButton })
         b->setEnabled(can);
     if (!can)
         return;
@@ -565,6 +575,20 @@ void NewExpWidget::prepare()
         break;
     case ExperimentTypes::CALIBRATION_SCAN:
         calibrationWorking();
+        break;
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        m_plots->reset();
+        ui->AddLabelEStateButton->setEnabled(false);
+        ui->EState_OnlyGraphsButton->setEnabled(false);
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        m_oneFingerGrid->clear();
+        m_statPlot->clearValues();
+        OneFingerStatPlot::levelZones(m_statPlot, true);
+        m_oneFingerValues.clear();
+        on_OneFingerSelectFingerCombo_currentIndexChanged(
+            ui->OneFingerSelectFingerCombo->currentIndex());
+        ui->OneFingerSelectSectorCombo->setCurrentIndex(0);
         break;
     default:
         break;
@@ -603,12 +627,27 @@ void NewExpWidget::waiting()
     ui->Energy_WaitPanel->setVisible(wait);
     ui->Params_WaitPanel->setVisible(wait);
     ui->OneFinger_WaitPanel->setVisible(wait);
+    // The first point after the preparation marks the start.
+    if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN && !wait
+        && m_scanner->waitSeconds() <= 0 && m_plots->maxPointCount() > 0) {
+        m_plots->setLabel(tr("Start"), -1);
+        m_plots->markStartIndex();
+    }
 }
 
 void NewExpWidget::waitSeconds()
 {
     QLabel *label = nullptr;
+    const int seconds = m_scanner->waitSeconds();
     switch (m_scanner->currentMode()) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        ui->ViewEStateTimerLabel->setText(
+            QStringLiteral("<font size=\"+3\" color=\"%1\">%2</font>")
+                .arg(seconds > 0 ? QStringLiteral("#d31145") : QStringLiteral("#00a14b"),
+                     durationText(quint32(std::abs(seconds)), true)));
+        ui->AddLabelEStateButton->setEnabled(!m_scanner->isWaiting());
+        ui->EState_OnlyGraphsButton->setEnabled(!m_scanner->isWaiting());
+        return;
     case ExperimentTypes::FULL_SCAN:
         label = ui->Energy_WaitLabel;
         break;
@@ -621,7 +660,7 @@ void NewExpWidget::waitSeconds()
     default:
         return;
     }
-    label->setText(tr("Please wait %1 seconds...").arg(m_scanner->waitSeconds()));
+    label->setText(tr("Please wait %1 seconds...").arg(seconds));
 }
 
 void NewExpWidget::onPreview()
@@ -632,8 +671,8 @@ void NewExpWidget::onPreview()
 void NewExpWidget::autoCleanChanged()
 {
     const bool on = m_scanner->autoClean();
-    for (QCheckBox *check : { ui->Energy_AutoCleanCheck, ui->Params_AutoCleanCheck,
-                              ui->OneFinger_AutoCleanCheck }) {
+    for (QCheckBox *check :
+         { ui->Energy_AutoCleanCheck, ui->Params_AutoCleanCheck, ui->OneFinger_AutoCleanCheck }) {
         const QSignalBlocker block(check);
         check->setChecked(on);
     }
@@ -641,15 +680,15 @@ void NewExpWidget::autoCleanChanged()
 
 void NewExpWidget::autoCleanEnabledChanged()
 {
-    for (QCheckBox *check : { ui->Energy_AutoCleanCheck, ui->Params_AutoCleanCheck,
-                              ui->OneFinger_AutoCleanCheck })
+    for (QCheckBox *check :
+         { ui->Energy_AutoCleanCheck, ui->Params_AutoCleanCheck, ui->OneFinger_AutoCleanCheck })
         check->setEnabled(m_scanner->autoCleanEnabled());
 }
 
 void NewExpWidget::cleanImagesEnabledChanged()
 {
-    for (QToolButton *b : { ui->Energy_CleanButton, ui->Params_CleanButton,
-                            ui->OneFinger_CleanButton })
+    for (QToolButton *b :
+         { ui->Energy_CleanButton, ui->Params_CleanButton, ui->OneFinger_CleanButton })
         b->setEnabled(m_scanner->cleanImagesEnabled());
 }
 
@@ -662,16 +701,16 @@ void NewExpWidget::onCancelButtonClicked()
 void NewExpWidget::beginCalculate()
 {
     m_calculatingPanel->show();
-    for (QToolButton *b : { ui->Energy_NextButton, ui->Params_NextButton,
-                            ui->OneFinger_NextButton })
+    for (QToolButton *b :
+         { ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton })
         b->setEnabled(false);
 }
 
 void NewExpWidget::endCalculate(bool error)
 {
     m_calculatingPanel->hide();
-    for (QToolButton *b : { ui->Energy_NextButton, ui->Params_NextButton,
-                            ui->OneFinger_NextButton })
+    for (QToolButton *b :
+         { ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton })
         b->setEnabled(true);
     if (error) {
         DialogChooser::current()->warning(this, window()->windowTitle(),
@@ -680,6 +719,8 @@ void NewExpWidget::endCalculate(bool error)
     }
     emit expEnded(true, false);
     m_oneFingerGrid->clear();
+    m_statPlot->clearValues();
+    OneFingerStatPlot::levelZones(m_statPlot, true);
 }
 
 void NewExpWidget::processImportEvent()
@@ -818,6 +859,14 @@ void NewExpWidget::showFingerImage(FingerPanel *panel)
 void NewExpWidget::imageReceived(int index)
 {
     const ExperimentTypes::Type mode = m_scanner->currentMode();
+    if (mode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        environmentImage();
+        return;
+    }
+    if (mode == ExperimentTypes::ONEFINGER_SCAN) {
+        oneFingerImage(index);
+        return;
+    }
     if (mode != ExperimentTypes::FULL_SCAN && mode != ExperimentTypes::STRESSTEST_SCAN)
         return;
     if (FingerPanel *panel = currentGrid()->panel(index))
@@ -827,6 +876,10 @@ void NewExpWidget::imageReceived(int index)
 void NewExpWidget::startUploadFinger(int index)
 {
     const ExperimentTypes::Type mode = m_scanner->currentMode();
+    if (mode == ExperimentTypes::ONEFINGER_SCAN) {
+        oneFingerUploadStarted(index);
+        return;
+    }
     if (mode != ExperimentTypes::FULL_SCAN && mode != ExperimentTypes::STRESSTEST_SCAN)
         return;
     if (FingerPanel *panel = currentGrid()->panelByIndex(index))
@@ -865,8 +918,8 @@ void NewExpWidget::onEditFingerClicked(FingerType::Type finger)
     // The controller copies the ellipse.
     Ellipse ellipse;
     ellipse.assign(editor->ellipse());
-    m_scanner->editFinger(finger, index, editor->imageArea()->grayImage(),
-                          editor->ellipseChanged(), &ellipse);
+    m_scanner->editFinger(finger, index, editor->imageArea()->grayImage(), editor->ellipseChanged(),
+                          &ellipse);
 }
 
 // Calibration, fans and device dialogs.

@@ -4,6 +4,7 @@
 #include "scan/scanner.h"
 
 #include <QDate>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -14,6 +15,8 @@ class CustomMessageForm;
 class FingerPanel;
 class FingersGridWidget;
 class GrabImagePreviewWidget;
+class MultiPlotWidget;
+class OneFingerStatPlot;
 class NewExpWidgetForm;
 class QMenu;
 class QTimer;
@@ -44,6 +47,18 @@ public:
     void startExperimentPage(int type);
     bool isExperimentInProgress() const;
 
+    // Sets the label on the last point of every plot and hands it to the controller.
+    void addEnvironmentLabel(const QString &text);
+
+    // Whether the environment plots follow a new point: always at intervals below 1 ms or of
+    // 500 ms and more, else at every (500 / interval)-th point.
+    static bool refreshesAt(int pointCount, int intervalMsecs);
+    // The milliseconds of a series interval typed in seconds (to the nearest millisecond, as the
+    // box's two decimals mean them).
+    static int serieIntervalMsecs(double seconds);
+    // An energy kept to two decimals, halves rounded toward positive infinity.
+    static double twoDecimals(double value);
+
     // How long the page waits without a device before it says so (7000 ms).
     void setNoDeviceInterval(int msecs);
 
@@ -61,14 +76,28 @@ public:
     CustomMessageForm *calculatingPanel() const { return m_calculatingPanel; }
     QMenu *fingerMenu() const { return m_fingerMenu; }
     QMenu *ringFingerMenu() const { return m_ringFingerMenu; }
+    MultiPlotWidget *plots() const { return m_plots; }
+    OneFingerStatPlot *statPlot() const { return m_statPlot; }
+    const QVector<QVector<double>> &oneFingerValues() const { return m_oneFingerValues; }
+    CustomMessageForm *recalculatingPanel() const { return m_recalculatingPanel; }
 
 signals:
     void expEnded(bool iscalc, bool cancel);
+    void environmentValuesReceived(int area, double midIntensity, int time, bool refresh);
 
 public slots:
     void imageReceived(int index);
     void calibrationImageReceived(int currentScanId);
+    void on_StartEStateButton_clicked();
+    void on_StopEStateButton_clicked();
+    void on_AddLabelEStateButton_clicked();
+    void on_EnergyStateSettingsButton_clicked();
+    void on_EState_OnlyGraphsButton_clicked();
+    void on_OneFinger_ScanSerieButton_clicked();
+    void on_OneFingerSelectFingerCombo_currentIndexChanged(int index);
+    void oneFingerStatComboSelected(int index);
     void onEditFingerClicked(FingerType::Type finger);
+    void onRemoveFingerClicked(FingerType::Type finger);
     void calibrationWorking();
     void waitingCalibrationChanged();
     void waitCalibration(int seconds);
@@ -92,6 +121,8 @@ public slots:
     void needToCalibrate();
     void prepare();
     void scanning();
+    void serieChanged();
+    void serieCounterChanged();
     void waiting();
     void waitSeconds();
     void onCancelButtonClicked();
@@ -103,6 +134,8 @@ public slots:
     void panelStateChanged(int index, Scanner::FingerCheckState state);
     void beginCalculate();
     void endCalculate(bool error);
+    void beginRecalcFingers();
+    void endRecalcFingers(bool error);
     void autoCleanChanged();
     void autoCleanEnabledChanged();
     void cleanImagesEnabledChanged();
@@ -121,6 +154,16 @@ private:
     void buildMenus();
     void buildGrids();
     void buildCalibrationPanel();
+    void buildEnvironment(bool offline);
+    void buildOneFinger();
+    void environmentImage();
+    void oneFingerImage(int index);
+    void oneFingerUploadStarted(int index);
+    // The sector names of the finger, or the 16 numbered sectors of an item.
+    QStringList sectorNames(int finger) const;
+    void rebuildSectorList();
+    QString panelCaption(int number) const;
+    static bool itemMode();
     void bindScanner();
     void applyOfflineRestrictions();
     void updateScanMenus();
@@ -150,4 +193,9 @@ private:
     QTimer *m_noDeviceTimer = nullptr;
     QMenu *m_fingerMenu = nullptr;
     QMenu *m_ringFingerMenu = nullptr;
+    MultiPlotWidget *m_plots = nullptr;
+    OneFingerStatPlot *m_statPlot = nullptr;
+    // Per entry of the sector combo (0 the whole image, i + 1 sector i), a value per image.
+    QVector<QVector<double>> m_oneFingerValues;
+    bool m_offline;
 };

@@ -166,7 +166,8 @@ void addStretch(QBoxLayout *layout, Qt::Orientation orientation = Qt::Horizontal
     if (orientation == Qt::Horizontal)
         layout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding));
     else
-        layout->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+        layout->addSpacerItem(
+            new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
 void addGap(QBoxLayout *layout, int width)
@@ -305,7 +306,8 @@ QWidget *NewExpWidgetForm::buildEnvironmentPage(QWidget *parent)
     EStateWaitLabel = label(p, "EStateWaitLabel");
     EStateWaitLabel->setFrameShape(QFrame::NoFrame);
     ViewEStateTimerLabel = label(p, "ViewEStateTimerLabel");
-    ViewEStateTimerLabel->setText(QStringLiteral("<font size=\"+3\" color=\"red\">00:00:00</font>"));
+    ViewEStateTimerLabel->setText(
+        QStringLiteral("<font size=\"+3\" color=\"red\">00:00:00</font>"));
     ViewEStateTimerLabel->setAlignment(Qt::AlignCenter);
     ViewEStateTimerLabel->setScaledContents(false);
     wait->addWidget(EStateWaitLabel);
@@ -338,11 +340,11 @@ QWidget *NewExpWidgetForm::buildFingerPage(QWidget *parent, bool stress)
                                    n("EnergyFanButton", "ParamsFanButton"), fan,
                                    n("EnergyImportButton", "ParamsImportButton"), import));
 
-    auto *body = makeLayout<QVBoxLayout>(n("verticalLayout_16", "verticalLayout_116"), 4, -1, 0,
-                                         0, 0);
+    auto *body =
+        makeLayout<QVBoxLayout>(n("verticalLayout_16", "verticalLayout_116"), 4, -1, 0, 0, 0);
     QLabel *info = label(p, n("Energy_InfoLabel", "Params_InfoLabel"), nullptr, true);
-    QLabel *errors = label(p, n("EnergyErrorFingersLabel", "ParamsErrorFingersLabel"),
-                           "text-danger", true);
+    QLabel *errors =
+        label(p, n("EnergyErrorFingersLabel", "ParamsErrorFingersLabel"), "text-danger", true);
     errors->setText(QStringLiteral("TextLabel"));
     auto *container =
         make<QWidget>(p, n("Energy_ControlButtonsContainer", "Params_ControlButtonsContainer"));
@@ -358,7 +360,8 @@ QWidget *NewExpWidgetForm::buildFingerPage(QWidget *parent, bool stress)
                               n("Energy_WaitHLayout", "Params_WaitHLayout"),
                               n("Energy_WaitProgress", "Params_WaitProgress"), progress,
                               n("Energy_WaitLabel", "Params_WaitLabel"), &waitLabel);
-    auto *autoClean = make<QCheckBox>(container, n("Energy_AutoCleanCheck", "Params_AutoCleanCheck"));
+    auto *autoClean =
+        make<QCheckBox>(container, n("Energy_AutoCleanCheck", "Params_AutoCleanCheck"));
     autoClean->setFocusPolicy(Qt::NoFocus);
     QToolButton *clean =
         button(container, n("Energy_CleanButton", "Params_CleanButton"), "btn_big", Qt::NoFocus);
@@ -435,11 +438,10 @@ QWidget *NewExpWidgetForm::buildOneFingerPage(QWidget *parent)
     QWidget *p = OneFingerPageWidget = make<QWidget>(parent, "OneFingerPage");
     OneFingerPageLayout = makeLayout<QVBoxLayout>("OneFingerPageLayout", 4, 8, 4, 8, 8);
     p->setLayout(OneFingerPageLayout);
-    OneFingerPageLayout->addLayout(titleRow(p, "horizontalLayout_13", "OneFingerLabel",
-                                            OneFingerLabel, "OneFingerUserNameLabel",
-                                            OneFingerUserNameLabel, "OneFingerFanButton",
-                                            OneFingerFanButton, "OneFingerImportButton",
-                                            OneFingerImportButton));
+    OneFingerPageLayout->addLayout(
+        titleRow(p, "horizontalLayout_13", "OneFingerLabel", OneFingerLabel,
+                 "OneFingerUserNameLabel", OneFingerUserNameLabel, "OneFingerFanButton",
+                 OneFingerFanButton, "OneFingerImportButton", OneFingerImportButton));
 
     OneFingerLayout = makeLayout<QVBoxLayout>("OneFingerLayout", 4, -1, 0, 0, 0);
     auto *info = make<QWidget>(p, "OnefingerInfoContainerWidget");
@@ -491,8 +493,7 @@ QWidget *NewExpWidgetForm::buildOneFingerPage(QWidget *parent)
     OneFinger_CleanButton = button(container, "OneFinger_CleanButton", "btn_big", Qt::NoFocus);
     OneFinger_NextButton =
         button(container, "OneFinger_NextButton", "btn-info btn_big", Qt::NoFocus);
-    OneFingerSettingsButton =
-        button(container, "OneFingerSettingsButton", "btn_big", Qt::NoFocus);
+    OneFingerSettingsButton = button(container, "OneFingerSettingsButton", "btn_big", Qt::NoFocus);
     OneFinger_ResetButton =
         button(container, "OneFinger_ResetButton", "btn-warning btn_big", Qt::NoFocus);
     OneFinger_CancelButton =
@@ -570,7 +571,8 @@ QWidget *NewExpWidgetForm::buildCalibrationPage(QWidget *parent)
     auto *progress = makeLayout<QHBoxLayout>("horizontalLayout", 4, 0, 0, 0, 0);
     CalibrationProgressWidget->setLayout(progress);
     Calibration_WaitLabel = label(CalibrationProgressWidget, "Calibration_WaitLabel");
-    CalibrationProgressBar = make<QProgressBar>(CalibrationProgressWidget, "CalibrationProgressBar");
+    CalibrationProgressBar =
+        make<QProgressBar>(CalibrationProgressWidget, "CalibrationProgressBar");
     CalibrationProgressBar->setTextVisible(false);
     CalibrationProgressBar->setFormat(QStringLiteral("%p%"));
     progress->addWidget(Calibration_WaitLabel);
@@ -578,9 +580,9 @@ QWidget *NewExpWidgetForm::buildCalibrationPage(QWidget *parent)
     CalibrationVerticalLayout->addWidget(CalibrationProgressWidget);
 
     auto *waitRow = makeLayout<QHBoxLayout>("horizontalLayout_11", 4, -1, 0, 0, 0);
-    Calibration_WaitPanel = waitPanel(p, "Calibration_WaitPanel", "Calibration_WaitHLayout",
-                                      "Calibration_WaitProgress", Calibration_WaitProgress,
-                                      "label_25", nullptr);
+    Calibration_WaitPanel =
+        waitPanel(p, "Calibration_WaitPanel", "Calibration_WaitHLayout", "Calibration_WaitProgress",
+                  Calibration_WaitProgress, "label_25", nullptr);
     waitRow->addWidget(Calibration_WaitPanel);
     addStretch(waitRow);
     CalibrationVerticalLayout->addLayout(waitRow);

@@ -28,8 +28,13 @@ class NewExpWidgetForm
 
 public:
     // The pages of stackedWidget.
-    enum Page { EnergyStatePage = 0, EnergyPage = 1, ParamsPage = 2, OneFingerPage = 3,
-                CalibrationPage = 4 };
+    enum Page {
+        EnergyStatePage = 0,
+        EnergyPage = 1,
+        ParamsPage = 2,
+        OneFingerPage = 3,
+        CalibrationPage = 4
+    };
 
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);

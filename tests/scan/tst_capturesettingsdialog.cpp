@@ -59,8 +59,7 @@ public:
 class Everything : public QTranslator
 {
 public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         return QLatin1String(context) == QLatin1String("CaptureSettingsDialog") && *sourceText
             ? QStringLiteral("X")
@@ -76,7 +75,10 @@ class TestCaptureSettingsDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setScreenHeightSource([](QWidget *) { return 700; }); }
+    void initTestCase()
+    {
+        setScreenHeightSource([](QWidget *) { return 700; });
+    }
 
     void init()
     {
@@ -112,8 +114,8 @@ private slots:
         QCOMPARE(ready.last().at(0).toInt(), 0);
         QCOMPARE(ui.MainAreaLabel->text(), area);
         QCOMPARE(dialog.fingerPanel()->image(), shown);
-        QCOMPARE(dialog.ellipseEditor()->image(), shown.convertToFormat(
-                                                      QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(dialog.ellipseEditor()->image(),
+                 shown.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 
         m_controller->injectImage(glow(), QDateTime::currentDateTime(), false, nullptr, 1);
         QVERIFY(ready.wait(20000));
@@ -171,8 +173,8 @@ private slots:
     void openerReadsIntervalAndVideoHoweverItCloses()
     {
         CaptureSettingsDialog dialog(nullptr, m_controller.get());
-        dialog.addIntervals({ QStringLiteral("0.5 s"), QStringLiteral("1 s"),
-                              QStringLiteral("2 s") });
+        dialog.addIntervals(
+            { QStringLiteral("0.5 s"), QStringLiteral("1 s"), QStringLiteral("2 s") });
         dialog.setIntervalIndex(1);
         dialog.setRecordVideo(false);
         setDialogRunner([](QDialog *d) {
@@ -237,10 +239,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ready.count() >= 2, 20000);
         dialog.form().actionShowOriginalImage->trigger();
         QCOMPARE(int(dialog.fingerPanel()->showImagePalette()), int(ImagePaletteOriginal));
-        QCOMPARE(dialog.histogram()->color(200), QColor(dialog.fingerPanel()->colorTable().at(200)));
+        QCOMPARE(dialog.histogram()->color(200),
+                 QColor(dialog.fingerPanel()->colorTable().at(200)));
         dialog.form().actionShowOldPalette->trigger();
         QCOMPARE(int(dialog.fingerPanel()->showImagePalette()), int(ImagePaletteOld));
-        QCOMPARE(dialog.histogram()->color(200), QColor(dialog.fingerPanel()->colorTable().at(200)));
+        QCOMPARE(dialog.histogram()->color(200),
+                 QColor(dialog.fingerPanel()->colorTable().at(200)));
         QVERIFY(dialog.form().ShowOldPaletteButton->isChecked());
         dialog.form().ShowSectorsEllipseButton->click();
         QVERIFY(dialog.ellipseEditor()->showSectors());

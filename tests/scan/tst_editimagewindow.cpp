@@ -132,9 +132,12 @@ private slots:
         window.setImage(picture(), Ellipse());
         paintStroke(window);
         setDialogRunner([](QDialog *dialog) {
-            QMetaObject::invokeMethod(dialog, [dialog] {
-                dialog->findChild<QToolButton *>(QStringLiteral("SaveAndCloseButton"))->click();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                dialog,
+                [dialog] {
+                    dialog->findChild<QToolButton *>(QStringLiteral("SaveAndCloseButton"))->click();
+                },
+                Qt::QueuedConnection);
             return dialog->exec();
         });
         QCOMPARE(execDialog(&window), int(QDialog::Accepted));

@@ -97,8 +97,8 @@ void eraseAll(EditImageWindow *editor)
     const int step = qMax(1, int(20 * area->zoom()));
     for (int y = 0; y <= area->height(); y += step) {
         QTest::mousePress(area, Qt::LeftButton, {}, QPoint(0, y));
-        QMouseEvent move(QEvent::MouseMove, QPoint(area->width(), y), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPoint(area->width(), y), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(area, &move);
         QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width(), y));
     }
@@ -145,9 +145,9 @@ private slots:
 
     void oneFingerSeriesScrollsInQuarterPanels()
     {
-        auto file = offlineFile(m_dir.filePath(QStringLiteral("one.lvd")),
-                                ExperimentTypes::ONEFINGER_SCAN,
-                                offlineString({ 2, 2, 2, 2, 2, 2, 2 }));
+        auto file =
+            offlineFile(m_dir.filePath(QStringLiteral("one.lvd")), ExperimentTypes::ONEFINGER_SCAN,
+                        offlineString({ 2, 2, 2, 2, 2, 2, 2 }));
         QVERIFY(file);
         EditOfflineExpDialog dialog;
         QVERIFY(dialog.setDataFile(file.get()));

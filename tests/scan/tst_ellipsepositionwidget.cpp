@@ -63,14 +63,14 @@ private slots:
         QTest::addColumn<double>("wantCy");
         QTest::addColumn<double>("wantA");
         QTest::addColumn<double>("wantB");
-        QTest::newRow("too large") << 185.0 << 142.5 << 900.0 << 900.0 << 185.0 << 142.5 << 360.0
-                                   << 275.0;
+        QTest::newRow("too large")
+            << 185.0 << 142.5 << 900.0 << 900.0 << 185.0 << 142.5 << 360.0 << 275.0;
         QTest::newRow("centre beyond right and bottom")
             << 400.0 << 300.0 << 50.0 << 50.0 << 360.0 << 275.0 << 50.0 << 50.0;
         QTest::newRow("centre before left and top")
             << -5.0 << 3.0 << 50.0 << 50.0 << 10.0 << 10.0 << 50.0 << 50.0;
-        QTest::newRow("axes too short") << 100.0 << 100.0 << 2.0 << 0.0 << 100.0 << 100.0 << 10.0
-                                        << 10.0;
+        QTest::newRow("axes too short")
+            << 100.0 << 100.0 << 2.0 << 0.0 << 100.0 << 100.0 << 10.0 << 10.0;
     }
     void storedEllipseIsClampedToThePicture()
     {

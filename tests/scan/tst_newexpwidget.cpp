@@ -39,8 +39,7 @@ namespace {
 class Everything : public QTranslator
 {
 public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         return QLatin1String(context) == QLatin1String("NewExpWidget") && *sourceText
             ? QStringLiteral("X")
@@ -144,21 +143,48 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("text"); // fixed texts; empty: translated
-        QTest::newRow("error") << "ErrorLabel" << "InformationLabel" << "Error TextLabel";
-        QTest::newRow("timer") << "ViewEStateTimerLabel" << "QLabel"
+        QTest::newRow("error") << "ErrorLabel"
+                               << "InformationLabel"
+                               << "Error TextLabel";
+        QTest::newRow("timer") << "ViewEStateTimerLabel"
+                               << "QLabel"
                                << "<font size=\"+3\" color=\"red\">00:00:00</font>";
-        QTest::newRow("finger errors") << "EnergyErrorFingersLabel" << "QLabel" << "TextLabel";
-        QTest::newRow("stress errors") << "ParamsErrorFingersLabel" << "QLabel" << "TextLabel";
-        QTest::newRow("image count") << "OneFinger_ImageNumLabel" << "QLabel" << "1/";
-        QTest::newRow("device info") << "DeviceInfoButton" << "QToolButton" << "...";
-        QTest::newRow("scan") << "Energy_GetDataButton" << "QToolButton" << "";
-        QTest::newRow("wait") << "Params_WaitProgress" << "ProgressIndicator" << "";
-        QTest::newRow("pages") << "stackedWidget" << "QStackedWidget" << "";
-        QTest::newRow("note") << "CommentsTextEdit" << "QPlainTextEdit" << "";
-        QTest::newRow("interval") << "OneFinger_IntervalEdit" << "QDoubleSpinBox" << "";
-        QTest::newRow("sectors") << "OneFingerSelectSectorCombo" << "QComboBox" << "";
-        QTest::newRow("progress") << "CalibrationProgressBar" << "QProgressBar" << "";
-        QTest::newRow("warning") << "WarningCalibrationLabel" << "InformationLabel" << "";
+        QTest::newRow("finger errors") << "EnergyErrorFingersLabel"
+                                       << "QLabel"
+                                       << "TextLabel";
+        QTest::newRow("stress errors") << "ParamsErrorFingersLabel"
+                                       << "QLabel"
+                                       << "TextLabel";
+        QTest::newRow("image count") << "OneFinger_ImageNumLabel"
+                                     << "QLabel"
+                                     << "1/";
+        QTest::newRow("device info") << "DeviceInfoButton"
+                                     << "QToolButton"
+                                     << "...";
+        QTest::newRow("scan") << "Energy_GetDataButton"
+                              << "QToolButton"
+                              << "";
+        QTest::newRow("wait") << "Params_WaitProgress"
+                              << "ProgressIndicator"
+                              << "";
+        QTest::newRow("pages") << "stackedWidget"
+                               << "QStackedWidget"
+                               << "";
+        QTest::newRow("note") << "CommentsTextEdit"
+                              << "QPlainTextEdit"
+                              << "";
+        QTest::newRow("interval") << "OneFinger_IntervalEdit"
+                                  << "QDoubleSpinBox"
+                                  << "";
+        QTest::newRow("sectors") << "OneFingerSelectSectorCombo"
+                                 << "QComboBox"
+                                 << "";
+        QTest::newRow("progress") << "CalibrationProgressBar"
+                                  << "QProgressBar"
+                                  << "";
+        QTest::newRow("warning") << "WarningCalibrationLabel"
+                                 << "InformationLabel"
+                                 << "";
     }
     void formObjects()
     {
@@ -247,9 +273,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("blanks around") << "  x  " << "x";
-        QTest::newRow("only blanks") << "   " << "";
-        QTest::newRow("lines") << "\n a b \n" << "a b";
+        QTest::newRow("blanks around") << "  x  "
+                                       << "x";
+        QTest::newRow("only blanks") << "   "
+                                     << "";
+        QTest::newRow("lines") << "\n a b \n"
+                               << "a b";
     }
     void noteReachesTheControllerTrimmed()
     {
@@ -334,8 +363,8 @@ private slots:
         QTest::newRow("stress Right at 8") << stress << 8 << int(Qt::Key_Right) << true << 3;
         QTest::newRow("stress Up") << stress << 8 << int(Qt::Key_Up) << true << 8;
         QTest::newRow("stress Home") << stress << 3 << int(Qt::Key_Home) << true << 3;
-        QTest::newRow("one finger Left") << int(ExperimentTypes::ONEFINGER_SCAN) << 3
-                                         << int(Qt::Key_Left) << false << 3;
+        QTest::newRow("one finger Left")
+            << int(ExperimentTypes::ONEFINGER_SCAN) << 3 << int(Qt::Key_Left) << false << 3;
     }
     void keys()
     {

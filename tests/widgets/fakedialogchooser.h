@@ -60,6 +60,19 @@ public:
         lastTextPassword = password;
         return nextText;
     }
+    // The next list choice returns this (null: the user cancels); the list and position offered.
+    QString nextItem;
+    QStringList lastItems;
+    int lastItemPosition = -1;
+    int itemRequests = 0;
+    QString itemChoice(QWidget *, const QString &, const QString &, const QStringList &items,
+                       int current) override
+    {
+        ++itemRequests;
+        lastItems = items;
+        lastItemPosition = current;
+        return nextItem;
+    }
 
 private:
     QString answer(const QString &caption, const QString &startPath, const QString &filter)
