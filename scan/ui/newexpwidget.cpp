@@ -249,6 +249,9 @@ void NewExpWidget::buildGrids()
     m_fullScanGrid->setObjectName(QStringLiteral("FullScanGrid"));
     m_fullScanGrid->buildFullScan(this, clicked, edit);
     ui->EnergyPageLayout->addWidget(m_fullScanGrid);
+    // The controller's finger-check advice is shown as the text it is.
+    ui->EnergyErrorFingersLabel->setTextFormat(Qt::PlainText);
+    ui->ParamsErrorFingersLabel->setTextFormat(Qt::PlainText);
     ui->EnergyErrorFingersLabel->hide();
     m_stressGrid = new FingersGridWidget(this);
     m_stressGrid->setObjectName(QStringLiteral("StressGrid"));

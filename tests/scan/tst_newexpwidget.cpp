@@ -241,6 +241,10 @@ private slots:
             QVERIFY2(page.findChild<QWidget *>(QLatin1String(name))->isHidden(), name);
         QVERIFY(page.fullScanGrid()->syncImageSet());
         QVERIFY(page.oneFingerGrid()->syncImageSet());
+        // Texts of the controller, the procedure and the service show as the text they are.
+        QCOMPARE(page.form().ErrorLabel->textFormat(), Qt::PlainText);
+        QCOMPARE(page.form().EnergyErrorFingersLabel->textFormat(), Qt::PlainText);
+        QCOMPARE(page.form().ParamsErrorFingersLabel->textFormat(), Qt::PlainText);
         NewExpWidget online(false);
         QVERIFY(!online.findChild<QWidget *>(QStringLiteral("Energy_CancelButton"))->isHidden());
         QVERIFY(!online.fullScanGrid()->syncImageSet());
