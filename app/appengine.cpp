@@ -10,6 +10,7 @@
 #include "core/objectproperties.h"
 #include "core/productinfo.h"
 #include "core/textutils.h"
+#include "data/datafile.h"
 #include "data/fingerpropertylist.h"
 #include "data/iconsource.h"
 #include "device/zovhardwareweb.h"
@@ -21,6 +22,7 @@
 #include "views/experimentpropertycache.h"
 #include "web/contentsourcemanager.h"
 #include "web/networkmanager.h"
+#include "web/userdata.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -160,6 +162,11 @@ AppEngine::AppEngine()
     AppConfig::instance()->load(configFilePath());
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     ContentSourceManager::initialize();
+    // Whether one-finger series are items is the account's word; the experiments ask through this.
+    DataFile::setItemModeQuery([] {
+        return UserData::instance()->checkPermission(QStringLiteral("scan"),
+                                                     QStringLiteral("one_finger_not_finger"));
+    });
     followServiceRelay();
     loadLanguages();
     measureDiskSpace();
@@ -183,6 +190,7 @@ AppEngine::~AppEngine()
     AnalysisZonesList::destroyInstance();
     FingerPropertyList::destroyInstance();
     DoshaInformation::destroyInstance();
+    DataFile::setItemModeQuery({});
     FatalSignalReport::setLogFile(QString());
     DebugLogger::destroyInstance();
 }

@@ -9,6 +9,7 @@
 #include "devicecontrol/ui/deviceconfigform.h"
 #include "mainwindow/mainwindow.h"
 #include "lists/exptypesmodel.h"
+#include "scan/ui/newexperimentwindow.h"
 #include "web/loginmanager.h"
 #include "web/ui/logindialog.h"
 #include "web/userdata.h"
@@ -104,6 +105,9 @@ void ProgramStart::installLoginWindowFactories()
 {
     // Without parent: it stays open whatever the login window does.
     LoginDialog::setDeviceConfigFactory([] { return new DeviceConfigForm; });
+    // "Work offline": the New experiment dialog, modal over the login window; it deletes itself.
+    LoginDialog::setOfflineWindowFactory(
+        [](QWidget *parent) -> QDialog * { return new NewExperimentWindow(parent); });
 }
 
 int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMessage)

@@ -4,7 +4,9 @@
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
 #include "core/picturebudget.h"
+#include "data/fingerparam.h"
 #include "data/fingerparams.h"
+#include "data/fingersector.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
 #include "data/paramsbase.h"
@@ -454,4 +456,46 @@ void DataFile::setOfflineDataString(const QString &offlineDataString)
     setIsOffline(true);
     assignChanged(this, m_offlineDataString, offlineDataString,
                   &DataFile::offlineDataStringChanged);
+}
+
+namespace {
+
+std::function<bool()> &itemModeQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
+
+} // namespace
+
+void DataFile::setItemModeQuery(std::function<bool()> query)
+{
+    itemModeQuery() = std::move(query);
+}
+
+QVariantList DataFile::getFingerStatValues(int sector, const QString &property) const
+{
+    return getFingerStatValues(sector, property, itemModeQuery() && itemModeQuery()());
+}
+
+QVariantList DataFile::getFingerStatValues(int sector, const QString &property,
+                                           bool itemMode) const
+{
+    QVariantList values;
+    if (property.isEmpty())
+        return values;
+    const QByteArray name = property.toUtf8();
+    for (const FingerParam *finger : fingerParams()->fingers()) {
+        if (sector == 0) {
+            values.append(finger->property(name.constData()));
+            continue;
+        }
+        const QVector<FingerSector *> &sectors =
+            itemMode ? finger->statSectors() : finger->sectors();
+        if (sector < 0 || sector > sectors.size())
+            values.append(0.0);
+        else
+            values.append(sectors.at(sector - 1)->property(name.constData()));
+    }
+    return values;
 }

@@ -16,6 +16,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 #include <functional>
@@ -98,6 +99,17 @@ public:
     Q_INVOKABLE LifestyleParams *lifestyleParams() const { return m_lifestyleParams; }
     // The enneagram types of a full scan.
     Q_INVOKABLE EnneagramParams *enneagramParams() const { return m_enneagramParams; }
+
+    // One value per finger of the "before" finger set, in list order: for sector 0 the finger's
+    // own property of that name, for sector n the property of its n-th sector (counted from 1),
+    // the double 0 where the finger has fewer sectors or n is negative. An empty property name
+    // gives an empty list. Item mode (an account that scans objects, not fingers) reads the
+    // statistics sectors; the two-argument form asks the installed item-mode query.
+    Q_INVOKABLE QVariantList getFingerStatValues(int sector, const QString &property) const;
+    QVariantList getFingerStatValues(int sector, const QString &property, bool itemMode) const;
+    // The account's answer to "are one-finger images items?", installed by the program (the
+    // account lives above this library); without one the answer is no.
+    static void setItemModeQuery(std::function<bool()> query);
 
     // What went wrong in the last load: why it failed, or what a load that succeeded could not
     // read. Empty when nothing did, and after a reset.

@@ -7,10 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The horizontal zoom for a scan that has run this many seconds; 0 leaves the zoom alone.
-int zoomForDuration(int seconds)
+int GraphsForm::zoomForDuration(int seconds)
 {
     if (seconds >= 1200)
         return 1;
@@ -20,8 +17,6 @@ int zoomForDuration(int seconds)
         return 5;
     return 0;
 }
-
-} // namespace
 
 GraphsForm::GraphsForm(MultiPlotWidget *source, QWidget *parent)
     : QWidget(parent)

@@ -15,6 +15,9 @@ class GraphsForm : public QWidget
 public:
     explicit GraphsForm(MultiPlotWidget *source, QWidget *parent = nullptr);
 
+    // The horizontal zoom for a scan that has run this many seconds; 0 leaves the zoom alone.
+    static int zoomForDuration(int seconds);
+
     MultiPlotWidget *plots() const { return m_plots; }
     QToolButton *backButton() const { return m_backButton; }
 

@@ -84,6 +84,20 @@ QString DialogChooser::itemInput(QWidget *parent, const QString &title, const QS
     return accepted ? text : QString();
 }
 
+QString DialogChooser::itemChoice(QWidget *parent, const QString &title, const QString &label,
+                                  const QStringList &items, int current)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    if (current >= 0 && current < items.size())
+        dialog.setTextValue(items.at(current));
+    dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
 DialogChooser *DialogChooser::current()
 {
     static DialogChooser platformChooser;

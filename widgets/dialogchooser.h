@@ -39,6 +39,10 @@ public:
     // at current (-1: none); a null text when the user cancelled.
     virtual QString itemInput(QWidget *parent, const QString &title, const QString &label,
                               const QStringList &items, int current, bool editable);
+    // One of the items from a fixed-size list dialog that cannot be edited, starting at the
+    // current position; a null text when the user cancelled.
+    virtual QString itemChoice(QWidget *parent, const QString &title, const QString &label,
+                               const QStringList &items, int current);
 
     // The chooser in use; never null.
     static DialogChooser *current();

@@ -13,6 +13,7 @@
 #include "plot/isolineplot.h"
 #include "reports/baseoutfile.h"
 #include "views/fingerpanel.h"
+#include "views/fingerpaneltools.h"
 #include "views/imagehistogramwidget.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
@@ -20,7 +21,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -744,18 +744,12 @@ void DeviceConfigForm::on_ExportSerieResultsButton_clicked()
 
 void DeviceConfigForm::on_CopyToClipBoardButton_clicked()
 {
-    QApplication::clipboard()->setPixmap(m_panel->renderPixmap(m_panel->showSectors()));
+    copyFingerPanelToClipboard(m_panel);
 }
 
 void DeviceConfigForm::on_SaveAsPictureButton_clicked()
 {
-    const QString fileName = getSaveFileNameInLastDir(
-        this, tr("Save as picture"), QStringLiteral("image.png"), tr("PNG files (*.png)"));
-    if (fileName.isEmpty())
-        return;
-    if (!m_panel->saveImage(fileName, m_panel->showSectors()))
-        DialogChooser::current()->warning(this, windowTitle(),
-                                          tr("Cannot save the picture to %1").arg(fileName));
+    saveFingerPanelAsPicture(this, m_panel);
 }
 
 void DeviceConfigForm::on_ShowContoursButton_clicked(bool checked)
@@ -775,23 +769,17 @@ void DeviceConfigForm::updateImageCenter()
 
 void DeviceConfigForm::on_actionShowOriginalImage_triggered()
 {
-    m_panel->setShowImagePalette(ImagePaletteOriginal);
-    m_panel->update();
-    m_histogram->setColorTable(m_panel->colorTable(), true);
+    showFingerPanelPalette(m_panel, m_histogram, ImagePaletteOriginal);
 }
 
 void DeviceConfigForm::on_actionShowOldPalette_triggered()
 {
-    m_panel->setShowImagePalette(ImagePaletteOld);
-    m_panel->update();
-    m_histogram->setColorTable(m_panel->colorTable(), true);
+    showFingerPanelPalette(m_panel, m_histogram, ImagePaletteOld);
 }
 
 void DeviceConfigForm::on_actionShowNewPalette_triggered()
 {
-    m_panel->setShowImagePalette(ImagePaletteNew);
-    m_panel->update();
-    m_histogram->setColorTable(m_panel->colorTable(), true);
+    showFingerPanelPalette(m_panel, m_histogram, ImagePaletteNew);
 }
 
 void DeviceConfigForm::on_ShowFilteredSpectrumButton_toggled(bool)

@@ -1,3 +1,4 @@
+#include "workerrig.h"
 #include "../device/devicetestenv.h"
 #include "../widgets/fakedialogchooser.h"
 #include "analysis/glowanalysis.h"
@@ -25,14 +26,6 @@ DeviceWorker::Options emulatorOptions()
 {
     DeviceWorker::Options options;
     options.transports = [] { return QList<ZovHardware *> { new ZovHardwareEmulator }; };
-    options.searchInterval = 10;
-    return options;
-}
-
-DeviceWorker::Options noTransports()
-{
-    DeviceWorker::Options options;
-    options.transports = [] { return QList<ZovHardware *>(); };
     options.searchInterval = 10;
     return options;
 }

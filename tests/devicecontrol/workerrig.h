@@ -45,6 +45,15 @@ inline ScriptedTransport *unitTransport(const QString &typeName, const QByteArra
     return transport;
 }
 
+// Worker options without any transport: the controller never finds a device.
+inline DeviceWorker::Options noTransports()
+{
+    DeviceWorker::Options options;
+    options.transports = [] { return QList<ZovHardware *>(); };
+    options.searchInterval = 10;
+    return options;
+}
+
 class WorkerRig : public QObject
 {
 public:

@@ -74,12 +74,24 @@ public:
         lastTextShown = text;
         return nextText;
     }
-
-    // What the last item choice offered, and the next answer (null: the user cancels).
+    // The next item choice or input returns this (null: the user cancels); the items offered.
+    QString nextItem;
     QStringList lastItems;
+    // The position a fixed choice offered, and how many it asked.
+    int lastItemPosition = -1;
+    int itemRequests = 0;
+    QString itemChoice(QWidget *, const QString &, const QString &, const QStringList &items,
+                       int current) override
+    {
+        ++itemRequests;
+        lastItems = items;
+        lastItemPosition = current;
+        return nextItem;
+    }
+
+    // What the last item input offered besides its items.
     int lastCurrent = -2;
     QString lastItemLabel;
-    QString nextItem;
     QString itemInput(QWidget *, const QString &, const QString &label, const QStringList &items,
                       int current, bool) override
     {

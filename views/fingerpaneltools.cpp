@@ -1,0 +1,34 @@
+#include "views/fingerpaneltools.h"
+
+#include "views/fingerpanel.h"
+#include "views/imagehistogramwidget.h"
+#include "widgets/dialogchooser.h"
+#include "widgets/guihelpers.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+void copyFingerPanelToClipboard(FingerPanel *panel)
+{
+    QApplication::clipboard()->setPixmap(panel->renderPixmap(panel->showSectors()));
+}
+
+void saveFingerPanelAsPicture(QWidget *parent, FingerPanel *panel)
+{
+    const QString caption = FingerPanel::tr("Save as picture");
+    const QString fileName = getSaveFileNameInLastDir(parent, caption, QStringLiteral("image.png"),
+                                                      FingerPanel::tr("PNG files (*.png)"));
+    if (fileName.isEmpty())
+        return;
+    if (!panel->saveImage(fileName, panel->showSectors()))
+        DialogChooser::current()->warning(
+            parent, caption, FingerPanel::tr("Cannot save the picture to %1").arg(fileName));
+}
+
+void showFingerPanelPalette(FingerPanel *panel, ImageHistogramWidget *histogram,
+                            ImagePaletteOptions mode)
+{
+    panel->setShowImagePalette(mode);
+    panel->update();
+    histogram->setColorTable(panel->colorTable(), true);
+}
