@@ -5,6 +5,7 @@
 #include "data/datafile.h"
 #include "plot/lineplotwidget.h"
 #include "plot/multiplotwidget.h"
+#include "tests/compare/hourlylabels.h"
 #include "tests/compare/whenshown.h"
 #include "tests/widgets/fakedialogchooser.h"
 #include "web/userdata.h"
@@ -501,17 +502,7 @@ void TestMonStatwindow::endToEnd()
     window.show();
 
     // Labels every hour through the labels dialog's interval labels.
-    whenShown<LabelsDialog>([](LabelsDialog *dialog) {
-        whenShown<LabelsIntervalDialog>([](LabelsIntervalDialog *interval) {
-            interval->findChild<QSpinBox *>(QStringLiteral("IntervalSpinBox"))->setValue(60);
-            interval->findChild<QLineEdit *>(QStringLiteral("SuffixEdit"))
-                ->setText(QStringLiteral("h"));
-            interval->accept();
-        });
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("AddLabelsButton")),
-                          Qt::LeftButton);
-        dialog->reject();
-    });
+    answerWithHourlyLabels();
     window.findChild<QAction *>(QStringLiteral("actionEdit_labels"))->trigger();
     QCOMPARE(labelsPerPlot(window.plotWidget()),
              repeated(QStringLiteral("360=1 h,720=2 h,1080=3 h"), 5));
