@@ -347,6 +347,7 @@ void TestMonWindow::actionStates_data()
     QTest::newRow("with a selection") << false << 2 << selected;
     QTest::newRow("after a cut") << false << 3 << (loaded + QStringList { "actionUndo" });
     QTest::newRow("after undo") << false << 4 << loaded;
+    QTest::newRow("loaded again over a selection") << false << 5 << loaded;
     QTest::newRow("meditation after construction") << true << 0 << QStringList();
     QStringList meditationLoaded = loaded;
     meditationLoaded.removeAll(QStringLiteral("actionAnalysis"));
@@ -377,6 +378,10 @@ void TestMonWindow::actionStates()
         action(*window, "actionCut")->trigger();
     if (stage >= 4)
         action(*window, "actionUndo")->trigger();
+    if (stage >= 5) {
+        select(*window, 5, 9);
+        QVERIFY(window->setDataFile(&file));
+    }
     const QStringList names { "actionPrint",         "actionStatistics",  "actionAnalysis",
                               "actionPrintSelected", "actionCut",         "actionUndo",
                               "actionSave_selected", "actionEdit_labels", "actionSave_as_picture",
