@@ -14,6 +14,7 @@
 #include "tests/widgets/fakedialogchooser.h"
 #include "views/experimenthost.h"
 #include "web/userdata.h"
+#include "widgets/menubuttonaction.h"
 
 #include <QtTest>
 #include <QAbstractButton>
@@ -29,6 +30,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -147,6 +149,14 @@ QStringList enabledOf(QWidget &window, const QStringList &names)
     return enabled;
 }
 
+// A meditation window, or an environment window as the host makes it.
+std::unique_ptr<TimeSeriesWindow> makeWindow(bool meditation)
+{
+    if (meditation)
+        return std::make_unique<MedWindow>();
+    return std::make_unique<MonWindow>(nullptr, nullptr, QList<int> { 0, 1 });
+}
+
 // The environment fixture loaded and on screen.
 bool showFixture(MonWindow &window, DataFile &data)
 {
@@ -194,6 +204,8 @@ private slots:
     void actionStates();
     void meditationShowsEntropyOnly();
     void meditationEntropyIsStoredOrComputed();
+    void toolBarOrder_data();
+    void toolBarOrder();
     void options_data();
     void options();
     void videoButton_data();
@@ -306,11 +318,7 @@ void TestMonWindow::experimentDataText()
     file.setString(node, QStringLiteral("plote"), storedText(intensity, {}, intensityLabels));
     if (!entropy.isEmpty())
         file.setString(node, QStringLiteral("plotm"), storedText(entropy, {}));
-    std::unique_ptr<TimeSeriesWindow> window;
-    if (meditation)
-        window.reset(new MedWindow);
-    else
-        window.reset(new MonWindow(nullptr, nullptr, { 0, 1 }));
+    const std::unique_ptr<TimeSeriesWindow> window = makeWindow(meditation);
     QVERIFY(window->setDataFile(&file));
     QCOMPARE(window->viewData(), expected);
 }
@@ -361,11 +369,7 @@ void TestMonWindow::actionStates()
     QFETCH(QStringList, enabled);
     FakeDialogChooser chooser;
     chooser.nextYes = true;
-    std::unique_ptr<TimeSeriesWindow> window;
-    if (meditation)
-        window.reset(new MedWindow);
-    else
-        window.reset(new MonWindow(nullptr, nullptr, { 0, 1 }));
+    const std::unique_ptr<TimeSeriesWindow> window = makeWindow(meditation);
     const QString node = meditation ? QStringLiteral("meddata") : QStringLiteral("plotdata");
     DataFile file;
     file.setString(node, QStringLiteral("plots"), storedText(ramp(30, 100), {}));
@@ -451,6 +455,54 @@ void TestMonWindow::meditationEntropyIsStoredOrComputed()
     QCOMPARE(window.plotWidget()->plotAt(5)->plot->seriesCount(), 0);
 }
 
+void TestMonWindow::toolBarOrder_data()
+{
+    QTest::addColumn<bool>("meditation");
+    QTest::addColumn<QByteArray>("functions");
+    QTest::addColumn<QString>("expected");
+    const QString tail = QStringLiteral(
+        "Print|actionZoomIn,actionZoomOut|actionZoomInVertical,actionZoomOutVertical|"
+        "actionTo_begin,actionPrevious,actionNext,actionTo_end|View");
+    QTest::newRow("environment")
+        << false << allOptions
+        << "actionSave_as_picture|actionSave_selected|actionEdit_labels|actionCut,actionUndo|"
+           "actionStatistics,actionAnalysis,actionCloud|"
+            + tail;
+    QTest::newRow("meditation")
+        << true << allOptions
+        << "actionSave_as_picture|actionSave_selected|actionEdit_labels|actionCut,actionUndo|"
+           "actionStatistics|"
+            + tail;
+    QTest::newRow("environment without editing")
+        << false << QByteArray("{}")
+        << "actionSave_as_picture|actionStatistics,actionAnalysis,actionCloud|" + tail;
+}
+
+// The visible items of the tool bar: action names, "|" for separators, the menu buttons by text.
+void TestMonWindow::toolBarOrder()
+{
+    QFETCH(bool, meditation);
+    QFETCH(QByteArray, functions);
+    QFETCH(QString, expected);
+    setOptions(functions);
+    const std::unique_ptr<TimeSeriesWindow> window = makeWindow(meditation);
+    QString items;
+    for (QAction *item : window->toolBar()->actions()) {
+        if (!item->isVisible())
+            continue;
+        if (item->isSeparator()) {
+            items += QLatin1Char('|');
+            continue;
+        }
+        if (!items.isEmpty() && !items.endsWith(QLatin1Char('|')))
+            items += QLatin1Char(',');
+        auto *menuButton = qobject_cast<MenuButtonAction *>(item);
+        QVERIFY(!menuButton || menuButton->lastButton());
+        items += menuButton ? menuButton->lastButton()->text() : item->objectName();
+    }
+    QCOMPARE(items, expected);
+}
+
 void TestMonWindow::options_data()
 {
     QTest::addColumn<bool>("meditation");
@@ -474,11 +526,7 @@ void TestMonWindow::options()
     QFETCH(bool, exportInMenu);
     QFETCH(bool, editing);
     setOptions(functions);
-    std::unique_ptr<TimeSeriesWindow> window;
-    if (meditation)
-        window.reset(new MedWindow);
-    else
-        window.reset(new MonWindow(nullptr, nullptr, { 0, 1 }));
+    const std::unique_ptr<TimeSeriesWindow> window = makeWindow(meditation);
     QMenu *printMenu = nullptr;
     for (QMenu *menu : window->findChildren<QMenu *>())
         if (menu->actions().contains(action(*window, "actionPrint")))
