@@ -197,11 +197,6 @@ bool TimeSeriesWindow::canEditSeries()
                                                  QStringLiteral("can_edit_environment"));
 }
 
-QAction *TimeSeriesWindow::actionNamed(const char *name) const
-{
-    return findChild<QAction *>(QLatin1String(name));
-}
-
 QList<QAction *> TimeSeriesWindow::loadEnabledActions() const
 {
     return { m_print, m_statistics, m_editLabels, m_saveAsPicture, m_export };

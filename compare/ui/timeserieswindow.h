@@ -86,15 +86,14 @@ protected:
     void setEditingHidden(bool hide);
     // Whether the account may edit environment series.
     static bool canEditSeries();
-    QAction *actionNamed(const char *name) const;
-    // The separator the tool bar shows after Statistics (and the buttons placed before it).
+    // The separator after Statistics: the environment window's own buttons go in front of it.
     QAction *statisticsSeparator() const { return m_statisticsSeparator; }
-    // The actions enabled once an experiment is shown.
-    QList<QAction *> loadEnabledActions() const;
 
     MultiPlotWidget *m_plot;
 
 private:
+    // The actions enabled once an experiment is shown.
+    QList<QAction *> loadEnabledActions() const;
     void markModified();
     // Copies the labels by point index into the current series of every plot.
     void takeLabels(const PlotPoints &points);
