@@ -97,8 +97,10 @@ PlotEntry *MultiPlotWidget::findPlot(const QString &key)
 
 PlotEntry *MultiPlotWidget::firstVisiblePlot()
 {
+    // Shown with the stack: a stack whose window is not on screen (a copy made for printing, a
+    // window before it is shown) still has its visible plots.
     for (PlotEntry &entry : m_entries)
-        if (entry.plot->isVisible())
+        if (!entry.plot->isHidden())
             return &entry;
     return nullptr;
 }
@@ -645,7 +647,8 @@ void MultiPlotWidget::copyViewState(const MultiPlotWidget &other)
         entry.function = source.function;
         entry.viewAction->setChecked(source.viewAction->isChecked());
         entry.plot->copyFrom(source.plot);
-        entry.plot->setVisible(source.plot->isVisible());
+        // Whether the plot is shown with its stack, also when that stack is not on screen.
+        entry.plot->setVisible(!source.plot->isHidden());
     }
 }
 

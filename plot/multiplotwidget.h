@@ -34,7 +34,7 @@ public:
     PlotEntry *plotAt(int index);
     // The first entry with the key, or none.
     PlotEntry *findPlot(const QString &key);
-    // The first entry whose plot is visible on screen, or none.
+    // The first entry whose plot is not hidden (shown whenever the stack is), or none.
     PlotEntry *firstVisiblePlot();
 
     // Experiments and live data

@@ -33,9 +33,6 @@ namespace {
 
 const QString deviationKey = QStringLiteral("plotdev");
 const QString midAreaKey = QStringLiteral("plotmids");
-constexpr int maxHorizontalZoom = 20;
-constexpr int maxVerticalZoom = 10;
-constexpr int scrollStep = 20;
 
 // The page's paint rectangle in device pixels, with its top-left corner at (0, 0).
 QRect pageRect(const QPrinter *printer)
@@ -119,6 +116,7 @@ MonStatwindow::MonStatwindow(QWidget *parent)
     , m_toolBar(new QToolBar(this))
     , m_scrollBar(new QScrollBar(Qt::Horizontal, this))
     , m_plots(new MultiPlotWidget)
+    , m_navigator(m_plots, m_scrollBar)
 {
     setObjectName(QStringLiteral("MonStatwindow"));
     resize(1150, 471);
@@ -146,26 +144,19 @@ MonStatwindow::MonStatwindow(QWidget *parent)
     layout->addWidget(m_scrollBar);
 
     const QString none;
-    m_calculate = makeAction("actionCalculate", tr("Calculate"), none, {}, "school");
+    m_calculate = createIconAction(this, "actionCalculate", tr("Calculate"), none, {},
+                                   QStringLiteral("school"));
+    m_editLabels = createIconAction(this, "actionEdit_labels", tr("Edit labels"), none, {},
+                                    QStringLiteral("comment"));
+    const PlotNavigator::Actions nav = PlotNavigator::createActions(this);
+    m_navigator.setActions(nav);
+    m_toolBar->addAction(m_calculate);
     m_toolBar->addSeparator();
-    m_editLabels = makeAction("actionEdit_labels", tr("Edit labels"), none, {}, "comment");
+    m_toolBar->addAction(m_editLabels);
     m_toolBar->addSeparator();
-    m_zoomIn = makeAction("actionZoomIn", tr("Zoom in"), tr("Increase X scale"),
-                          QKeySequence(tr("Ctrl++")), "magnify-plus");
-    m_zoomOut = makeAction("actionZoomOut", tr("Zoom out"), tr("Decrease X scale"),
-                           QKeySequence(tr("Ctrl+-")), "magnify-minus");
-    m_zoomInVertical = makeAction("actionZoomInVertical", tr("Zoom in"), tr("Increase Y scale"), {},
-                                  "magnify-plus-cursor");
-    m_zoomOutVertical = makeAction("actionZoomOutVertical", tr("Zoom out"), tr("Decrease Y scale"),
-                                   {}, "magnify-minus-cursor");
+    m_toolBar->addActions({ nav.zoomIn, nav.zoomOut, nav.zoomInVertical, nav.zoomOutVertical });
     m_toolBar->addSeparator();
-    m_toBegin = makeAction("actionTo_begin", tr("To begin"), none, QKeySequence(Qt::Key_Home),
-                           "skip-backward");
-    m_previous = makeAction("actionPrevious", tr("Previous"), none, QKeySequence(Qt::Key_Left),
-                            "skip-previous");
-    m_next = makeAction("actionNext", tr("Next"), none, QKeySequence(Qt::Key_Right), "skip-next");
-    m_toEnd =
-        makeAction("actionTo_end", tr("To end"), none, QKeySequence(Qt::Key_End), "skip-forward");
+    m_toolBar->addActions({ nav.toBegin, nav.previous, nav.next, nav.toEnd });
     m_toolBar->addSeparator();
     if (QToolButton *button = toolButtonForAction(m_calculate))
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -182,7 +173,7 @@ MonStatwindow::MonStatwindow(QWidget *parent)
     layout->addWidget(m_plots);
     QMetaObject::connectSlotsByName(this);
 
-    for (QAction *action : { m_next, m_previous, m_toEnd, m_toBegin, m_calculate })
+    for (QAction *action : { nav.next, nav.previous, nav.toEnd, nav.toBegin, m_calculate })
         action->setEnabled(false);
     m_editLabels->setEnabled(true);
     m_scrollBar->setValue(0);
@@ -200,19 +191,6 @@ MonStatwindow::MonStatwindow(QWidget *parent)
 
 MonStatwindow::~MonStatwindow() = default;
 
-QAction *MonStatwindow::makeAction(const char *name, const QString &text, const QString &toolTip,
-                                   const QKeySequence &shortcut, const QString &icon)
-{
-    auto *action =
-        new QAction(QIcon(QStringLiteral(":/images/icons/%1.svg").arg(icon)), text, this);
-    action->setObjectName(QLatin1String(name));
-    if (!toolTip.isEmpty())
-        action->setToolTip(toolTip);
-    action->setShortcut(shortcut);
-    m_toolBar->addAction(action);
-    return action;
-}
-
 QString MonStatwindow::plainTitle() const
 {
     QString title = windowTitle();
@@ -224,13 +202,26 @@ QString MonStatwindow::plainTitle() const
 
 void MonStatwindow::setPlots(MultiPlotWidget *source)
 {
+    takePlots(source, false);
+    m_plots->padSeriesTo(m_plots->maxPointCount() - 1, true);
+}
+
+void MonStatwindow::setMeditationPlots(MultiPlotWidget *source)
+{
+    m_plots->addMeditationPlots();
+    takePlots(source, true);
+}
+
+void MonStatwindow::takePlots(MultiPlotWidget *source, bool readSettings)
+{
     m_plots->copyViewState(*source);
+    if (readSettings)
+        m_plots->loadSettings(QStringLiteral("plots"));
     m_plots->clearSelection(true);
     updateCalculate();
     const int count = std::min(m_plots->plotCount(), source->plotCount());
     for (int i = 0; i < count; ++i)
         m_plots->setPlotVisible(i, source->plotAt(i)->viewAction->isChecked(), true);
-    m_plots->padSeriesTo(m_plots->maxPointCount() - 1, true);
 }
 
 void MonStatwindow::clearLabels()
@@ -259,14 +250,7 @@ void MonStatwindow::updateCalculate()
 
 void MonStatwindow::updateActions()
 {
-    m_toBegin->setEnabled(m_scrollBar->value() > 0);
-    m_previous->setEnabled(m_scrollBar->value() > 0);
-    m_toEnd->setEnabled(m_scrollBar->value() < m_scrollBar->maximum());
-    m_next->setEnabled(m_scrollBar->value() < m_scrollBar->maximum());
-    m_zoomIn->setEnabled(m_plots->horizontalZoom() < maxHorizontalZoom);
-    m_zoomOut->setEnabled(m_plots->horizontalZoom() > 1);
-    m_zoomInVertical->setEnabled(m_plots->verticalZoom() < maxVerticalZoom);
-    m_zoomOutVertical->setEnabled(m_plots->verticalZoom() > 1);
+    m_navigator.updateActions();
 }
 
 void MonStatwindow::on_actionEdit_labels_triggered()
@@ -288,61 +272,52 @@ void MonStatwindow::on_actionEdit_labels_triggered()
 
 void MonStatwindow::on_actionZoomIn_triggered()
 {
-    m_plots->zoomIn(maxHorizontalZoom);
-    updateActions();
+    m_navigator.zoomIn();
 }
 
 void MonStatwindow::on_actionZoomOut_triggered()
 {
-    m_plots->zoomOut();
-    updateActions();
+    m_navigator.zoomOut();
 }
 
 void MonStatwindow::on_actionTo_begin_triggered()
 {
-    m_plots->setScrollPosition(0, true);
+    m_navigator.toBegin();
 }
 
 void MonStatwindow::on_actionTo_end_triggered()
 {
-    m_plots->setScrollPosition(m_plots->contentWidth(), true);
+    m_navigator.toEnd();
 }
 
 void MonStatwindow::on_actionPrevious_triggered()
 {
-    m_plots->setScrollPosition(m_plots->scrollPosition() - scrollStep, true);
+    m_navigator.previous();
 }
 
 void MonStatwindow::on_actionNext_triggered()
 {
-    m_plots->setScrollPosition(m_plots->scrollPosition() + scrollStep, true);
+    m_navigator.next();
 }
 
 void MonStatwindow::on_actionZoomInVertical_triggered()
 {
-    m_plots->zoomInVertical(maxVerticalZoom);
-    updateActions();
+    m_navigator.zoomInVertical();
 }
 
 void MonStatwindow::on_actionZoomOutVertical_triggered()
 {
-    m_plots->zoomOutVertical();
-    updateActions();
+    m_navigator.zoomOutVertical();
 }
 
 void MonStatwindow::on_SB_valueChanged(int value)
 {
-    m_plots->setScrollPosition(value, true);
+    m_navigator.scrollTo(value);
 }
 
 void MonStatwindow::updateScrollBar(int positionx, int, int totalwidth, int pagewidth)
 {
-    const QSignalBlocker blocker(m_scrollBar);
-    m_scrollBar->setRange(0, pagewidth < totalwidth ? totalwidth - pagewidth : 0);
-    m_scrollBar->setSingleStep(scrollStep);
-    m_scrollBar->setPageStep(pagewidth);
-    m_scrollBar->setValue(positionx);
-    updateActions();
+    m_navigator.updateScrollBar(positionx, totalwidth, pagewidth);
 }
 
 void MonStatwindow::rightClicked(int index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/ui/areastatistics.h"
+#include "compare/ui/plotnavigator.h"
 #include "core/valuetable.h"
 
 #include <QColor>
@@ -35,6 +36,9 @@ public:
     // Copies the source's plots, series and labels (both stacks must have the standard plots),
     // takes over which plots it shows, and pads every series to the longest one.
     void setPlots(MultiPlotWidget *source);
+    // The same for a meditation window's stack: adds the meditation plots first, reads the view
+    // settings of "plots" and leaves the series as they are.
+    void setMeditationPlots(MultiPlotWidget *source);
     // Removes every label, so that the statistics start without areas.
     void clearLabels();
     MultiPlotWidget *plotWidget() const { return m_plots; }
@@ -77,10 +81,9 @@ public slots:
     void onExport();
 
 private:
-    QAction *makeAction(const char *name, const QString &text, const QString &toolTip,
-                        const QKeySequence &shortcut, const QString &icon);
     void updateActions();
     void updateCalculate();
+    void takePlots(MultiPlotWidget *source, bool readSettings);
     // Writes the labels of the points by index into every series of every plot.
     void applyLabels(const PlotPoints &points);
     QString plainTitle() const;
@@ -88,15 +91,8 @@ private:
     QToolBar *m_toolBar;
     QScrollBar *m_scrollBar;
     MultiPlotWidget *m_plots;
+    PlotNavigator m_navigator;
     QAction *m_calculate;
     QAction *m_editLabels;
-    QAction *m_zoomIn;
-    QAction *m_zoomOut;
-    QAction *m_zoomInVertical;
-    QAction *m_zoomOutVertical;
-    QAction *m_toBegin;
-    QAction *m_previous;
-    QAction *m_next;
-    QAction *m_toEnd;
     ValueTable m_table;
 };

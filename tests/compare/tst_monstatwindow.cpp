@@ -5,7 +5,10 @@
 #include "data/datafile.h"
 #include "plot/lineplotwidget.h"
 #include "plot/multiplotwidget.h"
+#include "tests/compare/externaltools.h"
+#include "tests/compare/hourlylabels.h"
 #include "tests/compare/whenshown.h"
+#include "tests/compare/zoomlimits.h"
 #include "tests/widgets/fakedialogchooser.h"
 #include "web/userdata.h"
 #include "widgets/customprintpreviewdialog.h"
@@ -30,16 +33,6 @@
 namespace {
 
 constexpr qint64 startTime = 1700000000;
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("%1 failed: ").arg(program)
-            + QString::fromUtf8(process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The stored text of a series with the given values and times (one second apart when none).
 QString storedText(const QVector<double> &values, const QVector<qint64> &times = {})
@@ -109,14 +102,6 @@ void preparePdf(QPrinter &printer, const QString &fileName)
     printer.setOutputFileName(fileName);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
-}
-
-int pdfPages(const QString &fileName)
-{
-    const QString info = run(QStringLiteral("pdfinfo"), { fileName });
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // The environment fixture: 1200 points ten seconds apart, one without a value.
@@ -249,19 +234,7 @@ void TestMonStatwindow::zoomGoesToItsLimits()
     addExperiment(source, ramp(30, 100), ramp(30, 50));
     MonStatwindow window;
     window.setPlots(&source);
-    auto *zoomIn = window.findChild<QAction *>(QStringLiteral("actionZoomIn"));
-    auto *zoomInVertical = window.findChild<QAction *>(QStringLiteral("actionZoomInVertical"));
-    for (int i = 0; i < 25; ++i) {
-        zoomIn->trigger();
-        zoomInVertical->trigger();
-    }
-    QCOMPARE(window.plotWidget()->horizontalZoom(), 20);
-    QCOMPARE(window.plotWidget()->verticalZoom(), 10);
-    QVERIFY(!zoomIn->isEnabled());
-    QVERIFY(!zoomInVertical->isEnabled());
-    window.findChild<QAction *>(QStringLiteral("actionZoomOut"))->trigger();
-    QCOMPARE(window.plotWidget()->horizontalZoom(), 19);
-    QVERIFY(zoomIn->isEnabled());
+    verifyZoomLimits(window, window.plotWidget());
 }
 
 void TestMonStatwindow::editLabelsHandsEditsBack()
@@ -419,14 +392,7 @@ void TestMonStatwindow::exportWritesThePaintedTable()
     window.onExport();
     QVERIFY(chooser.warnings.isEmpty());
     QCOMPARE(chooser.startPaths.last(), m_dir.filePath(QStringLiteral("Statistics - Office.csv")));
-    const QString rows =
-        run(QStringLiteral("/usr/bin/python3"),
-            { QStringLiteral("-c"),
-              QStringLiteral("import csv,json,sys\n"
-                             "f=open(sys.argv[1],encoding='utf-8',newline='')\n"
-                             "print(json.dumps([r for r in csv.reader(f,delimiter=';')]))\n"),
-              chooser.nextFileName });
-    const QJsonArray read = QJsonDocument::fromJson(rows.toUtf8()).array();
+    const QJsonArray read = csvRows(chooser.nextFileName);
     QCOMPARE(read.size(), table.rows());
     for (int row = 0; row < table.rows(); ++row) {
         const QJsonArray cells = read.at(row).toArray();
@@ -501,17 +467,7 @@ void TestMonStatwindow::endToEnd()
     window.show();
 
     // Labels every hour through the labels dialog's interval labels.
-    whenShown<LabelsDialog>([](LabelsDialog *dialog) {
-        whenShown<LabelsIntervalDialog>([](LabelsIntervalDialog *interval) {
-            interval->findChild<QSpinBox *>(QStringLiteral("IntervalSpinBox"))->setValue(60);
-            interval->findChild<QLineEdit *>(QStringLiteral("SuffixEdit"))
-                ->setText(QStringLiteral("h"));
-            interval->accept();
-        });
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("AddLabelsButton")),
-                          Qt::LeftButton);
-        dialog->reject();
-    });
+    answerWithHourlyLabels();
     window.findChild<QAction *>(QStringLiteral("actionEdit_labels"))->trigger();
     QCOMPARE(labelsPerPlot(window.plotWidget()),
              repeated(QStringLiteral("360=1 h,720=2 h,1080=3 h"), 5));

@@ -92,6 +92,7 @@ private slots:
     void storesOnlyStoredPlots();
     void lastVisiblePlotStays();
     void selectionIsShared();
+    void visiblePlotsOfAStackNotShown();
     void settingsRoundTrip();
     void exportOneExperimentCsv();
     void exportTwoExperimentsXlsx();
@@ -285,6 +286,23 @@ void TestMultiPlotWidget::lastVisiblePlotStays()
     QVERIFY(stack.plotAt(1)->plot->isVisible());
     stack.setAllPlotsVisible(false, true);
     QVERIFY(!stack.firstVisiblePlot());
+}
+
+// A stack that is not on screen (a copy for printing, a window not shown yet) still knows which
+// plots it shows, and a copy of it shows the same.
+void TestMultiPlotWidget::visiblePlotsOfAStackNotShown()
+{
+    MultiPlotWidget stack;
+    stack.setPlotVisible(0, false, false);
+    QCOMPARE(stack.firstVisiblePlot(), stack.plotAt(1));
+    stack.setAllPlotsVisible(false, false);
+    QCOMPARE(stack.firstVisiblePlot(), stack.plotAt(stack.plotCount() - 1));
+    stack.setPlotVisible(2, true, false);
+    MultiPlotWidget copy;
+    copy.copyViewState(stack);
+    for (int p = 0; p < stack.plotCount(); ++p)
+        QCOMPARE(!copy.plotAt(p)->plot->isHidden(), p == 2 || p == stack.plotCount() - 1);
+    QCOMPARE(copy.firstVisiblePlot(), copy.plotAt(2));
 }
 
 void TestMultiPlotWidget::selectionIsShared()

@@ -1,0 +1,3 @@
+#include "views/experimenthost.h"
+
+ExperimentHost::~ExperimentHost() = default;
