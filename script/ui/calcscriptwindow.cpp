@@ -461,8 +461,9 @@ bool CalcScriptWindow::on_actionSave_triggered()
 
 bool CalcScriptWindow::on_actionSaveAs_triggered()
 {
-    const QString chosen =
-        getSaveFileNameInLastDir(this, tr("Save script"), m_scriptFileName, tr("Scripts (*.js)"));
+    // The dialog starts in the remembered folder and takes a bare name as its proposal.
+    const QString chosen = getSaveFileNameInLastDir(
+        this, tr("Save script"), QFileInfo(m_scriptFileName).fileName(), tr("Scripts (*.js)"));
     if (chosen.isEmpty())
         return false;
     // The window takes the new name only once the text is there, so a failed write leaves the

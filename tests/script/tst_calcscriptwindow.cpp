@@ -502,6 +502,37 @@ private slots:
         QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("calcscript/filename")), script);
     }
 
+    void openAndNew()
+    {
+        FakeDialogChooser chooser;
+        const QString script = path(QStringLiteral("other.js"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("console.log('other')");
+        file.close();
+        CalcScriptWindow window({ m_full });
+
+        chooser.nextFileName = path(QStringLiteral("absent.js"));
+        actionOf(window, "actionOpen")->trigger();
+        QCOMPARE(chooser.criticals,
+                 QStringList { QStringLiteral("Could not open \"%1\"").arg(chooser.nextFileName) });
+
+        // Open replaces modified text without asking.
+        type(window, QStringLiteral("unsaved"));
+        chooser.nextFileName = script;
+        actionOf(window, "actionOpen")->trigger();
+        QVERIFY(chooser.saveQuestions.isEmpty());
+        QCOMPARE(editorOf(window)->toPlainText(), QStringLiteral("console.log('other')"));
+        QVERIFY(window.windowTitle().startsWith(QLatin1String("other.js[*] - ")));
+        QVERIFY(!window.isWindowModified());
+
+        // New on unmodified text clears it without asking.
+        actionOf(window, "actionNew")->trigger();
+        QVERIFY(chooser.saveQuestions.isEmpty());
+        QVERIFY(editorOf(window)->toPlainText().isEmpty());
+        QVERIFY(window.windowTitle().startsWith(QLatin1String("untitled.js[*] - ")));
+    }
+
     void failedSaveAsKeepsTheOldNameAndTheChanges()
     {
         FakeDialogChooser chooser;
@@ -514,6 +545,8 @@ private slots:
         actionOf(window, "actionSaveAs")->trigger();
         QCOMPARE(chooser.criticals,
                  QStringList { QStringLiteral("Could not write to file \"%1\"").arg(target) });
+        QCOMPARE(chooser.captions, QStringList { QStringLiteral("Save script") });
+        QCOMPARE(chooser.filters, QStringList { QStringLiteral("Scripts (*.js)") });
         QCOMPARE(window.windowTitle(), title);
         QVERIFY(window.isWindowModified());
         QVERIFY(!QFile::exists(target));
