@@ -103,6 +103,28 @@ QVariant LVDDocumentModel::headerData(int section, Qt::Orientation orientation, 
     }
 }
 
+namespace {
+
+// Letters, digits, "_" and "$", not starting with a digit (ASCII only: other names are quoted,
+// which is always valid).
+bool isScriptIdentifier(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('_')
+            || c == QLatin1Char('$');
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!letter && !(digit && i > 0))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QStringList LVDDocumentModel::mimeTypes() const
 {
     return { QStringLiteral("text/plain") };
@@ -135,5 +157,21 @@ QString LVDDocumentModel::pathOf(const QModelIndex &index) const
     for (const Item *item = itemOf(index.siblingAtColumn(0)); item && item != m_root.get();
          item = item->parent)
         names.prepend(item->name);
-    return names.join(QLatin1Char('.'));
+    QString path;
+    for (const QString &name : qAsConst(names)) {
+        if (isScriptIdentifier(name)) {
+            if (!path.isEmpty())
+                path += QLatin1Char('.');
+            path += name;
+        } else {
+            // A name a script cannot write after a dot is reached as a quoted key.
+            QString quoted = name;
+            quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                .replace(QLatin1Char('"'), QLatin1String("\\\""))
+                .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+                .replace(QLatin1Char('\r'), QLatin1String("\\r"));
+            path += QLatin1String("[\"") + quoted + QLatin1String("\"]");
+        }
+    }
+    return path;
 }

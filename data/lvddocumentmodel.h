@@ -29,8 +29,10 @@ public:
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // The names of the index's row and of its ancestors from the first level down, joined with
-    // "." (lumivex.energy.Stress); empty for an index of no model or of another model.
+    // The script expression of the index's row: the names of the row and of its ancestors from
+    // the first level down, joined with "." (lumivex.energy.Stress); a name that is no script
+    // identifier is written as a quoted key (lumivex["2 fingers"].a). Empty for an index of no
+    // model or of another model.
     QString pathOf(const QModelIndex &index) const;
 
 private:

@@ -43,6 +43,22 @@ bool DialogChooser::askYesNo(QWidget *parent, const QString &title, const QStrin
     return box.exec() == QMessageBox::Yes;
 }
 
+DialogChooser::SaveChoice DialogChooser::askSaveChanges(QWidget *parent, const QString &title,
+                                                        const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::NoButton);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 void DialogChooser::warning(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox::warning(parent, title, text);

@@ -23,6 +23,10 @@ public:
     virtual QColor color(QWidget *parent, const QColor &initial, const QString &title);
     // A folder from the program's folder chooser (SelectDirDialog); empty when cancelled.
     virtual QString directory(QWidget *parent, const QString &title, const QString &nameFilter);
+    enum class SaveChoice { Save, Discard, Cancel };
+    // A warning with Save, Discard and Cancel for changes not yet saved; no button is the default,
+    // and closing the box cancels.
+    virtual SaveChoice askSaveChanges(QWidget *parent, const QString &title, const QString &text);
     // True only for Yes; no button is the default.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
     virtual void warning(QWidget *parent, const QString &title, const QString &text);

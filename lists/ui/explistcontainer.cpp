@@ -6,7 +6,7 @@
 #include "lists/explistmodel.h"
 #include "lists/exptypesmodel.h"
 #include "lists/labeljsonmodel.h"
-#include "lists/ui/calcscriptwindow.h"
+#include "script/ui/calcscriptwindow.h"
 #include "lists/ui/cardlabelsdialog.h"
 #include "lists/ui/datefilterpopup.h"
 #include "lists/ui/jsontablewidget.h"

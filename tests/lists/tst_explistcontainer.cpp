@@ -10,7 +10,7 @@
 #include "lists/explistmodel.h"
 #include "lists/exprecvmodel.h"
 #include "lists/exptypesmodel.h"
-#include "lists/ui/calcscriptwindow.h"
+#include "script/ui/calcscriptwindow.h"
 #include "lists/ui/datefilterpopup.h"
 #include "lists/ui/cardlistjsontable.h"
 #include "lists/ui/cardlistwidget.h"

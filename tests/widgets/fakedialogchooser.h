@@ -34,6 +34,9 @@ public:
     bool nextYes = false;
     QStringList questions;
     int colorRequests = 0;
+    // The answer to the question about unsaved changes, and the questions asked.
+    SaveChoice nextSaveChoice = SaveChoice::Cancel;
+    QStringList saveQuestions;
 
     QString saveFileName(QWidget *, const QString &caption, const QString &startPath,
                          const QString &filter) override
@@ -54,6 +57,11 @@ public:
     {
         questions << text;
         return nextYes;
+    }
+    SaveChoice askSaveChanges(QWidget *, const QString &, const QString &text) override
+    {
+        saveQuestions << text;
+        return nextSaveChoice;
     }
     void warning(QWidget *, const QString &, const QString &text) override { warnings << text; }
     void critical(QWidget *, const QString &, const QString &text) override { criticals << text; }

@@ -1,0 +1,731 @@
+#include "../widgets/fakedialogchooser.h"
+
+#include "analysis/fingertype.h"
+#include "core/appconfig.h"
+#include "core/imageutils.h"
+#include "data/datafile.h"
+#include "data/fingerparam.h"
+#include "data/fingerparams.h"
+#include "data/lvdnode.h"
+#include "script/scriptruntime.h"
+#include "script/ui/calcscriptwindow.h"
+#include "script/ui/jsedit.h"
+
+#include <QtTest>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+const char *const fingerKeys[] = { "R1", "R2", "R3", "R4", "R5", "L1", "L2", "L3", "L4", "L5" };
+
+// A greyscale finger picture whose brightest pixel (255) sits at (7, 5); the other pixels are
+// darker and differ per finger.
+QImage fingerPicture(int finger)
+{
+    QImage image(8, 6, QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.scanLine(y)[x] = uchar(10 * finger + 4 * x + y);
+    }
+    image.scanLine(5)[7] = 255;
+    return image;
+}
+
+// Writes an experiment: a full scan with ten finger pictures, or a stress scan; both with a node of
+// leaves of every kind the script objects tell apart.
+QString writeExperiment(const QString &path, bool fullScan, const QString &tag,
+                        const QString &person = QStringLiteral("Ann"))
+{
+    DataFile file;
+    file.setFileName(path);
+    file.setCreated(QDateTime(QDate(2026, 3, 1), QTime(9, 30)));
+    file.setUserName(person);
+    LVDNode *top = file.rootNode();
+    LVDNode *root = top->childNode(QStringLiteral("lumivex"));
+    if (!root)
+        root = top->addChild(QStringLiteral("lumivex"));
+    LVDNode *probe = root->addChild(QStringLiteral("probe"));
+    probe->setString(QStringLiteral("tag"), tag);
+    probe->setString(QStringLiteral("list"), QStringLiteral("1||3"));
+    probe->setString(QStringLiteral("bar"), QStringLiteral("|"));
+    probe->setString(QStringLiteral("Picture"), QStringLiteral("abc"));
+    probe->setString(QStringLiteral("ChipID"), QStringLiteral("12345"));
+    probe->setString(QStringLiteral("mid-value"), QStringLiteral("dash"));
+    probe->setInt(QStringLiteral("number"), 7);
+    probe->setDouble(QStringLiteral("real"), 2.5);
+    probe->setString(QStringLiteral("clash"), QStringLiteral("leaf"));
+    probe->addChild(QStringLiteral("clash"))->setInt(QStringLiteral("inner"), 1);
+    probe->addChild(QStringLiteral("pipe"))
+        ->setString(QStringLiteral("picture"), QStringLiteral("1|2"));
+    if (fullScan) {
+        LVDNode *energy = root->addChild(QStringLiteral("energy"));
+        energy->addChild(QStringLiteral("params"))->setDouble(QStringLiteral("Stress"), 3.25);
+        LVDNode *fingers = energy->addChild(QStringLiteral("fingers"));
+        for (int finger = 0; finger < 10; ++finger) {
+            LVDNode *node = fingers->addChild(QLatin1String(fingerKeys[finger]));
+            node->addChild(QStringLiteral("common"))->setInt(QStringLiteral("Finger"), finger);
+            node->setString(QStringLiteral("picture"), imageToBase64(fingerPicture(finger)));
+        }
+    } else {
+        LVDNode *fingers =
+            root->addChild(QStringLiteral("params"))->addChild(QStringLiteral("fingers"));
+        for (const char *key : { "fingerR", "fingerL" }) {
+            LVDNode *node = fingers->addChild(QLatin1String(key));
+            node->addChild(QStringLiteral("common"))
+                ->setInt(QStringLiteral("Finger"), key[6] == 'R' ? 1 : 6);
+            node->setString(QStringLiteral("picture"), imageToBase64(fingerPicture(1)));
+        }
+    }
+    return file.saveFile() ? path : QString();
+}
+
+QString outputText(CalcScriptWindow &window)
+{
+    return window.findChild<QTextEdit *>(QStringLiteral("LogTextEdit"))->toPlainText();
+}
+
+JSEdit *editorOf(CalcScriptWindow &window)
+{
+    return window.findChild<JSEdit *>(QStringLiteral("JSEditor"));
+}
+
+QAction *actionOf(CalcScriptWindow &window, const char *name)
+{
+    return window.findChild<QAction *>(QLatin1String(name));
+}
+
+// Replaces the editor's text as typing would (setPlainText leaves the document unmodified).
+void type(CalcScriptWindow &window, const QString &text)
+{
+    JSEdit *editor = editorOf(window);
+    editor->selectAll();
+    editor->insertPlainText(text);
+}
+
+QString run(CalcScriptWindow &window, const QString &program)
+{
+    editorOf(window)->setPlainText(program);
+    // Run is disabled while nothing is loaded; the slot still shows what a run would give.
+    QMetaObject::invokeMethod(&window, "on_actionRun_triggered");
+    return outputText(window);
+}
+
+// The picture windows that are open now.
+QList<QWidget *> pictureWindows()
+{
+    QList<QWidget *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle().startsWith(QLatin1String("Image ")) && widget->isVisible())
+            found << widget;
+    }
+    return found;
+}
+
+// Every visible row of the tree as its script path, depth first.
+void visiblePaths(const QAbstractItemModel *model, const QModelIndex &parent, QStringList &out,
+                  const QString &prefix = QString())
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QString path = prefix.isEmpty() ? index.data().toString()
+                                              : prefix + QLatin1Char('.') + index.data().toString();
+        out << path;
+        visiblePaths(model, index, out, path);
+    }
+}
+
+QModelIndex findRow(const QAbstractItemModel *model, const QStringList &names, int column = 0)
+{
+    QModelIndex parent;
+    QModelIndex found;
+    for (const QString &name : names) {
+        found = QModelIndex();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (index.data().toString() == name) {
+                found = index;
+                break;
+            }
+        }
+        if (!found.isValid())
+            return found;
+        parent = found;
+    }
+    return found.siblingAtColumn(column);
+}
+
+// Whether the process has Qt's script engine library mapped.
+bool scriptEngineMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt5Qml.so");
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+} // namespace
+
+class TestCalcScriptWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_full;
+    QString m_stress;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        // The window's library needs no script engine until a window opens.
+        QVERIFY(!scriptEngineMapped());
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        AppConfig::instance()->load(path(QStringLiteral("config.ini")));
+        ScriptRuntime::setModuleFolder(QStringLiteral(LUMIVEX_BINARY_DIR));
+        m_full = writeExperiment(path(QStringLiteral("full.lvd")), true, QStringLiteral("a"));
+        m_stress = writeExperiment(path(QStringLiteral("stress.lvd")), false, QStringLiteral("b"));
+        QVERIFY(!m_full.isEmpty() && !m_stress.isEmpty());
+    }
+
+    void cleanup()
+    {
+        for (QWidget *widget : pictureWindows())
+            delete widget;
+    }
+
+    void scriptObjects_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("empty parts are 0") << "console.log(JSON.stringify(lumivex.probe.list))"
+                                           << "[1,0,3]";
+        QTest::newRow("a lone bar") << "console.log(JSON.stringify(lumivex.probe.bar))"
+                                    << "[0,0]";
+        QTest::newRow("picture with bars")
+            << "console.log(Array.isArray(lumivex.probe.pipe.picture))"
+            << "true";
+        QTest::newRow("Picture stays text") << "console.log(typeof lumivex.probe.Picture)"
+                                            << "string";
+        QTest::newRow("digit chip id") << "var c = lumivex.probe.ChipID; console.log(typeof c + c)"
+                                       << "string12345";
+        QTest::newRow("numbers") << "console.log(lumivex.probe.number + lumivex.probe.real)"
+                                 << "9.5";
+        QTest::newRow("node beats leaf") << "console.log(lumivex.probe.clash.inner)"
+                                         << "1";
+        QTest::newRow("pixel left of the picture")
+            << "console.log(lumivex.energy.fingers.R1.picture.pixel(-1, 0))"
+            << "0";
+        QTest::newRow("pixel right of the picture")
+            << "var p = lumivex.energy.fingers.R1.picture; console.log(p.pixel(p.width, 0))"
+            << "0";
+        QTest::newRow("pixel inside")
+            << "console.log(lumivex.energy.fingers.R1.picture.pixel(7, 5))"
+            << QString::number(qRgb(255, 255, 255));
+        QTest::newRow("size") << "var p = lumivex.energy.fingers.L5.picture;"
+                                 "console.log(p.width + 'x' + p.height)"
+                              << "8x6";
+        QTest::newRow("log takes its first argument") << "console.log(1, 2)"
+                                                      << "1";
+        QTest::newRow("console.warn does not exist")
+            << "console.warn('x')"
+            << "Uncaught exception at line 1: TypeError: Property 'warn' of object [object "
+               "Object] is not a function";
+        QTest::newRow("error line") << "\n\nthrow new Error('bad')"
+                                    << "Uncaught exception at line 3: Error: bad";
+        QTest::newRow("syntax error") << "var = ;"
+                                      << "Uncaught exception at line 1: SyntaxError: "
+                                         "Expected token `identifier'";
+        QTest::newRow("a result is not shown") << "1 + 1"
+                                               << "";
+        QTest::newRow("no Qt object") << "console.log(typeof Qt)"
+                                      << "undefined";
+        QTest::newRow("no print") << "console.log(typeof print)"
+                                  << "undefined";
+        QTest::newRow("no deleteLater") << "console.log(typeof console.deleteLater)"
+                                        << "undefined";
+        QTest::newRow("picture without QObject members")
+            << "var p = lumivex.energy.fingers.R1.picture;"
+               "console.log(typeof p.objectName + typeof p.deleteLater + typeof p.destroyed)"
+            << "undefinedundefinedundefined";
+        QTest::newRow("size is read-only")
+            << "var p = lumivex.energy.fingers.R1.picture; p.width = 3; console.log(p.width)"
+            << "8";
+        QTest::newRow("only loaded experiments")
+            << "console.log(lumivexs.length + ' ' + lumivexs[1].probe.tag)"
+            << "2 b";
+        QTest::newRow("quoted key") << "console.log(lumivex.probe[\"mid-value\"])"
+                                    << "dash";
+    }
+
+    void scriptObjects()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, output);
+        CalcScriptWindow window({ m_full, path(QStringLiteral("missing.lvd")), m_stress });
+        QVERIFY(scriptEngineMapped());
+        QCOMPARE(run(window, program), output);
+    }
+
+    void globalsStayForTheNextRun()
+    {
+        CalcScriptWindow window({ m_full });
+        QCOMPARE(run(window, QStringLiteral("var kept = 41; lumivex.probe.number = 1;")),
+                 QString());
+        QCOMPARE(run(window, QStringLiteral("console.log(kept + lumivex.probe.number)")),
+                 QStringLiteral("42"));
+    }
+
+    void pictureWindowsShowTheRecolouredPicture()
+    {
+        CalcScriptWindow window({ m_full });
+        QCOMPARE(run(window,
+                     QStringLiteral("var p = lumivex.energy.fingers.R2.picture;"
+                                    "p.setColor(255, 255, 0, 0); p.show(); p.show();"
+                                    "p.setColor(255, 0, 0, 255);")),
+                 QString());
+        const QList<QWidget *> windows = pictureWindows();
+        QCOMPARE(windows.size(), 2);
+        for (QWidget *picture : windows) {
+            QCOMPARE(picture->windowTitle(), QStringLiteral("Image 8x6"));
+            QVERIFY(picture->windowFlags() & Qt::Tool);
+            const QImage shown =
+                picture->findChild<QLabel *>()->pixmap(Qt::ReturnByValue).toImage();
+            QCOMPARE(shown.pixel(7, 5), qRgb(255, 0, 0));
+            const int grey = 10 * 1 + 4 * 2 + 3;
+            QCOMPARE(shown.pixel(2, 3), qRgb(grey, grey, grey));
+        }
+        QPointer<QWidget> closed = windows.first();
+        closed->close();
+        QTRY_VERIFY(closed.isNull());
+    }
+
+    void searchKeepsTheWayToEachMatch_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("visible");
+        QTest::newRow("lower case finds capitals")
+            << "stress"
+            << QStringList { "lumivex", "lumivex.energy", "lumivex.energy.params",
+                             "lumivex.energy.params.Stress" };
+        QTest::newRow("wildcard") << "mid-?alue"
+                                  << QStringList { "lumivex", "lumivex.probe",
+                                                   "lumivex.probe.mid-value" };
+        QTest::newRow("no match") << "nothing like it" << QStringList();
+    }
+
+    void searchKeepsTheWayToEachMatch()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, visible);
+        CalcScriptWindow window({ m_full });
+        auto *tree = window.findChild<QTreeView *>(QStringLiteral("ParamsTree"));
+        auto *edit = window.findChild<QLineEdit *>(QStringLiteral("ParamSearchEdit"));
+        QStringList all;
+        visiblePaths(tree->model(), QModelIndex(), all);
+        QVERIFY(all.size() > 30);
+
+        edit->setText(search);
+        QStringList shown;
+        visiblePaths(tree->model(), QModelIndex(), shown);
+        QCOMPARE(shown, visible);
+
+        edit->clear();
+        shown.clear();
+        visiblePaths(tree->model(), QModelIndex(), shown);
+        QCOMPARE(shown, all);
+    }
+
+    void doubleClickInsertsThePath_data()
+    {
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("name") << QStringList { "lumivex", "energy", "params", "Stress" } << 0
+                              << "lumivex.energy.params.Stress";
+        QTest::newRow("value") << QStringList { "lumivex", "energy", "params", "Stress" } << 1
+                               << "lumivex.energy.params.Stress";
+        QTest::newRow("top row") << QStringList { "lumivex" } << 0 << "lumivex";
+        QTest::newRow("no identifier") << QStringList { "lumivex", "probe", "mid-value" } << 1
+                                       << "lumivex.probe[\"mid-value\"]";
+    }
+
+    void doubleClickInsertsThePath()
+    {
+        QFETCH(QStringList, row);
+        QFETCH(int, column);
+        QFETCH(QString, inserted);
+        CalcScriptWindow window({ m_stress, m_full });
+        auto *combo = window.findChild<QComboBox *>(QStringLiteral("DataCombo"));
+        combo->setCurrentIndex(1);
+        auto *tree = window.findChild<QTreeView *>(QStringLiteral("ParamsTree"));
+        const QModelIndex index = findRow(tree->model(), row, column);
+        QVERIFY(index.isValid());
+        JSEdit *editor = editorOf(window);
+        editor->setPlainText(QStringLiteral("x = ;"));
+        QTextCursor cursor = editor->textCursor();
+        cursor.setPosition(4);
+        editor->setTextCursor(cursor);
+        emit tree->doubleClicked(index);
+        QCOMPARE(editor->toPlainText(), QStringLiteral("x = ") + inserted + QStringLiteral(";"));
+        // The path reaches the value.
+        if (row.size() > 1) {
+            QCOMPARE(
+                run(window, QStringLiteral("console.log(") + inserted + QStringLiteral(")")),
+                findRow(tree->model(), row, 1).data().toString().remove(QRegularExpression("0+$")));
+        }
+    }
+
+    void aDragCarriesThePathOnce()
+    {
+        CalcScriptWindow window({ m_full });
+        auto *tree = window.findChild<QTreeView *>(QStringLiteral("ParamsTree"));
+        const QModelIndex name = findRow(tree->model(), { "lumivex", "probe", "mid-value" });
+        std::unique_ptr<QMimeData> data(tree->model()->mimeData({ name, name.siblingAtColumn(1) }));
+        QCOMPARE(data->text(), QStringLiteral("lumivex.probe[\"mid-value\"]"));
+        QVERIFY(tree->dragEnabled());
+        QCOMPARE(tree->dragDropMode(), QAbstractItemView::DragOnly);
+    }
+
+    void referenceMenu()
+    {
+        CalcScriptWindow window({ m_full });
+        auto *button = window.findChild<QToolButton *>(QStringLiteral("InsertButton"));
+        QVERIFY(button && button->menu());
+        QStringList titles;
+        QList<int> counts;
+        QHash<QString, QAction *> entries;
+        for (QAction *submenu : button->menu()->actions()) {
+            titles << submenu->text();
+            counts << submenu->menu()->actions().size();
+            for (QAction *entry : submenu->menu()->actions()) {
+                QVERIFY(entry->shortcut().isEmpty());
+                entries.insert(submenu->text() + QLatin1Char('/') + entry->text(), entry);
+            }
+        }
+        QCOMPARE(titles,
+                 (QStringList { "Global", "Object", "Function", "Array", "String", "Boolean",
+                                "Number", "Math", "Date", "RegExp", "Error", "JSON" }));
+        QCOMPARE(counts, (QList<int> { 13, 20, 5, 22, 20, 3, 6, 26, 44, 4, 4, 2 }));
+        QVERIFY(entries.contains(QStringLiteral("Date/getTimezoneOffset()")));
+        QVERIFY(entries.contains(
+            QString::fromUtf8("Function/bind(thisArg [, arg1 [, arg2, \u2026]])")));
+
+        JSEdit *editor = editorOf(window);
+        editor->setPlainText(QStringLiteral("r = 2 * pi;"));
+        QTextCursor cursor = editor->textCursor();
+        cursor.setPosition(8);
+        cursor.setPosition(10, QTextCursor::KeepAnchor);
+        editor->setTextCursor(cursor);
+        entries.value(QStringLiteral("Math/Math.PI"))->trigger();
+        QCOMPARE(editor->toPlainText(), QStringLiteral("r = 2 * Math.PI;"));
+        editor->undo();
+        QCOMPARE(editor->toPlainText(), QStringLiteral("r = 2 * pi;"));
+    }
+
+    void nothingLoaded()
+    {
+        CalcScriptWindow window(
+            { path(QStringLiteral("gone.lvd")), path(QStringLiteral("no.lvd")) });
+        QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("DataCombo"))->count(), 0);
+        QCOMPARE(window.findChild<QTreeView *>(QStringLiteral("ParamsTree"))->model()->rowCount(),
+                 0);
+        QVERIFY(!actionOf(window, "actionRun")->isEnabled());
+        QVERIFY(!actionOf(window, "actionRunAll")->isEnabled());
+        QCOMPARE(run(window, QStringLiteral("console.log(lumivexs.length, typeof lumivex)")),
+                 QStringLiteral("0"));
+        FakeDialogChooser chooser;
+        chooser.nextDirectory = m_dir->path();
+        actionOf(window, "actionExportFingerImages")->trigger();
+        QVERIFY(chooser.directoryTitles.isEmpty());
+    }
+
+    void missingStoredScriptGivesAnUntitledText()
+    {
+        AppConfig::instance()->setValue(QStringLiteral("calcscript/filename"),
+                                        path(QStringLiteral("deleted.js")));
+        CalcScriptWindow window({ m_full });
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("untitled.js[*] - ") + QCoreApplication::applicationName());
+        QVERIFY(!window.isWindowModified());
+        QVERIFY(editorOf(window)->toPlainText().isEmpty());
+        QVERIFY(!actionOf(window, "actionSave")->isEnabled());
+    }
+
+    void crlfScriptOpensByLinesAndSavesWithLineFeeds()
+    {
+        const QString script = path(QStringLiteral("crlf.js"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("var a = 1;\r\nconsole.log(a);\r\n");
+        file.close();
+        AppConfig::instance()->setValue(QStringLiteral("calcscript/filename"), script);
+        {
+            CalcScriptWindow window({ m_full });
+            JSEdit *editor = editorOf(window);
+            QCOMPARE(editor->document()->blockCount(), 3);
+            QCOMPARE(editor->document()->findBlockByNumber(1).text(),
+                     QStringLiteral("console.log(a);"));
+            QVERIFY(window.windowTitle().startsWith(QLatin1String("crlf.js[*] - ")));
+            editor->moveCursor(QTextCursor::End);
+            editor->insertPlainText(QStringLiteral("// end"));
+            QVERIFY(window.isWindowModified());
+            QVERIFY(actionOf(window, "actionSave")->isEnabled());
+            actionOf(window, "actionSave")->trigger();
+            QVERIFY(!window.isWindowModified());
+            QVERIFY(!actionOf(window, "actionSave")->isEnabled());
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("var a = 1;\nconsole.log(a);\n// end"));
+        QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("calcscript/filename")), script);
+    }
+
+    void openAndNew()
+    {
+        FakeDialogChooser chooser;
+        const QString script = path(QStringLiteral("other.js"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("console.log('other')");
+        file.close();
+        CalcScriptWindow window({ m_full });
+
+        chooser.nextFileName = path(QStringLiteral("absent.js"));
+        actionOf(window, "actionOpen")->trigger();
+        QCOMPARE(chooser.criticals,
+                 QStringList { QStringLiteral("Could not open \"%1\"").arg(chooser.nextFileName) });
+
+        // Open replaces modified text without asking.
+        type(window, QStringLiteral("unsaved"));
+        chooser.nextFileName = script;
+        actionOf(window, "actionOpen")->trigger();
+        QVERIFY(chooser.saveQuestions.isEmpty());
+        QCOMPARE(editorOf(window)->toPlainText(), QStringLiteral("console.log('other')"));
+        QVERIFY(window.windowTitle().startsWith(QLatin1String("other.js[*] - ")));
+        QVERIFY(!window.isWindowModified());
+
+        // New on unmodified text clears it without asking.
+        actionOf(window, "actionNew")->trigger();
+        QVERIFY(chooser.saveQuestions.isEmpty());
+        QVERIFY(editorOf(window)->toPlainText().isEmpty());
+        QVERIFY(window.windowTitle().startsWith(QLatin1String("untitled.js[*] - ")));
+    }
+
+    void failedSaveAsKeepsTheOldNameAndTheChanges()
+    {
+        FakeDialogChooser chooser;
+        CalcScriptWindow window({ m_full });
+        const QString title = window.windowTitle();
+        type(window, QStringLiteral("console.log(1)"));
+        QVERIFY(window.isWindowModified());
+        const QString target = path(QStringLiteral("no such folder/script.js"));
+        chooser.nextFileName = target;
+        actionOf(window, "actionSaveAs")->trigger();
+        QCOMPARE(chooser.criticals,
+                 QStringList { QStringLiteral("Could not write to file \"%1\"").arg(target) });
+        QCOMPARE(chooser.captions, QStringList { QStringLiteral("Save script") });
+        QCOMPARE(chooser.filters, QStringList { QStringLiteral("Scripts (*.js)") });
+        QCOMPARE(window.windowTitle(), title);
+        QVERIFY(window.isWindowModified());
+        QVERIFY(!QFile::exists(target));
+
+        // A cancelled dialog changes nothing either.
+        chooser.nextFileName.clear();
+        actionOf(window, "actionSave")->trigger();
+        QCOMPARE(window.windowTitle(), title);
+        QVERIFY(window.isWindowModified());
+    }
+
+    void closingAsksAboutChanges_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("saveTo");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("cancel") << int(DialogChooser::SaveChoice::Cancel) << "" << false;
+        QTest::newRow("failing save")
+            << int(DialogChooser::SaveChoice::Save) << "no/such/a.js" << false;
+        QTest::newRow("cancelled save") << int(DialogChooser::SaveChoice::Save) << "" << false;
+        QTest::newRow("save") << int(DialogChooser::SaveChoice::Save) << "saved.js" << true;
+        QTest::newRow("discard") << int(DialogChooser::SaveChoice::Discard) << "" << true;
+    }
+
+    void closingAsksAboutChanges()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, closes);
+        FakeDialogChooser chooser;
+        chooser.nextSaveChoice = DialogChooser::SaveChoice(choice);
+        chooser.nextFileName = saveTo.isEmpty() ? QString() : path(saveTo);
+        QPointer<CalcScriptWindow> window = new CalcScriptWindow({ m_full });
+        window->show();
+        QCOMPARE(window->close(), true);
+        QVERIFY(chooser.saveQuestions.isEmpty());
+        QTRY_VERIFY(window.isNull());
+
+        window = new CalcScriptWindow({ m_full });
+        window->show();
+        type(*window, QStringLiteral("console.log(2)"));
+        QCOMPARE(window->close(), closes);
+        QCOMPARE(chooser.saveQuestions.size(), 1);
+        if (closes) {
+            QTRY_VERIFY(window.isNull());
+        } else {
+            QVERIFY(window->isVisible());
+            QVERIFY(window->isWindowModified());
+            delete window;
+        }
+        if (!saveTo.isEmpty() && closes) {
+            QFile saved(path(saveTo));
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), QByteArray("console.log(2)"));
+        }
+    }
+
+    void runAllGoesOnAfterAnError()
+    {
+        // A file name is shown as it is, markup characters included.
+        const QString third =
+            writeExperiment(path(QStringLiteral("<b>third.lvd")), false, QStringLiteral("c"));
+        CalcScriptWindow window({ m_full, m_stress, third });
+        auto *combo = window.findChild<QComboBox *>(QStringLiteral("DataCombo"));
+        QCOMPARE(combo->count(), 3);
+        combo->setCurrentIndex(1);
+        editorOf(window)->setPlainText(
+            QStringLiteral("if (lumivex.probe.tag == 'b')\n  throw new Error('bad');\n"
+                           "console.log(lumivex.probe.tag)"));
+        actionOf(window, "actionRunAll")->trigger();
+        const QStringList lines = outputText(window).split(QLatin1Char('\n'));
+        QCOMPARE(lines,
+                 (QStringList { "Results for " + combo->itemText(0), "a",
+                                "Results for " + combo->itemText(1),
+                                "Uncaught exception at line 2: Error: bad",
+                                "Results for " + combo->itemText(2), "c" }));
+        QVERIFY(combo->itemText(2).endsWith(QLatin1String(" (<b>third.lvd)")));
+        const QTextDocument *document =
+            window.findChild<QTextEdit *>(QStringLiteral("LogTextEdit"))->document();
+        for (int block : { 0, 2, 4 }) {
+            const QTextBlock header = document->findBlockByNumber(block);
+            QCOMPARE(header.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+        }
+        QCOMPARE(document->findBlockByNumber(1).begin().fragment().charFormat().fontWeight(),
+                 int(QFont::Normal));
+        QCOMPARE(run(window, QStringLiteral("console.log(lumivex.probe.tag)")),
+                 QStringLiteral("b"));
+    }
+
+    void aRunawayScriptIsStopped()
+    {
+        CalcScriptWindow window({ m_full });
+        window.setTimeLimit(200);
+        QCOMPARE(run(window, QStringLiteral("while (true) {}")),
+                 QStringLiteral("The script was stopped: it ran longer than %1 s.")
+                     .arg(QLocale().toString(0.2)));
+        QCOMPARE(run(window, QStringLiteral("console.log('next')")), QStringLiteral("next"));
+    }
+
+    void timeLimitSetting_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("milliseconds");
+        QTest::newRow("default") << QVariant() << 60000;
+        QTest::newRow("set") << QVariant(5) << 5000;
+        QTest::newRow("zero") << QVariant(0) << 60000;
+        QTest::newRow("too long to count") << QVariant(3000000) << 60000;
+    }
+
+    void timeLimitSetting()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, milliseconds);
+        if (stored.isValid())
+            AppConfig::instance()->setValue(QStringLiteral("calcscript/timeLimit"), stored);
+        CalcScriptWindow window({});
+        QCOMPARE(window.timeLimit(), milliseconds);
+    }
+
+    void exportFingerImages()
+    {
+        FakeDialogChooser chooser;
+        CalcScriptWindow window({ m_stress, m_full });
+        const QString target = path(QStringLiteral("pictures"));
+        QVERIFY(QDir().mkpath(target));
+        chooser.nextDirectory = target;
+        QAction *exportAction = actionOf(window, "actionExportFingerImages");
+
+        exportAction->trigger();
+        QVERIFY(chooser.directoryTitles.isEmpty());
+        QVERIFY(QDir(target).isEmpty());
+
+        window.findChild<QComboBox *>(QStringLiteral("DataCombo"))->setCurrentIndex(1);
+        exportAction->trigger();
+        QCOMPARE(chooser.directoryTitles,
+                 QStringList { QStringLiteral("Select a directory to save the pictures") });
+        QVERIFY(chooser.criticals.isEmpty());
+        DataFile reference;
+        QVERIFY(reference.load(m_full));
+        for (int finger = 0; finger < 10; ++finger) {
+            const QImage written(
+                QDir(target).filePath(QLatin1String(fingerKeys[finger]) + QLatin1String(".png")));
+            const QImage picture =
+                reference.fingerParams()->get(FingerType::Type(finger))->picture();
+            QVERIFY(!written.isNull());
+            QCOMPARE(written.convertToFormat(QImage::Format_ARGB32),
+                     picture.convertToFormat(QImage::Format_ARGB32));
+        }
+
+        chooser.nextDirectory = path(QStringLiteral("not there"));
+        exportAction->trigger();
+        QCOMPARE(chooser.criticals.size(), 1);
+        QVERIFY(chooser.criticals.first().contains(QLatin1String("R1.png")));
+    }
+
+    void helpOpensTheConfiguredPage()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        AppConfig::instance()->setValue(QStringLiteral("calcscript/helpUrl"),
+                                        QStringLiteral("https://example.org/js"));
+        CalcScriptWindow window({ m_full });
+        actionOf(window, "actionHelp")->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls, QList<QUrl> { QUrl(QStringLiteral("https://example.org/js")) });
+    }
+
+    void aMissingEngineIsReported()
+    {
+        QTemporaryDir empty;
+        ScriptRuntime::setModuleFolder(empty.path());
+        CalcScriptWindow window({ m_full });
+        QVERIFY(outputText(window).startsWith(
+            QLatin1String("The script engine could not be loaded: ")));
+        QVERIFY(!actionOf(window, "actionRun")->isEnabled());
+        QVERIFY(!actionOf(window, "actionRunAll")->isEnabled());
+        QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("DataCombo"))->count(), 1);
+    }
+};
+
+QTEST_MAIN(TestCalcScriptWindow)
+#include "tst_calcscriptwindow.moc"
