@@ -41,6 +41,11 @@ void DialogChooser::warning(QWidget *parent, const QString &title, const QString
     QMessageBox::warning(parent, title, text);
 }
 
+void DialogChooser::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+}
+
 void DialogChooser::information(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox::information(parent, title, text, QMessageBox::Ok);

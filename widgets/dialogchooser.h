@@ -22,6 +22,8 @@ public:
     // True only for Yes; no button is the default.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
+    // A critical message with an OK button.
+    virtual void critical(QWidget *parent, const QString &title, const QString &text);
     virtual void information(QWidget *parent, const QString &title, const QString &text);
     // A line of text from a fixed-size input dialog that starts with the given text; a null text
     // when the user cancelled, an empty one when an empty box was accepted. A password is typed

@@ -1,3 +1,5 @@
+#include "zbardecoder.h"
+
 #include "web/qrcodegenerator.h"
 
 #include <QtTest>
@@ -5,25 +7,6 @@
 #include <QSvgRenderer>
 
 namespace {
-
-// What zbarimg, an independent decoder, reads from a picture; null when it reads nothing.
-QString decodeWithZbar(const QImage &image)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("code.png"));
-    if (!image.save(path))
-        return QString();
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"),
-               { QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sbinary"),
-                 path });
-    if (!zbar.waitForFinished(60000) || zbar.exitCode() != 0)
-        return QString();
-    QByteArray out = zbar.readAllStandardOutput();
-    if (out.endsWith('\n'))
-        out.chop(1);
-    return QString::fromUtf8(out);
-}
 
 // The SVG drawn on a white picture with a margin, as a viewer would show it.
 QImage renderedSvg(const QString &svg, int side)
@@ -34,15 +17,6 @@ QImage renderedSvg(const QString &svg, int side)
     QPainter painter(&image);
     renderer.render(&painter, QRectF(20, 20, side, side));
     return image;
-}
-
-// A picture with a light margin around it (zbar wants the quiet zone).
-QImage withMargin(const QImage &image, int margin)
-{
-    QImage framed(image.width() + 2 * margin, image.height() + 2 * margin, QImage::Format_RGB32);
-    framed.fill(Qt::white);
-    QPainter(&framed).drawImage(margin, margin, image);
-    return framed;
 }
 
 // 38 bytes: a version 3 symbol (29 modules) at the medium level.
@@ -93,7 +67,7 @@ private slots:
         QCOMPARE(image.pixel(5, 5), qRgb(0, 0, 0));
         // The finder pattern's light ring begins at the seventh pixel of its second module.
         QCOMPARE(image.pixel(6, 6), qRgb(255, 255, 255));
-        QCOMPARE(decodeWithZbar(withMargin(image, 24)), LinkText);
+        QCOMPARE(decodeWithZbar(image, 24), LinkText);
 
         // Every module is its own square, the same in the SVG's path.
         const QImage bordered = QrCodeGenerator::renderImage(qr, 2, 200);
