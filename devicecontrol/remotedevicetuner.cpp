@@ -129,12 +129,14 @@ void RemoteDeviceTuner::onTextMessageReceived(const QString &message)
             const int requested = object.value(QStringLiteral("value")).toInt();
             logEvent(tr("Read bytes... %1").arg(requested));
             // One read never asks for more than maxReadSize bytes, whatever was requested.
-            const QByteArray bytes = m_controller->readBytesDirectly(qBound(0, requested, maxReadSize));
+            const QByteArray bytes =
+                m_controller->readBytesDirectly(qBound(0, requested, maxReadSize));
             sendAnswer(resourceId, QString::fromLatin1(bytes.toBase64()));
         } else if (action == QLatin1String("w")) {
-            const QByteArray bytes = QByteArray::fromBase64(
-                object.value(QStringLiteral("value")).toString().toLatin1());
-            const qint32 written = bytes.isEmpty() ? 0 : qint32(m_controller->writeBytesDirectly(bytes));
+            const QByteArray bytes =
+                QByteArray::fromBase64(object.value(QStringLiteral("value")).toString().toLatin1());
+            const qint32 written =
+                bytes.isEmpty() ? 0 : qint32(m_controller->writeBytesDirectly(bytes));
             sendAnswer(resourceId, written);
             logEvent(tr("Write bytes... %1").arg(written));
         }

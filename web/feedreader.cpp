@@ -34,7 +34,8 @@ FeedReader::FeedReader(QObject *parent)
     , m_timer(new QTimer(this))
 {
     const QUrl url = NetworkManager::instance()->feedUrl();
-    DebugLogger::instance()->write(QStringLiteral("Start downloading feed: %1").arg(url.toString()));
+    DebugLogger::instance()->write(
+        QStringLiteral("Start downloading feed: %1").arg(url.toString()));
     m_reply = NetworkManager::get(QNetworkRequest(url));
     connect(m_reply, &QNetworkReply::finished, this, &FeedReader::feedDownloadFinished);
     // Refused as soon as it says or shows itself too large, before it is all held.

@@ -199,8 +199,10 @@ private slots:
         // A write, then reads of what the camera answered.
         EchoEmulator::echoing = true;
         const QByteArray command = QByteArray("0123456789");
-        relay.send({ { "command", "send" }, { "action", "w" },
-                     { "value", QString::fromLatin1(command.toBase64()) }, { "resourceId", 11 },
+        relay.send({ { "command", "send" },
+                     { "action", "w" },
+                     { "value", QString::fromLatin1(command.toBase64()) },
+                     { "resourceId", 11 },
                      { "device", "ignored" } });
         QJsonObject answer = relay.nextAnswer(0);
         QCOMPARE(answer.value("command").toString(), QStringLiteral("answer"));
@@ -208,16 +210,20 @@ private slots:
         QCOMPARE(answer.value("value").toInt(), command.size());
 
         QCOMPARE(controller.bytesAvailable(), qint64(10));
-        relay.send({ { "command", "send" }, { "action", "r" }, { "value", 5 }, { "resourceId", 12 } });
+        relay.send(
+            { { "command", "send" }, { "action", "r" }, { "value", 5 }, { "resourceId", 12 } });
         answer = relay.nextAnswer(1);
         QCOMPARE(answer.value("resourceId").toInt(), 12);
-        const QByteArray firstBytes = QByteArray::fromBase64(answer.value("value").toString().toLatin1());
+        const QByteArray firstBytes =
+            QByteArray::fromBase64(answer.value("value").toString().toLatin1());
         QCOMPARE(firstBytes, QByteArray("01234"));
         const int waiting = answer.value("bytes").toInt();
         QCOMPARE(waiting, 5);
         // A read far beyond what one read may ask asks the camera for no more than that, and
         // answers with what there is.
-        relay.send({ { "command", "send" }, { "action", "r" }, { "value", 2147483647 },
+        relay.send({ { "command", "send" },
+                     { "action", "r" },
+                     { "value", 2147483647 },
                      { "resourceId", 13 } });
         answer = relay.nextAnswer(2);
         QCOMPARE(QByteArray::fromBase64(answer.value("value").toString().toLatin1()),
@@ -236,12 +242,15 @@ private slots:
         const int eventsBefore = list->count();
         QVariantMap changed = settings;
         changed.insert(QStringLiteral("processImageBrightness"), 7);
-        relay.send({ { "command", "setparams" }, { "params", QJsonObject::fromVariantMap(changed) } });
-        relay.send({ { "command", "send" }, { "action", "x" }, { "value", 1 }, { "resourceId", 14 } });
+        relay.send(
+            { { "command", "setparams" }, { "params", QJsonObject::fromVariantMap(changed) } });
+        relay.send(
+            { { "command", "send" }, { "action", "x" }, { "value", 1 }, { "resourceId", 14 } });
         relay.send({ { "action", "r" }, { "value", 1 }, { "resourceId", 15 } });
         relay.client->sendTextMessage(QStringLiteral("[1, 2]"));
         relay.client->sendTextMessage(QStringLiteral("no JSON"));
-        relay.send({ { "command", "send" }, { "action", "r" }, { "value", 0 }, { "resourceId", 16 } });
+        relay.send(
+            { { "command", "send" }, { "action", "r" }, { "value", 0 }, { "resourceId", 16 } });
         answer = relay.nextAnswer(4);
         QCOMPARE(answer.value("resourceId").toInt(), 16);
         QCOMPARE(relay.received.size(), 5);
@@ -267,8 +276,10 @@ private slots:
         // More than 1 MiB in one message: the tuner drops the connection, writes nothing and
         // connects again.
         const QByteArray large(RemoteDeviceTuner::maxMessageSize, 'A');
-        relay.send({ { "command", "send" }, { "action", "w" },
-                     { "value", QString::fromLatin1(large) }, { "resourceId", 1 } });
+        relay.send({ { "command", "send" },
+                     { "action", "w" },
+                     { "value", QString::fromLatin1(large) },
+                     { "resourceId", 1 } });
         QTRY_COMPARE_WITH_TIMEOUT(relay.requestUrls.size(), 3, 20000);
         QVERIFY(relay.received.isEmpty());
         QVERIFY(!eventTexts(list).join('|').contains(QLatin1String("Write bytes")));
@@ -301,7 +312,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 for (const QList<QVariant> &event : events) {
-                    if (event.first().toString().endsWith(QLatin1String("Remote connection established")))
+                    if (event.first().toString().endsWith(
+                            QLatin1String("Remote connection established")))
                         return true;
                 }
                 return false;
@@ -310,7 +322,8 @@ private slots:
 
         const QUrl relayUrl = NetworkManager::instance()->webSocketUrl();
         ZovHardwareWeb::setUrlSource([relayUrl] { return relayUrl; });
-        DeviceController remote(transports([] { return QList<ZovHardware *> { new ZovHardwareWeb }; }));
+        DeviceController remote(
+            transports([] { return QList<ZovHardware *> { new ZovHardwareWeb }; }));
         remote.setPrefferedHardware(QStringLiteral("Web"));
         remote.connectRelay();
         QTRY_VERIFY2_WITH_TIMEOUT(remote.connected(), qPrintable(m_env->log().right(3000)), 30000);

@@ -69,8 +69,7 @@ private:
                        m_env->configPath() });
         python.waitForFinished(60000);
         AppConfig::instance()->load(m_env->configPath());
-        const QJsonArray array =
-            QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        const QJsonArray array = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
         QStringList guids;
         for (const QJsonValue &value : array)
             guids.append(value.toString());
@@ -105,9 +104,8 @@ private slots:
         QTest::addColumn<bool>("xmlError");
 
         QTest::newRow("empty") << "empty.xml" << QStringList() << QStringList() << false;
-        QTest::newRow("one GUID twice")
-            << "duplicate-guid.xml" << QStringList { "g1", "g3" } << QStringList { "First", "Third" }
-            << false;
+        QTest::newRow("one GUID twice") << "duplicate-guid.xml" << QStringList { "g1", "g3" }
+                                        << QStringList { "First", "Third" } << false;
         QTest::newRow("no GUID") << "no-guid.xml" << QStringList { "" }
                                  << QStringList { "No GUID one" } << false;
         QTest::newRow("markup and line breaks in a title")
@@ -115,8 +113,8 @@ private slots:
             << false;
         QTest::newRow("cut inside an item")
             << "truncated.xml" << QStringList { "g1" } << QStringList { "Whole" } << false;
-        QTest::newRow("broken XML") << "broken.xml" << QStringList { "g1" }
-                                    << QStringList { "Before the fault" } << true;
+        QTest::newRow("broken XML")
+            << "broken.xml" << QStringList { "g1" } << QStringList { "Before the fault" } << true;
     }
     void fixtures()
     {
@@ -147,8 +145,7 @@ private slots:
         auto reader = loadedReader();
         const FeedModel *model = reader->model();
         QCOMPARE(model->rowCount(), 2);
-        QCOMPARE(model->item(0).pubDate,
-                 QDateTime(QDate(2003, 6, 10), QTime(4, 0), Qt::UTC));
+        QCOMPARE(model->item(0).pubDate, QDateTime(QDate(2003, 6, 10), QTime(4, 0), Qt::UTC));
         QVERIFY(!model->item(1).pubDate.isValid());
         QVERIFY(!model->index(1).data(FeedModel::PubDateRole).toDateTime().isValid());
         QCOMPARE(model->index(0).data(FeedModel::IsNewRole), QVariant(true));
@@ -217,8 +214,12 @@ private slots:
         // A count far beyond the bytes that follow it.
         QTest::newRow("huge count") << QByteArray("\xff\xff\xff\xf0", 4).toBase64();
         QTest::newRow("string longer than its bytes")
-            << QByteArray("\x00\x00\x00\x01\x00\x00\x10\x00" "ab", 10).toBase64();
-        QTest::newRow("odd string length") << QByteArray("\x00\x00\x00\x01\x00\x00\x00\x01x", 9).toBase64();
+            << QByteArray("\x00\x00\x00\x01\x00\x00\x10\x00"
+                          "ab",
+                          10)
+                   .toBase64();
+        QTest::newRow("odd string length")
+            << QByteArray("\x00\x00\x00\x01\x00\x00\x00\x01x", 9).toBase64();
         QTest::newRow("not Base64 at all") << QByteArray("***");
     }
     void unreadableReadList()
@@ -236,8 +237,9 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("logged");
         QTest::newRow("refused") << -1 << "Error downloding feed data: Connection refused";
-        QTest::newRow("too large") << int(TestHttpServer::Immediate)
-                                   << "Error downloding feed data: the feed is larger than 2097152 bytes";
+        QTest::newRow("too large")
+            << int(TestHttpServer::Immediate)
+            << "Error downloding feed data: the feed is larger than 2097152 bytes";
         QTest::newRow("too slow") << int(TestHttpServer::Silent)
                                   << "Error downloding feed data: no complete answer within 300 ms";
     }

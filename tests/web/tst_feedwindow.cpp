@@ -1,5 +1,6 @@
 #include "../device/devicetestenv.h"
 #include "localservice.h"
+#include "urlcatcher.h"
 
 #include "web/feedmodel.h"
 #include "web/feedreader.h"
@@ -13,17 +14,6 @@
 #include <QToolButton>
 
 namespace {
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 // How many pixels of the colour a painted item holds.
 int pixelsOf(const QImage &image, const QColor &colour)
@@ -74,13 +64,9 @@ private slots:
     {
         m_service = std::make_unique<LocalService>();
         QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("javascript"), &m_catcher, "open");
     }
     void cleanupTestCase()
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("javascript"));
         QVERIFY(m_service->stop());
     }
     void init()
@@ -156,9 +142,8 @@ private slots:
         const int boldInk = pixelsOf(paintedItem(list, web), title);
         feed->markRead(0);
         const int normalInk = pixelsOf(paintedItem(list, web), title);
-        QVERIFY2(boldInk > normalInk * 11 / 10, qPrintable(QStringLiteral("%1 vs %2")
-                                                               .arg(boldInk)
-                                                               .arg(normalInk)));
+        QVERIFY2(boldInk > normalInk * 11 / 10,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(boldInk).arg(normalInk)));
     }
 
     void descriptionHeightIsCapped()
@@ -179,12 +164,13 @@ private slots:
         title.setBold(true);
         QFont date = option.font;
         date.setPixelSize(QFontInfo(option.font).pixelSize() * 4 / 5);
-        const int fixed = 4 * 8 + QFontMetrics(title).boundingRect(QRect(8, 0, 384, 0),
-                                                                   Qt::TextWordWrap | Qt::AlignTop,
-                                                                   QStringLiteral("A web page"))
-                                      .height()
-            + QFontMetrics(date).boundingRect(QRect(8, 0, 384, 0), Qt::AlignTop,
-                                              QStringLiteral("000"))
+        const int fixed = 4 * 8
+            + QFontMetrics(title)
+                  .boundingRect(QRect(8, 0, 384, 0), Qt::TextWordWrap | Qt::AlignTop,
+                                QStringLiteral("A web page"))
+                  .height()
+            + QFontMetrics(date)
+                  .boundingRect(QRect(8, 0, 384, 0), Qt::AlignTop, QStringLiteral("000"))
                   .height();
         QCOMPARE(tall.height(), fixed + 60);
     }
@@ -192,3 +178,4 @@ private slots:
 
 QTEST_MAIN(tst_FeedWindow)
 #include "tst_feedwindow.moc"
+#include "moc_urlcatcher.cpp"

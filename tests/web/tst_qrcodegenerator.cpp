@@ -47,18 +47,18 @@ private slots:
         QCOMPARE(decodeWithZbar(renderedSvg(svg, 300)), text);
 
         // Bytes are the same symbol as their text.
-        QCOMPARE(generator.imageOfBytes(text.toUtf8(), 300, 4, QrCodeGenerator::Ecc::MEDIUM)
-                     .isNull(),
-                 false);
-        QCOMPARE(decodeWithZbar(generator.imageOfBytes(text.toUtf8(), 300, 4,
-                                                       QrCodeGenerator::Ecc::MEDIUM)),
+        QCOMPARE(
+            generator.imageOfBytes(text.toUtf8(), 300, 4, QrCodeGenerator::Ecc::MEDIUM).isNull(),
+            false);
+        QCOMPARE(decodeWithZbar(
+                     generator.imageOfBytes(text.toUtf8(), 300, 4, QrCodeGenerator::Ecc::MEDIUM)),
                  text);
     }
 
     void pictureGeometry()
     {
-        const qrcodegen::QrCode qr =
-            qrcodegen::QrCode::encodeText(LinkText.toUtf8().constData(), qrcodegen::QrCode::Ecc::MEDIUM);
+        const qrcodegen::QrCode qr = qrcodegen::QrCode::encodeText(LinkText.toUtf8().constData(),
+                                                                   qrcodegen::QrCode::Ecc::MEDIUM);
         QCOMPARE(qr.getSize(), 29);
         // 200 / 29 modules: 6 pixels a module.
         const QImage image = QrCodeGenerator::renderImage(qr, 0, 200);
@@ -87,14 +87,15 @@ private slots:
 
     void svgText()
     {
-        const qrcodegen::QrCode qr =
-            qrcodegen::QrCode::encodeText(LinkText.toUtf8().constData(), qrcodegen::QrCode::Ecc::MEDIUM);
+        const qrcodegen::QrCode qr = qrcodegen::QrCode::encodeText(LinkText.toUtf8().constData(),
+                                                                   qrcodegen::QrCode::Ecc::MEDIUM);
         const QString plain = QrCodeGenerator::renderSvg(qr, 0);
         QVERIFY(plain.contains(QLatin1String("viewBox=\"0 0 29 29\"")));
         QVERIFY(plain.contains(QLatin1String("<path d=\"M0,0h1v1h-1z M1,0h1v1h-1z")));
         QVERIFY(!plain.contains(QLatin1Char('\n')));
-        QVERIFY(plain.startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                                               "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"")));
+        QVERIFY(
+            plain.startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                                           "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"")));
         // The view box grows by twice the border, each module's place by the border once.
         const QString framed = QrCodeGenerator::renderSvg(qr, 3);
         QVERIFY(framed.contains(QLatin1String("viewBox=\"0 0 35 35\"")));
@@ -127,7 +128,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, size);
         QrCodeGenerator generator;
-        QVERIFY(generator.imageOfText(text, quint16(size), 0, QrCodeGenerator::Ecc::MEDIUM).isNull());
+        QVERIFY(
+            generator.imageOfText(text, quint16(size), 0, QrCodeGenerator::Ecc::MEDIUM).isNull());
         QVERIFY(generator.imageOfBytes(text.toUtf8(), quint16(size), 0, QrCodeGenerator::Ecc::HIGH)
                     .isNull());
         if (text.size() > 1000)

@@ -1,4 +1,5 @@
 #include "localservice.h"
+#include "urlcatcher.h"
 #include "zbardecoder.h"
 
 #include "core/appconfig.h"
@@ -51,17 +52,6 @@ private:
         waitCursorShown << (QApplication::overrideCursor() != nullptr
                             && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
     }
-};
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 QString runPython(const QString &code, const QStringList &arguments)
@@ -123,13 +113,9 @@ private slots:
         m_service = std::make_unique<LocalService>();
         QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
         DialogChooser::setCurrent(&m_dialogs);
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "open");
     }
     void cleanupTestCase()
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         DialogChooser::setCurrent(nullptr);
         QVERIFY(m_service->stop());
     }
@@ -153,8 +139,10 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::newRow("Facebook") << int(ShareFacebook)
                                   << "https://www.facebook.com/sharer/sharer.php?u={link}";
-        QTest::newRow("Twitter") << int(ShareTwitter) << "https://twitter.com/intent/tweet?url={link}";
-        QTest::newRow("Telegram") << int(ShareTelegram) << "https://t.me/share/url?url={link}&text={title}";
+        QTest::newRow("Twitter") << int(ShareTwitter)
+                                 << "https://twitter.com/intent/tweet?url={link}";
+        QTest::newRow("Telegram") << int(ShareTelegram)
+                                  << "https://t.me/share/url?url={link}&text={title}";
     }
     void sharePages()
     {
@@ -188,12 +176,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QString>("message");
-        QTest::newRow("trimmed") << " a@b.cc " << "a@b.cc" << "information||Message sent.";
-        QTest::newRow("among words, sent whole")
-            << "to a@b.cc please" << "to a@b.cc please" << "information||Message sent.";
+        QTest::newRow("trimmed") << " a@b.cc "
+                                 << "a@b.cc"
+                                 << "information||Message sent.";
+        QTest::newRow("among words, sent whole") << "to a@b.cc please"
+                                                 << "to a@b.cc please"
+                                                 << "information||Message sent.";
         QTest::newRow("invalid") << "x@" << QString() << "critical||Invalid email address.";
-        QTest::newRow("one-letter top domain") << "a@b.c" << QString()
-                                               << "critical||Invalid email address.";
+        QTest::newRow("one-letter top domain")
+            << "a@b.c" << QString() << "critical||Invalid email address.";
         QTest::newRow("blank") << "   " << QString() << QString();
         QTest::newRow("cancelled") << QString() << QString() << QString();
     }
@@ -235,9 +226,9 @@ private slots:
             auto *urlLabel = dialog->findChild<QLabel *>(QStringLiteral("URLLabel"));
             label = urlLabel->text();
             linkOpens = urlLabel->openExternalLinks();
-            decoded = decodeWithZbar(
-                dialog->findChild<QLabel *>(QStringLiteral("QRLabel"))->pixmap(Qt::ReturnByValue)
-                    .toImage());
+            decoded = decodeWithZbar(dialog->findChild<QLabel *>(QStringLiteral("QRLabel"))
+                                         ->pixmap(Qt::ReturnByValue)
+                                         .toImage());
             dialog->findChild<QToolButton *>(QStringLiteral("CopyUrlButton"))->click();
             dialog->accept();
         });
@@ -276,7 +267,8 @@ private slots:
         scriptShareAnswer(answer);
         QPushButton button;
         auto *helper = new ShareHelper(&button);
-        helper->share(QStringLiteral("t"), QStringLiteral("iVBORw0KGgo="), QString(), ShareFacebook);
+        helper->share(QStringLiteral("t"), QStringLiteral("iVBORw0KGgo="), QString(),
+                      ShareFacebook);
         QCOMPARE(m_dialogs.messages, QStringList { "critical||Error sharing." });
         // The wait cursor stays until the message is closed.
         QCOMPARE(m_dialogs.waitCursorShown, QList<bool> { true });
@@ -288,3 +280,4 @@ private slots:
 
 QTEST_MAIN(tst_ShareHelper)
 #include "tst_sharehelper.moc"
+#include "moc_urlcatcher.cpp"

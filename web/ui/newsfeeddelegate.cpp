@@ -17,10 +17,7 @@ namespace {
 class DescriptionDocument : public QTextDocument
 {
 public:
-    explicit DescriptionDocument(const QString &html)
-    {
-        setHtml(html);
-    }
+    explicit DescriptionDocument(const QString &html) { setHtml(html); }
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override
@@ -123,8 +120,7 @@ void NewsFeedDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->restore();
 }
 
-QSize NewsFeedDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+QSize NewsFeedDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
@@ -140,8 +136,7 @@ QSize NewsFeedDelegate::sizeHint(const QStyleOptionViewItem &option,
             .height();
     DescriptionDocument description(item.description);
     description.setTextWidth(text.width());
-    const int descriptionHeight =
-        qMin(maxDescriptionHeight, int(description.size().height()));
+    const int descriptionHeight = qMin(maxDescriptionHeight, int(description.size().height()));
     return QSize(text.width(),
                  2 * margin + titleHeight + margin + dateHeight + margin + descriptionHeight);
 }

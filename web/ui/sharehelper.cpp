@@ -59,8 +59,9 @@ void ShareHelper::share(const QString &title, const QString &image, const QStrin
     DialogChooser *dialogs = DialogChooser::current();
     QString email;
     if (kind == ShareEmail) {
-        email = dialogs->textInput(this, tr("Please enter email address"),
-                                   tr("Please enter recipient email address."))
+        email = dialogs
+                    ->textInput(this, tr("Please enter email address"),
+                                tr("Please enter recipient email address."))
                     .trimmed();
         if (email.isEmpty())
             return;

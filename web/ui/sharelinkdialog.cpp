@@ -64,8 +64,7 @@ ShareLinkDialog::ShareLinkDialog(const QString &url, QWidget *parent)
     m_urlLabel->setText(webPage ? QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped())
                                 : url.toHtmlEscaped());
 
-    const QImage code =
-        QrCodeGenerator().imageOfText(url, 200, 0, QrCodeGenerator::Ecc::MEDIUM);
+    const QImage code = QrCodeGenerator().imageOfText(url, 200, 0, QrCodeGenerator::Ecc::MEDIUM);
     m_qrLabel->setPixmap(QPixmap::fromImage(code));
 
     m_gridLayout->setSizeConstraint(QLayout::SetFixedSize);
