@@ -113,6 +113,9 @@ private slots:
             << false;
         QTest::newRow("cut inside an item")
             << "truncated.xml" << QStringList { "g1" } << QStringList { "Whole" } << false;
+        QTest::newRow("text ends at a zero byte")
+            << "zero-byte.xml" << QStringList { "g1" } << QStringList { "Before the zero byte" }
+            << false;
         QTest::newRow("broken XML")
             << "broken.xml" << QStringList { "g1" } << QStringList { "Before the fault" } << true;
     }
