@@ -51,10 +51,10 @@ QString htmlBodyText(const QString &html, int maxLength)
 
 bool isValidEmail(const QString &text)
 {
-    // Anchored: a text that merely contains an address somewhere is not an address.
-    static const QRegularExpression address(QRegularExpression::anchoredPattern(QStringLiteral(
-                                                "\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,16}\\b")),
-                                            QRegularExpression::CaseInsensitiveOption);
+    // A search: a text that holds an address among other words passes, and is used whole.
+    static const QRegularExpression address(
+        QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,16}\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     return address.match(text).hasMatch();
 }
 

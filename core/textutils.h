@@ -20,7 +20,8 @@ QString htmlToPlainText(const QString &html, int maxLength = 0);
 // maxLength it is turned into plain text of at most that many characters.
 QString htmlBodyText(const QString &html, int maxLength = 0);
 
-// True when the whole text is one e-mail address (letters are compared case-insensitively).
+// True when the text holds an e-mail address anywhere in it (letters compared
+// case-insensitively); the top-level domain has 2 to 16 letters.
 bool isValidEmail(const QString &text);
 
 // "hh:mm" or "hh:mm:ss" (hours take more digits above 99).

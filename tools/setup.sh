@@ -16,7 +16,7 @@ packages=(
   # benchmarks (OpenCV, QCustomPlot and KSyntaxHighlighting only as the peers we measure against)
   libbenchmark-dev libopencv-dev libqcustomplot-dev libkf5syntaxhighlighting-dev
   # independent checkers used by the tests, and the fonts they pin
-  libxml2-utils python3 fonts-dejavu-core fonts-urw-base35 dbus ffmpeg
+  libxml2-utils python3 fonts-dejavu-core fonts-urw-base35 dbus ffmpeg zbar-tools
   python3-openpyxl python3-pil poppler-utils zip unzip openssl sox librsvg2-bin
   # a pseudo-terminal pair and a scripted camera for the serial transport's tests
   socat python3-serial

@@ -93,6 +93,9 @@ void NetworkManager::setServer(const QString &language)
         chosen = !refusedServer(url, QStringLiteral("LUMIVEX_SERVICE"),
                                 QStringLiteral("The setting %1").arg(key));
     }
+    // The service named by the environment also carries the relay and the news feed, unless the
+    // settings name their own.
+    const bool environmentService = chosen;
     if (!chosen) {
         const QString fallback =
             ServerKeyByLanguage.contains(language) ? defaultSecondServer() : defaultServer();
@@ -111,12 +114,16 @@ void NetworkManager::setServer(const QString &language)
     QUrl relay;
     relay.setScheme(QStringLiteral("ws"));
     relay.setHost(url.host());
-    relay.setPort(config->intValue(QStringLiteral("web/relayPort"), defaultRelayPort));
+    const int servicePort = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+    const int relayPort = environmentService ? servicePort : defaultRelayPort;
+    relay.setPort(config->intValue(QStringLiteral("web/relayPort"), relayPort));
     relay.setPath(QStringLiteral("/"));
     m_webSocketUrl = relay;
     m_expReportUrl = QStringLiteral("%1%2/rqx/expreport.php").arg(m_scheme, m_host)
         + QLatin1String("?login=%1&pass=%2&expid=%3&type=qv");
-    m_feedUrl = QUrl(config->stringValue(QStringLiteral("web/feedUrl"), defaultFeedUrl()));
+    const QString feed = environmentService ? m_scheme + m_host + QLatin1String("/news/rss")
+                                            : defaultFeedUrl();
+    m_feedUrl = QUrl(config->stringValue(QStringLiteral("web/feedUrl"), feed));
     emit urlsChanged();
 }
 

@@ -18,7 +18,8 @@ class QNetworkRequest;
 // Russian; "host", "host:port" or "https://host:port", plain HTTP unless the scheme says
 // otherwise), the relay port from "web/relayPort" and the news feed from "web/feedUrl". The
 // environment variable LUMIVEX_SERVICE, when set, replaces both servers (the run command points
-// the program at its local service with it). The defaults are documentation addresses that
+// the program at its local service with it) and, unless those settings are made, also gives the
+// relay's port and the feed (its "/news/rss"). The defaults are documentation addresses that
 // reach no one. An address with a user name or password is refused with a warning in the log:
 // the environment's gives way to the setting, a setting's to its default.
 class NetworkManager : public Singleton<NetworkManager>

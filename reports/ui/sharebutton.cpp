@@ -24,17 +24,17 @@ ShareButton::ShareButton(QWidget *parent, ShareData shareData)
     {
         QString text;
         const char *icon;
-        int kind;
-    } targets[] = { { QStringLiteral("Facebook"), "facebook", 0 },
-                    { QStringLiteral("Twitter"), "twitter", 1 },
-                    { QStringLiteral("Telegram"), "telegram", 2 },
-                    { tr("Link"), "link", 4 } };
+        ShareKind kind;
+    } targets[] = { { QStringLiteral("Facebook"), "facebook", ShareFacebook },
+                    { QStringLiteral("Twitter"), "twitter", ShareTwitter },
+                    { QStringLiteral("Telegram"), "telegram", ShareTelegram },
+                    { tr("Link"), "link", ShareLink } };
     for (const auto &target : targets) {
         QAction *action = menu->addAction(
             QIcon(QStringLiteral(":/images/icons/%1.svg").arg(QLatin1String(target.icon))),
             target.text);
         action->setShortcut(QKeySequence());
-        action->setData(target.kind);
+        action->setData(int(target.kind));
         connect(action, &QAction::triggered, this, &ShareButton::share);
     }
     setMenu(menu);
@@ -45,7 +45,7 @@ void ShareButton::share()
     auto *action = qobject_cast<QAction *>(sender());
     if (!action || !menu() || !menu()->actions().contains(action))
         return;
-    const int kind = action->data().toInt();
+    const auto kind = ShareKind(action->data().toInt());
     if (!m_shareData)
         return;
     QString title;

@@ -119,12 +119,12 @@ void TestEditDocumentWindow::init()
         cacheDir(), ContentSourceManager::EXP_DOWNLOAD_SOURCE);
     m_shares.clear();
     ShareHelper::setHandler([this](ShareHelper *helper, const QString &title,
-                                   const QString &content, const QString &type, int kind) {
+                                   const QString &content, const QString &type, ShareKind kind) {
         bool overlay = false;
         for (QWidget *top : QApplication::topLevelWidgets())
             for (auto *cover : top->findChildren<OverlayWidget *>())
                 overlay = overlay || cover->isVisible();
-        m_shares.append({ title, content, type, kind, overlay && helper->parentWidget() });
+        m_shares.append({ title, content, type, int(kind), overlay && helper->parentWidget() });
     });
 }
 

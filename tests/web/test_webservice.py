@@ -10,6 +10,7 @@ socket time-outs and end on what the service answers.
 
 import base64
 import datetime
+import hashlib
 import json
 import os
 import resource
@@ -22,6 +23,7 @@ import threading
 import time
 import unittest
 import zlib
+import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "tools", "webservice.py")
@@ -600,6 +602,194 @@ class FaultsOfTheService(unittest.TestCase):
         self.assertEqual(answer["error"], {"code": -32603, "message": "Internal error"})
         log.seek(0)
         self.assertIn("secret detail at /srv/place", log.read())
+
+
+class WebSocket:
+    """A small client of the relay: masked text frames out, unmasked frames in."""
+
+    def __init__(self, port, query=""):
+        self.sock = connect(port)
+        key = base64.b64encode(os.urandom(16)).decode()
+        self.sock.sendall(("GET /%s HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                           "Connection: Upgrade\r\nSec-WebSocket-Key: %s\r\n"
+                           "Sec-WebSocket-Version: 13\r\n\r\n" % (query, key)).encode())
+        head = b""
+        while b"\r\n\r\n" not in head:
+            chunk = self.sock.recv(1)
+            if not chunk:
+                raise AssertionError("no handshake answer")
+            head += chunk
+        self.status = int(head.split(b" ")[1])
+        expected = base64.b64encode(hashlib.sha1(
+            (key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11").encode()).digest())
+        self.accepted = b"sec-websocket-accept: " + expected in head.lower() \
+            or b"Sec-WebSocket-Accept: " + expected in head
+
+    def send_frame(self, opcode, payload, length=None):
+        mask = os.urandom(4)
+        size = len(payload) if length is None else length
+        header = bytes([0x80 | opcode])
+        if size < 126:
+            header += bytes([0x80 | size])
+        elif size < 1 << 16:
+            header += bytes([0x80 | 126]) + size.to_bytes(2, "big")
+        else:
+            header += bytes([0x80 | 127]) + size.to_bytes(8, "big")
+        self.sock.sendall(header + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(payload)))
+
+    def send(self, message):
+        self.send_frame(0x1, json.dumps(message).encode())
+
+    def read_exactly(self, count):
+        data = b""
+        while len(data) < count:
+            chunk = self.sock.recv(count - len(data))
+            if not chunk:
+                raise EOFError()
+            data += chunk
+        return data
+
+    def frame(self):
+        first, second = self.read_exactly(2)
+        length = second & 0x7F
+        if length == 126:
+            length = int.from_bytes(self.read_exactly(2), "big")
+        elif length == 127:
+            length = int.from_bytes(self.read_exactly(8), "big")
+        return first & 0x0F, self.read_exactly(length)
+
+    def receive(self):
+        opcode, payload = self.frame()
+        assert opcode == 0x1, opcode
+        return json.loads(payload)
+
+    def close(self):
+        self.sock.close()
+
+
+class NewsFeed(unittest.TestCase):
+    def test_stand_in_items_without_a_fixture(self):
+        service = Service()
+        try:
+            status, body = exchange(service, b"GET /news/rss HTTP/1.1\r\nHost: x\r\n\r\n")
+            self.assertEqual(status, 200)
+            guids = [item.findtext("guid") for item in ET.fromstring(body).iter("item")]
+            self.assertEqual(guids, ["local-news-1", "local-news-2"])
+        finally:
+            self.assertTrue(service.stop())
+
+    def test_the_data_folders_feed(self):
+        document = "<rss><channel><item><guid>ü</guid></item></channel></rss>".encode()
+
+        def fixture(folder):
+            with open(os.path.join(folder, "feed.xml"), "wb") as handle:
+                handle.write(document)
+
+        service = Service(before_start=fixture)
+        try:
+            self.assertEqual(exchange(service, b"GET /news/rss HTTP/1.1\r\n\r\n"),
+                             (200, document))
+        finally:
+            self.assertTrue(service.stop())
+
+
+class SharedContent(ServiceTestCase):
+    def test_link_serves_the_content(self):
+        picture = b"\x89PNG\r\n\x1a\nnot really"
+        for kind, content_type in (("", b"image/png"), ("pdf", b"application/pdf")):
+            answer = rpc(self.service, "share_put", {
+                "title": "t", "image": base64.b64encode(picture).decode(),
+                "emailaddress": "", "type": kind})
+            link = answer["result"]["url"]
+            self.assertTrue(link.startswith("http://127.0.0.1:%d/share/" % self.service.port))
+            path = link.split(str(self.service.port), 1)[1]
+            sock = self.service.connect()
+            sock.sendall(("GET %s HTTP/1.1\r\n\r\n" % path).encode())
+            data = b""
+            while True:
+                chunk = sock.recv(65536)
+                if not chunk:
+                    break
+                data += chunk
+            sock.close()
+            head, _, body = data.partition(b"\r\n\r\n")
+            self.assertIn(b"Content-Type: " + content_type, head)
+            self.assertEqual(body, picture)
+        self.assertEqual(exchange(self.service, b"GET /share/99999 HTTP/1.1\r\n\r\n")[0], 404)
+
+
+class WebSocketRelay(ServiceTestCase):
+    options = ("--max-clients", "2")
+
+    def test_camera_and_client(self):
+        camera = WebSocket(self.service.port, "?device=CHIP1&login=demo&brightness=3&gamma=0.5")
+        self.assertEqual(camera.status, 101)
+        self.assertTrue(camera.accepted)
+        client = WebSocket(self.service.port)
+        # Relay connections hold no request slot: ordinary requests are still served.
+        self.assertAnswersNormally()
+        try:
+            client.send({"command": "list"})
+            self.assertEqual(client.receive(), {"command": "list", "value": {"CHIP1": "demo"}})
+            client.send({"command": "getparams", "device": "CHIP1", "id": 4})
+            self.assertEqual(client.receive(), {"command": "getparams", "id": 4,
+                                                "value": {"brightness": 3, "gamma": 0.5}})
+
+            client.send({"command": "send", "device": "CHIP1", "action": "r", "value": 5,
+                         "id": 7})
+            forwarded = camera.receive()
+            self.assertEqual(forwarded["command"], "send")
+            self.assertEqual((forwarded["action"], forwarded["value"]), ("r", 5))
+            self.assertIsInstance(forwarded["resourceId"], int)
+            # An answer under a resource id nobody asked for goes nowhere; the right one goes
+            # back under the client's own id.
+            camera.send({"command": "answer", "resourceId": forwarded["resourceId"] + 100,
+                         "value": "eA==", "bytes": 1})
+            camera.send({"command": "answer", "resourceId": forwarded["resourceId"],
+                         "value": "AQID", "bytes": 2})
+            self.assertEqual(client.receive(), {"command": "answer", "id": 7, "value": "AQID",
+                                                "bytes": 2})
+
+            client.send({"command": "setparams", "device": "CHIP1", "params": {"gamma": 2},
+                         "id": 8})
+            self.assertEqual(camera.receive(), {"command": "setparams", "params": {"gamma": 2}})
+            self.assertEqual(client.receive(), {"command": "answer", "id": 8, "value": True})
+            client.send({"command": "getparams", "device": "CHIP1", "id": 9})
+            self.assertEqual(client.receive()["value"], {"brightness": 3, "gamma": 2})
+
+            # A camera that is not there is answered at once, without a value.
+            client.send({"command": "send", "device": "NONE", "action": "r", "value": 1,
+                         "id": 10})
+            self.assertEqual(client.receive(), {"command": "answer", "id": 10})
+        finally:
+            camera.close()
+            client.close()
+
+    def test_camera_leaves_the_list(self):
+        camera = WebSocket(self.service.port, "?device=GONE")
+        client = WebSocket(self.service.port)
+        camera.send_frame(0x8, (1000).to_bytes(2, "big"))
+        self.assertEqual(camera.frame()[0], 0x8)
+        camera.close()
+        # The list follows once the relay has seen the close.
+        deadline = time.monotonic() + WAIT
+        while True:
+            client.send({"command": "list"})
+            if client.receive()["value"] == {} or time.monotonic() > deadline:
+                break
+        client.send({"command": "list"})
+        self.assertEqual(client.receive()["value"], {})
+        client.close()
+
+    def test_oversized_message_closes(self):
+        client = WebSocket(self.service.port)
+        client.send_frame(0x1, b"", length=(1 << 20) + 1)
+        opcode, payload = client.frame()
+        self.assertEqual((opcode, payload), (0x8, (1009).to_bytes(2, "big")))
+        client.close()
+
+    def test_plain_get_is_refused(self):
+        self.assertEqual(exchange(self.service, b"GET / HTTP/1.1\r\n\r\n")[0], 400)
 
 
 class StoreUpgrade(unittest.TestCase):

@@ -24,27 +24,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-// Catches the addresses the dialog hands to the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlCatcher()
-    {
-        for (const char *scheme : { "http", "https", "file", "javascript", "mailto" })
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char *scheme : { "http", "https", "file", "javascript", "mailto" })
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
+#include "urlcatcher.h"
 
 class tst_LoginDialog : public QObject
 {
@@ -412,3 +392,4 @@ private slots:
 
 QTEST_MAIN(tst_LoginDialog)
 #include "tst_logindialog.moc"
+#include "moc_urlcatcher.cpp"

@@ -113,7 +113,16 @@ private slots:
         for (const QString &language : { QStringLiteral("en"), QStringLiteral("ru") }) {
             network->setServer(language);
             QCOMPARE(network->rpcUrl(), QUrl("http://127.0.0.1:4711/rqx/rpc.php"));
+            // The relay and the news feed live on the same service.
+            QCOMPARE(network->webSocketUrl(), QUrl("ws://127.0.0.1:4711/"));
+            QCOMPARE(network->feedUrl(), QUrl("http://127.0.0.1:4711/news/rss"));
         }
+        // Settings of their own still win.
+        AppConfig::instance()->setValue(QStringLiteral("web/relayPort"), 9001);
+        AppConfig::instance()->setValue(QStringLiteral("web/feedUrl"), "http://feed.test/x.rss");
+        network->setServer(QStringLiteral("en"));
+        QCOMPARE(network->webSocketUrl(), QUrl("ws://127.0.0.1:9001/"));
+        QCOMPARE(network->feedUrl(), QUrl("http://feed.test/x.rss"));
         qunsetenv("LUMIVEX_SERVICE");
     }
 
