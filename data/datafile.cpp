@@ -4,7 +4,9 @@
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
 #include "core/picturebudget.h"
+#include "data/fingerparam.h"
 #include "data/fingerparams.h"
+#include "data/fingersector.h"
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
 #include "data/paramsbase.h"
@@ -114,6 +116,28 @@ AnalysisParams *DataFile::analysisParams(bool after) const
 ChakraParams *DataFile::chakraParams(bool after) const
 {
     return m_chakraParams[after ? 1 : 0];
+}
+
+QVariantList DataFile::getFingerStatValues(int sector, const QString &property,
+                                           bool statSectors) const
+{
+    QVariantList values;
+    if (property.isEmpty())
+        return values;
+    const QByteArray name = property.toLatin1();
+    for (const FingerParam *finger : fingerParams(false)->fingers()) {
+        if (sector == 0) {
+            values.append(finger->property(name.constData()));
+            continue;
+        }
+        const QVector<FingerSector *> &sectors =
+            statSectors ? finger->statSectors() : finger->sectors();
+        if (sector < 0 || sector > sectors.size() || !sectors.at(sector - 1))
+            values.append(0.0);
+        else
+            values.append(sectors.at(sector - 1)->property(name.constData()));
+    }
+    return values;
 }
 
 DiagramParams *DataFile::diagramParams(bool after) const

@@ -15,6 +15,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 #include <initializer_list>
@@ -85,6 +86,13 @@ public:
     Q_INVOKABLE FingerParams *fingerParams(bool after = false) const;
     Q_INVOKABLE AnalysisParams *analysisParams(bool after = false) const;
     Q_INVOKABLE ChakraParams *chakraParams(bool after = false) const;
+    // One value per finger of the first finger set, in list order: for sector 0 the finger's own
+    // property of that name, for sector n the property of its n-th sector (the statistics
+    // sectors when statSectors is set), 0 where the finger has fewer sectors or n is negative.
+    // Empty for an empty name. Whether the statistics sectors count is the account's choice,
+    // which the caller reads: this library does not reach the account.
+    Q_INVOKABLE QVariantList getFingerStatValues(int sector, const QString &property,
+                                                 bool statSectors = false) const;
     Q_INVOKABLE DiagramParams *diagramParams(bool after = false) const;
     Q_INVOKABLE CalibrationParams *calibrationParams() const;
     Q_INVOKABLE OrgansParams *organsParams() const;
