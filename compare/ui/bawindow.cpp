@@ -46,9 +46,7 @@ QLabel *titleLabel(const QString &objectName, const QString &text, QWidget *pare
 // A page's top row: the title in a stretching column and the save button beside it.
 QGridLayout *topRow(const QString &objectName, QLabel *title, QToolButton *save)
 {
-    auto *grid = new QGridLayout;
-    grid->setObjectName(objectName);
-    grid->setSpacing(4);
+    auto *grid = formLayout<QGridLayout>(nullptr, objectName, 4);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(title, 0, 0);
     grid->addWidget(save, 0, 1);
@@ -109,10 +107,8 @@ void BAWindow::buildForm()
 {
     setObjectName(QStringLiteral("BAWindow"));
     resize(851, 432);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout =
+        formLayout<QVBoxLayout>(this, QStringLiteral("verticalLayout"), 0, QMargins(0, 0, 0, 0));
 
     m_toolBar = tabToolBar(Qt::ToolButtonTextBesideIcon, this);
     m_actionCompare = tabAction(QStringLiteral("actionCompare"), tr("Compare"),
@@ -132,10 +128,8 @@ void BAWindow::buildForm()
 
     m_energyPage = new QWidget(m_pages);
     m_energyPage->setObjectName(QStringLiteral("EnergyFieldTab"));
-    auto *energyLayout = new QVBoxLayout(m_energyPage);
-    energyLayout->setObjectName(QStringLiteral("EnergyFieldLayout"));
-    energyLayout->setSpacing(4);
-    energyLayout->setContentsMargins(8, 4, 8, 8);
+    auto *energyLayout = formLayout<QVBoxLayout>(m_energyPage, QStringLiteral("EnergyFieldLayout"),
+                                                 4, QMargins(8, 4, 8, 8));
     auto *energyTop = new QWidget(m_energyPage);
     energyTop->setObjectName(QStringLiteral("EnergyTopWidget"));
     m_energyHeader = titleLabel(QStringLiteral("EnergyHeaderLabel"), tr("Energy"), energyTop);
@@ -148,10 +142,8 @@ void BAWindow::buildForm()
 
     m_comparePage = new QWidget(m_pages);
     m_comparePage->setObjectName(QStringLiteral("CompareTab"));
-    auto *compareLayout = new QVBoxLayout(m_comparePage);
-    compareLayout->setObjectName(QStringLiteral("CompareTabLayout"));
-    compareLayout->setSpacing(4);
-    compareLayout->setContentsMargins(8, 8, 8, 8);
+    auto *compareLayout = formLayout<QVBoxLayout>(m_comparePage, QStringLiteral("CompareTabLayout"),
+                                                  4, QMargins(8, 8, 8, 8));
     compareLayout->addLayout(
         topRow(QStringLiteral("CompareTopLayout"),
                titleLabel(QStringLiteral("label_5"), tr("Compare"), m_comparePage),
@@ -160,27 +152,21 @@ void BAWindow::buildForm()
     m_compareContainer = new QWidget(m_comparePage);
     m_compareContainer->setObjectName(QStringLiteral("CompareContainerWidget"));
     m_compareContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto *container = new QVBoxLayout(m_compareContainer);
-    container->setObjectName(QStringLiteral("CompareContainerLayout"));
-    container->setSpacing(4);
-    container->setContentsMargins(8, 8, 8, 8);
+    formLayout<QVBoxLayout>(m_compareContainer, QStringLiteral("CompareContainerLayout"), 4,
+                            QMargins(8, 8, 8, 8));
     compareLayout->addWidget(m_compareContainer);
     m_pages->addWidget(m_comparePage);
 
     m_chakraPage = new QWidget(m_pages);
     m_chakraPage->setObjectName(QStringLiteral("ChakrasFieldTab"));
-    auto *chakraLayout = new QVBoxLayout(m_chakraPage);
-    chakraLayout->setObjectName(QStringLiteral("ChakrasLayout"));
-    chakraLayout->setSpacing(4);
-    chakraLayout->setContentsMargins(8, 4, 8, 8);
+    auto *chakraLayout = formLayout<QVBoxLayout>(m_chakraPage, QStringLiteral("ChakrasLayout"), 4,
+                                                 QMargins(8, 4, 8, 8));
     chakraLayout->addLayout(
         topRow(QStringLiteral("ChakrasTopLayout"),
                titleLabel(QStringLiteral("ChakrasHeaderLabel"), tr("Chakras"), m_chakraPage),
                pictureButton(QStringLiteral("ChakraSaveAsPictureButton"), saveIcon,
                              tr("Save as picture"), m_chakraPage)));
-    auto *balancedRow = new QHBoxLayout;
-    balancedRow->setObjectName(QStringLiteral("horizontalLayout_11"));
-    balancedRow->setSpacing(4);
+    auto *balancedRow = formLayout<QHBoxLayout>(nullptr, QStringLiteral("horizontalLayout_11"), 4);
     balancedRow->addStretch();
     m_balancedButton = new QToolButton(m_chakraPage);
     m_balancedButton->setObjectName(QStringLiteral("BalancedChakrasButton"));
@@ -191,18 +177,14 @@ void BAWindow::buildForm()
     chakraLayout->addLayout(balancedRow);
     m_chakraContainer = new QWidget(m_chakraPage);
     m_chakraContainer->setObjectName(QStringLiteral("ChakraContainerWidget"));
-    auto *chakraContainer = new QVBoxLayout(m_chakraContainer);
-    chakraContainer->setObjectName(QStringLiteral("ChakraContainerLayout"));
-    chakraContainer->setSpacing(0);
-    chakraContainer->setContentsMargins(0, 0, 0, 0);
+    formLayout<QVBoxLayout>(m_chakraContainer, QStringLiteral("ChakraContainerLayout"), 0,
+                            QMargins(0, 0, 0, 0));
     chakraLayout->addWidget(m_chakraContainer, 1);
     m_chakraDescriptionPanel = new QWidget(m_chakraPage);
     m_chakraDescriptionPanel->setObjectName(QStringLiteral("ChakraDescriptionWidget"));
     m_chakraDescriptionPanel->setMaximumHeight(110);
-    auto *description = new QVBoxLayout(m_chakraDescriptionPanel);
-    description->setObjectName(QStringLiteral("verticalLayout_3"));
-    description->setSpacing(0);
-    description->setContentsMargins(0, 0, 0, 0);
+    auto *description = formLayout<QVBoxLayout>(
+        m_chakraDescriptionPanel, QStringLiteral("verticalLayout_3"), 0, QMargins(0, 0, 0, 0));
     auto *detailsLabel = new QLabel(tr("Description"), m_chakraDescriptionPanel);
     detailsLabel->setObjectName(QStringLiteral("ChakraDetailsLabel"));
     detailsLabel->setProperty("class", QStringLiteral("panellabel"));

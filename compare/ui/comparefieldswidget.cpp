@@ -1,5 +1,6 @@
 #include "compare/ui/comparefieldswidget.h"
 
+#include "compare/ui/formparts.h"
 #include "core/textutils.h"
 #include "data/datafile.h"
 #include "diagrams/auraview.h"
@@ -56,26 +57,19 @@ QToolButton *paletteButton(const char *name, const QString &icon, const QString 
 CompareFieldsWidget::CompareFieldsWidget(QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(4);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout =
+        formLayout<QHBoxLayout>(this, QStringLiteral("horizontalLayout"), 4, QMargins(0, 0, 0, 0));
 
     auto *fields = new QWidget(this);
     fields->setObjectName(QStringLiteral("CompareEfieldsWidget"));
     fields->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_grid = new QGridLayout(fields);
-    m_grid->setObjectName(QStringLiteral("CompareEfieldsLayout"));
-    m_grid->setSpacing(4);
-    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid = formLayout<QGridLayout>(fields, QStringLiteral("CompareEfieldsLayout"), 4);
     layout->addWidget(fields);
 
     auto *controls = new QWidget(this);
     controls->setObjectName(QStringLiteral("CompareControlButtonsWidget"));
-    auto *column = new QVBoxLayout(controls);
-    column->setObjectName(QStringLiteral("verticalLayout_5"));
-    column->setSpacing(4);
-    column->setContentsMargins(4, 0, 0, 4);
+    auto *column = formLayout<QVBoxLayout>(controls, QStringLiteral("verticalLayout_5"), 4,
+                                           QMargins(4, 0, 0, 4));
     m_left = viewButton("CompareEFieldProjLeftButton", tr("Left"), controls);
     m_front = viewButton("CompareEFieldProjFrontButton", tr("Front"), controls);
     m_right = viewButton("CompareEFieldProjRightButton", tr("Right"), controls);
@@ -88,10 +82,8 @@ CompareFieldsWidget::CompareFieldsWidget(QWidget *parent)
     palettes->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     palettes->setMinimumWidth(130);
     palettes->setMaximumWidth(130);
-    auto *paletteRow = new QHBoxLayout(palettes);
-    paletteRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    paletteRow->setSpacing(0);
-    paletteRow->setContentsMargins(0, 0, 0, 0);
+    auto *paletteRow = formLayout<QHBoxLayout>(palettes, QStringLiteral("horizontalLayout_2"), 0,
+                                               QMargins(0, 0, 0, 0));
     m_original =
         paletteButton("ShowOriginalImageButton", QStringLiteral(":/images/icons/one_finger_bw.svg"),
                       tr("Show original image"), "noright_border", palettes);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
+#include <QWidget>
 
 class QAction;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
-class QWidget;
 
 // Pieces that the result windows of this folder build their forms from.
 
@@ -20,3 +21,16 @@ QAction *tabAction(const QString &objectName, const QString &text, const QString
 QToolBar *tabToolBar(Qt::ToolButtonStyle style, QWidget *parent);
 // The stacked page area with style class "tabarea".
 QStackedWidget *tabArea(QWidget *parent);
+
+// A layout of the form with its object name, spacing and margins, set on the owner when there is
+// one (otherwise it is meant for addLayout).
+template<class Layout>
+Layout *formLayout(QWidget *owner, const QString &objectName, int spacing,
+                   const QMargins &margins = QMargins())
+{
+    auto *layout = owner ? new Layout(owner) : new Layout;
+    layout->setObjectName(objectName);
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(margins);
+    return layout;
+}

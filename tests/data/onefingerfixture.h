@@ -5,10 +5,27 @@
 
 #include "../params/paramstesttools.h"
 
+#include "core/imageutils.h"
 #include "data/datafile.h"
+
+#include <QImage>
 
 #include <QDateTime>
 #include <QString>
+
+// A grey glow ring, brighter for later images.
+inline QImage glowPicture(int image)
+{
+    QImage picture(64, 48, QImage::Format_Grayscale8);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int dx = x - 32;
+            const int dy = y - 24;
+            const int r2 = dx * dx + dy * dy;
+            picture.scanLine(y)[x] = r2 > 100 && r2 < 300 ? uchar(120 + 20 * image) : 0;
+        }
+    return picture;
+}
 
 // Image i (from 0) is finger `finger`, has area 1000 (i + 1), energy 0.1 (i + 1) and
 // `sectorCounts[i]` named sectors, sector k (from 0) with area 100 (i + 1) + k and EnergyI
@@ -26,6 +43,7 @@ inline bool writeOneFingerSeries(const QString &path, const QVector<int> &sector
         common->setInt(QStringLiteral("Finger"), finger);
         common->setInt(QStringLiteral("Area"), 1000 * (i + 1));
         common->setDouble(QStringLiteral("Energy"), 0.1 * (i + 1));
+        image->setString(QStringLiteral("picture"), imageToBase64(glowPicture(i), "PNG"));
         LVDNode *sectors = image->addChild(QStringLiteral("sectors"));
         for (int k = 0; k < sectorCounts.at(i); ++k) {
             for (const QString &suffix : { QString(), QStringLiteral("Stat") }) {
