@@ -313,11 +313,15 @@ void BAWindow::on_actionCompare_triggered()
 void BAWindow::on_actionEnergy_field_triggered()
 {
     m_pages->setCurrentWidget(m_energyPage);
+    if (LegendWidget *legend = m_aura->legendWidget())
+        legend->setFocus();
 }
 
 void BAWindow::on_actionChakras_triggered()
 {
     m_pages->setCurrentWidget(m_chakraPage);
+    if (LegendWidget *legend = m_chakras->legendWidget())
+        legend->setFocus();
 }
 
 void BAWindow::on_EnergyFieldSaveAsPictureButton_clicked()
