@@ -1,4 +1,6 @@
 #include "../diagrams/auratesttools.h"
+#include "../widgets/fakedialogchooser.h"
+#include "pngcheck.h"
 
 #include "compare/ui/bawindow.h"
 #include "compare/ui/comparefieldswidget.h"
@@ -99,6 +101,9 @@ private slots:
     void invalidBeforeSetLeavesTheAfterSet();
     void balancedViewUncheckedAfterLoad();
     void comparePanelsAndPicture();
+    void savePictures_data();
+    void savePictures();
+    void compareSaveNeedsPanels();
 
 private:
     // A before/after file written and read back; the before set with or without its field.
@@ -294,6 +299,58 @@ void TestBAWindow::comparePanelsAndPicture()
     // The after panel's front original picture carries the after set's field energy.
     QCOMPARE(fields->panel(1)->subCaption(1),
              energyText(window.auraWidget()->auraView(1, 1).energy, true, false));
+}
+
+void TestBAWindow::savePictures_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("compare") << "CompareSaveAsPictureButton"
+                             << "Save as picture"
+                             << "Compare fields "
+                             << "1008 700";
+    QTest::newRow("chakras") << "ChakraSaveAsPictureButton"
+                             << "Save as picture"
+                             << "%1 - Ann (chakras).png"
+                             << "900 650";
+}
+
+void TestBAWindow::savePictures()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QFETCH(QString, size);
+    DataFile data;
+    QVERIFY(loadFile(data));
+    BAWindow window;
+    QVERIFY(window.setDataFile(&data));
+    FakeDialogChooser chooser;
+    const QString file = m_dir.filePath(QStringLiteral("saved.png"));
+    QFile::remove(file);
+    chooser.nextFileName = file;
+    window.findChild<QToolButton *>(button)->click();
+    QCOMPARE(chooser.captions, QStringList { caption });
+    const QString proposed = QFileInfo(chooser.startPaths.first()).fileName();
+    const QString expected = name.contains(QLatin1String("%1"))
+        ? name.arg(m_afterTime.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm")))
+        : name;
+    QVERIFY2(proposed.startsWith(expected), qPrintable(proposed));
+    QCOMPARE(pngProbe(file), size);
+}
+
+void TestBAWindow::compareSaveNeedsPanels()
+{
+    setViewOptions({ "chakras" });
+    DataFile empty;
+    BAWindow window;
+    QVERIFY(window.setDataFile(&empty));
+    QVERIFY(window.compareFields()->isEmpty());
+    FakeDialogChooser chooser;
+    window.findChild<QToolButton *>(QStringLiteral("CompareSaveAsPictureButton"))->click();
+    QVERIFY(chooser.captions.isEmpty());
 }
 
 QTEST_MAIN(TestBAWindow)
