@@ -416,5 +416,7 @@ void OfWindow::on_FingersSaveAllPicturesButton_clicked()
 void OfWindow::resizeEvent(QResizeEvent *event)
 {
     ExpWindow::resizeEvent(event);
-    QTimer::singleShot(0, m_grid, &FingersGridWidget::fitPanelsToScrollArea);
+    // The layout gives the strip its final width only after this event.
+    if (m_grid)
+        QTimer::singleShot(0, m_grid, &FingersGridWidget::fitPanelsToScrollArea);
 }
