@@ -258,8 +258,13 @@ void TestOfWindow::exportAction()
     window.setDataFile(&data);
     QCOMPARE(window.findChild<QAction *>(QStringLiteral("actionExport_to_CSV"))->isVisible(),
              visible);
-    if (offline)
+    if (offline) {
         QVERIFY(!window.findChild<QAction *>(QStringLiteral("actionStatistics"))->isVisible());
+        // Shown first, it gets a strip panel per captured image; this one's picture is cut
+        // short, so the Fingers tab goes as well.
+        QCOMPARE(window.grid()->panelCount(), 1);
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("actionFingers"))->isVisible());
+    }
 }
 
 void TestOfWindow::emptyFingerSetKeepsWhatWasShown()
