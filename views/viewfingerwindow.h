@@ -58,6 +58,8 @@ public:
 
     // The pattern of the printed header with "%1" for the finger's name; empty when embedded.
     QString titleFormat() const { return m_titleFormat; }
+    // An embedding window names what it shows: "%1" stands for the finger's short name.
+    void setTitleFormat(const QString &format) { m_titleFormat = format; }
     // The twelve value texts of each sector-combo entry: the whole finger first, then each sector.
     QVector<QStringList> valueTexts() const { return m_valueTexts; }
 

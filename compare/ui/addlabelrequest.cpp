@@ -15,8 +15,7 @@ class AddLabelDialogRequest : public AddLabelRequest
 public:
     explicit AddLabelDialogRequest(QWidget *parent)
         : m_dialog(parent)
-    {
-    }
+    { }
 
     void setMaxTime(int seconds) override { m_dialog.setMaximumSeconds(seconds); }
     int exec() override { return m_dialog.exec(); }

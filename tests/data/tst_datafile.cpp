@@ -6,6 +6,7 @@
 #include "data/lvddocument.h"
 #include "data/lvdnode.h"
 #include "tests/core/debuglogfixture.h"
+#include "onefingerfixture.h"
 #include "probeparams.h"
 
 #include <QSignalSpy>
@@ -599,6 +600,42 @@ private slots:
                  QStringLiteral("2.5000000000"));
         QCOMPARE(data.getDateTime(QStringLiteral("expinfo"), QStringLiteral("created"), true),
                  data.created());
+    }
+
+    void fingerStatValues_data()
+    {
+        QTest::addColumn<int>("sector");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<bool>("statSectors");
+        QTest::addColumn<QVariantList>("values");
+        // Images with 2, 1 and 3 sectors.
+        QTest::newRow("whole image") << 0 << "area" << false << QVariantList { 1000, 2000, 3000 };
+        QTest::newRow("second sector") << 2 << "area" << false << QVariantList { 101, 0.0, 301 };
+        QTest::newRow("second statistics sector")
+            << 2 << "area" << true << QVariantList { 1010, 0.0, 3010 };
+        QTest::newRow("sector energy") << 1 << "energyI" << false << QVariantList { 1.0, 2.0, 3.0 };
+        QTest::newRow("beyond every image")
+            << 4 << "area" << false << QVariantList { 0.0, 0.0, 0.0 };
+        QTest::newRow("negative") << -1 << "area" << false << QVariantList { 0.0, 0.0, 0.0 };
+        QTest::newRow("no name") << 0 << "" << false << QVariantList();
+    }
+
+    void fingerStatValues()
+    {
+        QFETCH(int, sector);
+        QFETCH(QString, property);
+        QFETCH(bool, statSectors);
+        QFETCH(QVariantList, values);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("series.lvd"));
+        QVERIFY(writeOneFingerSeries(path, { 2, 1, 3 }));
+        DataFile data;
+        QVERIFY(data.load(path));
+        QCOMPARE(data.expType(), ExperimentTypes::ONEFINGER_SCAN);
+        const QVariantList got = data.getFingerStatValues(sector, property, statSectors);
+        QCOMPARE(got.size(), values.size());
+        for (int i = 0; i < got.size(); ++i)
+            QCOMPARE(got.at(i).toDouble(), values.at(i).toDouble());
     }
 };
 
