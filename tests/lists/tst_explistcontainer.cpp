@@ -1,4 +1,5 @@
 #include "listsenvironment.h"
+#include "offlinefiles.h"
 #include "../web/localservice.h"
 #include "../widgets/fakedialogchooser.h"
 #include "core/appconfig.h"
@@ -10,6 +11,7 @@
 #include "lists/explistmodel.h"
 #include "lists/exprecvmodel.h"
 #include "lists/exptypesmodel.h"
+#include "script/scriptruntime.h"
 #include "script/ui/calcscriptwindow.h"
 #include "lists/ui/datefilterpopup.h"
 #include "lists/ui/cardlistjsontable.h"
@@ -20,6 +22,7 @@
 #include "lists/ui/exprecvwidget.h"
 #include "lists/ui/jsontablewidget.h"
 #include "reports/ui/smalltexteditorwidget.h"
+#include "web/contentsourcemanager.h"
 #include "web/userdata.h"
 #include "widgets/datecombowidget.h"
 #include "widgets/multicolumnpopupbutton.h"
@@ -27,10 +30,12 @@
 #include <QtTest>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -271,6 +276,38 @@ private slots:
         container->actionFilterByDate->trigger();
         container->datePopup()->resetButton()->click();
         QVERIFY(!panel.model()->isYMDFiltered());
+    }
+
+    // The script action opens the script window over the selection; an experiment that is not
+    // in the download cache is left out, and Run all reports each one that loaded.
+    void scriptWindowRunsOverTheCachedSelection()
+    {
+        ExpLastWidget panel;
+        ExpListContainer *container = loaded(panel, { 3, 4, 5 });
+        ContentSourceManager *sources = ContentSourceManager::instance();
+        const QDateTime at(QDate(2024, 5, 7), QTime(9, 30));
+        QVERIFY(OfflineFiles::write(sources->getExpFileName(3), ExperimentTypes::FULL_SCAN,
+                                    QStringLiteral("Ann"), at, at));
+        QFile::remove(sources->getExpFileName(4));
+        QVERIFY(OfflineFiles::write(sources->getExpFileName(5), ExperimentTypes::FULL_SCAN,
+                                    QStringLiteral("Bo"), at, at));
+        ScriptRuntime::setModuleFolder(QStringLiteral(LUMIVEX_BINARY_DIR));
+
+        selectTableRows(container->table(), { 0, 1, 2 });
+        container->scriptAction()->trigger();
+        const auto windows = panel.findChildren<CalcScriptWindow *>();
+        QCOMPARE(windows.size(), 1);
+        CalcScriptWindow *window = windows.first();
+        auto *sourcesCombo = window->findChild<QComboBox *>(QStringLiteral("DataCombo"));
+        QCOMPARE(sourcesCombo->count(), 2);
+        window->findChild<QPlainTextEdit *>(QStringLiteral("JSEditor"))
+            ->setPlainText(QStringLiteral("console.log('done')"));
+        window->findChild<QAction *>(QStringLiteral("actionRunAll"))->trigger();
+        QCOMPARE(window->findChild<QTextEdit *>(QStringLiteral("LogTextEdit"))
+                     ->toPlainText()
+                     .split(QLatin1Char('\n')),
+                 (QStringList { "Results for " + sourcesCombo->itemText(0), "done",
+                                "Results for " + sourcesCombo->itemText(1), "done" }));
     }
 
     void copyInTheNoteAndTheHiddenScriptKey()
