@@ -105,10 +105,10 @@ void showUnlessHidden(QAction *action, bool valid)
 // An energy square and, for a left/right pair, a balance square beside it.
 QPixmap valueSwatches(double energy, bool isPair, double balance)
 {
-    return joinPixmaps({ colorSwatchPixmap(energyColor(energy), 16, false),
-                         colorSwatchPixmap(isPair ? percentColor(balance) : QColor(Qt::transparent),
-                                           16, false) },
-                       false, 4, Qt::transparent, Qt::AlignLeft | Qt::AlignTop);
+    return joinPixmaps(
+        { colorSwatchPixmap(energyColor(energy), 16, false),
+          colorSwatchPixmap(isPair ? percentColor(balance) : QColor(Qt::transparent), 16, false) },
+        false, 4, Qt::transparent, Qt::AlignLeft | Qt::AlignTop);
 }
 
 // "Liver (4.52/87%)" for a pair, "Brain (3.10)" for a single organ.
@@ -1013,16 +1013,19 @@ void EnergyWindow::showProductsMessage(const QString &text)
             .arg(QColor(0xD3, 0x11, 0x45).name(), text.toHtmlEscaped()));
 }
 
+void EnergyWindow::saveProductsPdf(ExtTextBrowser *browser)
+{
+    saveDocumentAsPdf(this, defaultSaveFileName(QString(), tr("(products)")), browser->document());
+}
+
 void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
 {
-    saveDocumentAsPdf(this, defaultSaveFileName(QString(), tr("(products)")),
-                      m_productsBrowser->document());
+    saveProductsPdf(m_productsBrowser);
 }
 
 void EnergyWindow::on_Products2SaveAsPDFButton_clicked()
 {
-    saveDocumentAsPdf(this, defaultSaveFileName(QString(), tr("(products)")),
-                      m_products2Browser->document());
+    saveProductsPdf(m_products2Browser);
 }
 
 // ---- Data refresh ---------------------------------------------------------------------------
@@ -1031,6 +1034,9 @@ bool EnergyWindow::setDataFile(DataFile *data)
 {
     if (!ExpWindow::setDataFile(data))
         return false;
+    // Without an experiment there is nothing to show or hide.
+    if (!data)
+        return true;
     m_chakrasTab->setDataFile(data);
     if (data->isOffline()) {
         ui->actionFingers->setVisible(m_fingersGrid->loadExperiment(data->offlineDataString()));
@@ -1039,7 +1045,7 @@ bool EnergyWindow::setDataFile(DataFile *data)
                ui->actionEnergy_field, ui->actionConclusions, ui->actionExportParameters,
                ui->actionBalance, ui->actionScreening, ui->actionAnalysis, ui->actionBiorhythms,
                ui->actionProducts, ui->actionProducts2, ui->actionDoshas, ui->actionLifestyle,
-               ui->actionEnneagram, ui->actionSummary })
+               ui->actionEnneagram, ui->actionTeeth, ui->actionSummary })
             action->setVisible(false);
     } else {
         refreshCalculated(data, defaultSaveFileName(QString(), QString()));
@@ -1061,13 +1067,13 @@ void EnergyWindow::refreshCalculated(DataFile *data, const QString &name)
     showUnlessHidden(ui->actionChakras, m_chakraWidget->addExperiment(data, name, false));
     if (ui->actionChakras->isVisible()) {
         const ChakraParams *chakras = data->chakraParams(false);
-        m_chakraHeaderSuffix = QStringLiteral("%1 %2% %3 %4%5")
-                                   .arg(QCoreApplication::translate("ChakraParams", "Alignment"))
-                                   .arg(int(chakras->midAlign()))
-                                   .arg(QCoreApplication::translate("ChakraParams",
-                                                                    "Average energy"))
-                                   .arg(chakras->midValue(), 0, 'f', 1)
-                                   .arg(energyUnitText(true));
+        m_chakraHeaderSuffix =
+            QStringLiteral("%1 %2% %3 %4%5")
+                .arg(QCoreApplication::translate("ChakraParams", "Alignment"))
+                .arg(int(chakras->midAlign()))
+                .arg(QCoreApplication::translate("ChakraParams", "Average energy"))
+                .arg(chakras->midValue(), 0, 'f', 1)
+                .arg(energyUnitText(true));
         m_chakrasTab->setHeaderSuffix(m_chakraHeaderSuffix);
         m_chakrasTab->updateChakraTitles();
     }
@@ -1247,10 +1253,10 @@ void EnergyWindow::fillItemMarkers()
         QList<DiagramMarker> markers;
         // Without both entries there is nothing to compare.
         if (entries.size() >= 2) {
-            const QList<DiagramItem> &energy = left ? entries.at(0).leftItems
-                                                    : entries.at(0).rightItems;
-            const QList<DiagramItem> &area = left ? entries.at(1).leftItems
-                                                  : entries.at(1).rightItems;
+            const QList<DiagramItem> &energy =
+                left ? entries.at(0).leftItems : entries.at(0).rightItems;
+            const QList<DiagramItem> &area =
+                left ? entries.at(1).leftItems : entries.at(1).rightItems;
             QList<double> differences;
             for (int i = 0; i < std::min(energy.size(), area.size()); ++i)
                 differences.append(energy.at(i).value - area.at(i).value);
@@ -1309,9 +1315,8 @@ void EnergyWindow::fillMeridians()
     const QVector<System *> &meridians = dataFile()->organsParams()->meridians();
     for (const System *meridian : meridians) {
         auto *item = new QListWidgetItem(ui->YinYangListWidget);
-        item->setText(
-            valueItemText(meridian->name(), meridian->value(), meridian->isPair(),
-                          meridian->balance()));
+        item->setText(valueItemText(meridian->name(), meridian->value(), meridian->isPair(),
+                                    meridian->balance()));
         item->setData(Qt::UserRole, meridian->value());
         item->setData(Qt::DecorationRole,
                       valueSwatches(meridian->value(), meridian->isPair(), meridian->balance()));
@@ -1386,7 +1391,8 @@ void EnergyWindow::updateSummaryCards()
         for (int i = 0; i < lifestyle->count(); ++i)
             line(&text,
                  coloured(lifestyle->color(i),
-                          QStringLiteral("%1: %2%").arg(lifestyle->title(i).toHtmlEscaped())
+                          QStringLiteral("%1: %2%")
+                              .arg(lifestyle->title(i).toHtmlEscaped())
                               .arg(int(lifestyle->value(i)))),
                  "<br><br>");
         m_lifestyleCard->setText(text);
@@ -1398,8 +1404,8 @@ void EnergyWindow::updateSummaryCards()
     }
 
     if (ui->actionEnergy_field->isVisible()) {
-        const QPixmap view = chartThumb(
-            m_auraWidget->viewPixmap(0, 1, true, true, false, ratio, ImagePaletteNew));
+        const QPixmap view =
+            chartThumb(m_auraWidget->viewPixmap(0, 1, true, true, false, ratio, ImagePaletteNew));
         QPixmap picture(view.size());
         picture.fill(palette().color(QPalette::Window));
         QPainter painter(&picture);
@@ -1466,7 +1472,8 @@ void EnergyWindow::updateSummaryCards()
         for (const auto &pair : qAsConst(pairs))
             line(&text,
                  coloured(cardColor(percentColor(pair.second)).darker(150),
-                          QStringLiteral("%1: %2%").arg(pair.first.toHtmlEscaped())
+                          QStringLiteral("%1: %2%")
+                              .arg(pair.first.toHtmlEscaped())
                               .arg(int(pair.second))),
                  "<br><br>");
         m_balanceCard->setText(text);
@@ -1484,7 +1491,8 @@ void EnergyWindow::updateSummaryCards()
         for (int i = 0; i < enneagram->count(); ++i)
             if (enneagram->value(i) > 0)
                 line(&text,
-                     QStringLiteral("%1: %2%").arg(enneagram->title(i).toHtmlEscaped())
+                     QStringLiteral("%1: %2%")
+                         .arg(enneagram->title(i).toHtmlEscaped())
                          .arg(int(enneagram->value(i) + 0.5)),
                      "<br>");
         m_enneagramCard->setText(text);
@@ -1663,7 +1671,8 @@ void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
     const OrgansParams *params = dataFile()->organsParams();
     const QVector<System *> &meridians = params->meridians();
     if (row >= 0 && row < meridians.size()) {
-        ui->YinYangLeftValueLabel->setText(energyText(meridians.at(row)->leftValue(), false, false));
+        ui->YinYangLeftValueLabel->setText(
+            energyText(meridians.at(row)->leftValue(), false, false));
         ui->YinYangRightValueLabel->setText(
             energyText(meridians.at(row)->rightValue(), false, false));
     }
@@ -1671,8 +1680,7 @@ void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
     ui->YinYangFingersWidget->show();
     QString description =
         row >= 0 && row < meridians.size() ? meridians.at(row)->description() : QString();
-    const QStringList parts =
-        description.split(QStringLiteral("<!-- sep -->"), Qt::SkipEmptyParts);
+    const QStringList parts = description.split(QStringLiteral("<!-- sep -->"), Qt::SkipEmptyParts);
     if (parts.size() > 1)
         description = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"5\" border=\"0\"><tr>"
                                      "<td width=\"30%\">%1</td><td width=\"70%\">%2</td></tr>"
@@ -1755,8 +1763,8 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
 
 void EnergyWindow::fingerColumnPanelClicked(const QString &prefix, FingerType::Type finger)
 {
-    const auto *panel =
-        findChild<FingerPanel *>(prefix + QString::number(int(finger)), Qt::FindChildrenRecursively);
+    const auto *panel = findChild<FingerPanel *>(prefix + QString::number(int(finger)),
+                                                 Qt::FindChildrenRecursively);
     if (panel)
         showFingerWindow(int(finger), panel->selectedSectors());
 }
@@ -1847,8 +1855,10 @@ void EnergyWindow::on_actionConclusions_triggered()
     report.setModules(modules);
 
     const bool describe = report.hasModule(QStringLiteral("chakrasdescr"));
-    report.setReportFlag(QStringLiteral("CHAKRASCENTERS"), describe && m_chakraWidget->onlyCenters());
-    report.setReportFlag(QStringLiteral("CHAKRASNORMAL"), describe && !m_chakraWidget->onlyCenters());
+    report.setReportFlag(QStringLiteral("CHAKRASCENTERS"),
+                         describe && m_chakraWidget->onlyCenters());
+    report.setReportFlag(QStringLiteral("CHAKRASNORMAL"),
+                         describe && !m_chakraWidget->onlyCenters());
     report.setReportValue(QStringLiteral("CHAKRASHEADER"), ui->actionChakras->text());
     report.setReportValue(QStringLiteral("ANALYSISHEADER"), ui->actionAnalysis->text());
     report.setReportValue(QStringLiteral("VERTEBRAENAME"), ui->actionVertebras->text());
@@ -1909,7 +1919,8 @@ void EnergyWindow::on_actionConclusions_triggered()
         m_teethWidget->setSelectedItem(item);
     }
     if (report.hasModule(QStringLiteral("enneagram")))
-        add(QStringLiteral("enneagram.png"), m_enneagramWidget->toPixmap(500, 500, 3, false, false));
+        add(QStringLiteral("enneagram.png"),
+            m_enneagramWidget->toPixmap(500, 500, 3, false, false));
     if (report.hasModule(QStringLiteral("energybalance")))
         add(QStringLiteral("orgbalance.png"), m_balanceWidget->toPixmap(540, 460, 3, true, false));
     if (report.hasModule(QStringLiteral("biorhythms")) && data->userBirthday().isValid()) {
@@ -1917,7 +1928,8 @@ void EnergyWindow::on_actionConclusions_triggered()
             m_biorhythmsForm->plotWidget()->toPixmap(540, 360, 3));
         report.setReportValue(QStringLiteral("BRCURDATE"), m_biorhythmsForm->periodTitle());
     }
-    report.setReportValue(QStringLiteral("BALANCELEGEND"), m_balanceWidget->descriptionLabel()->text());
+    report.setReportValue(QStringLiteral("BALANCELEGEND"),
+                          m_balanceWidget->descriptionLabel()->text());
     if (report.hasModule(QStringLiteral("yinyang")) && ui->YinYangListWidget->count() > 0)
         for (int i = 0; i < m_meridianImages->count(); ++i)
             add(QStringLiteral("meridian%1.png").arg(i), m_meridianImages->pixmap(i));

@@ -93,8 +93,8 @@ public:
     bool setDataFile(DataFile *dataFile) override;
 
     // One row of the organs tree: "name (energy/balance%)" with an energy and a balance square.
-    QTreeWidgetItem *createOrganTreeItem(const QString &name, double energy, int index,
-                                         bool isPair, double balance, QTreeWidgetItem *parent);
+    QTreeWidgetItem *createOrganTreeItem(const QString &name, double energy, int index, bool isPair,
+                                         double balance, QTreeWidgetItem *parent);
     // The colour a card shows for a zone or value colour: the palest yellow reads too faintly
     // on the card, so it is replaced by a stronger one.
     static QColor cardColor(const QColor &color);
@@ -221,6 +221,7 @@ private:
     void fillVertebrasPlot();
     void fillTeethPlot();
     void refreshProducts(DataFile *data);
+    void saveProductsPdf(ExtTextBrowser *browser);
     void buildFingerColumns(const QVector<Organ *> &organs, const QString &prefix, bool yinYang);
     void clearFingerColumns(QVBoxLayout *left, QVBoxLayout *right, QLabel *leftValue,
                             QLabel *rightValue);
