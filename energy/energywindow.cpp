@@ -1631,7 +1631,7 @@ void EnergyWindow::on_ScreenTreeWidget_itemSelectionChanged()
         return;
     const QTreeWidgetItem *item = selected.first();
     clearOrganFingerPanels();
-    ui->ScreenOrgNameLabel->setText(item->text(0) + energyUnitText(true));
+    ui->ScreenOrgNameLabel->setText(item->text(0).toHtmlEscaped() + energyUnitText(true));
     const OrgansParams *params = dataFile()->organsParams();
     const int index = item->data(0, Qt::UserRole).toInt();
     OrgansParams::OrganList organs;
@@ -1667,7 +1667,7 @@ void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
     const int row = ui->YinYangListWidget->row(item);
     clearYinYangFingerPanels();
     m_meridianImages->setCurrentIndex(row);
-    ui->YinYangOrgNameLabel->setText(item->text() + energyUnitText(true));
+    ui->YinYangOrgNameLabel->setText(item->text().toHtmlEscaped() + energyUnitText(true));
     const OrgansParams *params = dataFile()->organsParams();
     const QVector<System *> &meridians = params->meridians();
     if (row >= 0 && row < meridians.size()) {
