@@ -930,7 +930,7 @@ void EnergyWindow::buildProducts()
     QNetworkAccessManager *manager = NetworkManager::accessManager(true);
     m_productsBrowser = new ExtTextBrowser(manager, this);
     m_productsBrowser->addMovie(QUrl(QString::fromLatin1(loaderPictureName)),
-                                QStringLiteral(":/images/lx-wait-loader.gif"));
+                                QStringLiteral(":/images/loader@2x.gif"));
     m_productsBrowser->setOpenLinksExternally(true);
     ui->ProductsLayout->addWidget(m_productsBrowser);
     if (DownloadSource *source = ContentSourceManager::instance()->getDownloadSource(
@@ -1356,6 +1356,23 @@ QColor EnergyWindow::cardColor(const QColor &color)
     return color;
 }
 
+QColor EnergyWindow::sharedZoneColor(const QList<QColor> &zones)
+{
+    QMap<QRgb, int> counts;
+    for (const QColor &zone : zones)
+        ++counts[zone.rgb()];
+    // Of equally frequent colours the one with the lowest RGB value wins.
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return most < 2 ? QColor(0xB3, 0xD7, 0x9C) : cardColor(QColor::fromRgb(best));
+}
+
 QPixmap EnergyWindow::chartThumb(const QPixmap &picture) const
 {
     return picture.scaled(m_pictureThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -1425,28 +1442,16 @@ void EnergyWindow::updateSummaryCards()
         m_chakrasCard->setBorderColor(cardColor(energyColor(energy)));
     }
 
-    // The border of the analysis and doshas cards: the zone colour that two or more bars share.
-    const auto zoneBorder = [](const QMap<QRgb, int> &counts) {
-        QRgb best = 0;
-        int most = 0;
-        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-            if (it.value() > most) {
-                most = it.value();
-                best = it.key();
-            }
-        return most < 2 ? QColor(0xB3, 0xD7, 0x9C) : cardColor(QColor::fromRgb(best));
-    };
-
     if (ui->actionAnalysis->isVisible()) {
         QString text;
-        QMap<QRgb, int> counts;
+        QList<QColor> zones;
         for (const HZonesBarWidget *bar :
              { m_analysisBars->stressBar(), m_analysisBars->energyBar(),
                m_analysisBars->resilienceBar(), m_analysisBars->energyReserveBar() }) {
             const HZonesBarRow *row = bar->row(0);
             if (!m_analysisBars->isBarShown(bar) || !row)
                 continue;
-            ++counts[row->color.rgb()];
+            zones.append(row->color);
             const QString unit =
                 bar == m_analysisBars->energyBar() ? energyUnitText(true) : QString();
             line(&text,
@@ -1458,7 +1463,7 @@ void EnergyWindow::updateSummaryCards()
                  "<br><br>");
         }
         m_analysisCard->setText(text);
-        m_analysisCard->setBorderColor(zoneBorder(counts));
+        m_analysisCard->setBorderColor(sharedZoneColor(zones));
     }
 
     if (ui->actionBalance->isVisible()) {
@@ -1500,7 +1505,7 @@ void EnergyWindow::updateSummaryCards()
 
     if (ui->actionDoshas->isVisible()) {
         QString text;
-        QMap<QRgb, int> counts;
+        QList<QColor> zones;
         const QVector<DoshaInfo *> &names = DoshaInformation::instance()->doshas();
         for (int j = 0; const HZonesBarWidget *bar = m_doshasWidget->bar(j); ++j) {
             const HZonesBarRow *row = bar->row(0);
@@ -1513,7 +1518,7 @@ void EnergyWindow::updateSummaryCards()
             if (std::fabs(zone->subZoneWidth()) > 1e-12 && zone->subZonePos() <= place
                 && place <= zone->subZonePos() + zone->subZoneWidth())
                 color = zone->subZoneColor();
-            ++counts[color.rgb()];
+            zones.append(color);
             const QString name = j < names.size() ? names.at(j)->name() : QString();
             line(&text,
                  coloured(cardColor(color).darker(150),
@@ -1524,7 +1529,7 @@ void EnergyWindow::updateSummaryCards()
                  "<br><br>");
         }
         m_doshasCard->setText(text);
-        m_doshasCard->setBorderColor(zoneBorder(counts));
+        m_doshasCard->setBorderColor(sharedZoneColor(zones));
     }
 
     const OrgansParams *organs = data->organsParams();

@@ -98,6 +98,9 @@ public:
     // The colour a card shows for a zone or value colour: the palest yellow reads too faintly
     // on the card, so it is replaced by a stronger one.
     static QColor cardColor(const QColor &color);
+    // The border of a card of zone bars: the zone colour that two or more bars share, or a
+    // neutral green when none is shared.
+    static QColor sharedZoneColor(const QList<QColor> &zones);
     // The side markers of the energy diagram from the item differences of its two entries: green
     // within 90 % of the mean difference, yellow or red beyond it; none for a mean near zero.
     static QList<QColor> diagramMarkerColors(const QList<double> &differences);

@@ -150,6 +150,8 @@ private slots:
     void analysisWithoutBalanceOption();
 
     void cardColours();
+    void zoneBorders_data();
+    void zoneBorders();
     void cardTexts();
     void cardPicturesKeepTheSelection();
     void analysisCardBorder();
@@ -417,6 +419,29 @@ void TestEnergyRefresh::cardColours()
 {
     QCOMPARE(EnergyWindow::cardColor(QColor(0xFB, 0xF9, 0xD2)), QColor(0xFC, 0xF5, 0xA5));
     QCOMPARE(EnergyWindow::cardColor(QColor(0xFB, 0xF9, 0xD3)), QColor(0xFB, 0xF9, 0xD3));
+}
+
+void TestEnergyRefresh::zoneBorders_data()
+{
+    QTest::addColumn<QList<QColor>>("zones");
+    QTest::addColumn<QColor>("border");
+    const QColor neutral(0xB3, 0xD7, 0x9C);
+    QTest::newRow("four zones") << QList<QColor> { Qt::red, Qt::green, Qt::blue, Qt::yellow }
+                                << neutral;
+    QTest::newRow("two in one zone")
+        << QList<QColor> { Qt::red, QColor(0x6C, 0xB3, 0x3E), Qt::blue, QColor(0x6C, 0xB3, 0x3E) }
+        << QColor(0x6C, 0xB3, 0x3E);
+    QTest::newRow("pale zone shared")
+        << QList<QColor> { QColor(0xFB, 0xF9, 0xD2), QColor(0xFB, 0xF9, 0xD2) }
+        << QColor(0xFC, 0xF5, 0xA5);
+    QTest::newRow("no bar") << QList<QColor>() << neutral;
+}
+
+void TestEnergyRefresh::zoneBorders()
+{
+    QFETCH(QList<QColor>, zones);
+    QFETCH(QColor, border);
+    QCOMPARE(EnergyWindow::sharedZoneColor(zones), border);
 }
 
 void TestEnergyRefresh::cardTexts()
