@@ -59,11 +59,10 @@ ExtTextBrowser::ExtTextBrowser(QNetworkAccessManager *manager, QWidget *parent)
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         if (!m_openLinksExternally)
             return;
-        // Only web and mail links leave the program: a link in a report must not start a
-        // program or open a local file.
+        // Only web links leave the program: a link in a report must not start a program, a
+        // mail client or open a local file.
         const QString scheme = url.scheme().toLower();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
-            || scheme == QLatin1String("mailto"))
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
             QDesktopServices::openUrl(url);
         else
             DebugLogger::instance()->write(QStringLiteral("Link not opened: ") + loggedUrl(url));

@@ -314,13 +314,11 @@ void TestExtTextBrowser::onlyWebLinksLeave()
     for (const char *link :
          { "file:///etc/passwd", "https://www.example.com/", "mailto:a@example.com" })
         emit browser.anchorClicked(QUrl(QLatin1String(link)));
-    QCOMPARE(catcher.opened,
-             QList<QUrl>({ QUrl(QStringLiteral("https://www.example.com/")),
-                           QUrl(QStringLiteral("mailto:a@example.com")) }));
+    QCOMPARE(catcher.opened, QList<QUrl>({ QUrl(QStringLiteral("https://www.example.com/")) }));
     browser.setOpenLinksExternally(false);
     QVERIFY(browser.openLinks());
     emit browser.anchorClicked(QUrl(QStringLiteral("https://www.example.com/b")));
-    QCOMPARE(catcher.opened.size(), 2);
+    QCOMPARE(catcher.opened.size(), 1);
     for (const char *scheme : { "https", "file", "mailto" })
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
