@@ -1,17 +1,27 @@
 #include "energywindow.h"
 
+#include "analysis/numerichelpers.h"
 #include "core/appconfig.h"
+#include "core/fileutils.h"
 #include "core/imageutils.h"
 #include "core/languageswitch.h"
 #include "core/textutils.h"
 #include "data/datafile.h"
 #include "diagrams/auradetailswidget.h"
+#include "diagrams/auraview.h"
 #include "diagrams/aurawidget.h"
 #include "diagrams/balancewidget.h"
 #include "diagrams/chakrawidget.h"
 #include "diagrams/diagramwidget.h"
 #include "diagrams/doshaswidget.h"
+#include "diagrams/lifestylepictures.h"
 #include "diagrams/lifestylewidget.h"
+#include "diagrams/hzonesbarwidget.h"
+#include "diagrams/hzonesbarrow.h"
+#include "diagrams/hzonesbarzone.h"
+#include "diagrams/diagramentry.h"
+#include "core/chartpalette.h"
+#include "widgets/imagenoteswidget.h"
 #include "diagrams/radardiagramwidget.h"
 #include "diagrams/sebcontainerwidget.h"
 #include "diagrams/spheredialog.h"
@@ -22,6 +32,26 @@
 #include "organcharts/trackerwidget.h"
 #include "organcharts/vertebraswidget.h"
 #include "params/chakrainformation.h"
+#include "params/chakraparams.h"
+#include "params/analysisparams.h"
+#include "params/diagramparams.h"
+#include "params/doshainfo.h"
+#include "params/fingersectorpair.h"
+#include "params/organ.h"
+#include "params/organsparams.h"
+#include "params/system.h"
+#include "params/tooth.h"
+#include "plot/qplotwidget.h"
+#include "reports/energyfullreport.h"
+#include "reports/products2report.h"
+#include "reports/qvreport.h"
+#include "reports/ui/editdocumentwindow.h"
+#include "reports/ui/exttextbrowser.h"
+#include "reports/ui/fullreportoptionsdialog.h"
+#include "views/viewfingerwindow.h"
+#include "web/contentsourcemanager.h"
+#include "web/downloadsource.h"
+#include "web/networkmanager.h"
 #include "params/doshainformation.h"
 #include "params/enneagramparams.h"
 #include "data/fingerparams.h"
@@ -43,6 +73,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QTreeWidget>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -52,9 +85,40 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString viewFunction = QStringLiteral("view");
+const int toothUidBase = 1000;
+const int fingerCount = 10;
+// The document name of the animated loader of the products tab.
+const char *const loaderPictureName = "lx-wait-loader.gif";
+
+// Shows a tab's action when its data is valid and the user has not hidden it.
+void showUnlessHidden(QAction *action, bool valid)
+{
+    action->setVisible(valid && !action->property("hidden").toBool());
+}
+
+// An energy square and, for a left/right pair, a balance square beside it.
+QPixmap valueSwatches(double energy, bool isPair, double balance)
+{
+    return joinPixmaps(
+        { colorSwatchPixmap(energyColor(energy), 16, false),
+          colorSwatchPixmap(isPair ? percentColor(balance) : QColor(Qt::transparent), 16, false) },
+        false, 4, Qt::transparent, Qt::AlignLeft | Qt::AlignTop);
+}
+
+// "Liver (4.52/87%)" for a pair, "Brain (3.10)" for a single organ.
+QString valueItemText(const QString &name, double energy, bool isPair, double balance)
+{
+    QString text = name + QStringLiteral(" (") + QString::number(energy, 'f', 2);
+    if (isPair)
+        text += QStringLiteral("/%1%").arg(int(std::floor(balance + 0.5)));
+    return text + QLatin1Char(')');
+}
 
 // Help video pages; settings, so that a distributor can point them at its own pages.
 const char *const helpVideoKey = "viewFullScan/helpVideo";
@@ -292,6 +356,8 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
 
     // Vertebrae.
     m_vertebrasWidget = new VertebrasWidget(this);
+    connect(m_vertebrasWidget, &VertebrasWidget::clickedOnNote, this,
+            &EnergyWindow::clickedOnVertebrasNote);
     ui->VertebrasContainerLayout->addWidget(m_vertebrasWidget);
     m_vertebrasBars = new SEBContainerWidget(false, ui->VertebrasInfoWidget);
     m_vertebrasBars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -316,6 +382,8 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     // Diagrams.
     m_areaDiagram = createDiagramWidget(false, ui->AreaDiagramPage, false);
     m_energyDiagram = createDiagramWidget(true, ui->EnergyDiagramPage, false, 0);
+    for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram })
+        connect(diagram, &DiagramWidget::clickOnDiagram, this, &EnergyWindow::onClickOnDiagram);
     connect(ui->AreaDiagramButton, &QToolButton::clicked, this,
             [this](bool checked) { updateDiagramLayout(checked); });
     connect(ui->EnergyDiagramButton, &QToolButton::clicked, this,
@@ -328,7 +396,7 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
 
     // Fingers.
     m_fingersGrid = new FingersGridWidget(this);
-    m_fingersGrid->buildFullScan();
+    m_fingersGrid->buildFullScan(this, SLOT(fingerPanelClicked(FingerType::Type)));
     ui->FingersTabLayout->addWidget(m_fingersGrid);
     const ImagePaletteOptions fingersPalette = paletteSetting("viewFullScan/palette");
     bindPaletteActions(
@@ -346,6 +414,7 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     m_auraWidget->setHoverSelection(sectors);
     connect(m_auraWidget, &AuraWidget::currentSelectionChanged, this,
             &EnergyWindow::currentAuraSelectionChanged);
+    connect(m_auraWidget, &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
     if (m_auraDetails)
         m_auraDetails->clear();
     const ImagePaletteOptions auraPalette = paletteSetting("viewFullScan/paletteAura");
@@ -376,12 +445,18 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     m_expandTextButton->setCheckable(true);
     m_expandTextButton->setText(tr("Expand"));
     m_expandTextButton->setProperty("class", QStringLiteral("btn-info btn_big"));
+    connect(m_expandTextButton, &QToolButton::toggled, this,
+            &EnergyWindow::expandAnalysisTextButtonClicked);
+    QTimer::singleShot(1000, this, &EnergyWindow::updateExpandAnalysisTextButtonPosition);
 
     // Biorhythms, doshas, teeth, lifestyle, enneagram.
     m_biorhythmsForm = new BiorhythmsForm(0, this);
     ui->BiorhytmsTabLayout->addWidget(m_biorhythmsForm);
     m_doshasWidget = createDoshasWidget(ui->DoshasTab, false);
     m_teethWidget = new TeethWidget(this);
+    // The tooth outlines carry the ids 1000 and up; the refresh selects id 0, tooth 0's details.
+    connect(m_teethWidget, &TeethWidget::itemSelected, this,
+            [this](int uid) { toothSelected(uid >= toothUidBase ? uid - toothUidBase : uid); });
     ui->TeethContainerLayout->insertWidget(0, m_teethWidget);
     ui->TeethContainerLayout->setStretch(0, 2);
     ui->TeethContainerLayout->setStretch(1, 3);
@@ -397,6 +472,7 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
             &EnergyWindow::clickedOnEnneagram);
     ui->EnneagramLayout->addWidget(m_enneagramWidget);
 
+    buildProducts();
     buildSummary();
 
     ChakrasTab::Widgets chakras;
@@ -538,6 +614,7 @@ void EnergyWindow::resizeEvent(QResizeEvent *event)
     ExpWindow::resizeEvent(event);
     if (m_chakraMessage)
         m_chakraMessage->reposition();
+    updateExpandAnalysisTextButtonPosition();
 }
 
 void EnergyWindow::showPage(QWidget *page)
@@ -612,6 +689,7 @@ void EnergyWindow::on_actionProducts2_triggered()
 void EnergyWindow::on_actionAnalysis_triggered()
 {
     showPage(ui->AnalysisTab);
+    updateExpandAnalysisTextButtonPosition();
 }
 
 void EnergyWindow::updateDiagramLayout(bool showArea)
@@ -842,4 +920,1031 @@ void EnergyWindow::openHelpVideo()
         ? config->stringValue(QLatin1String(helpVideoRuKey), QLatin1String(helpVideoRuDefault))
         : config->stringValue(QLatin1String(helpVideoKey), QLatin1String(helpVideoDefault));
     QDesktopServices::openUrl(QUrl(address));
+}
+
+// ---- Products -------------------------------------------------------------------------------
+
+void EnergyWindow::buildProducts()
+{
+    m_productsReportReady = false;
+    QNetworkAccessManager *manager = NetworkManager::accessManager(true);
+    m_productsBrowser = new ExtTextBrowser(manager, this);
+    m_productsBrowser->addMovie(QUrl(QString::fromLatin1(loaderPictureName)),
+                                QStringLiteral(":/images/loader@2x.gif"));
+    m_productsBrowser->setOpenLinksExternally(true);
+    ui->ProductsLayout->addWidget(m_productsBrowser);
+    if (DownloadSource *source = ContentSourceManager::instance()->getDownloadSource(
+            ContentSourceManager::REPORT_DOWNLOAD_SOURCE))
+        connect(source, &DownloadSource::finished, this, &EnergyWindow::reportDownloadFinished);
+    m_products2Browser = new ExtTextBrowser(manager, this);
+    m_products2Browser->setOpenLinksExternally(true);
+    ui->Products2Layout->addWidget(m_products2Browser);
+}
+
+void EnergyWindow::refreshProducts(DataFile *data)
+{
+    m_productsReportReady = false;
+    const int id = data->expId();
+    if (id == -1) {
+        ui->actionProducts->setVisible(false);
+        ui->actionProducts2->setVisible(false);
+        return;
+    }
+    if (UserData::instance()->checkPermission(viewFunction, QStringLiteral("products"))) {
+        DownloadSource *source = ContentSourceManager::instance()->getDownloadSource(
+            ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+        if (source && source->exists(id)) {
+            loadProductsReport(id);
+        } else {
+            m_productsBrowser->setHtml(
+                QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"24\" height=\"24\" "
+                               "/><br />%2</p>")
+                    .arg(QLatin1String(loaderPictureName), tr("Loading...").toHtmlEscaped()));
+            if (source && source->isDownloading(id))
+                source->moveToTop(id);
+            else if (source)
+                source->append(id);
+        }
+        showUnlessHidden(ui->actionProducts, true);
+    } else {
+        ui->actionProducts->setVisible(false);
+    }
+    // The locally built report needs no download; its tab is offered like every other.
+    Products2Report report(this);
+    report.setDataFile(data);
+    m_products2Browser->setHtml(report.content());
+    showUnlessHidden(ui->actionProducts2, true);
+}
+
+void EnergyWindow::loadProductsReport(int id)
+{
+    QVReport report(this);
+    report.setDataFile(dataFile());
+    QString json;
+    if (DownloadSource *source = ContentSourceManager::instance()->getDownloadSource(
+            ContentSourceManager::REPORT_DOWNLOAD_SOURCE)) {
+        QByteArray bytes = readFileBytes(source->getTempCacheFileName(id));
+        const int end = bytes.indexOf('\0');
+        if (end >= 0)
+            bytes.truncate(end);
+        json = QString::fromUtf8(bytes);
+    }
+    if (report.jsonContent() != json)
+        report.setJsonContent(json);
+    m_productsBrowser->setHtml(report.content());
+    m_productsReportReady = true;
+}
+
+void EnergyWindow::reportDownloadFinished(int id, bool iserror, const QString &errorstring)
+{
+    // Downloads run for every experiment the user opens; only the shown one's result counts.
+    if (!dataFile() || id != dataFile()->expId())
+        return;
+    if (iserror)
+        showProductsMessage(tr("Download failed: %1").arg(errorstring));
+    else
+        loadProductsReport(id);
+}
+
+void EnergyWindow::showProductsMessage(const QString &text)
+{
+    m_productsBrowser->setHtml(
+        QStringLiteral("<p style=\"font-size: 14pt; color: %1; text-align: center;\">%2</p>")
+            .arg(QColor(0xD3, 0x11, 0x45).name(), text.toHtmlEscaped()));
+}
+
+void EnergyWindow::saveProductsPdf(ExtTextBrowser *browser)
+{
+    saveDocumentAsPdf(this, defaultSaveFileName(QString(), tr("(products)")), browser->document());
+}
+
+void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
+{
+    saveProductsPdf(m_productsBrowser);
+}
+
+void EnergyWindow::on_Products2SaveAsPDFButton_clicked()
+{
+    saveProductsPdf(m_products2Browser);
+}
+
+// ---- Data refresh ---------------------------------------------------------------------------
+
+bool EnergyWindow::setDataFile(DataFile *data)
+{
+    if (!ExpWindow::setDataFile(data))
+        return false;
+    // Without an experiment there is nothing to show or hide.
+    if (!data)
+        return true;
+    m_chakrasTab->setDataFile(data);
+    if (data->isOffline()) {
+        ui->actionFingers->setVisible(m_fingersGrid->loadExperiment(data->offlineDataString()));
+        for (QAction *action :
+             { ui->actionChakras, ui->actionYinYang, ui->actionVertebras, ui->actionDiagram,
+               ui->actionEnergy_field, ui->actionConclusions, ui->actionExportParameters,
+               ui->actionBalance, ui->actionScreening, ui->actionAnalysis, ui->actionBiorhythms,
+               ui->actionProducts, ui->actionProducts2, ui->actionDoshas, ui->actionLifestyle,
+               ui->actionEnneagram, ui->actionTeeth, ui->actionSummary })
+            action->setVisible(false);
+    } else {
+        refreshCalculated(data, defaultSaveFileName(QString(), QString()));
+    }
+    const bool any = activateFirstVisibleAction(m_tabGroup->actions(), true);
+    ui->stackedWidget->setVisible(any);
+    // An offline experiment has no results to conclude on.
+    ui->actionConclusions->setVisible(any && !data->isOffline());
+    updateToolBarBorders(ui->mainToolBar, true);
+    return true;
+}
+
+void EnergyWindow::refreshCalculated(DataFile *data, const QString &name)
+{
+    UserData *account = UserData::instance();
+
+    // Chakras.
+    m_chakraWidget->clear();
+    showUnlessHidden(ui->actionChakras, m_chakraWidget->addExperiment(data, name, false));
+    if (ui->actionChakras->isVisible()) {
+        const ChakraParams *chakras = data->chakraParams(false);
+        m_chakraHeaderSuffix =
+            QStringLiteral("%1 %2% %3 %4%5")
+                .arg(QCoreApplication::translate("ChakraParams", "Alignment"))
+                .arg(int(chakras->midAlign()))
+                .arg(QCoreApplication::translate("ChakraParams", "Average energy"))
+                .arg(chakras->midValue(), 0, 'f', 1)
+                .arg(energyUnitText(true));
+        m_chakrasTab->setHeaderSuffix(m_chakraHeaderSuffix);
+        m_chakrasTab->updateChakraTitles();
+    }
+    ui->BalancedChakrasButton->setChecked(false);
+    ui->CreateMusicButton->setEnabled(ui->actionChakras->isEnabled());
+
+    // Diagrams.
+    ui->OptimalHealthStatusButton->setChecked(false);
+    m_areaDiagram->clear();
+    ui->OptimalEnergyStatusButton->setChecked(false);
+    m_energyDiagram->clear();
+    if (m_areaDiagram->addDiagram(data, name, false, false)) {
+        const bool energy = m_energyDiagram->addDiagram(data, name, true, false);
+        showUnlessHidden(ui->actionDiagram, energy);
+        if (ui->actionDiagram->isVisible()) {
+            const int reserve = int(std::floor(data->diagramParams(false)->hs() + 0.5));
+            ui->HSLabel->setVisible(reserve >= 0);
+            if (reserve >= 0)
+                ui->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* ")
+                                     + QString::number(reserve) + QLatin1Char('%'));
+        }
+    } else {
+        ui->actionDiagram->setVisible(false);
+    }
+    m_energyDiagram->addDiagram(data, name, false, false);
+    m_energyDiagram->setSelectedDiagram(0);
+    m_energyDiagram->setDiagramColor(0, QColor(0xD3, 0x11, 0x45));
+    m_energyDiagram->setDiagramColor(1, chartPaletteColor(0));
+    m_energyDiagram->setDiagramPenWidth(1, 3);
+    m_energyDiagram->scaleDiagramValues(1, 4.0, 5.0 / 3.0);
+    ui->ShowHealthStatusButton->setChecked(false);
+    setHealthStatusShown(false);
+    fillItemMarkers();
+
+    // Fingers.
+    if (m_fingersGrid->setFingerParams(data, false)) {
+        showUnlessHidden(ui->actionFingers, true);
+        ui->actionExportParameters->setVisible(ui->actionFingers->isVisible());
+    } else {
+        ui->actionFingers->setVisible(false);
+        ui->actionExportParameters->setVisible(false);
+    }
+
+    // Analysis.
+    m_analysisBars->clear();
+    const bool analysis = m_analysisBars->addExperiment(data, name, false);
+    showUnlessHidden(ui->actionAnalysis, analysis);
+    if (analysis) {
+        EnergyFullReport report(m_chakraWidget->onlyCenters(), false, false, false, false, this);
+        report.setDataFile(data);
+        ui->AnalysisRecommendationsText->setHtml(report.recommendationsText());
+    }
+
+    // Energy field.
+    m_auraWidget->clear();
+    showUnlessHidden(ui->actionEnergy_field, m_auraWidget->addExperiment(data, name, false));
+
+    // The balance, resilience and energy reserve bars need their own account option.
+    const bool balance = account->checkPermission(viewFunction, QStringLiteral("analysis_balance"));
+    for (int bar : { int(SEBContainerWidget::BalanceBar), int(SEBContainerWidget::ResilienceBar),
+                     int(SEBContainerWidget::EnergyReserveBar) })
+        if (m_analysisBars->isBarVisible(bar))
+            m_analysisBars->setBarVisible(bar, balance);
+    m_howToInterpretButton->setVisible(
+        m_analysisBars->isBarVisible(SEBContainerWidget::EnergyReserveBar));
+
+    m_auraWidget->updateLegend();
+    if (m_auraDetails)
+        m_auraDetails->clear();
+    ui->SelectAuraPaletteWidget->setVisible(m_auraWidget->paletteSupported());
+    const ImagePaletteOptions aura = m_auraWidget->paletteMode();
+    ui->actionShowOriginalImageAura->setChecked(aura == ImagePaletteOriginal);
+    ui->actionShowOldPaletteAura->setChecked(aura == ImagePaletteOld);
+    ui->actionShowNewPaletteAura->setChecked(aura == ImagePaletteNew);
+    if (ui->actionEnergy_field->isVisible()) {
+        m_auraWidget->recalculateLast(data->fingerParams(false),
+                                      data->analysisParams(false)->energy());
+        const int entry = m_auraWidget->currentIndex();
+        ui->EnergyHeaderLabel->setText(
+            energyText(m_auraWidget->auraView(entry, 1).energy, true, true));
+    } else {
+        ui->EnergyHeaderLabel->setText(tr("Energy"));
+    }
+
+    // Organs energy.
+    ui->ScreenOrgNameLabel->clear();
+    m_expandedOrganRows.clear();
+    for (int row = 0; row < ui->ScreenTreeWidget->topLevelItemCount(); ++row)
+        if (ui->ScreenTreeWidget->topLevelItem(row)->isExpanded())
+            m_expandedOrganRows.append(row);
+    ui->ScreenTreeWidget->clear();
+    clearOrganFingerPanels();
+    const OrgansParams *organs = data->organsParams();
+    if (organs->loaded()) {
+        fillOrganTree();
+        showUnlessHidden(ui->actionBalance, true);
+    } else {
+        ui->actionBalance->setVisible(false);
+    }
+    showUnlessHidden(ui->actionScreening, ui->actionBalance->isVisible());
+    m_balanceWidget->setData(data, true);
+
+    // Yin and yang.
+    ui->YinYangOrgNameLabel->clear();
+    ui->YinYangListWidget->clear();
+    clearYinYangFingerPanels();
+    if (organs->loaded()) {
+        fillMeridians();
+        showUnlessHidden(ui->actionYinYang, true);
+    } else {
+        ui->actionYinYang->setVisible(false);
+    }
+
+    // Vertebrae and teeth.
+    if (organs->loaded()
+        && m_vertebrasWidget->setValues(organs->vertebras(), organs->midEnergyVertebras(),
+                                        data->userSex() != 0)) {
+        fillVertebrasPlot();
+        m_vertebrasWidget->setSelectedNote(0);
+        clickedOnVertebrasNote(0);
+        showUnlessHidden(ui->actionVertebras, true);
+    } else {
+        ui->actionVertebras->setVisible(false);
+    }
+    if (organs->loaded() && m_teethWidget->setToothValues(organs->teeths())) {
+        fillTeethPlot();
+        m_teethWidget->setSelectedItem(0);
+        toothSelected(0);
+        showUnlessHidden(ui->actionTeeth, true);
+    } else {
+        ui->actionTeeth->setVisible(false);
+    }
+
+    // Doshas, lifestyle, enneagram, biorhythms.
+    m_doshasWidget->clear();
+    showUnlessHidden(ui->actionDoshas, m_doshasWidget->addExperiment(data, name));
+    showUnlessHidden(ui->actionLifestyle, m_lifestyleWidget->setData(data));
+    m_enneagramWidget->clear();
+    showUnlessHidden(ui->actionEnneagram, m_enneagramWidget->addEnneagram(data, name));
+    if (ui->actionEnneagram->isVisible())
+        m_enneagramWidget->removeEmptyAxes();
+    m_biorhythmsForm->setBirthday(data->userBirthday());
+    showUnlessHidden(ui->actionBiorhythms, data->userBirthday().isValid());
+
+    refreshProducts(data);
+
+    ui->actionSummary->setVisible(true);
+    updateSummaryCards();
+}
+
+QList<QColor> EnergyWindow::diagramMarkerColors(const QList<double> &differences)
+{
+    QList<QColor> colors;
+    const int n = differences.size();
+    if (n < 1)
+        return colors;
+    const QVector<double> values(differences.begin(), differences.end());
+    const double mean = meanOfDoubles(values.constData(), n);
+    if (std::fabs(mean) <= 1e-12)
+        return colors;
+    for (double difference : differences) {
+        // Measured against the size of the mean, so that a negative mean keeps high above low.
+        const double ratio = (difference - mean) / std::fabs(mean);
+        QColor color = ratio >= 0.9 ? QColor(0xFF, 0xF3, 0x53)
+            : ratio <= -0.9         ? QColor(0xD3, 0x11, 0x45)
+                                    : QColor(0x6C, 0xB3, 0x3E);
+        color.setAlpha(64);
+        colors.append(color);
+    }
+    return colors;
+}
+
+void EnergyWindow::fillItemMarkers()
+{
+    const QList<DiagramEntry> &entries = m_energyDiagram->diagrams();
+    for (bool left : { true, false }) {
+        QList<DiagramMarker> markers;
+        // Without both entries there is nothing to compare.
+        if (entries.size() >= 2) {
+            const QList<DiagramItem> &energy =
+                left ? entries.at(0).leftItems : entries.at(0).rightItems;
+            const QList<DiagramItem> &area =
+                left ? entries.at(1).leftItems : entries.at(1).rightItems;
+            QList<double> differences;
+            for (int i = 0; i < std::min(energy.size(), area.size()); ++i)
+                differences.append(energy.at(i).value - area.at(i).value);
+            const QList<QColor> colors = diagramMarkerColors(differences);
+            for (int i = 0; i < colors.size(); ++i)
+                markers.append({ colors.at(i), i });
+        }
+        m_energyDiagram->setItemMarkers(markers, left);
+    }
+}
+
+QTreeWidgetItem *EnergyWindow::createOrganTreeItem(const QString &name, double energy, int index,
+                                                   bool isPair, double balance,
+                                                   QTreeWidgetItem *parent)
+{
+    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ui->ScreenTreeWidget);
+    item->setData(0, Qt::UserRole, index);
+    item->setIcon(0, QIcon(valueSwatches(energy, isPair, balance)));
+    item->setText(0, valueItemText(name, energy, isPair, balance));
+    return item;
+}
+
+void EnergyWindow::fillOrganTree()
+{
+    const OrgansParams *organs = dataFile()->organsParams();
+    QString longest;
+    const auto measure = [&longest](const QTreeWidgetItem *item) {
+        if (item->text(0).size() > longest.size())
+            longest = item->text(0);
+    };
+    const QVector<System *> &systems = organs->systems();
+    for (int k = 0; k < systems.size(); ++k) {
+        const System *system = systems.at(k);
+        QTreeWidgetItem *item = createOrganTreeItem(system->name(), system->value(), k,
+                                                    system->isPair(), system->balance(), nullptr);
+        measure(item);
+        const OrgansParams::OrganList list = organs->systemOrgans(k);
+        for (int j = 0; j < list.size(); ++j) {
+            const Organ *organ = list.at(j);
+            measure(createOrganTreeItem(organ->name(), organ->value(), j, organ->isPair(),
+                                        organ->balance(), item));
+        }
+    }
+    QTreeWidget *tree = ui->ScreenTreeWidget;
+    if (tree->selectedItems().isEmpty() && tree->topLevelItemCount() > 0)
+        tree->topLevelItem(0)->setSelected(true);
+    for (int row : qAsConst(m_expandedOrganRows))
+        if (row >= 0 && row < tree->topLevelItemCount())
+            tree->topLevelItem(row)->setExpanded(true);
+    tree->setFixedWidth(std::max(tree->fontMetrics().horizontalAdvance(longest) + 100,
+                                 ui->ScreenLegendLabel->sizeHint().width()));
+}
+
+void EnergyWindow::fillMeridians()
+{
+    const QVector<System *> &meridians = dataFile()->organsParams()->meridians();
+    for (const System *meridian : meridians) {
+        auto *item = new QListWidgetItem(ui->YinYangListWidget);
+        item->setText(valueItemText(meridian->name(), meridian->value(), meridian->isPair(),
+                                    meridian->balance()));
+        item->setData(Qt::UserRole, meridian->value());
+        item->setData(Qt::DecorationRole,
+                      valueSwatches(meridian->value(), meridian->isPair(), meridian->balance()));
+    }
+    if (ui->YinYangListWidget->count() > 0)
+        ui->YinYangListWidget->setCurrentRow(0);
+}
+
+void EnergyWindow::fillVertebrasPlot()
+{
+    QStringList names;
+    QVector<double> values;
+    for (const System *vertebra : dataFile()->organsParams()->vertebras()) {
+        names.append(vertebra->name());
+        values.append(vertebra->value());
+    }
+    m_vertebrasPlot->setOrganEnergies(names, values);
+}
+
+void EnergyWindow::fillTeethPlot()
+{
+    QStringList names;
+    QVector<double> values;
+    for (const Tooth *tooth : dataFile()->organsParams()->teeths()) {
+        names.append(QString::number(tooth->index()));
+        values.append(tooth->value());
+    }
+    m_teethPlot->setOrganEnergies(names, values);
+}
+
+// ---- Summary cards --------------------------------------------------------------------------
+
+QColor EnergyWindow::cardColor(const QColor &color)
+{
+    if (color.rgba() == qRgb(0xFB, 0xF9, 0xD2))
+        return QColor(0xFC, 0xF5, 0xA5);
+    return color;
+}
+
+QColor EnergyWindow::sharedZoneColor(const QList<QColor> &zones)
+{
+    QMap<QRgb, int> counts;
+    for (const QColor &zone : zones)
+        ++counts[zone.rgb()];
+    // Of equally frequent colours the one with the lowest RGB value wins.
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return most < 2 ? QColor(0xB3, 0xD7, 0x9C) : cardColor(QColor::fromRgb(best));
+}
+
+QPixmap EnergyWindow::chartThumb(const QPixmap &picture) const
+{
+    return picture.scaled(m_pictureThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void EnergyWindow::updateSummaryCards()
+{
+    DataFile *data = dataFile();
+    if (!data)
+        return;
+    const double ratio = devicePixelRatioF();
+    const QList<QPair<CardWidget *, QAction *>> cards = {
+        { m_lifestyleCard, ui->actionLifestyle }, { m_energyFieldCard, ui->actionEnergy_field },
+        { m_chakrasCard, ui->actionChakras },     { m_analysisCard, ui->actionAnalysis },
+        { m_balanceCard, ui->actionBalance },     { m_enneagramCard, ui->actionEnneagram },
+        { m_doshasCard, ui->actionDoshas },       { m_vertebrasCard, ui->actionVertebras },
+        { m_teethCard, ui->actionTeeth }
+    };
+    for (const auto &card : cards)
+        card.first->setVisible(card.second->isVisible());
+    const auto line = [](QString *text, const QString &entry, const char *separator) {
+        if (!text->isEmpty())
+            *text += QLatin1String(separator);
+        *text += entry;
+    };
+    const auto coloured = [](const QColor &color, const QString &body) {
+        return QStringLiteral("<font color=\"%1\">%2</font>").arg(color.name(), body);
+    };
+
+    if (ui->actionLifestyle->isVisible()) {
+        const LifestyleParams *lifestyle = data->lifestyleParams();
+        QString text;
+        for (int i = 0; i < lifestyle->count(); ++i)
+            line(&text,
+                 coloured(lifestyle->color(i),
+                          QStringLiteral("%1: %2%")
+                              .arg(lifestyle->title(i).toHtmlEscaped())
+                              .arg(int(lifestyle->value(i)))),
+                 "<br><br>");
+        m_lifestyleCard->setText(text);
+        const int status = lifestyle->fullStatus();
+        m_lifestyleCard->setBorderColor(status == 4 ? QColor(0xE6, 0x85, 0x9F)
+                                            : status == 0 || status == 1
+                                            ? QColor(0x66, 0x00, 0x99)
+                                            : palette().brush(QPalette::Mid).color());
+    }
+
+    if (ui->actionEnergy_field->isVisible()) {
+        const QPixmap view =
+            chartThumb(m_auraWidget->viewPixmap(0, 1, true, true, false, ratio, ImagePaletteNew));
+        QPixmap picture(view.size());
+        picture.fill(palette().color(QPalette::Window));
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, view);
+        painter.end();
+        m_energyFieldCard->setPixmap(picture);
+        const double energy = data->analysisParams(false)->energy();
+        m_energyFieldCard->setText(energyText(energy, false, true));
+        m_energyFieldCard->setBorderColor(cardColor(energyColor(energy)));
+    }
+
+    if (ui->actionChakras->isVisible()) {
+        m_chakrasCard->setPixmap(chartThumb(m_chakraWidget->toPixmap(
+            m_pictureRenderSize.width(), m_pictureRenderSize.height(), ratio, false, false)));
+        const double energy = data->chakraParams(false)->midValue();
+        m_chakrasCard->setText(energyText(energy, false, true));
+        m_chakrasCard->setBorderColor(cardColor(energyColor(energy)));
+    }
+
+    if (ui->actionAnalysis->isVisible()) {
+        QString text;
+        QList<QColor> zones;
+        for (const HZonesBarWidget *bar :
+             { m_analysisBars->stressBar(), m_analysisBars->energyBar(),
+               m_analysisBars->resilienceBar(), m_analysisBars->energyReserveBar() }) {
+            const HZonesBarRow *row = bar->row(0);
+            if (!m_analysisBars->isBarShown(bar) || !row)
+                continue;
+            zones.append(row->color);
+            const QString unit =
+                bar == m_analysisBars->energyBar() ? energyUnitText(true) : QString();
+            line(&text,
+                 coloured(cardColor(row->color).darker(150),
+                          QStringLiteral("%1: %2%3")
+                              .arg(bar->title().toHtmlEscaped())
+                              .arg(row->value, 0, 'f', 2)
+                              .arg(unit)),
+                 "<br><br>");
+        }
+        m_analysisCard->setText(text);
+        m_analysisCard->setBorderColor(sharedZoneColor(zones));
+    }
+
+    if (ui->actionBalance->isVisible()) {
+        QList<QPair<QString, double>> pairs;
+        for (const Organ *organ : data->organsParams()->systemOrgans(-1))
+            if (organ->isPair())
+                pairs.append({ organ->name(), organ->balance() });
+        std::stable_sort(pairs.begin(), pairs.end(),
+                         [](const auto &a, const auto &b) { return a.second < b.second; });
+        QString text;
+        for (const auto &pair : qAsConst(pairs))
+            line(&text,
+                 coloured(cardColor(percentColor(pair.second)).darker(150),
+                          QStringLiteral("%1: %2%")
+                              .arg(pair.first.toHtmlEscaped())
+                              .arg(int(pair.second))),
+                 "<br><br>");
+        m_balanceCard->setText(text);
+        if (const HZonesBarRow *row = m_analysisBars->balanceBar()->row(0)) {
+            const QColor border = row->color == row->color2
+                ? row->color
+                : (std::fabs(row->value) > std::fabs(row->value2) ? row->color : row->color2);
+            m_balanceCard->setBorderColor(cardColor(border));
+        }
+    }
+
+    if (ui->actionEnneagram->isVisible()) {
+        const EnneagramParams *enneagram = data->enneagramParams();
+        QString text;
+        for (int i = 0; i < enneagram->count(); ++i)
+            if (enneagram->value(i) > 0)
+                line(&text,
+                     QStringLiteral("%1: %2%")
+                         .arg(enneagram->title(i).toHtmlEscaped())
+                         .arg(int(enneagram->value(i) + 0.5)),
+                     "<br>");
+        m_enneagramCard->setText(text);
+    }
+
+    if (ui->actionDoshas->isVisible()) {
+        QString text;
+        QList<QColor> zones;
+        const QVector<DoshaInfo *> &names = DoshaInformation::instance()->doshas();
+        for (int j = 0; const HZonesBarWidget *bar = m_doshasWidget->bar(j); ++j) {
+            const HZonesBarRow *row = bar->row(0);
+            const HZonesBarZone *zone = row ? bar->zoneForValue(row->value) : nullptr;
+            if (!zone)
+                continue;
+            QColor color = zone->zoneColor();
+            const double span = zone->max() - zone->min();
+            const double place = span != 0 ? (row->value - zone->min()) / span : 0;
+            if (std::fabs(zone->subZoneWidth()) > 1e-12 && zone->subZonePos() <= place
+                && place <= zone->subZonePos() + zone->subZoneWidth())
+                color = zone->subZoneColor();
+            zones.append(color);
+            const QString name = j < names.size() ? names.at(j)->name() : QString();
+            line(&text,
+                 coloured(cardColor(color).darker(150),
+                          QStringLiteral("%1: %2%3")
+                              .arg(name.toHtmlEscaped())
+                              .arg(row->value, 0, 'f', 2)
+                              .arg(energyUnitText(true))),
+                 "<br><br>");
+        }
+        m_doshasCard->setText(text);
+        m_doshasCard->setBorderColor(sharedZoneColor(zones));
+    }
+
+    const OrgansParams *organs = data->organsParams();
+    // The card pictures show the charts without the user's selection, which is kept.
+    const auto chartCard = [this](CardWidget *card, ImageNotesWidget *chart, int none, int width,
+                                  double energy, double ratio) {
+        const int selected = chart->selectedItemUid();
+        chart->setSelectedItem(none);
+        card->setPixmap(chartThumb(chart->toPixmap(width, m_pictureRenderSize.height(), ratio)));
+        chart->setSelectedItem(selected);
+        card->setText(energyText(energy, false, true));
+        card->setBorderColor(cardColor(energyColor(energy)));
+    };
+    if (ui->actionVertebras->isVisible())
+        chartCard(m_vertebrasCard, m_vertebrasWidget, -10, m_pictureRenderSize.width(),
+                  organs->midEnergyVertebras(), ratio);
+    if (ui->actionTeeth->isVisible())
+        chartCard(m_teethCard, m_teethWidget, -1, m_pictureRenderSize.width() * 2 / 3,
+                  organs->midEnergyTeeth(), ratio);
+
+    m_energyTracker->setCardId(data->cardId());
+    m_stressTracker->setCardId(data->cardId());
+}
+
+void EnergyWindow::expandAnalysisTextButtonClicked(bool checked)
+{
+    m_expandTextButton->setText(checked ? tr("Collapse") : tr("Expand"));
+    ui->AnalysisRecommendationsText->setMaximumHeight(checked ? 2000 : 150);
+    if (QWidget *holder = m_analysisBars->parentWidget())
+        if (QWidget *scroll = holder->parentWidget())
+            scroll->setMaximumHeight(checked ? 150 : 2000);
+}
+
+void EnergyWindow::updateExpandAnalysisTextButtonPosition()
+{
+    if (!m_expandTextButton)
+        return;
+    m_expandTextButton->move(
+        ui->AnalysisRecommendationsText->width() - m_expandTextButton->width() - 26, 4);
+}
+
+// ---- Organs, meridians, teeth and vertebrae ---------------------------------------------------
+
+void EnergyWindow::clearFingerColumns(QVBoxLayout *left, QVBoxLayout *right, QLabel *leftValue,
+                                      QLabel *rightValue)
+{
+    clearLayout(left, true);
+    clearLayout(right, true);
+    leftValue->hide();
+    rightValue->hide();
+}
+
+void EnergyWindow::clearOrganFingerPanels()
+{
+    clearFingerColumns(ui->LeftScreenLayout, ui->RightScreenLayout, ui->LeftScreenValueLabel,
+                       ui->RightScreenValueLabel);
+}
+
+void EnergyWindow::clearYinYangFingerPanels()
+{
+    clearFingerColumns(ui->LeftYinYangLayout, ui->RightYinYangLayout, ui->YinYangLeftValueLabel,
+                       ui->YinYangRightValueLabel);
+}
+
+void EnergyWindow::buildFingerColumns(const QVector<Organ *> &organs, const QString &prefix,
+                                      bool yinYang)
+{
+    QVBoxLayout *left = yinYang ? ui->LeftYinYangLayout : ui->LeftScreenLayout;
+    QVBoxLayout *right = yinYang ? ui->RightYinYangLayout : ui->RightScreenLayout;
+    FingerPanel *panels[fingerCount] = {};
+    for (const Organ *organ : organs) {
+        for (const FingerSectorPair *pair : organ->fingersSectors()) {
+            const int finger = int(pair->finger());
+            if (finger < 0 || finger >= fingerCount)
+                continue;
+            FingerPanel *&panel = panels[finger];
+            if (!panel) {
+                panel = new FingerPanel(this);
+                panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+                if (const FingerPanel *source = m_fingersGrid->panelByIndex(finger))
+                    panel->assign(source);
+                panel->setFinger(FingerType::Type(finger));
+                connect(panel, &FingerPanel::clicked, this,
+                        yinYang ? &EnergyWindow::onYinYangFingerPanelClicked
+                                : &EnergyWindow::onOrgansAndSystemsFingerPanelClicked);
+                panel->setObjectName(prefix + QString::number(finger));
+                (finger > 4 ? left : right)->addWidget(panel);
+            }
+            panel->addSelectedSector(pair->sector());
+        }
+    }
+    const bool hasLeft = left->count() > 0;
+    const bool hasRight = right->count() > 0;
+    (yinYang ? ui->YinYangLeftValueLabel : ui->LeftScreenValueLabel)->setVisible(hasLeft);
+    (yinYang ? ui->YinYangLeftNameLabel : ui->ScreenLeftNameLabel)->setVisible(hasLeft);
+    (yinYang ? ui->YinYangRightValueLabel : ui->RightScreenValueLabel)->setVisible(hasRight);
+    (yinYang ? ui->YinYangRightNameLabel : ui->ScreenRightNameLabel)->setVisible(hasRight);
+}
+
+void EnergyWindow::on_ScreenTreeWidget_itemSelectionChanged()
+{
+    const QList<QTreeWidgetItem *> selected = ui->ScreenTreeWidget->selectedItems();
+    if (selected.isEmpty() || !dataFile())
+        return;
+    const QTreeWidgetItem *item = selected.first();
+    clearOrganFingerPanels();
+    ui->ScreenOrgNameLabel->setText(item->text(0).toHtmlEscaped() + energyUnitText(true));
+    const OrgansParams *params = dataFile()->organsParams();
+    const int index = item->data(0, Qt::UserRole).toInt();
+    OrgansParams::OrganList organs;
+    double leftValue = 0;
+    double rightValue = 0;
+    // A top-level row is a system, with or without organs; only a child row is an organ.
+    if (!item->parent()) {
+        if (index < 0 || index >= params->systems().size())
+            return;
+        organs = params->systemOrgans(index);
+        leftValue = params->systems().at(index)->leftValue();
+        rightValue = params->systems().at(index)->rightValue();
+    } else {
+        const OrgansParams::OrganList list =
+            params->systemOrgans(item->parent()->data(0, Qt::UserRole).toInt());
+        if (index < 0 || index >= list.size())
+            return;
+        organs = { list.at(index) };
+        leftValue = list.at(index)->leftValue();
+        rightValue = list.at(index)->rightValue();
+    }
+    ui->LeftScreenValueLabel->setText(energyText(leftValue, false, false));
+    ui->RightScreenValueLabel->setText(energyText(rightValue, false, false));
+    buildFingerColumns(organs, QStringLiteral("OSFingerPanel"), false);
+}
+
+void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
+{
+    const QList<QListWidgetItem *> selected = ui->YinYangListWidget->selectedItems();
+    if (selected.isEmpty() || !dataFile())
+        return;
+    QListWidgetItem *item = selected.first();
+    const int row = ui->YinYangListWidget->row(item);
+    clearYinYangFingerPanels();
+    m_meridianImages->setCurrentIndex(row);
+    ui->YinYangOrgNameLabel->setText(item->text().toHtmlEscaped() + energyUnitText(true));
+    const OrgansParams *params = dataFile()->organsParams();
+    const QVector<System *> &meridians = params->meridians();
+    if (row >= 0 && row < meridians.size()) {
+        ui->YinYangLeftValueLabel->setText(
+            energyText(meridians.at(row)->leftValue(), false, false));
+        ui->YinYangRightValueLabel->setText(
+            energyText(meridians.at(row)->rightValue(), false, false));
+    }
+    buildFingerColumns(params->meridianOrgans(row), QStringLiteral("YinYangFingerPanel"), true);
+    ui->YinYangFingersWidget->show();
+    QString description =
+        row >= 0 && row < meridians.size() ? meridians.at(row)->description() : QString();
+    const QStringList parts = description.split(QStringLiteral("<!-- sep -->"), Qt::SkipEmptyParts);
+    if (parts.size() > 1)
+        description = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"5\" border=\"0\"><tr>"
+                                     "<td width=\"30%\">%1</td><td width=\"70%\">%2</td></tr>"
+                                     "</table>")
+                          .arg(parts.at(0), parts.at(1));
+    ui->YinYangDescriptionText->setHtml(description);
+}
+
+void EnergyWindow::toothSelected(int index)
+{
+    if (!dataFile())
+        return;
+    const OrgansParams *params = dataFile()->organsParams();
+    if (index < 0 || index >= params->teeths().size())
+        return;
+    const Tooth *tooth = params->teeths().at(index);
+    const auto names = [](const QStringList &list) {
+        QStringList escaped;
+        for (const QString &name : list)
+            escaped.append(name.toHtmlEscaped());
+        return escaped.join(QStringLiteral(", "));
+    };
+    QString html = QStringLiteral("<p style=\"font-size: 12px;\">");
+    html += QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1 #%2 %3</span>"
+                           "<br><br>")
+                .arg(tr("Tooth"))
+                .arg(tooth->index())
+                .arg(tooth->name().toHtmlEscaped());
+    html += QStringLiteral("<b>%1:</b> %2%3<br><br>")
+                .arg(QCoreApplication::translate("common", "Energy"))
+                .arg(tooth->value(), 0, 'f', 2)
+                .arg(energyUnitText(true));
+    html += names(params->toothOrganNames(index)) + QStringLiteral("<br><br>");
+    html += names(params->toothMeridianNames(index)) + QStringLiteral("<br><br>");
+    html += names(params->toothVertebraNames(index)) + QStringLiteral("</p>");
+    ui->TeethLabel->setText(html);
+}
+
+void EnergyWindow::clickedOnVertebrasNote(int index)
+{
+    if (!dataFile())
+        return;
+    const OrgansParams *params = dataFile()->organsParams();
+    const QVector<System *> &vertebras = params->vertebras();
+    if (index < 0 || index > vertebras.size())
+        return;
+    m_vertebrasWidget->setSelectedNote(index);
+    QString title;
+    double energy = 0;
+    double balance = 0;
+    QStringList organs;
+    if (index != 0) {
+        const System *vertebra = vertebras.at(index - 1);
+        title = vertebra->name();
+        energy = vertebra->value();
+        balance = vertebra->balance();
+        organs = params->vertebraOrganNames(index - 1);
+    } else {
+        title = ui->actionVertebras->text();
+        energy = params->midEnergyVertebras();
+        balance = params->midBalanceVertebras();
+        for (int i = 0; i < vertebras.size(); ++i)
+            for (const QString &name : params->vertebraOrganNames(i))
+                if (!organs.contains(name))
+                    organs.append(name);
+    }
+    for (QString &name : organs)
+        name = name.toHtmlEscaped();
+    ui->VertebrasOrgansLabel->setText(
+        QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1</span><br><br>"
+                       "<b>%2:</b> %3")
+            .arg(title.toHtmlEscaped(), tr("Organs"), organs.join(QStringLiteral(", "))));
+    m_vertebrasBars->clear();
+    m_vertebrasBars->addBarRow(SEBContainerWidget::EnergyBar, QString(), energy, QString(),
+                               QColor());
+    m_vertebrasBars->addBarRow(SEBContainerWidget::BalanceBar, QString(), balance, QString(),
+                               QColor());
+    m_vertebrasBars->recalculate();
+}
+
+void EnergyWindow::fingerColumnPanelClicked(const QString &prefix, FingerType::Type finger)
+{
+    const auto *panel = findChild<FingerPanel *>(prefix + QString::number(int(finger)),
+                                                 Qt::FindChildrenRecursively);
+    if (panel)
+        showFingerWindow(int(finger), panel->selectedSectors());
+}
+
+void EnergyWindow::onOrgansAndSystemsFingerPanelClicked(FingerType::Type finger)
+{
+    fingerColumnPanelClicked(QStringLiteral("OSFingerPanel"), finger);
+}
+
+void EnergyWindow::onYinYangFingerPanelClicked(FingerType::Type finger)
+{
+    fingerColumnPanelClicked(QStringLiteral("YinYangFingerPanel"), finger);
+}
+
+void EnergyWindow::onVertebrasFingerPanelClicked(FingerType::Type finger)
+{
+    fingerColumnPanelClicked(QStringLiteral("VertebrasFingerPanel"), finger);
+}
+
+void EnergyWindow::fingerPanelClicked(FingerType::Type finger)
+{
+    showFingerWithSector(int(finger), -1);
+}
+
+void EnergyWindow::clickedOnAuraSector(int finger, int sector)
+{
+    if (sector != -1)
+        showFingerWithSector(finger, sector);
+}
+
+void EnergyWindow::onClickOnDiagram(const QString &, double, int finger, int sector)
+{
+    showFingerWithSector(finger, sector);
+}
+
+void EnergyWindow::showFingerWithSector(int finger, int sector)
+{
+    showFingerWindow(finger, { sector });
+}
+
+void EnergyWindow::showFingerWindow(int finger, const QVector<int> &sectors)
+{
+    if (!dataFile())
+        return;
+    const FingerPanel *first = m_fingersGrid->panel(0);
+    const int palette = first ? int(first->showImagePalette()) : int(ImagePaletteNew);
+    FingerParam *param = dataFile()->fingerParams(false)->get(FingerType::Type(finger));
+    if (!param)
+        return;
+    ViewFingerWindow::showFinger(param, sectors, defaultSaveFileName(QString(), QString()), false,
+                                 palette);
+}
+
+// ---- Conclusions report ---------------------------------------------------------------------
+
+bool EnergyWindow::chooseReportModules(const Report *report, QStringList *modules)
+{
+    FullReportOptionsDialog dialog(report, nullptr, QStringLiteral("fullreport/"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *modules = dialog.selectedModules();
+    return true;
+}
+
+void EnergyWindow::openReportWindow(const QString &html, const QMap<QUrl, QVariant> &images,
+                                    const QString &title)
+{
+    auto *window = new EditDocumentWindow(QStringLiteral("energyfullreport"), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->addImageResources(images);
+    window->setHtml(html, title);
+    window->show();
+}
+
+void EnergyWindow::on_actionConclusions_triggered()
+{
+    DataFile *data = dataFile();
+    if (!data)
+        return;
+    const OrgansParams *organs = data->organsParams();
+    EnergyFullReport report(m_chakraWidget->onlyCenters(), data->lifestyleParams()->loaded(),
+                            !organs->doshas().isEmpty(), !organs->vertebras().isEmpty(),
+                            !organs->teeths().isEmpty(), this);
+    report.setDataFile(data);
+    QStringList modules;
+    if (!chooseReportModules(&report, &modules))
+        return;
+    report.setModules(modules);
+
+    const bool describe = report.hasModule(QStringLiteral("chakrasdescr"));
+    report.setReportFlag(QStringLiteral("CHAKRASCENTERS"),
+                         describe && m_chakraWidget->onlyCenters());
+    report.setReportFlag(QStringLiteral("CHAKRASNORMAL"),
+                         describe && !m_chakraWidget->onlyCenters());
+    report.setReportValue(QStringLiteral("CHAKRASHEADER"), ui->actionChakras->text());
+    report.setReportValue(QStringLiteral("ANALYSISHEADER"), ui->actionAnalysis->text());
+    report.setReportValue(QStringLiteral("VERTEBRAENAME"), ui->actionVertebras->text());
+    report.addPixmap(QStringLiteral("logo.png"), QPixmap(QStringLiteral(":/images/logo@2x.png")));
+
+    // Printed pictures are rendered at three times the size the template shows them, and given
+    // the ratio 1 so that the report sees every pixel.
+    const auto add = [&report](const QString &name, QPixmap picture) {
+        picture.setDevicePixelRatio(1);
+        report.addPixmap(name, picture);
+    };
+    const auto halved = [](QPixmap picture) {
+        picture.setDevicePixelRatio(1);
+        return picture.scaled(qRound(picture.width() / 2.0), qRound(picture.height() / 2.0),
+                              Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    if (report.hasModule(QStringLiteral("efield")))
+        add(QStringLiteral("aura.png"),
+            m_auraWidget->toPixmap(540, 360, false, 3, true, false, ImagePaletteNew));
+    if (report.hasModule(QStringLiteral("chakras")))
+        add(QStringLiteral("chakras.png"), m_chakraWidget->toPixmap(540, 360, 3, false, false));
+    if (report.hasModule(QStringLiteral("areadiagram"))) {
+        const bool params = m_areaDiagram->showParams();
+        m_areaDiagram->setShowParams(false);
+        report.addPixmap(QStringLiteral("diagram.png"),
+                         halved(m_areaDiagram->toPixmap(1080, 480, 2, true, false)));
+        m_areaDiagram->setShowParams(params);
+    }
+    if (report.hasModule(QStringLiteral("energydiagram"))) {
+        const bool params = m_energyDiagram->showParams();
+        m_energyDiagram->setShowParams(false);
+        setHealthStatusShown(false);
+        report.addPixmap(QStringLiteral("diagrami.png"),
+                         halved(m_energyDiagram->toPixmap(1080, 480, 2, true, false)));
+        setHealthStatusShown(ui->ShowHealthStatusButton->isChecked());
+        m_energyDiagram->setShowParams(params);
+    }
+    if (report.hasModule(QStringLiteral("analysis"))) {
+        const QPixmap picture = m_analysisBars->toPixmapForSize(QSize(540, 240));
+        report.addPixmap(QStringLiteral("params.png"), picture);
+        report.setReportValue(QStringLiteral("PARAMSHEIGHT"), picture.height() / 3);
+    }
+    if (report.hasModule(QStringLiteral("doshas"))) {
+        const QPixmap picture = m_doshasWidget->toPixmapForSize(QSize(540, 360));
+        report.addPixmap(QStringLiteral("doshas.png"), picture);
+        report.setReportValue(QStringLiteral("DOSHASHEIGHT"), picture.height() / 3);
+    }
+    if (report.hasModule(QStringLiteral("vertebra"))) {
+        const int note = m_vertebrasWidget->selectedNoteIndex();
+        m_vertebrasWidget->setSelectedNote(-1);
+        add(QStringLiteral("vertebrae.png"), m_vertebrasWidget->toPixmap(220, 480, 3));
+        m_vertebrasWidget->setSelectedNote(note);
+    }
+    if (report.hasModule(QStringLiteral("teeth"))) {
+        const int item = m_teethWidget->selectedItemUid();
+        m_teethWidget->setSelectedItem(-1);
+        add(QStringLiteral("teeth.png"), m_teethWidget->toPixmap(220, 480, 3));
+        m_teethWidget->setSelectedItem(item);
+    }
+    if (report.hasModule(QStringLiteral("enneagram")))
+        add(QStringLiteral("enneagram.png"),
+            m_enneagramWidget->toPixmap(500, 500, 3, false, false));
+    if (report.hasModule(QStringLiteral("energybalance")))
+        add(QStringLiteral("orgbalance.png"), m_balanceWidget->toPixmap(540, 460, 3, true, false));
+    if (report.hasModule(QStringLiteral("biorhythms")) && data->userBirthday().isValid()) {
+        add(QStringLiteral("biorhythms.png"),
+            m_biorhythmsForm->plotWidget()->toPixmap(540, 360, 3));
+        report.setReportValue(QStringLiteral("BRCURDATE"), m_biorhythmsForm->periodTitle());
+    }
+    report.setReportValue(QStringLiteral("BALANCELEGEND"),
+                          m_balanceWidget->descriptionLabel()->text());
+    if (report.hasModule(QStringLiteral("yinyang")) && ui->YinYangListWidget->count() > 0)
+        for (int i = 0; i < m_meridianImages->count(); ++i)
+            add(QStringLiteral("meridian%1.png").arg(i), m_meridianImages->pixmap(i));
+    if (m_productsReportReady)
+        report.addImageResources(ExtTextBrowser::documentImages(m_productsBrowser));
+    if (report.hasModule(QStringLiteral("lifestyle")))
+        for (int i = 1; i <= 6; ++i)
+            report.addPixmap(QStringLiteral("lifestyle_%1.png").arg(i),
+                             lifestyleSphereIcon(m_lifestyleWidget->sphere(i - 1).number,
+                                                 QSize(160, 160), 1, false, false));
+    openReportWindow(report.content(), report.imageResources(),
+                     defaultSaveFileName(QString(), tr("(Conclusions)")));
 }

@@ -3,8 +3,12 @@
 #include "energy/toolbartabinfo.h"
 #include "views/expwindow.h"
 #include "views/imagepaletteoptions.h"
+#include "analysis/fingertype.h"
 
 #include <QList>
+#include <QMap>
+#include <QUrl>
+#include <QVariant>
 #include <QSize>
 #include <QVector>
 
@@ -22,11 +26,17 @@ class DiagramWidget;
 class DoshasWidget;
 class EnergyBalancePlot;
 class EnergyWindowForm;
+class ExtTextBrowser;
 class FingersGridWidget;
 class LifeStyleWidget;
 class MultiImagePanel;
+class Organ;
 class QActionGroup;
+class QVBoxLayout;
+class QLabel;
 class QToolButton;
+class QTreeWidgetItem;
+class Report;
 class RadarDiagramWidget;
 class SEBContainerWidget;
 class TeethWidget;
@@ -59,6 +69,41 @@ public:
     LifeStyleWidget *lifestyleWidget() const { return m_lifestyleWidget; }
     QToolButton *howToInterpretButton() const { return m_howToInterpretButton; }
     QList<CardWidget *> resultCards() const;
+    SEBContainerWidget *analysisBars() const { return m_analysisBars; }
+    DoshasWidget *doshasWidget() const { return m_doshasWidget; }
+    TeethWidget *teethWidget() const { return m_teethWidget; }
+    VertebrasWidget *vertebrasWidget() const { return m_vertebrasWidget; }
+    SEBContainerWidget *vertebrasBars() const { return m_vertebrasBars; }
+    MultiImagePanel *meridianImages() const { return m_meridianImages; }
+    ExtTextBrowser *productsBrowser() const { return m_productsBrowser; }
+    ExtTextBrowser *products2Browser() const { return m_products2Browser; }
+    bool productsReportReady() const { return m_productsReportReady; }
+    CardWidget *lifestyleCard() const { return m_lifestyleCard; }
+    CardWidget *energyFieldCard() const { return m_energyFieldCard; }
+    CardWidget *chakrasCard() const { return m_chakrasCard; }
+    CardWidget *analysisCard() const { return m_analysisCard; }
+    CardWidget *balanceCard() const { return m_balanceCard; }
+    CardWidget *enneagramCard() const { return m_enneagramCard; }
+    CardWidget *doshasCard() const { return m_doshasCard; }
+    CardWidget *vertebrasCard() const { return m_vertebrasCard; }
+    CardWidget *teethCard() const { return m_teethCard; }
+
+    // Fills every tab from the experiment and shows exactly the tabs with valid data that the
+    // user has not hidden; false only when the base refuses the file.
+    bool setDataFile(DataFile *dataFile) override;
+
+    // One row of the organs tree: "name (energy/balance%)" with an energy and a balance square.
+    QTreeWidgetItem *createOrganTreeItem(const QString &name, double energy, int index, bool isPair,
+                                         double balance, QTreeWidgetItem *parent);
+    // The colour a card shows for a zone or value colour: the palest yellow reads too faintly
+    // on the card, so it is replaced by a stronger one.
+    static QColor cardColor(const QColor &color);
+    // The border of a card of zone bars: the zone colour that two or more bars share, or a
+    // neutral green when none is shared.
+    static QColor sharedZoneColor(const QList<QColor> &zones);
+    // The side markers of the energy diagram from the item differences of its two entries: green
+    // within 90 % of the mean difference, yellow or red beyond it; none for a mean near zero.
+    static QList<QColor> diagramMarkerColors(const QList<double> &differences);
 
 public slots:
     // Orders and hides the tabs as the settings say ("viewFullScan/tabs").
@@ -123,6 +168,31 @@ public slots:
     void teethCardInfoClicked();
     void openHelpVideo();
 
+    void updateSummaryCards();
+    void expandAnalysisTextButtonClicked(bool checked);
+    void updateExpandAnalysisTextButtonPosition();
+
+    void on_ScreenTreeWidget_itemSelectionChanged();
+    void on_YinYangListWidget_itemSelectionChanged();
+    void toothSelected(int index);
+    void clickedOnVertebrasNote(int index);
+    void onOrgansAndSystemsFingerPanelClicked(FingerType::Type finger);
+    void onYinYangFingerPanelClicked(FingerType::Type finger);
+    void onVertebrasFingerPanelClicked(FingerType::Type finger);
+    void fingerPanelClicked(FingerType::Type finger);
+    void clickedOnAuraSector(int finger, int sector);
+    void onClickOnDiagram(const QString &name, double value, int finger, int sector);
+    void showFingerWithSector(int finger, int sector);
+    void clearOrganFingerPanels();
+    void clearYinYangFingerPanels();
+
+    void on_actionConclusions_triggered();
+    void loadProductsReport(int id);
+    void reportDownloadFinished(int id, bool iserror, const QString &errorstring);
+    void showProductsMessage(const QString &text);
+    void on_ProductsSaveAsPDFButton_clicked();
+    void on_Products2SaveAsPDFButton_clicked();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     // Opens the information pop-up over the page, closing the one open before.
@@ -131,6 +201,13 @@ protected:
     virtual void showSphereDialog(int index, const QString &description, const QString &norms);
     // The enneagram type's message box, run modally.
     virtual void showEnneagramBox(const QString &title, const QString &text);
+    // The one-finger window of the experiment's finger with these sectors selected.
+    virtual void showFingerWindow(int finger, const QVector<int> &sectors);
+    // The module choice of the conclusions report; false when the user cancels.
+    virtual bool chooseReportModules(const Report *report, QStringList *modules);
+    // Shows the finished conclusions report in a document window.
+    virtual void openReportWindow(const QString &html, const QMap<QUrl, QVariant> &images,
+                                  const QString &title);
 
 private:
     void setFingersPalette(ImagePaletteOptions mode);
@@ -139,6 +216,20 @@ private:
     CardWidget *resultCard(QAction *tab, void (EnergyWindow::*infoSlot)());
     TrackerWidget *historyCard(CardWidget **card, const QString &title, int parameter);
     void buildSummary();
+    void buildProducts();
+    void refreshCalculated(DataFile *data, const QString &name);
+    void fillItemMarkers();
+    void fillOrganTree();
+    void fillMeridians();
+    void fillVertebrasPlot();
+    void fillTeethPlot();
+    void refreshProducts(DataFile *data);
+    void saveProductsPdf(ExtTextBrowser *browser);
+    void buildFingerColumns(const QVector<Organ *> &organs, const QString &prefix, bool yinYang);
+    void clearFingerColumns(QVBoxLayout *left, QVBoxLayout *right, QLabel *leftValue,
+                            QLabel *rightValue);
+    void fingerColumnPanelClicked(const QString &prefix, FingerType::Type finger);
+    QPixmap chartThumb(const QPixmap &picture) const;
 
     std::unique_ptr<EnergyWindowForm> ui;
     CustomMessageForm *m_chakraMessage = nullptr;
@@ -179,4 +270,9 @@ private:
     TrackerWidget *m_stressTracker = nullptr;
     QSize m_pictureRenderSize { 512, 512 };
     QSize m_pictureThumbSize { 256, 256 };
+    ExtTextBrowser *m_productsBrowser = nullptr;
+    ExtTextBrowser *m_products2Browser = nullptr;
+    QVector<int> m_expandedOrganRows;
+    bool m_productsReportReady = false;
+    QString m_chakraHeaderSuffix;
 };

@@ -1,6 +1,7 @@
 #include "reports/ui/exttextbrowser.h"
 
 #include "core/debuglogger.h"
+#include "web/networkmanager.h"
 #include "widgets/informationlabel.h"
 
 #include <QAbstractNetworkCache>
@@ -27,11 +28,17 @@ QString loggedUrl(const QUrl &url)
     return url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
 }
 
+// Plain HTTP proves nothing about who answers, so pictures come over it only from the web
+// service's own host; any other server must speak HTTPS.
 bool isWebPicture(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http")
-        || (scheme == QLatin1String("https") && QSslSocket::supportsSsl());
+    if (scheme == QLatin1String("https"))
+        return QSslSocket::supportsSsl();
+    if (scheme != QLatin1String("http") || url.host().isEmpty())
+        return false;
+    const QUrl service(QStringLiteral("http://") + NetworkManager::instance()->host());
+    return url.host().compare(service.host(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -52,11 +59,10 @@ ExtTextBrowser::ExtTextBrowser(QNetworkAccessManager *manager, QWidget *parent)
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         if (!m_openLinksExternally)
             return;
-        // Only web and mail links leave the program: a link in a report must not start a
-        // program or open a local file.
+        // Only web links leave the program: a link in a report must not start a program, a
+        // mail client or open a local file.
         const QString scheme = url.scheme().toLower();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
-            || scheme == QLatin1String("mailto"))
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
             QDesktopServices::openUrl(url);
         else
             DebugLogger::instance()->write(QStringLiteral("Link not opened: ") + loggedUrl(url));
@@ -102,10 +108,22 @@ void ExtTextBrowser::startDownload(const QUrl &url)
         m_loadingNote->show();
     m_pendingDownloads.append(text);
     QNetworkRequest request(url);
-    // Redirects are followed, but never from https to http.
+    // Redirects are followed to where a picture may come from, but never from https to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply *reply = m_manager->get(request);
+    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
+        const bool lessSafe =
+            reply->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+            && target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
+        if (isWebPicture(target) && !lessSafe) {
+            emit reply->redirectAllowed();
+        } else {
+            DebugLogger::instance()->write(QStringLiteral("Redirect not followed: ")
+                                           + loggedUrl(target));
+            reply->abort();
+        }
+    });
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > maxPictureBytes || total > maxPictureBytes)
             reply->abort();

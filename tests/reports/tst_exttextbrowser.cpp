@@ -9,6 +9,7 @@
 #include "data/datafile.h"
 #include "reports/qvreport.h"
 #include "web/contentsourcemanager.h"
+#include "web/networkmanager.h"
 #include "web/remotedownloadsource.h"
 #include "reports/ui/exttextbrowser.h"
 #include "widgets/informationlabel.h"
@@ -54,6 +55,12 @@ public:
     QUrl url(const QString &path) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+    }
+
+    // The same server under a host name that is not the web service's.
+    QUrl foreignUrl(const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://localhost:%1%2").arg(m_server.serverPort()).arg(path));
     }
 
     bool hold = false;
@@ -103,6 +110,9 @@ private:
         else if (name == QLatin1String("/moved"))
             reply = "HTTP/1.1 302 Found\r\nLocation: " + url("/green.png").toEncoded()
                 + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+        else if (name == QLatin1String("/elsewhere"))
+            reply = "HTTP/1.1 302 Found\r\nLocation: " + foreignUrl("/green.png").toEncoded()
+                + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
         else
             reply = "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
         socket->write(reply);
@@ -147,6 +157,7 @@ private slots:
     void cachedPictureAtOnce();
     void missingPictureShowsTheAlert();
     void redirectGivesThePicture();
+    void plainHttpOnlyFromTheServiceHost();
     void onlyWebLinksLeave();
     void documentImages();
     void movieAnimatesAPicture();
@@ -158,6 +169,7 @@ private:
     std::unique_ptr<PictureServer> m_server;
     std::unique_ptr<QNetworkAccessManager> m_manager;
     QTemporaryDir m_cacheDir;
+    QTemporaryDir m_configDir;
 };
 
 void TestExtTextBrowser::initTestCase()
@@ -167,6 +179,10 @@ void TestExtTextBrowser::initTestCase()
 
 void TestExtTextBrowser::init()
 {
+    // The picture server stands on the web service's host.
+    AppConfig::instance()->load(m_configDir.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("web/server"), QStringLiteral("127.0.0.1"));
+    NetworkManager::instance()->setServer(QStringLiteral("en"));
     m_server = std::make_unique<PictureServer>();
     m_manager = std::make_unique<QNetworkAccessManager>();
     auto *cache = new QNetworkDiskCache(m_manager.get());
@@ -274,6 +290,19 @@ void TestExtTextBrowser::redirectGivesThePicture()
     QTRY_COMPARE(m_server->requests.size(), 4);
 }
 
+void TestExtTextBrowser::plainHttpOnlyFromTheServiceHost()
+{
+    ExtTextBrowser browser(m_manager.get());
+    browser.loadResource(QTextDocument::ImageResource, m_server->foreignUrl("/red.png"));
+    // A redirect may not lead to another host over plain HTTP either.
+    browser.loadResource(QTextDocument::ImageResource, m_server->url("/elsewhere"));
+    QTRY_VERIFY(browser.loadingNote()->isHidden());
+    QCOMPARE(m_server->requests, QStringList({ "/elsewhere" }));
+    QCOMPARE(pictureOf(browser, m_server->url("/elsewhere")).size(), QSize(24, 24));
+    QVERIFY(DebugLogger::instance()->lastLogLines(5).contains(
+        QStringLiteral("Redirect not followed: http://localhost:")));
+}
+
 void TestExtTextBrowser::onlyWebLinksLeave()
 {
     LinkCatcher catcher;
@@ -285,13 +314,11 @@ void TestExtTextBrowser::onlyWebLinksLeave()
     for (const char *link :
          { "file:///etc/passwd", "https://www.example.com/", "mailto:a@example.com" })
         emit browser.anchorClicked(QUrl(QLatin1String(link)));
-    QCOMPARE(catcher.opened,
-             QList<QUrl>({ QUrl(QStringLiteral("https://www.example.com/")),
-                           QUrl(QStringLiteral("mailto:a@example.com")) }));
+    QCOMPARE(catcher.opened, QList<QUrl>({ QUrl(QStringLiteral("https://www.example.com/")) }));
     browser.setOpenLinksExternally(false);
     QVERIFY(browser.openLinks());
     emit browser.anchorClicked(QUrl(QStringLiteral("https://www.example.com/b")));
-    QCOMPARE(catcher.opened.size(), 2);
+    QCOMPARE(catcher.opened.size(), 1);
     for (const char *scheme : { "https", "file", "mailto" })
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
