@@ -1,5 +1,7 @@
 #include "tests/views/seriesservice.h"
 
+#include "../core/crudini.h"
+
 #include "core/appconfig.h"
 #include "core/textutils.h"
 #include "organcharts/trackerwidget.h"
@@ -66,14 +68,6 @@ QStringList occupied(const TrackerWidget &tracker)
     return result;
 }
 
-QString crudini(const QString &file, const QString &section, const QString &key)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("crudini"), { QStringLiteral("--get"), file, section, key });
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return QStringLiteral("<missing>");
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
 
 } // namespace
 
