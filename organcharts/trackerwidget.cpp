@@ -158,8 +158,7 @@ TrackerWidget::TrackerWidget(QWidget *parent)
     connect(m_model, &ExperimentPropertyModel::loadingChanged, this,
             &TrackerWidget::loadingChanged);
     connect(m_model, &ExperimentPropertyModel::isErrorChanged, this, &TrackerWidget::errorChanged);
-    connect(m_model, &ExperimentPropertyModel::dateBeginChanged, this,
-            &TrackerWidget::dateChanged);
+    connect(m_model, &ExperimentPropertyModel::dateBeginChanged, this, &TrackerWidget::dateChanged);
     connect(m_model, &ExperimentPropertyModel::dateEndChanged, this, &TrackerWidget::dateChanged);
 
     connect(m_beginPopup, &DatefilterPopup::applyFilter, this,
@@ -339,8 +338,8 @@ void TrackerWidget::refreshPlot()
         zoneMax = qMax(zoneMax, zone->max());
         const QColor colour = halfTransparent(zone->zoneColor());
         if (std::fabs(zone->subZoneWidth()) <= 1e-12) {
-            valueAxis->zones().append(PlotAxisZone(
-                zone->min(), zone->max(), PlotZoneStyle(zone->name(), colour, Qt::white)));
+            valueAxis->zones().append(PlotAxisZone(zone->min(), zone->max(),
+                                                   PlotZoneStyle(zone->name(), colour, Qt::white)));
             continue;
         }
         const double split = zone->min() + (zone->max() - zone->min()) * zone->subZonePos();

@@ -74,8 +74,8 @@ public slots:
     void dateChanged();
 
 private:
-    void addBuckets(const QString &key, const QDateTime &from, const QDateTime &to,
-                    double *lowest, double *highest);
+    void addBuckets(const QString &key, const QDateTime &from, const QDateTime &to, double *lowest,
+                    double *highest);
     void openPopup(DatefilterPopup *popup, QToolButton *button, const QDate &date);
 
     InformationLabel *m_errorLabel = nullptr;

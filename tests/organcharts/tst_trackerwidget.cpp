@@ -42,8 +42,7 @@ bool loadCard(TrackerWidget &tracker, int card = SeriesService::demoCard)
 {
     QSignalSpy spy(tracker.model(), &ExperimentPropertyModel::loadingChanged);
     tracker.setCardId(card);
-    return QTest::qWaitFor(
-        [&] { return spy.count() >= 2 && !tracker.model()->loading(); }, 20000);
+    return QTest::qWaitFor([&] { return spy.count() >= 2 && !tracker.model()->loading(); }, 20000);
 }
 
 QStringList labelsOf(const TrackerWidget &tracker)
@@ -67,7 +66,6 @@ QStringList occupied(const TrackerWidget &tracker)
     }
     return result;
 }
-
 
 } // namespace
 
@@ -103,8 +101,8 @@ private slots:
                                  << QStringList { "0=01", "30=31", "31=01" }
                                  << QStringList { "31:1" } << 32;
         QTest::newRow("midnight starts the day")
-            << QDate(2024, 1, 1) << QDate(2024, 1, 3) << QStringList { "2024-01-02 00:00:00" }
-            << 3 << QStringList { "0=01", "1=02", "2=03" } << QStringList { "1:1" } << 3;
+            << QDate(2024, 1, 1) << QDate(2024, 1, 3) << QStringList { "2024-01-02 00:00:00" } << 3
+            << QStringList { "0=01", "1=02", "2=03" } << QStringList { "1:1" } << 3;
         QTest::newRow("two on one day")
             << QDate(2024, 1, 1) << QDate(2024, 1, 3)
             << QStringList { "2024-01-02 09:00:00", "2024-01-02 18:00:00" } << 3
@@ -173,7 +171,8 @@ private slots:
                                   "2024-03-09 08:15:00" };
         for (const QString &time : times)
             QVERIFY(service.addScan(ExperimentTypes::FULL_SCAN, at(time), time) > 0);
-        QVERIFY(service.addScan(ExperimentTypes::STRESSTEST_SCAN, at("2024-03-10 09:00:00"), "s") > 0);
+        QVERIFY(service.addScan(ExperimentTypes::STRESSTEST_SCAN, at("2024-03-10 09:00:00"), "s")
+                > 0);
 
         // As the results window sets it up.
         TrackerWidget tracker;
@@ -216,8 +215,8 @@ private slots:
             << 0 << QList<double> { 95.0, 104.0 } << true << 90.0 << 100.0;
         QTest::newRow("no values") << 0 << QList<double>() << true << 0.0 << 100.0;
         QTest::newRow("stress, no values") << 1 << QList<double>() << true << 0.0 << 10.0;
-        QTest::newRow("autoscale off") << 0 << QList<double> { 37.2, 58.9 } << false << 0.0
-                                       << 100.0;
+        QTest::newRow("autoscale off")
+            << 0 << QList<double> { 37.2, 58.9 } << false << 0.0 << 100.0;
     }
 
     void autoscale()
@@ -235,8 +234,9 @@ private slots:
             const QString time = QStringLiteral("2024-05-04 1%1:00:00").arg(i);
             const int id = service.addScan(ExperimentTypes::FULL_SCAN, at(time), time);
             QVERIFY(id > 0);
-            answer.insert(QString::number(id),
-                          QJsonObject { { energyPath, values.at(i) }, { stressPath, values.at(i) } });
+            answer.insert(
+                QString::number(id),
+                QJsonObject { { energyPath, values.at(i) }, { stressPath, values.at(i) } });
         }
         service.script(QStringLiteral("exp_getParams"),
                        QJsonObject { { "errorcode", 0 }, { "values", answer } });
@@ -321,9 +321,9 @@ private slots:
         QVERIFY(id > 0);
         RemoteContentSource source;
         source.setLoginPassword(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
-        QCOMPARE(source.blockingCallInt(QStringLiteral("exp_updateExpComments"),
-                                        { { "expid", id },
-                                          { "comments", "<p>keep &lt;b&gt;calm</p>" } }),
+        QCOMPARE(source.blockingCallInt(
+                     QStringLiteral("exp_updateExpComments"),
+                     { { "expid", id }, { "comments", "<p>keep &lt;b&gt;calm</p>" } }),
                  0);
 
         TrackerWidget tracker;
