@@ -1,3 +1,4 @@
+#include "../core/crudini.h"
 #include "../data/onefingerfixture.h"
 #include "../widgets/fakedialogchooser.h"
 #include "pngcheck.h"
@@ -51,14 +52,6 @@ QStringList comboItems(const QComboBox *combo)
     return items;
 }
 
-QString crudiniGet(const QString &file, const QString &section, const QString &key)
-{
-    QProcess crudini;
-    crudini.start(QStringLiteral("crudini"), { QStringLiteral("--get"), file, section, key });
-    if (!crudini.waitForFinished(30000) || crudini.exitCode() != 0)
-        return QStringLiteral("<missing>");
-    return QString::fromUtf8(crudini.readAllStandardOutput()).trimmed();
-}
 
 } // namespace
 
@@ -218,7 +211,7 @@ void TestOfWindow::paletteChangeReachesEveryPanelAndNextExperiment()
     qDeleteAll(spies);
     // Reloading the file writes out what was set.
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
-    QCOMPARE(crudiniGet(m_dir.filePath(QStringLiteral("config.ini")),
+    QCOMPARE(crudini(m_dir.filePath(QStringLiteral("config.ini")),
                         QStringLiteral("ofwindowfinger"), QStringLiteral("showImagePalette")),
              QStringLiteral("0"));
 

@@ -1,4 +1,5 @@
 #include "../diagrams/resultfixture.h"
+#include "../core/crudini.h"
 #include "core/appconfig.h"
 #include "core/languageswitch.h"
 #include "diagrams/aurawidget.h"
@@ -88,14 +89,6 @@ QString encodedPairs(const QString &pairs)
     return QString::fromLatin1(python.readAllStandardOutput()).trimmed();
 }
 
-QString crudini(const QString &file, const QString &section, const QString &key)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("crudini"), { QStringLiteral("--get"), file, section, key });
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return QStringLiteral("<missing>");
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
 
 // Keeps what the window would show in pop-ups and boxes.
 class RecordingWindow : public EnergyWindow
