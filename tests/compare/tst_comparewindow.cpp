@@ -1,4 +1,5 @@
 #include "../core/encodedpairs.h"
+#include "../data/onefingerfixture.h"
 #include "compare/compare.h"
 #include "compare/comparefiltermodel.h"
 #include "compare/ui/boxstatistics.h"
@@ -6,6 +7,8 @@
 #include "core/appconfig.h"
 #include "core/chartpalette.h"
 #include "data/datafile.h"
+#include "data/fingerparam.h"
+#include "data/fingerparams.h"
 #include "data/fingerproperty.h"
 #include "data/fingerpropertylist.h"
 #include "diagrams/barchartwidget.h"
@@ -113,9 +116,10 @@ private slots:
     void boxStatisticsValues_data();
     void boxStatisticsValues();
     void oneFingerPlotRange();
+    void oneFingerSectorsOfBothSexes();
 
 private:
-    void addRows(const QList<QPair<int, QString>> &rows, int type);
+    void addRows(const QList<QPair<int, QString>> &rows, int type, const QList<int> &sexes = {});
     QTemporaryDir m_cache;
     std::unique_ptr<QTemporaryDir> m_config;
 };
@@ -137,6 +141,19 @@ void TestCompareWindow::initTestCase()
     for (const auto &fixture : fixtures)
         QVERIFY(QFile::copy(lvd + fixture.second,
                             m_cache.filePath(QStringLiteral("%1.lvd").arg(fixture.first))));
+    // One-finger series of one image: 3 sectors (with women's names) and 2.
+    QVERIFY(writeOneFingerSeries(m_cache.filePath(QStringLiteral("305.lvd")), { 3 }));
+    QVERIFY(writeOneFingerSeries(m_cache.filePath(QStringLiteral("306.lvd")), { 2 }));
+    {
+        DataFile woman;
+        QVERIFY(woman.load(m_cache.filePath(QStringLiteral("305.lvd"))));
+        LVDNode *sectors = makeNode(woman, QStringLiteral("fingerlist/fingers/finger0/sectors"));
+        sectors->setString(QStringLiteral("NameW0"), QStringLiteral("Her zone 1"));
+        sectors->setString(QStringLiteral("NameW1"), QStringLiteral("Zone 2"));
+        sectors->setString(QStringLiteral("NameW2"), QStringLiteral("Her zone 3"));
+        woman.setUserSex(1);
+        QVERIFY(woman.saveFile());
+    }
     QVERIFY(ContentSourceManager::instance()->createDownloadSource(
         m_cache.path() + QLatin1Char('/'), ContentSourceManager::EXP_DOWNLOAD_SOURCE));
 }
@@ -151,12 +168,14 @@ void TestCompareWindow::init()
 }
 
 // Rows of one type in this order; an id without a cached file stays a row of the list.
-void TestCompareWindow::addRows(const QList<QPair<int, QString>> &rows, int type)
+void TestCompareWindow::addRows(const QList<QPair<int, QString>> &rows, int type,
+                                const QList<int> &sexes)
 {
     int dt = 0;
     for (const auto &row : rows) {
         QSharedPointer<CardItem> card(new CardItem);
         card->setName(row.second);
+        card->setSex(sexes.value(dt));
         QSharedPointer<ExpItem> experiment(new ExpItem);
         experiment->setId(row.first);
         experiment->setExptype(ExperimentTypes::Type(type));
@@ -519,6 +538,22 @@ void TestCompareWindow::oneFingerPlotRange()
     QVERIFY(!axis->zones().isEmpty());
     window.findChild<QToolButton *>(QStringLiteral("OfStatAnalysisButton"))->click();
     QVERIFY(axis->zones().isEmpty());
+}
+
+void TestCompareWindow::oneFingerSectorsOfBothSexes()
+{
+    // The first row is a woman's scan with three sectors, named differently for women except the
+    // second; the second row a man's with two.
+    addRows({ { 305, "Anna" }, { 306, "Boris" } }, 8, { 1, 0 });
+    CompareWindow window;
+    window.loadExperiments(8);
+    QCOMPARE(window.experiments().size(), 2);
+    auto *combo = window.findChild<QComboBox *>(QStringLiteral("OfStatSectorCombo"));
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown.append(combo->itemText(i));
+    QCOMPARE(shown, QStringList({ "Whole image", "Zone 1 / Her zone 1", "Zone 2" }));
+    QCOMPARE(combo->currentIndex(), 0);
 }
 
 QTEST_MAIN(TestCompareWindow)
