@@ -108,6 +108,7 @@ private slots:
     void environmentSubPages();
     void loadingWithMissingRow_data();
     void loadingWithMissingRow();
+    void environmentComparison();
     void neurodynamicTabNeedsThree();
     void otherTypeEmptiesList();
     void inputRefusedWhileLoading();
@@ -134,9 +135,11 @@ void TestCompareWindow::initTestCase()
     QVERIFY(m_cache.isValid());
     const QString lvd = QStringLiteral(LUMIVEX_TEST_DATA_DIR "/lvd/");
     const QList<QPair<int, QString>> fixtures = {
-        { 301, "onefinger.lvd" }, { 303, "onefinger.lvd" }, { 311, "full.lvd" },
-        { 313, "full.lvd" },      { 314, "full.lvd" },      { 321, "stress.lvd" },
-        { 323, "stress.lvd" },
+        { 301, "onefinger.lvd" },   { 303, "onefinger.lvd" },
+        { 311, "full.lvd" },        { 313, "full.lvd" },
+        { 314, "full.lvd" },        { 321, "stress.lvd" },
+        { 323, "stress.lvd" },      { 331, "environment-series.lvd" },
+        { 333, "environment.lvd" },
     };
     for (const auto &fixture : fixtures)
         QVERIFY(QFile::copy(lvd + fixture.second,
@@ -389,6 +392,29 @@ void TestCompareWindow::loadingWithMissingRow()
              chartPaletteColor(1));
     QVERIFY(window.isEnabled());
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("loadingCover"))->isVisible());
+}
+
+void TestCompareWindow::environmentComparison()
+{
+    // A series, an uncached row and an experiment without stored series.
+    addRows({ { 331, "Anna" }, { 332, "Boris" }, { 333, "Clara" } }, 1);
+    CompareWindow window;
+    QSignalSpy progress(&window, &CompareWindow::loadingProgress);
+    window.loadExperiments(1);
+    QCOMPARE(window.experiments().size(), 2);
+    QCOMPARE(progress.count(), 0);
+    auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("VEexpTypesViewWidget"));
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("EnvPage"));
+    QVERIFY(window.findChild<QToolButton *>(QStringLiteral("EnPlotsButton"))->isChecked());
+    QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("StatisticsButton"))->isHidden());
+    QVERIFY(window.findChild<QToolButton *>(QStringLiteral("ReportButton"))->isHidden());
+    // Only the experiment with series reaches the charts, one row in their shared legend.
+    auto *charts = window.findChild<QWidget *>(QStringLiteral("EnChartsPage"));
+    QVERIFY(!charts->findChildren<BarChartWidget *>().isEmpty());
+    LegendWidget *legend = charts->findChild<LegendWidget *>();
+    QCOMPARE(
+        legendNames(legend),
+        QStringList { window.experiments().first()->defaultSaveFileName(QString(), QString()) });
 }
 
 void TestCompareWindow::neurodynamicTabNeedsThree()
