@@ -1,6 +1,6 @@
 #pragma once
 
-#include "energy/toolbartabinfo.h"
+#include "widgets/toolbartabinfo.h"
 #include "views/expwindow.h"
 #include "views/imagepaletteoptions.h"
 #include "analysis/fingertype.h"

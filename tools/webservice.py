@@ -315,7 +315,8 @@ def default_functions(base_url):
             "stress_test_name": "Stress Scan", "environment_skip_time": 180000,
             "one_finger_min_images": 4,
         },
-        # Every view of the full-scan results window, with the account's names of two of them.
+        # Every view of the full-scan results and comparison windows, with the account's names
+        # of two of them.
         "view": {
             "fingers": True, "efield": True, "efield_sectors": True, "chakras": True,
             "chakras_description": True, "analysis": True, "analysis_name": "Analysis",
@@ -323,7 +324,8 @@ def default_functions(base_url):
             "organs_balance": True, "organs_energy": True, "yin_yang": True,
             "vertebras": True, "vertebras_name": "Vertebrae", "teeth": True, "doshas": True,
             "lifestyle": True, "enneagram": True, "biorthytms": True, "products": True,
-            "products2": True, "report": True, "diagram": True,
+            "products2": True, "report": True, "diagram": True, "neurodynamic": True,
+            "analysis_balance": True,
         },
         "database": {"can_edit": True, "can_edit_environment": True},
         "urls": {

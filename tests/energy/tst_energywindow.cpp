@@ -1,3 +1,4 @@
+#include "../core/encodedpairs.h"
 #include "../diagrams/resultfixture.h"
 #include "../core/crudini.h"
 #include "core/appconfig.h"
@@ -67,26 +68,6 @@ QStringList visibleBar(EnergyWindow &window)
         if (action->isVisible())
             names.append(action->objectName());
     return names;
-}
-
-// A stored tab order as an independent encoder writes it: Base64 of a Qt data stream of
-// (key, visible) pairs.
-QString encodedPairs(const QString &pairs)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 { QStringLiteral("-c"),
-                   QStringLiteral("import sys,struct,base64\n"
-                                  "pairs=[p.split(':') for p in sys.argv[1].split(',') if p]\n"
-                                  "b=struct.pack('>I',len(pairs))\n"
-                                  "for k,v in pairs:\n"
-                                  "  u=k.encode('utf-16-be')\n"
-                                  "  b+=struct.pack('>I',len(u))+u+struct.pack('B',int(v))\n"
-                                  "print(base64.b64encode(b).decode())"),
-                   pairs });
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return QString();
-    return QString::fromLatin1(python.readAllStandardOutput()).trimmed();
 }
 
 

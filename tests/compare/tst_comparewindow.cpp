@@ -1,0 +1,586 @@
+#include "../core/encodedpairs.h"
+#include "../data/onefingerfixture.h"
+#include "compare/compare.h"
+#include "compare/comparefiltermodel.h"
+#include "compare/ui/boxstatistics.h"
+#include "compare/ui/comparewindow.h"
+#include "core/appconfig.h"
+#include "core/chartpalette.h"
+#include "data/datafile.h"
+#include "data/fingerparam.h"
+#include "data/fingerparams.h"
+#include "data/fingerproperty.h"
+#include "data/fingerpropertylist.h"
+#include "diagrams/barchartwidget.h"
+#include "lists/carditem.h"
+#include "lists/expitem.h"
+#include "plot/qplotnumericaxis.h"
+#include "plot/qplotwidget.h"
+#include "web/contentsourcemanager.h"
+#include "web/downloadsource.h"
+#include "web/userdata.h"
+#include "widgets/legendwidget.h"
+#include "widgets/menubuttonaction.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const QStringList allViewOptions = { "efield",  "fingers",      "analysis",      "organs_balance",
+                                     "chakras", "doshas",       "lifestyle",     "enneagram",
+                                     "diagram", "neurodynamic", "export_to_csv", "report" };
+
+void setViewOptions(const QStringList &options, const QJsonObject &texts = {})
+{
+    QJsonObject view = texts;
+    for (const QString &option : options)
+        view.insert(option, true);
+    UserData::instance()->readFunctions(
+        QJsonObject { { QStringLiteral("functions"), QJsonObject { { "view", view } } } });
+}
+
+QToolBar *fieldBar(const CompareWindow &window)
+{
+    return window.findChild<QToolBar *>(QStringLiteral("EnFieldToolBar"));
+}
+
+QAction *tab(const CompareWindow &window, const QString &name)
+{
+    return window.findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+QStringList barKeys(const CompareWindow &window)
+{
+    QStringList keys;
+    for (const ToolBarTabInfo &info : window.tabList())
+        keys.append(info.key);
+    return keys;
+}
+
+QStringList visibleBarKeys(const CompareWindow &window)
+{
+    QStringList keys;
+    for (QAction *action : fieldBar(window)->actions())
+        if (action->isVisible() && !action->property("key").toString().isEmpty())
+            keys.append(action->property("key").toString());
+    return keys;
+}
+
+QStringList legendNames(const LegendWidget *legend)
+{
+    QStringList names;
+    for (int row = 0; row < legend->legendModel()->rowCount(); ++row)
+        names.append(legend->legendModel()->item(row)->text());
+    return names;
+}
+
+} // namespace
+
+class TestCompareWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void accountOptions_data();
+    void accountOptions();
+    void analysisTabText();
+    void fingerTabs();
+    void tabSettings_data();
+    void tabSettings();
+    void environmentSubPages();
+    void loadingWithMissingRow_data();
+    void loadingWithMissingRow();
+    void environmentComparison();
+    void neurodynamicTabNeedsThree();
+    void otherTypeEmptiesList();
+    void inputRefusedWhileLoading();
+    void energyReserveCaption_data();
+    void energyReserveCaption();
+    void boxStatisticsValues_data();
+    void boxStatisticsValues();
+    void oneFingerPlotRange();
+    void oneFingerSectorsOfBothSexes();
+
+private:
+    void addRows(const QList<QPair<int, QString>> &rows, int type, const QList<int> &sexes = {});
+    QTemporaryDir m_cache;
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+void TestCompareWindow::cleanupTestCase()
+{
+    AppConfig::instance()->load(QString());
+}
+
+void TestCompareWindow::initTestCase()
+{
+    QVERIFY(m_cache.isValid());
+    const QString lvd = QStringLiteral(LUMIVEX_TEST_DATA_DIR "/lvd/");
+    const QList<QPair<int, QString>> fixtures = {
+        { 301, "onefinger.lvd" },   { 303, "onefinger.lvd" },
+        { 311, "full.lvd" },        { 313, "full.lvd" },
+        { 314, "full.lvd" },        { 321, "stress.lvd" },
+        { 323, "stress.lvd" },      { 331, "environment-series.lvd" },
+        { 333, "environment.lvd" },
+    };
+    for (const auto &fixture : fixtures)
+        QVERIFY(QFile::copy(lvd + fixture.second,
+                            m_cache.filePath(QStringLiteral("%1.lvd").arg(fixture.first))));
+    // One-finger series of one image: 3 sectors (with women's names) and 2.
+    QVERIFY(writeOneFingerSeries(m_cache.filePath(QStringLiteral("305.lvd")), { 3 }));
+    QVERIFY(writeOneFingerSeries(m_cache.filePath(QStringLiteral("306.lvd")), { 2 }));
+    {
+        DataFile woman;
+        QVERIFY(woman.load(m_cache.filePath(QStringLiteral("305.lvd"))));
+        LVDNode *sectors = makeNode(woman, QStringLiteral("fingerlist/fingers/finger0/sectors"));
+        sectors->setString(QStringLiteral("NameW0"), QStringLiteral("Her zone 1"));
+        sectors->setString(QStringLiteral("NameW1"), QStringLiteral("Zone 2"));
+        sectors->setString(QStringLiteral("NameW2"), QStringLiteral("Her zone 3"));
+        woman.setUserSex(1);
+        QVERIFY(woman.saveFile());
+    }
+    QVERIFY(ContentSourceManager::instance()->createDownloadSource(
+        m_cache.path() + QLatin1Char('/'), ContentSourceManager::EXP_DOWNLOAD_SOURCE));
+}
+
+void TestCompareWindow::init()
+{
+    setViewOptions(allViewOptions);
+    m_config = std::make_unique<QTemporaryDir>();
+    AppConfig::instance()->load(m_config->filePath(QStringLiteral("config.ini")));
+    Compare::instance()->clear();
+    Compare::instance()->setExpType(0);
+}
+
+// Rows of one type in this order; an id without a cached file stays a row of the list.
+void TestCompareWindow::addRows(const QList<QPair<int, QString>> &rows, int type,
+                                const QList<int> &sexes)
+{
+    int dt = 0;
+    for (const auto &row : rows) {
+        QSharedPointer<CardItem> card(new CardItem);
+        card->setName(row.second);
+        card->setSex(sexes.value(dt));
+        QSharedPointer<ExpItem> experiment(new ExpItem);
+        experiment->setId(row.first);
+        experiment->setExptype(ExperimentTypes::Type(type));
+        experiment->setDt(++dt);
+        Compare::instance()->addExperiment(card, experiment);
+    }
+    Compare::instance()->setExpType(type);
+    QCOMPARE(Compare::instance()->filterModel()->rowCount(), rows.size());
+}
+
+void TestCompareWindow::accountOptions_data()
+{
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("absentTabs");
+    QTest::addColumn<bool>("energyCharts");
+    QTest::addColumn<bool>("alignmentChart");
+    QTest::addColumn<bool>("exportShown");
+    QTest::newRow("everything") << QStringList() << QStringList() << true << true << true;
+    QTest::newRow("no efield") << QStringList { "efield" } << QStringList { "compare", "fullscan" }
+                               << false << true << true;
+    QTest::newRow("neither efield nor chakras")
+        << QStringList { "efield", "chakras" }
+        << QStringList { "compare", "fullscan", "chakras", "graphs" } << false << false << true;
+    QTest::newRow("no chakras") << QStringList { "chakras" } << QStringList { "chakras" } << true
+                                << false << true;
+    QTest::newRow("no export") << QStringList { "export_to_csv" } << QStringList() << true << true
+                               << false;
+    QTest::newRow("no neurodynamic")
+        << QStringList { "neurodynamic" } << QStringList { "neurodynamic" } << true << true << true;
+}
+
+void TestCompareWindow::accountOptions()
+{
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, absentTabs);
+    QFETCH(bool, energyCharts);
+    QFETCH(bool, alignmentChart);
+    QFETCH(bool, exportShown);
+    QStringList options = allViewOptions;
+    for (const QString &option : removed)
+        options.removeAll(option);
+    setViewOptions(options);
+    CompareWindow window;
+
+    QStringList expected = { "lifestyle", "compare",  "fullscan",    "chakras",  "doshas",
+                             "enneagram", "analysis", "balance",     "diagramj", "diagrams",
+                             "fingers",   "graphs",   "neurodynamic" };
+    for (const QString &key : absentTabs)
+        expected.removeAll(key);
+    QCOMPARE(barKeys(window), expected);
+    // A removed tab stays in the group.
+    QCOMPARE(tab(window, "actionCompare")->actionGroup()->actions().size(), 13);
+
+    auto *graphs = window.findChild<QWidget *>(QStringLiteral("GraphsPage"));
+    QStringList shownCharts;
+    for (BarChartWidget *widget : graphs->findChildren<BarChartWidget *>())
+        if (!widget->isHidden())
+            shownCharts.append(widget->objectName());
+    QCOMPARE(shownCharts.size(), (energyCharts ? 3 : 0) + (alignmentChart ? 1 : 0));
+
+    auto *csv = window.findChild<QToolButton *>(QStringLiteral("SaveAsCSVButton"));
+    QCOMPARE(!csv->isHidden(), exportShown);
+    MenuButtonAction *parameters = window.findChild<MenuButtonAction *>();
+    QVERIFY(parameters);
+    QVERIFY(fieldBar(window)->actions().contains(parameters));
+    QMenu *menu = window.findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(menu);
+    QStringList entries;
+    for (QAction *action : menu->actions())
+        entries.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+    QCOMPARE(entries,
+             exportShown ? QStringList({ "Print", "|", "Export" }) : QStringList { "Print" });
+}
+
+void TestCompareWindow::analysisTabText()
+{
+    setViewOptions(allViewOptions,
+                   QJsonObject { { "analysis_name", QStringLiteral("  Stress index ") } });
+    {
+        CompareWindow window;
+        QCOMPARE(tab(window, "actionAnalysis")->text(), QStringLiteral("Stress index"));
+        QCOMPARE(tab(window, "actionAnalysis")->toolTip(), QStringLiteral("Stress index"));
+    }
+    setViewOptions(allViewOptions);
+    CompareWindow window;
+    QCOMPARE(tab(window, "actionAnalysis")->text(), QString());
+    QVERIFY(!tab(window, "actionAnalysis")->icon().isNull());
+}
+
+void TestCompareWindow::fingerTabs()
+{
+    CompareWindow window;
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("FingersTab"));
+    QStringList names;
+    for (int i = 0; i < tabs->count(); ++i)
+        names.append(tabs->tabText(i));
+    QCOMPARE(
+        names,
+        QStringList({ "Right thumb", "Right fore", "Right middle", "Right ring", "Right little",
+                      "Left thumb", "Left fore", "Left middle", "Left ring", "Left little" }));
+}
+
+void TestCompareWindow::tabSettings_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<QString>("checked");
+    const QStringList formOrder = { "lifestyle", "compare",  "fullscan",    "chakras",  "doshas",
+                                    "enneagram", "analysis", "balance",     "diagramj", "diagrams",
+                                    "fingers",   "graphs",   "neurodynamic" };
+    QTest::newRow("nothing stored") << QString() << formOrder << formOrder << "actionLifestyle";
+    QTest::newRow("damaged") << QStringLiteral("!!not a stream!!") << formOrder << formOrder
+                             << "actionLifestyle";
+    QStringList moved = formOrder;
+    moved.removeAll("neurodynamic");
+    moved.removeAll("graphs");
+    moved = QStringList { "neurodynamic", "graphs" } + moved;
+    QStringList movedVisible = moved;
+    movedVisible.removeAll("neurodynamic");
+    QTest::newRow("neurodynamic hidden, then graphs")
+        << QStringLiteral("neurodynamic:0,graphs:1") << moved << movedVisible << "actionLifestyle";
+    QStringList noLifestyle = formOrder;
+    noLifestyle.removeAll("lifestyle");
+    QTest::newRow("lifestyle hidden")
+        << QStringLiteral("lifestyle:0") << formOrder << noLifestyle << "actionCompare";
+}
+
+void TestCompareWindow::tabSettings()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, order);
+    QFETCH(QStringList, visible);
+    QFETCH(QString, checked);
+    if (!stored.isEmpty()) {
+        const QString value = stored.startsWith('!') ? stored : encodedPairs(stored);
+        QVERIFY(!value.isEmpty());
+        AppConfig::instance()->setValue(QStringLiteral("viewCompare/tabs"), value);
+    }
+    CompareWindow window;
+    QCOMPARE(barKeys(window), order);
+    QCOMPARE(visibleBarKeys(window), visible);
+    QVERIFY(tab(window, checked)->isChecked());
+    auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("EnFieldStackedWidget"));
+    QCOMPARE(pages->currentWidget()->objectName(),
+             checked == "actionLifestyle" ? QStringLiteral("LifestylePage")
+                                          : QStringLiteral("ComparePage"));
+    // Applying again keeps the bar as it is.
+    const QList<QAction *> before = fieldBar(window)->actions();
+    window.applyTabSettings();
+    QCOMPARE(fieldBar(window)->actions(), before);
+}
+
+void TestCompareWindow::environmentSubPages()
+{
+    CompareWindow window;
+    auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("EnStackedWidget"));
+    const QStringList names = { "EnPlotsButton", "EnChartsButton", "EnCloudButton" };
+    for (int clicked = 2; clicked >= 0; --clicked) {
+        window.findChild<QToolButton *>(names.at(clicked))->click();
+        QCOMPARE(pages->currentIndex(), clicked);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(window.findChild<QToolButton *>(names.at(i))->isChecked(), i == clicked);
+    }
+}
+
+void TestCompareWindow::loadingWithMissingRow_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("firstId");
+    QTest::addColumn<QString>("legendPage");
+    QTest::newRow("one finger") << 8 << 301 << "OfPage";
+    QTest::newRow("full scan") << 2 << 311 << "FingersPage";
+    QTest::newRow("stress test") << 4 << 321 << "AnalysisPage";
+}
+
+void TestCompareWindow::loadingWithMissingRow()
+{
+    QFETCH(int, type);
+    QFETCH(int, firstId);
+    QFETCH(QString, legendPage);
+    // The middle row's file is not in the cache.
+    addRows({ { firstId, "Anna" }, { firstId + 1, "Boris" }, { firstId + 2, "Clara" } }, type);
+    CompareWindow window;
+    QSignalSpy progress(&window, &CompareWindow::loadingProgress);
+    window.loadExperiments(type);
+    QCOMPARE(window.comparedType(), type);
+    QCOMPARE(window.experiments().size(), 2);
+    QVERIFY(
+        window.experiments().at(0)->fileName().endsWith(QStringLiteral("/%1.lvd").arg(firstId)));
+    QVERIFY(window.experiments().at(1)->fileName().endsWith(
+        QStringLiteral("/%1.lvd").arg(firstId + 2)));
+    QStringList texts;
+    for (const QList<QVariant> &arguments : progress)
+        texts.append(arguments.at(0).toString());
+    QCOMPARE(texts, QStringList({ "Loading... (1/3)", "Loading... (2/3)", "Loading... (3/3)" }));
+
+    auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("VEexpTypesViewWidget"));
+    QWidget *typePage = pages->currentWidget();
+    auto *page = window.findChild<QWidget *>(legendPage);
+    QVERIFY(page == typePage || typePage->isAncestorOf(page));
+    LegendWidget *legend = page->findChild<LegendWidget *>();
+    QVERIFY(legend);
+    const QStringList names = legendNames(legend);
+    QCOMPARE(
+        names,
+        QStringList({ window.experiments().at(0)->defaultSaveFileName(QString(), QString()),
+                      window.experiments().at(1)->defaultSaveFileName(QString(), QString()) }));
+    QCOMPARE(legend->currentRow(), 0);
+    QCOMPARE(legend->legendModel()->item(1)->data(LegendWidget::legendColorRole).value<QColor>(),
+             chartPaletteColor(1));
+    QVERIFY(window.isEnabled());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("loadingCover"))->isVisible());
+}
+
+void TestCompareWindow::environmentComparison()
+{
+    // A series, an uncached row and an experiment without stored series.
+    addRows({ { 331, "Anna" }, { 332, "Boris" }, { 333, "Clara" } }, 1);
+    CompareWindow window;
+    QSignalSpy progress(&window, &CompareWindow::loadingProgress);
+    window.loadExperiments(1);
+    QCOMPARE(window.experiments().size(), 2);
+    QCOMPARE(progress.count(), 0);
+    auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("VEexpTypesViewWidget"));
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("EnvPage"));
+    QVERIFY(window.findChild<QToolButton *>(QStringLiteral("EnPlotsButton"))->isChecked());
+    QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("StatisticsButton"))->isHidden());
+    QVERIFY(window.findChild<QToolButton *>(QStringLiteral("ReportButton"))->isHidden());
+    // Only the experiment with series reaches the charts, one row in their shared legend.
+    auto *charts = window.findChild<QWidget *>(QStringLiteral("EnChartsPage"));
+    QVERIFY(!charts->findChildren<BarChartWidget *>().isEmpty());
+    LegendWidget *legend = charts->findChild<LegendWidget *>();
+    QCOMPARE(
+        legendNames(legend),
+        QStringList { window.experiments().first()->defaultSaveFileName(QString(), QString()) });
+}
+
+void TestCompareWindow::neurodynamicTabNeedsThree()
+{
+    addRows({ { 311, "Anna" }, { 313, "Boris" } }, 2);
+    CompareWindow window;
+    window.loadExperiments(2);
+    QCOMPARE(window.experiments().size(), 2);
+    QVERIFY(!tab(window, "actionNeurodynamic")->isVisible());
+    // Every loaded experiment has a bar, in step with the legend.
+    auto *graphs = window.findChild<QWidget *>(QStringLiteral("GraphsPage"));
+    QCOMPARE(legendNames(graphs->findChild<LegendWidget *>()).size(), 2);
+
+    Compare::instance()->clear();
+    addRows({ { 311, "Anna" }, { 313, "Boris" }, { 314, "Clara" } }, 2);
+    window.loadExperiments(2);
+    QCOMPARE(window.experiments().size(), 3);
+    QVERIFY(tab(window, "actionNeurodynamic")->isVisible());
+}
+
+void TestCompareWindow::otherTypeEmptiesList()
+{
+    addRows({ { 301, "Anna" } }, 8);
+    CompareWindow window;
+    window.loadExperiments(8);
+    QCOMPARE(window.experiments().size(), 1);
+    auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("VEexpTypesViewWidget"));
+    QWidget *shown = pages->currentWidget();
+    window.loadExperiments(5);
+    QVERIFY(window.experiments().isEmpty());
+    QCOMPARE(window.comparedType(), 5);
+    QCOMPARE(pages->currentWidget(), shown);
+}
+
+void TestCompareWindow::inputRefusedWhileLoading()
+{
+    addRows({ { 301, "Anna" }, { 303, "Clara" } }, 8);
+    CompareWindow window;
+    QSignalSpy back(&window, &CompareWindow::backClicked);
+    auto *returnButton = window.findChild<QToolButton *>(QStringLiteral("ReturnButton"));
+    int nestedSize = -1;
+    connect(&window, &CompareWindow::loadingProgress, &window, [&](const QString &) {
+        QTest::mouseClick(returnButton, Qt::LeftButton);
+        window.on_ReturnButton_clicked();
+        // A nested load would empty the list that is being built.
+        const int before = window.experiments().size();
+        window.loadExperiments(2);
+        nestedSize = window.experiments().size() == before ? before : -2;
+    });
+    window.loadExperiments(8);
+    QVERIFY(nestedSize >= 0);
+    QCOMPARE(back.count(), 0);
+    QCOMPARE(window.comparedType(), 8);
+    QCOMPARE(window.experiments().size(), 2);
+    returnButton->click();
+    QCOMPARE(back.count(), 1);
+}
+
+void TestCompareWindow::energyReserveCaption_data()
+{
+    QTest::addColumn<double>("hs");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("56.5") << 56.5 << "Energy reserve* 57%";
+    QTest::newRow("-0.5") << -0.5 << "Energy reserve* 0%";
+    QTest::newRow("-0.6") << -0.6 << QString();
+}
+
+void TestCompareWindow::energyReserveCaption()
+{
+    QFETCH(double, hs);
+    QFETCH(QString, text);
+    QCOMPARE(CompareWindow::energyReserveCaption(hs), text);
+    // The label follows the energy diagram's legend and hides without an experiment.
+    addRows({ { 311, "Anna" } }, 2);
+    CompareWindow window;
+    window.loadExperiments(2);
+    QCOMPARE(window.experiments().size(), 1);
+    auto *label = window.findChild<QLabel *>(QStringLiteral("energyReserveLabel"));
+    window.currentDiagramILegendRowChanged(0);
+    QCOMPARE(
+        label->text(),
+        CompareWindow::energyReserveCaption(window.experiments().first()->diagramParams()->hs()));
+    window.currentDiagramILegendRowChanged(1);
+    QVERIFY(label->isHidden());
+}
+
+void TestCompareWindow::boxStatisticsValues_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<double>("median");
+    QTest::addColumn<double>("q1");
+    QTest::addColumn<double>("q3");
+    QTest::addColumn<double>("spread");
+    QTest::newRow("1..5, shuffled")
+        << QVector<double> { 4, 1, 5, 3, 2 } << 3.0 << 1.5 << 4.5 << 1.5811388;
+    QTest::newRow("1..4") << QVector<double> { 1, 2, 3, 4 } << 2.5 << 1.5 << 3.5 << 1.2909944;
+    QTest::newRow("one value") << QVector<double> { 7 } << 7.0 << 7.0 << 7.0 << 0.0;
+}
+
+void TestCompareWindow::boxStatisticsValues()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(double, median);
+    QFETCH(double, q1);
+    QFETCH(double, q3);
+    QFETCH(double, spread);
+    const BoxStatistics box = boxStatistics(values);
+    QCOMPARE(box.median, median);
+    QCOMPARE(box.lowerQuartile, q1);
+    QCOMPARE(box.upperQuartile, q3);
+    QVERIFY2(std::abs(box.spread - spread) < 1e-6, qPrintable(QString::number(box.spread)));
+    QVERIFY(std::isfinite(box.spread));
+    if (values.size() == 5) {
+        QVERIFY(std::abs((box.lowerQuartile - box.spread) - -0.0811) < 1e-4);
+        QVERIFY(std::abs((box.upperQuartile + box.spread) - 6.0811) < 1e-4);
+    }
+}
+
+void TestCompareWindow::oneFingerPlotRange()
+{
+    addRows({ { 301, "Anna" } }, 8);
+    CompareWindow window;
+    window.loadExperiments(8);
+    QCOMPARE(window.experiments().size(), 1);
+    auto *plot = window.findChild<QPlotWidget *>(QStringLiteral("ofStatPlot"));
+    auto *params = window.findChild<QComboBox *>(QStringLiteral("OfStatParamCombo"));
+    const QVector<FingerProperty *> &catalogue = FingerPropertyList::instance()->properties();
+    int areaC = -1;
+    for (int i = 0; i < catalogue.size(); ++i)
+        if (catalogue.at(i)->propertyName() == QLatin1String("areaC"))
+            areaC = i;
+    QVERIFY(areaC >= 0);
+    params->setCurrentIndex(areaC);
+    const QVariantList raw = window.experiments().first()->getFingerStatValues(0, "areaC");
+    QVERIFY(!raw.isEmpty());
+    double low = raw.first().toDouble(), high = low;
+    for (const QVariant &value : raw) {
+        low = std::min(low, value.toDouble());
+        high = std::max(high, value.toDouble());
+    }
+    auto *axis = dynamic_cast<QPlotNumericAxis *>(plot->yAxis());
+    QVERIFY(axis);
+    const double d = (high - low) / 10;
+    QCOMPARE(axis->minimum(), low - d);
+    QCOMPARE(axis->maximum(), high + d);
+    // The level zones show for points only.
+    QVERIFY(!axis->zones().isEmpty());
+    window.findChild<QToolButton *>(QStringLiteral("OfStatAnalysisButton"))->click();
+    QVERIFY(axis->zones().isEmpty());
+}
+
+void TestCompareWindow::oneFingerSectorsOfBothSexes()
+{
+    // The first row is a woman's scan with three sectors, named differently for women except the
+    // second; the second row a man's with two.
+    addRows({ { 305, "Anna" }, { 306, "Boris" } }, 8, { 1, 0 });
+    CompareWindow window;
+    window.loadExperiments(8);
+    QCOMPARE(window.experiments().size(), 2);
+    auto *combo = window.findChild<QComboBox *>(QStringLiteral("OfStatSectorCombo"));
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown.append(combo->itemText(i));
+    QCOMPARE(shown, QStringList({ "Whole image", "Zone 1 / Her zone 1", "Zone 2" }));
+    QCOMPARE(combo->currentIndex(), 0);
+}
+
+QTEST_MAIN(TestCompareWindow)
+#include "tst_comparewindow.moc"
