@@ -7,6 +7,7 @@
 #include "compare/ui/comparewindow.h"
 #include "core/appconfig.h"
 #include "devicecontrol/devicecontroller.h"
+#include "devicecontrol/ui/selectdevicedialog.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/expitem.h"
@@ -21,16 +22,22 @@
 #include "lists/ui/singleexperimentwindow.h"
 #include "lists/ui/summaryexpwindow.h"
 #include "lists/ui/uploadwidget.h"
+#include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "scan/scanner.h"
+#include "scan/ui/fingersgridwidget.h"
 #include "scan/ui/newexpwidget.h"
 #include "scan/ui/newexpwidgetform.h"
 #include "scan/ui/scanuihelpers.h"
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
+#include "views/fingerpanel.h"
 #include "widgets/guihelpers.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -525,6 +532,78 @@ private slots:
         page->scanner()->reset();
         QVERIFY(!page->isExperimentInProgress());
         QVERIFY(window.close());
+    }
+
+    // The main job, as the user walks it: pick a card, Full Scan, choose the emulated camera
+    // (Ctrl+D), scan ten fingers, calculate, and find the new experiment first in the card's
+    // list, downloaded and shown.
+    void mainJob()
+    {
+        MainWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        CardListWidget *cards = window.cardListWidget();
+        QVERIFY(waitForRows(cards->cardsModel(), 2));
+        const int row = cardRow(cards->cardsModel(), QStringLiteral("Otto Lind"));
+        QVERIFY(row >= 0);
+        cards->table()->selectRow(row);
+        JSONTableView *experiments = window.expListWidget()->table();
+        QVERIFY(waitForRows(experiments->model(), 3));
+
+        action(&window, "actionNewEnergyField")->trigger();
+        QCOMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        QVERIFY(window.toolBar()->isHidden());
+        NewExpWidget *page = window.capturePage();
+
+        bool chosen = false;
+        setDialogRunner([&chosen](QDialog *dialog) {
+            auto *select = qobject_cast<SelectDeviceDialog *>(dialog);
+            if (!select)
+                return int(QDialog::Rejected);
+            QTest::mouseClick(select->findChild<QRadioButton *>(QStringLiteral("FromListButton")),
+                              Qt::LeftButton);
+            auto *type = select->findChild<QComboBox *>(QStringLiteral("TypeCombo"));
+            type->setCurrentIndex(type->findText(QStringLiteral("Emulator")));
+            chosen = type->currentText() == QStringLiteral("Emulator");
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
+        setDialogRunner({});
+        QVERIFY(chosen);
+        DeviceController *device = DeviceController::instance();
+        QCOMPARE(device->prefferedHardware(), QStringLiteral("Emulator"));
+        QTRY_VERIFY_WITH_TIMEOUT(device->connected(), 30000);
+
+        page->scanner()->captureTimes().setEnergyWaitTime(0);
+        for (int finger = 0; finger < 10; ++finger) {
+            QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->canScan(), 30000);
+            QTest::keyClick(page, Qt::Key_Space);
+            QTRY_VERIFY_WITH_TIMEOUT(!page->fullScanGrid()->panel(finger)->isEmpty(), 30000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(page->form().Energy_NextButton->isEnabled(), 30000);
+        const int expId = page->scanner()->expId();
+        QVERIFY(expId > 0);
+        page->form().Energy_NextButton->click();
+
+        // Back on the Database page with its tool bar; the new experiment is the selected first
+        // row, its file downloaded and shown.
+        QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), int(MainWindow::DatabasePage), 60000);
+        QVERIFY(window.toolBar()->isVisible());
+        QVERIFY(action(&window, "actionDatabase")->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(experiments->model()->rowCount(), 4, 30000);
+        QCOMPARE(window.expListWidget()->model()->getIdByRow(0), expId);
+        QTRY_COMPARE_WITH_TIMEOUT(experiments->currentIndex().row(), 0, 30000);
+        ViewExpWidget *host = window.expListView()->viewWidget();
+        const QString file = ContentSourceManager::instance()->getExpFileName(expId);
+        QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult(), 60000);
+        QCOMPARE(host->loadedFileName(), file);
+        QVERIFY(QFile::exists(file));
+        const QString summary = host->resultWindow()->summary();
+        QVERIFY2(summary.contains(QStringLiteral("Full Scan")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Otto Lind")), qPrintable(summary));
+        QVERIFY(m_chooser->warnings.isEmpty());
+        QVERIFY(m_chooser->criticals.isEmpty());
     }
 
 private:
