@@ -1,4 +1,5 @@
 #include "mainwindowenv.h"
+#include "../devicecontrol/emulatorchoice.h"
 #include "../lists/fakecontentsource.h"
 #include "../lists/offlinefiles.h"
 #include "../widgets/fakedialogchooser.h"
@@ -7,7 +8,6 @@
 #include "compare/ui/comparewindow.h"
 #include "core/appconfig.h"
 #include "devicecontrol/devicecontroller.h"
-#include "devicecontrol/ui/selectdevicedialog.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/expitem.h"
@@ -35,9 +35,7 @@
 #include "widgets/guihelpers.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -556,21 +554,11 @@ private slots:
         QVERIFY(window.toolBar()->isHidden());
         NewExpWidget *page = window.capturePage();
 
-        bool chosen = false;
-        setDialogRunner([&chosen](QDialog *dialog) {
-            auto *select = qobject_cast<SelectDeviceDialog *>(dialog);
-            if (!select)
-                return int(QDialog::Rejected);
-            QTest::mouseClick(select->findChild<QRadioButton *>(QStringLiteral("FromListButton")),
-                              Qt::LeftButton);
-            auto *type = select->findChild<QComboBox *>(QStringLiteral("TypeCombo"));
-            type->setCurrentIndex(type->findText(QStringLiteral("Emulator")));
-            chosen = type->currentText() == QStringLiteral("Emulator");
-            return int(QDialog::Accepted);
-        });
+        int answer = QDialog::Rejected;
+        setDialogRunner([&answer](QDialog *dialog) { return answer = chooseEmulator(dialog); });
         QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
         setDialogRunner({});
-        QVERIFY(chosen);
+        QCOMPARE(answer, int(QDialog::Accepted));
         DeviceController *device = DeviceController::instance();
         QCOMPARE(device->prefferedHardware(), QStringLiteral("Emulator"));
         QTRY_VERIFY_WITH_TIMEOUT(device->connected(), 30000);
