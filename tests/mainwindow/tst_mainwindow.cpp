@@ -392,6 +392,36 @@ private slots:
         QVERIFY(window.toolBar()->isVisible());
     }
 
+    void receivedBadgeShowsNewScansOnce()
+    {
+        const QImage plain =
+            iconImage(QIcon(QStringLiteral(":/images/icons/inbox-arrow-down.svg")));
+        const auto logInWithSent = [](int sent) {
+            QJsonObject reply { { QStringLiteral("sentexpcount"), sent } };
+            reply.insert(QStringLiteral("functions"),
+                         QJsonDocument::fromJson(kAllOptions).object());
+            UserData::instance()->parseAccount(reply);
+        };
+        AppConfig::instance()->setValue(QStringLiteral("main/receivedcount"), QVariantMap());
+        logInWithSent(3);
+        QCOMPARE(UserData::instance()->receivedExperimentsCount(), 3);
+        {
+            MainWindow window;
+            QVERIFY(iconImage(action(&window, "actionReceived")->icon()) != plain);
+            // Seen: counted as such for the next window.
+            QCOMPARE(UserData::instance()->receivedExperimentsCount(), 0);
+        }
+        QCOMPARE(AppConfig::instance()
+                     ->value(QStringLiteral("main/receivedcount"))
+                     .toMap()
+                     .value(QStringLiteral("demo"))
+                     .toInt(),
+                 3);
+        logInWithSent(3);
+        MainWindow again;
+        QCOMPARE(iconImage(action(&again, "actionReceived")->icon()), plain);
+    }
+
     void uploadActionGoesWithTheLastOfflineExperiment()
     {
         const DownloadSource *source = ContentSourceManager::instance()->getDownloadSource(
