@@ -1,18 +1,44 @@
 #pragma once
 
-#include <QMainWindow>
+#include "lists/ui/cardpanelhost.h"
 
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QSharedPointer>
+#include <QVector>
+
+class CardItem;
+class CardListWidget;
+class CompareWindow;
+class ExpItem;
+class ExpLastWidget;
+class ExpListView;
+class ExpListWidgetBase;
+class ExpListWidget;
+class ExpRecvWidget;
+class ExpScansWidget;
+class NewExpWidget;
 class FeedReader;
 class FeedWindow;
 class QAction;
-class QLabel;
+class QActionGroup;
 class QMenu;
+class QSplitter;
+class QStackedWidget;
 class QToolBar;
+class QVBoxLayout;
+class TrackerWidget;
+class UploadWidget;
+class VideoListWindow;
 
-// The program's main window. Its event loop ends with logOutExitCode when the user logs out. It
-// reads the maker's news once, showing a bell with a badge while anything is new, and opens the
-// device tuning for a remote operator.
-class MainWindow : public QMainWindow
+// The program's home after login: one tool bar over eight pages (the client cards with their
+// experiments, the last scans, the comparison, the received scans, the offline upload queue, the
+// capture page, the recorded videos and the tracker). The account's options decide which
+// tool-bar actions exist; the window keeps the lists in step with each other, starts new
+// experiments for the selected person, keeps its geometry and splitters in the settings and
+// refuses to close while an experiment or an upload runs. Its event loop ends with
+// logOutExitCode when the user logs out.
+class MainWindow : public QMainWindow, public CardPanelHost
 {
     Q_OBJECT
 
@@ -21,38 +47,169 @@ public:
     // Separates the arguments of a later start in the text it hands to the running program.
     static QString messageSeparator();
 
+    // The pages of the stack, in their order.
+    enum Page {
+        DatabasePage,
+        LastScansPage,
+        ComparePage,
+        ReceivedScansPage,
+        UploadPage,
+        NewExpPage,
+        VideoPage,
+        TrackerPage,
+        PageCount
+    };
+
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The capture page, made on first use.
+    NewExpWidget *capturePage();
+    // The comparison page, made on first use.
+    CompareWindow *comparisonWindow();
+    void showDatabasePage();
+    // Whether closing must wait (an experiment or an upload runs); tells the user why.
+    bool isCloseBlocked();
+
+    CardListWidget *cardListWidget() const override { return m_cardListWidget; }
+    CardListWidget *trackerCardListWidget() const { return m_trackerCardListWidget; }
+    ExpListWidget *expListWidget() const { return m_expListWidget; }
+    ExpLastWidget *expLastWidget() const { return m_expLastWidget; }
+    ExpRecvWidget *expRecvWidget() const { return m_expRecvWidget; }
+    ExpListView *expListView() const { return m_expListView; }
+    ExpListView *lastScansView() const { return m_lastScansView; }
+    ExpListView *receivedScansView() const { return m_receivedScansView; }
+    UploadWidget *uploadWidget() const { return m_uploadWidget; }
+    TrackerWidget *trackerWidget() const { return m_trackerWidget; }
+    VideoListWindow *videoListWindow() const { return m_videoListWindow; }
+    QStackedWidget *stack() const { return m_stack; }
+    QToolBar *toolBar() const { return m_toolBar; }
+    QSplitter *cardsSplitter() const { return m_cardsSplitter; }
+    QSplitter *trackerSplitter() const { return m_trackerSplitter; }
+    int currentPage() const;
+
+signals:
+    void needToShow();
+    // A data file named on a command line, about to be opened in a window of its own.
+    void experimentFileRequested(const QString &fileName);
 
 public slots:
-    // Takes the text of a start: a single data-file argument opens that experiment; every
-    // message raises the window.
-    void handleMessage(const QString &message);
-    void on_actionLog_out_triggered();
     // Shows the news under the news button, fitted to the screen.
     void on_actionNews_triggered();
     // Opens the "Tune device" dialog without waiting; it deletes itself when closed.
     void on_actionTuneDevice_triggered();
+    // Takes the text of a start: a single data-file argument opens that experiment; every
+    // message raises the window.
+    void handleMessage(const QString &message);
 
-signals:
-    void needToShow();
-    // A data file named on a command line, to be opened in a window of its own.
-    void experimentFileRequested(const QString &fileName);
+    void on_actionDatabase_triggered();
+    void on_actionRecent_triggered();
+    void on_actionReceived_triggered();
+    void on_actionUpload_triggered();
+    void on_actionTracker_triggered();
+    void on_actionVideo_triggered();
+    void updateScanActions();
+
+    void beginNewExperiment(int mode);
+    void on_actionNewEnergyField_triggered();
+    void on_actionNewParameters_triggered();
+    void on_actionNewEnv_triggered();
+    void on_actionNewOneFingerScan_triggered();
+    void on_actionCalibration_triggered();
+    void on_actionImportOldFiles_triggered();
+    void expEnded(bool iscalc, bool cancel);
+
+    void currentCardsRowChanged(const QModelIndex &current, const QModelIndex &previous);
+    void currentTrackerCardsRowChanged(const QModelIndex &current, const QModelIndex &previous);
+    void expListChanged();
+    void expLastChanged();
+    void expRecvChanged();
+    void expListLabelListChanged();
+    void expLastLabelListChanged();
+    void expRecvLabelListChanged();
+    void onVideoRemoved();
+    void expDropped(int expid, int destcardid);
+    void expListDoubleClicked(QSharedPointer<ExpItem> item);
+    void endUploading();
+    void updateUploadButton();
+
+    void on_actionCompare_triggered();
+    void compareClicked(QAction *action, QSharedPointer<CardItem> citem,
+                        QVector<QSharedPointer<ExpItem>> expitems);
+    void compareExpDropped(const QVector<int> &idlist);
+    void compareRowsRemoved(int id);
+    void updateCompareData();
+    void compareNumRowsChanged();
+    void compare(int exptype);
+    void backCompareClicked();
+
+    void updateCounterIcons();
+    void on_actionExpOpen_triggered();
+    void on_actionLog_out_triggered();
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void retranslate();
     void updateNewsIcon();
+    void setUpForm();
+    QAction *newAction(const char *name, const QString &text, const QString &toolTip,
+                       const QString &icon, bool checkable);
+    QWidget *newPage(const char *name, const char *layoutName, int spacing, int margins);
+    QVBoxLayout *pageLayout(Page page) const;
+    void setUpScanActions();
+    void setUpListPage(ExpListWidgetBase *panel, void (MainWindow::*dataChanged)(),
+                       void (MainWindow::*labelsChanged)());
+    ExpListView *setUpScansPage(ExpScansWidget *panel, Page page, const char *splitterKey,
+                                void (MainWindow::*dataChanged)(),
+                                void (MainWindow::*labelsChanged)());
+    void connectComparePanel(ExpListView *view);
+    void restoreSplitter(QSplitter *splitter, QWidget *left, QWidget *right, const char *key);
+    ExpListView *checkedView() const;
+    QSize toolBarIconSize() const;
+    void drawReceivedIcon();
+    void drawUploadIcon();
+    void openExperimentFile(const QString &path);
 
-    QAction *m_logOut;
-    QAction *m_exit;
-    QMenu *m_fileMenu;
-    QLabel *m_welcome;
-    QAction *m_news;
-    QAction *m_tuneDevice;
-    QMenu *m_deviceMenu;
-    QToolBar *m_toolBar;
-    FeedReader *m_feedReader;
-    FeedWindow *m_feedWindow;
+    QStackedWidget *m_stack = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QActionGroup *m_pageGroup = nullptr;
+    QMenu *m_accountMenu = nullptr;
+    QAction *m_news = nullptr;
+    QAction *m_tuneDevice = nullptr;
+    FeedReader *m_feedReader = nullptr;
+    FeedWindow *m_feedWindow = nullptr;
+    CardListWidget *m_cardListWidget = nullptr;
+    CompareWindow *m_compareWindow = nullptr;
+    QSplitter *m_cardsSplitter = nullptr;
+    ExpListView *m_expListView = nullptr;
+    ExpListWidget *m_expListWidget = nullptr;
+    ExpListView *m_lastScansView = nullptr;
+    ExpLastWidget *m_expLastWidget = nullptr;
+    ExpListView *m_receivedScansView = nullptr;
+    ExpRecvWidget *m_expRecvWidget = nullptr;
+    NewExpWidget *m_newExpWidget = nullptr;
+    UploadWidget *m_uploadWidget = nullptr;
+    CardListWidget *m_trackerCardListWidget = nullptr;
+    TrackerWidget *m_trackerWidget = nullptr;
+    QSplitter *m_trackerSplitter = nullptr;
+    VideoListWindow *m_videoListWindow = nullptr;
+    int m_pageBeforeCompare = 0;
+
+    QAction *actionNewEnergyField = nullptr;
+    QAction *actionNewEnv = nullptr;
+    QAction *actionImportOldFiles = nullptr;
+    QAction *actionNewParameters = nullptr;
+    QAction *actionLog_out = nullptr;
+    QAction *actionExpOpen = nullptr;
+    QAction *actionNewOneFingerScan = nullptr;
+    QAction *actionDatabase = nullptr;
+    QAction *actionRecent = nullptr;
+    QAction *actionCompare = nullptr;
+    QAction *actionReceived = nullptr;
+    QAction *actionUpload = nullptr;
+    QAction *actionCalibration = nullptr;
+    QAction *actionVideo = nullptr;
+    QAction *actionTracker = nullptr;
+    QAction *actionAccount = nullptr;
 };

@@ -29,9 +29,10 @@ Hostile clients are held to limits (each an option, so that tests can make them 
 
 Accounts live in DIR/service.sqlite and survive a restart; one demo account is
 created on first start (login "demo", password "demo"). Files to download are read from
-DIR/files/<login>/<experiment id>.lvd and .json. Cards and experiments belong to one account: an
-id of another account's is answered as one that does not exist (errorcode 3, or 404 for a
-download); the card and label list methods (cards_*, labels_*) refuse it with code 6 instead,
+DIR/files/<login>/<experiment id>.lvd and .json; a calculation (exp_calcExp) writes the
+experiment's .lvd there, with the card's person and stand-in values. Cards and experiments
+belong to one account: an id of another account's is answered as one that does not exist
+(errorcode 3, or 404 for a download); the card and label list methods (cards_*, labels_*) refuse it with code 6 instead,
 as they do a label of the other label set. The demo account starts with a few cards and labels.
 Sort columns come from an allow-list and label filters are read as integers: no request text
 becomes SQL.
@@ -79,7 +80,9 @@ import sys
 import threading
 import time
 import traceback
+import tempfile
 import urllib.parse
+import xml.sax.saxutils
 import zlib
 
 SOFTWARE_WORD = "lumivex"
@@ -837,8 +840,68 @@ def exp_calc_exp(service, account, params):
     if not experiment["expdata"] and not service.store.execute(
             "SELECT num FROM fingers WHERE expid = ?", (exp_id,)):
         return ERR_BAD_DATA
+    write_calculated_file(service, account, experiment)
     service.store.execute("UPDATE experiments SET calculated = 1 WHERE id = ?", (exp_id,))
     return ERR_OK
+
+
+# The top tag of each kind's results in a data file: the program tells the kind by it.
+RESULT_TAGS = {1: "plotdata", 2: "energy", 4: "params", 8: "fingerlist"}
+# Stand-in values written into a calculated experiment's file.
+RESULT_VALUES = ("Energy", "Stress", "Balance")
+
+
+def iso_time(seconds):
+    return datetime.datetime.fromtimestamp(seconds, datetime.timezone.utc).strftime(
+        "%Y-%m-%dT%H:%M:%SZ")
+
+
+def write_calculated_file(service, account, experiment):
+    """Writes the data file that the download serves for a calculated experiment: the card's
+    person, the experiment's times and comments, and stand-in values (stand_in_value) under the
+    kind's result tag. Written to a temporary file and renamed, so that a download never reads
+    half a file."""
+    card = service.store.execute("SELECT * FROM cards WHERE id = ? AND login = ?",
+                                 (experiment["cardid"], account["login"]))
+    person = card[0] if card else None
+    created = experiment["created"] or int(time.time())
+    modified = max(created, int(time.time()))
+
+    def leaf(name, value, indent):
+        return "%s<%s value=%s/>" % (" " * indent, name, xml.sax.saxutils.quoteattr(str(value)))
+
+    lines = ["<lumivex>", "    <userinfo>",
+             leaf("name", person["fname"] if person else "", 8),
+             leaf("sex", person["sex"] if person else 0, 8),
+             leaf("birthday", person["birthday"] if person else "", 8),
+             "    </userinfo>", "    <expinfo>",
+             leaf("comments", experiment["comments"] or "", 8),
+             leaf("created", iso_time(created), 8),
+             leaf("modified", iso_time(modified), 8),
+             leaf("offline", 0, 8),
+             "    </expinfo>"]
+    tag = RESULT_TAGS.get(experiment["exptype"])
+    if tag == "energy":
+        lines += ["    <energy>", "        <params>", "            <common>"]
+        lines += [leaf(name, stand_in_value(experiment, "energy/params/common/" + name), 16)
+                  for name in RESULT_VALUES]
+        lines += ["            </common>", "        </params>", "    </energy>"]
+    elif tag:
+        lines += ["    <%s>" % tag, "        <common>"]
+        lines += [leaf(name, stand_in_value(experiment, tag + "/common/" + name), 12)
+                  for name in RESULT_VALUES]
+        lines += ["        </common>", "    </%s>" % tag]
+    lines.append("</lumivex>")
+    path = service.store.file_path(account["login"], experiment["id"], "lvd")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    handle, temporary = tempfile.mkstemp(dir=os.path.dirname(path), suffix=".part")
+    try:
+        with os.fdopen(handle, "w", encoding="utf-8") as output:
+            output.write("\n".join(lines) + "\n")
+        os.replace(temporary, path)
+    except BaseException:
+        os.unlink(temporary)
+        raise
 
 
 @rpc_method("exp_removeFinger")

@@ -66,7 +66,10 @@ QRect availableScreenGeometry(QWidget *widget)
 
 void centerOnScreen(QWidget *widget)
 {
-    const QRect available = availableScreenGeometry(widget);
+    QRect available = availableScreenGeometry(widget);
+    // A window that has not been shown yet has no screen of its own: it opens on the primary one.
+    if (available.isNull() && !widget->parentWidget() && QGuiApplication::primaryScreen())
+        available = QGuiApplication::primaryScreen()->availableGeometry();
     if (available.isNull())
         return;
     const QRect frame = widget->frameGeometry();

@@ -1,112 +1,635 @@
-#include "../device/devicetestenv.h"
-#include "../web/localservice.h"
+#include "mainwindowenv.h"
+#include "../devicecontrol/emulatorchoice.h"
+#include "../lists/fakecontentsource.h"
+#include "../lists/offlinefiles.h"
+#include "../widgets/fakedialogchooser.h"
+#include "compare/compare.h"
+#include "compare/ui/comparelistwindow.h"
+#include "compare/ui/comparewindow.h"
+#include "core/appconfig.h"
 #include "devicecontrol/devicecontroller.h"
-#include "devicecontrol/ui/tunedevicedialog.h"
+#include "lists/carditem.h"
+#include "lists/cardsjsonmodel.h"
+#include "lists/expitem.h"
+#include "lists/expmodel.h"
+#include "lists/ui/cardlistjsontable.h"
+#include "lists/ui/cardlistwidget.h"
+#include "lists/ui/explastwidget.h"
+#include "lists/ui/explistview.h"
+#include "lists/ui/explistwidget.h"
+#include "lists/ui/exprecvwidget.h"
+#include "lists/ui/jsontableview.h"
+#include "lists/ui/singleexperimentwindow.h"
+#include "lists/ui/summaryexpwindow.h"
+#include "lists/ui/uploadwidget.h"
+#include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
-#include "web/feedreader.h"
-#include "web/ui/feedwindow.h"
+#include "scan/scanner.h"
+#include "scan/ui/fingersgridwidget.h"
+#include "scan/ui/newexpwidget.h"
+#include "scan/ui/newexpwidgetform.h"
+#include "scan/ui/scanuihelpers.h"
+#include "web/contentsourcemanager.h"
+#include "web/downloadsource.h"
+#include "views/fingerpanel.h"
+#include "widgets/guihelpers.h"
 
-#include <QtTest>
 #include <QAction>
-#include <QApplication>
-#include <QScreen>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
 #include <QToolButton>
+#include <QtTest>
 
 namespace {
 
-QImage iconPicture(const QIcon &icon)
+// Every function the window reads, as the service gives them to the demo account, with the
+// add-ons besides.
+const QByteArray kAllOptions = R"({
+    "scan": {"full_scan": true, "full_scan_name": "Full Scan", "stress_test": true,
+             "stress_test_name": "Stress Scan", "one_finger": true,
+             "one_finger_name": "One Finger", "environment": true,
+             "environment_name": "Environment", "calibration": true},
+    "view": {"report": true},
+    "database": {"can_edit": true},
+    "addons": {"tracker": true, "record_video": true}
+})";
+
+QAction *action(const QWidget *window, const char *name)
+{
+    return window->findChild<QAction *>(QLatin1String(name));
+}
+
+QStringList names(const QList<QAction *> &actions)
+{
+    QStringList list;
+    for (const QAction *each : actions)
+        list.append(each->objectName());
+    return list;
+}
+
+// The tool-bar actions to the right of its spacer, in their order.
+QList<QAction *> rightEndActions(QToolBar *bar)
+{
+    QList<QAction *> actions;
+    bool pastSpacer = false;
+    for (QAction *each : bar->actions()) {
+        QWidget *widget = bar->widgetForAction(each);
+        if (widget && widget->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding
+            && !qobject_cast<QToolButton *>(widget)) {
+            pastSpacer = true;
+            continue;
+        }
+        if (pastSpacer)
+            actions.append(each);
+    }
+    return actions;
+}
+
+QImage iconImage(const QIcon &icon)
 {
     return icon.pixmap(QSize(24, 24)).toImage();
 }
 
-template<typename T>
-T *topLevel()
+// The row of the card with that name; -1 when none.
+int cardRow(const CardsJSONModel *cards, const QString &name)
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<T *>(widget))
-            return found;
+    for (int row = 0; row < cards->rowCount(); ++row) {
+        const auto card = cards->getItemByRow(row).dynamicCast<CardItem>();
+        if (card && card->name() == name)
+            return row;
     }
-    return nullptr;
+    return -1;
+}
+
+bool waitForRows(const QAbstractItemModel *model, int atLeast)
+{
+    return QTest::qWaitFor([=] { return model->rowCount() >= atLeast; }, 30000);
 }
 
 } // namespace
 
-class tst_MainWindow : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<DeviceTestEnv> m_env;
-    std::unique_ptr<LocalService> m_service;
-
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_env.start(QStringLiteral("Emulator")));
+        QVERIFY(MainWindowEnv::logIn());
+        DeviceController *device = DeviceController::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(device->connected(), 30000);
+    }
+    void cleanupTestCase()
+    {
+        Compare::instance()->clear();
+        m_env.stop();
+    }
     void init()
     {
-        m_env = std::make_unique<DeviceTestEnv>();
-        m_service = std::make_unique<LocalService>();
-        QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
-        QVERIFY(QFile::copy(QStringLiteral(LUMIVEX_SOURCE_DIR "/tests/data/feed/links.xml"),
-                            m_service->folder() + QStringLiteral("/feed.xml")));
-        AppConfig::instance()->setValue(QStringLiteral("web/feedUrl"),
-                                        m_service->url().toString() + QStringLiteral("/news/rss"));
-        NetworkManager::instance()->setServer(QStringLiteral("en"));
+        MainWindowEnv::setFunctions(kAllOptions);
+        m_chooser = std::make_unique<FakeDialogChooser>();
     }
     void cleanup()
     {
-        QVERIFY(m_service->stop());
-        m_service.reset();
-        NetworkManager::destroyInstance();
-        m_env.reset();
+        m_chooser.reset();
+        setDirectoryChooser({});
     }
 
-    void newsBellAndWindow()
+    // Runs first, on the engine's fresh settings.
+    void firstStartIsCentredAndClosingStoresTheLayout()
+    {
+        AppConfig *config = AppConfig::instance();
+        for (const char *key : { "main/geometry", "main/cardsSplitter", "main/trackerSplitter" })
+            QVERIFY2(!config->contains(QLatin1String(key)), key);
+        QList<int> cardSizes;
+        QList<int> trackerSizes;
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(window.size(), QSize(1000, 600));
+            QCOMPARE(window.minimumSize(), QSize(1000, 600));
+            const QRect available = availableScreenGeometry(&window);
+            const QPoint offset = window.frameGeometry().center() - available.center();
+            QVERIFY2(offset.manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+            QVERIFY(action(&window, "actionDatabase")->isChecked());
+            QCOMPARE(window.currentPage(), int(MainWindow::DatabasePage));
+            QVERIFY(window.toolBar()->isVisible());
+
+            window.resize(500, 300);
+            QCOMPARE(window.size(), QSize(1000, 600)); // never smaller
+            window.resize(1100, 700);
+            window.cardsSplitter()->setSizes({ 300, 700 });
+            window.trackerSplitter()->setSizes({ 250, 750 });
+            cardSizes = window.cardsSplitter()->sizes();
+            trackerSizes = window.trackerSplitter()->sizes();
+            QVERIFY(window.close());
+        }
+        for (const char *key : { "main/geometry", "main/cardsSplitter", "main/trackerSplitter" })
+            QVERIFY2(config->contains(QLatin1String(key)), key);
+
+        MainWindow again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.size(), QSize(1100, 700));
+        QCOMPARE(again.cardsSplitter()->sizes(), cardSizes);
+        QCOMPARE(again.trackerSplitter()->sizes(), trackerSizes);
+    }
+
+    void toolBarFollowsTheOptions_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<QStringList>("scanActions");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("full scan and one finger")
+            << QByteArray(R"({"scan": {"one_finger": true, "one_finger_name": "Single",
+                                       "full_scan": true, "full_scan_name": "Whole body"}})")
+            << QStringList { "actionNewEnergyField", "actionNewOneFingerScan" }
+            << QStringList { "Whole body", "Single" } << QStringList {}
+            << QStringList { "actionCalibration", "actionCompare", "actionTracker", "actionVideo" };
+        QTest::newRow("no scan function")
+            << QByteArray(R"({"view": {}, "addons": {"tracker": true, "record_video": true}})")
+            << QStringList {} << QStringList {}
+            << QStringList { "actionCompare", "actionTracker", "actionVideo" }
+            << QStringList { "actionCalibration" };
+        QTest::newRow("every kind")
+            << kAllOptions
+            << QStringList { "actionNewEnergyField", "actionNewParameters",
+                             "actionNewOneFingerScan", "actionNewEnv" }
+            << QStringList { "Full Scan", "Stress Scan", "One Finger", "Environment" }
+            << QStringList { "actionCalibration", "actionCompare", "actionTracker", "actionVideo" }
+            << QStringList {};
+    }
+    void toolBarFollowsTheOptions()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(QStringList, scanActions);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        MainWindowEnv::setFunctions(options);
+        MainWindow window;
+        const QList<QAction *> right = rightEndActions(window.toolBar());
+        QCOMPARE(names(right), scanActions);
+        for (int i = 0; i < right.size(); ++i) {
+            QCOMPARE(right.at(i)->text(), texts.at(i));
+            QCOMPARE(right.at(i)->toolTip(), texts.at(i));
+        }
+        for (const QString &name : shown)
+            QVERIFY2(action(&window, qPrintable(name))->isVisible(), qPrintable(name));
+        for (const QString &name : hidden)
+            QVERIFY2(!action(&window, qPrintable(name))->isVisible(), qPrintable(name));
+    }
+
+    void newExperimentActionsFollowThePage()
     {
         MainWindow window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *reader = window.findChild<FeedReader *>();
-        auto *news = window.findChild<QAction *>(QStringLiteral("actionNews"));
-        QVERIFY(reader && news);
-        QTRY_VERIFY(!reader->loading());
-        QVERIFY(reader->newItems());
-        QCOMPARE(iconPicture(news->icon()),
-                 iconPicture(QIcon(QStringLiteral(":/images/icons/bell-badge.svg"))));
+        QAction *fullScan = action(&window, "actionNewEnergyField");
+        // The cards have not arrived yet: no one to scan.
+        QCOMPARE(window.cardListWidget()->cardsModel()->rowCount(), 0);
+        window.updateScanActions();
+        QVERIFY(fullScan->isVisible());
+        QVERIFY(!fullScan->isEnabled());
+        QVERIFY(waitForRows(window.cardListWidget()->cardsModel(), 1));
+        QTRY_VERIFY(fullScan->isEnabled());
 
-        news->trigger();
-        auto *feed = window.findChild<FeedWindow *>();
-        QVERIFY(feed);
-        QTRY_VERIFY(feed->isVisible());
-        // Under the news button.
-        const QToolButton *button = nullptr;
-        for (QWidget *widget : news->associatedWidgets()) {
-            if (auto *found = qobject_cast<QToolButton *>(widget))
-                button = found;
-        }
-        QVERIFY(button && button->isVisible());
-        QVERIFY(feed->geometry().top() >= button->mapToGlobal(QPoint(0, button->height())).y()
-                || feed->geometry().bottom() >= feed->screen()->availableGeometry().bottom());
-
-        feed->findChild<QToolButton *>(QStringLiteral("ReadAllButton"))->click();
-        QVERIFY(!feed->isVisible());
-        QCOMPARE(iconPicture(news->icon()),
-                 iconPicture(QIcon(QStringLiteral(":/images/icons/bell.svg"))));
+        // Upload and Video are pages; Calibration starts on the capture page and keeps the page.
+        const auto checkHidden = [&window](const char *page) {
+            for (const char *scan : { "actionNewEnergyField", "actionNewParameters",
+                                      "actionNewOneFingerScan", "actionNewEnv" }) {
+                QVERIFY2(!action(&window, scan)->isVisible(), page);
+                QVERIFY2(!action(&window, scan)->isEnabled(), page);
+            }
+        };
+        action(&window, "actionUpload")->trigger();
+        checkHidden("Upload");
+        action(&window, "actionVideo")->trigger();
+        QCOMPARE(window.currentPage(), int(MainWindow::VideoPage));
+        checkHidden("Video");
+        action(&window, "actionCalibration")->setChecked(true);
+        window.updateScanActions();
+        checkHidden("Calibration");
+        action(&window, "actionDatabase")->trigger();
+        QVERIFY(fullScan->isVisible());
+        QVERIFY(fullScan->isEnabled());
     }
 
-    void tuneDeviceOpensWithoutWaiting()
+    void experimentEndReturnsToTheLists_data()
+    {
+        QTest::addColumn<bool>("iscalc");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("reloads");
+        QTest::addColumn<bool>("returns");
+        QTest::newRow("calculated") << true << false << true << true;
+        QTest::newRow("cancelled") << false << true << false << true;
+        QTest::newRow("calibration failed") << false << false << false << false;
+    }
+    void experimentEndReturnsToTheLists()
+    {
+        QFETCH(bool, iscalc);
+        QFETCH(bool, cancel);
+        QFETCH(bool, reloads);
+        QFETCH(bool, returns);
+        // Shown: the lists size their pages to their tables before they load.
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The lists load once their pages have been shown.
+        action(&window, "actionRecent")->trigger();
+        QVERIFY(waitForRows(window.expLastWidget()->model(), 1));
+        action(&window, "actionTracker")->trigger();
+        QVERIFY(waitForRows(window.trackerCardListWidget()->cardsModel(), 1));
+        action(&window, "actionDatabase")->trigger();
+        CardListWidget *cards = window.cardListWidget();
+        JSONTableView *experiments = window.expListWidget()->table();
+        // The lists that follow each other settle before and after the card is chosen.
+        const QList<JSONModel *> models = { cards->cardsModel(), window.expListWidget()->model(),
+                                            window.expLastWidget()->model(),
+                                            window.expRecvWidget()->model(),
+                                            window.trackerCardListWidget()->cardsModel() };
+        const auto settled = [&models] {
+            return std::none_of(models.begin(), models.end(),
+                                [](JSONModel *model) { return model->isBusy(); });
+        };
+        QVERIFY(waitForRows(cards->cardsModel(), 2));
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+        cards->table()->selectRow(cardRow(cards->cardsModel(), QStringLiteral("Karl Ek")));
+        QVERIFY(waitForRows(experiments->model(), 3));
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+        experiments->selectRow(2);
+        QCOMPARE(experiments->model()->rowCount(), 3);
+        QCOMPARE(experiments->currentIndex().row(), 2);
+
+        // As the capture page leaves the window.
+        window.stack()->setCurrentIndex(MainWindow::NewExpPage);
+        window.toolBar()->hide();
+        window.expEnded(iscalc, cancel);
+
+        // A reload is under way at once, or nothing was asked.
+        QCOMPARE(window.expListWidget()->model()->isBusy(), reloads);
+        QCOMPARE(window.expLastWidget()->model()->isBusy(), reloads);
+        QCOMPARE(window.trackerCardListWidget()->cardsModel()->isBusy(), reloads);
+        QCOMPARE(window.currentPage(),
+                 int(returns ? MainWindow::DatabasePage : MainWindow::NewExpPage));
+        QCOMPARE(!window.toolBar()->isHidden(), returns);
+        if (reloads)
+            QTRY_COMPARE_WITH_TIMEOUT(experiments->currentIndex().row(), 0, 30000);
+        else
+            QCOMPARE(experiments->currentIndex().row(), 2);
+    }
+
+    void importOnlyOnTheCapturePage()
     {
         MainWindow window;
-        auto *tune = window.findChild<QAction *>(QStringLiteral("actionTuneDevice"));
-        QVERIFY(tune);
-        tune->trigger();
-        QPointer<TuneDeviceDialog> dialog = topLevel<TuneDeviceDialog>();
-        QVERIFY(dialog);
-        QVERIFY(dialog->isVisible());
-        QVERIFY(!dialog->parent());
-        dialog->close();
-        QTRY_VERIFY(dialog.isNull());
-        DeviceController::destroyInstance();
+        int asked = 0;
+        setDirectoryChooser([&asked](const QString &, QWidget *) {
+            ++asked;
+            return QString();
+        });
+        QAction *import = action(&window, "actionImportOldFiles");
+        QCOMPARE(import->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+        QVERIFY(window.actions().contains(import));
+        import->trigger();
+        QCOMPARE(asked, 0);
+        window.capturePage();
+        window.stack()->setCurrentIndex(MainWindow::NewExpPage);
+        import->trigger();
+        QCOMPARE(asked, 1);
     }
+
+    void compareToggleAndBadge()
+    {
+        Compare::instance()->clear();
+        MainWindow window;
+        window.show();
+        QAction *compare = action(&window, "actionCompare");
+        const QImage plain = iconImage(QIcon(QStringLiteral(":/images/icons/scale-balance.svg")));
+
+        // On the Upload page the action is checked but no panel shows.
+        action(&window, "actionUpload")->setChecked(true);
+        compare->trigger();
+        QVERIFY(compare->isChecked());
+        for (ExpListView *view :
+             { window.expListView(), window.lastScansView(), window.receivedScansView() })
+            QVERIFY(view->compareList()->isHidden());
+        // Back on a list page, the same action hides them again.
+        action(&window, "actionDatabase")->trigger();
+        compare->trigger();
+        QVERIFY(!compare->isChecked());
+        compare->trigger();
+        QVERIFY(compare->isChecked());
+        for (ExpListView *view :
+             { window.expListView(), window.lastScansView(), window.receivedScansView() })
+            QVERIFY(!view->compareList()->isHidden());
+
+        // The badge counts the compare list and goes at 0.
+        for (int id : { 901, 902 }) {
+            QSharedPointer<ExpItem> experiment(new ExpItem);
+            experiment->setId(id);
+            experiment->setExptype(ExperimentTypes::FULL_SCAN);
+            Compare::instance()->addExperiment(QSharedPointer<CardItem>(new CardItem), experiment);
+        }
+        const QImage two = iconImage(compare->icon());
+        QVERIFY(two != plain);
+        Compare::instance()->clear();
+        QCOMPARE(iconImage(compare->icon()), plain);
+
+        // The compare panel's Compare button opens the comparison page without the tool bar.
+        window.expListView()->compareList()->compare(ExperimentTypes::FULL_SCAN);
+        QCOMPARE(window.currentPage(), int(MainWindow::ComparePage));
+        QVERIFY(window.toolBar()->isHidden());
+        QCOMPARE(window.comparisonWindow()->comparedType(), int(ExperimentTypes::FULL_SCAN));
+        window.comparisonWindow()
+            ->findChild<QAbstractButton *>(QStringLiteral("ReturnButton"))
+            ->click();
+        QCOMPARE(window.currentPage(), int(MainWindow::DatabasePage));
+        QVERIFY(window.toolBar()->isVisible());
+    }
+
+    void receivedBadgeShowsNewScansOnce()
+    {
+        const QImage plain =
+            iconImage(QIcon(QStringLiteral(":/images/icons/inbox-arrow-down.svg")));
+        const auto logInWithSent = [](int sent) {
+            QJsonObject reply { { QStringLiteral("sentexpcount"), sent } };
+            reply.insert(QStringLiteral("functions"),
+                         QJsonDocument::fromJson(kAllOptions).object());
+            UserData::instance()->parseAccount(reply);
+        };
+        AppConfig::instance()->setValue(QStringLiteral("main/receivedcount"), QVariantMap());
+        logInWithSent(3);
+        QCOMPARE(UserData::instance()->receivedExperimentsCount(), 3);
+        {
+            MainWindow window;
+            QVERIFY(iconImage(action(&window, "actionReceived")->icon()) != plain);
+            // Seen: counted as such for the next window.
+            QCOMPARE(UserData::instance()->receivedExperimentsCount(), 0);
+        }
+        QCOMPARE(AppConfig::instance()
+                     ->value(QStringLiteral("main/receivedcount"))
+                     .toMap()
+                     .value(QStringLiteral("demo"))
+                     .toInt(),
+                 3);
+        logInWithSent(3);
+        MainWindow again;
+        QCOMPARE(iconImage(action(&again, "actionReceived")->icon()), plain);
+    }
+
+    void uploadActionGoesWithTheLastOfflineExperiment()
+    {
+        const DownloadSource *source = ContentSourceManager::instance()->getDownloadSource(
+            ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+        QVERIFY(source);
+        const QString offline = source->cacheDir() + QStringLiteral("/off_1.lvd");
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(OfflineFiles::write(offline, ExperimentTypes::FULL_SCAN,
+                                    QStringLiteral("Offline Person"), now, now));
+        MainWindow window;
+        QAction *upload = action(&window, "actionUpload");
+        QVERIFY(upload->isVisible());
+        QVERIFY(iconImage(upload->icon())
+                != iconImage(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg"))));
+        upload->trigger();
+        QCOMPARE(window.currentPage(), int(MainWindow::UploadPage));
+
+        QTest::mouseClick(
+            window.uploadWidget()->findChild<QPushButton *>(QStringLiteral("UploadButton")),
+            Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!upload->isVisible(), 60000);
+        QVERIFY(!QFile::exists(offline));
+        QVERIFY(action(&window, "actionDatabase")->isChecked());
+        QCOMPARE(window.currentPage(), int(MainWindow::DatabasePage));
+    }
+
+    void secondStartMessages_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("one data file") << true << QString() << true;
+        QTest::newRow("debug only") << false << QStringLiteral("-d") << false;
+        QTest::newRow("file and debug") << true << QStringLiteral("-d") << false;
+    }
+    void secondStartMessages()
+    {
+        QFETCH(bool, withFile);
+        QFETCH(QString, extra);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("scan.lvd"));
+        const QDateTime at(QDate(2024, 5, 7), QTime(9, 30));
+        QVERIFY(OfflineFiles::write(file, ExperimentTypes::FULL_SCAN, QStringLiteral("Ann Berg"),
+                                    at, at));
+        QStringList parts;
+        if (withFile)
+            parts << file;
+        if (!extra.isEmpty())
+            parts << extra;
+
+        MainWindow window;
+        QSignalSpy raised(&window, &MainWindow::needToShow);
+        window.handleMessage(parts.join(MainWindow::messageSeparator()));
+        QCOMPARE(raised.count(), 1);
+        SingleExperimentWindow *opened = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *candidate = qobject_cast<SingleExperimentWindow *>(widget))
+                opened = candidate;
+        }
+        QCOMPARE(opened != nullptr, opens);
+        if (opened) {
+            QVERIFY(opened->isVisible());
+            QCOMPARE(opened->fileName(), file);
+            QVERIFY(opened->resultWindow()->summary().contains(QStringLiteral("Ann Berg")));
+            QVERIFY(opened->resultWindow()->summary().contains(QStringLiteral("Full Scan")));
+            delete opened;
+        }
+    }
+
+    void unreadableFileLeavesNoWindow()
+    {
+        MainWindow window;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("broken.lvd"));
+        QFile broken(file);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<lumivex><expinfo>");
+        broken.close();
+        window.handleMessage(file + QStringLiteral("x"));
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<SingleExperimentWindow *>(widget));
+        QVERIFY(window.findChild<QWidget *>(QStringLiteral("OpenFileErrorBox")));
+    }
+
+    void closeIsRefusedWhileUploading()
+    {
+        const QString offline = ContentSourceManager::instance()
+                                    ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
+                                    ->cacheDir()
+            + QStringLiteral("/off_2.lvd");
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(OfflineFiles::write(offline, ExperimentTypes::FULL_SCAN,
+                                    QStringLiteral("Offline Person"), now, now));
+        // A service that answers only when the test says keeps the upload running.
+        FakeContentSource::install();
+        MainWindow window;
+        window.show();
+        window.uploadWidget()->findChild<QPushButton *>(QStringLiteral("UploadButton"))->click();
+        QTRY_VERIFY(FakeContentSource::latest() && FakeContentSource::latest()->pending() == 1);
+        FakeContentSource *source = FakeContentSource::latest();
+        QCOMPARE(source->last().method, QStringLiteral("exp_uploadExperiment"));
+        QVERIFY(window.uploadWidget()->isUploading());
+        // The capture page was never opened: the upload panel is asked all the same.
+        QVERIFY(!window.close());
+        QCOMPARE(m_chooser->informations, QStringList { "Can't close while uploading." });
+        QVERIFY(window.isVisible());
+
+        // The upload ends: the window closes.
+        source->replyError();
+        QTRY_VERIFY(!window.uploadWidget()->isUploading());
+        FakeContentSource::uninstall();
+        m_chooser->informations.clear();
+        QVERIFY(window.close());
+        QVERIFY(m_chooser->informations.isEmpty());
+        QFile::remove(offline);
+    }
+
+    void closeIsRefusedDuringAScan()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(waitForRows(window.cardListWidget()->cardsModel(), 1));
+        window.cardListWidget()->table()->selectRow(0);
+        action(&window, "actionNewEnergyField")->trigger();
+        QCOMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        QVERIFY(window.toolBar()->isHidden());
+        NewExpWidget *page = window.capturePage();
+        page->scanner()->captureTimes().setEnergyWaitTime(0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->canScan(), 30000);
+        page->form().Energy_GetDataButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(page->isExperimentInProgress(), 30000);
+        QVERIFY(!window.close());
+        QCOMPARE(m_chooser->informations, QStringList { "Please stop the experiment." });
+        QTRY_VERIFY_WITH_TIMEOUT(!page->scanner()->scanning(), 30000);
+        page->scanner()->reset();
+        QVERIFY(!page->isExperimentInProgress());
+        QVERIFY(window.close());
+    }
+
+    // The main job, as the user walks it: pick a card, Full Scan, choose the emulated camera
+    // (Ctrl+D), scan ten fingers, calculate, and find the new experiment first in the card's
+    // list, downloaded and shown.
+    void mainJob()
+    {
+        MainWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        CardListWidget *cards = window.cardListWidget();
+        QVERIFY(waitForRows(cards->cardsModel(), 2));
+        const int row = cardRow(cards->cardsModel(), QStringLiteral("Otto Lind"));
+        QVERIFY(row >= 0);
+        cards->table()->selectRow(row);
+        JSONTableView *experiments = window.expListWidget()->table();
+        QVERIFY(waitForRows(experiments->model(), 3));
+
+        action(&window, "actionNewEnergyField")->trigger();
+        QCOMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        QVERIFY(window.toolBar()->isHidden());
+        NewExpWidget *page = window.capturePage();
+
+        int answer = QDialog::Rejected;
+        setDialogRunner([&answer](QDialog *dialog) { return answer = chooseEmulator(dialog); });
+        QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
+        setDialogRunner({});
+        QCOMPARE(answer, int(QDialog::Accepted));
+        DeviceController *device = DeviceController::instance();
+        QCOMPARE(device->prefferedHardware(), QStringLiteral("Emulator"));
+        QTRY_VERIFY_WITH_TIMEOUT(device->connected(), 30000);
+
+        page->scanner()->captureTimes().setEnergyWaitTime(0);
+        for (int finger = 0; finger < 10; ++finger) {
+            QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->canScan(), 30000);
+            QTest::keyClick(page, Qt::Key_Space);
+            QTRY_VERIFY_WITH_TIMEOUT(!page->fullScanGrid()->panel(finger)->isEmpty(), 30000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(page->form().Energy_NextButton->isEnabled(), 30000);
+        const int expId = page->scanner()->expId();
+        QVERIFY(expId > 0);
+        page->form().Energy_NextButton->click();
+
+        // Back on the Database page with its tool bar; the new experiment is the selected first
+        // row, its file downloaded and shown.
+        QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), int(MainWindow::DatabasePage), 60000);
+        QVERIFY(window.toolBar()->isVisible());
+        QVERIFY(action(&window, "actionDatabase")->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(experiments->model()->rowCount(), 4, 30000);
+        QCOMPARE(window.expListWidget()->model()->getIdByRow(0), expId);
+        QTRY_COMPARE_WITH_TIMEOUT(experiments->currentIndex().row(), 0, 30000);
+        ViewExpWidget *host = window.expListView()->viewWidget();
+        const QString file = ContentSourceManager::instance()->getExpFileName(expId);
+        QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult(), 60000);
+        QCOMPARE(host->loadedFileName(), file);
+        QVERIFY(QFile::exists(file));
+        const QString summary = host->resultWindow()->summary();
+        QVERIFY2(summary.contains(QStringLiteral("Full Scan")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Otto Lind")), qPrintable(summary));
+        QVERIFY(m_chooser->warnings.isEmpty());
+        QVERIFY(m_chooser->criticals.isEmpty());
+    }
+
+private:
+    MainWindowEnv m_env;
+    std::unique_ptr<FakeDialogChooser> m_chooser;
 };
 
-QTEST_MAIN(tst_MainWindow)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -1,3 +1,4 @@
+#include "../devicecontrol/emulatorchoice.h"
 #include "../devicecontrol/workerrig.h"
 #include "scannertestenv.h"
 #include "devicecontrol/calibrator.h"
@@ -594,16 +595,7 @@ private slots:
         DeviceController device(scantest::emulatorOptions());
         QTRY_VERIFY(!device.hardwareList().isEmpty());
         NewExpWidget page(true, nullptr, &device);
-        setDialogRunner([](QDialog *dialog) {
-            auto *select = qobject_cast<SelectDeviceDialog *>(dialog);
-            if (!select)
-                return int(QDialog::Rejected);
-            QTest::mouseClick(select->findChild<QRadioButton *>(QStringLiteral("FromListButton")),
-                              Qt::LeftButton);
-            auto *type = select->findChild<QComboBox *>(QStringLiteral("TypeCombo"));
-            type->setCurrentIndex(type->findText(QStringLiteral("Emulator")));
-            return int(QDialog::Accepted);
-        });
+        setDialogRunner(chooseEmulator);
         page.show();
         page.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&page));

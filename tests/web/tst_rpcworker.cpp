@@ -5,6 +5,7 @@
 #include "core/appconfig.h"
 #include "core/checksums.h"
 #include "data/datafile.h"
+#include "data/experimenttypes.h"
 #include "web/contentsourcemanager.h"
 #include "web/remotecontentsource.h"
 #include "web/rpcworker.h"
@@ -12,6 +13,8 @@
 #include <QtTest>
 #include <QImage>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 class tst_RPCWorker : public QObject
 {
@@ -52,6 +55,65 @@ private slots:
         RemoteContentSource::setBlockingTimeout(0);
     }
     void cleanup() { AppConfig::destroyInstance(); }
+
+    // The calculation leaves the experiment's data file where the download serves it: the
+    // kind's results, the card's person and the experiment's start.
+    void calculatedExperimentIsServed_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("environment") << int(ExperimentTypes::ENVIRONMENT_SCAN);
+        QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN);
+        QTest::newRow("stress scan") << int(ExperimentTypes::STRESSTEST_SCAN);
+        QTest::newRow("one finger") << int(ExperimentTypes::ONEFINGER_SCAN);
+    }
+    void calculatedExperimentIsServed()
+    {
+        QFETCH(int, type);
+        RPCWorker worker;
+        int cardId = 0;
+        QVERIFY(worker.findCard(QStringLiteral("Demo User"), cardId));
+        int expId = 0;
+        QCOMPARE(worker.startExperiment(cardId, expId, type, QStringLiteral("note"),
+                                        QStringLiteral("0A1B")),
+                 0);
+        Ellipse ellipse;
+        QCOMPARE(worker.postNewFinger(expId, 1, QStringLiteral("0A1B"), 0, picture(64, 48), 30,
+                                      20, &ellipse, QString()),
+                 0);
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-2);
+
+        QNetworkAccessManager network;
+        const auto download = [&](QByteArray &body) {
+            QUrl url = m_service->url();
+            url.setPath(QStringLiteral("/rqx/expget.php"));
+            url.setQuery(QStringLiteral("login=demo&pass=%1&expid=%2")
+                             .arg(passwordHash(QStringLiteral("demo")))
+                             .arg(expId));
+            std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
+            QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+            if (!finished.wait(30000))
+                return -1;
+            body = reply->readAll();
+            return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        };
+        QByteArray body;
+        QCOMPARE(download(body), 404); // nothing calculated yet
+        QVERIFY(worker.calcExp(expId));
+        QCOMPARE(download(body), 200);
+
+        const QString path = m_dir.filePath(QStringLiteral("calculated.lvd"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(body);
+        file.close();
+        DataFile data;
+        QVERIFY2(data.load(path), qPrintable(data.errorText()));
+        QCOMPARE(int(data.expType()), type);
+        QCOMPARE(data.userName(), QStringLiteral("Demo User"));
+        QCOMPARE(data.comments(), QStringLiteral("note"));
+        QVERIFY(data.created() >= before);
+        QVERIFY(!data.isOffline());
+    }
 
     // A whole scan against the local service: card, experiment, finger, edits, calculation.
     void scanCalls()

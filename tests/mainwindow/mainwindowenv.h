@@ -1,0 +1,78 @@
+#pragma once
+
+// What the main window tests run in: the program's engine on a private data folder, the local web
+// service on a free port, and the demo account logged in through the login window, as after a
+// real login.
+
+#include "../app/enginefixture.h"
+#include "../web/localservice.h"
+#include "app/appenginewidgets.h"
+#include "lists/exptypesmodel.h"
+#include "web/ui/logindialog.h"
+#include "web/userdata.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+class MainWindowEnv
+{
+public:
+    // Starts the service and the engine; the device setting is written when given.
+    bool start(const QString &hardware = QString())
+    {
+        m_service = std::make_unique<LocalService>();
+        if (!m_service->isValid())
+            return false;
+        m_fixture = std::make_unique<EngineFixture>();
+        m_fixture->setSetting(QStringLiteral("web/server"),
+                              m_service->url().toString(QUrl::RemovePath));
+        m_fixture->setSetting(QStringLiteral("web/cipherKey"), LocalService::testKey());
+        if (!hardware.isEmpty())
+            m_fixture->setSetting(QStringLiteral("device/hardware"), hardware);
+        AppEngineWidgets::instance();
+        return true;
+    }
+
+    // Logs the demo account in through the login window; true once the window accepted.
+    static bool logIn()
+    {
+        LoginDialog dialog;
+        dialog.findChild<QComboBox *>(QStringLiteral("LoginCombo"))
+            ->setEditText(QStringLiteral("demo"));
+        auto *password = dialog.findChild<QLineEdit *>(QStringLiteral("PasswordEdit"));
+        password->setText(QStringLiteral("demo"));
+        emit password->textEdited(QStringLiteral("demo"));
+        dialog.findChild<QPushButton *>(QStringLiteral("LoginButton"))->click();
+        if (!QTest::qWaitFor([&dialog] { return dialog.result() == QDialog::Accepted; }, 60000))
+            return false;
+        ExpTypesModel::instance()->reload();
+        return true;
+    }
+
+    // Replaces the account's options with these ({"function": {"option": value}}).
+    static void setFunctions(const QByteArray &json)
+    {
+        UserData::instance()->readFunctions(QJsonObject {
+            { QStringLiteral("functions"), QJsonDocument::fromJson(json).object() } });
+    }
+
+    void stop()
+    {
+        m_fixture.reset();
+        if (m_service)
+            m_service->stop();
+    }
+
+    LocalService *service() const { return m_service.get(); }
+    EngineFixture *fixture() const { return m_fixture.get(); }
+
+private:
+    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<EngineFixture> m_fixture;
+};
