@@ -124,12 +124,12 @@ MainWindow::MainWindow(QWidget *parent)
     m_news->setObjectName(QStringLiteral("actionNews"));
     addToolBarAction(m_toolBar, m_news, QString(), Qt::ToolButtonIconOnly);
     updateNewsIcon();
-    connect(m_news, &QAction::triggered, this, &MainWindow::on_actionNews_triggered);
+    connect(m_news, &QAction::triggered, this, &MainWindow::showNews);
     connect(m_feedReader, &FeedReader::newItemsChanged, this, &MainWindow::updateNewsIcon);
 
     m_tuneDevice = new QAction(tr("Tune device"), this);
     m_tuneDevice->setObjectName(QStringLiteral("actionTuneDevice"));
-    connect(m_tuneDevice, &QAction::triggered, this, &MainWindow::on_actionTuneDevice_triggered);
+    connect(m_tuneDevice, &QAction::triggered, this, &MainWindow::openDeviceTuning);
 
     m_accountMenu = new QMenu(this);
     m_accountMenu->setObjectName(QStringLiteral("AccountMenu"));
@@ -633,7 +633,7 @@ void MainWindow::updateNewsIcon()
                               : QStringLiteral(":/images/icons/bell.svg")));
 }
 
-void MainWindow::on_actionNews_triggered()
+void MainWindow::showNews()
 {
     const QToolButton *button = toolButtonForAction(m_news);
     const QPoint below = button ? button->mapToGlobal(QPoint(0, button->height()))
@@ -644,7 +644,7 @@ void MainWindow::on_actionNews_triggered()
     m_feedWindow->show();
 }
 
-void MainWindow::on_actionTuneDevice_triggered()
+void MainWindow::openDeviceTuning()
 {
     auto *dialog = new TuneDeviceDialog;
     dialog->show();

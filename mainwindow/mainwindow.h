@@ -95,9 +95,9 @@ signals:
 
 public slots:
     // Shows the news under the news button, fitted to the screen.
-    void on_actionNews_triggered();
+    void showNews();
     // Opens the "Tune device" dialog without waiting; it deletes itself when closed.
-    void on_actionTuneDevice_triggered();
+    void openDeviceTuning();
     // Takes the text of a start: a single data-file argument opens that experiment; every
     // message raises the window.
     void handleMessage(const QString &message);
