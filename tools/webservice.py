@@ -599,9 +599,8 @@ def cards_get_card(service, account, params):
 @rpc_method("cards_findCard")
 def cards_find_card(service, account, params):
     """The first card that "fname" designates: "###" + letter + "***" the first whose name
-    starts with it, "###" + id + "+++" that card, any other text the card of exactly that name,
-    and the account's login (which the card table looks for after a login) the account's own
-    card, its oldest; "pagenum" is its page (from 0) in the list as "orderfield" sorts it."""
+    starts with it, "###" + id + "+++" that card, any other text the card of exactly that name;
+    "pagenum" is its page (from 0) in the list as "orderfield" sorts it."""
     wanted = text_param(params, "fname")
     page_size = int_param(params, "pagesize") if "pagesize" in params else 0
     rows = account_cards(service, account, params)
@@ -618,9 +617,6 @@ def cards_find_card(service, account, params):
         found = next((i for i, row in enumerate(rows) if row["id"] == card_id), None)
     else:
         found = next((i for i, row in enumerate(rows) if row["fname"] == wanted), None)
-        if found is None and wanted == account["login"] and rows:
-            own = min(row["id"] for row in rows)
-            found = next(i for i, row in enumerate(rows) if row["id"] == own)
     if found is None:
         return {"errorcode": ERR_NOT_FOUND}
     return {"errorcode": ERR_OK, "retid": rows[found]["id"],

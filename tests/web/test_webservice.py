@@ -439,9 +439,6 @@ class DeviceInfo(ServiceTestCase):
         self.assertEqual(self.result("dev_getDeviceInfo", {"chipid": "CHIP-A"}),
                          {"errorcode": 0, "deviceinfo": empty})
         card = self.result("cards_findCard", {"fname": "Demo User"})["retid"]
-        # The login names the account's own card, as the card table asks after a login.
-        self.assertEqual(self.result("cards_findCard", {"fname": "demo"})["retid"], card)
-        self.assertEqual(self.result("cards_findCard", {"fname": "nobody"})["errorcode"], 3)
         self.assertEqual(self.result("exp_uploadExperiment", {
             "cardid": card, "exptype": 1, "comments": "", "chipid": "CHIP-A",
             "created": 1600000000, "explength": 1, "expdata": "data", "fieldsarray": {}}), 0)
