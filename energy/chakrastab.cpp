@@ -99,7 +99,7 @@ void ChakrasTab::setHeaderSuffix(const QString &suffix)
                                    + m_headerSuffix);
 }
 
-QString ChakrasTab::descriptionPlaceholder()
+QString ChakrasTab::descriptionHint()
 {
     return QStringLiteral("<p align=\"center\"><span style=\"font-size: 12px; "
                           "color: rgb(98,97,98);\">%1</span></p>")
@@ -113,7 +113,7 @@ void ChakrasTab::updateChakraTitles()
     action->setText(centers ? windowText("Nervous centers") : windowText("Chakras"));
     action->setToolTip(action->text());
     m_widgets.headerLabel->setText(action->text() + QLatin1Char(' ') + m_headerSuffix);
-    m_widgets.descriptionLabel->setHtml(descriptionPlaceholder());
+    m_widgets.descriptionLabel->setHtml(descriptionHint());
     m_widgets.chakrasCard->setTitle(action->text());
 }
 
@@ -132,7 +132,7 @@ void ChakrasTab::chakraHovered(ChakraWidget *sender, int index)
     QString text;
     if (sender && m_dataFile && m_dataFile->chakraParams(false))
         text = m_dataFile->chakraParams(false)->smallDescription(index, sender->onlyCenters());
-    m_widgets.descriptionLabel->setHtml(text.isEmpty() ? descriptionPlaceholder() : text);
+    m_widgets.descriptionLabel->setHtml(text.isEmpty() ? descriptionHint() : text);
 }
 
 void ChakrasTab::openDynamics()

@@ -52,13 +52,13 @@ public:
     // The text after the title in the tab's header (the chakras' alignment and energy).
     void setHeaderSuffix(const QString &suffix);
 
-    // Names the tab, its header and summary card after the view, and shows the placeholder.
+    // Names the tab, its header and summary card after the view, and shows the hint in the description box.
     void updateChakraTitles();
     // Reloads the chart's view flags from the settings and sets the buttons to match.
     void applyChakraSettings();
 
-    // The placeholder of the description box.
-    static QString descriptionPlaceholder();
+    // The hint the description box shows while no chakra is under the mouse.
+    static QString descriptionHint();
 
 public slots:
     void chakraHovered(ChakraWidget *sender, int index);

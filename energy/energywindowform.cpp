@@ -28,7 +28,8 @@ const char *const zoneLegend = QT_TRANSLATE_NOOP(
     "<td width=\"15\" bgcolor=\"#fbf9d2\">&nbsp;</td><td>Increased</td><td>&nbsp;&nbsp;</td>"
     "<td width=\"15\" bgcolor=\"#fcf5a5\">&nbsp;</td><td>High</td></tr></table>");
 
-const char *const placeholder = "TextLabel";
+// What the form's value labels read until an experiment fills them.
+const char *const designText = "TextLabel";
 
 QIcon formIcon(const char *file)
 {
@@ -64,10 +65,10 @@ Layout *nestedLayout(Layout *layout, const char *name, int spacing = 4)
     return layout;
 }
 
-QLabel *placeholderLabel(QWidget *parent, const char *name)
+QLabel *designTextLabel(QWidget *parent, const char *name)
 {
     auto *label = named(new QLabel(parent), name);
-    label->setText(QLatin1String(placeholder));
+    label->setText(QLatin1String(designText));
     return label;
 }
 
@@ -407,7 +408,7 @@ void EnergyWindowForm::setupUi(QWidget *window)
                          QWidget **leftGroup, QVBoxLayout **leftLayout, QWidget **rightGroup,
                          QVBoxLayout **rightLayout, const char *const names[9]) {
         auto *grid = nestedLayout(new QGridLayout(parent), "");
-        *name = placeholderLabel(parent, names[0]);
+        *name = designTextLabel(parent, names[0]);
         (*name)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         (*name)->setWordWrap(true);
         setClass(*name, "subtitle");
@@ -416,8 +417,8 @@ void EnergyWindowForm::setupUi(QWidget *window)
         *rightName = named(new QLabel(parent), names[2]);
         translate(*leftName, Text, QT_TRANSLATE_NOOP("EnergyWindow", "Left side"));
         translate(*rightName, Text, QT_TRANSLATE_NOOP("EnergyWindow", "Right side"));
-        *leftValue = placeholderLabel(parent, names[3]);
-        *rightValue = placeholderLabel(parent, names[4]);
+        *leftValue = designTextLabel(parent, names[3]);
+        *rightValue = designTextLabel(parent, names[4]);
         *leftGroup = named(new QWidget(parent), names[5]);
         *rightGroup = named(new QWidget(parent), names[7]);
         *leftLayout = nestedLayout(new QVBoxLayout(*leftGroup), names[6]);
@@ -512,7 +513,7 @@ void EnergyWindowForm::setupUi(QWidget *window)
     TeethContainerLayout = nestedLayout(new QHBoxLayout(TeethContainer), "TeethContainerLayout");
     TeethInfoWidget = named(new QWidget(TeethContainer), "TeethInfoWidget");
     TeethInfoLayout = nestedLayout(new QVBoxLayout(TeethInfoWidget), "TeethInfoLayout");
-    TeethLabel = placeholderLabel(TeethInfoWidget, "TeethLabel");
+    TeethLabel = designTextLabel(TeethInfoWidget, "TeethLabel");
     TeethLabel->setTextFormat(Qt::RichText);
     TeethLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TeethLabel->setWordWrap(true);
@@ -537,7 +538,7 @@ void EnergyWindowForm::setupUi(QWidget *window)
     VertebrasInfoWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     VertebrasInfoLayout = nestedLayout(new QVBoxLayout(VertebrasInfoWidget), "VertebrasInfoLayout");
     VertebrasInfoLayout->setContentsMargins(0, 0, -1, 0);
-    VertebrasOrgansLabel = placeholderLabel(VertebrasInfoWidget, "VertebrasOrgansLabel");
+    VertebrasOrgansLabel = designTextLabel(VertebrasInfoWidget, "VertebrasOrgansLabel");
     QFont smaller = VertebrasOrgansLabel->font();
     smaller.setPointSize(10);
     VertebrasOrgansLabel->setFont(smaller);
@@ -589,7 +590,7 @@ void EnergyWindowForm::setupUi(QWidget *window)
     AreaDiagramLayout = nestedLayout(new QVBoxLayout(AreaDiagramPage), "AreaDiagramLayout");
     EnergyDiagramPage = named(new QWidget, "EnergyDiagramPage");
     EnergyDiagramLayout = nestedLayout(new QVBoxLayout(EnergyDiagramPage), "EnergyDiagramLayout");
-    HSLabel = placeholderLabel(EnergyDiagramPage, "HSLabel");
+    HSLabel = designTextLabel(EnergyDiagramPage, "HSLabel");
     HSLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
     HSLabel->setAlignment(Qt::AlignCenter);
     setClass(HSLabel, "subtitle");

@@ -35,6 +35,8 @@ public:
 
     // Between a resize and the page-size step that follows it.
     static constexpr int pageSizeDelayMs = 50;
+    // True from a resize until its page-size step has run.
+    bool pageSizePending() const { return m_pageSizePending; }
 
 public slots:
     void on_beginLoading();

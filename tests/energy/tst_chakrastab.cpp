@@ -285,8 +285,8 @@ private slots:
         QVERIFY(shown.load(QStringLiteral("ann.lvd")));
         DataFile &data = shown.data;
         Window &w = shown.w;
-        const QString placeholder = QStringLiteral("Hover over to see description");
-        QCOMPARE(w.description->toPlainText(), placeholder);
+        const QString hint = QStringLiteral("Hover over to see description");
+        QCOMPARE(w.description->toPlainText(), hint);
         emit w.chart->mouseOverChakra(w.chart, 2);
         const QString expected = data.chakraParams(false)->smallDescription(2, false);
         QVERIFY(!expected.isEmpty());
@@ -294,7 +294,7 @@ private slots:
         reference.setHtml(expected);
         QCOMPARE(w.description->toPlainText(), reference.toPlainText());
         emit w.chart->mouseOverChakra(nullptr, -1);
-        QCOMPARE(w.description->toPlainText(), placeholder);
+        QCOMPARE(w.description->toPlainText(), hint);
     }
 
     void cancelledSaveShowsNoPanel()

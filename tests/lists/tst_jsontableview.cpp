@@ -211,18 +211,20 @@ private slots:
         QCOMPARE(view.viewport()->height(), 500);
         QCOMPARE(view.rowHeight(), 22);
         QTRY_COMPARE(model.numLines(), 22);
-        QTest::qWait(JSONTableView::pageSizeDelayMs * 3);
+        // The three resizes made one step, and none is left to come.
+        QVERIFY(!view.pageSizePending());
         QCOMPARE(lines.count(), 1);
 
-        // Lower than a row: the page size stays.
+        // Lower than a row: the step runs and the page size stays.
         view.resize(200, 10);
-        QTest::qWait(JSONTableView::pageSizeDelayMs * 3);
+        QVERIFY(view.pageSizePending());
+        QTRY_VERIFY(!view.pageSizePending());
         QCOMPARE(model.numLines(), 22);
 
-        // A disabled view ignores resizes.
+        // A disabled view ignores resizes: no step is even planned.
         view.setEnabled(false);
         view.resize(200, 220);
-        QTest::qWait(JSONTableView::pageSizeDelayMs * 3);
+        QVERIFY(!view.pageSizePending());
         QCOMPARE(model.numLines(), 22);
         view.setEnabled(true);
         view.resize(200, 221);
