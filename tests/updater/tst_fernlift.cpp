@@ -92,6 +92,9 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
+    // The updater under test, copied where the ordinary user can run it: the build folder may
+    // lie in a folder that only its owner may enter.
+    QString m_program;
 };
 
 void TestFernlift::init()
@@ -105,6 +108,12 @@ void TestFernlift::init()
         QVERIFY(QFile::setPermissions(path(folder), QFileDevice::Permissions(0x7777)));
     }
     m_path = QString::fromLocal8Bit(qgetenv("PATH"));
+    m_program = path("program/Fernlift");
+    QVERIFY(QDir().mkpath(path("program")));
+    QVERIFY(QFile::copy(QStringLiteral(FERNLIFT_PATH), m_program));
+    const auto runnable = QFileDevice::Permissions(0x7755);
+    QVERIFY(QFile::setPermissions(path("program"), runnable));
+    QVERIFY(QFile::setPermissions(m_program, runnable));
 }
 
 void TestFernlift::cleanup()
@@ -124,7 +133,7 @@ Result TestFernlift::run(const QStringList &arguments, bool asUser, const QStrin
     environment.insert("PATH", path("bin") + ":" + m_path);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir->path());
-    process.start(program.isEmpty() ? QString(FERNLIFT_PATH) : program, arguments);
+    process.start(program.isEmpty() ? m_program : program, arguments);
     Result result;
     if (!process.waitForFinished(120000))
         return result;
@@ -263,7 +272,7 @@ void TestFernlift::waitsForTheCaller()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", path("data"));
     updater.setProcessEnvironment(environment);
-    updater.start(FERNLIFT_PATH,
+    updater.start(m_program,
                   { "-cF", "-f" + path("patch.zip"), "-h" + path("target"), "-l", "-w" + pid,
                     "-r" + marker });
     QTRY_VERIFY_WITH_TIMEOUT(log().contains("Wait process to finish: " + pid.toUtf8()), 30000);
@@ -377,7 +386,7 @@ void TestFernlift::elevation()
 
     QList<QByteArray> received = readAll(record).split('\0');
     QCOMPARE(received.takeLast(), QByteArray());
-    const QList<QByteArray> expected { QByteArray(FERNLIFT_PATH),
+    const QList<QByteArray> expected { m_program.toUtf8(),
                                        "-cU",
                                        "-h" + path("readonly").toUtf8(),
                                        "-l",
