@@ -34,11 +34,11 @@ QSize PagedNavigationWidget::sizeHint() const
     return QSize(-1, fontPixelSize(font(), this) + 2 * m_padding);
 }
 
-QVector<PageItem>
+QVector<PageNumberItem>
 PagedNavigationWidget::layoutRow(int count, int current, int width,
                                  const std::function<int(const QString &)> &itemWidth)
 {
-    QVector<PageItem> items;
+    QVector<PageNumberItem> items;
     if (count <= 0)
         return items;
     current = qBound(1, current, count);
@@ -107,7 +107,7 @@ PagedNavigationWidget::layoutRow(int count, int current, int width,
     }
 
     const auto add = [&](int page) {
-        PageItem item;
+        PageNumberItem item;
         item.page = page;
         item.text = page < 0 ? QString(ellipsis) : QString::number(page);
         item.width = page < 0 ? markWidth : itemWidth(item.text);
@@ -128,10 +128,10 @@ PagedNavigationWidget::layoutRow(int count, int current, int width,
         add(count);
 
     qint64 sum = 0;
-    for (const PageItem &item : items)
+    for (const PageNumberItem &item : items)
         sum += item.width;
     int x = int((width - sum) / 2);
-    for (PageItem &item : items) {
+    for (PageNumberItem &item : items) {
         item.x = x;
         x += item.width;
     }
@@ -172,7 +172,7 @@ void PagedNavigationWidget::paintEvent(QPaintEvent *)
     QFont rowFont = font();
     rowFont.setStyleStrategy(QFont::PreferAntialias);
     const QPalette &pal = palette();
-    for (const PageItem &item : qAsConst(m_items)) {
+    for (const PageNumberItem &item : qAsConst(m_items)) {
         const QRect rect(contents.left() + item.x, contents.top(), item.width, contents.height());
         if (!rect.intersects(contents))
             continue;
@@ -194,7 +194,7 @@ void PagedNavigationWidget::paintEvent(QPaintEvent *)
 int PagedNavigationWidget::pageAt(int x) const
 {
     const int left = contentsRect().left();
-    for (const PageItem &item : m_items)
+    for (const PageNumberItem &item : m_items)
         if (x >= left + item.x && x < left + item.x + item.width)
             return item.page;
     return -2;

@@ -6,7 +6,7 @@
 #include <functional>
 
 // One entry of the page row: a page number, or a "…" mark (page -1).
-struct PageItem
+struct PageNumberItem
 {
     int page = -1;
     int x = 0;
@@ -33,7 +33,7 @@ public:
     int currentPage() const { return m_current; }
     int hoveredPage() const { return m_hovered; }
     // The row of the last layout (laid out at paint time).
-    const QVector<PageItem> &items() const { return m_items; }
+    const QVector<PageNumberItem> &items() const { return m_items; }
     // Lays the row out for the width now, as the next paint would.
     void layoutItems(int width);
 
@@ -42,7 +42,7 @@ public:
     // The thinned row of count pages around current that fits width (or cannot be thinned more),
     // centred in width. itemWidth gives an entry's width from its text. Runs in time linear in
     // count, so a million pages lay out at once.
-    static QVector<PageItem> layoutRow(int count, int current, int width,
+    static QVector<PageNumberItem> layoutRow(int count, int current, int width,
                                        const std::function<int(const QString &)> &itemWidth);
 
 signals:
@@ -63,5 +63,5 @@ private:
     int m_current = 1;
     int m_hovered = -2;
     int m_laidOutWidth = -1;
-    QVector<PageItem> m_items;
+    QVector<PageNumberItem> m_items;
 };

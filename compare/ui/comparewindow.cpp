@@ -187,6 +187,15 @@ void CompareWindow::buildForm()
     connect(m_enCloudButton, &QToolButton::clicked, this, &CompareWindow::on_EnCloudButton_clicked);
     connect(m_ofAnalysisButton, &QToolButton::toggled, this,
             &CompareWindow::on_OfStatAnalysisButton_toggled);
+    connect(m_saveAsPictureButton, &QToolButton::clicked, this,
+            &CompareWindow::on_SaveAsPictureButton_clicked);
+    connect(m_reportButton, &QToolButton::clicked, this, &CompareWindow::on_ReportButton_clicked);
+    connect(m_statisticsButton, &QToolButton::clicked, this,
+            &CompareWindow::on_StatisticsButton_clicked);
+    connect(m_actionPrintParameters, &QAction::triggered, this,
+            &CompareWindow::on_actionPrintParameters_triggered);
+    connect(m_actionExport, &QAction::triggered, this,
+            &CompareWindow::on_actionParametersExport_to_CSV_triggered);
 }
 
 QWidget *CompareWindow::buildEnvPage()

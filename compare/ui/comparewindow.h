@@ -2,11 +2,14 @@
 
 #include "widgets/toolbartabinfo.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class AuraDetailsWidget;
 class AuraWidget;
@@ -18,6 +21,7 @@ class DataFile;
 class DiagramWidget;
 class DoshasWidget;
 class EnergyBalancePlot;
+class EnergyCompareReport;
 class EnvironmentCloudWidget;
 class LegendWidget;
 class LifestyleCompareWidget;
@@ -70,6 +74,14 @@ public:
     // The energy diagram's caption for a summary value; empty (hidden) when it rounds below 0.
     static QString energyReserveCaption(double hs);
 
+    // The clock that dates the proposed file names and document titles (the local time unless a
+    // test sets one; null restores it).
+    void setClock(const std::function<QDateTime()> &clock);
+    // "<title> <yyyy-MM-dd hh_mm><suffix>.<extension>" at the clock's time; the title may carry
+    // account texts, so it is made safe for a file name first.
+    QString exportFileName(const QString &title, const QString &extension,
+                           const QString &suffix = QString()) const;
+
     int comparedType() const { return m_comparedType; }
     const QList<DataFile *> &experiments() const { return m_experiments; }
     bool isLoading() const { return m_loading; }
@@ -110,6 +122,17 @@ public slots:
     void ofStatComboSelected(int index);
     void on_OfStatAnalysisButton_toggled(bool checked);
 
+    // The page shown as a PNG picture.
+    void on_SaveAsPictureButton_clicked();
+    // The compared experiments as a CSV or XLSX table.
+    void on_actionParametersExport_to_CSV_triggered();
+    // The parameter print-out of a full-scan comparison in a document window.
+    void on_actionPrintParameters_triggered();
+    // The comparison report of a full-scan comparison, with the modules the user picks.
+    void on_ReportButton_clicked();
+    // The statistics window over a copy of the environment plots, without their labels.
+    void on_StatisticsButton_clicked();
+
 private:
     void buildForm();
     QWidget *buildEnvPage();
@@ -136,6 +159,10 @@ private:
     void updateNeurodynamic();
     void openFingerView(int index, int finger, int sector);
     QString displayName(int index) const;
+    QString stampText() const;
+    // Renders the pictures of the report's selected modules from the views, leaving every view
+    // as it was.
+    void addReportPictures(EnergyCompareReport *report);
 
     // Form
     QStackedWidget *m_typePages = nullptr;
@@ -239,4 +266,5 @@ private:
     int m_comparedType = 0;
     bool m_loading = false;
     bool m_notFinger = false;
+    std::function<QDateTime()> m_clock;
 };

@@ -25,10 +25,10 @@ static int charWidth(const QString &text)
     return text == QString(QChar(0x2026)) ? 5 : 10 * text.size();
 }
 
-static QString rowText(const QVector<PageItem> &items)
+static QString rowText(const QVector<PageNumberItem> &items)
 {
     QStringList texts;
-    for (const PageItem &item : items)
+    for (const PageNumberItem &item : items)
         texts << item.text;
     return texts.join(QLatin1Char(' '));
 }
@@ -90,7 +90,7 @@ void TestPagedNavigationWidget::agreesWithStepByStepThinning()
     for (int count = 0; count <= 22; ++count) {
         for (int current = 1; current <= qMax(1, count); ++current) {
             for (int width = 0; width <= 280; width += 7) {
-                const QVector<PageItem> row =
+                const QVector<PageNumberItem> row =
                         PagedNavigationWidget::layoutRow(count, current, width, uneven);
                 const auto expected = PageThinningReference::thin(count, current, width, uneven);
                 QCOMPARE(row.size(), expected.size());
@@ -105,7 +105,7 @@ void TestPagedNavigationWidget::agreesWithStepByStepThinning()
 
 void TestPagedNavigationWidget::unthinnableRowOverflowsBothEdges()
 {
-    const QVector<PageItem> row = PagedNavigationWidget::layoutRow(10, 5, 0, charWidth);
+    const QVector<PageNumberItem> row = PagedNavigationWidget::layoutRow(10, 5, 0, charWidth);
     QCOMPARE(row.size(), 5); // 1 … 5 … 10, 50 wide
     QCOMPARE(row.first().x, -25);
     QCOMPARE(row.last().x + row.last().width, 25);
@@ -114,10 +114,11 @@ void TestPagedNavigationWidget::unthinnableRowOverflowsBothEdges()
 void TestPagedNavigationWidget::millionPagesKeepTheEndsAndTheCurrentPage()
 {
     const int count = PagedNavigationWidget::maximumPages;
-    const QVector<PageItem> row = PagedNavigationWidget::layoutRow(count, 500000, 600, charWidth);
+    const QVector<PageNumberItem> row =
+        PagedNavigationWidget::layoutRow(count, 500000, 600, charWidth);
     int total = 0;
     QList<int> pages;
-    for (const PageItem &item : row) {
+    for (const PageNumberItem &item : row) {
         total += item.width;
         pages << item.page;
     }
@@ -168,7 +169,7 @@ void TestPagedNavigationWidget::clicksOnNumbersOnly()
     widget.layoutItems(widget.width());
     QSignalSpy selected(&widget, &PagedNavigationWidget::pageSelected);
     const auto centreOf = [&](int index) {
-        const PageItem &item = widget.items().at(index);
+        const PageNumberItem &item = widget.items().at(index);
         return QPoint(item.x + item.width / 2, 12);
     };
     QCOMPARE(widget.items().at(1).page, -1);
