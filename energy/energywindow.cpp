@@ -48,6 +48,7 @@
 #include "reports/ui/editdocumentwindow.h"
 #include "reports/ui/exttextbrowser.h"
 #include "reports/ui/fullreportoptionsdialog.h"
+#include "reports/ui/paramsexportdialog.h"
 #include "views/viewfingerwindow.h"
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
@@ -1842,6 +1843,16 @@ void EnergyWindow::openReportWindow(const QString &html, const QMap<QUrl, QVaria
     window->addImageResources(images);
     window->setHtml(html, title);
     window->show();
+}
+
+void EnergyWindow::on_actionExportParameters_triggered()
+{
+    DataFile *data = dataFile();
+    if (!data)
+        return;
+    exportFullScanParameters(this, ui->actionChakras->text(), m_chakraWidget->onlyCenters(),
+                             defaultSaveFileName(QStringLiteral("csv"), tr("(parameters)")),
+                             { data });
 }
 
 void EnergyWindow::on_actionConclusions_triggered()

@@ -187,6 +187,8 @@ public slots:
     void clearYinYangFingerPanels();
 
     void on_actionConclusions_triggered();
+    // The shown experiment's values as a CSV or XLSX table, in the groups the user picks.
+    void on_actionExportParameters_triggered();
     void loadProductsReport(int id);
     void reportDownloadFinished(int id, bool iserror, const QString &errorstring);
     void showProductsMessage(const QString &text);
