@@ -30,6 +30,7 @@
 #include "reports/paramsreport.h"
 #include "reports/ui/editdocumentwindow.h"
 #include "reports/ui/fullreportoptionsdialog.h"
+#include "reports/ui/paramsexportdialog.h"
 #include "web/userdata.h"
 #include "widgets/guihelpers.h"
 #include "widgets/legendpainting.h"
@@ -184,6 +185,12 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
 {
     const DataFileList files(m_experiments.begin(), m_experiments.end());
     switch (m_comparedType) {
+    case 2:
+        // Asks which groups to write, then for the file; the chakra group is named as the tab.
+        exportFullScanParameters(this, m_actionChakras->text(), m_chakraWidget->onlyCenters(),
+                                 exportFileName(tr("Compare parameters"), QStringLiteral("csv")),
+                                 files);
+        break;
     case 1:
         m_envPlotView->plotWidget()->exportCsv(
             this,

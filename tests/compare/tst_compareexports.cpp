@@ -4,6 +4,7 @@
 
 #include "../data/onefingerfixture.h"
 #include "../reports/energyreporttools.h"
+#include "../reports/tablereadback.h"
 #include "../widgets/fakedialogchooser.h"
 #include "compare/compare.h"
 #include "compare/comparefiltermodel.h"
@@ -29,6 +30,9 @@
 #include "reports/ui/editdocumentwindow.h"
 #include "reports/ui/exttextedit.h"
 #include "reports/ui/fullreportoptionsdialog.h"
+#include "reports/ui/paramsexportdialog.h"
+#include "params/chakrainfo.h"
+#include "params/chakrainformation.h"
 #include "web/contentsourcemanager.h"
 #include "web/userdata.h"
 #include "whenshown.h"
@@ -36,6 +40,7 @@
 #include "widgets/legendwidget.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDataStream>
 #include <QDialogButtonBox>
 #include <QJsonObject>
@@ -159,6 +164,8 @@ private slots:
     void environmentTable();
     void stressTable_data();
     void stressTable();
+    void fullScanTable_data();
+    void fullScanTable();
     void oneFingerTable_data();
     void oneFingerTable();
     void printOut_data();
@@ -398,6 +405,51 @@ void TestCompareExports::stressTable()
     QCOMPARE(heading.at(0).toString(), QStringLiteral("Parameters"));
     for (int i = 0; i < 2; ++i)
         QCOMPARE(heading.at(i + 1).toString(), window.experiments().at(i)->defaultSaveFileName());
+}
+
+void TestCompareExports::fullScanTable_data()
+{
+    QTest::addColumn<bool>("centers");
+    QTest::addColumn<QString>("chakraTitle");
+    QTest::newRow("chakras") << false << "Chakras";
+    QTest::newRow("nervous centres") << true << "Nervous centers";
+}
+
+void TestCompareExports::fullScanTable()
+{
+    QFETCH(bool, centers);
+    QFETCH(QString, chakraTitle);
+    addRows({ 311, 313 }, 2);
+    CompareWindow window;
+    window.setClock([] { return stamp; });
+    window.loadExperiments(2);
+    QCOMPARE(window.experiments().size(), 2);
+    if (centers)
+        window.findChild<QToolButton *>(QStringLiteral("nervousCentersButton"))->click();
+    QString offeredTitle;
+    whenShown<ParamsExportDialog>([&offeredTitle](ParamsExportDialog *dialog) {
+        offeredTitle = dialog->findChild<QCheckBox *>(QStringLiteral("ChakrasCheck"))->text();
+        dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+    const QString file = m_dir->filePath(QStringLiteral("full.xlsx"));
+    m_chooser->nextFileName = file;
+    window.findChild<QAction *>(QStringLiteral("actionParametersExport_to_CSV"))->trigger();
+    QCOMPARE(offeredTitle, chakraTitle);
+    QCOMPARE(m_chooser->startPaths,
+             QStringList { m_dir->filePath(QStringLiteral("Compare parameters 2024-03-02 "
+                                                          "14_05.csv")) });
+    // The chakra section carries the tab's name and names the chakras as the view does.
+    const QStringList rows = TableReadback::rows(file);
+    QVERIFY2(rows.size() > 10, qPrintable(rows.join('\n')));
+    const ChakraInfo *crown = ChakraInformation::instance()->chakras().first();
+    QVERIFY2(rows.join('\n').contains(chakraTitle), qPrintable(rows.join('\n')));
+    const QString chakraName = centers ? crown->nameCenter() : crown->name();
+    bool named = false;
+    for (const QString &row : rows)
+        named = named || row.split('|').contains(chakraName);
+    QVERIFY2(named, qPrintable(chakraName));
 }
 
 void TestCompareExports::oneFingerTable_data()
