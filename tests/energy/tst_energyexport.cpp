@@ -6,6 +6,7 @@
 #include "../widgets/fakedialogchooser.h"
 #include "core/appconfig.h"
 #include "core/debuglogger.h"
+#include "diagrams/aurawidget.h"
 #include "diagrams/balancewidget.h"
 #include "diagrams/chakrawidget.h"
 #include "diagrams/diagramwidget.h"
@@ -103,8 +104,10 @@ private slots:
     void sharePictures();
 
 private:
-    // A window showing the fixture scan of a person of that name; null when it cannot load.
-    EnergyWindow *openScan(const QString &name = QStringLiteral("P"));
+    // A window showing the fixture scan of a person of that name, with texts of its tree
+    // replaced; null when it cannot load.
+    EnergyWindow *openScan(const QString &name = QStringLiteral("P"),
+                           const QMap<QString, QString> &more = {});
 
     QTemporaryDir m_dir;
     std::unique_ptr<FakeDialogChooser> m_chooser;
@@ -137,9 +140,10 @@ void TestEnergyExport::cleanup()
     m_chooser.reset();
 }
 
-EnergyWindow *TestEnergyExport::openScan(const QString &name)
+EnergyWindow *TestEnergyExport::openScan(const QString &name, const QMap<QString, QString> &more)
 {
     QMap<QString, QString> replace = createdAt;
+    replace.insert(more);
     replace.insert(QStringLiteral("<name value=\"Ann\"/>"),
                    QStringLiteral("<name value=\"%1\"/>").arg(name.toHtmlEscaped()));
     m_data = EnergyTest::fullScan(m_dir, replace);
@@ -275,10 +279,23 @@ void TestEnergyExport::allPictures()
     setViewOptions({ "teeth" });
     AppConfig::instance()->setPairList(QStringLiteral("viewFullScan/tabs"),
                                        { { "doshas", false } });
-    EnergyWindow *shown = openScan();
+    // A second system, so that one system's balance is not that of all systems: the lungs
+    // become a shown pair of organs, of the first system only.
+    EnergyWindow *shown =
+        openScan(QStringLiteral("P"),
+                 { { QStringLiteral("<Name1 value=\"Lungs\"/><Left_value1 value=\"-999999\"/>"),
+                     QStringLiteral("<Name1 value=\"Lungs\"/><ShowInOrgans1 value=\"1\"/>"
+                                    "<Left_value1 value=\"2\"/>") },
+                   { QStringLiteral("<Organs0 value=\"1|0|9\"/></systems>"),
+                     QStringLiteral("<Organs0 value=\"1|0|9\"/><Name1 value=\"Breathing\"/>"
+                                    "<Left_value1 value=\"1\"/><Right_value1 value=\"1\"/>"
+                                    "<Organs1 value=\"0\"/></systems>") } });
     QVERIFY(shown);
     EnergyWindow &window = *shown;
     QVERIFY(!window.form()->actionDoshas->isVisible());
+    auto *balance = window.findChild<BalanceWidget *>();
+    balance->setCurrentSystemIndex(2);
+    QCOMPARE(balance->currentSystemName(), QStringLiteral("Breathing"));
     // The fixture has no finger pictures: the fingers tab has no picture to write.
     QVERIFY(window.fingersGrid()->renderPixmap(false).isNull());
     // The area curve is on in the window.
@@ -318,6 +335,29 @@ void TestEnergyExport::allPictures()
     const QString withoutCurve = m_dir.filePath(QStringLiteral("without curve.png"));
     QVERIFY(window.energyDiagram()->saveImage(withoutCurve, -1, -1, false));
     QCOMPARE(written, QImage(withoutCurve));
+
+    // The energy field with its energy texts and the balance of all systems, unlike the single
+    // pictures of those tabs.
+    const auto reference = [this](const QString &name,
+                                  const std::function<bool(const QString &)> &save) {
+        const QString file = m_dir.filePath(name);
+        return save(file) ? QImage(file) : QImage();
+    };
+    AuraWidget *aura = window.auraWidget();
+    const QImage field(folder.filePath(prefix + QStringLiteral("(energy field).png")));
+    QCOMPARE(field, reference(QStringLiteral("field with texts.png"), [aura](const QString &f) {
+                 return aura->saveImage(f, -1, -1, true, false, aura->paletteMode());
+             }));
+    QVERIFY(field != reference(QStringLiteral("field.png"), [aura](const QString &f) {
+                return aura->saveImage(f, -1, -1, false, false, aura->paletteMode());
+            }));
+    const QImage systems(folder.filePath(prefix + QStringLiteral("(organs balance).png")));
+    QCOMPARE(systems, reference(QStringLiteral("all systems.png"), [balance](const QString &f) {
+                 return balance->saveImage(f, true);
+             }));
+    QVERIFY(systems != reference(QStringLiteral("one system.png"), [balance](const QString &f) {
+                return balance->saveImage(f, false);
+            }));
 
     // A cancelled folder choice writes nothing.
     QVERIFY(QFile::remove(folder.filePath(expected.first())));
