@@ -5,7 +5,6 @@
 #include "widgets/guihelpers.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QSharedPointer>
 
 namespace {
