@@ -2,12 +2,14 @@
 #include "../devicecontrol/emulatorchoice.h"
 #include "../lists/fakecontentsource.h"
 #include "../lists/offlinefiles.h"
+#include "../results/stressfixture.h"
 #include "../widgets/fakedialogchooser.h"
 #include "compare/compare.h"
 #include "compare/ui/comparelistwindow.h"
 #include "compare/ui/comparewindow.h"
 #include "core/appconfig.h"
 #include "devicecontrol/devicecontroller.h"
+#include "energy/energywindow.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/expitem.h"
@@ -20,10 +22,10 @@
 #include "lists/ui/exprecvwidget.h"
 #include "lists/ui/jsontableview.h"
 #include "lists/ui/singleexperimentwindow.h"
-#include "lists/ui/summaryexpwindow.h"
 #include "lists/ui/uploadwidget.h"
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
+#include "results/parameterswindow.h"
 #include "scan/scanner.h"
 #include "scan/ui/fingersgridwidget.h"
 #include "scan/ui/newexpwidget.h"
@@ -32,6 +34,7 @@
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
 #include "views/fingerpanel.h"
+#include "views/viewfingerwindow.h"
 #include "widgets/guihelpers.h"
 
 #include <QAction>
@@ -488,10 +491,46 @@ private slots:
         if (opened) {
             QVERIFY(opened->isVisible());
             QCOMPARE(opened->fileName(), file);
-            QVERIFY(opened->resultWindow()->summary().contains(QStringLiteral("Ann Berg")));
-            QVERIFY(opened->resultWindow()->summary().contains(QStringLiteral("Full Scan")));
+            QCOMPARE(opened->host()->dataFile()->userName(), QStringLiteral("Ann Berg"));
+            QVERIFY(qobject_cast<EnergyWindow *>(opened->host()->currentWindow()));
             delete opened;
         }
+    }
+
+    // A later start hands over a stress test: it opens in its own window on the analysis, and a
+    // click on a finger opens that finger's detail window.
+    void stressFileOpensItsWindow()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("stress.lvd"));
+        QVERIFY(StressFixture::write(file, QStringLiteral("Eva Holm")));
+        MainWindowEnv::setFunctions(R"({"view": {"fingers": true, "analysis": true}})");
+        MainWindow window;
+        window.handleMessage(file);
+        SingleExperimentWindow *opened = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *candidate = qobject_cast<SingleExperimentWindow *>(widget))
+                opened = candidate;
+        }
+        QVERIFY(opened);
+        const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
+        QVERIFY(opened->isVisible());
+        auto *stress = qobject_cast<ParametersWindow *>(opened->host()->currentWindow());
+        QVERIFY(stress);
+        QCOMPARE(stress->stackedWidget()->currentWidget(), stress->analysisTab());
+        stress->findChild<QAction *>(QStringLiteral("actionFingers"))->trigger();
+        FingerPanel *right = stress->fingersGrid()->panel(1);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QTest::mouseClick(right, Qt::LeftButton, {}, right->rect().center());
+        ViewFingerWindow *detail = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *candidate = qobject_cast<ViewFingerWindow *>(widget))
+                detail = candidate;
+        }
+        QVERIFY(detail);
+        const std::unique_ptr<ViewFingerWindow> detailAtEnd(detail);
+        QVERIFY2(detail->windowTitle().contains(QStringLiteral("ring")),
+                 qPrintable(detail->windowTitle()));
     }
 
     void unreadableFileLeavesNoWindow()
@@ -617,11 +656,11 @@ private slots:
         ViewExpWidget *host = window.expListView()->viewWidget();
         const QString file = ContentSourceManager::instance()->getExpFileName(expId);
         QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult(), 60000);
-        QCOMPARE(host->loadedFileName(), file);
+        QCOMPARE(host->currentFileName(), file);
         QVERIFY(QFile::exists(file));
-        const QString summary = host->resultWindow()->summary();
-        QVERIFY2(summary.contains(QStringLiteral("Full Scan")), qPrintable(summary));
-        QVERIFY2(summary.contains(QStringLiteral("Otto Lind")), qPrintable(summary));
+        QVERIFY(qobject_cast<EnergyWindow *>(host->currentWindow()));
+        QCOMPARE(host->dataFile()->expType(), ExperimentTypes::FULL_SCAN);
+        QCOMPARE(host->dataFile()->userName(), QStringLiteral("Otto Lind"));
         QVERIFY(m_chooser->warnings.isEmpty());
         QVERIFY(m_chooser->criticals.isEmpty());
     }
