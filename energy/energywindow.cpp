@@ -48,6 +48,8 @@
 #include "reports/ui/editdocumentwindow.h"
 #include "reports/ui/exttextbrowser.h"
 #include "reports/ui/fullreportoptionsdialog.h"
+#include "reports/ui/paramsexportdialog.h"
+#include "reports/ui/sharebutton.h"
 #include "views/viewfingerwindow.h"
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
@@ -63,6 +65,7 @@
 #include "web/userdata.h"
 #include "widgets/cardwidget.h"
 #include "widgets/custommessageform.h"
+#include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "widgets/quickinfowidget.h"
 
@@ -70,11 +73,14 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTreeWidget>
 #include <QMessageBox>
 #include <QStackedWidget>
@@ -272,6 +278,24 @@ void setPanelPalette(FingerPanel *panel, ImagePaletteOptions mode)
         panel->setShowImagePalette(mode);
 }
 
+// A picture written as a PNG file.
+bool savePngFile(const QPixmap &picture, const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// The file-name suffix of a tab named by an action or label: its text in lower case, in
+// parentheses, so that it follows the translation and the account's own names.
+QString tabSuffix(const QString &text)
+{
+    return QStringLiteral("(%1)").arg(text.toLower());
+}
+
 } // namespace
 
 EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
@@ -332,6 +356,7 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
         ui->ChakraDescriptionWidget->hide();
     m_chakraMessage = new CustomMessageForm(1, QString(), QString(), m_chakraWidget);
     m_chakraMessage->hide();
+    addShareButton(ui->chakrasTopButtonLayout, &EnergyWindow::chakrasSharePicture);
 
     // Meridians.
     m_meridianImages = new MultiImagePanel(this);
@@ -417,6 +442,7 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     connect(m_auraWidget, &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
     if (m_auraDetails)
         m_auraDetails->clear();
+    addShareButton(ui->energyFieldTopButtonsLayout, &EnergyWindow::energyFieldSharePicture);
     const ImagePaletteOptions auraPalette = paletteSetting("viewFullScan/paletteAura");
     bindPaletteActions(this,
                        { ui->actionShowOriginalImageAura, ui->actionShowOldPaletteAura,
@@ -441,6 +467,7 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     if (auto *barsLayout = qobject_cast<QVBoxLayout *>(m_analysisBars->layout()))
         barsLayout->insertWidget(barsLayout->count() - 1, m_howToInterpretButton, 0,
                                  Qt::AlignHCenter);
+    addShareButton(ui->analysisTopButtonLayout, &EnergyWindow::analysisSharePicture);
     m_expandTextButton = new QToolButton(ui->AnalysisRecommendationsText);
     m_expandTextButton->setCheckable(true);
     m_expandTextButton->setText(tr("Expand"));
@@ -1842,6 +1869,274 @@ void EnergyWindow::openReportWindow(const QString &html, const QMap<QUrl, QVaria
     window->addImageResources(images);
     window->setHtml(html, title);
     window->show();
+}
+
+void EnergyWindow::addShareButton(QLayout *layout,
+                                  void (EnergyWindow::*picture)(QString &, QString &, QString &))
+{
+    layout->addWidget(
+        new ShareButton(this, [this, picture](QString &name, QString &content, QString &type) {
+            (this->*picture)(name, content, type);
+        }));
+}
+
+EnergyWindow::TabPicture EnergyWindow::tabPicture(QAction *tab)
+{
+    if (tab == ui->actionEnergy_field)
+        return { tr("(energy field)"), [this](const QString &file) {
+                    return m_auraWidget->saveImage(file, -1, -1, false, false,
+                                                   m_auraWidget->paletteMode());
+                } };
+    if (tab == ui->actionChakras)
+        return { tabSuffix(tab->text()), [this](const QString &file) {
+                    return m_chakraWidget->saveImage(file, -1, -1, false, false);
+                } };
+    if (tab == ui->actionDiagram) {
+        const bool area = ui->AreaDiagramButton->isChecked();
+        DiagramWidget *diagram = area ? m_areaDiagram : m_energyDiagram;
+        return { area ? tr("(area diagram)") : tr("(energy diagram)"),
+                 [diagram](const QString &file) {
+                     return diagram->saveImage(file, -1, -1, false);
+                 } };
+    }
+    if (tab == ui->actionBalance)
+        return { tr("(balance %1)").arg(m_balanceWidget->currentSystemName()).toLower(),
+                 [this](const QString &file) { return m_balanceWidget->saveImage(file, false); } };
+    if (tab == ui->actionDoshas)
+        return { tabSuffix(tab->text()), [this](const QString &file) {
+                    return m_doshasWidget->saveImage(file, -1, -1, false);
+                } };
+    if (tab == ui->actionTeeth)
+        return { tabSuffix(tab->text()),
+                 [this](const QString &file) { return m_teethWidget->savePicture(file); } };
+    if (tab == ui->actionLifestyle)
+        return { tabSuffix(tab->text()), [this](const QString &file) {
+                    return m_lifestyleWidget->saveImage(file, -1, -1);
+                } };
+    if (tab == ui->actionEnneagram)
+        return { tabSuffix(tab->text()), [this](const QString &file) {
+                    return m_enneagramWidget->saveImage(file, -1, -1, false, false);
+                } };
+    if (tab == ui->actionAnalysis)
+        return { tabSuffix(ui->AnalysisHeaderLabel->text()), [this](const QString &file) {
+                    return m_analysisBars->saveImage(file, -1, -1, false);
+                } };
+    if (tab == ui->actionBiorhythms)
+        return { tr("(biorhythms)"), [this](const QString &file) {
+                    return m_biorhythmsForm->plotWidget()->saveImage(file);
+                } };
+    if (tab == ui->actionFingers)
+        return { tr("(fingers)"), [this](const QString &file) {
+                    // A grid without finger pictures has no picture to write.
+                    const QPixmap picture = m_fingersGrid->renderPixmap(false);
+                    return picture.isNull() || savePngFile(picture, file);
+                } };
+    QWidget *container = tab == ui->actionScreening ? ui->ScreenWidget
+        : tab == ui->actionYinYang                  ? ui->YinYangWidget
+        : tab == ui->actionVertebras                ? ui->VertebrasWidget
+                                                    : nullptr;
+    if (!container)
+        return {};
+    const QString suffix = tab == ui->actionScreening ? tr("(organs energy)")
+        : tab == ui->actionYinYang                    ? tr("(yin yang)")
+                                                      : tabSuffix(tab->text());
+    return { suffix,
+             [container](const QString &file) { return savePngFile(container->grab(), file); } };
+}
+
+bool EnergyWindow::saveTabPicture(QAction *tab)
+{
+    const TabPicture picture = tabPicture(tab);
+    const QString caption =
+        tab == ui->actionEnergy_field ? tr("Save energy field") : tr("Save as picture");
+    const QString fileName = getSaveFileNameInLastDir(
+        this, caption, defaultSaveFileName(QStringLiteral("png"), picture.suffix),
+        tr("PNG files (*.png)"));
+    if (fileName.isEmpty())
+        return false;
+    if (!picture.write || !picture.write(fileName))
+        DialogChooser::current()->warning(
+            this, caption,
+            tr("The picture could not be written to %1.").arg(QDir::toNativeSeparators(fileName)));
+    return true;
+}
+
+void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionEnergy_field);
+}
+
+void EnergyWindow::on_ChakraSaveAsPictureButton_clicked()
+{
+    if (saveTabPicture(ui->actionChakras))
+        m_chakraWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void EnergyWindow::on_DiagramSaveAsPictureButton_clicked()
+{
+    DiagramWidget *diagram = ui->AreaDiagramButton->isChecked() ? m_areaDiagram : m_energyDiagram;
+    if (saveTabPicture(ui->actionDiagram))
+        diagram->setFocus(Qt::OtherFocusReason);
+}
+
+void EnergyWindow::on_BalanceSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionBalance);
+}
+
+void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionDoshas);
+}
+
+void EnergyWindow::on_TeethSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionTeeth);
+}
+
+void EnergyWindow::on_LifestyleSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionLifestyle);
+}
+
+void EnergyWindow::on_EnneagramSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionEnneagram);
+}
+
+void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionAnalysis);
+}
+
+void EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionBiorhythms);
+}
+
+void EnergyWindow::on_FingersSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionFingers);
+}
+
+void EnergyWindow::on_ScreenSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionScreening);
+}
+
+void EnergyWindow::on_YinYangSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionYinYang);
+}
+
+void EnergyWindow::on_VertebrasSaveAsPictureButton_clicked()
+{
+    saveTabPicture(ui->actionVertebras);
+}
+
+void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
+{
+    const QString folder = DialogChooser::current()->directory(
+        this, tr("Select a directory to save the pictures"), QString());
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+
+    // The tabs in the order of their files; the diagram tab gives both diagrams, the energy one
+    // always without the area curve, and the energy field and balance pictures show more than
+    // their single pictures do.
+    QList<TabPicture> pictures;
+    const auto add = [&](QAction *tab, const TabPicture &picture) {
+        // A tab that the account may not view has left the tool bar; a hidden one has not.
+        if (ui->mainToolBar->actions().contains(tab))
+            pictures.append(picture);
+    };
+    add(ui->actionEnergy_field, { tr("(energy field)"), [this](const QString &file) {
+                                     return m_auraWidget->saveImage(file, -1, -1, true, false,
+                                                                    m_auraWidget->paletteMode());
+                                 } });
+    for (QAction *tab : { ui->actionAnalysis, ui->actionBiorhythms, ui->actionChakras })
+        add(tab, tabPicture(tab));
+    add(ui->actionDiagram, { tr("(area diagram)"), [this](const QString &file) {
+                                return m_areaDiagram->saveImage(file, -1, -1, false);
+                            } });
+    add(ui->actionDiagram, { tr("(energy diagram)"), [this](const QString &file) {
+                                setHealthStatusShown(false);
+                                const bool saved = m_energyDiagram->saveImage(file, -1, -1, false);
+                                setHealthStatusShown(ui->ShowHealthStatusButton->isChecked());
+                                return saved;
+                            } });
+    add(ui->actionFingers, tabPicture(ui->actionFingers));
+    add(ui->actionBalance, { tr("(organs balance)"), [this](const QString &file) {
+                                return m_balanceWidget->saveImage(file, true);
+                            } });
+    for (QAction *tab : { ui->actionVertebras, ui->actionDoshas, ui->actionTeeth,
+                          ui->actionLifestyle, ui->actionEnneagram })
+        add(tab, tabPicture(tab));
+
+    // The person's name is part of every file name: made safe, and kept inside the folder.
+    QStringList files;
+    QStringList failed;
+    bool exists = false;
+    for (const TabPicture &picture : pictures) {
+        const QString name =
+            sanitizeFileName(defaultSaveFileName(QStringLiteral("png"), picture.suffix));
+        const QString file = dir.absoluteFilePath(name);
+        if (name.isEmpty() || QFileInfo(file).absolutePath() != dir.absolutePath()) {
+            failed << (name.isEmpty() ? picture.suffix : name);
+            files << QString();
+            continue;
+        }
+        exists = exists || QFileInfo::exists(file);
+        files << file;
+    }
+    if (exists
+        && !DialogChooser::current()->askYesNo(
+            this, tr("Save all pictures"),
+            tr("Pictures of this experiment are already in the folder %1. Replace them?")
+                .arg(QDir::toNativeSeparators(dir.absolutePath()))))
+        return;
+    for (int i = 0; i < pictures.size(); ++i)
+        if (!files.at(i).isEmpty() && !pictures.at(i).write(files.at(i)))
+            failed << QFileInfo(files.at(i)).fileName();
+    if (!failed.isEmpty())
+        DialogChooser::current()->warning(
+            this, tr("Save all pictures"),
+            tr("These pictures could not be written to %1:\n%2")
+                .arg(QDir::toNativeSeparators(dir.absolutePath()), failed.join(QLatin1Char('\n'))));
+}
+
+void EnergyWindow::energyFieldSharePicture(QString &name, QString &picture, QString &type)
+{
+    type.clear();
+    name = defaultSaveFileName(QString(), tr("(energy field)"));
+    picture = pixmapToBase64(
+        m_auraWidget->toPixmap(-1, -1, false, 1, false, false, m_auraWidget->paletteMode()), "PNG");
+}
+
+void EnergyWindow::chakrasSharePicture(QString &name, QString &picture, QString &type)
+{
+    type.clear();
+    picture = pixmapToBase64(m_chakraWidget->toPixmap(-1, -1, 1, false, false), "PNG");
+    m_chakraWidget->setFocus(Qt::OtherFocusReason);
+    name = defaultSaveFileName(QString(), tabSuffix(ui->actionChakras->text()));
+}
+
+void EnergyWindow::analysisSharePicture(QString &name, QString &picture, QString &type)
+{
+    type.clear();
+    picture = pixmapToBase64(m_analysisBars->toPixmap(-1, -1, 1, false), "PNG");
+    name = defaultSaveFileName(QString(), tabSuffix(ui->AnalysisHeaderLabel->text()));
+}
+
+void EnergyWindow::on_actionExportParameters_triggered()
+{
+    DataFile *data = dataFile();
+    if (!data)
+        return;
+    exportFullScanParameters(this, ui->actionChakras->text(), m_chakraWidget->onlyCenters(),
+                             defaultSaveFileName(QStringLiteral("csv"), tr("(parameters)")),
+                             { data });
 }
 
 void EnergyWindow::on_actionConclusions_triggered()

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class AuraDetailsWidget;
@@ -32,6 +33,7 @@ class LifeStyleWidget;
 class MultiImagePanel;
 class Organ;
 class QActionGroup;
+class QLayout;
 class QVBoxLayout;
 class QLabel;
 class QToolButton;
@@ -187,11 +189,38 @@ public slots:
     void clearYinYangFingerPanels();
 
     void on_actionConclusions_triggered();
+    // The shown experiment's values as a CSV or XLSX table, in the groups the user picks.
+    void on_actionExportParameters_triggered();
+
+    // "Save as picture" of each tab: the tab's chart as a PNG file the user names.
+    void on_EnergyFieldSaveAsPictureButton_clicked();
+    void on_ChakraSaveAsPictureButton_clicked();
+    void on_DiagramSaveAsPictureButton_clicked();
+    void on_BalanceSaveAsPictureButton_clicked();
+    void on_DoshasSaveAsPictureButton_clicked();
+    void on_TeethSaveAsPictureButton_clicked();
+    void on_LifestyleSaveAsPictureButton_clicked();
+    void on_EnneagramSaveAsPictureButton_clicked();
+    void on_AnalysisSaveAsPictureButton_clicked();
+    void on_BiorhytmsSaveAsPictureButton_clicked();
+    void on_FingersSaveAsPictureButton_clicked();
+    void on_ScreenSaveAsPictureButton_clicked();
+    void on_YinYangSaveAsPictureButton_clicked();
+    void on_VertebrasSaveAsPictureButton_clicked();
+    // The charts of every tab the account may view, into one folder the user picks.
+    void on_EnergyFieldSaveAllPicturesButton_clicked();
     void loadProductsReport(int id);
     void reportDownloadFinished(int id, bool iserror, const QString &errorstring);
     void showProductsMessage(const QString &text);
     void on_ProductsSaveAsPDFButton_clicked();
     void on_Products2SaveAsPDFButton_clicked();
+
+public:
+    // Pictures for the share buttons: a name without extension and the Base64 text of a PNG; the
+    // third text stays empty.
+    void energyFieldSharePicture(QString &name, QString &picture, QString &type);
+    void chakrasSharePicture(QString &name, QString &picture, QString &type);
+    void analysisSharePicture(QString &name, QString &picture, QString &type);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -210,6 +239,18 @@ protected:
                                   const QString &title);
 
 private:
+    // The picture of one tab: the suffix of its file name and what writes it to a file.
+    struct TabPicture
+    {
+        QString suffix;
+        std::function<bool(const QString &fileName)> write;
+    };
+    TabPicture tabPicture(QAction *tab);
+    // Asks for the file of one tab's picture and writes it; false when the user cancelled.
+    bool saveTabPicture(QAction *tab);
+    void addShareButton(QLayout *layout,
+                        void (EnergyWindow::*picture)(QString &, QString &, QString &));
+
     void setFingersPalette(ImagePaletteOptions mode);
     void setAuraPalette(ImagePaletteOptions mode);
     void showPage(QWidget *page);

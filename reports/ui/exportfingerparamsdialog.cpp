@@ -3,6 +3,7 @@
 #include "data/fingerproperty.h"
 #include "data/fingerpropertylist.h"
 #include "reports/baseoutfile.h"
+#include "reports/ui/tableexport.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 
@@ -129,15 +130,7 @@ bool exportOneFingerParams(QWidget *parent, const QStringList &sectorNames,
     ExportFingerParamsDialog dialog(sectorNames, parent);
     if (!sectorNames.isEmpty() && dialog.exec() != QDialog::Accepted)
         return false;
-    QSharedPointer<BaseOutFile> out;
-    if (!createExportFile(out, parent, suggestedFileName) || !out)
-        return false;
-    writeTable(out.data(), experiments, dialog.selectedSectors(), dialog.selectedParams());
-    if (!out->close()) {
-        DialogChooser::current()->warning(parent, ExportFingerParamsDialog::tr("Export"),
-                                          ExportFingerParamsDialog::tr("The table could not be "
-                                                                       "written."));
-        return false;
-    }
-    return true;
+    return exportTableFile(parent, suggestedFileName, [&](BaseOutFile *out) {
+        writeTable(out, experiments, dialog.selectedSectors(), dialog.selectedParams());
+    });
 }

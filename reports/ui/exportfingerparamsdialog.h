@@ -54,8 +54,8 @@ using OneFingerTableWriter =
 
 // The parameter export of the one-finger and comparison windows: asks for the sectors and
 // parameters (not when there are no sector names), then for the CSV or XLSX file (offering the
-// suggested name), and hands both to writeTable. False when the user cancelled or no file was
-// opened (nothing is written then), or when the table could not be finished (the user is told).
+// suggested name), and hands both to writeTable. False when the user cancelled (nothing is
+// written then), or when the file could not be opened or finished (the user is told).
 bool exportOneFingerParams(QWidget *parent, const QStringList &sectorNames,
                            const QString &suggestedFileName, const QList<DataFile *> &experiments,
                            const OneFingerTableWriter &writeTable);
