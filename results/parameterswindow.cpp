@@ -2,10 +2,10 @@
 
 #include "compare/ui/formparts.h"
 #include "core/appconfig.h"
-#include "core/baseoutfile.h"
 #include "data/datafile.h"
 #include "data/fingerparams.h"
 #include "diagrams/sebcontainerwidget.h"
+#include "reports/ui/tableexport.h"
 #include "scan/ui/fingersgridwidget.h"
 #include "views/fingerpanel.h"
 #include "views/viewfingerwindow.h"
@@ -244,24 +244,19 @@ void ParametersWindow::fingerPanelClicked(FingerType::Type finger)
                                        paletteMode());
 }
 
-void ParametersWindow::reportWriteFailure(const QString &title, const QString &text)
+void ParametersWindow::reportPictureFailure(const QString &fileName)
 {
-    DialogChooser::current()->warning(this, title, text);
+    DialogChooser::current()->warning(this, tr("Save as picture"),
+                                      tr("The picture %1 could not be written.").arg(fileName));
 }
 
 void ParametersWindow::on_actionExport_to_CSV_triggered()
 {
-    QSharedPointer<BaseOutFile> out;
-    if (!createExportFile(out, this,
-                          defaultSaveFileName(QStringLiteral("csv"), tr("(parameters)")))) {
-        // A chosen file that did not open; a cancelled dialog leaves no writer.
-        if (out)
-            reportWriteFailure(tr("Export"), tr("The table could not be written."));
+    const DataFile *file = dataFile();
+    if (!file)
         return;
-    }
-    dataFile()->exportSingleStressTest(out.data());
-    if (!out->close())
-        reportWriteFailure(tr("Export"), tr("The table could not be written."));
+    exportTableFile(this, defaultSaveFileName(QStringLiteral("csv"), tr("(parameters)")),
+                    [file](BaseOutFile *out) { file->exportSingleStressTest(out); });
 }
 
 void ParametersWindow::on_AnalysisSaveAsPictureButton_clicked()
@@ -271,8 +266,7 @@ void ParametersWindow::on_AnalysisSaveAsPictureButton_clicked()
         defaultSaveFileName(QStringLiteral("png"), tr("(energy scan analysis)")),
         tr("PNG files (*.png)"));
     if (!name.isEmpty() && !m_sebContainer->saveImage(name, -1, -1, false))
-        reportWriteFailure(tr("Save as picture"),
-                           tr("The picture %1 could not be written.").arg(name));
+        reportPictureFailure(name);
 }
 
 void ParametersWindow::on_FingersSaveAsPictureButton_clicked()
@@ -281,8 +275,7 @@ void ParametersWindow::on_FingersSaveAsPictureButton_clicked()
         this, tr("Save as picture"), defaultSaveFileName(QStringLiteral("png"), tr("(fingers)")),
         tr("PNG files (*.png)"));
     if (!name.isEmpty() && !m_fingersGrid->saveToPng(name, false))
-        reportWriteFailure(tr("Save as picture"),
-                           tr("The picture %1 could not be written.").arg(name));
+        reportPictureFailure(name);
 }
 
 void ParametersWindow::on_actionShowOriginalImage_triggered()

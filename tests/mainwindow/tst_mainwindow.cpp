@@ -2,6 +2,7 @@
 #include "../devicecontrol/emulatorchoice.h"
 #include "../lists/fakecontentsource.h"
 #include "../lists/offlinefiles.h"
+#include "../compare/externaltools.h"
 #include "../results/stressfixture.h"
 #include "../widgets/fakedialogchooser.h"
 #include "compare/compare.h"
@@ -10,6 +11,8 @@
 #include "core/appconfig.h"
 #include "devicecontrol/devicecontroller.h"
 #include "energy/energywindow.h"
+#include "energy/energywindowform.h"
+#include "reports/ui/paramsexportdialog.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/expitem.h"
@@ -38,10 +41,12 @@
 #include "widgets/guihelpers.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -495,6 +500,47 @@ private slots:
             QVERIFY(qobject_cast<EnergyWindow *>(opened->host()->currentWindow()));
             delete opened;
         }
+    }
+
+    // A later start hands over a calculated full scan: it opens in the results window, whose
+    // Export writes its values as a table.
+    void fullScanFileExportsItsValues()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("full scan.lvd"));
+        QVERIFY(QFile::copy(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/paramsets/fullscan.lvd"), file));
+        MainWindowEnv::setFunctions(
+            R"({"view": {"fingers": true, "analysis": true, "export_to_csv": true}})");
+        MainWindow window;
+        window.handleMessage(file);
+        SingleExperimentWindow *opened = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *candidate = qobject_cast<SingleExperimentWindow *>(widget))
+                opened = candidate;
+        }
+        QVERIFY(opened);
+        const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
+        auto *energy = qobject_cast<EnergyWindow *>(opened->host()->currentWindow());
+        QVERIFY(energy);
+        QCOMPARE(opened->host()->currentToolBar(), energy->toolBar());
+        QVERIFY(energy->toolBar()->isVisibleTo(opened));
+
+        QTimer::singleShot(0, [] {
+            if (auto *options =
+                    qobject_cast<ParamsExportDialog *>(QApplication::activeModalWidget()))
+                options->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        const QString table = dir.filePath(QStringLiteral("values.csv"));
+        m_chooser->nextFileName = table;
+        energy->form()->actionExportParameters->trigger();
+        QVERIFY(m_chooser->warnings.isEmpty());
+        const QJsonArray rows = csvRows(table);
+        QVERIFY2(rows.size() > 2, qPrintable(run(QStringLiteral("cat"), { table })));
+        // The experiment's column opens with its time and person.
+        const QString created = opened->host()->dataFile()->created().toLocalTime().toString(
+            QStringLiteral("yyyy-MM-dd hh:mm"));
+        QCOMPARE(rows.at(0).toArray().last().toString(), created);
+        QVERIFY(rows.at(1).toArray().last().toString().startsWith(QStringLiteral("Ann")));
     }
 
     // A later start hands over a stress test: it opens in its own window on the analysis, and a
