@@ -112,6 +112,18 @@ int cardRow(const CardsJSONModel *cards, const QString &name)
     return -1;
 }
 
+// The last top-level window of that class, null when none is open.
+template<class Window>
+Window *openWindow()
+{
+    Window *found = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<Window *>(widget))
+            found = candidate;
+    }
+    return found;
+}
+
 bool waitForRows(const QAbstractItemModel *model, int atLeast)
 {
     return QTest::qWaitFor([=] { return model->rowCount() >= atLeast; }, 30000);
@@ -487,11 +499,7 @@ private slots:
         QSignalSpy raised(&window, &MainWindow::needToShow);
         window.handleMessage(parts.join(MainWindow::messageSeparator()));
         QCOMPARE(raised.count(), 1);
-        SingleExperimentWindow *opened = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *candidate = qobject_cast<SingleExperimentWindow *>(widget))
-                opened = candidate;
-        }
+        SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
         QCOMPARE(opened != nullptr, opens);
         if (opened) {
             QVERIFY(opened->isVisible());
@@ -513,11 +521,7 @@ private slots:
             R"({"view": {"fingers": true, "analysis": true, "export_to_csv": true}})");
         MainWindow window;
         window.handleMessage(file);
-        SingleExperimentWindow *opened = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *candidate = qobject_cast<SingleExperimentWindow *>(widget))
-                opened = candidate;
-        }
+        SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
         QVERIFY(opened);
         const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
         auto *energy = qobject_cast<EnergyWindow *>(opened->host()->currentWindow());
@@ -553,11 +557,7 @@ private slots:
         MainWindowEnv::setFunctions(R"({"view": {"fingers": true, "analysis": true}})");
         MainWindow window;
         window.handleMessage(file);
-        SingleExperimentWindow *opened = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *candidate = qobject_cast<SingleExperimentWindow *>(widget))
-                opened = candidate;
-        }
+        SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
         QVERIFY(opened);
         const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
         QVERIFY(opened->isVisible());
@@ -568,11 +568,7 @@ private slots:
         FingerPanel *right = stress->fingersGrid()->panel(1);
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         QTest::mouseClick(right, Qt::LeftButton, {}, right->rect().center());
-        ViewFingerWindow *detail = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *candidate = qobject_cast<ViewFingerWindow *>(widget))
-                detail = candidate;
-        }
+        ViewFingerWindow *detail = openWindow<ViewFingerWindow>();
         QVERIFY(detail);
         const std::unique_ptr<ViewFingerWindow> detailAtEnd(detail);
         QVERIFY2(detail->windowTitle().contains(QStringLiteral("ring")),
