@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -489,13 +490,13 @@ private slots:
 
     void singleWindowGeometryIsKept()
     {
-        {
-            SingleExperimentWindow window;
-            window.setGeometry(40, 50, 640, 420);
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            window.close();
-        }
+        QPointer<SingleExperimentWindow> window = new SingleExperimentWindow;
+        window->setGeometry(40, 50, 640, 420);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Closing deletes it, which stores the geometry.
+        window->close();
+        QTRY_VERIFY(!window);
         // The settings file as another reader sees it.
         AppConfig::instance()->load(configPath());
         QVERIFY(crudini(configPath(), QStringLiteral("sewin"), QStringLiteral("geometry_se"))
