@@ -4,6 +4,7 @@
 #include "core/ui/thememanager.h"
 #include "data/iconsource.h"
 #include "reports/ui/styledebug.h"
+#include "results/resultwindows.h"
 #include "widgets/toolbaricons.h"
 
 namespace {
@@ -37,6 +38,9 @@ AppEngineWidgets::AppEngineWidgets()
     m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(kLargeIconsKey), false);
     setLargeToolBarIcons(m_largeIcons);
 
+    // Stored experiments open in the result window of their type, in the lists and on their own.
+    installResultWindows();
+
     // With debug information F5 opens the style sheet editor anywhere in the program.
     if (isDebug())
         m_styleDebug = StyleDebug::install(QKeySequence(Qt::Key_F5));
@@ -45,6 +49,7 @@ AppEngineWidgets::AppEngineWidgets()
 AppEngineWidgets::~AppEngineWidgets()
 {
     delete m_styleDebug;
+    uninstallResultWindows();
     AppConfig::instance()->setValue(QLatin1String(kLargeIconsKey), m_largeIcons);
     ThemeManager::destroyInstance();
 }

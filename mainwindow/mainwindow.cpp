@@ -7,6 +7,7 @@
 #include "core/debuglogger.h"
 #include "core/imageutils.h"
 #include "core/productinfo.h"
+#include "data/datafile.h"
 #include "data/experimenttypes.h"
 #include "devicecontrol/ui/tunedevicedialog.h"
 #include "core/ui/thememanager.h"
@@ -25,6 +26,7 @@
 #include "lists/ui/explistwidget.h"
 #include "lists/ui/exprecvwidget.h"
 #include "lists/ui/singleexperimentwindow.h"
+#include "lists/ui/viewexpwidget.h"
 #include "lists/ui/uploadwidget.h"
 #include "organcharts/trackerwidget.h"
 #include "reports/ui/videolistwindow.h"
@@ -862,8 +864,8 @@ void MainWindow::openExperimentFile(const QString &path)
         return;
     auto *window = new SingleExperimentWindow;
     if (!window->openFile(path)) {
-        writeDebugLog(
-            QStringLiteral("Experiment file %1 not opened: %2").arg(path, window->errorText()));
+        writeDebugLog(QStringLiteral("Experiment file %1 not opened: %2")
+                          .arg(path, window->host()->dataFile()->errorText()));
         delete window;
         // Not modal to the program: a later start's message must not wait on the user.
         auto *box =

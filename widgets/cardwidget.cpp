@@ -26,7 +26,8 @@ CardWidget::CardWidget(QWidget *parent) : QWidget(parent), m_pen(QColor(0xb3d79c
 
     m_text = new QLabel(this);
     m_text->setAlignment(Qt::AlignCenter);
-    m_text->setTextFormat(Qt::PlainText);
+    // The results window writes its card texts as rich text: coloured lines of escaped values.
+    m_text->setTextFormat(Qt::RichText);
     m_text->setWordWrap(true);
     m_text->hide();
     m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);

@@ -1,40 +1,96 @@
 #include "lists/ui/singleexperimentwindow.h"
 
-#include "core/productinfo.h"
+#include "core/appconfig.h"
 #include "data/datafile.h"
-#include "lists/ui/summaryexpwindow.h"
+#include "lists/carditem.h"
+#include "lists/ui/viewexpwidget.h"
+#include "widgets/dialogchooser.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+const QString geometryKey = QStringLiteral("sewin/geometry_se");
+
+} // namespace
+
 SingleExperimentWindow::SingleExperimentWindow(QWidget *parent)
-    : QWidget(parent)
-    , m_file(std::make_unique<DataFile>())
-    , m_window(new SummaryExpWindow(this))
+    : QMainWindow(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_window);
-    resize(600, 400);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SingleExperimentWindow"));
+    resize(700, 450);
+    setUnifiedTitleAndToolBarOnMac(true);
+    m_actionSave =
+        new QAction(QIcon(QStringLiteral(":/images/icons/content-save.svg")), tr("Save"), this);
+    m_actionSave->setObjectName(QStringLiteral("actionSave"));
+    m_actionInfo =
+        new QAction(QIcon(QStringLiteral(":/images/icons/information.svg")), tr("Info"), this);
+    m_actionInfo->setObjectName(QStringLiteral("actionInfo"));
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("MainLayoutWidget"));
+    auto *layout = new QVBoxLayout(central);
+    layout->setObjectName(QStringLiteral("MainLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setCentralWidget(central);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setWindowTitle(QStringLiteral("toolBar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(24, 24));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolBar->setProperty("class", QStringLiteral("notop_border noright_border noleft_border"));
+    m_toolBar->addAction(m_actionSave);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_actionInfo);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    QMetaObject::connectSlotsByName(this);
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_host = new ViewExpWidget;
+    // Full screen moves the host out of a splitter, which this window does not give it.
+    m_host->fullViewButton()->hide();
+    layout->addWidget(m_host);
+
+    const QByteArray geometry = AppConfig::instance()->value(geometryKey).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
 }
 
 SingleExperimentWindow::~SingleExperimentWindow()
 {
-    // The result window refers to the file: it goes first.
-    delete m_window;
+    AppConfig::instance()->setValue(geometryKey, saveGeometry());
 }
 
 bool SingleExperimentWindow::openFile(const QString &fileName)
 {
-    m_errorText.clear();
-    if (!m_file->load(fileName)) {
-        m_errorText = m_file->errorText();
+    const auto card = QSharedPointer<CardItem>::create();
+    if (!m_host->loadExperiment(fileName, card, -1))
         return false;
-    }
-    if (!m_window->setDataFile(m_file.get())) {
-        m_errorText = tr("The file holds no experiment that can be shown.");
-        return false;
-    }
     m_fileName = fileName;
-    setWindowTitle(QStringLiteral("%1 - %2").arg(QFileInfo(fileName).fileName(), productName()));
+    setWindowTitle(QFileInfo(fileName).fileName());
     return true;
+}
+
+void SingleExperimentWindow::on_actionSave_triggered()
+{
+    m_host->saveAs();
+}
+
+void SingleExperimentWindow::on_actionInfo_triggered()
+{
+    if (!m_host->showProperties(true))
+        return;
+    if (!m_host->save())
+        DialogChooser::current()->warning(
+            this, tr("Info"),
+            tr("The file %1 could not be written.").arg(m_host->dataFile()->fileName()));
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
-#include <memory>
+class QAction;
+class QToolBar;
+class ViewExpWidget;
 
-class DataFile;
-class SummaryExpWindow;
-
-// An experiment file opened on its own, outside the lists. Stands in for the experiment window
-// until it exists: it shows the experiment's type, person and date.
-class SingleExperimentWindow : public QWidget
+// One experiment data file in a top-level window of its own, outside the account's lists: a
+// tool bar with Save (under a new name) and Info (the properties, editable; an accepted edit is
+// written to the file), the experiment host filling the rest. The window geometry is shared by
+// all such windows ("sewin/geometry_se"). It deletes itself when closed.
+class SingleExperimentWindow : public QMainWindow
 {
     Q_OBJECT
 
@@ -17,16 +18,22 @@ public:
     explicit SingleExperimentWindow(QWidget *parent = nullptr);
     ~SingleExperimentWindow() override;
 
-    // Loads and shows the file; false (with the reason in errorText) when it does not load or
-    // cannot be shown.
+    // Loads and shows the file with the person and note it holds; false when it cannot be
+    // loaded or shown (the window reports nothing: the caller discards it).
     bool openFile(const QString &fileName);
-    QString errorText() const { return m_errorText; }
+
+    ViewExpWidget *host() const { return m_host; }
+    // The file opened; empty before a successful openFile.
     QString fileName() const { return m_fileName; }
-    SummaryExpWindow *resultWindow() const { return m_window; }
+
+public slots:
+    void on_actionSave_triggered();
+    void on_actionInfo_triggered();
 
 private:
-    std::unique_ptr<DataFile> m_file;
-    SummaryExpWindow *m_window;
+    QAction *m_actionSave = nullptr;
+    QAction *m_actionInfo = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    ViewExpWidget *m_host = nullptr;
     QString m_fileName;
-    QString m_errorText;
 };

@@ -1,67 +1,376 @@
 #include "lists/ui/viewexpwidget.h"
 
+#include "core/imageutils.h"
+#include "core/productinfo.h"
 #include "data/datafile.h"
 #include "lists/carditem.h"
-#include "lists/ui/summaryexpwindow.h"
+#include "lists/ui/propertiesdialog.h"
+#include "views/expwindow.h"
+#include "web/userdata.h"
+#include "widgets/dialogchooser.h"
+#include "widgets/guihelpers.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-ViewExpWidget::ViewExpWidget(QWidget *parent)
-    : QStackedWidget(parent)
-    , m_status(new QLabel(this))
-    , m_window(new SummaryExpWindow(this))
-    , m_file(std::make_unique<DataFile>())
+namespace {
+
+ViewExpWidget::WindowFactory &windowFactory()
 {
-    m_status->setAlignment(Qt::AlignCenter);
-    addWidget(m_status);
-    addWidget(m_window);
-    connect(m_window, &ExpWindow::expDataChanged, this, &ViewExpWidget::expDataChanged);
+    static ViewExpWidget::WindowFactory factory;
+    return factory;
 }
 
-ViewExpWidget::~ViewExpWidget() = default;
+const QString fullScreenIcon = QStringLiteral(":/images/icons/fullscreen.svg");
+const QString fullScreenExitIcon = QStringLiteral(":/images/icons/fullscreen-exit.svg");
+
+} // namespace
+
+void ViewExpWidget::setWindowFactory(WindowFactory factory)
+{
+    windowFactory() = std::move(factory);
+}
+
+ViewExpWidget::ViewExpWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    buildForm();
+    // Made after the form: the result windows in the stacked widget refer to it and go first.
+    m_dataFile = new DataFile(this);
+    resetWindows();
+    m_stackedWidget->setCurrentWidget(m_loadingPage);
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_fullScreen)
+            on_FullViewButton_clicked();
+    });
+    addAction(m_actionExport);
+    QMetaObject::connectSlotsByName(this);
+}
+
+ViewExpWidget::~ViewExpWidget()
+{
+    // The placeholder of the full-screen presentation belongs to the splitter.
+    delete m_placeholder;
+}
+
+void ViewExpWidget::buildForm()
+{
+    setObjectName(QStringLiteral("ViewExpWidget"));
+    resize(718, 345);
+    m_actionExport = new QAction(tr("Export"), this);
+    m_actionExport->setObjectName(QStringLiteral("actionExport"));
+    m_actionExport->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *topPanel = new QWidget(this);
+    topPanel->setObjectName(QStringLiteral("TopPanelWidget"));
+    auto *topLayout = new QHBoxLayout(topPanel);
+    topLayout->setObjectName(QStringLiteral("TopPanelLayout"));
+    topLayout->setSpacing(0);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    auto *container = new QWidget(topPanel);
+    container->setObjectName(QStringLiteral("ToolBarContainer"));
+    m_toolBarContainerLayout = new QVBoxLayout(container);
+    m_toolBarContainerLayout->setObjectName(QStringLiteral("ToolBarContainerLayout"));
+    m_toolBarContainerLayout->setSpacing(0);
+    m_toolBarContainerLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->addWidget(container);
+    m_fullViewButton = new QToolButton(topPanel);
+    m_fullViewButton->setObjectName(QStringLiteral("FullViewButton"));
+    m_fullViewButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_fullViewButton->setFocusPolicy(Qt::NoFocus);
+    m_fullViewButton->setIcon(QIcon(fullScreenIcon));
+    m_fullViewButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_fullViewButton->setProperty("class", QStringLiteral("tabtoolbarbtn"));
+    m_fullViewButton->setText(tr("Full screen"));
+    topLayout->addWidget(m_fullViewButton);
+    layout->addWidget(topPanel);
+
+    m_stackedWidget = new QStackedWidget(this);
+    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    m_loadingPage = new QWidget(m_stackedWidget);
+    m_loadingPage->setObjectName(QStringLiteral("LoadingPage"));
+    auto *pageLayout = new QVBoxLayout(m_loadingPage);
+    pageLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    pageLayout->setSpacing(4);
+    pageLayout->setContentsMargins(8, 8, 8, 8);
+    m_loadingLabel = new QLabel(m_loadingPage);
+    m_loadingLabel->setObjectName(QStringLiteral("LoadingLabel"));
+    m_loadingLabel->setAlignment(Qt::AlignCenter);
+    m_loadingLabel->setProperty("class", QStringLiteral("largetitle"));
+    pageLayout->addWidget(m_loadingLabel);
+    m_stackedWidget->addWidget(m_loadingPage);
+    layout->addWidget(m_stackedWidget);
+}
 
 bool ViewExpWidget::loadExperiment(const QString &fileName, QSharedPointer<CardItem> card,
                                    int expId, const QString &comments)
 {
-    if (!m_loadedFileName.isEmpty() && fileName == m_loadedFileName)
+    return load(fileName, card, expId, &comments);
+}
+
+bool ViewExpWidget::loadExperiment(const QString &fileName, QSharedPointer<CardItem> card,
+                                   int expId)
+{
+    return load(fileName, card, expId, nullptr);
+}
+
+bool ViewExpWidget::load(const QString &fileName, const QSharedPointer<CardItem> &card, int expId,
+                         const QString *comments)
+{
+    if (!m_currentFileName.isEmpty() && fileName == m_currentFileName)
         return true;
-    m_loadedFileName.clear();
+    m_currentFileName.clear();
     if (card) {
-        m_file->setCardId(card->id());
-        m_file->setUserName(card->name());
-        m_file->setUserSex(card->sex());
-        m_file->setUserBirthday(card->birthday());
+        m_dataFile->setCardId(card->id());
+        m_dataFile->setUserName(card->name());
+        m_dataFile->setUserSex(card->sex());
+        m_dataFile->setUserBirthday(card->birthday());
     }
-    if (!m_file->load(fileName))
+    // A failed load has already reset the shared data file: no window may show (or save) it.
+    if (!m_dataFile->load(fileName)) {
+        showLoadingPage(QString());
         return false;
-    m_file->setComments(comments);
-    m_file->setExpId(expId);
-    if (!m_window->setDataFile(m_file.get()))
+    }
+    if (comments)
+        m_dataFile->setComments(*comments);
+    m_dataFile->setExpId(expId);
+    resetWindows();
+    ExpWindow *window = windowForType(m_dataFile->expType());
+    if (!window->setDataFile(m_dataFile)) {
+        showLoadingPage(QString());
         return false;
-    m_loadedFileName = fileName;
-    setCurrentWidget(m_window);
+    }
+    m_stackedWidget->setCurrentWidget(window);
+    m_fullViewButton->setEnabled(true);
+    m_currentToolBar = window->toolBar();
+    if (m_currentToolBar)
+        m_currentToolBar->show();
+    m_currentFileName = fileName;
+    // Once more after it became visible, so that it lays its content out at its real size.
+    QCoreApplication::postEvent(window, new QResizeEvent(window->size(), window->size()));
     return true;
 }
 
-void ViewExpWidget::showStatusText(const QString &text, const QString &caption)
+ExpWindow *ViewExpWidget::windowForType(int type)
 {
-    m_status->setText(caption + QLatin1Char(' ') + text);
-    setCurrentWidget(m_status);
-    m_loadedFileName.clear();
+    const bool mayView = UserData::instance()->checkPermission(QStringLiteral("view"));
+    const int key = mayView ? type : -1;
+    if (ExpWindow *window = m_windows.value(key))
+        return window;
+    ExpWindow *window = nullptr;
+    if (mayView && windowFactory())
+        window = windowFactory()(type, this);
+    if (!window)
+        window = new ExpWindow(nullptr, this);
+    connect(window, &ExpWindow::expDataChanged, this, &ViewExpWidget::onexpDataChanged);
+    m_stackedWidget->addWidget(window);
+    window->installToolBar(m_toolBarContainerLayout);
+    m_windows.insert(key, window);
+    return window;
 }
 
-void ViewExpWidget::save()
+void ViewExpWidget::resetWindows()
 {
-    if (currentWidget() == m_window)
-        m_window->save();
+    for (int i = 0; i < m_toolBarContainerLayout->count(); ++i) {
+        if (QWidget *bar = m_toolBarContainerLayout->itemAt(i)->widget())
+            bar->hide();
+    }
+    // A load in full screen: the title of the previous experiment must not stay on its bar.
+    removeFullScreenItems();
+    m_currentToolBar = nullptr;
+    m_fullViewButton->setEnabled(false);
+}
+
+void ViewExpWidget::showLoadingPage(const QString &text)
+{
+    resetWindows();
+    m_loadingLabel->setText(text);
+    m_stackedWidget->setCurrentWidget(m_loadingPage);
+    m_currentFileName.clear();
+}
+
+void ViewExpWidget::showStatusText(const QString &text, const QString &prefix)
+{
+    showLoadingPage(prefix + QLatin1Char(' ') + text);
 }
 
 QString ViewExpWidget::statusText() const
 {
-    return m_status->text();
+    return m_loadingLabel->text();
 }
 
-bool ViewExpWidget::isShowingResult() const
+ExpWindow *ViewExpWidget::currentWindow() const
 {
-    return currentWidget() == m_window;
+    return qobject_cast<ExpWindow *>(m_stackedWidget->currentWidget());
+}
+
+bool ViewExpWidget::save()
+{
+    ExpWindow *window = currentWindow();
+    return window && window->save();
+}
+
+void ViewExpWidget::saveAs()
+{
+    ExpWindow *window = currentWindow();
+    if (!window)
+        return;
+    const QString filter = tr("%1 files (*.lvd);;All Files (*)").arg(productName());
+    const QString name = getSaveFileNameInLastDir(
+        this, tr("Save As"), m_dataFile->defaultSaveFileName(QStringLiteral("lvd")), filter);
+    if (name.isEmpty())
+        return;
+    const QString previous = m_dataFile->fileName();
+    m_dataFile->setFileName(name);
+    if (!window->save()) {
+        // Later saves (the properties) go to the file that still holds the experiment.
+        m_dataFile->setFileName(previous);
+        DialogChooser::current()->warning(this, tr("Save As"),
+                                          tr("The file %1 could not be written.").arg(name));
+    }
+}
+
+bool ViewExpWidget::showProperties(bool editable)
+{
+    QPointer<PropertiesDialog> dialog = new PropertiesDialog(this);
+    dialog->FilenameLabel->setText(m_dataFile->defaultSaveFileName(QStringLiteral("lvd")));
+    dialog->CreatedLabel->setText(m_dataFile->created().toLocalTime().toString(Qt::TextDate));
+    dialog->ModifiedLabel->setText(m_dataFile->modified().toLocalTime().toString(Qt::TextDate));
+    dialog->NameEdit->setText(m_dataFile->userName());
+    dialog->BirthdayEdit->setDate(m_dataFile->userBirthday());
+    dialog->CommentsEdit->setPlainText(m_dataFile->comments());
+    if (m_dataFile->userSex() != 0) {
+        dialog->FemaleButton->setChecked(true);
+        dialog->MaleButton->setCheckable(false);
+    } else {
+        dialog->MaleButton->setChecked(true);
+        dialog->FemaleButton->setCheckable(false);
+    }
+    dialog->setEditEnabled(editable);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return false;
+    const bool edited = accepted && editable;
+    if (edited) {
+        m_dataFile->setModified(QDateTime::currentDateTimeUtc());
+        m_dataFile->setUserName(dialog->NameEdit->text());
+        m_dataFile->setUserSex(dialog->MaleButton->isChecked() ? 0 : 1);
+        m_dataFile->setUserBirthday(dialog->BirthdayEdit->date());
+        m_dataFile->setComments(dialog->CommentsEdit->toPlainText());
+    }
+    delete dialog;
+    return edited;
+}
+
+void ViewExpWidget::on_FullViewButton_clicked()
+{
+    if (m_fullScreen)
+        leaveFullScreen();
+    else
+        enterFullScreen();
+}
+
+void ViewExpWidget::enterFullScreen()
+{
+    auto *splitter = qobject_cast<QSplitter *>(parentWidget());
+    // The presentation takes the host out of its splitter slot and puts it back: elsewhere the
+    // embedder hides the button.
+    if (!splitter)
+        return;
+    m_fullViewButton->setText(tr("Back"));
+    m_fullViewButton->setIcon(QIcon(fullScreenExitIcon));
+    if (m_currentToolBar) {
+        auto *title = new QLabel(QStringLiteral("  ") + m_dataFile->defaultSaveFileName(), this);
+        title->setProperty("class", QStringLiteral("headline"));
+        m_titleAction = m_currentToolBar->addWidget(title);
+        auto *spacer = new QWidget;
+        spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_spacerAction = m_currentToolBar->addWidget(spacer);
+        auto *logo = new QLabel(this);
+        const int height = m_fullViewButton->height();
+        logo->setPixmap(cachedPixmap(QStringLiteral(":/images/logo_small.png"))
+                            .scaledToHeight(qMax(1, height - 4), Qt::SmoothTransformation));
+        logo->setMaximumHeight(height);
+        logo->setMargin(2);
+        m_logoAction = m_currentToolBar->addWidget(logo);
+    }
+    QCoreApplication::processEvents();
+    m_savedParent = splitter;
+    m_splitterIndex = splitter->indexOf(this);
+    m_placeholder = new QWidget;
+    splitter->replaceWidget(m_splitterIndex, m_placeholder);
+    setParent(nullptr);
+    // Without its splitter's parent the detached host would outlive the page it belongs to.
+    connect(splitter, &QObject::destroyed, this, [this] { delete this; });
+    showFullScreen();
+    m_fullScreen = true;
+}
+
+void ViewExpWidget::leaveFullScreen()
+{
+    showNormal();
+    if (auto *splitter = qobject_cast<QSplitter *>(m_savedParent.data())) {
+        disconnect(splitter, &QObject::destroyed, this, nullptr);
+        splitter->replaceWidget(m_splitterIndex, this);
+        show();
+    }
+    delete m_placeholder;
+    m_placeholder = nullptr;
+    m_fullViewButton->setText(tr("Full screen"));
+    m_fullViewButton->setIcon(QIcon(fullScreenIcon));
+    removeFullScreenItems();
+    m_fullScreen = false;
+}
+
+void ViewExpWidget::removeFullScreenItems()
+{
+    for (QAction **item : { &m_titleAction, &m_logoAction, &m_spacerAction }) {
+        if (!*item)
+            continue;
+        // Deleting a widget item's action takes it off the bar, and its widget with it.
+        delete *item;
+        *item = nullptr;
+    }
+}
+
+void ViewExpWidget::on_actionExport_triggered()
+{
+    saveAs();
+}
+
+void ViewExpWidget::onexpDataChanged(ExpWindow *sender)
+{
+    emit expDataChanged(sender);
+}
+
+void ViewExpWidget::closeEvent(QCloseEvent *event)
+{
+    // The system's close command must not close the detached full-screen host.
+    if (m_fullScreen)
+        event->ignore();
+    else
+        event->accept();
 }

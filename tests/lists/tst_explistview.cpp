@@ -12,13 +12,15 @@
 #include "lists/ui/explistcontainer.h"
 #include "lists/ui/explistview.h"
 #include "lists/ui/jsontableview.h"
-#include "lists/ui/summaryexpwindow.h"
 #include "lists/ui/viewexpwidget.h"
+#include "views/expwindow.h"
+#include "web/userdata.h"
 #include "web/downloadsource.h"
 #include "widgets/overlaywidget.h"
 
 #include <QtTest>
 #include <QAction>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -30,6 +32,25 @@ DownloadSource *experimentSource()
     return ContentSourceManager::instance()->getDownloadSource(
         ContentSourceManager::EXP_DOWNLOAD_SOURCE);
 }
+
+// A result window with data of its own that belongs with the experiment's list entry, as the
+// time labels of the time-series windows do.
+class LabelsWindow : public ExpWindow
+{
+public:
+    explicit LabelsWindow(QWidget *host)
+        : ExpWindow(nullptr, host)
+    { }
+    QString viewData() override { return m_labels; }
+    void setLabels(const QString &labels)
+    {
+        m_labels = labels;
+        emit expDataChanged(this);
+    }
+
+private:
+    QString m_labels;
+};
 
 } // namespace
 
@@ -92,8 +113,9 @@ private slots:
         // A cached row opens at once.
         table->selectRow(1);
         QVERIFY(host->isShowingResult());
-        QCOMPARE(host->loadedFileName(), sources->getExpFileName(cached));
-        QVERIFY(host->resultWindow()->summary().contains(QStringLiteral("Full Scan")));
+        QCOMPARE(host->currentFileName(), sources->getExpFileName(cached));
+        QCOMPARE(host->dataFile()->expType(), ExperimentTypes::FULL_SCAN);
+        QCOMPARE(host->dataFile()->userName(), QStringLiteral("Cached"));
 
         // An uncached one: "Loading...", then its progress, then the failure of its download.
         table->selectRow(2);
@@ -114,7 +136,7 @@ private slots:
                 [&] { seen << host->statusText(); });
         table->selectRow(0);
         QTRY_VERIFY(host->isShowingResult());
-        QCOMPARE(host->loadedFileName(), sources->getExpFileName(served));
+        QCOMPARE(host->currentFileName(), sources->getExpFileName(served));
         for (const QString &text : qAsConst(seen))
             QVERIFY2(QRegularExpression(QStringLiteral("^Loading\\.\\.\\. \\d+%$"))
                          .match(text)
@@ -124,7 +146,7 @@ private slots:
         // Another experiment's end leaves the shown one.
         emit experimentSource()->finished(missing, false, QString());
         QVERIFY(host->isShowingResult());
-        QCOMPARE(host->loadedFileName(), sources->getExpFileName(served));
+        QCOMPARE(host->currentFileName(), sources->getExpFileName(served));
 
         // No current row: an empty page, Compare off.
         table->selectionModel()->clear();
@@ -136,6 +158,10 @@ private slots:
 
     void compareFollowsTheSelection()
     {
+        UserData::instance()->readFunctions(QJsonObject {
+            { QStringLiteral("functions"), QJsonObject { { QStringLiteral("view"), true } } } });
+        ViewExpWidget::setWindowFactory(
+            [](int, QWidget *host) -> ExpWindow * { return new LabelsWindow(host); });
         auto *panel = new ExpLastWidget;
         ExpListView view(panel, nullptr, QStringLiteral("test/compare"), 320);
         panel->model()->setNumLines(20);
@@ -169,10 +195,14 @@ private slots:
         selectTableRows(panel->table(), { 3 });
         QVERIFY(view.viewWidget()->isShowingResult());
         QSignalSpy began(model, &JSONModel::beginLoading);
-        view.viewWidget()->resultWindow()->setViewData(QStringLiteral("labels 1 2"));
+        auto *window = dynamic_cast<LabelsWindow *>(view.viewWidget()->currentWindow());
+        QVERIFY(window);
+        window->setLabels(QStringLiteral("labels 1 2"));
         QCOMPARE(began.count(), 1);
         QCOMPARE(began.at(0).at(0).value<JSONRequest::JSONRequestType>(), JSONRequest::Edit);
         QCOMPARE(model->getItem(a)->property("expdata").toString(), QStringLiteral("labels 1 2"));
+        ViewExpWidget::setWindowFactory({});
+        UserData::instance()->readFunctions(QJsonObject {});
     }
 
     void compareListOverTheHost()

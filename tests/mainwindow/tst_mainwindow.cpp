@@ -2,12 +2,17 @@
 #include "../devicecontrol/emulatorchoice.h"
 #include "../lists/fakecontentsource.h"
 #include "../lists/offlinefiles.h"
+#include "../compare/externaltools.h"
+#include "../results/stressfixture.h"
 #include "../widgets/fakedialogchooser.h"
 #include "compare/compare.h"
 #include "compare/ui/comparelistwindow.h"
 #include "compare/ui/comparewindow.h"
 #include "core/appconfig.h"
 #include "devicecontrol/devicecontroller.h"
+#include "energy/energywindow.h"
+#include "energy/energywindowform.h"
+#include "reports/ui/paramsexportdialog.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/expitem.h"
@@ -20,10 +25,10 @@
 #include "lists/ui/exprecvwidget.h"
 #include "lists/ui/jsontableview.h"
 #include "lists/ui/singleexperimentwindow.h"
-#include "lists/ui/summaryexpwindow.h"
 #include "lists/ui/uploadwidget.h"
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
+#include "results/parameterswindow.h"
 #include "scan/scanner.h"
 #include "scan/ui/fingersgridwidget.h"
 #include "scan/ui/newexpwidget.h"
@@ -32,13 +37,16 @@
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
 #include "views/fingerpanel.h"
+#include "views/viewfingerwindow.h"
 #include "widgets/guihelpers.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -102,6 +110,18 @@ int cardRow(const CardsJSONModel *cards, const QString &name)
             return row;
     }
     return -1;
+}
+
+// The last top-level window of that class, null when none is open.
+template<class Window>
+Window *openWindow()
+{
+    Window *found = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<Window *>(widget))
+            found = candidate;
+    }
+    return found;
 }
 
 bool waitForRows(const QAbstractItemModel *model, int atLeast)
@@ -479,19 +499,80 @@ private slots:
         QSignalSpy raised(&window, &MainWindow::needToShow);
         window.handleMessage(parts.join(MainWindow::messageSeparator()));
         QCOMPARE(raised.count(), 1);
-        SingleExperimentWindow *opened = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *candidate = qobject_cast<SingleExperimentWindow *>(widget))
-                opened = candidate;
-        }
+        SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
         QCOMPARE(opened != nullptr, opens);
         if (opened) {
             QVERIFY(opened->isVisible());
             QCOMPARE(opened->fileName(), file);
-            QVERIFY(opened->resultWindow()->summary().contains(QStringLiteral("Ann Berg")));
-            QVERIFY(opened->resultWindow()->summary().contains(QStringLiteral("Full Scan")));
+            QCOMPARE(opened->host()->dataFile()->userName(), QStringLiteral("Ann Berg"));
+            QVERIFY(qobject_cast<EnergyWindow *>(opened->host()->currentWindow()));
             delete opened;
         }
+    }
+
+    // A later start hands over a calculated full scan: it opens in the results window, whose
+    // Export writes its values as a table.
+    void fullScanFileExportsItsValues()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("full scan.lvd"));
+        QVERIFY(QFile::copy(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/paramsets/fullscan.lvd"), file));
+        MainWindowEnv::setFunctions(
+            R"({"view": {"fingers": true, "analysis": true, "export_to_csv": true}})");
+        MainWindow window;
+        window.handleMessage(file);
+        SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
+        QVERIFY(opened);
+        const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
+        auto *energy = qobject_cast<EnergyWindow *>(opened->host()->currentWindow());
+        QVERIFY(energy);
+        QCOMPARE(opened->host()->currentToolBar(), energy->toolBar());
+        QVERIFY(energy->toolBar()->isVisibleTo(opened));
+
+        QTimer::singleShot(0, [] {
+            if (auto *options =
+                    qobject_cast<ParamsExportDialog *>(QApplication::activeModalWidget()))
+                options->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        const QString table = dir.filePath(QStringLiteral("values.csv"));
+        m_chooser->nextFileName = table;
+        energy->form()->actionExportParameters->trigger();
+        QVERIFY(m_chooser->warnings.isEmpty());
+        const QJsonArray rows = csvRows(table);
+        QVERIFY2(rows.size() > 2, qPrintable(run(QStringLiteral("cat"), { table })));
+        // The experiment's column opens with its time and person.
+        const QString created = opened->host()->dataFile()->created().toLocalTime().toString(
+            QStringLiteral("yyyy-MM-dd hh:mm"));
+        QCOMPARE(rows.at(0).toArray().last().toString(), created);
+        QVERIFY(rows.at(1).toArray().last().toString().startsWith(QStringLiteral("Ann")));
+    }
+
+    // A later start hands over a stress test: it opens in its own window on the analysis, and a
+    // click on a finger opens that finger's detail window.
+    void stressFileOpensItsWindow()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("stress.lvd"));
+        QVERIFY(StressFixture::write(file, QStringLiteral("Eva Holm")));
+        MainWindowEnv::setFunctions(R"({"view": {"fingers": true, "analysis": true}})");
+        MainWindow window;
+        window.handleMessage(file);
+        SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
+        QVERIFY(opened);
+        const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
+        QVERIFY(opened->isVisible());
+        auto *stress = qobject_cast<ParametersWindow *>(opened->host()->currentWindow());
+        QVERIFY(stress);
+        QCOMPARE(stress->stackedWidget()->currentWidget(), stress->analysisTab());
+        stress->findChild<QAction *>(QStringLiteral("actionFingers"))->trigger();
+        FingerPanel *right = stress->fingersGrid()->panel(1);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QTest::mouseClick(right, Qt::LeftButton, {}, right->rect().center());
+        ViewFingerWindow *detail = openWindow<ViewFingerWindow>();
+        QVERIFY(detail);
+        const std::unique_ptr<ViewFingerWindow> detailAtEnd(detail);
+        QVERIFY2(detail->windowTitle().contains(QStringLiteral("ring")),
+                 qPrintable(detail->windowTitle()));
     }
 
     void unreadableFileLeavesNoWindow()
@@ -617,11 +698,11 @@ private slots:
         ViewExpWidget *host = window.expListView()->viewWidget();
         const QString file = ContentSourceManager::instance()->getExpFileName(expId);
         QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult(), 60000);
-        QCOMPARE(host->loadedFileName(), file);
+        QCOMPARE(host->currentFileName(), file);
         QVERIFY(QFile::exists(file));
-        const QString summary = host->resultWindow()->summary();
-        QVERIFY2(summary.contains(QStringLiteral("Full Scan")), qPrintable(summary));
-        QVERIFY2(summary.contains(QStringLiteral("Otto Lind")), qPrintable(summary));
+        QVERIFY(qobject_cast<EnergyWindow *>(host->currentWindow()));
+        QCOMPARE(host->dataFile()->expType(), ExperimentTypes::FULL_SCAN);
+        QCOMPARE(host->dataFile()->userName(), QStringLiteral("Otto Lind"));
         QVERIFY(m_chooser->warnings.isEmpty());
         QVERIFY(m_chooser->criticals.isEmpty());
     }

@@ -22,6 +22,7 @@ private slots:
     void borderLevels();
     void buttons();
     void descriptionClosesOnRelease();
+    void textShowsAsRichText();
     void tallToolWindowIsCutToTheScreen();
     void popupCentresOverItsParent();
     void popupClosedBeforeItIsPlaced();
@@ -48,6 +49,22 @@ void TestCardWidgets::bareCardShowsTitleAndButtons()
     QVERIFY(buttons.at(0)->isVisible() && buttons.at(1)->isVisible());
     card.setText(QStringLiteral("Balanced"));
     QVERIFY(labels.at(1)->isVisible());
+}
+
+// The card texts of the results window are coloured lines: the markup is drawn, not shown.
+void TestCardWidgets::textShowsAsRichText()
+{
+    CardWidget rich;
+    rich.setText(QStringLiteral("<font color=\"#637757\">Stress: 3.50</font><br><br>"
+                                "<font color=\"#a8a36e\">Energy: 61.00</font>"));
+    CardWidget plain;
+    plain.setText(QStringLiteral("Energy: 61.00"));
+    const QLabel *richText = cardLabels(rich).at(1);
+    const QLabel *plainText = cardLabels(plain).at(1);
+    QVERIFY2(richText->sizeHint().width() <= plainText->sizeHint().width() + 4,
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(richText->sizeHint().width())
+                            .arg(plainText->sizeHint().width())));
 }
 
 void TestCardWidgets::pictureShowsAtItsLogicalSize()
