@@ -471,6 +471,12 @@ def ensure_scan_tables(store, demo_experiments=True):
                         " created, explength, expdata, calculated) VALUES (?, ?, ?, '', '', ?,"
                         " ?, '', 1)", (DEMO_LOGIN, card, exp_type,
                                        1700000000 + card * 86400 * 3 + n * 86400, length))
+    # The demo account's calculated experiments open like any calculated one, also those of a
+    # store seeded before their files were written.
+    for experiment in store.execute("SELECT * FROM experiments WHERE login = ? AND calculated = 1",
+                                    (DEMO_LOGIN,)):
+        if not os.path.exists(store.file_path(DEMO_LOGIN, experiment["id"], "lvd")):
+            write_calculated_file(store, DEMO_LOGIN, experiment)
 
 
 def note_device_event(db, login, chip_id, kind, at=None):
@@ -599,8 +605,9 @@ def cards_get_card(service, account, params):
 @rpc_method("cards_findCard")
 def cards_find_card(service, account, params):
     """The first card that "fname" designates: "###" + letter + "***" the first whose name
-    starts with it, "###" + id + "+++" that card, any other text the card of exactly that name;
-    "pagenum" is its page (from 0) in the list as "orderfield" sorts it."""
+    starts with it, "###" + id + "+++" that card, any other text the card of exactly that name,
+    and the account's login (which the card table looks for after a login) the account's own
+    card, its oldest; "pagenum" is its page (from 0) in the list as "orderfield" sorts it."""
     wanted = text_param(params, "fname")
     page_size = int_param(params, "pagesize") if "pagesize" in params else 0
     rows = account_cards(service, account, params)
@@ -617,6 +624,9 @@ def cards_find_card(service, account, params):
         found = next((i for i, row in enumerate(rows) if row["id"] == card_id), None)
     else:
         found = next((i for i, row in enumerate(rows) if row["fname"] == wanted), None)
+        if found is None and wanted == account["login"] and rows:
+            own = min(row["id"] for row in rows)
+            found = next(i for i, row in enumerate(rows) if row["id"] == own)
     if found is None:
         return {"errorcode": ERR_NOT_FOUND}
     return {"errorcode": ERR_OK, "retid": rows[found]["id"],
@@ -840,7 +850,7 @@ def exp_calc_exp(service, account, params):
     if not experiment["expdata"] and not service.store.execute(
             "SELECT num FROM fingers WHERE expid = ?", (exp_id,)):
         return ERR_BAD_DATA
-    write_calculated_file(service, account, experiment)
+    write_calculated_file(service.store, account["login"], experiment)
     service.store.execute("UPDATE experiments SET calculated = 1 WHERE id = ?", (exp_id,))
     return ERR_OK
 
@@ -856,13 +866,13 @@ def iso_time(seconds):
         "%Y-%m-%dT%H:%M:%SZ")
 
 
-def write_calculated_file(service, account, experiment):
+def write_calculated_file(store, login, experiment):
     """Writes the data file that the download serves for a calculated experiment: the card's
     person, the experiment's times and comments, and stand-in values (stand_in_value) under the
     kind's result tag. Written to a temporary file and renamed, so that a download never reads
     half a file."""
-    card = service.store.execute("SELECT * FROM cards WHERE id = ? AND login = ?",
-                                 (experiment["cardid"], account["login"]))
+    card = store.execute("SELECT * FROM cards WHERE id = ? AND login = ?",
+                         (experiment["cardid"], login))
     person = card[0] if card else None
     created = experiment["created"] or int(time.time())
     modified = max(created, int(time.time()))
@@ -892,7 +902,7 @@ def write_calculated_file(service, account, experiment):
                   for name in RESULT_VALUES]
         lines += ["        </common>", "    </%s>" % tag]
     lines.append("</lumivex>")
-    path = service.store.file_path(account["login"], experiment["id"], "lvd")
+    path = store.file_path(login, experiment["id"], "lvd")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     handle, temporary = tempfile.mkstemp(dir=os.path.dirname(path), suffix=".part")
     try:

@@ -13,6 +13,9 @@ ViewExpWidget::ViewExpWidget(QWidget *parent)
     , m_file(std::make_unique<DataFile>())
 {
     m_status->setAlignment(Qt::AlignCenter);
+    // A download failure names the address and the server's answer: it wraps to the view's width
+    // instead of widening the view.
+    m_status->setWordWrap(true);
     addWidget(m_status);
     addWidget(m_window);
     connect(m_window, &ExpWindow::expDataChanged, this, &ViewExpWidget::expDataChanged);

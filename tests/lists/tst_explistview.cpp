@@ -19,6 +19,7 @@
 
 #include <QtTest>
 #include <QAction>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -85,6 +86,8 @@ private slots:
         const int missing = model->getIdByRow(2);
         const QString files = m_service->folder() + QStringLiteral("/files/demo/");
         QVERIFY(QDir().mkpath(files));
+        // The service's own data file of the demo experiment goes: its download fails.
+        QFile::remove(files + QStringLiteral("%1.lvd").arg(missing));
         QVERIFY(writeExperiment(files + QStringLiteral("%1.lvd").arg(served), "Served"));
         QVERIFY(writeExperiment(sources->getExpFileName(cached), "Cached"));
         QVERIFY(experimentSource()->exists(cached));
@@ -106,6 +109,12 @@ private slots:
         QCOMPARE(host->statusText(), QStringLiteral("Loading... 45%"));
         QTRY_VERIFY2(host->statusText().startsWith(QStringLiteral("Loading... Download failed: ")),
                      qPrintable(host->statusText()));
+        // The failure wraps within the view instead of widening it.
+        const auto *status = qobject_cast<QLabel *>(host->currentWidget());
+        QVERIFY(status);
+        QVERIFY2(status->minimumSizeHint().width()
+                     < status->fontMetrics().horizontalAdvance(status->text()),
+                 qPrintable(status->text()));
 
         // One the service has: downloaded, then shown.
         QStringList seen;
