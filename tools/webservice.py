@@ -76,6 +76,7 @@ import re
 import signal
 import socket
 import sqlite3
+import struct
 import sys
 import threading
 import time
@@ -861,6 +862,48 @@ RESULT_TAGS = {1: "plotdata", 2: "energy", 4: "params", 8: "fingerlist"}
 RESULT_VALUES = ("Energy", "Stress", "Balance")
 
 
+# A stand-in environment run has one point per this many seconds of its length, and at most
+# this many points.
+STAND_IN_STEP = 10
+MAX_STAND_IN_POINTS = 720
+
+
+def series_text(points):
+    """A value series as the program stores one, in Base64: the number of points (big-endian),
+    then per point its value (double), a null label and its time in epoch seconds."""
+    data = bytearray(struct.pack(">I", len(points)))
+    for value, at in points:
+        data += struct.pack(">dIi", value, 0xFFFFFFFF, at)
+    return base64.b64encode(bytes(data)).decode("ascii")
+
+
+def environment_series(experiment):
+    """The area and intensity series of an environment run: its uploaded measurements
+    ("time;area;intensity"), or for a run without them stand-in values over its length."""
+    area, intensity = [], []
+    for entry in (experiment["expdata"] or "").split(ENTRY_SPLITTER):
+        fields = entry.split(";")
+        if len(fields) != 3 or fields[0] == "lbl":
+            continue
+        try:
+            at, area_value, intensity_value = int(fields[0]), float(fields[1]), float(fields[2])
+        except ValueError:
+            continue
+        if 0 <= at < 2 ** 31:
+            area.append((area_value, at))
+            intensity.append((intensity_value, at))
+    if area:
+        return area, intensity
+    start = experiment["created"] or int(time.time())
+    generator = random.Random("%s|series" % experiment["id"])
+    count = max(2, min(MAX_STAND_IN_POINTS, (experiment["explength"] or 0) // STAND_IN_STEP + 1))
+    for n in range(count):
+        at = start + n * STAND_IN_STEP
+        area.append((float(round(generator.uniform(4000.0, 6000.0))), at))
+        intensity.append((round(generator.uniform(80.0, 120.0), 2), at))
+    return area, intensity
+
+
 def iso_time(seconds):
     return datetime.datetime.fromtimestamp(seconds, datetime.timezone.utc).strftime(
         "%Y-%m-%dT%H:%M:%SZ")
@@ -900,7 +943,11 @@ def write_calculated_file(store, login, experiment):
         lines += ["    <%s>" % tag, "        <common>"]
         lines += [leaf(name, stand_in_value(experiment, tag + "/common/" + name), 12)
                   for name in RESULT_VALUES]
-        lines += ["        </common>", "    </%s>" % tag]
+        lines += ["        </common>"]
+        if tag == "plotdata":
+            area, intensity = environment_series(experiment)
+            lines += [leaf("plots", series_text(area), 8), leaf("plote", series_text(intensity), 8)]
+        lines += ["    </%s>" % tag]
     lines.append("</lumivex>")
     path = store.file_path(login, experiment["id"], "lvd")
     os.makedirs(os.path.dirname(path), exist_ok=True)

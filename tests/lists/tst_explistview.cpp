@@ -196,6 +196,20 @@ private slots:
         QVERIFY(view.compareList()->isVisible());
         QVERIFY(view.overlay()->isVisible());
         QCOMPARE(view.compareList()->width(), ExpListView::compareListMaxWidth);
+
+        // An experiment opened under the list leaves the list on top, taking its own clicks.
+        ExpModel *model = panel->model();
+        QTRY_VERIFY(model->count() > 5 && !model->isBusy());
+        QVERIFY(writeExperiment(ContentSourceManager::instance()->getExpFileName(
+                                    model->getIdByRow(5)),
+                                "Under the list"));
+        panel->table()->selectRow(5);
+        QTRY_VERIFY(view.viewWidget()->isShowingResult());
+        QWidget *atList = view.viewWidget()->childAt(view.compareList()->rect().center());
+        QVERIFY(atList);
+        QVERIFY2(atList == view.compareList() || view.compareList()->isAncestorOf(atList),
+                 atList->metaObject()->className());
+
         emit view.overlay()->clicked();
         QCOMPARE(closed.count(), 1);
         view.showCompare(false);

@@ -17,6 +17,7 @@ import resource
 import shutil
 import signal
 import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -722,6 +723,23 @@ class SharedContent(ServiceTestCase):
         self.assertEqual(exchange(self.service, b"GET /share/99999 HTTP/1.1\r\n\r\n")[0], 404)
 
 
+def decode_series(text):
+    """(value, time) pairs of a stored value series: a big-endian count, then per point a double,
+    a label (0xFFFFFFFF for none, else its UTF-16 byte count and units) and a time."""
+    data = base64.b64decode(text)
+    count, = struct.unpack_from(">I", data, 0)
+    offset, points = 4, []
+    for _ in range(count):
+        value, label = struct.unpack_from(">dI", data, offset)
+        offset += 12 + (0 if label == 0xFFFFFFFF else label)
+        at, = struct.unpack_from(">i", data, offset)
+        offset += 4
+        points.append((value, at))
+    if offset != len(data):
+        raise ValueError("trailing bytes in a series")
+    return points
+
+
 def seeded_files(service, card_name):
     """The demo account's experiments of that card as (type, status, XML root or None), each
     downloaded the way the program downloads it."""
@@ -747,6 +765,14 @@ class SeededExperiments(unittest.TestCase):
             self.assertEqual(status, 200)
             self.assertEqual(root.find("userinfo/name").get("value"), "Karl Ek")
             self.assertIsNotNone(root.find(webservice.RESULT_TAGS[kind]))
+            if kind == 1:
+                # The run's area and intensity series, one point per 10 s of its 600 s.
+                for name in ("plots", "plote"):
+                    points = decode_series(root.find("plotdata/" + name).get("value"))
+                    self.assertEqual(len(points), 61)
+                    times = [at for _, at in points]
+                    self.assertEqual(times, sorted(times))
+                    self.assertEqual(times[-1] - times[0], 600)
 
     def test_fresh_store(self):
         service = Service()
