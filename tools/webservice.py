@@ -30,10 +30,14 @@ Hostile clients are held to limits (each an option, so that tests can make them 
 Accounts live in DIR/service.sqlite and survive a restart; one demo account is
 created on first start (login "demo", password "demo"). Files to download are read from
 DIR/files/<login>/<experiment id>.lvd and .json; a calculation (exp_calcExp) writes the
-experiment's .lvd there, with the card's person and stand-in values. Cards and experiments
+experiment's .lvd there, with the card's person and stand-in values (and an environment run's
+area and intensity series). Cards and experiments
 belong to one account: an id of another account's is answered as one that does not exist
 (errorcode 3, or 404 for a download); the card and label list methods (cards_*, labels_*) refuse it with code 6 instead,
-as they do a label of the other label set. The demo account starts with a few cards and labels.
+as they do a label of the other label set. The demo account starts with a few cards and labels,
+and a few calculated experiments of each card whose files are written at every start that
+finds them missing. The login names the account's own card for cards_findCard, which the
+program's card table looks for after a login.
 Sort columns come from an allow-list and label filters are read as integers: no request text
 becomes SQL.
 
