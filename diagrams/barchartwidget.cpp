@@ -47,6 +47,20 @@ void BarChartWidget::setBarValue(double value, int index)
     update();
 }
 
+QString BarChartWidget::title() const
+{
+    return d->title;
+}
+
+QVector<double> BarChartWidget::barValues() const
+{
+    QVector<double> values;
+    values.reserve(d->bars.size());
+    for (const BarChartBar &bar : qAsConst(d->bars))
+        values.append(bar.value);
+    return values;
+}
+
 void BarChartWidget::setTitle(const QString &title)
 {
     d->title = title;

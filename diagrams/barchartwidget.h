@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QPointer>
+#include <QVector>
 #include <memory>
 
 class BarChartWidgetPrivate;
@@ -26,6 +27,9 @@ public:
     // index -1 is the last bar; an index out of range changes nothing.
     void setBarValue(double value, int index = -1);
     void setTitle(const QString &title);
+    QString title() const;
+    // The values of the bars, in their order.
+    QVector<double> barValues() const;
     void setPrecision(int decimals);
     // Widens the value range to round numbers.
     void setNiceRange(bool on);

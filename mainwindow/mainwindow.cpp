@@ -9,6 +9,7 @@
 #include "core/productinfo.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
+#include "data/scanjournal.h"
 #include "devicecontrol/ui/tunedevicedialog.h"
 #include "core/ui/thememanager.h"
 #include "lists/carditem.h"
@@ -32,6 +33,7 @@
 #include "reports/ui/videolistwindow.h"
 #include "scan/ui/newexpwidget.h"
 #include "web/feedreader.h"
+#include "web/servicejournaluploader.h"
 #include "web/ui/feedwindow.h"
 #include "web/userdata.h"
 #include "widgets/dialogchooser.h"
@@ -230,6 +232,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_uploadWidget, &UploadWidget::uploadRemoved, this, &MainWindow::updateUploadButton);
     pageLayout(UploadPage)->addWidget(m_uploadWidget);
     updateUploadButton();
+
+    // An environment series that an earlier run left unfinished goes to the service now, off the
+    // GUI thread; the re-send logs what became of it.
+    m_journalResend = resendScanJournal(std::make_shared<ServiceJournalUploader>());
 
     // Video page.
     m_videoListWindow = new VideoListWindow(this);

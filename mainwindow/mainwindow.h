@@ -2,6 +2,7 @@
 
 #include "lists/ui/cardpanelhost.h"
 
+#include <QFuture>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QSharedPointer>
@@ -27,6 +28,7 @@ class QSplitter;
 class QStackedWidget;
 class QToolBar;
 class QVBoxLayout;
+enum class ScanJournalResend;
 class TrackerWidget;
 class UploadWidget;
 class VideoListWindow;
@@ -87,6 +89,8 @@ public:
     QSplitter *cardsSplitter() const { return m_cardsSplitter; }
     QSplitter *trackerSplitter() const { return m_trackerSplitter; }
     int currentPage() const;
+    // The re-send of an interrupted scan journal that the window started when it was built.
+    QFuture<ScanJournalResend> journalResend() const { return m_journalResend; }
 
 signals:
     void needToShow();
@@ -195,6 +199,7 @@ private:
     QSplitter *m_trackerSplitter = nullptr;
     VideoListWindow *m_videoListWindow = nullptr;
     int m_pageBeforeCompare = 0;
+    QFuture<ScanJournalResend> m_journalResend;
 
     QAction *actionNewEnergyField = nullptr;
     QAction *actionNewEnv = nullptr;

@@ -30,10 +30,14 @@ Hostile clients are held to limits (each an option, so that tests can make them 
 Accounts live in DIR/service.sqlite and survive a restart; one demo account is
 created on first start (login "demo", password "demo"). Files to download are read from
 DIR/files/<login>/<experiment id>.lvd and .json; a calculation (exp_calcExp) writes the
-experiment's .lvd there, with the card's person and stand-in values. Cards and experiments
+experiment's .lvd there, with the card's person and stand-in values (and an environment run's
+area and intensity series). Cards and experiments
 belong to one account: an id of another account's is answered as one that does not exist
 (errorcode 3, or 404 for a download); the card and label list methods (cards_*, labels_*) refuse it with code 6 instead,
-as they do a label of the other label set. The demo account starts with a few cards and labels.
+as they do a label of the other label set. The demo account starts with a few cards and labels,
+and a few calculated experiments of each card whose files are written at every start that
+finds them missing. The login names the account's own card for cards_findCard, which the
+program's card table looks for after a login.
 Sort columns come from an allow-list and label filters are read as integers: no request text
 becomes SQL.
 
@@ -76,6 +80,7 @@ import re
 import signal
 import socket
 import sqlite3
+import struct
 import sys
 import threading
 import time
@@ -471,6 +476,12 @@ def ensure_scan_tables(store, demo_experiments=True):
                         " created, explength, expdata, calculated) VALUES (?, ?, ?, '', '', ?,"
                         " ?, '', 1)", (DEMO_LOGIN, card, exp_type,
                                        1700000000 + card * 86400 * 3 + n * 86400, length))
+    # The demo account's calculated experiments open like any calculated one, also those of a
+    # store seeded before their files were written.
+    for experiment in store.execute("SELECT * FROM experiments WHERE login = ? AND calculated = 1",
+                                    (DEMO_LOGIN,)):
+        if not os.path.exists(store.file_path(DEMO_LOGIN, experiment["id"], "lvd")):
+            write_calculated_file(store, DEMO_LOGIN, experiment)
 
 
 def note_device_event(db, login, chip_id, kind, at=None):
@@ -599,8 +610,9 @@ def cards_get_card(service, account, params):
 @rpc_method("cards_findCard")
 def cards_find_card(service, account, params):
     """The first card that "fname" designates: "###" + letter + "***" the first whose name
-    starts with it, "###" + id + "+++" that card, any other text the card of exactly that name;
-    "pagenum" is its page (from 0) in the list as "orderfield" sorts it."""
+    starts with it, "###" + id + "+++" that card, any other text the card of exactly that name,
+    and the account's login (which the card table looks for after a login) the account's own
+    card, its oldest; "pagenum" is its page (from 0) in the list as "orderfield" sorts it."""
     wanted = text_param(params, "fname")
     page_size = int_param(params, "pagesize") if "pagesize" in params else 0
     rows = account_cards(service, account, params)
@@ -617,6 +629,9 @@ def cards_find_card(service, account, params):
         found = next((i for i, row in enumerate(rows) if row["id"] == card_id), None)
     else:
         found = next((i for i, row in enumerate(rows) if row["fname"] == wanted), None)
+        if found is None and wanted == account["login"] and rows:
+            own = min(row["id"] for row in rows)
+            found = next(i for i, row in enumerate(rows) if row["id"] == own)
     if found is None:
         return {"errorcode": ERR_NOT_FOUND}
     return {"errorcode": ERR_OK, "retid": rows[found]["id"],
@@ -840,7 +855,7 @@ def exp_calc_exp(service, account, params):
     if not experiment["expdata"] and not service.store.execute(
             "SELECT num FROM fingers WHERE expid = ?", (exp_id,)):
         return ERR_BAD_DATA
-    write_calculated_file(service, account, experiment)
+    write_calculated_file(service.store, account["login"], experiment)
     service.store.execute("UPDATE experiments SET calculated = 1 WHERE id = ?", (exp_id,))
     return ERR_OK
 
@@ -851,18 +866,60 @@ RESULT_TAGS = {1: "plotdata", 2: "energy", 4: "params", 8: "fingerlist"}
 RESULT_VALUES = ("Energy", "Stress", "Balance")
 
 
+# A stand-in environment run has one point per this many seconds of its length, and at most
+# this many points.
+STAND_IN_STEP = 10
+MAX_STAND_IN_POINTS = 720
+
+
+def series_text(points):
+    """A value series as the program stores one, in Base64: the number of points (big-endian),
+    then per point its value (double), a null label and its time in epoch seconds."""
+    data = bytearray(struct.pack(">I", len(points)))
+    for value, at in points:
+        data += struct.pack(">dIi", value, 0xFFFFFFFF, at)
+    return base64.b64encode(bytes(data)).decode("ascii")
+
+
+def environment_series(experiment):
+    """The area and intensity series of an environment run: its uploaded measurements
+    ("time;area;intensity"), or for a run without them stand-in values over its length."""
+    area, intensity = [], []
+    for entry in (experiment["expdata"] or "").split(ENTRY_SPLITTER):
+        fields = entry.split(";")
+        if len(fields) != 3 or fields[0] == "lbl":
+            continue
+        try:
+            at, area_value, intensity_value = int(fields[0]), float(fields[1]), float(fields[2])
+        except ValueError:
+            continue
+        if 0 <= at < 2 ** 31:
+            area.append((area_value, at))
+            intensity.append((intensity_value, at))
+    if area:
+        return area, intensity
+    start = experiment["created"] or int(time.time())
+    generator = random.Random("%s|series" % experiment["id"])
+    count = max(2, min(MAX_STAND_IN_POINTS, (experiment["explength"] or 0) // STAND_IN_STEP + 1))
+    for n in range(count):
+        at = start + n * STAND_IN_STEP
+        area.append((float(round(generator.uniform(4000.0, 6000.0))), at))
+        intensity.append((round(generator.uniform(80.0, 120.0), 2), at))
+    return area, intensity
+
+
 def iso_time(seconds):
     return datetime.datetime.fromtimestamp(seconds, datetime.timezone.utc).strftime(
         "%Y-%m-%dT%H:%M:%SZ")
 
 
-def write_calculated_file(service, account, experiment):
+def write_calculated_file(store, login, experiment):
     """Writes the data file that the download serves for a calculated experiment: the card's
     person, the experiment's times and comments, and stand-in values (stand_in_value) under the
     kind's result tag. Written to a temporary file and renamed, so that a download never reads
     half a file."""
-    card = service.store.execute("SELECT * FROM cards WHERE id = ? AND login = ?",
-                                 (experiment["cardid"], account["login"]))
+    card = store.execute("SELECT * FROM cards WHERE id = ? AND login = ?",
+                         (experiment["cardid"], login))
     person = card[0] if card else None
     created = experiment["created"] or int(time.time())
     modified = max(created, int(time.time()))
@@ -890,9 +947,13 @@ def write_calculated_file(service, account, experiment):
         lines += ["    <%s>" % tag, "        <common>"]
         lines += [leaf(name, stand_in_value(experiment, tag + "/common/" + name), 12)
                   for name in RESULT_VALUES]
-        lines += ["        </common>", "    </%s>" % tag]
+        lines += ["        </common>"]
+        if tag == "plotdata":
+            area, intensity = environment_series(experiment)
+            lines += [leaf("plots", series_text(area), 8), leaf("plote", series_text(intensity), 8)]
+        lines += ["    </%s>" % tag]
     lines.append("</lumivex>")
-    path = service.store.file_path(account["login"], experiment["id"], "lvd")
+    path = store.file_path(login, experiment["id"], "lvd")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     handle, temporary = tempfile.mkstemp(dir=os.path.dirname(path), suffix=".part")
     try:

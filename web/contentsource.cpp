@@ -12,6 +12,11 @@ void ContentSource::setLoginPassword(const QString &login, const QString &passwo
 {
     m_login = login;
     m_password = password;
+    m_loginData = makeLoginData(login, password);
+}
+
+QString ContentSource::makeLoginData(const QString &login, const QString &password)
+{
     const QString plain = login + QLatin1String("|||") + password + QLatin1String("|||lumivex");
-    m_loginData = StringCipher(StringCipher::programKey()).encipherText(plain);
+    return StringCipher(StringCipher::programKey()).encipherText(plain);
 }

@@ -19,6 +19,8 @@ public:
     // Stores the account and rebuilds the login data: login, password hash and the software
     // word joined by "|||", enciphered with the program's key.
     Q_INVOKABLE void setLoginPassword(const QString &login, const QString &password);
+    // The login data of that account, as every request carries it.
+    static QString makeLoginData(const QString &login, const QString &password);
     QString login() const { return m_login; }
     QString password() const { return m_password; }
     QString loginData() const { return m_loginData; }

@@ -88,9 +88,16 @@ bool RemoteContentSource::blockingCallObject(const QString &method, const QJsonO
 
 int RemoteContentSource::blockingCallInt(const QString &method, const QJsonObject &params)
 {
-    QJsonValue value;
-    if (!blockingCall(method, params, value))
+    return intOutcome(sendBlockingRequest(method, params));
+}
+
+int RemoteContentSource::intOutcome(const JsonRpcMessage &reply)
+{
+    if (reply.type() != JsonRpcMessage::Response) {
+        logRpcError(reply);
         return -1;
+    }
+    const QJsonValue value = reply.result();
     int outcome = -1;
     if (integerValue(value, outcome))
         return outcome;

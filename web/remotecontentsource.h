@@ -36,6 +36,8 @@ public:
     // result. Any other result is no outcome at all and counts as a failure, as does a failed
     // call: -1.
     int blockingCallInt(const QString &method, const QJsonObject &params);
+    // That outcome read from a reply; the error of a reply that is no response is logged.
+    static int intOutcome(const JsonRpcMessage &reply);
 
 private slots:
     void finished();

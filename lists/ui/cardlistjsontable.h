@@ -18,6 +18,8 @@ public:
     // Looks for the card named like the account's login.
     void findLoginCard();
     void setFindFieldValue(const QString &value);
+    // True until the first page size is known and the look-up of the find text has been asked.
+    bool findPending() const { return m_findPending; }
 
 protected:
     void numLinesApplied() override;

@@ -120,6 +120,9 @@ void ViewExpWidget::buildForm()
     m_loadingLabel->setObjectName(QStringLiteral("LoadingLabel"));
     m_loadingLabel->setAlignment(Qt::AlignCenter);
     m_loadingLabel->setProperty("class", QStringLiteral("largetitle"));
+    // A download failure names the address and the server's answer: it wraps to the view's width
+    // instead of widening the view.
+    m_loadingLabel->setWordWrap(true);
     pageLayout->addWidget(m_loadingLabel);
     m_stackedWidget->addWidget(m_loadingPage);
     layout->addWidget(m_stackedWidget);

@@ -1,8 +1,10 @@
 #include "../core/encodedpairs.h"
 #include "../data/onefingerfixture.h"
+#include "../diagrams/auratesttools.h"
 #include "compare/compare.h"
 #include "compare/comparefiltermodel.h"
 #include "compare/ui/boxstatistics.h"
+#include "compare/ui/comparefieldswidget.h"
 #include "compare/ui/comparewindow.h"
 #include "core/appconfig.h"
 #include "core/chartpalette.h"
@@ -81,6 +83,15 @@ QStringList visibleBarKeys(const CompareWindow &window)
     return keys;
 }
 
+// The bar charts under the widget, by title (several charts may share one).
+QMultiMap<QString, BarChartWidget *> barCharts(const QWidget *parent)
+{
+    QMultiMap<QString, BarChartWidget *> charts;
+    for (BarChartWidget *chart : parent->findChildren<BarChartWidget *>())
+        charts.insert(chart->title(), chart);
+    return charts;
+}
+
 QStringList legendNames(const LegendWidget *legend)
 {
     QStringList names;
@@ -106,9 +117,12 @@ private slots:
     void tabSettings_data();
     void tabSettings();
     void environmentSubPages();
+    void viewButtonsHaveTheirIcons();
     void loadingWithMissingRow_data();
     void loadingWithMissingRow();
     void environmentComparison();
+    void environmentSeriesWithoutValues();
+    void rejectedEnergyFieldKeepsTheBarsInStep();
     void neurodynamicTabNeedsThree();
     void otherTypeEmptiesList();
     void inputRefusedWhileLoading();
@@ -156,6 +170,32 @@ void TestCompareWindow::initTestCase()
         sectors->setString(QStringLiteral("NameW2"), QStringLiteral("Her zone 3"));
         woman.setUserSex(1);
         QVERIFY(woman.saveFile());
+    }
+    {
+        // An environment series whose measurements are all gone: stored, but without a point.
+        const QString path = m_cache.filePath(QStringLiteral("335.lvd"));
+        QVERIFY(QFile::copy(lvd + QStringLiteral("environment-series.lvd"), path));
+        DataFile empty;
+        QVERIFY(empty.load(path));
+        QByteArray noPoints;
+        QDataStream(&noPoints, QIODevice::WriteOnly) << quint32(0);
+        for (const char *plot : { "plote", "plots" })
+            empty.setString(QStringLiteral("plotdata"), QLatin1String(plot),
+                            QString::fromLatin1(noPoints.toBase64()));
+        QVERIFY(empty.saveFile());
+    }
+    // Full scans with an energy field the window takes, a weak one and a strong one; the
+    // plain full scan fixture has none, so the energy field refuses it.
+    for (const auto &field : { qMakePair(341, 2500000), qMakePair(343, 5000000) }) {
+        const QString path = m_cache.filePath(QStringLiteral("%1.lvd").arg(field.first));
+        QVERIFY(QFile::copy(lvd + QStringLiteral("full.lvd"), path));
+        DataFile scan;
+        QVERIFY(scan.load(path));
+        AuraViewFixture view;
+        view.intencity = field.second;
+        for (const char *side : { "efieldl", "efieldf", "efieldr" })
+            addAuraView(scan, QStringLiteral("energy/efield/") + QLatin1String(side), view);
+        QVERIFY(scan.saveFile());
     }
     QVERIFY(ContentSourceManager::instance()->createDownloadSource(
         m_cache.path() + QLatin1Char('/'), ContentSourceManager::EXP_DOWNLOAD_SOURCE));
@@ -345,6 +385,25 @@ void TestCompareWindow::environmentSubPages()
     }
 }
 
+void TestCompareWindow::viewButtonsHaveTheirIcons()
+{
+    CompareWindow window;
+    const QList<QPair<QString, QIcon>> icons = {
+        { QStringLiteral("Graphs"), tab(window, "actionGraphs")->icon() },
+        { QStringLiteral("Neurodynamic"), tab(window, "actionNeurodynamic")->icon() },
+        { QStringLiteral("Cloud"),
+          window.findChild<QToolButton *>(QStringLiteral("EnCloudButton"))->icon() },
+    };
+    for (const auto &icon : icons) {
+        const QImage picture = icon.second.pixmap(QSize(24, 24)).toImage();
+        bool drawn = false;
+        for (int y = 0; y < picture.height() && !drawn; ++y)
+            for (int x = 0; x < picture.width() && !drawn; ++x)
+                drawn = qAlpha(picture.pixel(x, y)) > 0;
+        QVERIFY2(drawn, qPrintable(icon.first));
+    }
+}
+
 void TestCompareWindow::loadingWithMissingRow_data()
 {
     QTest::addColumn<int>("type");
@@ -415,6 +474,50 @@ void TestCompareWindow::environmentComparison()
     QCOMPARE(
         legendNames(legend),
         QStringList { window.experiments().first()->defaultSaveFileName(QString(), QString()) });
+}
+
+void TestCompareWindow::environmentSeriesWithoutValues()
+{
+    addRows({ { 331, "Anna" }, { 335, "Boris" } }, 1);
+    CompareWindow window;
+    window.loadExperiments(1);
+    QCOMPARE(window.experiments().size(), 2);
+    const auto charts = barCharts(window.findChild<QWidget *>(QStringLiteral("EnChartsPage")));
+    QVERIFY(!charts.isEmpty());
+    for (const QString &title :
+         { QStringLiteral("Min"), QStringLiteral("Max"), QStringLiteral("Mid") })
+        QVERIFY2(charts.contains(title), qPrintable(title));
+    bool anyValue = false;
+    for (auto chart = charts.cbegin(); chart != charts.cend(); ++chart) {
+        const QVector<double> values = chart.value()->barValues();
+        // One bar per experiment: the series without values has 0, not the other's value.
+        QCOMPARE(values.size(), 2);
+        QCOMPARE(values.at(1), 0.0);
+        anyValue = anyValue || values.at(0) != 0.0;
+    }
+    QVERIFY(anyValue);
+}
+
+void TestCompareWindow::rejectedEnergyFieldKeepsTheBarsInStep()
+{
+    // The middle experiment has no energy field.
+    addRows({ { 341, "Anna" }, { 311, "Boris" }, { 343, "Clara" } }, 2);
+    CompareWindow window;
+    window.loadExperiments(2);
+    QCOMPARE(window.experiments().size(), 3);
+    const auto charts = barCharts(window.findChild<QWidget *>(QStringLiteral("GraphsPage")));
+    for (const QString &title : { QStringLiteral("Left energy"), QStringLiteral("Front energy"),
+                                  QStringLiteral("Right energy") }) {
+        QCOMPARE(charts.count(title), 1);
+        const QVector<double> values = charts.value(title)->barValues();
+        QCOMPARE(values.size(), 3);
+        QVERIFY2(values.at(0) > 0, qPrintable(title));
+        QCOMPARE(values.at(1), 0.0);
+        // The last bar is the strong field's own, not the weak one's carried over.
+        QVERIFY2(values.at(2) > values.at(0), qPrintable(title));
+    }
+    // Projections only of the experiments with a field.
+    QCOMPARE(window.findChild<CompareFieldsWidget *>()->count(), 2);
 }
 
 void TestCompareWindow::neurodynamicTabNeedsThree()

@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <QAction>
 #include <QJsonObject>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -106,6 +107,8 @@ private slots:
         const int missing = model->getIdByRow(2);
         const QString files = m_service->folder() + QStringLiteral("/files/demo/");
         QVERIFY(QDir().mkpath(files));
+        // The service's own data file of the demo experiment goes: its download fails.
+        QFile::remove(files + QStringLiteral("%1.lvd").arg(missing));
         QVERIFY(writeExperiment(files + QStringLiteral("%1.lvd").arg(served), "Served"));
         QVERIFY(writeExperiment(sources->getExpFileName(cached), "Cached"));
         QVERIFY(experimentSource()->exists(cached));
@@ -128,6 +131,12 @@ private slots:
         QCOMPARE(host->statusText(), QStringLiteral("Loading... 45%"));
         QTRY_VERIFY2(host->statusText().startsWith(QStringLiteral("Loading... Download failed: ")),
                      qPrintable(host->statusText()));
+        // The failure wraps within the view instead of widening it.
+        const auto *status = host->findChild<QLabel *>(QStringLiteral("LoadingLabel"));
+        QVERIFY(status);
+        QVERIFY2(status->minimumSizeHint().width()
+                     < status->fontMetrics().horizontalAdvance(status->text()),
+                 qPrintable(status->text()));
 
         // One the service has: downloaded, then shown.
         QStringList seen;
@@ -217,6 +226,20 @@ private slots:
         QVERIFY(view.compareList()->isVisible());
         QVERIFY(view.overlay()->isVisible());
         QCOMPARE(view.compareList()->width(), ExpListView::compareListMaxWidth);
+
+        // An experiment opened under the list leaves the list on top, taking its own clicks.
+        ExpModel *model = panel->model();
+        QTRY_VERIFY(model->count() > 5 && !model->isBusy());
+        QVERIFY(writeExperiment(ContentSourceManager::instance()->getExpFileName(
+                                    model->getIdByRow(5)),
+                                "Under the list"));
+        panel->table()->selectRow(5);
+        QTRY_VERIFY(view.viewWidget()->isShowingResult());
+        QWidget *atList = view.viewWidget()->childAt(view.compareList()->rect().center());
+        QVERIFY(atList);
+        QVERIFY2(atList == view.compareList() || view.compareList()->isAncestorOf(atList),
+                 atList->metaObject()->className());
+
         emit view.overlay()->clicked();
         QCOMPARE(closed.count(), 1);
         view.showCompare(false);

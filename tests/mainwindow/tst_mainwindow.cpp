@@ -6,9 +6,12 @@
 #include "../results/stressfixture.h"
 #include "../widgets/fakedialogchooser.h"
 #include "compare/compare.h"
+#include "compare/comparefiltermodel.h"
 #include "compare/ui/comparelistwindow.h"
 #include "compare/ui/comparewindow.h"
 #include "core/appconfig.h"
+#include "core/ui/thememanager.h"
+#include "data/scanjournal.h"
 #include "devicecontrol/devicecontroller.h"
 #include "energy/energywindow.h"
 #include "energy/energywindowform.h"
@@ -36,15 +39,19 @@
 #include "scan/ui/scanuihelpers.h"
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
+#include "web/rpcworker.h"
 #include "views/fingerpanel.h"
 #include "views/viewfingerwindow.h"
 #include "widgets/guihelpers.h"
+#include "widgets/legendwidget.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -127,6 +134,54 @@ Window *openWindow()
 bool waitForRows(const QAbstractItemModel *model, int atLeast)
 {
     return QTest::qWaitFor([=] { return model->rowCount() >= atLeast; }, 30000);
+}
+
+// The experiment download folder, where offline experiments wait for their upload.
+QString downloadFolder()
+{
+    return ContentSourceManager::instance()
+        ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
+        ->cacheDir();
+}
+
+// An offline full scan waiting for its upload under that file name; empty when not written.
+QString writeOfflineExperiment(const QString &name)
+{
+    const QString path = downloadFolder() + QLatin1Char('/') + name;
+    const QDateTime now = QDateTime::currentDateTime();
+    return OfflineFiles::write(path, ExperimentTypes::FULL_SCAN, QStringLiteral("Offline Person"),
+                               now, now)
+        ? path
+        : QString();
+}
+
+// Once it knows its page size the card table looks for the login's own card, and the answer
+// selects a row: a card chosen before that answer may be replaced by it.
+bool waitForCardLookup(const CardListWidget *cards)
+{
+    return QTest::qWaitFor(
+        [cards] { return !cards->table()->findPending() && !cards->cardsModel()->isBusy(); },
+        30000);
+}
+
+// What the service stored for the experiments uploaded with that chip id, one line each:
+// card id, type, length and the uploaded data, read from its database by Python's own sqlite3.
+QStringList storedUploads(const LocalService *service, const QString &chipId)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 { QStringLiteral("-c"),
+                   QStringLiteral("import sqlite3, sys\n"
+                                  "db = sqlite3.connect(sys.argv[1])\n"
+                                  "for row in db.execute('SELECT cardid, exptype, explength,"
+                                  " expdata FROM experiments WHERE chipid = ? ORDER BY id',"
+                                  " (sys.argv[2],)):\n"
+                                  "    print('|'.join(str(v) for v in row))\n"),
+                   service->folder() + QStringLiteral("/service.sqlite"), chipId });
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return { QStringLiteral("python3 failed: ")
+                 + QString::fromUtf8(python.readAllStandardError()) };
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -320,6 +375,7 @@ private slots:
                                 [](JSONModel *model) { return model->isBusy(); });
         };
         QVERIFY(waitForRows(cards->cardsModel(), 2));
+        QVERIFY(waitForCardLookup(cards));
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
         cards->table()->selectRow(cardRow(cards->cardsModel(), QStringLiteral("Karl Ek")));
         QVERIFY(waitForRows(experiments->model(), 3));
@@ -414,6 +470,73 @@ private slots:
         QVERIFY(window.toolBar()->isVisible());
     }
 
+    // Compare in a list page's panel, through the window: the comparison shows the panel's rows
+    // of its type, every view with its first legend row selected; Back returns to the list.
+    void comparisonShowsThePanelsRows()
+    {
+        Compare::instance()->clear();
+        const QString cache = downloadFolder();
+        const QString lvd = QStringLiteral(LUMIVEX_TEST_DATA_DIR "/lvd/");
+        const QList<std::tuple<int, ExperimentTypes::Type, QString>> rows = {
+            { 9101, ExperimentTypes::FULL_SCAN, QStringLiteral("Anna Berg") },
+            { 9102, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Karl Ek") },
+            { 9103, ExperimentTypes::FULL_SCAN, QStringLiteral("Otto Lind") },
+        };
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const auto &row : rows) {
+            const QString file = cache + QStringLiteral("/%1.lvd").arg(std::get<0>(row));
+            QFile::remove(file);
+            QVERIFY(QFile::copy(lvd
+                                    + (std::get<1>(row) == ExperimentTypes::FULL_SCAN
+                                           ? QStringLiteral("full.lvd")
+                                           : QStringLiteral("stress.lvd")),
+                                file));
+            QSharedPointer<CardItem> card(new CardItem);
+            card->setName(std::get<2>(row));
+            QSharedPointer<ExpItem> experiment(new ExpItem);
+            experiment->setId(std::get<0>(row));
+            experiment->setExptype(std::get<1>(row));
+            Compare::instance()->addExperiment(card, experiment);
+        }
+        action(&window, "actionCompare")->trigger();
+        CompareListWindow *panel = window.expListView()->compareList();
+        QVERIFY(!panel->isHidden());
+        auto *types = panel->findChild<QComboBox *>(QStringLiteral("ExpTypeComboBox"));
+        types->setCurrentIndex(types->findData(int(ExperimentTypes::FULL_SCAN)));
+        QCOMPARE(Compare::instance()->filterModel()->rowCount(), 2);
+
+        QTest::mouseClick(panel->findChild<QAbstractButton *>(QStringLiteral("CompareButton")),
+                          Qt::LeftButton);
+        QCOMPARE(window.currentPage(), int(MainWindow::ComparePage));
+        QVERIFY(window.toolBar()->isHidden());
+        CompareWindow *comparison = window.comparisonWindow();
+        QCOMPARE(comparison->comparedType(), int(ExperimentTypes::FULL_SCAN));
+        QCOMPARE(comparison->experiments().size(), 2);
+        QVERIFY(comparison->experiments().at(0)->fileName().endsWith(QStringLiteral("/9101.lvd")));
+        QVERIFY(comparison->experiments().at(1)->fileName().endsWith(QStringLiteral("/9103.lvd")));
+        const QString first =
+            comparison->experiments().at(0)->defaultSaveFileName(QString(), QString());
+        int legends = 0;
+        for (const LegendWidget *legend : comparison->findChildren<LegendWidget *>()) {
+            if (legend->legendModel()->rowCount() == 0)
+                continue;
+            ++legends;
+            QCOMPARE(legend->legendModel()->rowCount(), 2);
+            QCOMPARE(legend->legendModel()->item(0)->text(), first);
+            QCOMPARE(legend->currentRow(), 0);
+        }
+        QVERIFY(legends > 0);
+
+        comparison->findChild<QAbstractButton *>(QStringLiteral("ReturnButton"))->click();
+        QCOMPARE(window.currentPage(), int(MainWindow::DatabasePage));
+        QVERIFY(window.toolBar()->isVisible());
+        Compare::instance()->clear();
+        for (const auto &row : rows)
+            QFile::remove(cache + QStringLiteral("/%1.lvd").arg(std::get<0>(row)));
+    }
+
     void receivedBadgeShowsNewScansOnce()
     {
         const QImage plain =
@@ -446,13 +569,8 @@ private slots:
 
     void uploadActionGoesWithTheLastOfflineExperiment()
     {
-        const DownloadSource *source = ContentSourceManager::instance()->getDownloadSource(
-            ContentSourceManager::EXP_DOWNLOAD_SOURCE);
-        QVERIFY(source);
-        const QString offline = source->cacheDir() + QStringLiteral("/off_1.lvd");
-        const QDateTime now = QDateTime::currentDateTime();
-        QVERIFY(OfflineFiles::write(offline, ExperimentTypes::FULL_SCAN,
-                                    QStringLiteral("Offline Person"), now, now));
+        const QString offline = writeOfflineExperiment(QStringLiteral("off_1.lvd"));
+        QVERIFY(!offline.isEmpty());
         MainWindow window;
         QAction *upload = action(&window, "actionUpload");
         QVERIFY(upload->isVisible());
@@ -592,13 +710,8 @@ private slots:
 
     void closeIsRefusedWhileUploading()
     {
-        const QString offline = ContentSourceManager::instance()
-                                    ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
-                                    ->cacheDir()
-            + QStringLiteral("/off_2.lvd");
-        const QDateTime now = QDateTime::currentDateTime();
-        QVERIFY(OfflineFiles::write(offline, ExperimentTypes::FULL_SCAN,
-                                    QStringLiteral("Offline Person"), now, now));
+        const QString offline = writeOfflineExperiment(QStringLiteral("off_2.lvd"));
+        QVERIFY(!offline.isEmpty());
         // A service that answers only when the test says keeps the upload running.
         FakeContentSource::install();
         MainWindow window;
@@ -645,6 +758,81 @@ private slots:
         QVERIFY(window.close());
     }
 
+    void interruptedSeriesIsSentAtStart_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("this account's") << QStringLiteral("demo") << true;
+        QTest::newRow("another account's") << QStringLiteral("someone") << false;
+    }
+    void interruptedSeriesIsSentAtStart()
+    {
+        QFETCH(QString, login);
+        QFETCH(bool, sent);
+        int cardId = 0;
+        // A card the other tests leave alone: they count their card's experiments.
+        QVERIFY(RPCWorker().findCard(QStringLiteral("Mira Holm"), cardId));
+        const QString chipId = QStringLiteral("JOURNAL-") + QTest::currentDataTag();
+        const QDateTime created(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
+        QVERIFY(writeScanJournal(login, cardId, QStringLiteral("Mira Holm"), 1, QDate(), chipId,
+                                 created, ExperimentTypes::ENVIRONMENT_SCAN));
+        const QStringList records = { QStringLiteral("1709287200;5;0.5"),
+                                      QStringLiteral("lbl;0;eyes closed"),
+                                      QStringLiteral("1709287800;6;0.25") };
+        for (const QString &record : records)
+            QVERIFY(appendScanJournalRecord(record));
+
+        MainWindow window;
+        QFuture<ScanJournalResend> resend = window.journalResend();
+        QTRY_VERIFY_WITH_TIMEOUT(resend.isFinished(), 60000);
+        QCOMPARE(resend.result(),
+                 sent ? ScanJournalResend::Sent : ScanJournalResend::KeptForOtherAccount);
+        QCOMPARE(scanJournalExists(), !sent);
+        const QString data =
+            QStringLiteral("!expdatasplitter!") + records.join(QStringLiteral("!expdatasplitter!"));
+        QCOMPARE(storedUploads(m_env.service(), chipId),
+                 sent ? QStringList { QStringLiteral("%1|1|600|%2").arg(cardId).arg(data) }
+                      : QStringList {});
+        removeScanJournal();
+    }
+
+    void counterIconsAreDrawnAgainOnAThemeChange()
+    {
+        const QString offline = writeOfflineExperiment(QStringLiteral("off_3.lvd"));
+        QVERIFY(!offline.isEmpty());
+        Compare::instance()->clear();
+        MainWindow window;
+        for (int id : { 911, 912, 913 }) {
+            QSharedPointer<ExpItem> experiment(new ExpItem);
+            experiment->setId(id);
+            experiment->setExptype(ExperimentTypes::FULL_SCAN);
+            Compare::instance()->addExperiment(QSharedPointer<CardItem>(new CardItem), experiment);
+        }
+        QAction *compare = action(&window, "actionCompare");
+        QAction *upload = action(&window, "actionUpload");
+        QVERIFY(upload->isVisible());
+        const QIcon compareBefore = compare->icon();
+        const QIcon uploadBefore = upload->icon();
+
+        ThemeManager *theme = ThemeManager::instance();
+        const bool wasAuto = theme->isAuto();
+        const bool wasDark = theme->isDark();
+        theme->setAuto(true);
+        const bool dark = !theme->isDark();
+        theme->themeChanged(dark);
+        QCOMPARE(theme->isDark(), dark);
+        // Drawn again, with the same counts.
+        QVERIFY(compare->icon().cacheKey() != compareBefore.cacheKey());
+        QVERIFY(upload->icon().cacheKey() != uploadBefore.cacheKey());
+        QCOMPARE(iconImage(compare->icon()), iconImage(compareBefore));
+        QCOMPARE(iconImage(upload->icon()), iconImage(uploadBefore));
+        theme->themeChanged(!dark);
+        theme->setAuto(wasAuto);
+        theme->setDark(wasDark);
+        Compare::instance()->clear();
+        QFile::remove(offline);
+    }
+
     // The main job, as the user walks it: pick a card, Full Scan, choose the emulated camera
     // (Ctrl+D), scan ten fingers, calculate, and find the new experiment first in the card's
     // list, downloaded and shown.
@@ -656,6 +844,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         CardListWidget *cards = window.cardListWidget();
         QVERIFY(waitForRows(cards->cardsModel(), 2));
+        QVERIFY(waitForCardLookup(cards));
         const int row = cardRow(cards->cardsModel(), QStringLiteral("Otto Lind"));
         QVERIFY(row >= 0);
         cards->table()->selectRow(row);

@@ -14,8 +14,10 @@ import hashlib
 import json
 import os
 import resource
+import shutil
 import signal
 import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -439,6 +441,9 @@ class DeviceInfo(ServiceTestCase):
         self.assertEqual(self.result("dev_getDeviceInfo", {"chipid": "CHIP-A"}),
                          {"errorcode": 0, "deviceinfo": empty})
         card = self.result("cards_findCard", {"fname": "Demo User"})["retid"]
+        # The login names the account's own card, as the card table asks after a login.
+        self.assertEqual(self.result("cards_findCard", {"fname": "demo"})["retid"], card)
+        self.assertEqual(self.result("cards_findCard", {"fname": "nobody"})["errorcode"], 3)
         self.assertEqual(self.result("exp_uploadExperiment", {
             "cardid": card, "exptype": 1, "comments": "", "chipid": "CHIP-A",
             "created": 1600000000, "explength": 1, "expdata": "data", "fieldsarray": {}}), 0)
@@ -716,6 +721,78 @@ class SharedContent(ServiceTestCase):
             self.assertIn(b"Content-Type: " + content_type, head)
             self.assertEqual(body, picture)
         self.assertEqual(exchange(self.service, b"GET /share/99999 HTTP/1.1\r\n\r\n")[0], 404)
+
+
+def decode_series(text):
+    """(value, time) pairs of a stored value series: a big-endian count, then per point a double,
+    a label (0xFFFFFFFF for none, else its UTF-16 byte count and units) and a time."""
+    data = base64.b64decode(text)
+    count, = struct.unpack_from(">I", data, 0)
+    offset, points = 4, []
+    for _ in range(count):
+        value, label = struct.unpack_from(">dI", data, offset)
+        offset += 12 + (0 if label == 0xFFFFFFFF else label)
+        at, = struct.unpack_from(">i", data, offset)
+        offset += 4
+        points.append((value, at))
+    if offset != len(data):
+        raise ValueError("trailing bytes in a series")
+    return points
+
+
+def seeded_files(service, card_name):
+    """The demo account's experiments of that card as (type, status, XML root or None), each
+    downloaded the way the program downloads it."""
+    card = rpc(service, "cards_findCard", {"fname": card_name})["result"]["retid"]
+    listing = rpc(service, "exp_getExpList", {"cardid": card})["result"]["explist"]
+    digest = webservice.password_digest("demo")
+    found = []
+    for record in listing:
+        status, body = exchange(service, (
+            "GET /rqx/expget.php?login=demo&pass=%s&expid=%d HTTP/1.1\r\nHost: x\r\n\r\n"
+            % (digest, record["id"])).encode())
+        found.append((record["exptype"], status, ET.fromstring(body) if status == 200 else None))
+    return found
+
+
+class SeededExperiments(unittest.TestCase):
+    """The demo account's own experiments download and read like calculated ones."""
+
+    def check_files(self, service):
+        files = seeded_files(service, "Karl Ek")
+        self.assertEqual(sorted(kind for kind, _, _ in files), [1, 2, 4])
+        for kind, status, root in files:
+            self.assertEqual(status, 200)
+            self.assertEqual(root.find("userinfo/name").get("value"), "Karl Ek")
+            self.assertIsNotNone(root.find(webservice.RESULT_TAGS[kind]))
+            if kind == 1:
+                # The run's area and intensity series, one point per 10 s of its 600 s.
+                for name in ("plots", "plote"):
+                    points = decode_series(root.find("plotdata/" + name).get("value"))
+                    self.assertEqual(len(points), 61)
+                    times = [at for _, at in points]
+                    self.assertEqual(times, sorted(times))
+                    self.assertEqual(times[-1] - times[0], 600)
+
+    def test_fresh_store(self):
+        service = Service()
+        try:
+            self.check_files(service)
+        finally:
+            service.stop()
+
+    def test_store_seeded_before_the_files(self):
+        def seeded_without_files(folder):
+            store = webservice.Store(folder)
+            webservice.ensure_scan_tables(store)
+            store.db.close()
+            shutil.rmtree(os.path.join(folder, "files"), ignore_errors=True)
+
+        service = Service(before_start=seeded_without_files)
+        try:
+            self.check_files(service)
+        finally:
+            service.stop()
 
 
 class WebSocketRelay(ServiceTestCase):

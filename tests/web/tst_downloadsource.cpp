@@ -141,7 +141,7 @@ private slots:
     {
         QTest::addColumn<QString>("login");
         QTest::addColumn<int>("id");
-        QTest::newRow("no such experiment") << "demo" << 9;
+        QTest::newRow("no such experiment") << "demo" << 99999;
         QTest::newRow("wrong account") << "nobody" << 1;
     }
     void httpErrorLeavesNoFile()
