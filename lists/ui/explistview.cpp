@@ -61,12 +61,6 @@ ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
     m_overlay->hide();
     m_overlay->setClickable(true);
     connect(m_overlay, &OverlayWidget::clicked, this, &ExpListView::closeCompare);
-    // The view raises the page it turns to, which would cover the compare list and take its
-    // clicks: the overlay and the list go back on top.
-    connect(m_viewWidget, &QStackedWidget::currentChanged, this, [this] {
-        m_overlay->raise();
-        m_compareList->raise();
-    });
 
     setSizes({ listWidth, 1000 });
     const QByteArray state = AppConfig::instance()->value(m_settingsKey).toByteArray();
