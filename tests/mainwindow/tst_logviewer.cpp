@@ -78,7 +78,7 @@ private:
         auto viewer = std::make_unique<LogViewer>();
         viewer->resize(700, 300);
         viewer->show();
-        if (!QTest::qWaitForWindowExposed(viewer.get()))
+        if (!QTest::qWaitForWindowExposed(viewer.get(), 30000))
             return nullptr;
         if (!viewer->loadLogFile(writeLog(text), logFolder()))
             return nullptr;

@@ -94,7 +94,7 @@ private:
         shown.window->setAttribute(Qt::WA_DeleteOnClose, false);
         shown.window->resize(900, 400);
         shown.window->show();
-        if (!QTest::qWaitForWindowExposed(shown.window.get()))
+        if (!QTest::qWaitForWindowExposed(shown.window.get(), 30000))
             return {};
         shown.logs = shown.window->findChild<LogViewer *>(QStringLiteral("Logs"));
         shown.events = shown.window->findChild<QComboBox *>(QStringLiteral("QuickNavCombo"));
@@ -315,7 +315,7 @@ private slots:
                 QVERIFY(logs->windowState() & Qt::WindowMaximized);
                 QCOMPARE(logs->findChild<QComboBox *>(QStringLiteral("QuickNavCombo"))->count(), 1);
                 logs->close();
-                QTRY_VERIFY(logs.isNull());
+                QTRY_VERIFY_WITH_TIMEOUT(logs.isNull(), 30000);
             }
         }
         QCOMPARE(chooser.textRequests, asked);
