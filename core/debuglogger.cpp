@@ -171,17 +171,18 @@ void DebugLogger::writeLocked(const QString &message)
     file.write(chunk.toUtf8());
 }
 
-void DebugLogger::clear()
+bool DebugLogger::clear()
 {
     LogLocker lock(m_mutex);
     if (m_logFilePath.isEmpty())
-        return;
+        return false;
     QFile file(m_logFilePath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.resize(0);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !file.resize(0))
+        return false;
     // The emptied file must not start with a repeat mark.
     m_hasLastMessage = false;
     m_repeatCount = 1;
+    return true;
 }
 
 QString DebugLogger::lastLogLines(int numlines)

@@ -23,8 +23,9 @@ public:
     Q_INVOKABLE void write(const QString &str);
     // Saves a picture into the log folder, named by its time of day, and notes it in the log.
     Q_INVOKABLE void writeImage(const QImage &img, const QString &prefix = QString());
-    // Empties the current log file.
-    Q_INVOKABLE void clear();
+    // Empties the current log file. False when there is none or it could not be emptied (it then
+    // keeps its content).
+    Q_INVOKABLE bool clear();
     // The last numlines lines of the current log file (empty for a count of 0 or less).
     Q_INVOKABLE QString lastLogLines(int numlines);
 

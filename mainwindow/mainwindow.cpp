@@ -29,11 +29,13 @@
 #include "lists/ui/singleexperimentwindow.h"
 #include "lists/ui/viewexpwidget.h"
 #include "lists/ui/uploadwidget.h"
+#include "mainwindow/viewlogswindow.h"
 #include "organcharts/trackerwidget.h"
 #include "reports/ui/videolistwindow.h"
 #include "scan/ui/newexpwidget.h"
 #include "web/feedreader.h"
 #include "web/servicejournaluploader.h"
+#include "web/serviceaccess.h"
 #include "web/ui/feedwindow.h"
 #include "web/userdata.h"
 #include "widgets/dialogchooser.h"
@@ -138,6 +140,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_accountMenu = new QMenu(this);
     m_accountMenu->setObjectName(QStringLiteral("AccountMenu"));
     m_accountMenu->addAction(m_tuneDevice);
+    m_accountMenu->addAction(actionViewDebugInfo);
     m_accountMenu->addSeparator();
     m_accountMenu->addAction(actionLog_out);
     actionAccount->setMenu(m_accountMenu);
@@ -321,6 +324,8 @@ void MainWindow::setUpForm()
                               QStringLiteral(":/images/icons/pulse.svg"), true);
     actionAccount = newAction("actionAccount", tr("Account"), QString(),
                               QStringLiteral(":/images/icons/account.svg"), false);
+    actionViewDebugInfo =
+        newAction("actionViewDebugInfo", tr("View debug information"), QString(), QString(), false);
 
     resize(1000, 600);
     setMinimumSize(1000, 600);
@@ -899,6 +904,23 @@ void MainWindow::handleMessage(const QString &message)
 void MainWindow::on_actionLog_out_triggered()
 {
     QCoreApplication::exit(logOutExitCode);
+}
+
+void MainWindow::on_actionViewDebugInfo_triggered()
+{
+    if (!m_debugAccessGranted) {
+        const QString entry = DialogChooser::current()->textInput(
+            this, windowTitle(), tr("Please enter password"), true);
+        if (!m_debugAccess)
+            m_debugAccess = std::make_unique<ServiceAccess>();
+        // A cancelled prompt counts as a wrong entry: the next use asks again.
+        m_debugAccessGranted = !entry.isNull() && m_debugAccess->check(entry);
+        if (!m_debugAccessGranted)
+            return;
+    }
+    auto *window = new ViewLogsWindow;
+    window->setWindowModality(Qt::ApplicationModal);
+    window->showMaximized();
 }
 
 bool MainWindow::isCloseBlocked()

@@ -8,6 +8,8 @@
 #include <QSharedPointer>
 #include <QVector>
 
+#include <memory>
+
 class CardItem;
 class CardListWidget;
 class CompareWindow;
@@ -29,6 +31,7 @@ class QStackedWidget;
 class QToolBar;
 class QVBoxLayout;
 enum class ScanJournalResend;
+class ServiceAccess;
 class TrackerWidget;
 class UploadWidget;
 class VideoListWindow;
@@ -150,6 +153,9 @@ public slots:
     void updateCounterIcons();
     void on_actionExpOpen_triggered();
     void on_actionLog_out_triggered();
+    // Opens the debug log viewer once the service access code was entered; the window asks for
+    // the code until it was right once.
+    void on_actionViewDebugInfo_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -217,4 +223,9 @@ private:
     QAction *actionVideo = nullptr;
     QAction *actionTracker = nullptr;
     QAction *actionAccount = nullptr;
+    QAction *actionViewDebugInfo = nullptr;
+    // The service access check of the debug log viewer, and whether it passed once (the code
+    // itself is never kept).
+    std::unique_ptr<ServiceAccess> m_debugAccess;
+    bool m_debugAccessGranted = false;
 };

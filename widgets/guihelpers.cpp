@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -477,6 +478,20 @@ void setActionIcon(QAction *action, const QString &iconPath, const QSize &iconSi
 }
 
 // Fonts
+
+QFont fixedPitchFont(int pointSize)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(QLatin1Char('i'))
+        != metrics.horizontalAdvance(QLatin1Char('M'))) {
+        // A platform without a font theme names none: ask for the generic family.
+        font.setFamily(QStringLiteral("monospace"));
+        font.setStyleHint(QFont::Monospace);
+    }
+    font.setPointSize(pointSize);
+    return font;
+}
 
 QFont fontForPixelSize(const QWidget *widget, int pixels)
 {

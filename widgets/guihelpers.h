@@ -90,6 +90,8 @@ void setActionIcon(QAction *action, const QString &iconPath, const QSize &iconSi
 
 // Fonts.
 QFont fontForPixelSize(const QWidget *widget, int pixels);
+// The system's fixed-pitch font at the point size, for text whose columns must line up.
+QFont fixedPitchFont(int pointSize);
 int fontPixelSize(const QFont &font, const QWidget *widget);
 
 // Pictures and documents.

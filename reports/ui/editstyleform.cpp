@@ -1,10 +1,9 @@
 #include "reports/ui/editstyleform.h"
 
 #include "ui_editstyleform.h"
+#include "widgets/guihelpers.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QFontMetrics>
 
 EditStyleForm::EditStyleForm(QWidget *parent)
     : QWidget(parent)
@@ -12,16 +11,7 @@ EditStyleForm::EditStyleForm(QWidget *parent)
 {
     ui->setupUi(this);
     // The system's fixed-width font at 10 points, so that the sheet's columns line up.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(QLatin1Char('i'))
-        != metrics.horizontalAdvance(QLatin1Char('M'))) {
-        // A platform without a font theme names none: ask for the generic family.
-        font.setFamily(QStringLiteral("monospace"));
-        font.setStyleHint(QFont::Monospace);
-    }
-    font.setPointSize(10);
-    ui->StyleEdit->setFont(font);
+    ui->StyleEdit->setFont(fixedPitchFont(10));
     setAttribute(Qt::WA_DeleteOnClose);
     ui->StyleEdit->setPlainText(qApp->styleSheet());
 }

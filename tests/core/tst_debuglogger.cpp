@@ -270,12 +270,24 @@ private slots:
     {
         logger()->write(QStringLiteral("same"));
         logger()->write(QStringLiteral("same"));
-        logger()->clear();
+        QVERIFY(logger()->clear());
         QVERIFY(QFileInfo::exists(m_folder->logFile()));
         QCOMPARE(QFileInfo(m_folder->logFile()).size(), 0);
 
         logger()->write(QStringLiteral("same"));
         QCOMPARE(logShape(readText(m_folder->logFile())), QStringLiteral("{T}same\n"));
+    }
+
+    void clearThatCannotEmptyTheFileSaysSo()
+    {
+        // A folder where the log file belongs cannot be opened for writing.
+        QVERIFY(QDir().mkpath(m_folder->logFile()));
+        QVERIFY(!logger()->clear());
+        QVERIFY(QFileInfo(m_folder->logFile()).isDir());
+        QVERIFY(QDir().rmdir(m_folder->logFile()));
+
+        DebugLogger::destroyInstance();
+        QVERIFY(!logger()->clear());
     }
 
     void qtMessages_data()

@@ -5,9 +5,9 @@
 #include "core/languageitem.h"
 #include "core/languageswitch.h"
 #include "core/productinfo.h"
-#include "web/accessdigest.h"
 #include "web/loginmanager.h"
 #include "web/networkmanager.h"
+#include "web/serviceaccess.h"
 #include "web/userdata.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
@@ -95,14 +95,12 @@ void LoginDialog::setDeviceConfigFactory(DeviceConfigFactory factory)
 
 QString LoginDialog::accessDigestKey()
 {
-    return QStringLiteral("service/accessDigest");
+    return ServiceAccess::digestKey();
 }
 
 QString LoginDialog::defaultAccessDigest()
 {
-    // The long-standing service code, kept only as its digest (tools/accessdigest.py makes one).
-    return QStringLiteral("pbkdf2-sha256$20000$6c756d697665782d7376632d3031$"
-                          "b887e1c31f19aa128b3e8a682bb7723128e098df9031642f91ce365d5e97c0e4");
+    return ServiceAccess::defaultDigest();
 }
 
 LoginDialog::LoginDialog(QWidget *parent)
@@ -379,18 +377,8 @@ void LoginDialog::showDeviceConfig()
         DialogChooser::current()->textInput(this, windowTitle(), tr("Please enter password"), true);
     if (entry.isNull())
         return;
-    // During the pause every entry is refused, the right one too.
-    if (m_accessPause > 0 && !m_accessPauseTimer.hasExpired(m_accessPause))
+    if (!m_serviceAccess.check(entry))
         return;
-    const QString stored =
-        AppConfig::instance()->value(accessDigestKey(), defaultAccessDigest()).toString();
-    if (!AccessDigest::matches(entry, stored)) {
-        m_accessPause = m_accessPause == 0 ? firstAccessPause
-                                           : qMin(2 * m_accessPause, maxAccessPause);
-        m_accessPauseTimer.start();
-        return;
-    }
-    m_accessPause = 0;
     if (!deviceConfigFactory())
         return;
     if (QWidget *window = deviceConfigFactory()())

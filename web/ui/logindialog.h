@@ -1,7 +1,8 @@
 #pragma once
 
+#include "web/serviceaccess.h"
+
 #include <QDialog>
-#include <QElapsedTimer>
 
 #include <functional>
 
@@ -38,8 +39,8 @@ public:
     static QString accessDigestKey();
     static QString defaultAccessDigest();
     // The pause after the first wrong access code; each further one doubles it up to the most.
-    static constexpr int firstAccessPause = 1000;
-    static constexpr int maxAccessPause = 60000;
+    static constexpr int firstAccessPause = ServiceAccess::firstPause;
+    static constexpr int maxAccessPause = ServiceAccess::maxPause;
 
     explicit LoginDialog(QWidget *parent = nullptr);
     ~LoginDialog() override;
@@ -94,7 +95,5 @@ private:
     QLabel *m_deleteAccountLabel;
     QToolButton *m_deleteAccountButton;
     QAction *m_showPassword;
-    // Wrong access codes shut the entry for a while, so the code cannot be guessed in a loop.
-    QElapsedTimer m_accessPauseTimer;
-    int m_accessPause = 0;
+    ServiceAccess m_serviceAccess;
 };
