@@ -5,6 +5,8 @@
 
 #include "script/ui/jsedit.h"
 
+#include "widgetbenchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <KSyntaxHighlighting/Definition>
@@ -150,12 +152,4 @@ BENCHMARK(BM_KSyntaxHighlighting_TypeBrace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JSEdit_WalkCursor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KSyntaxHighlighting_WalkCursor)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+LUMIVEX_WIDGET_BENCHMARK_MAIN()

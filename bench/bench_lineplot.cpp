@@ -5,6 +5,8 @@
 #include "core/textutils.h"
 #include "plot/lineplotwidget.h"
 
+#include "widgetbenchmain.h"
+
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
 
@@ -166,12 +168,4 @@ void BM_QCustomPlot(benchmark::State &state)
 BENCHMARK(BM_LinePlotWidget)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QCustomPlot)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+LUMIVEX_WIDGET_BENCHMARK_MAIN()

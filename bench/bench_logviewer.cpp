@@ -5,6 +5,8 @@
 
 #include "mainwindow/logviewer.h"
 
+#include "widgetbenchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <KSyntaxHighlighting/Definition>
@@ -150,12 +152,4 @@ void BM_KSyntaxHighlighting_OpenAndScrollToEnd(benchmark::State &state)
 BENCHMARK(BM_LogViewer_OpenAndScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KSyntaxHighlighting_OpenAndScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+LUMIVEX_WIDGET_BENCHMARK_MAIN()
