@@ -1,6 +1,7 @@
 // Stands in for a running Lumivex in the start-up tests: it takes the program's single-instance
-// id ("Lumivex", or the one after --id) and prints "primary" or "secondary", then one line
-// "message <Base64 of the UTF-8 text>" for every message a later start hands to it.
+// id ("Lumivex", or the one after --id) and prints "primary" or "secondary" (or "alone" and why,
+// without a private runtime folder), then one line "message <Base64 of the UTF-8 text>" for every
+// message a later start hands to it.
 //
 // With --ending it plays a program that is shutting down while a start hands over to it: it holds
 // the lock and the socket, takes the first connection and its message without answering, prints
@@ -58,7 +59,10 @@ int main(int argc, char *argv[])
         return endWithoutAnswering(id);
     }
     SingleInstance instance(id, appArgc, argv);
-    std::printf("%s\n", instance.isPrimary() ? "primary" : "secondary");
+    if (!instance.aloneReason().isEmpty())
+        std::printf("alone %s\n", qPrintable(instance.aloneReason()));
+    else
+        std::printf("%s\n", instance.isPrimary() ? "primary" : "secondary");
     std::fflush(stdout);
     QObject::connect(&instance, &SingleInstance::messageReceived, [](const QString &message) {
         std::printf("message %s\n", message.toUtf8().toBase64().constData());
