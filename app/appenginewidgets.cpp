@@ -34,8 +34,9 @@ AppEngineWidgets::AppEngineWidgets()
 
     IconSource::registerExperimentTypeIcons();
 
-    m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(kLargeIconsKey), false);
-    setLargeToolBarIcons(m_largeIcons);
+    setLargeToolBarIcons(AppConfig::instance()->boolValue(QLatin1String(kLargeIconsKey), false));
+    connect(ToolBarIconsNotifier::instance(), &ToolBarIconsNotifier::largeChanged, this,
+            &AppEngineWidgets::largeIconsChanged);
 
     // With debug information F5 opens the style sheet editor anywhere in the program.
     if (isDebug())
@@ -45,20 +46,21 @@ AppEngineWidgets::AppEngineWidgets()
 AppEngineWidgets::~AppEngineWidgets()
 {
     delete m_styleDebug;
-    AppConfig::instance()->setValue(QLatin1String(kLargeIconsKey), m_largeIcons);
+    AppConfig::instance()->setValue(QLatin1String(kLargeIconsKey), largeToolBarIcons());
     ThemeManager::destroyInstance();
+}
+
+bool AppEngineWidgets::largeIcons() const
+{
+    return largeToolBarIcons();
 }
 
 void AppEngineWidgets::setLargeIcons(bool on)
 {
-    if (m_largeIcons == on)
-        return;
-    m_largeIcons = on;
     setLargeToolBarIcons(on);
-    emit largeIconsChanged();
 }
 
 QSize AppEngineWidgets::toolbarIconSize() const
 {
-    return m_largeIcons ? QSize(24, 24) : QSize(16, 16);
+    return toolBarIconSize();
 }
