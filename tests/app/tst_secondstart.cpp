@@ -269,6 +269,59 @@ private slots:
             QVERIFY2(!below.next().contains(QLatin1String("lumivex-")), qPrintable(below.filePath()));
     }
 
+    // A server in the private folder that another user runs (the folder's owner made the socket,
+    // then gave the process away) gets nothing from a start: the arguments only go to the
+    // user's own program.
+    void startHandsNothingToAnotherUsersServer()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only the administrator can run a server as another user");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString runtime = dir.filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(runtime));
+        QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+        QProcess server;
+        server.start(QStringLiteral("python3"),
+                     { QStringLiteral("-c"),
+                       QStringLiteral(
+                           "import hashlib, os, socket, sys\n"
+                           "base = os.path.join(sys.argv[1], 'lumivex-' + hashlib.sha256("
+                           "b'Lumivex\\0' + str(os.geteuid()).encode()).hexdigest()[:24])\n"
+                           "os.mkdir(base + '.lock')\n"
+                           "s = socket.socket(socket.AF_UNIX)\n"
+                           "s.bind(base + '.socket')\n"
+                           "os.chmod(base + '.socket', 0o777)\n"
+                           "os.setgid(65534)\n"
+                           "os.setuid(65534)\n"
+                           "s.listen(1)\n"
+                           "s.settimeout(60)\n"
+                           "print('listening', flush=True)\n"
+                           "c, _ = s.accept()\n"
+                           "c.settimeout(10)\n"
+                           "data = b''\n"
+                           "try:\n"
+                           "    while True:\n"
+                           "        chunk = c.recv(4096)\n"
+                           "        if not chunk:\n"
+                           "            break\n"
+                           "        data += chunk\n"
+                           "except socket.timeout:\n"
+                           "    pass\n"
+                           "print('received', len(data), flush=True)\n"),
+                       runtime });
+        QVERIFY(server.waitForReadyRead(30000));
+        QCOMPARE(server.readLine().trimmed(), QByteArray("listening"));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        Probe start({ QStringLiteral("--send"), QStringLiteral("/data/secret.lvd") }, environment);
+        QCOMPARE(start.role(), QStringLiteral("secondary"));
+        QCOMPARE(start.nextText(), QStringLiteral("not sent"));
+        QVERIFY(server.waitForFinished(30000));
+        QCOMPARE(server.readAllStandardOutput().trimmed(), QByteArray("received 0"));
+    }
+
     // A start that hands over to a program which ends before it took the message becomes the
     // running program itself, which the starts after it reach.
     void startMadeWhileTheProgramEndsTakesItsPlace()
