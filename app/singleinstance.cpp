@@ -58,9 +58,9 @@ QString runtimeFolder(QString *why = nullptr)
                      .arg(info.st_mode & 07777, 0, 8);
     if (!reason.isEmpty()) {
         if (why)
-            *why = folder.isEmpty() ? reason
-                                    : reason + QStringLiteral(" (") + QFile::decodeName(folder)
-                                        + QLatin1Char(')');
+            *why = folder.isEmpty()
+                ? reason
+                : reason + QStringLiteral(" (") + QFile::decodeName(folder) + QLatin1Char(')');
         return QString();
     }
     return QFile::decodeName(folder);

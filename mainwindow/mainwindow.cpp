@@ -147,7 +147,8 @@ QString MainWindow::messageSeparator()
 
 QString MainWindow::debugInfoFileName(const QTime &time)
 {
-    return QStringLiteral("Debug_information_%1.zip").arg(time.toString(QStringLiteral("hh_mm_ss_zzz")));
+    return QStringLiteral("Debug_information_%1.zip")
+        .arg(time.toString(QStringLiteral("hh_mm_ss_zzz")));
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -319,9 +320,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(ThemeManager::instance(), &ThemeManager::changed, this,
             &MainWindow::updateCounterIcons);
-    connect(&m_debugInfoSave, &QFutureWatcherBase::finished, this, [this] {
-        debugInfoSaved(m_debugInfoSave.property("path").toString());
-    });
+    connect(&m_debugInfoSave, &QFutureWatcherBase::finished, this,
+            [this] { debugInfoSaved(m_debugInfoSave.property("path").toString()); });
 }
 
 MainWindow::~MainWindow()
@@ -442,9 +442,9 @@ void MainWindow::setUpForm()
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolBar->setProperty("class", QStringLiteral("notop_border noright_border noleft_border"));
     addToolBar(Qt::TopToolBarArea, m_toolBar);
-    for (QAction *action : { actionDatabase, actionRecent, actionReceived, actionCompare,
-                             actionCalibration, actionUpload, actionVideo, actionTracker,
-                             actionHelp })
+    for (QAction *action :
+         { actionDatabase, actionRecent, actionReceived, actionCompare, actionCalibration,
+           actionUpload, actionVideo, actionTracker, actionHelp })
         m_toolBar->addAction(action);
 
     QMetaObject::connectSlotsByName(this);
@@ -1149,9 +1149,9 @@ void MainWindow::on_actionSaveDebugInfo_triggered()
 {
     if (m_debugInfoSave.isRunning())
         return;
-    const QString path = getSaveFileNameInLastDir(this, tr("Save debug information"),
-                                                  debugInfoFileName(QTime::currentTime()),
-                                                  tr("Zip files (*.zip)"));
+    const QString path =
+        getSaveFileNameInLastDir(this, tr("Save debug information"),
+                                 debugInfoFileName(QTime::currentTime()), tr("Zip files (*.zip)"));
     if (path.isEmpty())
         return;
     auto *panel = new CustomMessageForm(1, tr("Saving debug information"),

@@ -235,7 +235,8 @@ private slots:
         QDirIterator below(dir.path(), QDir::AllEntries | QDir::System | QDir::Hidden,
                            QDirIterator::Subdirectories);
         while (below.hasNext())
-            QVERIFY2(!below.next().contains(QLatin1String("lumivex-")), qPrintable(below.filePath()));
+            QVERIFY2(!below.next().contains(QLatin1String("lumivex-")),
+                     qPrintable(below.filePath()));
     }
 
     // With a private runtime folder the lock and the socket lie there, not in the shared
@@ -266,7 +267,8 @@ private slots:
         QDirIterator below(shared, QDir::AllEntries | QDir::System | QDir::Hidden,
                            QDirIterator::Subdirectories);
         while (below.hasNext())
-            QVERIFY2(!below.next().contains(QLatin1String("lumivex-")), qPrintable(below.filePath()));
+            QVERIFY2(!below.next().contains(QLatin1String("lumivex-")),
+                     qPrintable(below.filePath()));
     }
 
     // A server in the private folder that another user runs (the folder's owner made the socket,

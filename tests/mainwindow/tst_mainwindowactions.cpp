@@ -359,11 +359,12 @@ private slots:
         window.findChild<QAction *>(QStringLiteral("actionSaveDebugInfo"))->trigger();
         // Cancelled: nothing saved, no panel.
         QCOMPARE(m_chooser->captions, QStringList { QStringLiteral("Save debug information") });
-        QVERIFY2(QRegularExpression(QStringLiteral("Debug_information_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\d"
-                                                   "\\.zip$"))
-                     .match(m_chooser->startPaths.value(0))
-                     .hasMatch(),
-                 qPrintable(m_chooser->startPaths.value(0)));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("Debug_information_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\d"
+                                              "\\.zip$"))
+                .match(m_chooser->startPaths.value(0))
+                .hasMatch(),
+            qPrintable(m_chooser->startPaths.value(0)));
         QCOMPARE(m_chooser->filters, QStringList { QStringLiteral("Zip files (*.zip)") });
         QVERIFY(!window.findChild<CustomMessageForm *>(QStringLiteral("SavingDebugInfoPanel")));
     }
@@ -409,7 +410,8 @@ private slots:
         m_chooser->nextFileName = path;
         window.findChild<QAction *>(QStringLiteral("actionSaveDebugInfo"))->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(m_chooser->criticals.size(), 1, 30000);
-        QVERIFY2(m_chooser->criticals.first().contains(path), qPrintable(m_chooser->criticals.first()));
+        QVERIFY2(m_chooser->criticals.first().contains(path),
+                 qPrintable(m_chooser->criticals.first()));
         QVERIFY(!window.findChild<CustomMessageForm *>(QStringLiteral("SavingDebugInfoPanel")));
         QVERIFY(!QFile::exists(path));
     }
@@ -433,9 +435,10 @@ private slots:
         QFETCH(bool, opened);
         QJsonObject functions =
             QJsonDocument::fromJson(kFullScanAccount).object();
-        functions.insert(QStringLiteral("urls"),
-                         QJsonObject { { QStringLiteral("help"), address },
-                                       { QStringLiteral("account"), address + QStringLiteral("me") } });
+        functions.insert(
+            QStringLiteral("urls"),
+            QJsonObject { { QStringLiteral("help"), address },
+                          { QStringLiteral("account"), address + QStringLiteral("me") } });
         UserData::instance()->readFunctions(
             QJsonObject { { QStringLiteral("functions"), functions } });
         MainWindow window;
