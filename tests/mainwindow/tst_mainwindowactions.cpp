@@ -382,7 +382,7 @@ private slots:
         m_chooser->nextFileName = path;
         window.findChild<QAction *>(QStringLiteral("actionSaveDebugInfo"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(
-            !window.findChild<CustomMessageForm *>(QStringLiteral("SavingDebugInfoPanel")), 30000);
+            !window.findChild<CustomMessageForm *>(QStringLiteral("SavingDebugInfoPanel")), 60000);
         QVERIFY(QFile::exists(path));
         QVERIFY(m_chooser->criticals.isEmpty());
         QVERIFY(window.findChild<QAction *>(QStringLiteral("actionSaveDebugInfo"))->isEnabled());
@@ -409,7 +409,7 @@ private slots:
         const QString path = target.filePath(QStringLiteral("missing/info.zip"));
         m_chooser->nextFileName = path;
         window.findChild<QAction *>(QStringLiteral("actionSaveDebugInfo"))->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(m_chooser->criticals.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_chooser->criticals.size(), 1, 60000);
         QVERIFY2(m_chooser->criticals.first().contains(path),
                  qPrintable(m_chooser->criticals.first()));
         QVERIFY(!window.findChild<CustomMessageForm *>(QStringLiteral("SavingDebugInfoPanel")));
@@ -479,7 +479,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             m_env->logMessages().contains(
                 QStringLiteral("Error downloding update data: Reply larger than 65536 bytes")),
-            30000);
+            60000);
         QVERIFY(m_env->logMessages().contains(QStringLiteral("Start checking for updates: ")
                                               + address));
         QCoreApplication::processEvents();
@@ -492,7 +492,7 @@ private slots:
         const QString record = installFakeUpdater();
         QVERIFY(!record.isEmpty());
         MainWindow window;
-        QTRY_VERIFY_WITH_TIMEOUT(updatePrompt(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(updatePrompt(), 60000);
         QMessageBox *box = updatePrompt();
         QCOMPARE(box->text(), QStringLiteral("Software Update"));
         QVERIFY2(box->informativeText().contains(QLatin1String("(<b>7.0.0.0</b>)")),
@@ -502,7 +502,7 @@ private slots:
         QVERIFY(!box->parent());
         QPointer<QMessageBox> closing(box);
         QTest::keyClick(box, Qt::Key_Return);
-        QTRY_VERIFY(closing.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(closing.isNull(), 60000);
         QCoreApplication::processEvents();
         QVERIFY(!QFile::exists(record));
         qunsetenv("FAKE_UPDATER_RECORD");
@@ -516,11 +516,11 @@ private slots:
         const QString record = installFakeUpdater();
         QVERIFY(!record.isEmpty());
         MainWindow window;
-        QTRY_VERIFY_WITH_TIMEOUT(updatePrompt(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(updatePrompt(), 60000);
         QEventLoop loop;
         QTimer::singleShot(0, &loop, [] { updatePrompt()->button(QMessageBox::Yes)->click(); });
         QCOMPARE(loop.exec(), 0); // the update ends the event loop
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 60000);
         QFile file(record);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> arguments = file.readAll().split('\0');

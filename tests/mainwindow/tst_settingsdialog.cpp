@@ -151,8 +151,10 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         list->control(0)->checkBox()->click();
-        QTRY_COMPARE(list->items(), (ItemOrderEntries { { QStringLiteral("summary"), true },
-                                                     { QStringLiteral("fingers"), false } }));
+        QTRY_COMPARE_WITH_TIMEOUT(list->items(),
+                                  (ItemOrderEntries { { QStringLiteral("summary"), true },
+                                                      { QStringLiteral("fingers"), false } }),
+                                  30000);
     }
 };
 

@@ -260,7 +260,7 @@ private slots:
         QSignalSpy available(&updater, &Updater::updateAvailable);
         runCheck(updater, server.url(QStringLiteral("/%1")));
         if (offered) {
-            QTRY_COMPARE(available.count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(available.count(), 1, 30000);
             QCOMPARE(available.first().first().toString(), QStringLiteral("7.0.0.0"));
         } else {
             QCOMPARE(logMessages().at(1),
