@@ -61,7 +61,7 @@ void followServiceRelay()
     });
 }
 
-const char kOrganizationDomain[] = "lumivex.com";
+const char kOrganizationDomain[] = "lumivex.example";
 const char kLanguageFolder[] = ":/lang";
 
 AppEngine::DiskSpaceProbe &diskSpaceProbe()

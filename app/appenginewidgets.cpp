@@ -35,8 +35,9 @@ AppEngineWidgets::AppEngineWidgets()
 
     IconSource::registerExperimentTypeIcons();
 
-    m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(kLargeIconsKey), false);
-    setLargeToolBarIcons(m_largeIcons);
+    setLargeToolBarIcons(AppConfig::instance()->boolValue(QLatin1String(kLargeIconsKey), false));
+    connect(ToolBarIconsNotifier::instance(), &ToolBarIconsNotifier::largeChanged, this,
+            &AppEngineWidgets::largeIconsChanged);
 
     // Stored experiments open in the result window of their type, in the lists and on their own.
     installResultWindows();
@@ -50,20 +51,21 @@ AppEngineWidgets::~AppEngineWidgets()
 {
     delete m_styleDebug;
     uninstallResultWindows();
-    AppConfig::instance()->setValue(QLatin1String(kLargeIconsKey), m_largeIcons);
+    AppConfig::instance()->setValue(QLatin1String(kLargeIconsKey), largeToolBarIcons());
     ThemeManager::destroyInstance();
+}
+
+bool AppEngineWidgets::largeIcons() const
+{
+    return largeToolBarIcons();
 }
 
 void AppEngineWidgets::setLargeIcons(bool on)
 {
-    if (m_largeIcons == on)
-        return;
-    m_largeIcons = on;
     setLargeToolBarIcons(on);
-    emit largeIconsChanged();
 }
 
 QSize AppEngineWidgets::toolbarIconSize() const
 {
-    return m_largeIcons ? QSize(24, 24) : QSize(16, 16);
+    return toolBarIconSize();
 }

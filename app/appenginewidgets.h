@@ -20,7 +20,9 @@ public:
 
     ~AppEngineWidgets() override;
 
-    bool largeIcons() const { return m_largeIcons; }
+    // The flag that the tool bars below the engine follow (widgets/toolbaricons.h): a change
+    // made there is this property's change too.
+    bool largeIcons() const;
     void setLargeIcons(bool on);
     QSize toolbarIconSize() const;
 
@@ -30,7 +32,6 @@ signals:
 private:
     AppEngineWidgets();
 
-    bool m_largeIcons = false;
     // Belongs to the application object; removed with the engine.
     QPointer<StyleDebug> m_styleDebug;
 };

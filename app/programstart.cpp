@@ -51,7 +51,14 @@ int ProgramStart::run(int &argc, char **argv, const QString &instanceId)
                        false);
         return 0;
     }
-    if (!instance.isPrimary()) {
+    if (!instance.aloneReason().isEmpty()) {
+        const QString note =
+            QStringLiteral("%1 runs alone: it neither hands over to a running %1 nor takes later "
+                           "starts, since the user has no private runtime folder: %2")
+                .arg(AppEngine::productName(), instance.aloneReason());
+        std::fprintf(stderr, "%s\n", qPrintable(note));
+        pendingStartNote() = note;
+    } else if (!instance.isPrimary()) {
         const QString note =
             QStringLiteral("Another %1 (process %2) holds the single-instance lock but did not "
                            "answer within %3 ms: later starts cannot reach this one")

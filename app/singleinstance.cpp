@@ -14,6 +14,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -35,16 +36,44 @@ QByteArray userKey()
 #endif
 }
 
-// The user's private folder for the lock and the socket; the temporary folder when the system
-// offers none.
-QString runtimeFolder()
+// The user's private folder for the lock and the socket, or empty with the reason in why. In the
+// shared temporary folder another user could take the names first, or reach the socket; so
+// without a private folder there is none, and the program runs alone.
+QString runtimeFolder(QString *why = nullptr)
 {
+#ifdef Q_OS_UNIX
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    QString reason;
+    struct stat info;
+    if (folder.isEmpty())
+        reason = QStringLiteral("XDG_RUNTIME_DIR is not set");
+    else if (!folder.startsWith('/'))
+        reason = QStringLiteral("XDG_RUNTIME_DIR is not an absolute path");
+    else if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        reason = QStringLiteral("XDG_RUNTIME_DIR is not a folder");
+    else if (info.st_uid != ::geteuid())
+        reason = QStringLiteral("XDG_RUNTIME_DIR belongs to another user");
+    else if ((info.st_mode & 07777) != 0700)
+        reason = QStringLiteral("XDG_RUNTIME_DIR is open to other users (mode %1, not 700)")
+                     .arg(info.st_mode & 07777, 0, 8);
+    if (!reason.isEmpty()) {
+        if (why)
+            *why = folder.isEmpty()
+                ? reason
+                : reason + QStringLiteral(" (") + QFile::decodeName(folder) + QLatin1Char(')');
+        return QString();
+    }
+    return QFile::decodeName(folder);
+#else
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QDir::tempPath() : folder;
+    if (folder.isEmpty() && why)
+        *why = QStringLiteral("the system names no private runtime folder");
+    return folder;
+#endif
 }
 
 // The name shared by the lock and the socket of an id. The user is part of it, so that instances
-// of different users never meet, even where both fall back to the shared temporary folder.
+// of different users never meet.
 QString baseNameOf(const QString &id)
 {
     const QByteArray key =
@@ -54,17 +83,18 @@ QString baseNameOf(const QString &id)
     return QStringLiteral("lumivex-") + QString::fromLatin1(key);
 }
 
-bool fromSameUser(QLocalSocket *socket)
+// The user id of the process at the other end of a local connection; false when unknown.
+bool peerIsSameUser(const QLocalSocket &socket)
 {
 #ifdef Q_OS_LINUX
     struct ucred credentials;
     socklen_t size = sizeof credentials;
-    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size)
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size)
         != 0)
         return false;
     return credentials.uid == ::geteuid();
 #else
-    // Elsewhere the socket's own access rights admit only its owner.
+    // Elsewhere the private folder and the socket's own access rights admit only its owner.
     Q_UNUSED(socket)
     return true;
 #endif
@@ -74,31 +104,48 @@ bool fromSameUser(QLocalSocket *socket)
 
 QString SingleInstance::lockFilePath(const QString &id)
 {
-    return runtimeFolder() + QLatin1Char('/') + baseNameOf(id) + QLatin1String(".lock");
+    return pathsIn(runtimeFolder(), id).first;
 }
 
 QString SingleInstance::serverName(const QString &id)
 {
-    const QString baseName = baseNameOf(id);
-    const QString socketPath =
-        runtimeFolder() + QLatin1Char('/') + baseName + QLatin1String(".socket");
-    return QFile::encodeName(socketPath).size() <= kMaxSocketPath ? socketPath : baseName;
+    return pathsIn(runtimeFolder(), id).second;
+}
+
+QPair<QString, QString> SingleInstance::pathsIn(const QString &folder, const QString &id)
+{
+    if (folder.isEmpty())
+        return {};
+    const QString base = folder + QLatin1Char('/') + baseNameOf(id);
+    const QString socketPath = base + QLatin1String(".socket");
+    // A bare socket name would put the socket into the shared temporary folder.
+    if (QFile::encodeName(socketPath).size() > kMaxSocketPath)
+        return {};
+    return { base + QLatin1String(".lock"), socketPath };
 }
 
 SingleInstance::SingleInstance(const QString &id, int &argc, char **argv)
-    : m_app(std::make_unique<QApplication>(argc, argv))
-    , m_serverName(serverName(id))
+    // The folder is judged before the application object exists: Qt's own look-up of the
+    // runtime folder may create or change it.
+    : m_paths(pathsIn(runtimeFolder(&m_aloneReason), id))
+    , m_app(std::make_unique<QApplication>(argc, argv))
+    , m_serverName(m_paths.second)
 {
-    // The lock decides which start is the first one. A lock whose process no longer runs is
-    // stale and taken over; its age alone never makes it stale.
-    m_lock = std::make_unique<QLockFile>(lockFilePath(id));
-    m_lock->setStaleLockTime(0);
-    takeOver();
-
     connect(this, &SingleInstance::messageReceived, this, [this] {
         if (m_activateOnMessage)
             activateWindow();
     });
+
+    if (m_serverName.isEmpty()) {
+        if (m_aloneReason.isEmpty())
+            m_aloneReason = QStringLiteral("its path is too long for a local socket");
+        return;
+    }
+    // The lock decides which start is the first one. A lock whose process no longer runs is
+    // stale and taken over; its age alone never makes it stale.
+    m_lock = std::make_unique<QLockFile>(m_paths.first);
+    m_lock->setStaleLockTime(0);
+    takeOver();
 }
 
 SingleInstance::~SingleInstance()
@@ -107,6 +154,11 @@ SingleInstance::~SingleInstance()
     delete m_server;
     m_server = nullptr;
     m_lock.reset();
+}
+
+bool SingleInstance::isPrimary() const
+{
+    return m_server != nullptr || !m_lock;
 }
 
 qint64 SingleInstance::primaryProcessId() const
@@ -133,7 +185,8 @@ void SingleInstance::release()
 {
     delete m_server;
     m_server = nullptr;
-    m_lock->unlock();
+    if (m_lock)
+        m_lock->unlock();
 }
 
 void SingleInstance::listen()
@@ -165,8 +218,15 @@ bool SingleInstance::sendMessage(const QString &message, int timeout)
     QLocalSocket socket;
     for (;;) {
         socket.connectToServer(m_serverName);
-        if (socket.waitForConnected(remaining()))
-            break;
+        if (socket.waitForConnected(remaining())) {
+            // Only a server of this user gets the arguments of this start.
+            if (peerIsSameUser(socket))
+                break;
+            qWarning("Single instance: %s belongs to another user; not used",
+                     qPrintable(m_serverName));
+            socket.abort();
+            return false;
+        }
         socket.abort();
         if (takeOver() || remaining() <= 0)
             return false;
@@ -196,7 +256,7 @@ bool SingleInstance::sendMessage(const QString &message, int timeout)
 void SingleInstance::acceptConnections()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        if (!fromSameUser(socket)) {
+        if (!peerIsSameUser(*socket)) {
             socket->abort();
             socket->deleteLater();
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
@@ -14,11 +15,13 @@ class QWidget;
 
 // The program's application object, shared by all starts of one user with the same id. The first
 // start holds a lock file and listens on a local socket; a later start hands its message to the
-// first one with sendMessage() and ends. Lock and socket lie in the user's private runtime
-// folder, the socket admits only its owner's processes, and a lock left behind by a crashed
-// instance is recognised as stale, so the next start becomes the first one. An instance that
-// ends gives up lock and socket first (release()), and a start whose message was not taken
-// because the first instance ended meanwhile becomes the first one itself.
+// first one with sendMessage() and ends. Lock and socket lie only in the user's private runtime
+// folder (XDG_RUNTIME_DIR, owned by the user with mode 700): without one every start runs alone
+// and aloneReason() says why. The socket admits only its owner's processes, a start hands its
+// message only to a server of its own user, and a lock left behind by a crashed instance is
+// recognised as stale, so the next start becomes the first one. An instance that ends gives up
+// lock and socket first (release()), and a start whose message was not taken because the first
+// instance ended meanwhile becomes the first one itself.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -31,12 +34,17 @@ public:
     SingleInstance(const QString &id, int &argc, char **argv);
     ~SingleInstance() override;
 
-    // Where the lock file and the local socket of an id lie for this user.
+    // Where the lock file and the local socket of an id lie for this user; empty without a
+    // private runtime folder.
     static QString lockFilePath(const QString &id);
     static QString serverName(const QString &id);
 
-    // True in the instance that started first and receives the messages.
-    bool isPrimary() const { return m_server != nullptr; }
+    // True in the instance that started first and receives the messages, and in one that runs
+    // alone.
+    bool isPrimary() const;
+    // Why this start runs alone, neither reaching a running program nor reachable by later
+    // starts; empty when it takes part.
+    QString aloneReason() const { return m_aloneReason; }
     // The process that holds the lock, as far as its lock file tells; 0 when unknown.
     qint64 primaryProcessId() const;
 
@@ -69,6 +77,12 @@ private:
     void acceptConnections();
     void readMessages(QLocalSocket *socket);
 
+    // The lock file and the socket in a private folder; empty ones without a usable folder.
+    static QPair<QString, QString> pathsIn(const QString &folder, const QString &id);
+
+    // Set before the application object: the runtime folder is judged first.
+    QString m_aloneReason;
+    QPair<QString, QString> m_paths;
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<QLockFile> m_lock;
     QString m_serverName;

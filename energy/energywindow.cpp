@@ -636,6 +636,11 @@ void EnergyWindow::applyTabSettings()
     updateToolBarBorders(ui->mainToolBar, true);
 }
 
+void EnergyWindow::applyChakraSettings()
+{
+    m_chakrasTab->applyChakraSettings();
+}
+
 void EnergyWindow::resizeEvent(QResizeEvent *event)
 {
     ExpWindow::resizeEvent(event);

@@ -110,6 +110,8 @@ public:
 public slots:
     // Orders and hides the tabs as the settings say ("viewFullScan/tabs").
     void applyTabSettings();
+    // Shows the chakras as the settings say ("chakrawidget"), after the settings dialog.
+    void applyChakraSettings();
     void updateDiagramLayout(bool showArea);
     // The area curve over the energy diagram, with markers in place of zones and scale numbers.
     void setHealthStatusShown(bool shown);

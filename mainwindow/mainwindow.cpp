@@ -12,6 +12,8 @@
 #include "data/scanjournal.h"
 #include "devicecontrol/ui/tunedevicedialog.h"
 #include "core/ui/thememanager.h"
+#include "diagrams/chakrawidget.h"
+#include "energy/energywindow.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/comparemodel.h"
@@ -30,19 +32,32 @@
 #include "lists/ui/viewexpwidget.h"
 #include "lists/ui/uploadwidget.h"
 #include "mainwindow/viewlogswindow.h"
+#include "lists/ui/viewexpwidget.h"
+#include "mainwindow/settingsdialog.h"
 #include "organcharts/trackerwidget.h"
+#include "plot/multiplotwidget.h"
 #include "reports/ui/videolistwindow.h"
 #include "scan/ui/newexpwidget.h"
+#include "ui_settingsdialog.h"
+#include "views/viewfingerwindow.h"
 #include "web/feedreader.h"
 #include "web/servicejournaluploader.h"
 #include "web/serviceaccess.h"
 #include "web/ui/feedwindow.h"
+#include "web/updater.h"
 #include "web/userdata.h"
+#include "widgets/custommessageform.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
+#include "widgets/itemorderlist.h"
+#include "widgets/toolbaricons.h"
+#include "widgets/toolbartabinfo.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -51,18 +66,28 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QThread>
+#include <QTime>
 #include <QToolBar>
 #include <QToolButton>
+#include <QtConcurrent>
+
+#include <memory>
 
 namespace {
 
 const char kGeometryKey[] = "main/geometry";
 const char kCardsSplitterKey[] = "main/cardsSplitter";
 const char kTrackerSplitterKey[] = "main/trackerSplitter";
-const char kLargeIconsKey[] = "theme/largeicons";
+const char kFullScanTabsKey[] = "viewFullScan/tabs";
+const char kCompareTabsKey[] = "viewCompare/tabs";
+const char kChakraGroup[] = "chakrawidget";
+const char kPlotsGroup[] = "plots";
 
 const QString kCompareIcon = QStringLiteral(":/images/icons/scale-balance.svg");
 const QString kUploadIcon = QStringLiteral(":/images/icons/cloud-upload.svg");
@@ -92,11 +117,44 @@ QSharedPointer<LastExpItem> currentScan(const ExpListWidgetBase *panel)
     return panel->model()->getItemByRow(current.row()).dynamicCast<LastExpItem>();
 }
 
+// Fills a tab-order list with the tabs of a window, all shown, then gives them the stored order
+// and visibility.
+void fillTabOrder(ItemOrderList *list, const QList<ToolBarTabInfo> &tabs, const char *key)
+{
+    for (const ToolBarTabInfo &tab : tabs)
+        list->addItem(tab.text, tab.icon, tab.key, true);
+    ItemOrderEntries stored;
+    for (const auto &pair : AppConfig::instance()->pairList(QLatin1String(key)))
+        stored.append({ pair.first, pair.second });
+    list->applyOrder(stored);
+}
+
+void storeTabOrder(const ItemOrderList *list, const char *key)
+{
+    AppConfig::PairList pairs;
+    for (const ItemOrderEntry &entry : list->items())
+        pairs.append({ entry.key, entry.checked });
+    AppConfig::instance()->setPairList(QLatin1String(key), pairs);
+}
+
+// One update prompt at a time, whichever window's check found the version.
+QPointer<QMessageBox> &updatePrompt()
+{
+    static QPointer<QMessageBox> prompt;
+    return prompt;
+}
+
 } // namespace
 
 QString MainWindow::messageSeparator()
 {
     return QStringLiteral("##########");
+}
+
+QString MainWindow::debugInfoFileName(const QTime &time)
+{
+    return QStringLiteral("Debug_information_%1.zip")
+        .arg(time.toString(QStringLiteral("hh_mm_ss_zzz")));
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -133,14 +191,20 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_news, &QAction::triggered, this, &MainWindow::showNews);
     connect(m_feedReader, &FeedReader::newItemsChanged, this, &MainWindow::updateNewsIcon);
 
-    m_tuneDevice = new QAction(tr("Tune device"), this);
-    m_tuneDevice->setObjectName(QStringLiteral("actionTuneDevice"));
+    m_tuneDevice = newAction("actionTuneDevice", tr("Tune device"), tr("Tune device"),
+                             QStringLiteral(":/images/icons/tune.svg"), false);
     connect(m_tuneDevice, &QAction::triggered, this, &MainWindow::openDeviceTuning);
 
     m_accountMenu = new QMenu(this);
     m_accountMenu->setObjectName(QStringLiteral("AccountMenu"));
-    m_accountMenu->addAction(m_tuneDevice);
+    m_accountMenu->addAction(actionMy_Account);
+    m_accountMenu->addSeparator();
+    m_accountMenu->addAction(actionSettings);
+    m_accountMenu->addSeparator();
     m_accountMenu->addAction(actionViewDebugInfo);
+    m_accountMenu->addAction(actionSaveDebugInfo);
+    m_accountMenu->addSeparator();
+    m_accountMenu->addAction(m_tuneDevice);
     m_accountMenu->addSeparator();
     m_accountMenu->addAction(actionLog_out);
     actionAccount->setMenu(m_accountMenu);
@@ -254,11 +318,29 @@ MainWindow::MainWindow(QWidget *parent)
     showDatabasePage();
     updateScanActions();
 
+    // The process-wide updater outlives this window; a window after a log-out checks again.
+    Updater *updater = Updater::shared();
+    connect(updater, &Updater::updateAvailable, this, &MainWindow::updateAvailable);
+    connect(updater, &Updater::updateStartFailed, this, [this](const QString &message) {
+        DialogChooser::current()->warning(this, windowTitle(), message);
+    });
+    updater->check(UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
+                                                                 QStringLiteral("update"))
+                       + QStringLiteral("%1"),
+                   productVersion());
+
     connect(ThemeManager::instance(), &ThemeManager::changed, this,
             &MainWindow::updateCounterIcons);
+    connect(&m_debugInfoSave, &QFutureWatcherBase::finished, this,
+            [this] { debugInfoSaved(m_debugInfoSave.property("path").toString()); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The archive is written from the logger's files: let it finish before the program goes on
+    // to end.
+    m_debugInfoSave.waitForFinished();
+}
 
 QAction *MainWindow::newAction(const char *name, const QString &text, const QString &toolTip,
                                const QString &icon, bool checkable)
@@ -325,7 +407,18 @@ void MainWindow::setUpForm()
     actionAccount = newAction("actionAccount", tr("Account"), QString(),
                               QStringLiteral(":/images/icons/account.svg"), false);
     actionViewDebugInfo =
-        newAction("actionViewDebugInfo", tr("View debug information"), QString(), QString(), false);
+        newAction("actionViewDebugInfo", tr("View debug information..."),
+                  tr("View debug information..."),
+                  QStringLiteral(":/images/icons/file-cog-outline.svg"), false);
+    actionMy_Account = newAction("actionMy_Account", tr("My Account"), QString(),
+                                 QStringLiteral(":/images/icons/account.svg"), false);
+    actionSaveDebugInfo =
+        newAction("actionSaveDebugInfo", tr("Save debug information..."), QString(),
+                  QStringLiteral(":/images/icons/content-save-cog.svg"), false);
+    actionHelp = newAction("actionHelp", tr("Help"), QString(),
+                           QStringLiteral(":/images/icons/help-circle.svg"), false);
+    actionSettings = newAction("actionSettings", tr("Settings..."), tr("Settings..."),
+                               QStringLiteral(":/images/icons/cog.svg"), false);
 
     resize(1000, 600);
     setMinimumSize(1000, 600);
@@ -364,8 +457,9 @@ void MainWindow::setUpForm()
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolBar->setProperty("class", QStringLiteral("notop_border noright_border noleft_border"));
     addToolBar(Qt::TopToolBarArea, m_toolBar);
-    for (QAction *action : { actionDatabase, actionRecent, actionReceived, actionCompare,
-                             actionCalibration, actionUpload, actionVideo, actionTracker })
+    for (QAction *action :
+         { actionDatabase, actionRecent, actionReceived, actionCompare, actionCalibration,
+           actionUpload, actionVideo, actionTracker, actionHelp })
         m_toolBar->addAction(action);
 
     QMetaObject::connectSlotsByName(this);
@@ -444,8 +538,7 @@ void MainWindow::restoreSplitter(QSplitter *splitter, QWidget *left, QWidget *ri
 
 QSize MainWindow::toolBarIconSize() const
 {
-    return AppConfig::instance()->boolValue(QLatin1String(kLargeIconsKey), false) ? QSize(32, 32)
-                                                                                  : QSize(24, 24);
+    return largeToolBarIcons() ? QSize(32, 32) : QSize(24, 24);
 }
 
 int MainWindow::currentPage() const
@@ -648,10 +741,12 @@ void MainWindow::updateNewsIcon()
 
 void MainWindow::showNews()
 {
+    // Its place is under the bell: without the bell on screen (the tool bar is hidden while
+    // the capture page is shown) it stays closed.
     const QToolButton *button = toolButtonForAction(m_news);
-    const QPoint below = button ? button->mapToGlobal(QPoint(0, button->height()))
-                                : mapToGlobal(QPoint(0, 0));
-    m_feedWindow->move(below);
+    if (!button || !button->isVisible())
+        return;
+    m_feedWindow->move(button->mapToGlobal(QPoint(0, button->height())));
     m_feedWindow->resize(m_feedWindow->size().boundedTo(maximumSizeOnScreen(m_feedWindow, 0)));
     m_feedWindow->move(positionInsideScreen(m_feedWindow));
     m_feedWindow->show();
@@ -955,4 +1050,196 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // none, exit would end every event loop started later in this thread at once.
     if (QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
+}
+
+void MainWindow::on_actionSettings_triggered()
+{
+    SettingsDialog dialog(this);
+    Ui::SettingsDialog *form = dialog.ui.get();
+    ThemeManager *theme = ThemeManager::instance();
+    form->AutoThemeRadio->setChecked(theme->isAuto());
+    form->ManualThemeRadio->setChecked(!theme->isAuto());
+    form->LightThemeRadio->setChecked(!theme->isDark());
+    form->DarkThemeRadio->setChecked(theme->isDark());
+    form->LargeIconsCheck->setChecked(largeToolBarIcons());
+
+    // The open windows' widgets give the current state; where none is open, a hidden stand-in
+    // reads it from the settings and, after OK, writes it back for the windows opened later.
+    std::unique_ptr<ChakraWidget> chakraStandIn;
+    ChakraWidget *chakras = findChild<ChakraWidget *>();
+    if (!chakras) {
+        chakraStandIn = std::make_unique<ChakraWidget>();
+        chakraStandIn->loadSettings(QLatin1String(kChakraGroup));
+        chakras = chakraStandIn.get();
+    }
+    form->ChakrasRadio->setChecked(!chakras->onlyCenters());
+    form->EnergyCentersRadio->setChecked(chakras->onlyCenters());
+    form->ColorViewRadio->setChecked(!chakras->simpleView());
+    form->SimpleViewRadio->setChecked(chakras->simpleView());
+
+    std::unique_ptr<MultiPlotWidget> plotsStandIn;
+    MultiPlotWidget *plots = findChild<MultiPlotWidget *>();
+    if (!plots) {
+        plotsStandIn = std::make_unique<MultiPlotWidget>();
+        plotsStandIn->loadSettings(QLatin1String(kPlotsGroup));
+        plots = plotsStandIn.get();
+    }
+    dialog.setColor(QStringLiteral("LabelColor"), plots->labelColor());
+    dialog.setColor(QStringLiteral("BlockColor"), plots->blockColor());
+    // Values outside a box's range show clamped, and OK applies them so.
+    form->FontSizeSpinBox->setValue(plots->fontSize());
+    form->GraduationSpinBox->setValue(plots->graduation());
+    form->PrecissionSpinBox->setValue(plots->precision());
+    form->ShowSecondsCheckBox->setChecked(plots->showSeconds());
+    form->ShowPointsCheckBox->setChecked(plots->showPoints());
+
+    QList<ToolBarTabInfo> fullScanTabs;
+    if (const EnergyWindow *fullScan = findChild<EnergyWindow *>()) {
+        fullScanTabs = fullScan->tabList();
+    } else {
+        // Only its tabs are needed. It goes at once: a full-scan window stores its chakra view
+        // when it goes, which after OK would undo the new choice.
+        fullScanTabs = EnergyWindow().tabList();
+    }
+    fillTabOrder(form->FullScanTabs, fullScanTabs, kFullScanTabsKey);
+    CompareWindow *compareView = comparisonWindow();
+    fillTabOrder(form->FullScanCompareTabs, compareView->tabList(), kCompareTabsKey);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    theme->setAuto(form->AutoThemeRadio->isChecked());
+    if (!form->AutoThemeRadio->isChecked())
+        theme->setDark(form->DarkThemeRadio->isChecked());
+
+    const bool large = form->LargeIconsCheck->isChecked();
+    setLargeToolBarIcons(large);
+    applyIconSizes(large);
+
+    storeTabOrder(form->FullScanTabs, kFullScanTabsKey);
+    storeTabOrder(form->FullScanCompareTabs, kCompareTabsKey);
+
+    chakras->setOnlyCenters(form->EnergyCentersRadio->isChecked());
+    chakras->setSimpleView(form->SimpleViewRadio->isChecked());
+    chakras->saveSettings(QLatin1String(kChakraGroup));
+
+    compareView->applyTabSettings();
+    compareView->reloadChakraSettings();
+    setToolBarIconSizes(compareView, large);
+    for (const char *name : { "TopViewWidget", "EnTopWidget" })
+        if (auto *panel = compareView->findChild<QWidget *>(QLatin1String(name)))
+            setToolButtonIconSizes(panel, large);
+
+    m_toolBar->setIconSize(toolBarIconSize());
+    // The counters are pictures drawn at the tool bar's size.
+    updateCounterIcons();
+
+    for (EnergyWindow *window : findChildren<EnergyWindow *>()) {
+        window->applyTabSettings();
+        window->applyChakraSettings();
+    }
+
+    plots->setLabelColor(dialog.color(QStringLiteral("LabelColor")));
+    plots->setBlockColor(dialog.color(QStringLiteral("BlockColor")));
+    plots->setFontSize(form->FontSizeSpinBox->value());
+    plots->setGraduation(form->GraduationSpinBox->value());
+    plots->setPrecision(form->PrecissionSpinBox->value());
+    plots->setShowSeconds(form->ShowSecondsCheckBox->isChecked());
+    plots->setShowPoints(form->ShowPointsCheckBox->isChecked());
+    plots->saveSettings(QLatin1String(kPlotsGroup));
+    if (!plotsStandIn) {
+        for (MultiPlotWidget *each : findChildren<MultiPlotWidget *>())
+            each->loadSettings(QLatin1String(kPlotsGroup));
+    }
+}
+
+void MainWindow::applyIconSizes(bool large)
+{
+    for (CardListWidget *cards : findChildren<CardListWidget *>())
+        setToolBarIconSizes(cards, large);
+    for (ExpListContainer *container : findChildren<ExpListContainer *>()) {
+        setToolBarIconSizes(container, large);
+        if (auto *button =
+                container->findChild<QToolButton *>(QStringLiteral("AddNoteToExperimentButton")))
+            button->setIconSize(::toolBarIconSize());
+    }
+    QList<ViewFingerWindow *> fingerWindows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *finger = qobject_cast<ViewFingerWindow *>(window))
+            fingerWindows.append(finger);
+    fingerWindows += findChildren<ViewFingerWindow *>();
+    for (ViewFingerWindow *finger : qAsConst(fingerWindows)) {
+        setToolBarIconSizes(finger, large);
+        if (auto *panel = finger->findChild<QWidget *>(QStringLiteral("FingerParamsToolbarWidget")))
+            setToolButtonIconSizes(panel, large);
+    }
+    for (ViewExpWidget *view : findChildren<ViewExpWidget *>())
+        setToolBarIconSizes(view, large);
+}
+
+void MainWindow::on_actionSaveDebugInfo_triggered()
+{
+    if (m_debugInfoSave.isRunning())
+        return;
+    const QString path =
+        getSaveFileNameInLastDir(this, tr("Save debug information"),
+                                 debugInfoFileName(QTime::currentTime()), tr("Zip files (*.zip)"));
+    if (path.isEmpty())
+        return;
+    auto *panel = new CustomMessageForm(1, tr("Saving debug information"),
+                                        tr("Please be patient. This may take a few moments."),
+                                        centralWidget());
+    panel->setObjectName(QStringLiteral("SavingDebugInfoPanel"));
+    panel->show();
+    actionSaveDebugInfo->setEnabled(false);
+    // The log folder may hold many pictures: packing them must not stop the window.
+    m_debugInfoSave.setProperty("path", path);
+    m_debugInfoSave.setFuture(
+        QtConcurrent::run([path] { return DebugLogger::instance()->saveDebugInfo(path); }));
+}
+
+void MainWindow::debugInfoSaved(const QString &path)
+{
+    delete centralWidget()->findChild<CustomMessageForm *>(QStringLiteral("SavingDebugInfoPanel"));
+    actionSaveDebugInfo->setEnabled(true);
+    if (m_debugInfoSave.result())
+        return;
+    writeDebugLog(QStringLiteral("Debug information not saved to %1").arg(path));
+    DialogChooser::current()->critical(
+        this, windowTitle(), tr("The debug information could not be saved to %1.").arg(path));
+}
+
+void MainWindow::on_actionHelp_triggered()
+{
+    openWebPage(UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
+                                                              QStringLiteral("help")));
+}
+
+void MainWindow::on_actionMy_Account_triggered()
+{
+    openWebPage(UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
+                                                              QStringLiteral("account")));
+}
+
+void MainWindow::updateAvailable(const QString &newVersion)
+{
+    if (updatePrompt())
+        return;
+    // Without parent: it stays when this window goes with a log-out.
+    auto *box = new QMessageBox(QMessageBox::Information, productName(), tr("Software Update"),
+                                QMessageBox::Yes | QMessageBox::No);
+    box->setObjectName(QStringLiteral("UpdatePromptBox"));
+    box->setInformativeText(tr("New version of %1 is available (<b>%2</b>). Would you like to "
+                               "download and install now?")
+                                .arg(productName(), newVersion.toHtmlEscaped()));
+    // Enter must not start an update the user did not choose.
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    connect(box, &QMessageBox::buttonClicked, box, [box](QAbstractButton *button) {
+        if (box->standardButton(button) == QMessageBox::Yes)
+            Updater::shared()->startUpdate();
+    });
+    updatePrompt() = box;
+    box->open();
 }

@@ -3,6 +3,7 @@
 #include "lists/ui/cardpanelhost.h"
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QSharedPointer>
@@ -28,6 +29,7 @@ class QActionGroup;
 class QMenu;
 class QSplitter;
 class QStackedWidget;
+class QTime;
 class QToolBar;
 class QVBoxLayout;
 enum class ScanJournalResend;
@@ -41,8 +43,10 @@ class VideoListWindow;
 // capture page, the recorded videos and the tracker). The account's options decide which
 // tool-bar actions exist; the window keeps the lists in step with each other, starts new
 // experiments for the selected person, keeps its geometry and splitters in the settings and
-// refuses to close while an experiment or an upload runs. Its event loop ends with
-// logOutExitCode when the user logs out.
+// refuses to close while an experiment or an upload runs. Its account menu opens the account page,
+// applies the settings to every open window, saves the debug information, tunes a remote device
+// and logs out (the event loop then ends with logOutExitCode); each window checks once for a new
+// version and offers it.
 class MainWindow : public QMainWindow, public CardPanelHost
 {
     Q_OBJECT
@@ -51,6 +55,8 @@ public:
     static constexpr int logOutExitCode = 1000;
     // Separates the arguments of a later start in the text it hands to the running program.
     static QString messageSeparator();
+    // The offered name of the debug information saved at that time of day.
+    static QString debugInfoFileName(const QTime &time);
 
     // The pages of the stack, in their order.
     enum Page {
@@ -157,6 +163,16 @@ public slots:
     // the code until it was right once.
     void on_actionViewDebugInfo_triggered();
 
+    // Runs the settings dialog and applies what the user chose to every open window.
+    void on_actionSettings_triggered();
+    // Saves the debug information as a zip archive off the GUI thread; a failure is reported.
+    void on_actionSaveDebugInfo_triggered();
+    // The account's help and account pages, as far as they are web pages.
+    void on_actionHelp_triggered();
+    void on_actionMy_Account_triggered();
+    // Asks whether to install the new version now; No is the default.
+    void updateAvailable(const QString &newVersion);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -180,6 +196,8 @@ private:
     void drawReceivedIcon();
     void drawUploadIcon();
     void openExperimentFile(const QString &path);
+    void applyIconSizes(bool large);
+    void debugInfoSaved(const QString &path);
 
     QStackedWidget *m_stack = nullptr;
     QToolBar *m_toolBar = nullptr;
@@ -206,6 +224,7 @@ private:
     VideoListWindow *m_videoListWindow = nullptr;
     int m_pageBeforeCompare = 0;
     QFuture<ScanJournalResend> m_journalResend;
+    QFutureWatcher<bool> m_debugInfoSave;
 
     QAction *actionNewEnergyField = nullptr;
     QAction *actionNewEnv = nullptr;
@@ -228,4 +247,8 @@ private:
     // itself is never kept).
     std::unique_ptr<ServiceAccess> m_debugAccess;
     bool m_debugAccessGranted = false;
+    QAction *actionMy_Account = nullptr;
+    QAction *actionSaveDebugInfo = nullptr;
+    QAction *actionHelp = nullptr;
+    QAction *actionSettings = nullptr;
 };

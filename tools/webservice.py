@@ -42,7 +42,9 @@ Sort columns come from an allow-list and label filters are read as integers: no 
 becomes SQL.
 
 The news feed is served at /news/rss: DIR/feed.xml when there is one (tests put fixtures there),
-else a few stand-in items. Shared content (share_put) is served at the link the call answers,
+else a few stand-in items. The update list that the login names ("urls"/"update", with the
+platform word after it) is served below /update/: DIR/update.txt when there is one (for example
+"1", then "7.0.0.0=<patch address>"), else "0", no updates. Shared content (share_put) is served at the link the call answers,
 /share/<id>: the decoded picture (PNG) or document (PDF), to anyone who has the link.
 
 The WebSocket relay at "/" joins a camera's computer with remote clients. A connection whose
@@ -1540,6 +1542,14 @@ def stand_in_feed(base_url):
             "%s</channel></rss>" % (base_url, "".join(items))).encode("utf-8")
 
 
+def update_list(service):
+    try:
+        with open(os.path.join(service.store.folder, "update.txt"), "rb") as handle:
+            return handle.read()
+    except OSError:
+        return b"0\n"
+
+
 def feed_document(service):
     try:
         with open(os.path.join(service.store.folder, "feed.xml"), "rb") as handle:
@@ -1943,6 +1953,9 @@ def make_handler(service, limits, log):
                 return
             if parts.path == "/news/rss":
                 self.send_body(200, feed_document(service), "application/rss+xml")
+                return
+            if parts.path.startswith("/update/"):
+                self.send_body(200, update_list(service), "text/plain")
                 return
             share = SHARE_PATH.fullmatch(parts.path)
             if share:

@@ -57,6 +57,10 @@ bool createExportFile(QSharedPointer<BaseOutFile> &output, QWidget *parent,
 // The writer for a chosen file name, not yet opened.
 BaseOutFile *createOutFileForName(const QString &fileName);
 
+// Opens an address from outside (an account option, a feed) in the desktop's web browser, but only
+// a web page: an http(s) address with a host, read in tolerant mode. False when refused.
+bool openWebPage(const QString &address);
+
 // Layouts, widgets and palettes.
 int comboIndexOfData(const QComboBox *combo, const QVariant &value);
 void clearLayout(QLayout *layout, bool deleteWidgets);

@@ -16,15 +16,6 @@
 
 #include <memory>
 
-// The messages of a log file, without their time stamps.
-inline QStringList logMessages(const QString &logFile)
-{
-    QStringList messages;
-    for (const QString &line : readText(logFile).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        messages.append(line.section(QLatin1Char('|'), 1));
-    return messages;
-}
-
 class EngineFixture
 {
 public:

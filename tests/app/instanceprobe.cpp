@@ -1,6 +1,10 @@
 // Stands in for a running Lumivex in the start-up tests: it takes the program's single-instance
-// id ("Lumivex", or the one after --id) and prints "primary" or "secondary", then one line
-// "message <Base64 of the UTF-8 text>" for every message a later start hands to it.
+// id ("Lumivex", or the one after --id) and prints "primary" or "secondary" (or "alone" and why,
+// without a private runtime folder), then one line "message <Base64 of the UTF-8 text>" for every
+// message a later start hands to it.
+//
+// With --send TEXT a start that does not run first hands TEXT over and prints "sent" or "not
+// sent", then ends.
 //
 // With --ending it plays a program that is shutting down while a start hands over to it: it holds
 // the lock and the socket, takes the first connection and its message without answering, prints
@@ -46,9 +50,12 @@ int main(int argc, char *argv[])
 {
     QString id = QStringLiteral("Lumivex");
     bool ending = false;
+    QString send;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--ending") == 0)
             ending = true;
+        else if (std::strcmp(argv[i], "--send") == 0 && i + 1 < argc)
+            send = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--id") == 0 && i + 1 < argc)
             id = QString::fromLocal8Bit(argv[++i]);
     }
@@ -58,8 +65,16 @@ int main(int argc, char *argv[])
         return endWithoutAnswering(id);
     }
     SingleInstance instance(id, appArgc, argv);
-    std::printf("%s\n", instance.isPrimary() ? "primary" : "secondary");
+    if (!instance.aloneReason().isEmpty())
+        std::printf("alone %s\n", qPrintable(instance.aloneReason()));
+    else
+        std::printf("%s\n", instance.isPrimary() ? "primary" : "secondary");
     std::fflush(stdout);
+    if (!send.isEmpty() && !instance.isPrimary()) {
+        std::printf("%s\n", instance.sendMessage(send, 3000) ? "sent" : "not sent");
+        std::fflush(stdout);
+        return 0;
+    }
     QObject::connect(&instance, &SingleInstance::messageReceived, [](const QString &message) {
         std::printf("message %s\n", message.toUtf8().toBase64().constData());
         std::fflush(stdout);

@@ -4,10 +4,13 @@
 #include "web/stringcipher.h"
 
 #include <QtTest>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,8 +77,11 @@ private:
 class Probe
 {
 public:
-    explicit Probe(const QStringList &arguments = QStringList())
+    explicit Probe(const QStringList &arguments = QStringList(),
+                   const QProcessEnvironment &environment =
+                       QProcessEnvironment::systemEnvironment())
     {
+        m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(INSTANCE_PROBE_PATH), arguments);
     }
     ~Probe() { stop(); }
@@ -168,6 +174,154 @@ private slots:
                  QStringLiteral("Lumivex is already running (process %1): this start was handed "
                                 "over to it\n")
                      .arg(running.processId()));
+    }
+
+    // Lock and socket lie only in the user's private runtime folder. Without one (missing, or
+    // open to or owned by another user) each start runs alone and says why, and nothing of it
+    // lands in the shared temporary folder.
+    void runsAloneWithoutAPrivateRuntimeFolder_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("foreign");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not set") << QString() << 0 << false << "XDG_RUNTIME_DIR is not set";
+        QTest::newRow("a file") << "file" << -1 << false << "XDG_RUNTIME_DIR is not a folder";
+        QTest::newRow("open to others")
+            << "open" << 0755 << false << "XDG_RUNTIME_DIR is open to other users (mode 755";
+        QTest::newRow("another user's")
+            << "foreign" << 0700 << true << "XDG_RUNTIME_DIR belongs to another user";
+    }
+
+    void runsAloneWithoutAPrivateRuntimeFolder()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(int, mode);
+        QFETCH(bool, foreign);
+        QFETCH(QString, reason);
+        if (foreign && ::geteuid() != 0)
+            QSKIP("Only the administrator can give a folder to another user");
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString shared = dir.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(shared));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), shared);
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QString folder;
+        if (!runtime.isEmpty()) {
+            folder = dir.filePath(runtime);
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+        }
+        if (mode < 0) {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (mode != 0) {
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
+            if (foreign)
+                QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        }
+
+        Probe first({}, environment);
+        const QString role = first.role();
+        QVERIFY2(role.startsWith(QStringLiteral("alone ") + reason), qPrintable(role));
+        // A second start does not hand over: it runs alone too.
+        Probe second({}, environment);
+        const QString secondRole = second.role();
+        QVERIFY2(secondRole.startsWith(QStringLiteral("alone ")), qPrintable(secondRole));
+        // Qt may keep a folder of its own there, but none of ours lies anywhere below.
+        QDirIterator below(dir.path(), QDir::AllEntries | QDir::System | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (below.hasNext())
+            QVERIFY2(!below.next().contains(QLatin1String("lumivex-")),
+                     qPrintable(below.filePath()));
+    }
+
+    // With a private runtime folder the lock and the socket lie there, not in the shared
+    // temporary folder, and a second start reaches the first through it.
+    void privateRuntimeFolderHoldsLockAndSocket()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString shared = dir.filePath(QStringLiteral("tmp"));
+        const QString runtime = dir.filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(shared));
+        QVERIFY(QDir().mkpath(runtime));
+        QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), shared);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+
+        Probe first({}, environment);
+        QCOMPARE(first.role(), QStringLiteral("primary"));
+        Probe second({}, environment);
+        QCOMPARE(second.role(), QStringLiteral("secondary"));
+        const QStringList entries = QDir(runtime).entryList(QDir::Files | QDir::System);
+        QCOMPARE(entries.size(), 2);
+        QVERIFY2(entries.at(0).startsWith(QLatin1String("lumivex-"))
+                     && entries.at(0).endsWith(QLatin1String(".lock"))
+                     && entries.at(1).endsWith(QLatin1String(".socket")),
+                 qPrintable(entries.join(QLatin1Char(' '))));
+        QDirIterator below(shared, QDir::AllEntries | QDir::System | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (below.hasNext())
+            QVERIFY2(!below.next().contains(QLatin1String("lumivex-")),
+                     qPrintable(below.filePath()));
+    }
+
+    // A server in the private folder that another user runs (the folder's owner made the socket,
+    // then gave the process away) gets nothing from a start: the arguments only go to the
+    // user's own program.
+    void startHandsNothingToAnotherUsersServer()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only the administrator can run a server as another user");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString runtime = dir.filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(runtime));
+        QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+        QProcess server;
+        server.start(QStringLiteral("python3"),
+                     { QStringLiteral("-c"),
+                       QStringLiteral(
+                           "import hashlib, os, socket, sys\n"
+                           "base = os.path.join(sys.argv[1], 'lumivex-' + hashlib.sha256("
+                           "b'Lumivex\\0' + str(os.geteuid()).encode()).hexdigest()[:24])\n"
+                           "os.mkdir(base + '.lock')\n"
+                           "s = socket.socket(socket.AF_UNIX)\n"
+                           "s.bind(base + '.socket')\n"
+                           "os.chmod(base + '.socket', 0o777)\n"
+                           "os.setgid(65534)\n"
+                           "os.setuid(65534)\n"
+                           "s.listen(1)\n"
+                           "s.settimeout(60)\n"
+                           "print('listening', flush=True)\n"
+                           "c, _ = s.accept()\n"
+                           "c.settimeout(10)\n"
+                           "data = b''\n"
+                           "try:\n"
+                           "    while True:\n"
+                           "        chunk = c.recv(4096)\n"
+                           "        if not chunk:\n"
+                           "            break\n"
+                           "        data += chunk\n"
+                           "except socket.timeout:\n"
+                           "    pass\n"
+                           "print('received', len(data), flush=True)\n"),
+                       runtime });
+        QVERIFY(server.waitForReadyRead(30000));
+        QCOMPARE(server.readLine().trimmed(), QByteArray("listening"));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        Probe start({ QStringLiteral("--send"), QStringLiteral("/data/secret.lvd") }, environment);
+        QCOMPARE(start.role(), QStringLiteral("secondary"));
+        QCOMPARE(start.nextText(), QStringLiteral("not sent"));
+        QVERIFY(server.waitForFinished(30000));
+        QCOMPARE(server.readAllStandardOutput().trimmed(), QByteArray("received 0"));
     }
 
     // A start that hands over to a program which ends before it took the message becomes the

@@ -1,7 +1,7 @@
 #include "tests/core/debuglogfixture.h"
 #include "tests/updater/updateserver.h"
 
-#include "app/updater.h"
+#include "web/updater.h"
 #include "core/debuglogger.h"
 
 #include <QtTest>

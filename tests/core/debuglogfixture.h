@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -79,4 +80,13 @@ inline QString logShape(const QString &text)
         QStringLiteral("{T}"));
     shape.replace(QRegularExpression(repeatMark()), QStringLiteral("{M}"));
     return shape;
+}
+
+// The messages of a log file, without their time stamps.
+inline QStringList logMessages(const QString &logFile)
+{
+    QStringList messages;
+    for (const QString &line : readText(logFile).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        messages.append(line.section(QLatin1Char('|'), 1));
+    return messages;
 }

@@ -5,11 +5,14 @@
 #include "mainwindow/mainwindow.h"
 #include "web/feedreader.h"
 #include "web/ui/feedwindow.h"
+#include "web/userdata.h"
 
 #include <QtTest>
 #include <QAction>
 #include <QApplication>
+#include <QJsonObject>
 #include <QScreen>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -50,6 +53,13 @@ private slots:
         AppConfig::instance()->setValue(QStringLiteral("web/feedUrl"),
                                         m_service->url().toString() + QStringLiteral("/news/rss"));
         NetworkManager::instance()->setServer(QStringLiteral("en"));
+        // The window checks for updates: at this service, never at the edition's default host.
+        UserData::instance()->readFunctions(QJsonObject {
+            { QStringLiteral("functions"),
+              QJsonObject { { QStringLiteral("urls"),
+                              QJsonObject { { QStringLiteral("update"),
+                                              m_service->url().toString(QUrl::RemovePath)
+                                                  + QStringLiteral("/update/lumivex") } } } } } });
     }
     void cleanup()
     {
@@ -90,6 +100,18 @@ private slots:
         QVERIFY(!feed->isVisible());
         QCOMPARE(iconPicture(news->icon()),
                  iconPicture(QIcon(QStringLiteral(":/images/icons/bell.svg"))));
+    }
+
+    // While the capture page hides the tool bar there is no bell to place the news under.
+    void newsStayClosedWithoutTheBell()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.toolBar()->hide();
+        window.findChild<QAction *>(QStringLiteral("actionNews"))->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!window.findChild<FeedWindow *>()->isVisible());
     }
 
     void tuneDeviceOpensWithoutWaiting()

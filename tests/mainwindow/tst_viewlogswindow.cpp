@@ -301,7 +301,14 @@ private slots:
                 view = action;
         }
         QVERIFY(view);
-        QCOMPARE(view->text(), QStringLiteral("View debug information"));
+        QCOMPARE(view->text(), QStringLiteral("View debug information..."));
+        // The menu's order, separators as empty names: viewing sits before saving.
+        QStringList order;
+        for (QAction *action : menu->actions())
+            order << (action->isSeparator() ? QString() : action->objectName());
+        QCOMPARE(order, QStringList({ "actionMy_Account", "", "actionSettings", "",
+                                      "actionViewDebugInfo", "actionSaveDebugInfo", "",
+                                      "actionTuneDevice", "", "actionLog_out" }));
 
         FakeDialogChooser chooser;
         for (int i = 0; i < entries.size(); ++i) {

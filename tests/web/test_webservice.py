@@ -698,6 +698,32 @@ class NewsFeed(unittest.TestCase):
             self.assertTrue(service.stop())
 
 
+class UpdateList(unittest.TestCase):
+    def test_no_updates_without_a_list(self):
+        service = Service()
+        try:
+            self.assertEqual(
+                exchange(service, b"GET /update/lumivexlinux HTTP/1.1\r\nHost: x\r\n\r\n"),
+                (200, b"0\n"))
+        finally:
+            self.assertTrue(service.stop())
+
+    def test_the_data_folders_list(self):
+        listing = b"1\n7.0.0.0=http://127.0.0.1/patch.zip\n"
+
+        def fixture(folder):
+            with open(os.path.join(folder, "update.txt"), "wb") as handle:
+                handle.write(listing)
+
+        service = Service(before_start=fixture)
+        try:
+            self.assertEqual(exchange(service, b"GET /update/lumivexlinux HTTP/1.1\r\n\r\n"),
+                             (200, listing))
+            self.assertEqual(exchange(service, b"GET /updates HTTP/1.1\r\n\r\n")[0], 404)
+        finally:
+            self.assertTrue(service.stop())
+
+
 class SharedContent(ServiceTestCase):
     def test_link_serves_the_content(self):
         picture = b"\x89PNG\r\n\x1a\nnot really"

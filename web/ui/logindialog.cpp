@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -400,13 +399,8 @@ void LoginDialog::on_DeleteAccountButton_clicked()
 
 void LoginDialog::openAccountLink(const QString &address)
 {
-    const QUrl url(address, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
     // The address comes from the service: nothing but web pages is opened from here.
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return;
-    QDesktopServices::openUrl(url);
+    openWebPage(address);
 }
 
 bool LoginDialog::eventFilter(QObject *watched, QEvent *event)

@@ -23,6 +23,11 @@ public:
     explicit Updater(QObject *parent = nullptr);
     ~Updater() override;
 
+    // The one updater of the program, made on first use and kept until the application object
+    // goes: every main window of the log-out loop checks through it. It names the web service's
+    // host in use to the updater program.
+    static Updater *shared();
+
     // Gives the host name of the web-service server in use when the update starts.
     void setServerHostSource(std::function<QString()> source);
 
@@ -31,9 +36,11 @@ public:
 
     QString updateUrl() const { return m_updateUrl; }
 
-    // The update list is a few lines; a longer reply is refused.
-    static constexpr qint64 maxReplySize = 1048576;
+    // The update list is a few lines; a longer reply is refused and offers no version.
+    static constexpr qint64 maxReplySize = 65536;
 
+    // Asks the server at url ("%1" stands for the platform word) for versions above version.
+    // Only an http(s) address is asked; any other is logged and offers nothing.
     Q_INVOKABLE void check(const QString &url, const QString &version);
     // Starts the updater program and ends the event loop. When the updater cannot be started,
     // the program keeps running, the failure is logged and updateStartFailed() tells the user.

@@ -1,14 +1,16 @@
-#include "updater.h"
+#include "web/updater.h"
 
 #include "core/checksums.h"
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
+#include "web/networkmanager.h"
 #include "web/webreplies.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 
@@ -24,6 +26,16 @@ Updater::~Updater()
         m_reply->abort();
         m_reply->deleteLater();
     }
+}
+
+Updater *Updater::shared()
+{
+    static QPointer<Updater> updater;
+    if (!updater) {
+        updater = new Updater(QCoreApplication::instance());
+        updater->setServerHostSource([] { return NetworkManager::instance()->host(); });
+    }
+    return updater;
 }
 
 void Updater::setServerHostSource(std::function<QString()> source)
@@ -53,7 +65,14 @@ void Updater::check(const QString &url, const QString &version)
         m_reply->abort();
         m_reply->deleteLater();
     }
-    m_reply = m_network->get(QNetworkRequest(QUrl(m_updateUrl)));
+    const QUrl address(m_updateUrl);
+    if (!address.isValid()
+        || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))
+        || address.host().isEmpty()) {
+        writeDebugLog(QStringLiteral("No update check: not an http(s) address"));
+        return;
+    }
+    m_reply = m_network->get(QNetworkRequest(address));
     m_read = std::make_unique<BoundedRead>(BoundedRead::RpcReply, maxReplySize);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &Updater::replyProgress);
     connect(m_reply, &QNetworkReply::finished, this, &Updater::updateDownloadFinished);

@@ -1,6 +1,6 @@
-#include "enginefixture.h"
+#include "tests/core/debuglogfixture.h"
 
-#include "app/updater.h"
+#include "web/updater.h"
 #include "core/appconfig.h"
 
 #include <QtTest>
@@ -237,26 +237,59 @@ private slots:
         AppConfig::destroyInstance();
     }
 
-    // The update list is a few lines: a reply above 1 MiB is refused, whatever the setting of
-    // the service's replies allows.
-    void updateListAboveOneMebibyteIsRefused()
+    // The update list is a few lines: a reply above 64 KiB offers no version, whatever the
+    // setting of the service's replies allows; one at the bound is read.
+    void updateListAboveTheBoundIsRefused_data()
     {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("at the bound") << int(Updater::maxReplySize) << true;
+        QTest::newRow("one byte more") << int(Updater::maxReplySize) + 1 << false;
+        QTest::newRow("one mebibyte") << 1048576 << false;
+    }
+
+    void updateListAboveTheBoundIsRefused()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, offered);
+        QCOMPARE(Updater::maxReplySize, qint64(65536));
         AppConfig::instance()->load(m_dir->filePath(QStringLiteral("config.ini")));
         const QByteArray head("1\n7.0.0.0=http://u/a\n");
-        const int bound = int(Updater::maxReplySize);
-        LoopbackServer large(head + QByteArray(bound - head.size() + 1, ' '));
+        LoopbackServer server(head + QByteArray(size - head.size(), ' '));
         Updater updater;
         QSignalSpy available(&updater, &Updater::updateAvailable);
-        runCheck(updater, large.url(QStringLiteral("/%1")));
-        QCOMPARE(logMessages().at(1),
-                 QStringLiteral("Error downloding update data: Reply larger than 1048576 bytes"));
-        QCOMPARE(available.count(), 0);
-
-        LoopbackServer atTheBound(head + QByteArray(bound - head.size(), ' '));
-        updater.check(atTheBound.url(QStringLiteral("/%1")), QStringLiteral("6.1.3.88"));
-        QVERIFY(available.wait(10000));
-        QCOMPARE(available.first().first().toString(), QStringLiteral("7.0.0.0"));
+        runCheck(updater, server.url(QStringLiteral("/%1")));
+        if (offered) {
+            QTRY_COMPARE_WITH_TIMEOUT(available.count(), 1, 30000);
+            QCOMPARE(available.first().first().toString(), QStringLiteral("7.0.0.0"));
+        } else {
+            QCOMPARE(logMessages().at(1),
+                     QStringLiteral("Error downloding update data: Reply larger than 65536 bytes"));
+            QCOMPARE(available.count(), 0);
+        }
         AppConfig::destroyInstance();
+    }
+
+    // The address comes from the account's options: only the web is asked, never a file or a
+    // program's own scheme, and an account without one asks nothing.
+    void onlyWebAddressesAreAsked_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("no address") << QStringLiteral("%1");
+        QTest::newRow("file") << QStringLiteral("file:///etc/%1");
+        QTest::newRow("data") << QStringLiteral("data:text/plain,1%0A7.0.0.0=x");
+        QTest::newRow("no host") << QStringLiteral("http:///update/%1");
+    }
+
+    void onlyWebAddressesAreAsked()
+    {
+        QFETCH(QString, url);
+        Updater updater;
+        QSignalSpy available(&updater, &Updater::updateAvailable);
+        updater.check(url, QStringLiteral("6.1.3.88"));
+        QCOMPARE(logMessages().value(1), QStringLiteral("No update check: not an http(s) address"));
+        QCoreApplication::processEvents();
+        QCOMPARE(available.count(), 0);
     }
 
     void latestCheckIsTheOneAnswered()

@@ -1,0 +1,56 @@
+#include "mainwindow/settingsdialog.h"
+
+#include "ui_settingsdialog.h"
+
+#include "web/userdata.h"
+#include "widgets/guihelpers.h"
+#include "widgets/rcolorpicker.h"
+
+#include <QLabel>
+#include <QSpacerItem>
+
+SettingsDialog::SettingsDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::SettingsDialog)
+{
+    ui->setupUi(this);
+    ui->MainTabWidget->setCurrentIndex(0);
+
+    ui->gridLayout->addWidget(new QLabel(tr("Labels color"), ui->ColorsWidget), 1, 0);
+    auto *labelColor = new RColorPicker(ui->ColorsWidget);
+    labelColor->setObjectName(QStringLiteral("LabelColor"));
+    ui->gridLayout->addWidget(labelColor, 1, 1);
+    ui->gridLayout->addWidget(new QLabel(tr("Selected color"), ui->ColorsWidget), 2, 0);
+    auto *blockColor = new RColorPicker(ui->ColorsWidget);
+    blockColor->setObjectName(QStringLiteral("BlockColor"));
+    ui->gridLayout->addWidget(blockColor, 2, 1);
+    ui->gridLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                            3, 0, 1, 2);
+
+    if (UserData::instance()->checkPermission(QStringLiteral("scan"),
+                                              QStringLiteral("full_scan"))) {
+        // Every result window keeps at least one tab to show.
+        ui->FullScanTabs->setKeepOneChecked(true);
+        ui->FullScanCompareTabs->setKeepOneChecked(true);
+    } else {
+        for (QWidget *page : { ui->ChakrasTab, ui->FullScanTab, ui->FullScanCompareTab })
+            removeTabPage(ui->MainTabWidget, page);
+    }
+
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    centerOnScreen(this);
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::setColor(const QString &pickerName, const QColor &color)
+{
+    if (auto *picker = findChild<RColorPicker *>(pickerName))
+        picker->setColor(color);
+}
+
+QColor SettingsDialog::color(const QString &pickerName) const
+{
+    const auto *picker = findChild<RColorPicker *>(pickerName);
+    return picker ? picker->color() : QColor();
+}
