@@ -1,5 +1,6 @@
 #include "../device/devicetestenv.h"
 #include "../web/localservice.h"
+#include "updatesatservice.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/ui/tunedevicedialog.h"
 #include "mainwindow/mainwindow.h"
@@ -53,13 +54,7 @@ private slots:
         AppConfig::instance()->setValue(QStringLiteral("web/feedUrl"),
                                         m_service->url().toString() + QStringLiteral("/news/rss"));
         NetworkManager::instance()->setServer(QStringLiteral("en"));
-        // The window checks for updates: at this service, never at the edition's default host.
-        UserData::instance()->readFunctions(QJsonObject {
-            { QStringLiteral("functions"),
-              QJsonObject { { QStringLiteral("urls"),
-                              QJsonObject { { QStringLiteral("update"),
-                                              m_service->url().toString(QUrl::RemovePath)
-                                                  + QStringLiteral("/update/lumivex") } } } } } });
+        checkUpdatesAt(*m_service);
     }
     void cleanup()
     {

@@ -1,6 +1,7 @@
 #include "../device/devicetestenv.h"
 #include "../web/localservice.h"
 #include "../widgets/fakedialogchooser.h"
+#include "updatesatservice.h"
 #include "core/debuglogger.h"
 #include "mainwindow/logviewer.h"
 #include "mainwindow/mainwindow.h"
@@ -287,6 +288,7 @@ private slots:
         m_service = std::make_unique<LocalService>();
         QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
         NetworkManager::instance()->setServer(QStringLiteral("en"));
+        checkUpdatesAt(*m_service);
         AppConfig::instance()->setValue(
             ServiceAccess::digestKey(),
             AccessDigest::make(QStringLiteral("se4rvice"), 1000, QByteArray("log-test-salt")));
