@@ -142,7 +142,19 @@ class tst_SecondStart : public QObject
 {
     Q_OBJECT
 
+    // The starts of a test share one private runtime folder with a short path: the folder that
+    // the test runner names lies in the build tree, whose path can be too long for a local socket
+    // (a real session's runtime folder is short, such as /run/user/1000).
+    QTemporaryDir m_runtime { QDir::tempPath() + QStringLiteral("/run-XXXXXX") };
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(m_runtime.path()).constData(), 0700), 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
+
     void secondStartHandsOverItsArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
