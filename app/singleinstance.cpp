@@ -285,7 +285,11 @@ void SingleInstance::readMessages(QLocalSocket *socket)
         // Confirmed before anyone handles it: a handler may open windows and take its time.
         socket->write(&kAck, 1);
         socket->flush();
-        emit messageReceived(message);
+        // Handled from the event loop once this socket's read has returned: a handler opens
+        // windows and may run event loops of its own, which must not run inside the socket's
+        // delivery of its data (the program crashed there opening a full scan handed over).
+        QMetaObject::invokeMethod(
+            this, [this, message] { emit messageReceived(message); }, Qt::QueuedConnection);
     }
 }
 
