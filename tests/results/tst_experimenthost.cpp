@@ -286,12 +286,14 @@ private slots:
         QVERIFY(host.loadExperiment(path, card, 3, QStringLiteral("a note")));
         host.dataFile()->setUserSex(1);
         host.dataFile()->setUserBirthday(QDate(1980, 4, 5));
-        QString shownName, shownFile, shownNote;
+        QString shownName, shownFile, shownNote, shownCreated, shownModified;
         QDate shownBirthday;
         bool femaleChecked = false, maleCheckable = true, editEnabled = true;
         QList<QAbstractButton *> buttons;
         answerProperties([&](PropertiesDialog *dialog) {
             shownFile = dialog->FilenameLabel->text();
+            shownCreated = dialog->CreatedLabel->text();
+            shownModified = dialog->ModifiedLabel->text();
             shownName = dialog->NameEdit->text();
             shownNote = dialog->CommentsEdit->toPlainText();
             shownBirthday = dialog->BirthdayEdit->date();
@@ -308,6 +310,11 @@ private slots:
         // Without edit rights only Close: nothing can be accepted.
         QVERIFY(!host.showProperties(false));
         QCOMPARE(shownFile, host.dataFile()->defaultSaveFileName(QStringLiteral("lvd")));
+        // The form's placeholder texts give way to the file's own times.
+        QCOMPARE(shownCreated,
+                 host.dataFile()->created().toLocalTime().toString(Qt::TextDate));
+        QCOMPARE(shownModified, modified.toLocalTime().toString(Qt::TextDate));
+        QVERIFY(!shownCreated.isEmpty() && shownCreated != QLatin1String("TextLabel"));
         QCOMPARE(shownName, QStringLiteral("Ann"));
         QCOMPARE(shownNote, QStringLiteral("a note"));
         QCOMPARE(shownBirthday, QDate(1980, 4, 5));
