@@ -17,7 +17,13 @@ packages=(
   libbenchmark-dev libopencv-dev libqcustomplot-dev libkf5syntaxhighlighting-dev
   # independent checkers used by the tests, and the fonts they pin
   libxml2-utils python3 fonts-dejavu-core fonts-urw-base35 dbus ffmpeg zbar-tools
-  python3-openpyxl python3-pil poppler-utils zip unzip openssl sox librsvg2-bin
+  python3-openpyxl python3-pil poppler-utils zip unzip openssl sox librsvg2-bin crudini
+  # file attributes (chattr) that the tests use to make a file that cannot be replaced
+  e2fsprogs
+  # the updater's progress dialog, and the elevated start of the program and the updater
+  zenity pkexec
+  # a display for the start-up benchmarks and for walking the program without a desktop
+  xvfb
   # a pseudo-terminal pair and a scripted camera for the serial transport's tests
   socat python3-serial
 )

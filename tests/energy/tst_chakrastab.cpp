@@ -192,7 +192,7 @@ private:
         list.close();
         const QString rcc = folder + QStringLiteral("/samples.rcc");
         if (QProcess::execute(
-                QStringLiteral("rcc"),
+                QStringLiteral(QT_RCC_PATH),
                 { QStringLiteral("-binary"), list.fileName(), QStringLiteral("-o"), rcc })
             != 0)
             return false;

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# A planted fault for the set-up check: a script that runs a program whose package the set-up
+# does not install.
+set -euo pipefail
+echo ".tables" | sqlite3 -batch "$1"
