@@ -24,6 +24,8 @@ packages=(
   zenity pkexec
   # a display for the start-up benchmarks and for walking the program without a desktop
   xvfb
+  # the locale definitions that localedef below needs (absent from minimal images)
+  locales
   # a pseudo-terminal pair and a scripted camera for the serial transport's tests
   socat python3-serial
 )
