@@ -21,6 +21,13 @@ endif()
 if(LUMIVEX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # The sanitizer build links some 300 test programs, each with all the libraries it tests: with
+    # full debug information they take about 19 GB. Line tables are what the sanitizers' reports
+    # need (file and line of every frame), at a fraction of the size; a debugging session uses a
+    # build of its own.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options(-gline-tables-only)
+    endif()
 endif()
 
 # Fuzz targets learn from the coverage of the code they call, so the code they link is
