@@ -77,6 +77,8 @@ private slots:
     void elevation_data();
     void elevation();
     void selfUpdateGoesOnInTheNewFile();
+    void startedByNameUsesItsOwnFolder_data();
+    void startedByNameUsesItsOwnFolder();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -445,6 +447,42 @@ void TestFernlift::selfUpdateGoesOnInTheNewFile()
     QVERIFY(text.contains("Remove file: " + updater.toUtf8() + ".oldversion"));
     QVERIFY(text.contains("Skip old version: 1.1.0.0"));
     checkCallerStartedOnce();
+}
+
+void TestFernlift::startedByNameUsesItsOwnFolder_data()
+{
+    QTest::addColumn<QString>("signer");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("signed by the release key") << "release.pem" << 0;
+    QTest::newRow("signed by the key in the current folder") << "other.pem" << 255;
+}
+
+// Started by bare name through PATH, argv[0] is only "Fernlift": the key and the target folder are
+// those beside the program itself, not those of the current folder.
+void TestFernlift::startedByNameUsesItsOwnFolder()
+{
+    QFETCH(QString, signer);
+    QFETCH(int, exitCode);
+    QVERIFY(QFile::copy(FERNLIFT_PATH, path("bin/Fernlift")));
+    QVERIFY(QFile::setPermissions(path("bin/Fernlift"), QFileDevice::Permissions(0x7755)));
+    for (const QString &key : { "release.pem", "other.pem" })
+        QVERIFY(openssl({ "genpkey", "-algorithm", "ed25519", "-out", path(key) }));
+    QVERIFY(openssl(
+        { "pkey", "-in", path("release.pem"), "-pubout", "-out", path("bin/update-key.pem") }));
+    QVERIFY(openssl({ "pkey", "-in", path("other.pem"), "-pubout", "-out", path("update-key.pem") }));
+    QVERIFY(makeZip(path("www/p.zip"), { { "data.txt", "new" } }));
+    QVERIFY(signPatch(path("www/p.zip"), "1.1.0.0", path(signer)));
+    UpdateServer server(path("www"));
+    writeFile(path("www/list"), ("1\n1.1.0.0=" + server.url("p.zip") + "\n").toUtf8());
+
+    const Result result =
+        run({ "-c", "exec Fernlift \"$@\"", "sh", "-cU", "-u" + server.url("list"), "-v1.0.0.0",
+              "-l" },
+            false, "/bin/sh");
+    QVERIFY2(result.exitCode == exitCode, result.errors.constData());
+    QVERIFY(!QFile::exists(path("data.txt")));
+    QCOMPARE(QFile::exists(path("bin/data.txt")), exitCode == 0);
+    QVERIFY(log().contains("Signature verified.") == (exitCode == 0));
 }
 
 QTEST_GUILESS_MAIN(TestFernlift)

@@ -77,6 +77,16 @@ void CommandLine::parse(int argc, const char *const *argv)
 {
     m_options.clear();
     m_programPath = argc > 0 && argv[0] ? argv[0] : "";
+    // Taken once: a self-update moves the running file aside, and the location must still name
+    // the place of the updater, where the new one then lies.
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && self.is_absolute()) {
+        m_programLocation = self.string();
+    } else {
+        const std::filesystem::path path = std::filesystem::absolute(m_programPath, error);
+        m_programLocation = error ? m_programPath : path.lexically_normal().string();
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i] ? argv[i] : "";
         if (argument.size() >= 2 && (argument[0] == '-' || argument[0] == '/'))
@@ -113,13 +123,6 @@ std::string CommandLine::captionName() const
     if (!name.empty())
         name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name;
-}
-
-std::string CommandLine::programLocation() const
-{
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::absolute(m_programPath, error);
-    return error ? m_programPath : path.lexically_normal().string();
 }
 
 static std::string quoted(const std::string &argument)

@@ -49,14 +49,17 @@ public:
     std::string baseName() const;
     // The base name with its first character upper-cased.
     std::string captionName() const;
-    // The program path made absolute against the current folder.
-    std::string programLocation() const;
+    // Where the running program lies, as the system has it when the options are parsed. argv[0]
+    // is only what the caller typed: a bare name found through PATH names no folder. Only where
+    // the system cannot tell is it the program path made absolute against the current folder.
+    const std::string &programLocation() const { return m_programLocation; }
     // The program path and the options for the log, arguments with a space in double quotes.
     std::string commandLineText() const;
 
 private:
     std::map<std::string, std::string> m_options;
     std::string m_programPath;
+    std::string m_programLocation;
 };
 
 // Every occurrence of `from` (not empty) replaced by `to`, left to right, without overlap.

@@ -156,7 +156,7 @@ namespace {
                                  + "): the update runs with administrator rights.");
             code = runElevated(line, report);
         } else {
-            removeOldUpdaterFiles(line.programPath() + ".oldversion", report);
+            removeOldUpdaterFiles(line.programLocation() + ".oldversion", report);
             code = command == "F" ? fileCommand(line, report) : updateCommand(line, report);
             if (code == 1)
                 return code;
@@ -220,7 +220,7 @@ std::string usageText(const std::string &base)
 bool homeDirectory(const CommandLine &line, std::string &folder, const Reporter *report)
 {
     fs::path path =
-        line.has("h") ? fs::path(line.value("h")) : fs::path(line.programPath()).parent_path();
+        line.has("h") ? fs::path(line.value("h")) : fs::path(line.programLocation()).parent_path();
     if (path.empty())
         path = ".";
     std::error_code error;
@@ -352,7 +352,7 @@ int updaterMain(int argc, const char *const *argv)
     if (command == "F" || command == "U")
         return targetCommand(command, line, report, elevate);
 
-    removeOldUpdaterFiles(line.programPath() + ".oldversion", report);
+    removeOldUpdaterFiles(line.programLocation() + ".oldversion", report);
     if (command == "C")
         return createCommand(line, report);
     report.showError("Error: invalid command or arguments. Type: \"" + line.baseName()
