@@ -324,6 +324,7 @@ void TestExtractUpdate::commandsRun()
                       "chmod===tools\\hello.sh===111\n"
                       "sh===tools\\hello.sh===a|||||b c\n"
                       "symlink===new\\link===b.txt\n"
+                      "symlink===new\\nolink===\n"
                       "cp===new\\b.txt===copies\\\n"
                       "mv===a.txt===moved.txt\n"
                       "mkf===new\\empty\n"
@@ -336,6 +337,8 @@ void TestExtractUpdate::commandsRun()
     QCOMPARE(after.value("new/link"), QByteArray("link b.txt"));
     QVERIFY(QFileInfo(m_target + "/new/link").isSymLink());
     QCOMPARE(QFile::symLinkTarget(m_target + "/new/link"), m_target + "/new/b.txt");
+    // A link without a target, as patches made elsewhere list theirs, changes nothing.
+    QVERIFY(!after.contains("new/nolink"));
     QVERIFY(after.value("copies/b.txt").endsWith(" b"));
     QVERIFY(after.value("moved.txt").endsWith(" old"));
     QVERIFY(!after.contains("a.txt"));

@@ -199,8 +199,10 @@ namespace {
             } else if (name == "symlink") {
                 const std::string link = targetPath(fields[1], targetFolder);
                 const std::string aim = slashes(fields[2]);
+                // Patches made elsewhere list their links without a target: such a line is valid
+                // and changes nothing.
                 if (aim.empty())
-                    invalid();
+                    return { name, { link, aim } };
                 if (aim[0] == '/' || aim[0] == '~' || (aim.size() > 1 && aim[1] == ':'))
                     refuse("Link target leaves the program folder: " + fields[2]);
                 const fs::path root = fs::path(targetFolder).lexically_normal();
@@ -413,7 +415,7 @@ void executeCommand(const std::string &line, const std::string &targetFolder,
         ::close(fd);
     } else if (command.name == "chmod") {
         applyFileMode(fields[0], fields[1]);
-    } else if (command.name == "symlink") {
+    } else if (command.name == "symlink" && !fields[1].empty()) {
         if (present(fields[0])) {
             if (fs::is_directory(fs::symlink_status(fields[0])))
                 throw Poco::FileException("A folder is in the way of the link " + fields[0]);
