@@ -100,6 +100,14 @@ void TestExtractUpdate::refusedEntryLeavesFolderUnchanged_data()
     QTest::newRow("folder on a file of the patch")
         << "fresh/b.txt/"
         << "ZIP Exception: A file is in the way of fresh/b.txt/";
+    QTest::newRow("same name twice") << "a.txt"
+                                     << "ZIP Exception: Duplicate entry a.txt";
+    QTest::newRow("same file spelt another way")
+        << "fresh\\b.txt"
+        << "ZIP Exception: Duplicate entry fresh\\b.txt";
+    QTest::newRow("two commands files")
+        << "__app_upd_actions.txt"
+        << "ZIP Exception: Duplicate entry __app_upd_actions.txt";
     QTest::newRow("linked parent") << "linked/x.txt"
                                    << "Exception: Path leaves the program folder through a link: "
                                       "linked/x.txt";

@@ -489,10 +489,13 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
             } else {
                 if (folderPlaces.count(place) != 0 || fs::is_directory(status))
                     throw Poco::Zip::ZipException("A folder is in the way of " + name);
-                filePlaces.insert(place);
+                // Which of two entries for one file is meant cannot be told: the patch is refused.
+                if (!filePlaces.insert(place).second)
+                    throw Poco::Zip::ZipException("Duplicate entry " + name);
             }
         };
         std::vector<std::string> lines;
+        bool commandsFileSeen = false;
 
         std::ifstream in(patchFile, std::ios::binary);
         if (!in)
@@ -513,12 +516,14 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
                 continue;
             }
             if (entry.name == commandsFileName) {
+                if (commandsFileSeen)
+                    throw Poco::Zip::ZipException("Duplicate entry " + entry.name);
+                commandsFileSeen = true;
                 m_report.log.writeLine("Parsing commands file.");
                 std::string text;
                 reader.readData(
                     entry, maxCommandsFileSize,
                     [&text](const char *data, std::size_t size) { text.append(data, size); });
-                lines.clear();
                 for (const std::string &line : split(text, "\n"))
                     lines.push_back(trimmed(line));
                 if (!text.empty() && text.back() == '\n')
