@@ -22,6 +22,8 @@ private slots:
     void corruptEntryKeepsTheOldFile();
     void entryWithDataDescriptor();
     void dataBeyondDeclaredSizeIsRefused();
+    void bombsAreRefusedBeforeInflating_data();
+    void bombsAreRefusedBeforeInflating();
     void updaterMovesItselfAside_data();
     void updaterMovesItselfAside();
     void chmodDigits_data();
@@ -33,6 +35,8 @@ private slots:
 
 private:
     bool apply(Capture &capture, const Entries &entries, bool *restart = nullptr);
+    // Applying the archive fails with one error that begins with `error`; nothing changes.
+    void checkRefused(const QString &error);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_target;
@@ -49,6 +53,19 @@ void TestExtractUpdate::init()
     writeFile(m_target + "/tools/hello.sh", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done\n");
     writeFile(m_target + "/tools/list.sh", "#!/bin/sh\ncd \"$(dirname \"$0\")/..\" && ls -A\n");
     writeFile(m_dir->filePath("outside/secret.txt"), "secret");
+}
+
+void TestExtractUpdate::checkRefused(const QString &error)
+{
+    const auto before = snapshot(m_target);
+    Capture capture;
+    bool restart = false;
+    QVERIFY(!ExtractUpdateRunnable(capture.reporter())
+                 .applyPatch(m_archive.toStdString(), m_target.toStdString(), "", restart));
+    QCOMPARE(snapshot(m_target), before);
+    QCOMPARE(capture.ui->errors().size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(capture.ui->errors().front()).startsWith(error),
+             capture.ui->errors().front().c_str());
 }
 
 bool TestExtractUpdate::apply(Capture &capture, const Entries &entries, bool *restart)
@@ -198,15 +215,57 @@ void TestExtractUpdate::dataBeyondDeclaredSizeIsRefused()
     QCOMPARE(archive.write(QByteArray("\x0a\x00\x00\x00", 4)), qint64(4));
     archive.close();
 
-    const auto before = snapshot(m_target);
-    Capture capture;
-    bool restart = false;
-    QVERIFY(!ExtractUpdateRunnable(capture.reporter())
-                 .applyPatch(m_archive.toStdString(), m_target.toStdString(), "", restart));
-    QCOMPARE(snapshot(m_target), before);
-    QCOMPARE(capture.ui->errors().size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(capture.ui->errors().front())
-                .startsWith("ZIP Exception: More data than declared: big.bin"));
+    checkRefused("ZIP Exception: More data than declared: big.bin");
+}
+
+void TestExtractUpdate::bombsAreRefusedBeforeInflating_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("error");
+    // 20 MiB of zeros deflate to about 20 KB.
+    QTest::newRow("sizes in the header")
+        << "declared" << "ZIP Exception: Compression ratio too high: big.bin";
+    QTest::newRow("sizes after the data")
+        << "streamed" << "ZIP Exception: Compression ratio too high: big.bin";
+    // A header that claims a petabyte for a few bytes of data.
+    QTest::newRow("declared size beyond the free space")
+        << "huge" << "ZIP Exception: Not enough free space for the patch";
+}
+
+void TestExtractUpdate::bombsAreRefusedBeforeInflating()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, error);
+    QVERIFY(runPython(
+        "import struct, sys, zipfile, zlib\n"
+        "form, path = sys.argv[1:]\n"
+        "class Unseekable:\n"
+        "    def __init__(self, file): self.file = file\n"
+        "    def write(self, data): return self.file.write(data)\n"
+        "    def flush(self): self.file.flush()\n"
+        "zeros = bytes(20 << 20)\n"
+        "if form == 'declared':\n"
+        "    with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:\n"
+        "        z.writestr('big.bin', zeros)\n"
+        "elif form == 'streamed':\n"
+        "    with open(path, 'wb') as f, zipfile.ZipFile(Unseekable(f), 'w', zipfile.ZIP_DEFLATED) as z:\n"
+        "        with z.open('big.bin', 'w') as entry:\n"
+        "            entry.write(zeros)\n"
+        "else:\n"
+        "    data = b'0123456789'\n"
+        "    packer = zlib.compressobj(9, zlib.DEFLATED, -15)\n"
+        "    packed = packer.compress(data) + packer.flush()\n"
+        "    extra = struct.pack('<HHQQ', 1, 16, 1 << 50, len(packed))\n"
+        "    header = struct.pack('<IHHHHHIIIHH', 0x04034b50, 45, 0, 8, 0, 0x21, zlib.crc32(data),\n"
+        "                         0xffffffff, 0xffffffff, 8, len(extra))\n"
+        "    open(path, 'wb').write(header + b'huge.bin' + extra + packed)\n",
+        { form, m_archive }));
+    if (form == "streamed") {
+        QFile archive(m_archive);
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QVERIFY(archive.read(8).at(6) & 0x08); // the flag of a data descriptor
+    }
+    checkRefused(error);
 }
 
 void TestExtractUpdate::updaterMovesItselfAside_data()

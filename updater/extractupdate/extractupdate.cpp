@@ -267,6 +267,15 @@ namespace {
         return std::uint64_t(info.f_bavail) * info.f_frsize;
     }
 
+    // The folder itself, or the nearest of its parents that exists: where it will be made.
+    fs::path nearestFolder(const std::string &folder)
+    {
+        fs::path at = fs::absolute(folder).lexically_normal();
+        while (!fs::is_directory(at) && at.has_relative_path())
+            at = at.parent_path();
+        return at;
+    }
+
     struct FileIdentity
     {
         bool known = false;
@@ -426,15 +435,16 @@ void executeCommand(const std::string &line, const std::string &targetFolder,
     }
 }
 
-std::size_t countEntries(const std::string &patchFile)
+std::size_t countEntries(const std::string &patchFile, std::uint64_t room)
 {
     std::ifstream in(patchFile, std::ios::binary);
     if (!in)
         throw Poco::OpenFileException(patchFile);
     ZipReader reader(in);
     std::size_t count = 0;
+    std::uint64_t needed = 0;
     for (ZipEntryInfo entry; reader.next(entry); ++count)
-        reader.readData(entry, UINT64_MAX, [](const char *, std::size_t) {});
+        needed += reader.skipData(entry, room - needed, "Not enough free space for the patch: ");
     return count;
 }
 
@@ -451,7 +461,7 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
         m_report.logLine("Start extracting patch archive...");
 
         m_report.log.writeLine("Count files in archive");
-        const std::size_t count = countEntries(patchFile);
+        const std::size_t count = countEntries(patchFile, freeSpace(nearestFolder(targetFolder)));
         m_report.log.writeLine("Num entries: " + std::to_string(count));
         ui.setTotal(int(std::min<std::size_t>(count, INT32_MAX)));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,11 @@ private:
     const Reporter &m_report;
 };
 
-// The number of entries of the archive (folders and the commands file included).
-std::size_t countEntries(const std::string &patchFile);
+// The number of entries of the archive (folders and the commands file included). Data is only
+// inflated where the header does not declare its sizes. Fails when the entries' sizes together
+// exceed `room` or one breaks the compression ratio bound, before anything is inflated where the
+// sizes are declared.
+std::size_t countEntries(const std::string &patchFile, std::uint64_t room = UINT64_MAX);
 
 // An entry name that stays inside the target folder: relative, no "..", no "~", no drive.
 bool entryNameSafe(const std::string &name);
