@@ -217,6 +217,13 @@ void TestCommandLine::urlHost_data()
     QTest::newRow("user information goes with the host") << "http://user@up.example/x"
                                                          << "b"
                                                          << "http://b/x";
+    QTest::newRow("user name and password go with the host")
+        << "http://user:secret@up.example:8080/x"
+        << "b"
+        << "http://b:8080/x";
+    QTest::newRow("an @ after the host stays") << "http://up.example/x@y"
+                                               << "b"
+                                               << "http://b/x@y";
     QTest::newRow("bracketed address with port") << "http://up.example:1/x"
                                                  << "[::1]:2"
                                                  << "http://[::1]:2/x";

@@ -189,6 +189,10 @@ void TestFernlift::arguments_data()
         << QStringList { "-cU", "-uhttp://127.0.0.1:9/list", "-v1.2.3" } << 1
         << QByteArray("Error: wrong version string.\n")
         << QByteArray("Error: Error: wrong version string.");
+    QTest::newRow("password in the address")
+        << QStringList { "-cU", "-uhttp://user:secret@127.0.0.1:9/list", "-v1.0.0.0" } << 1
+        << QByteArray("Error: the update address must not hold a user name or password.\n")
+        << QByteArray("Error: Error: the update address must not hold a user name or password.");
     QTest::newRow("no version") << QStringList { "-cU", "-uhttp://127.0.0.1:9/list" } << 1
                                 << QByteArray("Error: missing version string.\n")
                                 << QByteArray("Error: Error: missing version string.");
@@ -221,6 +225,7 @@ void TestFernlift::arguments()
     QVERIFY2(text.contains(logged), text.constData());
     QVERIFY(text.contains("Start program: 1.0.0.0"));
     QVERIFY(text.contains("---------- End program ----------"));
+    QVERIFY(!text.contains("secret"));
 }
 
 void TestFernlift::endedProcessesAreNotWaitedFor_data()

@@ -65,7 +65,10 @@ private:
 // Every occurrence of `from` (not empty) replaced by `to`, left to right, without overlap.
 std::string replaceAll(const std::string &text, const std::string &from, const std::string &to);
 
-// The URL with its host replaced. A `host` with a port ("host:port") replaces the URL's port as
+// Whether the URL's authority holds a user name or password (anything before an "@").
+bool urlHasUserInfo(const std::string &url);
+
+// The URL with its host replaced, and with it any user name and password. A `host` with a port ("host:port") replaces the URL's port as
 // well; a bare host keeps the URL's port. An empty host, or a URL without "://", is unchanged.
 std::string replaceUrlHost(const std::string &url, const std::string &host);
 

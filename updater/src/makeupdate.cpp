@@ -143,6 +143,10 @@ bool downloadFile(const std::string &url, std::ostream &output, std::uint64_t li
 {
     try {
         report.logLine("Start download file: " + maskedUrl(url));
+        // Update addresses carry no login: one in a list would be logged, shown and sent on.
+        if (urlHasUserInfo(url))
+            throw Poco::Exception("Address with a user name or password refused: "
+                                  + maskedUrl(url));
         const Poco::URI uri(url);
         std::unique_ptr<Poco::Net::HTTPClientSession> session;
         if (uri.getScheme() == "https") {

@@ -117,6 +117,11 @@ namespace {
             report.showError("Error: missing url.");
             return 1;
         }
+        // The caller must not put a password on a command line that every user can read.
+        if (urlHasUserInfo(line.value("u"))) {
+            report.showError("Error: the update address must not hold a user name or password.");
+            return 1;
+        }
         if (!line.has("v")) {
             report.showError("Error: missing version string.");
             return 1;
