@@ -77,6 +77,10 @@ private slots:
     void elevation_data();
     void elevation();
     void selfUpdateGoesOnInTheNewFile();
+    void patchSizeIsBoundBySetting_data();
+    void patchSizeIsBoundBySetting();
+    void downloadsEndAtTheirDeadline_data();
+    void downloadsEndAtTheirDeadline();
     void startedByNameUsesItsOwnFolder_data();
     void startedByNameUsesItsOwnFolder();
 
@@ -193,6 +197,14 @@ void TestFernlift::arguments_data()
         << QStringList { "-cU", "-uhttp://user:secret@127.0.0.1:9/list", "-v1.0.0.0" } << 1
         << QByteArray("Error: the update address must not hold a user name or password.\n")
         << QByteArray("Error: Error: the update address must not hold a user name or password.");
+    QTest::newRow("patch size limit not a number")
+        << QStringList { "-cU", "-uhttp://127.0.0.1:9/list", "-v1.0.0.0", "-mlots" } << 1
+        << QByteArray("Error: wrong patch size limit.\n")
+        << QByteArray("Error: Error: wrong patch size limit.");
+    QTest::newRow("no download time")
+        << QStringList { "-cU", "-uhttp://127.0.0.1:9/list", "-v1.0.0.0", "-t0" } << 1
+        << QByteArray("Error: wrong download time limit.\n")
+        << QByteArray("Error: Error: wrong download time limit.");
     QTest::newRow("no version") << QStringList { "-cU", "-uhttp://127.0.0.1:9/list" } << 1
                                 << QByteArray("Error: missing version string.\n")
                                 << QByteArray("Error: Error: missing version string.");
@@ -412,9 +424,7 @@ void TestFernlift::selfUpdateGoesOnInTheNewFile()
     QVERIFY(QDir().mkpath(path("app")));
     const QString updater = path("app/Fernlift");
     QVERIFY(QFile::copy(FERNLIFT_PATH, updater));
-    QVERIFY(openssl({ "genpkey", "-algorithm", "ed25519", "-out", path("key.pem") }));
-    QVERIFY(
-        openssl({ "pkey", "-in", path("key.pem"), "-pubout", "-out", path("app/update-key.pem") }));
+    QVERIFY(makeKeyPair(path("key.pem"), path("app/update-key.pem")));
 
     // The first patch brings a new updater (the same program with bytes after it) and makes it
     // executable; the second one a data file.
@@ -454,6 +464,59 @@ void TestFernlift::selfUpdateGoesOnInTheNewFile()
     checkCallerStartedOnce();
 }
 
+void TestFernlift::patchSizeIsBoundBySetting_data()
+{
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("above the setting") << "-m1" << 255;
+    QTest::newRow("within the setting") << "-m2" << 0;
+}
+
+// A patch of 1.5 MiB that does not compress, stored as it is.
+void TestFernlift::patchSizeIsBoundBySetting()
+{
+    QFETCH(QString, limit);
+    QFETCH(int, exitCode);
+    QVERIFY(makeKeyPair(path("key.pem"), path("program/update-key.pem")));
+    QVERIFY(runPython("import random, sys, zipfile\n"
+                      "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                      "    z.writestr('big.bin', random.Random(1).randbytes(1536 * 1024))\n",
+                      { path("www/p.zip") }));
+    QVERIFY(signPatch(path("www/p.zip"), "1.1.0.0", path("key.pem")));
+    UpdateServer server(path("www"));
+    writeFile(path("www/list"), ("1\n1.1.0.0=" + server.url("p.zip") + "\n").toUtf8());
+    const Result result = run(
+        { "-cU", "-u" + server.url("list"), "-v1.0.0.0", "-h" + path("target"), "-l", limit });
+    QVERIFY2(result.exitCode == exitCode, result.errors.constData());
+    QCOMPARE(QFile::exists(path("target/big.bin")), exitCode == 0);
+    if (exitCode != 0)
+        QVERIFY2(result.errors.contains("Exception: Error downloading file. Too large: 157"),
+                 result.errors.constData());
+}
+
+void TestFernlift::downloadsEndAtTheirDeadline_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("slow body") << QByteArray(R"({"/list": {"trickle": 0.5}})");
+    QTest::newRow("slow head") << QByteArray(R"({"/list": {"trickle": 0.5, "head": true}})");
+}
+
+// The list would take 5 s (and its head 20 s more) at a byte every half second; the updater
+// gives each download one second.
+void TestFernlift::downloadsEndAtTheirDeadline()
+{
+    QFETCH(QByteArray, script);
+    writeFile(path("www/list"), "0\nxxxxxxxx");
+    UpdateServer server(path("www"));
+    server.script(script);
+    const Result result = run(
+        { "-cU", "-u" + server.url("list"), "-v1.0.0.0", "-h" + path("target"), "-l", "-t1" });
+    QCOMPARE(result.exitCode, 255);
+    QVERIFY2(result.errors.contains("Timeout: Download not complete after 1 s"),
+             result.errors.constData());
+    QVERIFY(!result.output.contains("No updates on server."));
+}
+
 void TestFernlift::startedByNameUsesItsOwnFolder_data()
 {
     QTest::addColumn<QString>("signer");
@@ -470,11 +533,8 @@ void TestFernlift::startedByNameUsesItsOwnFolder()
     QFETCH(int, exitCode);
     QVERIFY(QFile::copy(FERNLIFT_PATH, path("bin/Fernlift")));
     QVERIFY(QFile::setPermissions(path("bin/Fernlift"), QFileDevice::Permissions(0x7755)));
-    for (const QString &key : { "release.pem", "other.pem" })
-        QVERIFY(openssl({ "genpkey", "-algorithm", "ed25519", "-out", path(key) }));
-    QVERIFY(openssl(
-        { "pkey", "-in", path("release.pem"), "-pubout", "-out", path("bin/update-key.pem") }));
-    QVERIFY(openssl({ "pkey", "-in", path("other.pem"), "-pubout", "-out", path("update-key.pem") }));
+    QVERIFY(makeKeyPair(path("release.pem"), path("bin/update-key.pem")));
+    QVERIFY(makeKeyPair(path("other.pem"), path("update-key.pem")));
     QVERIFY(makeZip(path("www/p.zip"), { { "data.txt", "new" } }));
     QVERIFY(signPatch(path("www/p.zip"), "1.1.0.0", path(signer)));
     UpdateServer server(path("www"));

@@ -131,9 +131,25 @@ namespace {
             report.showError("Error: wrong version string.");
             return 1;
         }
+        DownloadLimits limits;
+        int number = 0;
+        if (line.has("m")) {
+            if (!parseDecimal(line.value("m"), number) || number <= 0) {
+                report.showError("Error: wrong patch size limit.");
+                return 1;
+            }
+            limits.maxPatchSize = std::uint64_t(number) << 20;
+        }
+        if (line.has("t")) {
+            if (!parseDecimal(line.value("t"), number) || number <= 0) {
+                report.showError("Error: wrong download time limit.");
+                return 1;
+            }
+            limits.deadline = std::chrono::seconds(number);
+        }
         bool restart = false;
         const int code = jobOnTarget(line, report, [&](const std::string &target) {
-            return MakeUpdateRunnable(report).updateFromServer(
+            return MakeUpdateRunnable(report, limits).updateFromServer(
                 line.value("u"), line.value("s"), current, target, line.programLocation(), restart);
         });
         if (code == 0 && restart) {
@@ -200,6 +216,10 @@ std::string usageText(const std::string &base)
         "       Optional parameters:",
         "        -w<processid> Wait process with processid to close.",
         "        -h<home directory> Target home directory.",
+        "        -m<MiB> Largest patch to download (default "
+            + std::to_string(DownloadLimits().maxPatchSize >> 20) + ").",
+        "        -t<seconds> Time limit of each download (default "
+            + std::to_string(DownloadLimits().deadline.count()) + ").",
         "",
         "",
         "   -cF -f<file> Make update from local file.",
