@@ -4,7 +4,10 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace fernlift;
 
@@ -31,7 +34,10 @@ private slots:
     void refusedCommandLeavesFolderUnchanged_data();
     void refusedCommandLeavesFolderUnchanged();
     void commandsRun();
-    void failingCommandFailsThePatch();
+    void failingCommandUndoesThePatch();
+    void versionFileTakesItsPlaceLast();
+    void leftStagingFolderIsRemoved();
+    void oneUpdaterAtATime();
 
 private:
     bool apply(Capture &capture, const Entries &entries, bool *restart = nullptr);
@@ -411,20 +417,88 @@ void TestExtractUpdate::commandsRun()
     QVERIFY(!after.contains("a.txt"));
     QVERIFY(after.value("new/empty").startsWith("file"));
     QVERIFY(capture.output().contains("[a]\n[b c]\n\nExit code: 0\n\n"));
-    // The staging folder of the entries is gone before the commands run.
+    // The commands see the folder as the patch leaves it; what it replaced waits in the staging
+    // folder until the patch is whole, and goes with it.
     QVERIFY(capture.output().contains("copies\nmoved.txt\nnew\ntools\n\nExit code: 0\n\n"));
-    QVERIFY(!capture.output().contains(".fernlift-patch-"));
+    QVERIFY(capture.output().contains(".fernlift-patch-"));
+    QVERIFY(!after.firstKey().startsWith(".fernlift-patch-"));
     QVERIFY(capture.logText().contains(":\t[a]\n[b c]\n\nExit code: 0\n\n"));
     QVERIFY(capture.logText().contains("Nothing to remove: "));
 }
 
-void TestExtractUpdate::failingCommandFailsThePatch()
+// Every change before the failing line is undone: files, removals, copies, moves, modes.
+void TestExtractUpdate::failingCommandUndoesThePatch()
 {
+    const auto before = snapshot(m_dir->path());
     Capture capture;
     QVERIFY(!apply(capture,
-                   { { "__app_upd_actions.txt", "cp===nothing.txt===x.txt\nmkd===after\n" } }));
+                   { { "a.txt", "new" },
+                     { "fresh/deep/b.txt", "b" },
+                     { "__app_upd_actions.txt",
+                       "rm===old\\\n"
+                       "mkd===made\\sub\n"
+                       "mkf===made\\empty\n"
+                       "chmod===tools\\hello.sh===100\n"
+                       "cp===tools===fresh\\\n"
+                       "cp===fresh\\deep\\b.txt===tools\\list.sh\n"
+                       "mv===a.txt===moved.txt\n"
+                       "symlink===tools\\hello.sh===list.sh\n"
+                       "cp===nothing.txt===x.txt\n"
+                       "mkd===after\n" } }));
     QCOMPARE(capture.ui->errors().size(), std::size_t(1));
-    QVERIFY(QFileInfo(m_target + "/after").isDir()); // the next line still runs
+    QVERIFY(QString::fromStdString(capture.ui->errors().front()).contains("nothing.txt"));
+    auto after = snapshot(m_dir->path());
+    after.remove("patch.zip");
+    QCOMPARE(after, before);
+    QVERIFY(capture.output().contains("Patch undone."));
+}
+
+// A folder that shows the new version holds all of it.
+void TestExtractUpdate::versionFileTakesItsPlaceLast()
+{
+    writeFile(m_target + "/VERSION", "1.0");
+    Capture capture;
+    QVERIFY(apply(capture,
+                  { { "VERSION", "1.1" },
+                    { "a.txt", "new" },
+                    { "sub/VERSION", "not the release's" },
+                    { "zz.txt", "z" } }));
+    const QStringList placed =
+        QString::fromUtf8(capture.output()).split('\n').filter("Extracted file: ");
+    QCOMPARE(placed.size(), 4);
+    QVERIFY(placed.first().startsWith("Extracted file: a.txt "));
+    QVERIFY(placed.last().startsWith("Extracted file: VERSION "));
+    QVERIFY(snapshot(m_target).value("VERSION").endsWith(" 1.1"));
+}
+
+// A run that ended before its first change leaves a staging folder without changes behind.
+void TestExtractUpdate::leftStagingFolderIsRemoved()
+{
+    writeFile(m_target + "/.fernlift-patch-Ab12Cd/0", "checked entry");
+    const auto before = snapshot(m_target);
+    Capture capture;
+    QVERIFY(apply(capture, { { "__app_upd_actions.txt", ";nothing\n" } }));
+    auto expected = before;
+    expected.remove(".fernlift-patch-Ab12Cd");
+    expected.remove(".fernlift-patch-Ab12Cd/0");
+    QCOMPARE(snapshot(m_target), expected);
+}
+
+void TestExtractUpdate::oneUpdaterAtATime()
+{
+    // Another updater holds the folder.
+    const int folder = ::open(QFile::encodeName(m_target).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(folder >= 0);
+    QCOMPARE(::flock(folder, LOCK_EX | LOCK_NB), 0);
+    const auto before = snapshot(m_target);
+    Capture capture;
+    const bool applied = apply(capture, { { "a.txt", "new" } });
+    ::close(folder);
+    QVERIFY(!applied);
+    QCOMPARE(snapshot(m_target), before);
+    QCOMPARE(capture.ui->errors(),
+             std::vector<std::string> { "I/O error: Another update is at work in "
+                                        + QDir(m_target).canonicalPath().toStdString() });
 }
 
 QTEST_GUILESS_MAIN(TestExtractUpdate)

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <grp.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -81,11 +82,16 @@ private slots:
     void patchSizeIsBoundBySetting();
     void downloadsEndAtTheirDeadline_data();
     void downloadsEndAtTheirDeadline();
+    void failedMoveUndoesThePatch();
+    void interruptedPatchIsUndoneByTheNextRun_data();
+    void interruptedPatchIsUndoneByTheNextRun();
     void startedByNameUsesItsOwnFolder_data();
     void startedByNameUsesItsOwnFolder();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
+    // Starts the updater (`program`, the built one by default) in the test's environment.
+    void start(QProcess &process, const QStringList &arguments, const QString &program = {});
     // Runs the updater (`program`, the built one by default) and waits for its end.
     Result run(const QStringList &arguments, bool asUser = false, const QString &program = {});
     QByteArray log() const { return readAll(path("data/Tobrik/Fernlift/app.log")); }
@@ -127,9 +133,8 @@ void TestFernlift::cleanup()
     m_dir.reset();
 }
 
-Result TestFernlift::run(const QStringList &arguments, bool asUser, const QString &program)
+void TestFernlift::start(QProcess &process, const QStringList &arguments, const QString &program)
 {
-    UpdaterProcess process(asUser);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // No display: the progress goes to the console.
     environment.remove("DISPLAY");
@@ -140,6 +145,12 @@ Result TestFernlift::run(const QStringList &arguments, bool asUser, const QStrin
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir->path());
     process.start(program.isEmpty() ? m_program : program, arguments);
+}
+
+Result TestFernlift::run(const QStringList &arguments, bool asUser, const QString &program)
+{
+    UpdaterProcess process(asUser);
+    start(process, arguments, program);
     Result result;
     if (!process.waitForFinished(120000))
         return result;
@@ -515,6 +526,77 @@ void TestFernlift::downloadsEndAtTheirDeadline()
     QVERIFY2(result.errors.contains("Timeout: Download not complete after 1 s"),
              result.errors.constData());
     QVERIFY(!result.output.contains("No updates on server."));
+}
+
+// The second file cannot take its place in a folder that the user may not write to: the first one,
+// already in place, goes back.
+void TestFernlift::failedMoveUndoesThePatch()
+{
+    writeFile(path("target/a.txt"), "old");
+    writeFile(path("target/sub/b.txt"), "old");
+    QVERIFY(QFile::setPermissions(path("target/sub"), QFileDevice::Permissions(0x5555)));
+    QVERIFY(makeZip(path("patch.zip"), { { "a.txt", "new" }, { "sub/b.txt", "new" } }));
+    const auto before = snapshot(path("target"));
+    const Result result = run({ "-cF", "-f" + path("patch.zip"), "-h" + path("target"), "-l" }, true);
+    QCOMPARE(result.exitCode, 255);
+    QCOMPARE(snapshot(path("target")), before);
+    QVERIFY2(result.output.contains("Patch undone."), result.output.constData());
+}
+
+void TestFernlift::interruptedPatchIsUndoneByTheNextRun_data()
+{
+    QTest::addColumn<bool>("replacesUpdater");
+    QTest::newRow("program files") << false;
+    // The old updater lies aside under the name that the next run's clean-up removes.
+    QTest::newRow("the updater itself") << true;
+}
+
+// Killed while the patch's last command runs, the updater leaves the patch half applied; the next
+// run undoes it before its own work.
+void TestFernlift::interruptedPatchIsUndoneByTheNextRun()
+{
+    QFETCH(bool, replacesUpdater);
+    const QString target = replacesUpdater ? path("program") : path("target");
+    writeFile(target + "/a.txt", "old");
+    writeFile(target + "/gone.txt", "old");
+    writeFile(target + "/VERSION", "1.0");
+    const auto before = snapshot(target);
+    const QByteArray waiting = path("data/waiting").toUtf8();
+    QVERIFY(makeZip(path("patch.zip"),
+                    { { "VERSION", "1.1" },
+                      { "a.txt", "new" },
+                      { "c.txt", "new" },
+                      { "wait.sh",
+                        "#!/bin/sh\necho $$ > '" + waiting + ".part'\nmv '" + waiting + ".part' '"
+                            + waiting + "'\nexec sleep 600\n" },
+                      { "__app_upd_actions.txt",
+                        QByteArray("rm===gone.txt\nchmod===a.txt===100\nchmod===wait.sh===111\n")
+                            + (replacesUpdater ? "chmod===Fernlift===111\n" : "")
+                            + "sh===wait.sh===\n" } }));
+    if (replacesUpdater) {
+        writeFile(path("new-updater"), readAll(m_program) + "the next updater");
+        QVERIFY(runPython("import sys, zipfile\n"
+                          "with zipfile.ZipFile(sys.argv[1], 'a', zipfile.ZIP_DEFLATED) as z:\n"
+                          "    z.write(sys.argv[2], 'Fernlift')\n",
+                          { path("patch.zip"), path("new-updater") }));
+    }
+    QProcess updater;
+    start(updater, { "-cF", "-f" + path("patch.zip"), "-h" + target, "-l" });
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("data/waiting")), 30000);
+    const int waitingPid = readAll(path("data/waiting")).trimmed().toInt();
+    QVERIFY(waitingPid > 0);
+    QVERIFY(!QFile::exists(target + "/gone.txt"));
+    QCOMPARE(::kill(pid_t(updater.processId()), SIGKILL), 0);
+    QVERIFY(updater.waitForFinished(30000));
+    QCOMPARE(::kill(waitingPid, SIGKILL), 0);
+    QCOMPARE(readAll(target + "/a.txt"), QByteArray("new"));
+    QCOMPARE(QFile::exists(m_program + ".oldversion"), replacesUpdater);
+
+    QVERIFY(makeZip(path("nothing.zip"), { { "__app_upd_actions.txt", ";nothing\n" } }));
+    const Result result = run({ "-cF", "-f" + path("nothing.zip"), "-h" + target, "-l" });
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(snapshot(target), before);
+    QVERIFY2(result.output.contains("Patch undone."), result.output.constData());
 }
 
 void TestFernlift::startedByNameUsesItsOwnFolder_data()

@@ -7,14 +7,16 @@
 
 namespace fernlift {
 
+class PatchJournal;
 struct Reporter;
 
 // The name of the commands file inside a patch archive.
 extern const char *const commandsFileName;
 
-// Applies patch archives to a program folder: whole or not at all as far as the files go. Every
-// entry is written under a temporary name and checked; only when all passed (and every command
-// line is valid and stays inside the folder) do the files take their places, then the commands run.
+// Applies patch archives to a program folder, whole or not at all. Every entry is written under a
+// temporary name and checked; only when all passed (and every command line is valid and stays
+// inside the folder) do the files take their places, then the commands run, each change in the
+// patch's journal: a failure undoes them all, and so does the next run after an interrupted one.
 class ExtractUpdateRunnable
 {
 public:
@@ -44,10 +46,14 @@ bool entryNameSafe(const std::string &name);
 // absolute path, "..", "~", a drive, or a folder on the way that is a link.
 std::string targetPath(const std::string &path, const std::string &targetFolder);
 
-// Checks (`execute` false) or runs one line of the commands file. Throws on an invalid line or a
-// failure of the file or process layer.
+// Checks one line of the commands file, or, with a journal, runs it, each change of the folder in
+// the journal. Throws on an invalid line or a failure of the file or process layer.
 void executeCommand(const std::string &line, const std::string &targetFolder,
-                    const Reporter &report, bool execute = true);
+                    const Reporter &report, PatchJournal *journal = nullptr);
+
+// Finishes or undoes what an interrupted run left in the target folder. False, reported, when that
+// cannot be done or another updater works in the folder.
+bool recoverInterruptedPatch(const std::string &targetFolder, const Reporter &report);
 
 // The first of name, name + "1", name + "2", ... that does not exist.
 std::string freeFileName(const std::string &name);

@@ -68,8 +68,9 @@ std::string replaceAll(const std::string &text, const std::string &from, const s
 // Whether the URL's authority holds a user name or password (anything before an "@").
 bool urlHasUserInfo(const std::string &url);
 
-// The URL with its host replaced, and with it any user name and password. A `host` with a port ("host:port") replaces the URL's port as
-// well; a bare host keeps the URL's port. An empty host, or a URL without "://", is unchanged.
+// The URL with its host replaced, and with it any user name and password. A `host` with a port
+// ("host:port") replaces the URL's port as well; a bare host keeps the URL's port. An empty host,
+// or a URL without "://", is unchanged.
 std::string replaceUrlHost(const std::string &url, const std::string &host);
 
 } // namespace fernlift

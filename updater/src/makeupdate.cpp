@@ -285,8 +285,8 @@ bool downloadFile(const std::string &url, std::ostream &output, std::uint64_t li
             if (length < 0)
                 throw Poco::Exception("Error downloading file. No Content-Length.");
             if (static_cast<std::uint64_t>(length) > limit)
-                throw Poco::Exception("Error downloading file. Too large: "
-                                      + std::to_string(length) + " > " + std::to_string(limit));
+                throw Poco::Exception("Error downloading file. Too large: " + std::to_string(length)
+                                      + " > " + std::to_string(limit));
             report.ui.setTotal(static_cast<int>(std::min<std::int64_t>(length, INT32_MAX)));
             written = downloadToStream(body, output, length, report);
         } catch (const Poco::Exception &) {
@@ -304,10 +304,8 @@ bool downloadFile(const std::string &url, std::ostream &output, std::uint64_t li
                                   + " != " + std::to_string(written));
         report.logLine("Download complete.");
         return true;
-    } catch (const Poco::Exception &failure) {
-        report.logError(failure.displayText());
     } catch (const std::exception &failure) {
-        report.logError(std::string("Exception: ") + failure.what());
+        report.logFailure(failure);
     }
     return false;
 }
@@ -370,10 +368,8 @@ bool MakeUpdateRunnable::updateFromServer(const std::string &listUrl, const std:
             }
         }
         return true;
-    } catch (const Poco::Exception &failure) {
-        m_report.logError(failure.displayText());
     } catch (const std::exception &failure) {
-        m_report.logError(std::string("Exception: ") + failure.what());
+        m_report.logFailure(failure);
     }
     return false;
 }
@@ -401,15 +397,12 @@ bool MakeUpdateRunnable::applyUpdateRecord(const Version &version, const std::st
         m_report.log.writeLine("Downloaded to: " + archiveFile);
         if (!downloaded)
             return false;
-        verifyPatchSignature(keyFileBeside(programLocation), version, archiveFile,
-                             signature.str());
+        verifyPatchSignature(keyFileBeside(programLocation), version, archiveFile, signature.str());
         m_report.logLine("Signature verified.");
         return ExtractUpdateRunnable(m_report).applyPatch(archiveFile, targetFolder,
                                                           programLocation, restart);
-    } catch (const Poco::Exception &failure) {
-        m_report.logError(failure.displayText());
     } catch (const std::exception &failure) {
-        m_report.logError(std::string("Exception: ") + failure.what());
+        m_report.logFailure(failure);
     }
     return false;
 }

@@ -77,7 +77,18 @@ namespace {
             report.ui.showMessage("Error check access to destination folder.");
             return -1;
         }
-        return runJob(report, [&] { return job(target); }) ? 0 : -1;
+        return runJob(report,
+                      [&] {
+                          // What an interrupted run left half done is undone first: a patch that
+                          // replaced the updater moved the old one aside under the name that the
+                          // removal of old updater files looks for.
+                          if (!recoverInterruptedPatch(target, report))
+                              return false;
+                          removeOldUpdaterFiles(line.programLocation() + ".oldversion", report);
+                          return job(target);
+                      })
+            ? 0
+            : -1;
     }
 
     int createCommand(const CommandLine &line, const Reporter &report)
@@ -149,8 +160,9 @@ namespace {
         }
         bool restart = false;
         const int code = jobOnTarget(line, report, [&](const std::string &target) {
-            return MakeUpdateRunnable(report, limits).updateFromServer(
-                line.value("u"), line.value("s"), current, target, line.programLocation(), restart);
+            return MakeUpdateRunnable(report, limits)
+                .updateFromServer(line.value("u"), line.value("s"), current, target,
+                                  line.programLocation(), restart);
         });
         if (code == 0 && restart) {
             // The new updater goes on in this process from the version it came with; the
@@ -177,7 +189,6 @@ namespace {
                                  + "): the update runs with administrator rights.");
             code = runElevated(line, report);
         } else {
-            removeOldUpdaterFiles(line.programLocation() + ".oldversion", report);
             code = command == "F" ? fileCommand(line, report) : updateCommand(line, report);
             if (code == 1)
                 return code;
@@ -310,7 +321,7 @@ void removeOldUpdaterFiles(const std::string &mask, const Reporter &report)
             }
         }
     } catch (const std::exception &failure) {
-        report.logError(std::string("Exception: ") + failure.what());
+        report.logFailure(failure);
     }
     report.log.writeLine("End remove.");
 }
@@ -322,7 +333,7 @@ bool runJob(const Reporter &report, const std::function<bool()> &job)
         try {
             result = job();
         } catch (const std::exception &failure) {
-            report.logError(std::string("Exception: ") + failure.what());
+            report.logFailure(failure);
             result = false;
         }
         report.finish(result);
