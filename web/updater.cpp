@@ -72,6 +72,12 @@ void Updater::check(const QString &url, const QString &version)
         writeDebugLog(QStringLiteral("No update check: not an http(s) address"));
         return;
     }
+    // The address goes on the updater's command line, which every user of the machine can read.
+    if (!address.userInfo().isEmpty()) {
+        writeDebugLog(QStringLiteral("No update check: the address holds a user name or password"));
+        m_updateUrl.clear();
+        return;
+    }
     m_reply = m_network->get(QNetworkRequest(address));
     m_read = std::make_unique<BoundedRead>(BoundedRead::RpcReply, maxReplySize);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &Updater::replyProgress);

@@ -40,7 +40,8 @@ public:
     static constexpr qint64 maxReplySize = 65536;
 
     // Asks the server at url ("%1" stands for the platform word) for versions above version.
-    // Only an http(s) address is asked; any other is logged and offers nothing.
+    // Only an http(s) address without a user name or password is asked; any other is logged and
+    // offers nothing.
     Q_INVOKABLE void check(const QString &url, const QString &version);
     // Starts the updater program and ends the event loop. When the updater cannot be started,
     // the program keeps running, the failure is logged and updateStartFailed() tells the user.

@@ -67,7 +67,9 @@ void TestCommandLine::programNames()
 {
     const CommandLine line = parsed({ "-cF" });
     QCOMPARE(line.baseName(), std::string("Fernlift"));
-    QCOMPARE(line.programLocation(), std::string("/opt/lumivex/Fernlift"));
+    // Where the program lies is the system's word, not argv[0]'s.
+    QCOMPARE(QString::fromStdString(line.programLocation()),
+             QCoreApplication::applicationFilePath());
     QVERIFY(line.has("c"));
     QVERIFY(!line.has("v"));
     QCOMPARE(line.value("v"), std::string());
@@ -79,7 +81,7 @@ void TestCommandLine::programNames()
     QCOMPARE(relative.baseName(), std::string("fern.lift"));
     QCOMPARE(relative.captionName(), std::string("Fern.lift"));
     QCOMPARE(QString::fromStdString(relative.programLocation()),
-             QDir::current().absoluteFilePath("bin/fern.lift.exe"));
+             QCoreApplication::applicationFilePath());
     QVERIFY(relative.empty());
 }
 
@@ -215,6 +217,13 @@ void TestCommandLine::urlHost_data()
     QTest::newRow("user information goes with the host") << "http://user@up.example/x"
                                                          << "b"
                                                          << "http://b/x";
+    QTest::newRow("user name and password go with the host")
+        << "http://user:secret@up.example:8080/x"
+        << "b"
+        << "http://b:8080/x";
+    QTest::newRow("an @ after the host stays") << "http://up.example/x@y"
+                                               << "b"
+                                               << "http://b/x@y";
     QTest::newRow("bracketed address with port") << "http://up.example:1/x"
                                                  << "[::1]:2"
                                                  << "http://[::1]:2/x";

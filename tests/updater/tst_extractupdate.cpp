@@ -4,7 +4,10 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace fernlift;
 
@@ -22,6 +25,8 @@ private slots:
     void corruptEntryKeepsTheOldFile();
     void entryWithDataDescriptor();
     void dataBeyondDeclaredSizeIsRefused();
+    void bombsAreRefusedBeforeInflating_data();
+    void bombsAreRefusedBeforeInflating();
     void updaterMovesItselfAside_data();
     void updaterMovesItselfAside();
     void chmodDigits_data();
@@ -29,10 +34,15 @@ private slots:
     void refusedCommandLeavesFolderUnchanged_data();
     void refusedCommandLeavesFolderUnchanged();
     void commandsRun();
-    void failingCommandFailsThePatch();
+    void failingCommandUndoesThePatch();
+    void versionFileTakesItsPlaceLast();
+    void leftStagingFolderIsRemoved();
+    void oneUpdaterAtATime();
 
 private:
     bool apply(Capture &capture, const Entries &entries, bool *restart = nullptr);
+    // Applying the archive fails with one error that begins with `error`; nothing changes.
+    void checkRefused(const QString &error);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_target;
@@ -49,6 +59,19 @@ void TestExtractUpdate::init()
     writeFile(m_target + "/tools/hello.sh", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done\n");
     writeFile(m_target + "/tools/list.sh", "#!/bin/sh\ncd \"$(dirname \"$0\")/..\" && ls -A\n");
     writeFile(m_dir->filePath("outside/secret.txt"), "secret");
+}
+
+void TestExtractUpdate::checkRefused(const QString &error)
+{
+    const auto before = snapshot(m_target);
+    Capture capture;
+    bool restart = false;
+    QVERIFY(!ExtractUpdateRunnable(capture.reporter())
+                 .applyPatch(m_archive.toStdString(), m_target.toStdString(), "", restart));
+    QCOMPARE(snapshot(m_target), before);
+    QCOMPARE(capture.ui->errors().size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(capture.ui->errors().front()).startsWith(error),
+             capture.ui->errors().front().c_str());
 }
 
 bool TestExtractUpdate::apply(Capture &capture, const Entries &entries, bool *restart)
@@ -100,6 +123,14 @@ void TestExtractUpdate::refusedEntryLeavesFolderUnchanged_data()
     QTest::newRow("folder on a file of the patch")
         << "fresh/b.txt/"
         << "ZIP Exception: A file is in the way of fresh/b.txt/";
+    QTest::newRow("same name twice") << "a.txt"
+                                     << "ZIP Exception: Duplicate entry a.txt";
+    QTest::newRow("same file spelt another way")
+        << "fresh\\b.txt"
+        << "ZIP Exception: Duplicate entry fresh\\b.txt";
+    QTest::newRow("two commands files")
+        << "__app_upd_actions.txt"
+        << "ZIP Exception: Duplicate entry __app_upd_actions.txt";
     QTest::newRow("linked parent") << "linked/x.txt"
                                    << "Exception: Path leaves the program folder through a link: "
                                       "linked/x.txt";
@@ -190,15 +221,57 @@ void TestExtractUpdate::dataBeyondDeclaredSizeIsRefused()
     QCOMPARE(archive.write(QByteArray("\x0a\x00\x00\x00", 4)), qint64(4));
     archive.close();
 
-    const auto before = snapshot(m_target);
-    Capture capture;
-    bool restart = false;
-    QVERIFY(!ExtractUpdateRunnable(capture.reporter())
-                 .applyPatch(m_archive.toStdString(), m_target.toStdString(), "", restart));
-    QCOMPARE(snapshot(m_target), before);
-    QCOMPARE(capture.ui->errors().size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(capture.ui->errors().front())
-                .startsWith("ZIP Exception: More data than declared: big.bin"));
+    checkRefused("ZIP Exception: More data than declared: big.bin");
+}
+
+void TestExtractUpdate::bombsAreRefusedBeforeInflating_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("error");
+    // 20 MiB of zeros deflate to about 20 KB.
+    QTest::newRow("sizes in the header")
+        << "declared" << "ZIP Exception: Compression ratio too high: big.bin";
+    QTest::newRow("sizes after the data")
+        << "streamed" << "ZIP Exception: Compression ratio too high: big.bin";
+    // A header that claims a petabyte for a few bytes of data.
+    QTest::newRow("declared size beyond the free space")
+        << "huge" << "ZIP Exception: Not enough free space for the patch";
+}
+
+void TestExtractUpdate::bombsAreRefusedBeforeInflating()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, error);
+    QVERIFY(runPython(
+        "import struct, sys, zipfile, zlib\n"
+        "form, path = sys.argv[1:]\n"
+        "class Unseekable:\n"
+        "    def __init__(self, file): self.file = file\n"
+        "    def write(self, data): return self.file.write(data)\n"
+        "    def flush(self): self.file.flush()\n"
+        "zeros = bytes(20 << 20)\n"
+        "if form == 'declared':\n"
+        "    with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:\n"
+        "        z.writestr('big.bin', zeros)\n"
+        "elif form == 'streamed':\n"
+        "    with open(path, 'wb') as f, zipfile.ZipFile(Unseekable(f), 'w', zipfile.ZIP_DEFLATED) as z:\n"
+        "        with z.open('big.bin', 'w') as entry:\n"
+        "            entry.write(zeros)\n"
+        "else:\n"
+        "    data = b'0123456789'\n"
+        "    packer = zlib.compressobj(9, zlib.DEFLATED, -15)\n"
+        "    packed = packer.compress(data) + packer.flush()\n"
+        "    extra = struct.pack('<HHQQ', 1, 16, 1 << 50, len(packed))\n"
+        "    header = struct.pack('<IHHHHHIIIHH', 0x04034b50, 45, 0, 8, 0, 0x21, zlib.crc32(data),\n"
+        "                         0xffffffff, 0xffffffff, 8, len(extra))\n"
+        "    open(path, 'wb').write(header + b'huge.bin' + extra + packed)\n",
+        { form, m_archive }));
+    if (form == "streamed") {
+        QFile archive(m_archive);
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QVERIFY(archive.read(8).at(6) & 0x08); // the flag of a data descriptor
+    }
+    checkRefused(error);
 }
 
 void TestExtractUpdate::updaterMovesItselfAside_data()
@@ -324,6 +397,7 @@ void TestExtractUpdate::commandsRun()
                       "chmod===tools\\hello.sh===111\n"
                       "sh===tools\\hello.sh===a|||||b c\n"
                       "symlink===new\\link===b.txt\n"
+                      "symlink===new\\nolink===\n"
                       "cp===new\\b.txt===copies\\\n"
                       "mv===a.txt===moved.txt\n"
                       "mkf===new\\empty\n"
@@ -336,25 +410,95 @@ void TestExtractUpdate::commandsRun()
     QCOMPARE(after.value("new/link"), QByteArray("link b.txt"));
     QVERIFY(QFileInfo(m_target + "/new/link").isSymLink());
     QCOMPARE(QFile::symLinkTarget(m_target + "/new/link"), m_target + "/new/b.txt");
+    // A link without a target, as patches made elsewhere list theirs, changes nothing.
+    QVERIFY(!after.contains("new/nolink"));
     QVERIFY(after.value("copies/b.txt").endsWith(" b"));
     QVERIFY(after.value("moved.txt").endsWith(" old"));
     QVERIFY(!after.contains("a.txt"));
     QVERIFY(after.value("new/empty").startsWith("file"));
     QVERIFY(capture.output().contains("[a]\n[b c]\n\nExit code: 0\n\n"));
-    // The staging folder of the entries is gone before the commands run.
+    // The commands see the folder as the patch leaves it; what it replaced waits in the staging
+    // folder until the patch is whole, and goes with it.
     QVERIFY(capture.output().contains("copies\nmoved.txt\nnew\ntools\n\nExit code: 0\n\n"));
-    QVERIFY(!capture.output().contains(".fernlift-patch-"));
+    QVERIFY(capture.output().contains(".fernlift-patch-"));
+    QVERIFY(!after.firstKey().startsWith(".fernlift-patch-"));
     QVERIFY(capture.logText().contains(":\t[a]\n[b c]\n\nExit code: 0\n\n"));
     QVERIFY(capture.logText().contains("Nothing to remove: "));
 }
 
-void TestExtractUpdate::failingCommandFailsThePatch()
+// Every change before the failing line is undone: files, removals, copies, moves, modes.
+void TestExtractUpdate::failingCommandUndoesThePatch()
 {
+    const auto before = snapshot(m_dir->path());
     Capture capture;
     QVERIFY(!apply(capture,
-                   { { "__app_upd_actions.txt", "cp===nothing.txt===x.txt\nmkd===after\n" } }));
+                   { { "a.txt", "new" },
+                     { "fresh/deep/b.txt", "b" },
+                     { "__app_upd_actions.txt",
+                       "rm===old\\\n"
+                       "mkd===made\\sub\n"
+                       "mkf===made\\empty\n"
+                       "chmod===tools\\hello.sh===100\n"
+                       "cp===tools===fresh\\\n"
+                       "cp===fresh\\deep\\b.txt===tools\\list.sh\n"
+                       "mv===a.txt===moved.txt\n"
+                       "symlink===tools\\hello.sh===list.sh\n"
+                       "cp===nothing.txt===x.txt\n"
+                       "mkd===after\n" } }));
     QCOMPARE(capture.ui->errors().size(), std::size_t(1));
-    QVERIFY(QFileInfo(m_target + "/after").isDir()); // the next line still runs
+    QVERIFY(QString::fromStdString(capture.ui->errors().front()).contains("nothing.txt"));
+    auto after = snapshot(m_dir->path());
+    after.remove("patch.zip");
+    QCOMPARE(after, before);
+    QVERIFY(capture.output().contains("Patch undone."));
+}
+
+// A folder that shows the new version holds all of it.
+void TestExtractUpdate::versionFileTakesItsPlaceLast()
+{
+    writeFile(m_target + "/VERSION", "1.0");
+    Capture capture;
+    QVERIFY(apply(capture,
+                  { { "VERSION", "1.1" },
+                    { "a.txt", "new" },
+                    { "sub/VERSION", "not the release's" },
+                    { "zz.txt", "z" } }));
+    const QStringList placed =
+        QString::fromUtf8(capture.output()).split('\n').filter("Extracted file: ");
+    QCOMPARE(placed.size(), 4);
+    QVERIFY(placed.first().startsWith("Extracted file: a.txt "));
+    QVERIFY(placed.last().startsWith("Extracted file: VERSION "));
+    QVERIFY(snapshot(m_target).value("VERSION").endsWith(" 1.1"));
+}
+
+// A run that ended before its first change leaves a staging folder without changes behind.
+void TestExtractUpdate::leftStagingFolderIsRemoved()
+{
+    writeFile(m_target + "/.fernlift-patch-Ab12Cd/0", "checked entry");
+    const auto before = snapshot(m_target);
+    Capture capture;
+    QVERIFY(apply(capture, { { "__app_upd_actions.txt", ";nothing\n" } }));
+    auto expected = before;
+    expected.remove(".fernlift-patch-Ab12Cd");
+    expected.remove(".fernlift-patch-Ab12Cd/0");
+    QCOMPARE(snapshot(m_target), expected);
+}
+
+void TestExtractUpdate::oneUpdaterAtATime()
+{
+    // Another updater holds the folder.
+    const int folder = ::open(QFile::encodeName(m_target).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(folder >= 0);
+    QCOMPARE(::flock(folder, LOCK_EX | LOCK_NB), 0);
+    const auto before = snapshot(m_target);
+    Capture capture;
+    const bool applied = apply(capture, { { "a.txt", "new" } });
+    ::close(folder);
+    QVERIFY(!applied);
+    QCOMPARE(snapshot(m_target), before);
+    QCOMPARE(capture.ui->errors(),
+             std::vector<std::string> { "I/O error: Another update is at work in "
+                                        + QDir(m_target).canonicalPath().toStdString() });
 }
 
 QTEST_GUILESS_MAIN(TestExtractUpdate)

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <grp.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -77,9 +78,20 @@ private slots:
     void elevation_data();
     void elevation();
     void selfUpdateGoesOnInTheNewFile();
+    void patchSizeIsBoundBySetting_data();
+    void patchSizeIsBoundBySetting();
+    void downloadsEndAtTheirDeadline_data();
+    void downloadsEndAtTheirDeadline();
+    void failedMoveUndoesThePatch();
+    void interruptedPatchIsUndoneByTheNextRun_data();
+    void interruptedPatchIsUndoneByTheNextRun();
+    void startedByNameUsesItsOwnFolder_data();
+    void startedByNameUsesItsOwnFolder();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
+    // Starts the updater (`program`, the built one by default) in the test's environment.
+    void start(QProcess &process, const QStringList &arguments, const QString &program = {});
     // Runs the updater (`program`, the built one by default) and waits for its end.
     Result run(const QStringList &arguments, bool asUser = false, const QString &program = {});
     QByteArray log() const { return readAll(path("data/Tobrik/Fernlift/app.log")); }
@@ -121,9 +133,8 @@ void TestFernlift::cleanup()
     m_dir.reset();
 }
 
-Result TestFernlift::run(const QStringList &arguments, bool asUser, const QString &program)
+void TestFernlift::start(QProcess &process, const QStringList &arguments, const QString &program)
 {
-    UpdaterProcess process(asUser);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // No display: the progress goes to the console.
     environment.remove("DISPLAY");
@@ -134,6 +145,12 @@ Result TestFernlift::run(const QStringList &arguments, bool asUser, const QStrin
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir->path());
     process.start(program.isEmpty() ? m_program : program, arguments);
+}
+
+Result TestFernlift::run(const QStringList &arguments, bool asUser, const QString &program)
+{
+    UpdaterProcess process(asUser);
+    start(process, arguments, program);
     Result result;
     if (!process.waitForFinished(120000))
         return result;
@@ -187,6 +204,18 @@ void TestFernlift::arguments_data()
         << QStringList { "-cU", "-uhttp://127.0.0.1:9/list", "-v1.2.3" } << 1
         << QByteArray("Error: wrong version string.\n")
         << QByteArray("Error: Error: wrong version string.");
+    QTest::newRow("password in the address")
+        << QStringList { "-cU", "-uhttp://user:secret@127.0.0.1:9/list", "-v1.0.0.0" } << 1
+        << QByteArray("Error: the update address must not hold a user name or password.\n")
+        << QByteArray("Error: Error: the update address must not hold a user name or password.");
+    QTest::newRow("patch size limit not a number")
+        << QStringList { "-cU", "-uhttp://127.0.0.1:9/list", "-v1.0.0.0", "-mlots" } << 1
+        << QByteArray("Error: wrong patch size limit.\n")
+        << QByteArray("Error: Error: wrong patch size limit.");
+    QTest::newRow("no download time")
+        << QStringList { "-cU", "-uhttp://127.0.0.1:9/list", "-v1.0.0.0", "-t0" } << 1
+        << QByteArray("Error: wrong download time limit.\n")
+        << QByteArray("Error: Error: wrong download time limit.");
     QTest::newRow("no version") << QStringList { "-cU", "-uhttp://127.0.0.1:9/list" } << 1
                                 << QByteArray("Error: missing version string.\n")
                                 << QByteArray("Error: Error: missing version string.");
@@ -219,6 +248,7 @@ void TestFernlift::arguments()
     QVERIFY2(text.contains(logged), text.constData());
     QVERIFY(text.contains("Start program: 1.0.0.0"));
     QVERIFY(text.contains("---------- End program ----------"));
+    QVERIFY(!text.contains("secret"));
 }
 
 void TestFernlift::endedProcessesAreNotWaitedFor_data()
@@ -405,9 +435,7 @@ void TestFernlift::selfUpdateGoesOnInTheNewFile()
     QVERIFY(QDir().mkpath(path("app")));
     const QString updater = path("app/Fernlift");
     QVERIFY(QFile::copy(FERNLIFT_PATH, updater));
-    QVERIFY(openssl({ "genpkey", "-algorithm", "ed25519", "-out", path("key.pem") }));
-    QVERIFY(
-        openssl({ "pkey", "-in", path("key.pem"), "-pubout", "-out", path("app/update-key.pem") }));
+    QVERIFY(makeKeyPair(path("key.pem"), path("app/update-key.pem")));
 
     // The first patch brings a new updater (the same program with bytes after it) and makes it
     // executable; the second one a data file.
@@ -445,6 +473,163 @@ void TestFernlift::selfUpdateGoesOnInTheNewFile()
     QVERIFY(text.contains("Remove file: " + updater.toUtf8() + ".oldversion"));
     QVERIFY(text.contains("Skip old version: 1.1.0.0"));
     checkCallerStartedOnce();
+}
+
+void TestFernlift::patchSizeIsBoundBySetting_data()
+{
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("above the setting") << "-m1" << 255;
+    QTest::newRow("within the setting") << "-m2" << 0;
+}
+
+// A patch of 1.5 MiB that does not compress, stored as it is.
+void TestFernlift::patchSizeIsBoundBySetting()
+{
+    QFETCH(QString, limit);
+    QFETCH(int, exitCode);
+    QVERIFY(makeKeyPair(path("key.pem"), path("program/update-key.pem")));
+    QVERIFY(runPython("import random, sys, zipfile\n"
+                      "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                      "    z.writestr('big.bin', random.Random(1).randbytes(1536 * 1024))\n",
+                      { path("www/p.zip") }));
+    QVERIFY(signPatch(path("www/p.zip"), "1.1.0.0", path("key.pem")));
+    UpdateServer server(path("www"));
+    writeFile(path("www/list"), ("1\n1.1.0.0=" + server.url("p.zip") + "\n").toUtf8());
+    const Result result = run(
+        { "-cU", "-u" + server.url("list"), "-v1.0.0.0", "-h" + path("target"), "-l", limit });
+    QVERIFY2(result.exitCode == exitCode, result.errors.constData());
+    QCOMPARE(QFile::exists(path("target/big.bin")), exitCode == 0);
+    if (exitCode != 0)
+        QVERIFY2(result.errors.contains("Exception: Error downloading file. Too large: 157"),
+                 result.errors.constData());
+}
+
+void TestFernlift::downloadsEndAtTheirDeadline_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("slow body") << QByteArray(R"({"/list": {"trickle": 0.5}})");
+    QTest::newRow("slow head") << QByteArray(R"({"/list": {"trickle": 0.5, "head": true}})");
+}
+
+// The list would take 5 s (and its head 20 s more) at a byte every half second; the updater
+// gives each download one second.
+void TestFernlift::downloadsEndAtTheirDeadline()
+{
+    QFETCH(QByteArray, script);
+    writeFile(path("www/list"), "0\nxxxxxxxx");
+    UpdateServer server(path("www"));
+    server.script(script);
+    const Result result = run(
+        { "-cU", "-u" + server.url("list"), "-v1.0.0.0", "-h" + path("target"), "-l", "-t1" });
+    QCOMPARE(result.exitCode, 255);
+    QVERIFY2(result.errors.contains("Timeout: Download not complete after 1 s"),
+             result.errors.constData());
+    QVERIFY(!result.output.contains("No updates on server."));
+}
+
+// The second file cannot take its place in a folder that the user may not write to: the first one,
+// already in place, goes back.
+void TestFernlift::failedMoveUndoesThePatch()
+{
+    writeFile(path("target/a.txt"), "old");
+    writeFile(path("target/sub/b.txt"), "old");
+    QVERIFY(QFile::setPermissions(path("target/sub"), QFileDevice::Permissions(0x5555)));
+    QVERIFY(makeZip(path("patch.zip"), { { "a.txt", "new" }, { "sub/b.txt", "new" } }));
+    const auto before = snapshot(path("target"));
+    const Result result = run({ "-cF", "-f" + path("patch.zip"), "-h" + path("target"), "-l" }, true);
+    QCOMPARE(result.exitCode, 255);
+    QCOMPARE(snapshot(path("target")), before);
+    QVERIFY2(result.output.contains("Patch undone."), result.output.constData());
+}
+
+void TestFernlift::interruptedPatchIsUndoneByTheNextRun_data()
+{
+    QTest::addColumn<bool>("replacesUpdater");
+    QTest::newRow("program files") << false;
+    // The old updater lies aside under the name that the next run's clean-up removes.
+    QTest::newRow("the updater itself") << true;
+}
+
+// Killed while the patch's last command runs, the updater leaves the patch half applied; the next
+// run undoes it before its own work.
+void TestFernlift::interruptedPatchIsUndoneByTheNextRun()
+{
+    QFETCH(bool, replacesUpdater);
+    const QString target = replacesUpdater ? path("program") : path("target");
+    writeFile(target + "/a.txt", "old");
+    writeFile(target + "/gone.txt", "old");
+    writeFile(target + "/VERSION", "1.0");
+    const auto before = snapshot(target);
+    const QByteArray waiting = path("data/waiting").toUtf8();
+    QVERIFY(makeZip(path("patch.zip"),
+                    { { "VERSION", "1.1" },
+                      { "a.txt", "new" },
+                      { "c.txt", "new" },
+                      { "wait.sh",
+                        "#!/bin/sh\necho $$ > '" + waiting + ".part'\nmv '" + waiting + ".part' '"
+                            + waiting + "'\nexec sleep 600\n" },
+                      { "__app_upd_actions.txt",
+                        QByteArray("rm===gone.txt\nchmod===a.txt===100\nchmod===wait.sh===111\n")
+                            + (replacesUpdater ? "chmod===Fernlift===111\n" : "")
+                            + "sh===wait.sh===\n" } }));
+    if (replacesUpdater) {
+        writeFile(path("new-updater"), readAll(m_program) + "the next updater");
+        QVERIFY(runPython("import sys, zipfile\n"
+                          "with zipfile.ZipFile(sys.argv[1], 'a', zipfile.ZIP_DEFLATED) as z:\n"
+                          "    z.write(sys.argv[2], 'Fernlift')\n",
+                          { path("patch.zip"), path("new-updater") }));
+    }
+    QProcess updater;
+    start(updater, { "-cF", "-f" + path("patch.zip"), "-h" + target, "-l" });
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("data/waiting")), 30000);
+    const int waitingPid = readAll(path("data/waiting")).trimmed().toInt();
+    QVERIFY(waitingPid > 0);
+    QVERIFY(!QFile::exists(target + "/gone.txt"));
+    QCOMPARE(::kill(pid_t(updater.processId()), SIGKILL), 0);
+    QVERIFY(updater.waitForFinished(30000));
+    QCOMPARE(::kill(waitingPid, SIGKILL), 0);
+    QCOMPARE(readAll(target + "/a.txt"), QByteArray("new"));
+    QCOMPARE(QFile::exists(m_program + ".oldversion"), replacesUpdater);
+
+    QVERIFY(makeZip(path("nothing.zip"), { { "__app_upd_actions.txt", ";nothing\n" } }));
+    const Result result = run({ "-cF", "-f" + path("nothing.zip"), "-h" + target, "-l" });
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(snapshot(target), before);
+    QVERIFY2(result.output.contains("Patch undone."), result.output.constData());
+}
+
+void TestFernlift::startedByNameUsesItsOwnFolder_data()
+{
+    QTest::addColumn<QString>("signer");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("signed by the release key") << "release.pem" << 0;
+    QTest::newRow("signed by the key in the current folder") << "other.pem" << 255;
+}
+
+// Started by bare name through PATH, argv[0] is only "Fernlift": the key and the target folder are
+// those beside the program itself, not those of the current folder.
+void TestFernlift::startedByNameUsesItsOwnFolder()
+{
+    QFETCH(QString, signer);
+    QFETCH(int, exitCode);
+    QVERIFY(QFile::copy(FERNLIFT_PATH, path("bin/Fernlift")));
+    QVERIFY(QFile::setPermissions(path("bin/Fernlift"), QFileDevice::Permissions(0x7755)));
+    QVERIFY(makeKeyPair(path("release.pem"), path("bin/update-key.pem")));
+    QVERIFY(makeKeyPair(path("other.pem"), path("update-key.pem")));
+    QVERIFY(makeZip(path("www/p.zip"), { { "data.txt", "new" } }));
+    QVERIFY(signPatch(path("www/p.zip"), "1.1.0.0", path(signer)));
+    UpdateServer server(path("www"));
+    writeFile(path("www/list"), ("1\n1.1.0.0=" + server.url("p.zip") + "\n").toUtf8());
+
+    const Result result =
+        run({ "-c", "exec Fernlift \"$@\"", "sh", "-cU", "-u" + server.url("list"), "-v1.0.0.0",
+              "-l" },
+            false, "/bin/sh");
+    QVERIFY2(result.exitCode == exitCode, result.errors.constData());
+    QVERIFY(!QFile::exists(path("data.txt")));
+    QCOMPARE(QFile::exists(path("bin/data.txt")), exitCode == 0);
+    QVERIFY(log().contains("Signature verified.") == (exitCode == 0));
 }
 
 QTEST_GUILESS_MAIN(TestFernlift)

@@ -100,6 +100,9 @@ void TestMakeUpdate::lists_data()
     QTest::newRow("no content length")
         << QByteArray("0") << QByteArray(R"({"/list": {"nolength": true}})") << false
         << "Exception: Error downloading file.";
+    QTest::newRow("password in a patch address")
+        << QByteArray("1\n1.1.0.0=http://user:secret@127.0.0.1:9/p.zip") << QByteArray() << false
+        << "Exception: Address with a user name or password refused: http://127.0.0.1:9/p.zip";
     QTest::newRow("list above 1 MiB")
         << QByteArray("0\n") + QByteArray(int(maxUpdateListSize) - 1, 'x') << QByteArray() << false
         << "Too large";

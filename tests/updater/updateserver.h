@@ -77,6 +77,13 @@ inline bool openssl(const QStringList &arguments)
     return true;
 }
 
+// A release key pair: the private key in `key`, its public half in `publicKey`.
+inline bool makeKeyPair(const QString &key, const QString &publicKey)
+{
+    return openssl({ "genpkey", "-algorithm", "ed25519", "-out", key })
+        && openssl({ "pkey", "-in", key, "-pubout", "-out", publicKey });
+}
+
 // Signs `archive` for `version` as a release does: the signature of the version text, a line feed
 // and the archive, beside it as archive + ".sig".
 inline bool signPatch(const QString &archive, const QString &version, const QString &key)

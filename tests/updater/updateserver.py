@@ -5,7 +5,8 @@ usage: updateserver.py FOLDER REQUESTS [--script FILE] [--cert PEM --key PEM]
 Prints its port on the first line of standard output, then serves until killed. Every request's
 path goes as a line to REQUESTS. The JSON object in FILE (read at every request) scripts replies by
 path: {"status": 302, "reason": "Found"} answers with that status, {"short": N} sends N bytes fewer
-than the Content-Length it announces, {"nolength": true} sends no Content-Length.
+than the Content-Length it announces, {"nolength": true} sends no Content-Length, {"trickle": S}
+sends the body one byte every S seconds, and with "head": true the reply's head as well.
 """
 import argparse
 import http.server
@@ -13,6 +14,7 @@ import json
 import os
 import ssl
 import sys
+import time
 
 
 def main():
@@ -49,11 +51,27 @@ def main():
                 return
             with open(path, "rb") as file:
                 data = file.read()
+            if "trickle" in script:
+                self.trickle(data, script["trickle"], script.get("head", False))
+                return
             self.send_response(200)
             if not script.get("nolength"):
                 self.send_header("Content-Length", str(len(data)))
             self.end_headers()
             self.wfile.write(data[: len(data) - script.get("short", 0)])
+
+        def trickle(self, data, pause, slowHead):
+            head = b"HTTP/1.0 200 OK\r\nContent-Length: %d\r\n\r\n" % len(data)
+            if not slowHead:
+                self.wfile.write(head)
+                head = b""
+            try:
+                for byte in head + data:
+                    self.wfile.write(bytes([byte]))
+                    self.wfile.flush()
+                    time.sleep(pause)
+            except OSError:
+                pass  # the client gave up
 
     server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
     if args.cert:

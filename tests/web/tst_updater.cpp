@@ -275,21 +275,30 @@ private slots:
     void onlyWebAddressesAreAsked_data()
     {
         QTest::addColumn<QString>("url");
-        QTest::newRow("no address") << QStringLiteral("%1");
-        QTest::newRow("file") << QStringLiteral("file:///etc/%1");
-        QTest::newRow("data") << QStringLiteral("data:text/plain,1%0A7.0.0.0=x");
-        QTest::newRow("no host") << QStringLiteral("http:///update/%1");
+        QTest::addColumn<QString>("reason");
+        const QString notWeb = QStringLiteral("not an http(s) address");
+        QTest::newRow("no address") << QStringLiteral("%1") << notWeb;
+        QTest::newRow("file") << QStringLiteral("file:///etc/%1") << notWeb;
+        QTest::newRow("data") << QStringLiteral("data:text/plain,1%0A7.0.0.0=x") << notWeb;
+        QTest::newRow("no host") << QStringLiteral("http:///update/%1") << notWeb;
+        // It would reach the updater's command line, which every user can read.
+        QTest::newRow("user name and password")
+            << QStringLiteral("http://user:secret@127.0.0.1:9/update/%1")
+            << QStringLiteral("the address holds a user name or password");
     }
 
     void onlyWebAddressesAreAsked()
     {
         QFETCH(QString, url);
+        QFETCH(QString, reason);
         Updater updater;
         QSignalSpy available(&updater, &Updater::updateAvailable);
         updater.check(url, QStringLiteral("6.1.3.88"));
-        QCOMPARE(logMessages().value(1), QStringLiteral("No update check: not an http(s) address"));
+        QCOMPARE(logMessages().value(1), QStringLiteral("No update check: ") + reason);
         QCoreApplication::processEvents();
         QCOMPARE(available.count(), 0);
+        QVERIFY(!updater.updaterArguments().join(QLatin1Char(' ')).contains(
+            QLatin1String("secret")));
     }
 
     void latestCheckIsTheOneAnswered()

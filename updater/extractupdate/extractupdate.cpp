@@ -1,5 +1,7 @@
 #include "extractupdate/extractupdate.h"
 
+#include "extractupdate/patchjournal.h"
+#include "extractupdate/paths.h"
 #include "extractupdate/zipreader.h"
 #include "src/updatelog.h"
 #include "src/updateui.h"
@@ -17,12 +19,16 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 
 namespace fs = std::filesystem;
+using fernlift::paths::isLink;
+using fernlift::paths::plainRelative;
+using fernlift::paths::present;
 
 namespace fernlift {
 
@@ -72,33 +78,6 @@ namespace {
         return path;
     }
 
-    bool isLink(const fs::path &path)
-    {
-        std::error_code error;
-        return fs::is_symlink(fs::symlink_status(path, error));
-    }
-
-    bool present(const fs::path &path)
-    {
-        std::error_code error;
-        return fs::exists(fs::symlink_status(path, error));
-    }
-
-    // A relative path in "/" form whose components are all plain names.
-    bool plainRelative(const std::string &path)
-    {
-        if (path.empty() || path[0] == '/' || (path.size() > 1 && path[1] == ':'))
-            return false;
-        const std::vector<std::string> parts = split(path, "/");
-        if (parts.front() == "~")
-            return false;
-        for (const std::string &part : parts) {
-            if (part == ".." || part.find('\0') != std::string::npos)
-                return false;
-        }
-        return true;
-    }
-
     // No folder between the root and `path` (the last component excluded) is a link.
     void checkNoLinkedParent(const fs::path &root, const std::string &relative,
                              const std::string &shown)
@@ -125,28 +104,41 @@ namespace {
         throw Poco::FileException(what + ": " + std::strerror(errno));
     }
 
-    // Copies a file or a folder with its content; links are copied as links, and a link in the
-    // destination is replaced rather than written through.
-    void copyTree(const fs::path &source, const fs::path &destination)
+    // Copies a file or a folder with its content into the folder, each change in the journal;
+    // links are copied as links, and a link in the destination is replaced rather than written
+    // through. The journal's staging folder is not copied.
+    void copyTree(const fs::path &source, const fs::path &destination, PatchJournal &journal)
     {
         const fs::file_status status = fs::symlink_status(source);
         if (!fs::exists(status))
             throw Poco::FileNotFoundException(source.string());
-        if (isLink(destination))
-            fs::remove(destination);
-        if (fs::is_symlink(status)) {
-            if (present(destination))
-                fs::remove_all(destination);
-            fs::copy_symlink(source, destination);
-        } else if (fs::is_directory(status)) {
+        const fs::file_status existing = fs::symlink_status(destination);
+        if (fs::is_directory(status)) {
             if (source == destination || inside(source, destination))
                 throw Poco::FileException("Cannot copy a folder into itself: " + source.string());
-            fs::create_directories(destination);
-            for (const fs::directory_entry &item : fs::directory_iterator(source))
-                copyTree(item.path(), destination / item.path().filename());
-        } else {
-            fs::copy_file(source, destination, fs::copy_options::overwrite_existing);
+            if (fs::is_symlink(existing))
+                journal.setAside(destination);
+            else if (fs::exists(existing) && !fs::is_directory(existing))
+                throw Poco::FileException("A file is in the way of " + destination.string());
+            if (!present(destination)) {
+                journal.creating(destination);
+                fs::create_directory(destination);
+            }
+            for (const fs::directory_entry &item : fs::directory_iterator(source)) {
+                if (item.path() != journal.staging())
+                    copyTree(item.path(), destination / item.path().filename(), journal);
+            }
+            return;
         }
+        if (fs::is_directory(existing) && !fs::is_symlink(status))
+            throw Poco::FileException("A folder is in the way of " + destination.string());
+        if (fs::exists(existing))
+            journal.setAside(destination);
+        journal.creating(destination);
+        if (fs::is_symlink(status))
+            fs::copy_symlink(source, destination);
+        else
+            fs::copy_file(source, destination);
     }
 
     std::string runProgram(const std::string &program, const std::vector<std::string> &arguments,
@@ -199,8 +191,10 @@ namespace {
             } else if (name == "symlink") {
                 const std::string link = targetPath(fields[1], targetFolder);
                 const std::string aim = slashes(fields[2]);
+                // Patches made elsewhere list their links without a target: such a line is valid
+                // and changes nothing.
                 if (aim.empty())
-                    invalid();
+                    return { name, { link, aim } };
                 if (aim[0] == '/' || aim[0] == '~' || (aim.size() > 1 && aim[1] == ':'))
                     refuse("Link target leaves the program folder: " + fields[2]);
                 const fs::path root = fs::path(targetFolder).lexically_normal();
@@ -231,29 +225,17 @@ namespace {
         std::uint64_t compressedSize;
     };
 
-    // A folder inside the target that holds the checked entries until they all passed.
-    class Staging
+    // A release names its version in a file at its root ("VERSION", "version.txt"): it takes
+    // its place after every other file, so that a folder never shows a version it does not hold.
+    bool namesTheVersion(const std::string &entryName)
     {
-    public:
-        explicit Staging(const fs::path &root)
-        {
-            std::string pattern = (root / ".fernlift-patch-XXXXXX").string();
-            if (!::mkdtemp(pattern.data()))
-                throwErrno("Failed to create/open directory: " + pattern);
-            m_folder = pattern;
-        }
-        Staging(const Staging &) = delete;
-        Staging &operator=(const Staging &) = delete;
-        ~Staging()
-        {
-            std::error_code error;
-            fs::remove_all(m_folder, error);
-        }
-        const fs::path &folder() const { return m_folder; }
-
-    private:
-        fs::path m_folder;
-    };
+        std::string name = slashes(entryName);
+        if (name.find('/') != std::string::npos)
+            return false;
+        for (char &c : name)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return name == "version" || name.compare(0, 8, "version.") == 0;
+    }
 
     std::uint64_t freeSpace(const fs::path &folder)
     {
@@ -263,6 +245,15 @@ namespace {
         if (::statvfs(folder.c_str(), &info) != 0)
             return 0;
         return std::uint64_t(info.f_bavail) * info.f_frsize;
+    }
+
+    // The folder itself, or the nearest of its parents that exists: where it will be made.
+    fs::path nearestFolder(const std::string &folder)
+    {
+        fs::path at = fs::absolute(folder).lexically_normal();
+        while (!fs::is_directory(at) && at.has_relative_path())
+            at = at.parent_path();
+        return at;
     }
 
     struct FileIdentity
@@ -304,7 +295,10 @@ std::string targetPath(const std::string &path, const std::string &targetFolder)
         refuse("Path leaves the program folder: " + path);
     const fs::path root = fs::path(targetFolder).lexically_normal();
     checkNoLinkedParent(root, relative, path);
-    return (root / relative).lexically_normal().string();
+    const fs::path result = (root / relative).lexically_normal();
+    if (PatchJournal::inStaging(root, result))
+        refuse("Path in the updater's staging folder: " + path);
+    return result.string();
 }
 
 std::string freeFileName(const std::string &name)
@@ -367,14 +361,14 @@ bool applyFileMode(const std::string &file, const std::string &digits)
 }
 
 void executeCommand(const std::string &line, const std::string &targetFolder,
-                    const Reporter &report, bool execute)
+                    const Reporter &report, PatchJournal *journal)
 {
     if (line.empty() || line[0] == ';')
         return;
-    if (execute)
+    if (journal)
         report.logLine(line);
     const Command command = parseCommand(line, targetFolder);
-    if (!execute)
+    if (!journal)
         return;
     const std::vector<std::string> &fields = command.fields;
     if (command.name == "sh") {
@@ -385,6 +379,7 @@ void executeCommand(const std::string &line, const std::string &targetFolder,
             throw Poco::FileNotFoundException(fields[0]);
         if (!inside(fs::canonical(targetFolder), real))
             refuse("Program leaves the program folder: " + fields[0]);
+        journal->running(real.string());
         int exitCode = 0;
         const std::string output = runProgram(real.string(), split(fields[1], "|||||"), exitCode);
         report.logLine(output + "\nExit code: " + std::to_string(exitCode) + "\n");
@@ -393,46 +388,68 @@ void executeCommand(const std::string &line, const std::string &targetFolder,
             report.log.writeLine("Nothing to remove: " + fields[0]);
             return;
         }
-        fs::remove_all(fields[0]);
+        journal->setAside(fields[0]);
     } else if (command.name == "cp" || command.name == "mv") {
         fs::path destination = fields[1];
         const bool intoFolder = fields[1].back() == '/';
         std::error_code error;
         if (intoFolder || (fs::is_directory(destination, error) && !isLink(destination)))
             destination = fs::path(fields[1]).lexically_normal() / fs::path(fields[0]).filename();
-        fs::create_directories(destination.parent_path());
-        copyTree(fields[0], destination);
+        journal->makeFolders(destination.parent_path());
+        copyTree(fields[0], destination, *journal);
         if (command.name == "mv")
-            fs::remove_all(fields[0]);
+            journal->setAside(fields[0]);
     } else if (command.name == "mkd") {
-        fs::create_directories(fields[0]);
+        journal->makeFolders(fields[0]);
     } else if (command.name == "mkf") {
-        const int fd = ::open(fields[0].c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (present(fields[0]))
+            return;
+        journal->creating(fields[0]);
+        const int fd =
+            ::open(fields[0].c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0)
             throwErrno("Cannot create " + fields[0]);
         ::close(fd);
     } else if (command.name == "chmod") {
+        journal->changingMode(fields[0]);
         applyFileMode(fields[0], fields[1]);
-    } else if (command.name == "symlink") {
+    } else if (command.name == "symlink" && !fields[1].empty()) {
         if (present(fields[0])) {
             if (fs::is_directory(fs::symlink_status(fields[0])))
                 throw Poco::FileException("A folder is in the way of the link " + fields[0]);
-            fs::remove(fields[0]);
+            journal->setAside(fields[0]);
         }
-        fs::create_directories(fs::path(fields[0]).parent_path());
+        journal->makeFolders(fs::path(fields[0]).parent_path());
+        journal->creating(fields[0]);
         fs::create_symlink(fields[1], fields[0]);
     }
 }
 
-std::size_t countEntries(const std::string &patchFile)
+bool recoverInterruptedPatch(const std::string &targetFolder, const Reporter &report)
+{
+    std::error_code error;
+    const fs::path root = fs::canonical(targetFolder, error);
+    if (error || !fs::is_directory(root, error))
+        return true; // nothing there yet
+    try {
+        const PatchJournal journal(root, report);
+        return true;
+    } catch (const std::exception &failure) {
+        report.logFailure(failure);
+    }
+    return false;
+}
+
+std::size_t countEntries(const std::string &patchFile, std::uint64_t room)
 {
     std::ifstream in(patchFile, std::ios::binary);
     if (!in)
         throw Poco::OpenFileException(patchFile);
     ZipReader reader(in);
     std::size_t count = 0;
+    std::uint64_t needed = 0;
     for (ZipEntryInfo entry; reader.next(entry); ++count)
-        reader.readData(entry, UINT64_MAX, [](const char *, std::size_t) {});
+        needed += reader.skipData(entry, room - needed, "Not enough free space for the patch: ");
     return count;
 }
 
@@ -449,7 +466,7 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
         m_report.logLine("Start extracting patch archive...");
 
         m_report.log.writeLine("Count files in archive");
-        const std::size_t count = countEntries(patchFile);
+        const std::size_t count = countEntries(patchFile, freeSpace(nearestFolder(targetFolder)));
         m_report.log.writeLine("Num entries: " + std::to_string(count));
         ui.setTotal(int(std::min<std::size_t>(count, INT32_MAX)));
 
@@ -462,7 +479,10 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
         const std::string rootText = root.string();
         const FileIdentity program = identity(programLocation);
 
-        auto staging = std::make_unique<Staging>(root);
+        // The folder is this updater's alone from here on; what an interrupted run left in it is
+        // undone first.
+        PatchJournal journal(root, m_report);
+        journal.begin();
         std::vector<fs::path> folders;
         std::vector<StagedFile> files;
         // A file and a folder cannot share a place, in the folder or in the archive: found here,
@@ -487,10 +507,13 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
             } else {
                 if (folderPlaces.count(place) != 0 || fs::is_directory(status))
                     throw Poco::Zip::ZipException("A folder is in the way of " + name);
-                filePlaces.insert(place);
+                // Which of two entries for one file is meant cannot be told: the patch is refused.
+                if (!filePlaces.insert(place).second)
+                    throw Poco::Zip::ZipException("Duplicate entry " + name);
             }
         };
         std::vector<std::string> lines;
+        bool commandsFileSeen = false;
 
         std::ifstream in(patchFile, std::ios::binary);
         if (!in)
@@ -511,12 +534,14 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
                 continue;
             }
             if (entry.name == commandsFileName) {
+                if (commandsFileSeen)
+                    throw Poco::Zip::ZipException("Duplicate entry " + entry.name);
+                commandsFileSeen = true;
                 m_report.log.writeLine("Parsing commands file.");
                 std::string text;
                 reader.readData(
                     entry, maxCommandsFileSize,
                     [&text](const char *data, std::size_t size) { text.append(data, size); });
-                lines.clear();
                 for (const std::string &line : split(text, "\n"))
                     lines.push_back(trimmed(line));
                 if (!text.empty() && text.back() == '\n')
@@ -528,19 +553,14 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
                 throw Poco::Zip::ZipException("Illegal entry name " + entry.name);
             claimPlace(entry.name, destination, false);
 
-            StagedFile staged { staging->folder() / std::to_string(files.size()),
-                                destination,
-                                entry.name,
-                                entry.modified,
-                                0,
-                                0 };
+            StagedFile staged { journal.newPlace(), destination, entry.name, entry.modified, 0, 0 };
             const int fd = ::open(staged.temporary.c_str(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
             if (fd < 0)
                 throw Poco::Zip::ZipException("Failed to create output stream "
                                               + destination.string());
             try {
-                const std::uint64_t room = freeSpace(staging->folder());
+                const std::uint64_t room = freeSpace(journal.staging());
                 reader.readData(entry, room, [&](const char *data, std::size_t size) {
                     while (size > 0) {
                         const ssize_t written = ::write(fd, data, size);
@@ -567,47 +587,49 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
 
         // Every command line must be valid and stay inside the folder before anything changes.
         for (const std::string &line : lines)
-            executeCommand(line, rootText, m_report, false);
+            executeCommand(line, rootText, m_report);
+        std::stable_partition(files.begin(), files.end(), [](const StagedFile &file) {
+            return !namesTheVersion(file.entryName);
+        });
 
-        for (const fs::path &folder : folders)
-            fs::create_directories(folder);
+        // From here on every change goes through the journal: the first failure undoes them all.
         bool replacedMyself = false;
-        for (const StagedFile &file : files) {
-            fs::create_directories(file.destination.parent_path());
-            const FileIdentity existing = identity(file.destination);
-            if (file.destination.string() == programLocation
-                || (existing.known && program.known && existing.device == program.device
-                    && existing.inode == program.inode)) {
-                m_report.log.writeLine("Overwrite myself: " + file.destination.string());
-                const std::string aside = freeFileName(file.destination.string() + ".oldversion");
-                fs::rename(file.destination, aside);
-                replacedMyself = true;
+        try {
+            for (const fs::path &folder : folders)
+                journal.makeFolders(folder);
+            for (const StagedFile &file : files) {
+                journal.makeFolders(file.destination.parent_path());
+                const FileIdentity existing = identity(file.destination);
+                if (file.destination.string() == programLocation
+                    || (existing.known && program.known && existing.device == program.device
+                        && existing.inode == program.inode)) {
+                    m_report.log.writeLine("Overwrite myself: " + file.destination.string());
+                    journal.rename(file.destination,
+                                   freeFileName(file.destination.string() + ".oldversion"));
+                    replacedMyself = true;
+                } else if (present(file.destination)) {
+                    journal.setAside(file.destination);
+                }
+                journal.rename(file.temporary, file.destination);
+                setModified(file.destination, file.modified);
+                m_report.logLine("Extracted file: " + file.entryName
+                                 + " (size: " + formatSize(file.size)
+                                 + ", compressed: " + formatSize(file.compressedSize) + ")");
             }
-            fs::rename(file.temporary, file.destination);
-            setModified(file.destination, file.modified);
-            m_report.logLine("Extracted file: " + file.entryName
-                             + " (size: " + formatSize(file.size)
-                             + ", compressed: " + formatSize(file.compressedSize) + ")");
-        }
-        // Gone before the commands run: they must not see or copy it.
-        staging.reset();
-        m_report.logLine("End extracting patch archive.");
+            m_report.logLine("End extracting patch archive.");
 
-        ui.setTitle("Executing commands");
-        m_report.logLine("Start executing commands...");
-        ui.setTotal(int(std::min<std::size_t>(lines.size(), INT32_MAX)));
-        bool commandsPassed = true;
-        for (const std::string &line : lines) {
-            try {
-                executeCommand(line, rootText, m_report);
+            ui.setTitle("Executing commands");
+            m_report.logLine("Start executing commands...");
+            ui.setTotal(int(std::min<std::size_t>(lines.size(), INT32_MAX)));
+            for (const std::string &line : lines) {
+                executeCommand(line, rootText, m_report, &journal);
                 ui.advance(1);
-            } catch (const Poco::Exception &failure) {
-                m_report.logError(failure.displayText());
-                commandsPassed = false;
-            } catch (const std::exception &failure) {
-                m_report.logError(std::string("Exception: ") + failure.what());
-                commandsPassed = false;
             }
+            journal.commit();
+        } catch (const std::exception &failure) {
+            m_report.logFailure(failure);
+            journal.rollBack();
+            return false;
         }
         m_report.logLine("End executing commands.");
         m_report.logLine("End pathing.");
@@ -615,11 +637,9 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
             m_report.logLine("Need restart updater.");
             restart = true;
         }
-        return commandsPassed;
-    } catch (const Poco::Exception &failure) {
-        m_report.logError(failure.displayText());
+        return true;
     } catch (const std::exception &failure) {
-        m_report.logError(std::string("Exception: ") + failure.what());
+        m_report.logFailure(failure);
     }
     return false;
 }

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace fernlift {
 
+class PatchJournal;
 struct Reporter;
 
 // The name of the commands file inside a patch archive.
 extern const char *const commandsFileName;
 
-// Applies patch archives to a program folder: whole or not at all as far as the files go. Every
-// entry is written under a temporary name and checked; only when all passed (and every command
-// line is valid and stays inside the folder) do the files take their places, then the commands run.
+// Applies patch archives to a program folder, whole or not at all. Every entry is written under a
+// temporary name and checked; only when all passed (and every command line is valid and stays
+// inside the folder) do the files take their places, then the commands run, each change in the
+// patch's journal: a failure undoes them all, and so does the next run after an interrupted one.
 class ExtractUpdateRunnable
 {
 public:
@@ -30,8 +33,11 @@ private:
     const Reporter &m_report;
 };
 
-// The number of entries of the archive (folders and the commands file included).
-std::size_t countEntries(const std::string &patchFile);
+// The number of entries of the archive (folders and the commands file included). Data is only
+// inflated where the header does not declare its sizes. Fails when the entries' sizes together
+// exceed `room` or one breaks the compression ratio bound, before anything is inflated where the
+// sizes are declared.
+std::size_t countEntries(const std::string &patchFile, std::uint64_t room = UINT64_MAX);
 
 // An entry name that stays inside the target folder: relative, no "..", no "~", no drive.
 bool entryNameSafe(const std::string &name);
@@ -40,10 +46,14 @@ bool entryNameSafe(const std::string &name);
 // absolute path, "..", "~", a drive, or a folder on the way that is a link.
 std::string targetPath(const std::string &path, const std::string &targetFolder);
 
-// Checks (`execute` false) or runs one line of the commands file. Throws on an invalid line or a
-// failure of the file or process layer.
+// Checks one line of the commands file, or, with a journal, runs it, each change of the folder in
+// the journal. Throws on an invalid line or a failure of the file or process layer.
 void executeCommand(const std::string &line, const std::string &targetFolder,
-                    const Reporter &report, bool execute = true);
+                    const Reporter &report, PatchJournal *journal = nullptr);
+
+// Finishes or undoes what an interrupted run left in the target folder. False, reported, when that
+// cannot be done or another updater works in the folder.
+bool recoverInterruptedPatch(const std::string &targetFolder, const Reporter &report);
 
 // The first of name, name + "1", name + "2", ... that does not exist.
 std::string freeFileName(const std::string &name);

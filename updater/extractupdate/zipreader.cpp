@@ -65,6 +65,28 @@ namespace {
         }
     }
 
+    [[noreturn]] void failRatio(const ZipEntryInfo &entry)
+    {
+        fail("Compression ratio too high: " + entry.name + " (more than "
+             + std::to_string(maxCompressionRatio) + " to 1)");
+    }
+
+    // Whether `produced` bytes from `consumed` compressed ones pass the ratio bound.
+    bool ratioPasses(std::uint64_t produced, std::uint64_t consumed)
+    {
+        return produced <= ratioFreeSize || produced / maxCompressionRatio <= consumed;
+    }
+
+    // An entry refused by what its header declares, before anything is inflated.
+    void checkDeclaredSizes(const ZipEntryInfo &entry, std::uint64_t limit,
+                            const std::string &overLimit)
+    {
+        if (entry.uncompressedSize > limit)
+            fail(overLimit + entry.name);
+        if (entry.method != 0 && !ratioPasses(entry.uncompressedSize, entry.compressedSize))
+            failRatio(entry);
+    }
+
 } // namespace
 
 ZipReader::ZipReader(std::istream &in)
@@ -175,21 +197,46 @@ bool ZipReader::next(ZipEntryInfo &entry)
     return true;
 }
 
-void ZipReader::readData(const ZipEntryInfo &entry, std::uint64_t limit, const Sink &sink)
+std::uint64_t ZipReader::skipData(const ZipEntryInfo &entry, std::uint64_t limit,
+                                  const std::string &overLimit)
+{
+    if (entry.sizesFollow()) {
+        std::uint64_t size = 0;
+        readData(
+            entry, limit, [&size](const char *, std::size_t n) { size += n; }, overLimit);
+        return size;
+    }
+    if (!m_dataPending)
+        fail("No entry to read");
+    checkDeclaredSizes(entry, limit, overLimit);
+    m_dataPending = false;
+    for (std::uint64_t left = entry.compressedSize; left > 0;) {
+        if (available() == 0 && !fill())
+            fail("Unexpected end of archive");
+        const auto n = std::size_t(std::min<std::uint64_t>(left, available()));
+        m_pos += n;
+        left -= n;
+    }
+    return entry.uncompressedSize;
+}
+
+void ZipReader::readData(const ZipEntryInfo &entry, std::uint64_t limit, const Sink &sink,
+                         const std::string &overLimit)
 {
     if (!m_dataPending)
         fail("No entry to read");
     m_dataPending = false;
     const bool known = !entry.sizesFollow();
-    if (known)
-        limit = std::min(limit, entry.uncompressedSize);
+    if (known) {
+        checkDeclaredSizes(entry, limit, overLimit);
+        limit = entry.uncompressedSize;
+    }
     std::uint32_t crc = std::uint32_t(crc32(0, nullptr, 0));
     std::uint64_t produced = 0;
     std::uint64_t consumed = 0;
     const auto deliver = [&](const char *data, std::size_t size) {
         if (size > limit - produced)
-            fail(known ? "More data than declared: " + entry.name
-                       : "Not enough free space for " + entry.name);
+            fail(known ? "More data than declared: " + entry.name : overLimit + entry.name);
         crc = std::uint32_t(crc32(crc, reinterpret_cast<const Bytef *>(data), uInt(size)));
         produced += size;
         sink(data, size);
@@ -230,6 +277,10 @@ void ZipReader::readData(const ZipEntryInfo &entry, std::uint64_t limit, const S
                     status = inflate(&stream, Z_NO_FLUSH);
                     if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
                         fail("Corrupt compressed data: " + entry.name);
+                    // Checked as it inflates: a bomb ends after its first MiB.
+                    if (!ratioPasses(produced + (out.size() - stream.avail_out),
+                                     consumed + (input - stream.avail_in)))
+                        failRatio(entry);
                     deliver(out.data(), out.size() - stream.avail_out);
                 } while (stream.avail_out == 0 && status != Z_STREAM_END);
                 const std::size_t used = input - stream.avail_in;

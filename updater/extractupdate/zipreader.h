@@ -28,6 +28,12 @@ struct ZipEntryInfo
     bool isFolder() const { return !name.empty() && name.back() == '/' && uncompressedSize == 0; }
 };
 
+// Against archives that inflate far beyond their size: past its first MiB, an entry may give at
+// most this many bytes per compressed byte. Real files stay well below; deflate itself cannot go
+// past about 1,032.
+constexpr std::uint64_t maxCompressionRatio = 500;
+constexpr std::uint64_t ratioFreeSize = 1 << 20;
+
 // Reads a ZIP archive sequentially, local header after local header, up to the central directory.
 // Stored and deflated entries are read; the CRC-32 and size of every entry are checked. Failures
 // throw Poco::Zip::ZipException.
@@ -40,9 +46,16 @@ public:
 
     // The next entry's header, or false at the central directory or the end.
     bool next(ZipEntryInfo &entry);
-    // Hands the entry's data to the sink in blocks and checks it. More than `limit` bytes of data
-    // (or more than the header declares) fail before they reach the sink.
-    void readData(const ZipEntryInfo &entry, std::uint64_t limit, const Sink &sink);
+    // Hands the entry's data to the sink in blocks and checks it. An entry whose declared sizes
+    // break the ratio bound or exceed `limit` fails before anything is inflated; more than `limit`
+    // bytes of data (`overLimit` + the name), more than the header declares, or a ratio past the
+    // bound fail before they reach the sink.
+    void readData(const ZipEntryInfo &entry, std::uint64_t limit, const Sink &sink,
+                  const std::string &overLimit = "Not enough free space for ");
+    // Passes over the entry's data: unread when the header declares its sizes, else inflated and
+    // checked as readData does. Returns the entry's uncompressed size.
+    std::uint64_t skipData(const ZipEntryInfo &entry, std::uint64_t limit,
+                           const std::string &overLimit);
 
 private:
     bool fill();

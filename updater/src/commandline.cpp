@@ -77,6 +77,16 @@ void CommandLine::parse(int argc, const char *const *argv)
 {
     m_options.clear();
     m_programPath = argc > 0 && argv[0] ? argv[0] : "";
+    // Taken once: a self-update moves the running file aside, and the location must still name
+    // the place of the updater, where the new one then lies.
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && self.is_absolute()) {
+        m_programLocation = self.string();
+    } else {
+        const std::filesystem::path path = std::filesystem::absolute(m_programPath, error);
+        m_programLocation = error ? m_programPath : path.lexically_normal().string();
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i] ? argv[i] : "";
         if (argument.size() >= 2 && (argument[0] == '-' || argument[0] == '/'))
@@ -115,13 +125,6 @@ std::string CommandLine::captionName() const
     return name;
 }
 
-std::string CommandLine::programLocation() const
-{
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::absolute(m_programPath, error);
-    return error ? m_programPath : path.lexically_normal().string();
-}
-
 static std::string quoted(const std::string &argument)
 {
     return argument.find(' ') == std::string::npos ? argument : "\"" + argument + "\"";
@@ -147,25 +150,59 @@ std::string replaceAll(const std::string &text, const std::string &from, const s
     return result + text.substr(pos);
 }
 
-std::string replaceUrlHost(const std::string &url, const std::string &host)
-{
-    const std::size_t scheme = url.find("://");
-    if (host.empty() || scheme == std::string::npos)
-        return url;
-    const std::size_t start = scheme + 3;
-    std::size_t end = url.find_first_of("/:?#", start);
-    if (end == std::string::npos)
-        end = url.size();
-    // A host that names its port takes the place of the URL's port too.
-    const std::size_t closing = host.rfind(']');
-    const bool hostHasPort =
-        host.find(':', closing == std::string::npos ? 0 : closing) != std::string::npos;
-    if (hostHasPort && end < url.size() && url[end] == ':') {
-        end = url.find_first_of("/?#", end);
+namespace {
+
+    // Where the authority of a URL lies: after "://", up to the first "/", "?" or "#". False for a
+    // text without "://".
+    bool authority(const std::string &url, std::size_t &start, std::size_t &end)
+    {
+        const std::size_t scheme = url.find("://");
+        if (scheme == std::string::npos)
+            return false;
+        start = scheme + 3;
+        end = url.find_first_of("/?#", start);
         if (end == std::string::npos)
             end = url.size();
+        return true;
     }
-    return url.substr(0, start) + host + url.substr(end);
+
+    // The position of the ":" before a port in `text` (a host with an optional port), npos when
+    // it names none. An address in brackets may hold colons of its own.
+    std::size_t portColon(const std::string &text, std::size_t from, std::size_t to)
+    {
+        std::size_t at = from;
+        if (at < to && text[at] == '[') {
+            at = text.find(']', at);
+            if (at == std::string::npos || at >= to)
+                return std::string::npos;
+        }
+        const std::size_t colon = text.find(':', at);
+        return colon < to ? colon : std::string::npos;
+    }
+
+} // namespace
+
+bool urlHasUserInfo(const std::string &url)
+{
+    std::size_t start = 0;
+    std::size_t end = 0;
+    return authority(url, start, end) && url.find('@', start) < end;
+}
+
+std::string replaceUrlHost(const std::string &url, const std::string &host)
+{
+    std::size_t start = 0;
+    std::size_t end = 0;
+    if (host.empty() || !authority(url, start, end))
+        return url;
+    // A user name and password before an "@" go with the host they name.
+    const std::size_t at = url.rfind('@', end == 0 ? 0 : end - 1);
+    const std::size_t hostStart = at != std::string::npos && at >= start ? at + 1 : start;
+    // The URL's port stays, unless the host names its own.
+    const std::size_t colon = portColon(url, hostStart, end);
+    const bool hostHasPort = portColon(host, 0, host.size()) != std::string::npos;
+    const std::size_t rest = colon == std::string::npos || hostHasPort ? end : colon;
+    return url.substr(0, start) + host + url.substr(rest);
 }
 
 } // namespace fernlift

@@ -49,21 +49,28 @@ public:
     std::string baseName() const;
     // The base name with its first character upper-cased.
     std::string captionName() const;
-    // The program path made absolute against the current folder.
-    std::string programLocation() const;
+    // Where the running program lies, as the system has it when the options are parsed. argv[0]
+    // is only what the caller typed: a bare name found through PATH names no folder. Only where
+    // the system cannot tell is it the program path made absolute against the current folder.
+    const std::string &programLocation() const { return m_programLocation; }
     // The program path and the options for the log, arguments with a space in double quotes.
     std::string commandLineText() const;
 
 private:
     std::map<std::string, std::string> m_options;
     std::string m_programPath;
+    std::string m_programLocation;
 };
 
 // Every occurrence of `from` (not empty) replaced by `to`, left to right, without overlap.
 std::string replaceAll(const std::string &text, const std::string &from, const std::string &to);
 
-// The URL with its host replaced. A `host` with a port ("host:port") replaces the URL's port as
-// well; a bare host keeps the URL's port. An empty host, or a URL without "://", is unchanged.
+// Whether the URL's authority holds a user name or password (anything before an "@").
+bool urlHasUserInfo(const std::string &url);
+
+// The URL with its host replaced, and with it any user name and password. A `host` with a port
+// ("host:port") replaces the URL's port as well; a bare host keeps the URL's port. An empty host,
+// or a URL without "://", is unchanged.
 std::string replaceUrlHost(const std::string &url, const std::string &host);
 
 } // namespace fernlift

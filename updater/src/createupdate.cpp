@@ -309,10 +309,8 @@ bool CreateUpdateRunnable::createPatch(const std::string &previousFolder,
         output.commit();
         m_report.logLine("End creating patch archive...");
         return true;
-    } catch (const Poco::Exception &failure) {
-        m_report.logError(failure.displayText());
     } catch (const std::exception &failure) {
-        m_report.logError(std::string("Exception: ") + failure.what());
+        m_report.logFailure(failure);
     }
     return false;
 }

@@ -27,6 +27,15 @@
 #include <sstream>
 #include <vector>
 
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fernlift {
@@ -39,20 +48,101 @@ namespace {
     // A signature file is tiny; anything longer is not one.
     constexpr std::uint64_t maxSignatureSize = 4096;
 
-    std::string readWholeFile(const std::string &path, std::uint64_t limit)
+    // The signed message of a patch: its version text and a line feed, then the archive file,
+    // as one run of memory without a copy of the archive: the file is mapped right after a page
+    // that ends with the text.
+    class SignedMessage
     {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (error)
-            throw Poco::FileException("Can't read " + path + ": " + error.message());
-        if (size > limit)
-            throw Poco::DataException("File too large: " + path);
-        std::ifstream stream(path, std::ios::binary);
-        std::string data(static_cast<std::size_t>(size), '\0');
-        if (!stream.read(data.data(), static_cast<std::streamsize>(size)))
-            throw Poco::FileException("Can't read " + path);
-        return data;
-    }
+    public:
+        SignedMessage(const std::string &prefix, const std::string &file)
+        {
+            const long page = ::sysconf(_SC_PAGESIZE);
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat info
+            {
+            };
+            if (fd < 0 || ::fstat(fd, &info) != 0 || prefix.size() > std::size_t(page)) {
+                if (fd >= 0)
+                    ::close(fd);
+                throw Poco::FileException("Can't read " + file);
+            }
+            const auto size = std::size_t(info.st_size);
+            m_length = std::size_t(page) + size;
+            void *region = ::mmap(nullptr, m_length, PROT_NONE,
+                                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            bool mapped = region != MAP_FAILED;
+            m_region = mapped ? static_cast<char *>(region) : nullptr;
+            if (mapped && size > 0)
+                mapped = ::mmap(m_region + page, size, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0)
+                    != MAP_FAILED;
+            if (mapped)
+                mapped = ::mprotect(m_region, std::size_t(page), PROT_READ | PROT_WRITE) == 0;
+            ::close(fd);
+            if (!mapped)
+                throw Poco::FileException("Can't read " + file);
+            m_data = m_region + page - prefix.size();
+            std::memcpy(m_data, prefix.data(), prefix.size());
+            m_size = prefix.size() + size;
+        }
+        SignedMessage(const SignedMessage &) = delete;
+        SignedMessage &operator=(const SignedMessage &) = delete;
+        ~SignedMessage()
+        {
+            if (m_region)
+                ::munmap(m_region, m_length);
+        }
+        const unsigned char *data() const { return reinterpret_cast<unsigned char *>(m_data); }
+        std::size_t size() const { return m_size; }
+
+    private:
+        char *m_region = nullptr;
+        std::size_t m_length = 0;
+        char *m_data = nullptr;
+        std::size_t m_size = 0;
+    };
+
+    // Ends a download at its deadline, wherever it waits: a server that sends a byte now and
+    // then never lets a single read time out. The connection is shut down, which wakes the read.
+    class DownloadWatch
+    {
+    public:
+        DownloadWatch(Poco::Net::HTTPClientSession &session,
+                      std::chrono::steady_clock::time_point deadline)
+            : m_thread([this, &session, deadline] {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                if (m_ended.wait_until(lock, deadline, [this] { return m_done; }))
+                    return;
+                m_expired = true;
+                // The descriptor only: the TLS layer's own shutdown would race with the read.
+                const poco_socket_t fd = session.socket().impl()->sockfd();
+                if (fd != POCO_INVALID_SOCKET)
+                    ::shutdown(fd, SHUT_RDWR);
+            })
+        { }
+        DownloadWatch(const DownloadWatch &) = delete;
+        DownloadWatch &operator=(const DownloadWatch &) = delete;
+        ~DownloadWatch()
+        {
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_done = true;
+            }
+            m_ended.notify_all();
+            m_thread.join();
+        }
+        bool expired()
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            return m_expired;
+        }
+
+    private:
+        std::mutex m_mutex;
+        std::condition_variable m_ended;
+        bool m_done = false;
+        bool m_expired = false;
+        std::thread m_thread;
+    };
 
     // A private folder for the downloads, removed with its content when the job ends.
     class PrivateFolder
@@ -124,14 +214,14 @@ void verifyPatchSignature(const std::string &keyFile, const Version &version,
         PEM_read_PUBKEY(file.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
     if (!key || EVP_PKEY_id(key.get()) != EVP_PKEY_ED25519)
         throw Poco::DataException("Update key is not an Ed25519 public key: " + keyFile);
-    const std::string message = formatVersionString(version) + "\n" + archive;
+    // Ed25519 takes its message in one piece: the archive is read from where it lies.
+    const SignedMessage message(formatVersionString(version) + "\n", archive);
     std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     const bool valid = context
         && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1
         && EVP_DigestVerify(context.get(),
                             reinterpret_cast<const unsigned char *>(signature.data()),
-                            signature.size(),
-                            reinterpret_cast<const unsigned char *>(message.data()), message.size())
+                            signature.size(), message.data(), message.size())
             == 1;
     if (!valid)
         throw Poco::DataException("Patch signature does not verify for version "
@@ -139,10 +229,14 @@ void verifyPatchSignature(const std::string &keyFile, const Version &version,
 }
 
 bool downloadFile(const std::string &url, std::ostream &output, std::uint64_t limit,
-                  const Reporter &report)
+                  std::chrono::seconds deadline, const Reporter &report)
 {
     try {
         report.logLine("Start download file: " + maskedUrl(url));
+        // Update addresses carry no login: one in a list would be logged, shown and sent on.
+        if (urlHasUserInfo(url))
+            throw Poco::Exception("Address with a user name or password refused: "
+                                  + maskedUrl(url));
         const Poco::URI uri(url);
         std::unique_ptr<Poco::Net::HTTPClientSession> session;
         if (uri.getScheme() == "https") {
@@ -157,30 +251,51 @@ bool downloadFile(const std::string &url, std::ostream &output, std::uint64_t li
         } else {
             throw Poco::Exception("Unsupported URL scheme: " + uri.getScheme());
         }
-        std::string path = uri.getPathAndQuery();
-        if (path.empty())
-            path = "/";
-        Poco::Net::HTTPRequest request(Poco::Net::HTTPRequest::HTTP_GET, path,
-                                       Poco::Net::HTTPMessage::HTTP_1_0);
-        session->sendRequest(request);
-        Poco::Net::HTTPResponse response;
-        std::istream &body = session->receiveResponse(response);
-        const std::int64_t length = response.hasContentLength()
-            ? static_cast<std::int64_t>(response.getContentLength64())
-            : -1;
-        report.log.writeLine("Status: " + std::to_string(int(response.getStatus())) + " Reason: "
-                             + response.getReason() + " Content-length: " + std::to_string(length));
-        if (response.getStatus() != Poco::Net::HTTPResponse::HTTP_OK)
-            throw Poco::Exception("Invalid http response: Status: "
-                                  + std::to_string(int(response.getStatus()))
-                                  + " reason: " + response.getReason());
-        if (length < 0)
-            throw Poco::Exception("Error downloading file. No Content-Length.");
-        if (static_cast<std::uint64_t>(length) > limit)
-            throw Poco::Exception("Error downloading file. Too large: " + std::to_string(length)
-                                  + " > " + std::to_string(limit));
-        report.ui.setTotal(static_cast<int>(std::min<std::int64_t>(length, INT32_MAX)));
-        const std::uint64_t written = downloadToStream(body, output, length, report);
+        // No single wait outlasts the deadline (connecting included), and the watch ends the
+        // download as a whole there.
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        session->setTimeout(Poco::Timespan(
+            std::chrono::duration_cast<std::chrono::microseconds>(deadline).count()));
+        DownloadWatch watch(*session, end);
+        const auto timedOut = [&] {
+            return Poco::TimeoutException("Download not complete after "
+                                          + std::to_string(deadline.count()) + " s");
+        };
+        std::int64_t length = -1;
+        std::uint64_t written = 0;
+        try {
+            std::string path = uri.getPathAndQuery();
+            if (path.empty())
+                path = "/";
+            Poco::Net::HTTPRequest request(Poco::Net::HTTPRequest::HTTP_GET, path,
+                                           Poco::Net::HTTPMessage::HTTP_1_0);
+            session->sendRequest(request);
+            Poco::Net::HTTPResponse response;
+            std::istream &body = session->receiveResponse(response);
+            length = response.hasContentLength()
+                ? static_cast<std::int64_t>(response.getContentLength64())
+                : -1;
+            report.log.writeLine("Status: " + std::to_string(int(response.getStatus()))
+                                 + " Reason: " + response.getReason()
+                                 + " Content-length: " + std::to_string(length));
+            if (response.getStatus() != Poco::Net::HTTPResponse::HTTP_OK)
+                throw Poco::Exception("Invalid http response: Status: "
+                                      + std::to_string(int(response.getStatus()))
+                                      + " reason: " + response.getReason());
+            if (length < 0)
+                throw Poco::Exception("Error downloading file. No Content-Length.");
+            if (static_cast<std::uint64_t>(length) > limit)
+                throw Poco::Exception("Error downloading file. Too large: " + std::to_string(length)
+                                      + " > " + std::to_string(limit));
+            report.ui.setTotal(static_cast<int>(std::min<std::int64_t>(length, INT32_MAX)));
+            written = downloadToStream(body, output, length, report);
+        } catch (const Poco::Exception &) {
+            if (watch.expired())
+                throw timedOut();
+            throw;
+        }
+        if (watch.expired())
+            throw timedOut();
         output.flush();
         if (!output)
             throw Poco::WriteFileException("Error downloading file. Can't write.");
@@ -189,10 +304,8 @@ bool downloadFile(const std::string &url, std::ostream &output, std::uint64_t li
                                   + " != " + std::to_string(written));
         report.logLine("Download complete.");
         return true;
-    } catch (const Poco::Exception &failure) {
-        report.logError(failure.displayText());
     } catch (const std::exception &failure) {
-        report.logError(std::string("Exception: ") + failure.what());
+        report.logFailure(failure);
     }
     return false;
 }
@@ -207,7 +320,7 @@ bool MakeUpdateRunnable::updateFromServer(const std::string &listUrl, const std:
         const std::string url =
             replaceAll(replaceUrlHost(listUrl, host), "[version]", formatVersionString(current));
         std::ostringstream listStream;
-        if (!downloadFile(url, listStream, maxUpdateListSize, m_report))
+        if (!downloadFile(url, listStream, maxUpdateListSize, m_limits.deadline, m_report))
             return false;
         std::istringstream list(listStream.str());
         std::string line;
@@ -255,10 +368,8 @@ bool MakeUpdateRunnable::updateFromServer(const std::string &listUrl, const std:
             }
         }
         return true;
-    } catch (const Poco::Exception &failure) {
-        m_report.logError(failure.displayText());
     } catch (const std::exception &failure) {
-        m_report.logError(std::string("Exception: ") + failure.what());
+        m_report.logFailure(failure);
     }
     return false;
 }
@@ -273,32 +384,25 @@ bool MakeUpdateRunnable::applyUpdateRecord(const Version &version, const std::st
     try {
         const PrivateFolder folder;
         const std::string archiveFile = folder.path() + "/patch.zip";
-        const std::string signatureFile = folder.path() + "/patch.zip.sig";
-        const auto download = [&](const std::string &from, const std::string &to,
-                                  std::uint64_t limit) {
-            std::ofstream stream(to, std::ios::binary | std::ios::trunc);
-            const bool done = stream && downloadFile(from, stream, limit, m_report);
-            stream.close();
-            m_report.log.writeLine("Downloaded to: " + to);
-            return done;
-        };
-        if (!download(url + ".sig", signatureFile, maxSignatureSize))
+        std::ostringstream signature;
+        if (!downloadFile(url + ".sig", signature, maxSignatureSize, m_limits.deadline, m_report))
             return false;
-        const std::uint64_t freeSpace = std::filesystem::space(folder.path()).available;
-        if (!download(url, archiveFile, freeSpace))
+        // Streamed to the file, bounded by the setting and the free space.
+        std::ofstream archive(archiveFile, std::ios::binary | std::ios::trunc);
+        const std::uint64_t limit = std::min<std::uint64_t>(
+            m_limits.maxPatchSize, std::filesystem::space(folder.path()).available);
+        const bool downloaded =
+            archive && downloadFile(url, archive, limit, m_limits.deadline, m_report);
+        archive.close();
+        m_report.log.writeLine("Downloaded to: " + archiveFile);
+        if (!downloaded)
             return false;
-        // The whole archive is signed, so it is read once to check it before anything of it
-        // is applied; its size was bounded by the free space above.
-        verifyPatchSignature(keyFileBeside(programLocation), version,
-                             readWholeFile(archiveFile, freeSpace),
-                             readWholeFile(signatureFile, maxSignatureSize));
+        verifyPatchSignature(keyFileBeside(programLocation), version, archiveFile, signature.str());
         m_report.logLine("Signature verified.");
         return ExtractUpdateRunnable(m_report).applyPatch(archiveFile, targetFolder,
                                                           programLocation, restart);
-    } catch (const Poco::Exception &failure) {
-        m_report.logError(failure.displayText());
     } catch (const std::exception &failure) {
-        m_report.logError(std::string("Exception: ") + failure.what());
+        m_report.logFailure(failure);
     }
     return false;
 }

@@ -77,7 +77,18 @@ namespace {
             report.ui.showMessage("Error check access to destination folder.");
             return -1;
         }
-        return runJob(report, [&] { return job(target); }) ? 0 : -1;
+        return runJob(report,
+                      [&] {
+                          // What an interrupted run left half done is undone first: a patch that
+                          // replaced the updater moved the old one aside under the name that the
+                          // removal of old updater files looks for.
+                          if (!recoverInterruptedPatch(target, report))
+                              return false;
+                          removeOldUpdaterFiles(line.programLocation() + ".oldversion", report);
+                          return job(target);
+                      })
+            ? 0
+            : -1;
     }
 
     int createCommand(const CommandLine &line, const Reporter &report)
@@ -117,6 +128,11 @@ namespace {
             report.showError("Error: missing url.");
             return 1;
         }
+        // The caller must not put a password on a command line that every user can read.
+        if (urlHasUserInfo(line.value("u"))) {
+            report.showError("Error: the update address must not hold a user name or password.");
+            return 1;
+        }
         if (!line.has("v")) {
             report.showError("Error: missing version string.");
             return 1;
@@ -126,10 +142,27 @@ namespace {
             report.showError("Error: wrong version string.");
             return 1;
         }
+        DownloadLimits limits;
+        int number = 0;
+        if (line.has("m")) {
+            if (!parseDecimal(line.value("m"), number) || number <= 0) {
+                report.showError("Error: wrong patch size limit.");
+                return 1;
+            }
+            limits.maxPatchSize = std::uint64_t(number) << 20;
+        }
+        if (line.has("t")) {
+            if (!parseDecimal(line.value("t"), number) || number <= 0) {
+                report.showError("Error: wrong download time limit.");
+                return 1;
+            }
+            limits.deadline = std::chrono::seconds(number);
+        }
         bool restart = false;
         const int code = jobOnTarget(line, report, [&](const std::string &target) {
-            return MakeUpdateRunnable(report).updateFromServer(
-                line.value("u"), line.value("s"), current, target, line.programLocation(), restart);
+            return MakeUpdateRunnable(report, limits)
+                .updateFromServer(line.value("u"), line.value("s"), current, target,
+                                  line.programLocation(), restart);
         });
         if (code == 0 && restart) {
             // The new updater goes on in this process from the version it came with; the
@@ -156,7 +189,6 @@ namespace {
                                  + "): the update runs with administrator rights.");
             code = runElevated(line, report);
         } else {
-            removeOldUpdaterFiles(line.programPath() + ".oldversion", report);
             code = command == "F" ? fileCommand(line, report) : updateCommand(line, report);
             if (code == 1)
                 return code;
@@ -195,6 +227,10 @@ std::string usageText(const std::string &base)
         "       Optional parameters:",
         "        -w<processid> Wait process with processid to close.",
         "        -h<home directory> Target home directory.",
+        "        -m<MiB> Largest patch to download (default "
+            + std::to_string(DownloadLimits().maxPatchSize >> 20) + ").",
+        "        -t<seconds> Time limit of each download (default "
+            + std::to_string(DownloadLimits().deadline.count()) + ").",
         "",
         "",
         "   -cF -f<file> Make update from local file.",
@@ -220,7 +256,7 @@ std::string usageText(const std::string &base)
 bool homeDirectory(const CommandLine &line, std::string &folder, const Reporter *report)
 {
     fs::path path =
-        line.has("h") ? fs::path(line.value("h")) : fs::path(line.programPath()).parent_path();
+        line.has("h") ? fs::path(line.value("h")) : fs::path(line.programLocation()).parent_path();
     if (path.empty())
         path = ".";
     std::error_code error;
@@ -285,7 +321,7 @@ void removeOldUpdaterFiles(const std::string &mask, const Reporter &report)
             }
         }
     } catch (const std::exception &failure) {
-        report.logError(std::string("Exception: ") + failure.what());
+        report.logFailure(failure);
     }
     report.log.writeLine("End remove.");
 }
@@ -297,7 +333,7 @@ bool runJob(const Reporter &report, const std::function<bool()> &job)
         try {
             result = job();
         } catch (const std::exception &failure) {
-            report.logError(std::string("Exception: ") + failure.what());
+            report.logFailure(failure);
             result = false;
         }
         report.finish(result);
@@ -352,7 +388,7 @@ int updaterMain(int argc, const char *const *argv)
     if (command == "F" || command == "U")
         return targetCommand(command, line, report, elevate);
 
-    removeOldUpdaterFiles(line.programPath() + ".oldversion", report);
+    removeOldUpdaterFiles(line.programLocation() + ".oldversion", report);
     if (command == "C")
         return createCommand(line, report);
     report.showError("Error: invalid command or arguments. Type: \"" + line.baseName()

@@ -326,6 +326,12 @@ void Reporter::showError(const std::string &text) const
     log.writeError(text);
 }
 
+void Reporter::logFailure(const std::exception &failure) const
+{
+    const auto *known = dynamic_cast<const Poco::Exception *>(&failure);
+    logError(known ? known->displayText() : std::string("Exception: ") + failure.what());
+}
+
 void Reporter::finish(bool succeeded) const
 {
     if (!succeeded && !ui.errors().empty()) {

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -117,6 +118,8 @@ struct Reporter
 
     void logLine(const std::string &text) const;
     void logError(const std::string &text) const;
+    // A caught failure as an error: the kind, ": " and the message.
+    void logFailure(const std::exception &failure) const;
     void showError(const std::string &text) const;
     // The closing step of every job: a failed job that reported errors names the log.
     void finish(bool succeeded) const;
