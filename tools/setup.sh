@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   cmake ninja-build g++ clang lld ccache pkg-config libclang-rt-14-dev
+  # the sanitizers name the file and line of each frame through llvm-symbolizer
+  llvm
   # Qt 5
   qtbase5-dev qtbase5-private-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev
   libqt5websockets5-dev libqt5serialport5-dev qtconnectivity5-dev qtdeclarative5-dev
