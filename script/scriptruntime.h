@@ -24,8 +24,8 @@ struct ScriptOutcome
 {
     bool failed = false; // the script threw or did not parse
     bool stopped = false; // the time limit ended it
-    int line = 0; // of the error, counted from 1
-    QString error; // the error's name and message
+    int line = 0; // of the error, counted from 1; 0 for a thrown value that is no error object
+    QString error; // the error's name and message, or the thrown value as text
 };
 
 // One JavaScript engine with the objects a script sees: "console", the experiments "lumivexs" and
@@ -35,8 +35,10 @@ class ScriptRuntime
 public:
     virtual ~ScriptRuntime() = default;
 
-    // Appends the script object of an experiment's top node to "lumivexs".
-    virtual void addExperiment(const LVDNode &top) = 0;
+    // "lumivexs" gets one item per chosen experiment; each stays undefined until it is set.
+    virtual void setExperimentCount(int count) = 0;
+    // Sets item index of "lumivexs" to the script object of an experiment's top node.
+    virtual void setExperiment(int index, const LVDNode &top) = 0;
     // Sets "lumivex" to item index of "lumivexs"; an index out of range leaves it as it was.
     virtual void selectExperiment(int index) = 0;
     // Runs the program; a run longer than timeLimitMs (> 0) is stopped.

@@ -5,6 +5,9 @@
 #include "script/engine/jsconsole.h"
 #include "script/engine/scriptfacade.h"
 
+#include <QRandomGenerator>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -29,16 +32,28 @@ JSRuntime::~JSRuntime()
     m_facades.reset();
 }
 
-void JSRuntime::addExperiment(const LVDNode &top)
+void JSRuntime::setExperimentCount(int count)
 {
+    m_experiments.setProperty(QStringLiteral("length"), std::max(count, 0));
+}
+
+void JSRuntime::setExperiment(int index, const LVDNode &top)
+{
+    if (index < 0 || index >= experimentCount())
+        return;
     QJSValue object = m_engine.newObject();
     fillScriptObject(*m_facades, m_host, top, object);
-    m_experiments.setProperty(m_experimentCount++, object.property(QStringLiteral("lumivex")));
+    m_experiments.setProperty(quint32(index), object.property(QStringLiteral("lumivex")));
+}
+
+int JSRuntime::experimentCount() const
+{
+    return m_experiments.property(QStringLiteral("length")).toInt();
 }
 
 void JSRuntime::selectExperiment(int index)
 {
-    if (index < 0 || quint32(index) >= m_experimentCount)
+    if (index < 0 || index >= experimentCount())
         return;
     m_engine.globalObject().setProperty(QStringLiteral("lumivex"),
                                         m_experiments.property(quint32(index)));
@@ -62,7 +77,13 @@ ScriptOutcome JSRuntime::evaluate(const QString &program, int timeLimitMs)
             }
         });
     }
-    const QJSValue result = m_engine.evaluate(program, QString(), 1);
+    // The engine hands back a thrown value as the program's result, so a thrown text or number
+    // would pass for a result. A last statement whose value no script can know tells them apart:
+    // the whole program ran exactly when that value comes back.
+    const QString marker = QString::number(QRandomGenerator::global()->generate64(), 36)
+                           + QString::number(QRandomGenerator::global()->generate64(), 36);
+    QJSValue result = m_engine.evaluate(program + QStringLiteral("\n;'") + marker + QLatin1Char('\''),
+                                        QString(), 1);
     if (watchdog.joinable()) {
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -75,11 +96,21 @@ ScriptOutcome JSRuntime::evaluate(const QString &program, int timeLimitMs)
 
     ScriptOutcome outcome;
     outcome.stopped = stopped;
-    if (result.isError()) {
-        outcome.failed = true;
-        outcome.line = result.property(QStringLiteral("lineNumber")).toInt();
-        outcome.error = result.toString();
+    if (result.isString() && result.toString() == marker)
+        return outcome;
+    const int lastLine = int(program.count(QLatin1Char('\n'))) + 1;
+    if (result.isError() && result.property(QStringLiteral("lineNumber")).toInt() > lastLine) {
+        // A program that ends half-way through a statement fails only at the appended one; the
+        // program on its own fails to parse as well, without running, and says so in its words.
+        const QJSValue own = m_engine.evaluate(program, QString(), 1);
+        if (own.isError())
+            result = own;
     }
+    outcome.failed = true;
+    outcome.error = result.toString();
+    // Only an error object knows its line.
+    if (result.isError())
+        outcome.line = std::min(result.property(QStringLiteral("lineNumber")).toInt(), lastLine);
     return outcome;
 }
 

@@ -18,7 +18,8 @@ public:
     explicit JSRuntime(ScriptHost *host);
     ~JSRuntime() override;
 
-    void addExperiment(const LVDNode &top) override;
+    void setExperimentCount(int count) override;
+    void setExperiment(int index, const LVDNode &top) override;
     void selectExperiment(int index) override;
     ScriptOutcome evaluate(const QString &program, int timeLimitMs) override;
 
@@ -27,6 +28,7 @@ private:
     QJSEngine m_engine;
     std::unique_ptr<ScriptFacades> m_facades;
     JSConsole *m_console;
+    int experimentCount() const;
+
     QJSValue m_experiments;
-    quint32 m_experimentCount = 0;
 };

@@ -301,19 +301,31 @@ void CalcScriptWindow::setupActions()
 
 void CalcScriptWindow::loadExperiments()
 {
-    for (const QString &path : qAsConst(m_fileNames)) {
+    // Item i of "lumivexs" is the experiment of path i, and stays undefined when that file does
+    // not load; each "Source" entry keeps the index of its item.
+    if (m_runtime)
+        m_runtime->setExperimentCount(m_fileNames.size());
+    for (int i = 0; i < m_fileNames.size(); ++i) {
+        const QString &path = m_fileNames.at(i);
         QSharedPointer<DataFile> dataFile(new DataFile);
         if (!dataFile->load(path))
             continue;
         m_models.append(new LVDDocumentModel(dataFile->rootNode(), this));
         m_dataFiles.append(dataFile);
         if (m_runtime)
-            m_runtime->addExperiment(*dataFile->rootNode());
+            m_runtime->setExperiment(i, *dataFile->rootNode());
         const QString name = dataFile->defaultSaveFileName();
         m_dataCombo->addItem(IconSource::instance()->icon(dataFile->expType()),
                              name + QLatin1String(" (") + QFileInfo(path).fileName()
-                                 + QLatin1Char(')'));
+                                 + QLatin1Char(')'),
+                             i);
     }
+}
+
+void CalcScriptWindow::selectExperiment(int entry)
+{
+    if (m_runtime && entry >= 0 && entry < m_dataCombo->count())
+        m_runtime->selectExperiment(m_dataCombo->itemData(entry).toInt());
 }
 
 QImage CalcScriptWindow::decodePicture(const QString &base64)
@@ -482,8 +494,10 @@ void CalcScriptWindow::runScript(const QString &program)
     if (outcome.stopped) {
         logPlain(tr("The script was stopped: it ran longer than %1 s.")
                      .arg(QLocale().toString(m_timeLimitMs / 1000.0)));
-    } else if (outcome.failed) {
+    } else if (outcome.failed && outcome.line > 0) {
         logPlain(tr("Uncaught exception at line %1: %2").arg(outcome.line).arg(outcome.error));
+    } else if (outcome.failed) {
+        logPlain(tr("Uncaught exception: %1").arg(outcome.error));
     }
 }
 
@@ -501,10 +515,10 @@ void CalcScriptWindow::on_actionRunAll_triggered()
     const QString program = m_editor->toPlainText();
     for (int i = 0; i < m_dataCombo->count(); ++i) {
         log(tr("<b>Results for %1</b>").arg(m_dataCombo->itemText(i).toHtmlEscaped()));
-        m_runtime->selectExperiment(i);
+        selectExperiment(i);
         runScript(program);
     }
-    m_runtime->selectExperiment(m_dataCombo->currentIndex());
+    selectExperiment(m_dataCombo->currentIndex());
 }
 
 void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
@@ -513,8 +527,7 @@ void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
         return;
     m_filter->setSourceModel(m_models.at(index));
     on_ParamSearchEdit_textChanged(m_search->text());
-    if (m_runtime)
-        m_runtime->selectExperiment(index);
+    selectExperiment(index);
 }
 
 void CalcScriptWindow::on_ParamSearchEdit_textChanged(const QString &arg1)

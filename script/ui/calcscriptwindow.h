@@ -73,6 +73,8 @@ private:
     QMenu *createFunctionMenu();
     QMenu *addFunctionSubmenu(QMenu *menu, const QString &title, const QStringList &entries);
     void loadExperiments();
+    // Sets "lumivex" to the experiment of a "Source" entry.
+    void selectExperiment(int entry);
     void insertText(const QString &text);
     void logPlain(const QString &text);
     void runScript(const QString &program);

@@ -273,9 +273,27 @@ private slots:
         QTest::newRow("size is read-only")
             << "var p = lumivex.energy.fingers.R1.picture; p.width = 3; console.log(p.width)"
             << "8";
-        QTest::newRow("only loaded experiments")
-            << "console.log(lumivexs.length + ' ' + lumivexs[1].probe.tag)"
-            << "2 b";
+        // The file between the two did not load: its item stays, undefined.
+        QTest::newRow("an item per chosen experiment")
+            << "console.log(lumivexs.length + ' ' + typeof lumivexs[1] + ' ' + lumivexs[2].probe.tag)"
+            << "3 undefined b";
+        QTest::newRow("a thrown text") << "throw 'oops'"
+                                       << "Uncaught exception: oops";
+        QTest::newRow("a thrown number") << "\nthrow 42"
+                                         << "Uncaught exception: 42";
+        QTest::newRow("thrown from a function")
+            << "function f() { throw { toString: function () { return 'mine'; } }; }\nf()"
+            << "Uncaught exception: mine";
+        QTest::newRow("undefined thrown") << "throw undefined"
+                                          << "Uncaught exception: undefined";
+        QTest::newRow("an error as the result is no exception") << "new Error('kept')"
+                                                                << "";
+        QTest::newRow("a text as the result is no exception") << "'oops'"
+                                                               << "";
+        QTest::newRow("an unfinished last statement") << "console.log(1);\nx ="
+                                                      << "Uncaught exception at line 2: "
+                                                         "SyntaxError: Expected token `numeric "
+                                                         "literal'";
         QTest::newRow("quoted key") << "console.log(lumivex.probe[\"mid-value\"])"
                                     << "dash";
     }
@@ -454,8 +472,10 @@ private slots:
                  0);
         QVERIFY(!actionOf(window, "actionRun")->isEnabled());
         QVERIFY(!actionOf(window, "actionRunAll")->isEnabled());
-        QCOMPARE(run(window, QStringLiteral("console.log(lumivexs.length, typeof lumivex)")),
-                 QStringLiteral("0"));
+        QCOMPARE(run(window, QStringLiteral("console.log(lumivexs.length + typeof lumivexs[0])")),
+                 QStringLiteral("2undefined"));
+        QCOMPARE(run(window, QStringLiteral("console.log(typeof lumivex)")),
+                 QStringLiteral("undefined"));
         FakeDialogChooser chooser;
         chooser.nextDirectory = m_dir->path();
         actionOf(window, "actionExportFingerImages")->trigger();
@@ -609,7 +629,8 @@ private slots:
         // A file name is shown as it is, markup characters included.
         const QString third =
             writeExperiment(path(QStringLiteral("<b>third.lvd")), false, QStringLiteral("c"));
-        CalcScriptWindow window({ m_full, m_stress, third });
+        // The file that does not load takes no entry, and the others still run their own data.
+        CalcScriptWindow window({ m_full, path(QStringLiteral("missing.lvd")), m_stress, third });
         auto *combo = window.findChild<QComboBox *>(QStringLiteral("DataCombo"));
         QCOMPARE(combo->count(), 3);
         combo->setCurrentIndex(1);
