@@ -177,7 +177,11 @@ void BM_KSyntaxHighlighting_WalkCursor(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_JSEdit_TypeBrace)->ArgName("line")->Arg(10)->Arg(scriptLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JSEdit_TypeBrace)
+    ->ArgName("line")
+    ->Arg(10)
+    ->Arg(scriptLines)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KSyntaxHighlighting_TypeBrace)
     ->ArgName("line")
     ->Arg(10)

@@ -2,7 +2,6 @@
 
 #include "analysis/fingertype.h"
 #include "core/appconfig.h"
-#include "core/imageutils.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
 #include "data/fingerparam.h"
@@ -10,6 +9,8 @@
 #include "data/iconsource.h"
 #include "data/lvddocumentmodel.h"
 #include "script/paramproxyfilter.h"
+#include "script/scriptprocess.h"
+#include "script/scripttree.h"
 #include "script/ui/jsedit.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
@@ -31,6 +32,8 @@
 #include <QMimeData>
 #include <QSaveFile>
 #include <QSplitter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,15 +41,23 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 namespace {
 
 const char scriptFileKey[] = "calcscript/filename";
 const char timeLimitKey[] = "calcscript/timeLimit";
+const char memoryLimitKey[] = "calcscript/memoryLimit";
 const char helpUrlKey[] = "calcscript/helpUrl";
 const char defaultHelpUrl[] = "https://developer.mozilla.org/en-US/docs/Web/JavaScript";
 const int defaultTimeLimitSeconds = 60;
 // A day: longer limits would overflow the milliseconds.
 const int maximumTimeLimitSeconds = 24 * 60 * 60;
+// In MiB: the engine itself takes some tens; scripts over the experiments of a list take little
+// more.
+const int defaultMemoryLimit = 1024;
+const int minimumMemoryLimit = 64;
+const int maximumMemoryLimit = 1024 * 1024;
 
 int configuredTimeLimitMs()
 {
@@ -119,24 +130,30 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
     insertButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toolBar->insertWidget(m_actionHelp, insertButton);
 
-    QString engineError;
-    m_runtime = ScriptRuntime::create(this, &engineError);
-    if (!m_runtime)
-        logPlain(tr("The script engine could not be loaded: %1").arg(engineError));
-
     m_filter = new ParamProxyFilter(this);
     m_filter->setFilterKeyColumn(0);
     m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_tree->setModel(m_filter);
 
-    loadExperiments();
+    const QVector<QByteArray> experiments = loadExperiments();
     m_tree->setColumnWidth(0, 200);
-    if (m_dataCombo->count() == 0 || !m_runtime) {
-        m_actionRun->setEnabled(false);
-        m_actionRunAll->setEnabled(false);
-    }
     if (m_dataCombo->count() > 0)
         m_dataCombo->setCurrentIndex(0);
+
+    m_engine = new ScriptProcess(this);
+    m_engine->setMemoryLimit(memoryLimit());
+    connect(m_engine, &ScriptProcess::printed, this, &CalcScriptWindow::log);
+    connect(m_engine, &ScriptProcess::omitted, this, [this](int paragraphs) {
+        logPlain(tr("[%n paragraph(s) of output left out]", nullptr, paragraphs));
+    });
+    connect(m_engine, &ScriptProcess::pictureShown, this, &CalcScriptWindow::showImage);
+    connect(m_engine, &ScriptProcess::finished, this, &CalcScriptWindow::runFinished);
+    QString engineError;
+    m_engineStarted = m_engine->start(experiments, &engineError);
+    if (!m_engineStarted)
+        logPlain(tr("The script engine could not be started: %1").arg(engineError));
+    selectExperiment(m_dataCombo->currentIndex());
+    setRunning(false);
 
     const QString stored = AppConfig::instance()->stringValue(QLatin1String(scriptFileKey));
     if (stored.isEmpty() || !QFileInfo::exists(stored) || !loadScript(stored))
@@ -147,8 +164,15 @@ CalcScriptWindow::~CalcScriptWindow()
 {
     if (!m_scriptFileName.isEmpty())
         AppConfig::instance()->setValue(QLatin1String(scriptFileKey), m_scriptFileName);
-    // Picture objects may still point here; the engine goes first.
-    m_runtime.reset();
+}
+
+int CalcScriptWindow::memoryLimit() const
+{
+    const int mebibytes =
+        AppConfig::instance()->intValue(QLatin1String(memoryLimitKey), defaultMemoryLimit);
+    if (mebibytes < minimumMemoryLimit || mebibytes > maximumMemoryLimit)
+        return defaultMemoryLimit;
+    return mebibytes;
 }
 
 void CalcScriptWindow::setupForm()
@@ -185,6 +209,8 @@ void CalcScriptWindow::setupForm()
     m_log = new QTextEdit(logWidget);
     m_log->setObjectName(QStringLiteral("LogTextEdit"));
     m_log->setReadOnly(true);
+    // Only the newest paragraphs stay (this also keeps no undo history of the output).
+    m_log->document()->setMaximumBlockCount(maximumOutputParagraphs);
     m_log->setStyleSheet(QStringLiteral("#LogTextEdit{\n    border:0;\n    padding:0;\n}"));
     logLayout->addWidget(m_log);
 
@@ -253,6 +279,7 @@ void CalcScriptWindow::setupForm()
     m_toolBar->addSeparator();
     m_actionRun = action("actionRun", tr("Run"), "play.svg");
     m_actionRunAll = action("actionRunAll", tr("Run all"), "play-box-multiple.svg");
+    m_actionStop = action("actionStop", tr("Stop"), "stop.svg");
     m_toolBar->addSeparator();
     m_actionExportFingerImages =
         action("actionExportFingerImages", tr("Export"), "image-outline.svg");
@@ -299,12 +326,11 @@ void CalcScriptWindow::setupActions()
     m_editor->setFocus();
 }
 
-void CalcScriptWindow::loadExperiments()
+QVector<QByteArray> CalcScriptWindow::loadExperiments()
 {
     // Item i of "lumivexs" is the experiment of path i, and stays undefined when that file does
     // not load; each "Source" entry keeps the index of its item.
-    if (m_runtime)
-        m_runtime->setExperimentCount(m_fileNames.size());
+    QVector<QByteArray> experiments(m_fileNames.size());
     for (int i = 0; i < m_fileNames.size(); ++i) {
         const QString &path = m_fileNames.at(i);
         QSharedPointer<DataFile> dataFile(new DataFile);
@@ -312,35 +338,47 @@ void CalcScriptWindow::loadExperiments()
             continue;
         m_models.append(new LVDDocumentModel(dataFile->rootNode(), this));
         m_dataFiles.append(dataFile);
-        if (m_runtime)
-            m_runtime->setExperiment(i, *dataFile->rootNode());
+        experiments[i] = ScriptTree::encode(*dataFile->rootNode());
         const QString name = dataFile->defaultSaveFileName();
-        m_dataCombo->addItem(IconSource::instance()->icon(dataFile->expType()),
-                             name + QLatin1String(" (") + QFileInfo(path).fileName()
-                                 + QLatin1Char(')'),
-                             i);
+        m_dataCombo->addItem(
+            IconSource::instance()->icon(dataFile->expType()),
+            name + QLatin1String(" (") + QFileInfo(path).fileName() + QLatin1Char(')'), i);
     }
+    return experiments;
 }
 
 void CalcScriptWindow::selectExperiment(int entry)
 {
-    if (m_runtime && entry >= 0 && entry < m_dataCombo->count())
-        m_runtime->selectExperiment(m_dataCombo->itemData(entry).toInt());
-}
-
-QImage CalcScriptWindow::decodePicture(const QString &base64)
-{
-    return imageFromBase64(base64);
+    if (m_engine && entry >= 0 && entry < m_dataCombo->count())
+        m_engine->selectExperiment(m_dataCombo->itemData(entry).toInt());
 }
 
 void CalcScriptWindow::log(const QString &msg)
 {
     m_log->append(msg);
+    trimOutput();
 }
 
 void CalcScriptWindow::logPlain(const QString &text)
 {
-    m_log->append(text.toHtmlEscaped());
+    // Escaped text alone would not look like markup to the pane, which would then show the
+    // escapes themselves; in an element it is markup, and its spaces stay.
+    log(QStringLiteral("<span style=\"white-space: pre-wrap\">") + text.toHtmlEscaped()
+        + QStringLiteral("</span>"));
+}
+
+void CalcScriptWindow::trimOutput()
+{
+    // The paragraph count is bounded by the document itself; long paragraphs by this.
+    QTextDocument *document = m_log->document();
+    if (document->characterCount() <= maximumOutputCharacters)
+        return;
+    QTextCursor cursor(document);
+    while (document->characterCount() > maximumOutputCharacters && document->blockCount() > 1) {
+        cursor.setPosition(0);
+        cursor.setPosition(document->firstBlock().next().position(), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
 }
 
 void CalcScriptWindow::showImage(const QImage &image)
@@ -486,39 +524,102 @@ bool CalcScriptWindow::on_actionSaveAs_triggered()
     return true;
 }
 
-void CalcScriptWindow::runScript(const QString &program)
+void CalcScriptWindow::setRunning(bool running)
 {
-    if (!m_runtime)
+    const bool runnable = !running && m_engineStarted && m_dataCombo->count() > 0;
+    m_actionRun->setEnabled(runnable);
+    m_actionRunAll->setEnabled(runnable);
+    m_actionStop->setEnabled(running);
+}
+
+void CalcScriptWindow::startRuns(const QVector<int> &entries, bool headers)
+{
+    if (m_engine->isRunning())
         return;
-    const ScriptOutcome outcome = m_runtime->evaluate(program, m_timeLimitMs);
-    if (outcome.stopped) {
+    m_log->clear();
+    m_program = m_editor->toPlainText();
+    m_pendingEntries = entries;
+    m_headers = headers;
+    if (headers && entries.isEmpty())
+        return;
+    setRunning(true);
+    if (entries.isEmpty())
+        m_engine->run(m_program, m_timeLimitMs);
+    else
+        runNext();
+}
+
+void CalcScriptWindow::runNext()
+{
+    const int entry = m_pendingEntries.takeFirst();
+    if (m_headers)
+        log(tr("<b>Results for %1</b>").arg(m_dataCombo->itemText(entry).toHtmlEscaped()));
+    selectExperiment(entry);
+    m_engine->run(m_program, m_timeLimitMs);
+}
+
+void CalcScriptWindow::runFinished(const ScriptOutcome &outcome)
+{
+    switch (outcome.ending) {
+    case ScriptOutcome::Completed:
+        break;
+    case ScriptOutcome::Failed:
+        if (outcome.line > 0)
+            logPlain(tr("Uncaught exception at line %1: %2").arg(outcome.line).arg(outcome.error));
+        else
+            logPlain(tr("Uncaught exception: %1").arg(outcome.error));
+        break;
+    case ScriptOutcome::TimedOut:
         logPlain(tr("The script was stopped: it ran longer than %1 s.")
                      .arg(QLocale().toString(m_timeLimitMs / 1000.0)));
-    } else if (outcome.failed && outcome.line > 0) {
-        logPlain(tr("Uncaught exception at line %1: %2").arg(outcome.line).arg(outcome.error));
-    } else if (outcome.failed) {
-        logPlain(tr("Uncaught exception: %1").arg(outcome.error));
+        break;
+    case ScriptOutcome::Stopped:
+        logPlain(tr("The script was stopped."));
+        break;
+    case ScriptOutcome::OutOfMemory:
+        logPlain(tr("The script was ended: it needed more than the %1 MiB of memory that the "
+                    "script engine may take (setting \"calcscript/memoryLimit\").")
+                     .arg(m_engine->memoryLimit()));
+        break;
+    case ScriptOutcome::EngineFailed:
+        logPlain(tr("The script engine failed: %1").arg(outcome.error));
+        break;
     }
+    if (outcome.picturesLeftOut > 0) {
+        logPlain(tr("%n picture window(s) not opened: one run opens at most %1.", nullptr,
+                    outcome.picturesLeftOut)
+                     .arg(ScriptOutcome::maximumPicturesPerRun));
+    }
+    if (outcome.engineEnded)
+        logPlain(tr("The script engine ended with the script: what earlier runs kept is gone."));
+
+    // Stopping ends Run all as well; any other ending goes on with the next experiment.
+    if (outcome.ending == ScriptOutcome::Stopped)
+        m_pendingEntries.clear();
+    if (!m_pendingEntries.isEmpty()) {
+        runNext();
+        return;
+    }
+    if (m_headers)
+        selectExperiment(m_dataCombo->currentIndex());
+    setRunning(false);
 }
 
 void CalcScriptWindow::on_actionRun_triggered()
 {
-    m_log->clear();
-    runScript(m_editor->toPlainText());
+    startRuns({}, false);
 }
 
 void CalcScriptWindow::on_actionRunAll_triggered()
 {
-    if (!m_runtime)
-        return;
-    m_log->clear();
-    const QString program = m_editor->toPlainText();
-    for (int i = 0; i < m_dataCombo->count(); ++i) {
-        log(tr("<b>Results for %1</b>").arg(m_dataCombo->itemText(i).toHtmlEscaped()));
-        selectExperiment(i);
-        runScript(program);
-    }
-    selectExperiment(m_dataCombo->currentIndex());
+    QVector<int> entries(m_dataCombo->count());
+    std::iota(entries.begin(), entries.end(), 0);
+    startRuns(entries, true);
+}
+
+void CalcScriptWindow::on_actionStop_triggered()
+{
+    m_engine->stop();
 }
 
 void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)

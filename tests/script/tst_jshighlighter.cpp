@@ -226,10 +226,10 @@ void TestJSHighlighter::anEditColoursOnlyTheLinesItChanges()
     settle();
     QStringList lines;
     for (int i = 1; i <= 50; ++i) {
-        lines << (i % 5 == 1   ? QStringLiteral("function f%1() {").arg(i)
-                  : i % 5 == 0 ? QStringLiteral("}")
-                  : i == 18    ? QStringLiteral("    x(); // */")
-                               : QStringLiteral("    x(%1);").arg(i));
+        lines << (i % 5 == 1       ? QStringLiteral("function f%1() {").arg(i)
+                      : i % 5 == 0 ? QStringLiteral("}")
+                      : i == 18    ? QStringLiteral("    x(); // */")
+                                   : QStringLiteral("    x(%1);").arg(i));
     }
     document.setPlainText(lines.join(QLatin1Char('\n')));
     const QString before = documentCodes(document);
