@@ -31,10 +31,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
+#include <QTextDocument>
+#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -113,10 +115,10 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
     findChild<QWidget *>(QStringLiteral("EditorContainerWidget"))->layout()->addWidget(m_editor);
     findChild<QSplitter *>(QStringLiteral("EditorLogSplitter"))->setSizes({ 300, 100 });
 
-    QFont logFont = m_log->currentFont();
+    QFont logFont = m_log->font();
     logFont.setFamily(QStringLiteral("Courier New"));
     logFont.setPointSize(10);
-    m_log->setCurrentFont(logFont);
+    m_log->setFont(logFont);
 
     setupActions();
 
@@ -206,12 +208,27 @@ void CalcScriptWindow::setupForm()
     outputLabel->setFrameShape(QFrame::StyledPanel);
     outputLabel->setFrameShadow(QFrame::Raised);
     logLayout->addWidget(outputLabel);
-    m_log = new QTextEdit(logWidget);
+    // A plain-text edit takes paragraphs of rich text as well, and lays out only the paragraphs
+    // it shows, so that a pane of thousands of paragraphs, trimmed at its top as new ones come,
+    // costs no more than a short one.
+    m_log = new QPlainTextEdit(logWidget);
     m_log->setObjectName(QStringLiteral("LogTextEdit"));
     m_log->setReadOnly(true);
     // Only the newest paragraphs stay (this also keeps no undo history of the output).
-    m_log->document()->setMaximumBlockCount(maximumOutputParagraphs);
+    m_log->setMaximumBlockCount(maximumOutputParagraphs);
     m_log->setStyleSheet(QStringLiteral("#LogTextEdit{\n    border:0;\n    padding:0;\n}"));
+    // The pane follows the newest output until the user scrolls away from its end, and again once
+    // the user scrolls back there. Its height grows after an append as well, when the layout
+    // finds that a paragraph wraps.
+    QScrollBar *bar = m_log->verticalScrollBar();
+    connect(bar, &QAbstractSlider::actionTriggered, this,
+            [this, bar] { m_followOutput = bar->sliderPosition() >= bar->maximum(); });
+    connect(bar, &QAbstractSlider::sliderMoved, this,
+            [this, bar](int position) { m_followOutput = position >= bar->maximum(); });
+    connect(bar, &QAbstractSlider::rangeChanged, this, [this, bar](int, int maximum) {
+        if (m_followOutput)
+            bar->setValue(maximum);
+    });
     logLayout->addWidget(m_log);
 
     auto *params = new QWidget(splitter);
@@ -278,8 +295,8 @@ void CalcScriptWindow::setupForm()
     m_actionHelp = action("actionHelp", tr("Help"), "help-circle.svg");
     m_toolBar->addSeparator();
     m_actionRun = action("actionRun", tr("Run"), "play.svg");
-    m_actionRunAll = action("actionRunAll", tr("Run all"), "play-box-multiple.svg");
     m_actionStop = action("actionStop", tr("Stop"), "stop.svg");
+    m_actionRunAll = action("actionRunAll", tr("Run all"), "play-box-multiple.svg");
     m_toolBar->addSeparator();
     m_actionExportFingerImages =
         action("actionExportFingerImages", tr("Export"), "image-outline.svg");
@@ -355,16 +372,23 @@ void CalcScriptWindow::selectExperiment(int entry)
 
 void CalcScriptWindow::log(const QString &msg)
 {
-    m_log->append(msg);
-    trimOutput();
+    appendOutput(msg, Qt::mightBeRichText(msg));
 }
 
 void CalcScriptWindow::logPlain(const QString &text)
 {
-    // Escaped text alone would not look like markup to the pane, which would then show the
-    // escapes themselves; in an element it is markup, and its spaces stay.
-    log(QStringLiteral("<span style=\"white-space: pre-wrap\">") + text.toHtmlEscaped()
-        + QStringLiteral("</span>"));
+    appendOutput(text, false);
+}
+
+void CalcScriptWindow::appendOutput(const QString &text, bool richText)
+{
+    if (richText)
+        m_log->appendHtml(text);
+    else
+        m_log->appendPlainText(text);
+    trimOutput();
+    if (m_followOutput)
+        m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
 }
 
 void CalcScriptWindow::trimOutput()
@@ -530,6 +554,10 @@ void CalcScriptWindow::setRunning(bool running)
     m_actionRun->setEnabled(runnable);
     m_actionRunAll->setEnabled(runnable);
     m_actionStop->setEnabled(running);
+    // Stop takes the place of Run while a script runs, where the user looks for it (the tool
+    // bar's end may lie behind its extension button).
+    m_actionRun->setVisible(!running);
+    m_actionStop->setVisible(running);
 }
 
 void CalcScriptWindow::startRuns(const QVector<int> &entries, bool headers)
@@ -537,6 +565,7 @@ void CalcScriptWindow::startRuns(const QVector<int> &entries, bool headers)
     if (m_engine->isRunning())
         return;
     m_log->clear();
+    m_followOutput = true;
     m_program = m_editor->toPlainText();
     m_pendingEntries = entries;
     m_headers = headers;

@@ -19,7 +19,7 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class QModelIndex;
-class QTextEdit;
+class QPlainTextEdit;
 class QToolBar;
 class QTreeView;
 
@@ -85,6 +85,7 @@ private:
     void selectExperiment(int entry);
     void insertText(const QString &text);
     void logPlain(const QString &text);
+    void appendOutput(const QString &text, bool richText);
     void trimOutput();
     // Runs the editor's text over the given "Source" entries in turn, with a header before each
     // when there are headers; without entries, once over the current "lumivex".
@@ -107,13 +108,14 @@ private:
     QString m_program;
     QVector<int> m_pendingEntries;
     bool m_headers = false;
+    bool m_followOutput = true;
     QVector<LVDDocumentModel *> m_models;
     QList<QSharedPointer<DataFile>> m_dataFiles;
     ParamProxyFilter *m_filter = nullptr;
     std::unique_ptr<QMenu> m_functionMenu;
 
     QToolBar *m_toolBar = nullptr;
-    QTextEdit *m_log = nullptr;
+    QPlainTextEdit *m_log = nullptr;
     QComboBox *m_dataCombo = nullptr;
     QLineEdit *m_search = nullptr;
     QTreeView *m_tree = nullptr;

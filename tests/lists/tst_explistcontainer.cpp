@@ -305,7 +305,7 @@ private slots:
         window->findChild<QAction *>(QStringLiteral("actionRunAll"))->trigger();
         // The scripts run in the engine's process; the window shows their output as it comes.
         QTRY_COMPARE_WITH_TIMEOUT(
-            window->findChild<QTextEdit *>(QStringLiteral("LogTextEdit"))
+            window->findChild<QPlainTextEdit *>(QStringLiteral("LogTextEdit"))
                 ->toPlainText()
                 .split(QLatin1Char('\n')),
             (QStringList { "Results for " + sourcesCombo->itemText(0), "done",

@@ -19,8 +19,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -91,7 +92,7 @@ QString writeExperiment(const QString &path, bool fullScan, const QString &tag,
 
 QString outputText(CalcScriptWindow &window)
 {
-    return window.findChild<QTextEdit *>(QStringLiteral("LogTextEdit"))->toPlainText();
+    return window.findChild<QPlainTextEdit *>(QStringLiteral("LogTextEdit"))->toPlainText();
 }
 
 JSEdit *editorOf(CalcScriptWindow &window)
@@ -679,7 +680,7 @@ private slots:
                                 "Results for " + combo->itemText(2), "c" }));
         QVERIFY(combo->itemText(2).endsWith(QLatin1String(" (<b>third.lvd)")));
         const QTextDocument *document =
-            window.findChild<QTextEdit *>(QStringLiteral("LogTextEdit"))->document();
+            window.findChild<QPlainTextEdit *>(QStringLiteral("LogTextEdit"))->document();
         for (int block : { 0, 2, 4 }) {
             const QTextBlock header = document->findBlockByNumber(block);
             QCOMPARE(header.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
@@ -808,6 +809,33 @@ private slots:
         QCOMPARE(expected, count);
     }
 
+    void thePaneFollowsTheNewestOutput()
+    {
+        CalcScriptWindow window({ m_full });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar *bar =
+            window.findChild<QPlainTextEdit *>(QStringLiteral("LogTextEdit"))->verticalScrollBar();
+        // Paragraphs that wrap make the pane taller only once they are laid out.
+        const QString program =
+            QStringLiteral("for (var i = 0; i < 300; ++i) console.log('wrapped '.repeat(40) + i)");
+        QVERIFY(run(window, program).endsWith(QLatin1String(" 299")));
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+
+        // Scrolled away from the end, the pane stays where the user put it.
+        QVERIFY(startRunaway(window, "actionRun",
+                             program
+                                 + QStringLiteral("; console.log('started');"
+                                                  "for (var k = 0; k < 2e7; ++k) {}")
+                                 + program));
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        QVERIFY(waitForTheRun(window));
+        QVERIFY(outputText(window).endsWith(QLatin1String(" 299")));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+    }
+
     void longOutputIsCut()
     {
         CalcScriptWindow window({ m_full });
@@ -817,7 +845,7 @@ private slots:
             run(window,
                 QStringLiteral("for (var i = 0; i < 60; ++i) console.log(i + 'y'.repeat(99990))"))
                 .split(QLatin1Char('\n'));
-        QVERIFY(window.findChild<QTextEdit *>(QStringLiteral("LogTextEdit"))
+        QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("LogTextEdit"))
                     ->document()
                     ->characterCount()
                 <= CalcScriptWindow::maximumOutputCharacters);
