@@ -691,14 +691,31 @@ private slots:
                  QStringLiteral("b"));
     }
 
+    void aRunawayScriptIsStopped_data()
+    {
+        QTest::addColumn<QString>("runaway");
+        QTest::addColumn<bool>("engineEnds");
+        QTest::newRow("a loop") << "while (true) {}" << false;
+        // One long step of the engine's own does not look at the time: the process is ended.
+        QTest::newRow("a long sort") << "a.sort()" << true;
+    }
+
     void aRunawayScriptIsStopped()
     {
+        QFETCH(QString, runaway);
+        QFETCH(bool, engineEnds);
         CalcScriptWindow window({ m_full });
+        QCOMPARE(run(window, QStringLiteral("var a = Array.from(Array(3000000).keys()).reverse()")),
+                 QString());
         window.setTimeLimit(200);
-        QCOMPARE(run(window, QStringLiteral("while (true) {}")),
-                 QStringLiteral("The script was stopped: it ran longer than %1 s.")
-                     .arg(QLocale().toString(0.2)));
-        QCOMPARE(run(window, QStringLiteral("console.log('next')")), QStringLiteral("next"));
+        QString expected = QStringLiteral("The script was stopped: it ran longer than %1 s.")
+                               .arg(QLocale().toString(0.2));
+        if (engineEnds)
+            expected += QStringLiteral(
+                "\nThe script engine ended with the script: what earlier runs kept is gone.");
+        QCOMPARE(run(window, runaway), expected);
+        QCOMPARE(run(window, QStringLiteral("console.log(typeof a)")),
+                 engineEnds ? QStringLiteral("undefined") : QStringLiteral("object"));
     }
 
     void stopEndsTheScript_data()
