@@ -7,21 +7,27 @@
 
 #include <QCoreApplication>
 
-#include <csignal>
+#include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
 #endif
 
 int main(int argc, char **argv)
 {
+    int channel = fileno(stdout);
+#ifdef Q_OS_UNIX
     // Messages go out on a copy of the standard output; whatever else would print there goes to
     // the error output instead.
-    const int channel = ::dup(STDOUT_FILENO);
+    channel = ::dup(STDOUT_FILENO);
     ::dup2(STDERR_FILENO, STDOUT_FILENO);
     // A window that is gone shows as a failed write, not as a signal.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
 #ifdef Q_OS_LINUX
     // A script that does not stop still ends with the program.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -39,6 +45,6 @@ int main(int argc, char **argv)
     }
     ScriptMemoryGuard::start(limit * 1024 * 1024);
 
-    ScriptServer server(STDIN_FILENO, channel);
+    ScriptServer server(fileno(stdin), channel);
     return app.exec();
 }

@@ -10,14 +10,17 @@
 #include <new>
 #include <thread>
 
+#ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
 [[noreturn]] void endForMemory()
 {
-    ::_exit(ScriptOutcome::outOfMemoryExitCode);
+    // At once: nothing that needs memory runs on the way out.
+    std::_Exit(ScriptOutcome::outOfMemoryExitCode);
 }
 
 #ifdef Q_OS_LINUX

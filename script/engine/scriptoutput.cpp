@@ -6,13 +6,11 @@
 #include <QDataStream>
 #include <QVector>
 
-#include <cerrno>
-
-#include <unistd.h>
-
 ScriptOutput::ScriptOutput(int channel)
-    : m_channel(channel)
-{ }
+{
+    if (!m_channel.open(channel, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        m_closed = true;
+}
 
 void ScriptOutput::text(const QString &text)
 {
@@ -147,18 +145,7 @@ void ScriptOutput::close()
 void ScriptOutput::write(const QByteArray &frame)
 {
     std::lock_guard<std::mutex> lock(m_writeMutex);
-    const char *data = frame.constData();
-    qint64 left = frame.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_channel, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            // The window is gone.
-            close();
-            return;
-        }
-        data += written;
-        left -= written;
-    }
+    // The window is gone when the frame does not go out whole.
+    if (m_channel.write(frame) != frame.size())
+        close();
 }

@@ -3,6 +3,7 @@
 #include "script/scriptoutputitem.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <condition_variable>
 #include <deque>
@@ -63,5 +64,5 @@ private:
     bool m_closed = false;
 
     std::mutex m_writeMutex;
-    int m_channel;
+    QFile m_channel;
 };

@@ -9,12 +9,31 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
 // An experiment's tree is the largest message; the process's memory limit bounds it as well.
 constexpr qint64 maximumInputFrame = qint64(1) << 30;
+
+// What has arrived on the file descriptor, up to size bytes, waiting only while nothing has; 0 at
+// the end of the input, -1 on an error.
+qint64 readSome(int fd, char *buffer, int size)
+{
+    for (;;) {
+#ifdef Q_OS_WIN
+        const qint64 count = ::_read(fd, buffer, unsigned(size));
+#else
+        const qint64 count = ::read(fd, buffer, size_t(size));
+#endif
+        if (count >= 0 || errno != EINTR)
+            return count;
+    }
+}
 
 } // namespace
 
@@ -38,9 +57,7 @@ void ScriptServer::readInput()
     ScriptMessageReader reader(maximumInputFrame);
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     for (;;) {
-        const ssize_t count = ::read(m_input, buffer.data(), size_t(buffer.size()));
-        if (count < 0 && errno == EINTR)
-            continue;
+        const qint64 count = readSome(m_input, buffer.data(), buffer.size());
         if (count <= 0)
             break;
         reader.append(QByteArray(buffer.constData(), int(count)));
