@@ -30,13 +30,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -393,7 +393,7 @@ void CalcScriptWindow::appendOutput(const QString &text, bool richText)
 
 void CalcScriptWindow::trimOutput()
 {
-    // The paragraph count is bounded by the document itself; long paragraphs by this.
+    // The pane bounds the count of paragraphs itself; long paragraphs are bounded here.
     QTextDocument *document = m_log->document();
     if (document->characterCount() <= maximumOutputCharacters)
         return;
