@@ -1,10 +1,11 @@
 #include "script/engine/fillscriptobject.h"
 
-#include "data/lvdnode.h"
 #include "script/engine/jsimage.h"
 #include "script/engine/scriptfacade.h"
-#include "script/scriptruntime.h"
+#include "script/engine/scripthost.h"
+#include "script/scripttree.h"
 
+#include <QDataStream>
 #include <QJSEngine>
 #include <QVector>
 
@@ -19,42 +20,75 @@ QJSValue newScriptPicture(const ScriptFacades &facades, ScriptHost *host, const 
     return facades.picture(image);
 }
 
-QJSValue leafValue(const ScriptFacades &facades, ScriptHost *host, const QString &name,
-                   const LVDItem &item)
+bool readLeaf(const ScriptFacades &facades, ScriptHost *host, QDataStream &stream, QJSValue *value)
 {
-    const QVariant value = item.toVariant();
-    if (value.type() == QVariant::Int)
-        return QJSValue(value.toInt());
-    if (value.type() == QVariant::Double)
-        return QJSValue(value.toDouble());
-    const QString text = item.toString();
-    if (text.contains(QLatin1Char('|'))) {
-        const QVector<QStringRef> parts = text.splitRef(QLatin1Char('|'));
-        QJSValue numbers = facades.engine()->newArray(uint(parts.size()));
-        for (int i = 0; i < parts.size(); ++i) {
-            bool ok = false;
-            const double number = parts.at(i).toDouble(&ok);
-            numbers.setProperty(quint32(i), ok ? number : 0.0);
-        }
-        return numbers;
+    quint8 kind = 0;
+    stream >> kind;
+    switch (kind) {
+    case ScriptTree::Integer: {
+        qint32 number = 0;
+        stream >> number;
+        *value = QJSValue(number);
+        break;
     }
-    if (name == QLatin1String("picture"))
-        return newScriptPicture(facades, host, text);
-    return QJSValue(text);
+    case ScriptTree::Real: {
+        double number = 0;
+        stream >> number;
+        *value = QJSValue(number);
+        break;
+    }
+    case ScriptTree::Numbers: {
+        QVector<double> numbers;
+        stream >> numbers;
+        *value = facades.engine()->newArray(uint(numbers.size()));
+        for (int i = 0; i < numbers.size(); ++i)
+            value->setProperty(quint32(i), numbers.at(i));
+        break;
+    }
+    case ScriptTree::Picture: {
+        QString text;
+        stream >> text;
+        *value = newScriptPicture(facades, host, text);
+        break;
+    }
+    case ScriptTree::Text: {
+        QString text;
+        stream >> text;
+        *value = QJSValue(text);
+        break;
+    }
+    default:
+        return false;
+    }
+    return stream.status() == QDataStream::Ok;
 }
 
 } // namespace
 
-void fillScriptObject(const ScriptFacades &facades, ScriptHost *host, const LVDNode &node,
-                      QJSValue object)
+bool fillScriptObject(const ScriptFacades &facades, ScriptHost *host, QDataStream &stream,
+                      QJSValue object, int depth)
 {
-    for (int i = 0; i < node.itemCount(); ++i) {
-        const QString &name = node.itemName(i);
-        object.setProperty(name, leafValue(facades, host, name, *node.itemAt(i)));
+    if (depth > ScriptTree::maximumDepth)
+        return false;
+    quint32 leaves = 0;
+    stream >> leaves;
+    for (quint32 i = 0; i < leaves && stream.status() == QDataStream::Ok; ++i) {
+        QString name;
+        stream >> name;
+        QJSValue value;
+        if (!readLeaf(facades, host, stream, &value))
+            return false;
+        object.setProperty(name, value);
     }
-    for (int i = 0; i < node.childCount(); ++i) {
+    quint32 children = 0;
+    stream >> children;
+    for (quint32 i = 0; i < children && stream.status() == QDataStream::Ok; ++i) {
+        QString name;
+        stream >> name;
         QJSValue child = facades.engine()->newObject();
-        fillScriptObject(facades, host, *node.childAt(i), child);
-        object.setProperty(node.childName(i), child);
+        if (!fillScriptObject(facades, host, stream, child, depth + 1))
+            return false;
+        object.setProperty(name, child);
     }
+    return stream.status() == QDataStream::Ok;
 }

@@ -1,6 +1,6 @@
 #include "script/engine/jsconsole.h"
 
-#include "script/scriptruntime.h"
+#include "script/engine/scripthost.h"
 
 JSConsole::JSConsole(ScriptHost *owner, QObject *parent)
     : QObject(parent)

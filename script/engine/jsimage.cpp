@@ -1,6 +1,6 @@
 #include "script/engine/jsimage.h"
 
-#include "script/scriptruntime.h"
+#include "script/engine/scripthost.h"
 
 #include <QColor>
 #include <QVector>

@@ -1,14 +1,15 @@
 #include "script/engine/jsruntime.h"
 
-#include "data/lvdnode.h"
 #include "script/engine/fillscriptobject.h"
 #include "script/engine/jsconsole.h"
 #include "script/engine/scriptfacade.h"
 
-#include <atomic>
+#include <QDataStream>
+#include <QRandomGenerator>
+
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <thread>
 
 JSRuntime::JSRuntime(ScriptHost *host)
@@ -29,40 +30,78 @@ JSRuntime::~JSRuntime()
     m_facades.reset();
 }
 
-void JSRuntime::addExperiment(const LVDNode &top)
+void JSRuntime::setExperimentCount(int count)
 {
+    m_experiments.setProperty(QStringLiteral("length"), std::max(count, 0));
+}
+
+bool JSRuntime::setExperiment(int index, QDataStream &tree)
+{
+    if (index < 0 || index >= experimentCount())
+        return false;
     QJSValue object = m_engine.newObject();
-    fillScriptObject(*m_facades, m_host, top, object);
-    m_experiments.setProperty(m_experimentCount++, object.property(QStringLiteral("lumivex")));
+    if (!fillScriptObject(*m_facades, m_host, tree, object))
+        return false;
+    m_experiments.setProperty(quint32(index), object.property(QStringLiteral("lumivex")));
+    return true;
+}
+
+int JSRuntime::experimentCount() const
+{
+    return m_experiments.property(QStringLiteral("length")).toInt();
 }
 
 void JSRuntime::selectExperiment(int index)
 {
-    if (index < 0 || quint32(index) >= m_experimentCount)
+    if (index < 0 || index >= experimentCount())
         return;
     m_engine.globalObject().setProperty(QStringLiteral("lumivex"),
                                         m_experiments.property(quint32(index)));
 }
 
+void JSRuntime::interrupt()
+{
+    interruptFor(ScriptOutcome::Stopped);
+}
+
+void JSRuntime::interruptFor(ScriptOutcome::Ending ending)
+{
+    std::lock_guard<std::mutex> lock(m_runMutex);
+    // Between runs the flag would stop the next one at once.
+    if (!m_running || m_interruptedFor != ScriptOutcome::Completed)
+        return;
+    m_interruptedFor = ending;
+    m_engine.setInterrupted(true);
+}
+
 ScriptOutcome JSRuntime::evaluate(const QString &program, int timeLimitMs)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_runMutex);
+        m_running = true;
+        m_interruptedFor = ScriptOutcome::Completed;
+    }
     // The script runs on this thread; a watchdog thread interrupts the engine when the time is up.
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
-    std::atomic<bool> stopped { false };
     std::thread watchdog;
     if (timeLimitMs > 0) {
         watchdog = std::thread([&] {
             std::unique_lock<std::mutex> lock(mutex);
             if (!finished.wait_for(lock, std::chrono::milliseconds(timeLimitMs),
                                    [&] { return done; })) {
-                stopped = true;
-                m_engine.setInterrupted(true);
+                interruptFor(ScriptOutcome::TimedOut);
             }
         });
     }
-    const QJSValue result = m_engine.evaluate(program, QString(), 1);
+    // The engine hands back a thrown value as the program's result, so a thrown text or number
+    // would pass for a result. A last statement whose value no script can know tells them apart:
+    // the whole program ran exactly when that value comes back.
+    const QString marker = QString::number(QRandomGenerator::global()->generate64(), 36)
+        + QString::number(QRandomGenerator::global()->generate64(), 36);
+    QJSValue result = m_engine.evaluate(
+        program + QStringLiteral("\n;'") + marker + QLatin1Char('\''), QString(), 1);
     if (watchdog.joinable()) {
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -71,19 +110,29 @@ ScriptOutcome JSRuntime::evaluate(const QString &program, int timeLimitMs)
         finished.notify_one();
         watchdog.join();
     }
-    m_engine.setInterrupted(false);
-
     ScriptOutcome outcome;
-    outcome.stopped = stopped;
-    if (result.isError()) {
-        outcome.failed = true;
-        outcome.line = result.property(QStringLiteral("lineNumber")).toInt();
-        outcome.error = result.toString();
+    {
+        std::lock_guard<std::mutex> lock(m_runMutex);
+        m_running = false;
+        m_engine.setInterrupted(false);
+        outcome.ending = m_interruptedFor;
     }
+    if (outcome.ending != ScriptOutcome::Completed)
+        return outcome;
+    if (result.isString() && result.toString() == marker)
+        return outcome;
+    const int lastLine = int(program.count(QLatin1Char('\n'))) + 1;
+    if (result.isError() && result.property(QStringLiteral("lineNumber")).toInt() > lastLine) {
+        // A program that ends half-way through a statement fails only at the appended one; the
+        // program on its own fails to parse as well, without running, and says so in its words.
+        const QJSValue own = m_engine.evaluate(program, QString(), 1);
+        if (own.isError())
+            result = own;
+    }
+    outcome.ending = ScriptOutcome::Failed;
+    outcome.error = result.toString();
+    // Only an error object knows its line.
+    if (result.isError())
+        outcome.line = std::min(result.property(QStringLiteral("lineNumber")).toInt(), lastLine);
     return outcome;
-}
-
-extern "C" Q_DECL_EXPORT ScriptRuntime *lumivexCreateScriptRuntime(ScriptHost *host)
-{
-    return new JSRuntime(host);
 }

@@ -1,32 +1,51 @@
 #pragma once
 
-#include "script/scriptruntime.h"
+#include "script/scriptoutcome.h"
 
 #include <QJSEngine>
 #include <QJSValue>
 
 #include <memory>
+#include <mutex>
 
 class JSConsole;
+class QDataStream;
 class ScriptFacades;
+class ScriptHost;
 
 // The script engine of one script window: a bare QJSEngine (the ECMAScript built-ins, no Qt
-// extensions), "console", "lumivexs" and "lumivex".
-class JSRuntime : public ScriptRuntime
+// extensions) with "console", "lumivexs" and "lumivex". Globals a script defines stay for the next
+// evaluation. Used from one thread, except interrupt.
+class JSRuntime
 {
 public:
     explicit JSRuntime(ScriptHost *host);
-    ~JSRuntime() override;
+    ~JSRuntime();
 
-    void addExperiment(const LVDNode &top) override;
-    void selectExperiment(int index) override;
-    ScriptOutcome evaluate(const QString &program, int timeLimitMs) override;
+    // "lumivexs" gets one item per chosen experiment; each stays undefined until it is set.
+    void setExperimentCount(int count);
+    // Sets item index of "lumivexs" to the script object of an experiment's tree as ScriptTree
+    // writes it; false, leaving the item undefined, when the tree does not read.
+    bool setExperiment(int index, QDataStream &tree);
+    // Sets "lumivex" to item index of "lumivexs"; an index out of range leaves it as it was.
+    void selectExperiment(int index);
+    // Runs the program; a run longer than timeLimitMs (> 0) is stopped.
+    ScriptOutcome evaluate(const QString &program, int timeLimitMs);
+    // From any thread: stops the script that runs now; nothing when none runs.
+    void interrupt();
 
 private:
+    int experimentCount() const;
+    // Interrupts the running script for the given ending, unless it has already ended.
+    void interruptFor(ScriptOutcome::Ending ending);
+
     ScriptHost *m_host;
     QJSEngine m_engine;
     std::unique_ptr<ScriptFacades> m_facades;
     JSConsole *m_console;
     QJSValue m_experiments;
-    quint32 m_experimentCount = 0;
+
+    std::mutex m_runMutex;
+    bool m_running = false;
+    ScriptOutcome::Ending m_interruptedFor = ScriptOutcome::Completed;
 };

@@ -2,7 +2,6 @@
 
 #include "analysis/fingertype.h"
 #include "core/appconfig.h"
-#include "core/imageutils.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
 #include "data/fingerparam.h"
@@ -10,6 +9,8 @@
 #include "data/iconsource.h"
 #include "data/lvddocumentmodel.h"
 #include "script/paramproxyfilter.h"
+#include "script/scriptprocess.h"
+#include "script/scripttree.h"
 #include "script/ui/jsedit.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
@@ -29,24 +30,36 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSplitter>
-#include <QTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 namespace {
 
 const char scriptFileKey[] = "calcscript/filename";
 const char timeLimitKey[] = "calcscript/timeLimit";
+const char memoryLimitKey[] = "calcscript/memoryLimit";
 const char helpUrlKey[] = "calcscript/helpUrl";
 const char defaultHelpUrl[] = "https://developer.mozilla.org/en-US/docs/Web/JavaScript";
 const int defaultTimeLimitSeconds = 60;
 // A day: longer limits would overflow the milliseconds.
 const int maximumTimeLimitSeconds = 24 * 60 * 60;
+// In MiB: the engine itself takes some tens; scripts over the experiments of a list take little
+// more.
+const int defaultMemoryLimit = 1024;
+const int minimumMemoryLimit = 64;
+const int maximumMemoryLimit = 1024 * 1024;
 
 int configuredTimeLimitMs()
 {
@@ -102,10 +115,10 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
     findChild<QWidget *>(QStringLiteral("EditorContainerWidget"))->layout()->addWidget(m_editor);
     findChild<QSplitter *>(QStringLiteral("EditorLogSplitter"))->setSizes({ 300, 100 });
 
-    QFont logFont = m_log->currentFont();
+    QFont logFont = m_log->font();
     logFont.setFamily(QStringLiteral("Courier New"));
     logFont.setPointSize(10);
-    m_log->setCurrentFont(logFont);
+    m_log->setFont(logFont);
 
     setupActions();
 
@@ -119,24 +132,30 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &fileNames, QWidget *parent
     insertButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toolBar->insertWidget(m_actionHelp, insertButton);
 
-    QString engineError;
-    m_runtime = ScriptRuntime::create(this, &engineError);
-    if (!m_runtime)
-        logPlain(tr("The script engine could not be loaded: %1").arg(engineError));
-
     m_filter = new ParamProxyFilter(this);
     m_filter->setFilterKeyColumn(0);
     m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_tree->setModel(m_filter);
 
-    loadExperiments();
+    const QVector<QByteArray> experiments = loadExperiments();
     m_tree->setColumnWidth(0, 200);
-    if (m_dataCombo->count() == 0 || !m_runtime) {
-        m_actionRun->setEnabled(false);
-        m_actionRunAll->setEnabled(false);
-    }
     if (m_dataCombo->count() > 0)
         m_dataCombo->setCurrentIndex(0);
+
+    m_engine = new ScriptProcess(this);
+    m_engine->setMemoryLimit(memoryLimit());
+    connect(m_engine, &ScriptProcess::printed, this, &CalcScriptWindow::log);
+    connect(m_engine, &ScriptProcess::omitted, this, [this](int paragraphs) {
+        logPlain(tr("[%n paragraph(s) of output left out]", nullptr, paragraphs));
+    });
+    connect(m_engine, &ScriptProcess::pictureShown, this, &CalcScriptWindow::showImage);
+    connect(m_engine, &ScriptProcess::finished, this, &CalcScriptWindow::runFinished);
+    QString engineError;
+    m_engineStarted = m_engine->start(experiments, &engineError);
+    if (!m_engineStarted)
+        logPlain(tr("The script engine could not be started: %1").arg(engineError));
+    selectExperiment(m_dataCombo->currentIndex());
+    setRunning(false);
 
     const QString stored = AppConfig::instance()->stringValue(QLatin1String(scriptFileKey));
     if (stored.isEmpty() || !QFileInfo::exists(stored) || !loadScript(stored))
@@ -147,8 +166,15 @@ CalcScriptWindow::~CalcScriptWindow()
 {
     if (!m_scriptFileName.isEmpty())
         AppConfig::instance()->setValue(QLatin1String(scriptFileKey), m_scriptFileName);
-    // Picture objects may still point here; the engine goes first.
-    m_runtime.reset();
+}
+
+int CalcScriptWindow::memoryLimit() const
+{
+    const int mebibytes =
+        AppConfig::instance()->intValue(QLatin1String(memoryLimitKey), defaultMemoryLimit);
+    if (mebibytes < minimumMemoryLimit || mebibytes > maximumMemoryLimit)
+        return defaultMemoryLimit;
+    return mebibytes;
 }
 
 void CalcScriptWindow::setupForm()
@@ -182,10 +208,27 @@ void CalcScriptWindow::setupForm()
     outputLabel->setFrameShape(QFrame::StyledPanel);
     outputLabel->setFrameShadow(QFrame::Raised);
     logLayout->addWidget(outputLabel);
-    m_log = new QTextEdit(logWidget);
+    // A plain-text edit takes paragraphs of rich text as well, and lays out only the paragraphs
+    // it shows, so that a pane of thousands of paragraphs, trimmed at its top as new ones come,
+    // costs no more than a short one.
+    m_log = new QPlainTextEdit(logWidget);
     m_log->setObjectName(QStringLiteral("LogTextEdit"));
     m_log->setReadOnly(true);
+    // Only the newest paragraphs stay (this also keeps no undo history of the output).
+    m_log->setMaximumBlockCount(maximumOutputParagraphs);
     m_log->setStyleSheet(QStringLiteral("#LogTextEdit{\n    border:0;\n    padding:0;\n}"));
+    // The pane follows the newest output until the user scrolls away from its end, and again once
+    // the user scrolls back there. Its height grows after an append as well, when the layout
+    // finds that a paragraph wraps.
+    QScrollBar *bar = m_log->verticalScrollBar();
+    connect(bar, &QAbstractSlider::actionTriggered, this,
+            [this, bar] { m_followOutput = bar->sliderPosition() >= bar->maximum(); });
+    connect(bar, &QAbstractSlider::sliderMoved, this,
+            [this, bar](int position) { m_followOutput = position >= bar->maximum(); });
+    connect(bar, &QAbstractSlider::rangeChanged, this, [this, bar](int, int maximum) {
+        if (m_followOutput)
+            bar->setValue(maximum);
+    });
     logLayout->addWidget(m_log);
 
     auto *params = new QWidget(splitter);
@@ -252,6 +295,7 @@ void CalcScriptWindow::setupForm()
     m_actionHelp = action("actionHelp", tr("Help"), "help-circle.svg");
     m_toolBar->addSeparator();
     m_actionRun = action("actionRun", tr("Run"), "play.svg");
+    m_actionStop = action("actionStop", tr("Stop"), "stop.svg");
     m_actionRunAll = action("actionRunAll", tr("Run all"), "play-box-multiple.svg");
     m_toolBar->addSeparator();
     m_actionExportFingerImages =
@@ -299,36 +343,66 @@ void CalcScriptWindow::setupActions()
     m_editor->setFocus();
 }
 
-void CalcScriptWindow::loadExperiments()
+QVector<QByteArray> CalcScriptWindow::loadExperiments()
 {
-    for (const QString &path : qAsConst(m_fileNames)) {
+    // Item i of "lumivexs" is the experiment of path i, and stays undefined when that file does
+    // not load; each "Source" entry keeps the index of its item.
+    QVector<QByteArray> experiments(m_fileNames.size());
+    for (int i = 0; i < m_fileNames.size(); ++i) {
+        const QString &path = m_fileNames.at(i);
         QSharedPointer<DataFile> dataFile(new DataFile);
         if (!dataFile->load(path))
             continue;
         m_models.append(new LVDDocumentModel(dataFile->rootNode(), this));
         m_dataFiles.append(dataFile);
-        if (m_runtime)
-            m_runtime->addExperiment(*dataFile->rootNode());
+        experiments[i] = ScriptTree::encode(*dataFile->rootNode());
         const QString name = dataFile->defaultSaveFileName();
-        m_dataCombo->addItem(IconSource::instance()->icon(dataFile->expType()),
-                             name + QLatin1String(" (") + QFileInfo(path).fileName()
-                                 + QLatin1Char(')'));
+        m_dataCombo->addItem(
+            IconSource::instance()->icon(dataFile->expType()),
+            name + QLatin1String(" (") + QFileInfo(path).fileName() + QLatin1Char(')'), i);
     }
+    return experiments;
 }
 
-QImage CalcScriptWindow::decodePicture(const QString &base64)
+void CalcScriptWindow::selectExperiment(int entry)
 {
-    return imageFromBase64(base64);
+    if (m_engine && entry >= 0 && entry < m_dataCombo->count())
+        m_engine->selectExperiment(m_dataCombo->itemData(entry).toInt());
 }
 
 void CalcScriptWindow::log(const QString &msg)
 {
-    m_log->append(msg);
+    appendOutput(msg, Qt::mightBeRichText(msg));
 }
 
 void CalcScriptWindow::logPlain(const QString &text)
 {
-    m_log->append(text.toHtmlEscaped());
+    appendOutput(text, false);
+}
+
+void CalcScriptWindow::appendOutput(const QString &text, bool richText)
+{
+    if (richText)
+        m_log->appendHtml(text);
+    else
+        m_log->appendPlainText(text);
+    trimOutput();
+    if (m_followOutput)
+        m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
+}
+
+void CalcScriptWindow::trimOutput()
+{
+    // The pane bounds the count of paragraphs itself; long paragraphs are bounded here.
+    QTextDocument *document = m_log->document();
+    if (document->characterCount() <= maximumOutputCharacters)
+        return;
+    QTextCursor cursor(document);
+    while (document->characterCount() > maximumOutputCharacters && document->blockCount() > 1) {
+        cursor.setPosition(0);
+        cursor.setPosition(document->firstBlock().next().position(), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
 }
 
 void CalcScriptWindow::showImage(const QImage &image)
@@ -474,37 +548,107 @@ bool CalcScriptWindow::on_actionSaveAs_triggered()
     return true;
 }
 
-void CalcScriptWindow::runScript(const QString &program)
+void CalcScriptWindow::setRunning(bool running)
 {
-    if (!m_runtime)
+    const bool runnable = !running && m_engineStarted && m_dataCombo->count() > 0;
+    m_actionRun->setEnabled(runnable);
+    m_actionRunAll->setEnabled(runnable);
+    m_actionStop->setEnabled(running);
+    // Stop takes the place of Run while a script runs, where the user looks for it (the tool
+    // bar's end may lie behind its extension button).
+    m_actionRun->setVisible(!running);
+    m_actionStop->setVisible(running);
+}
+
+void CalcScriptWindow::startRuns(const QVector<int> &entries, bool headers)
+{
+    if (m_engine->isRunning())
         return;
-    const ScriptOutcome outcome = m_runtime->evaluate(program, m_timeLimitMs);
-    if (outcome.stopped) {
+    m_log->clear();
+    m_followOutput = true;
+    m_program = m_editor->toPlainText();
+    m_pendingEntries = entries;
+    m_headers = headers;
+    if (headers && entries.isEmpty())
+        return;
+    setRunning(true);
+    if (entries.isEmpty())
+        m_engine->run(m_program, m_timeLimitMs);
+    else
+        runNext();
+}
+
+void CalcScriptWindow::runNext()
+{
+    const int entry = m_pendingEntries.takeFirst();
+    if (m_headers)
+        log(tr("<b>Results for %1</b>").arg(m_dataCombo->itemText(entry).toHtmlEscaped()));
+    selectExperiment(entry);
+    m_engine->run(m_program, m_timeLimitMs);
+}
+
+void CalcScriptWindow::runFinished(const ScriptOutcome &outcome)
+{
+    switch (outcome.ending) {
+    case ScriptOutcome::Completed:
+        break;
+    case ScriptOutcome::Failed:
+        if (outcome.line > 0)
+            logPlain(tr("Uncaught exception at line %1: %2").arg(outcome.line).arg(outcome.error));
+        else
+            logPlain(tr("Uncaught exception: %1").arg(outcome.error));
+        break;
+    case ScriptOutcome::TimedOut:
         logPlain(tr("The script was stopped: it ran longer than %1 s.")
                      .arg(QLocale().toString(m_timeLimitMs / 1000.0)));
-    } else if (outcome.failed) {
-        logPlain(tr("Uncaught exception at line %1: %2").arg(outcome.line).arg(outcome.error));
+        break;
+    case ScriptOutcome::Stopped:
+        logPlain(tr("The script was stopped."));
+        break;
+    case ScriptOutcome::OutOfMemory:
+        logPlain(tr("The script was ended: it needed more than the %1 MiB of memory that the "
+                    "script engine may take (setting \"calcscript/memoryLimit\").")
+                     .arg(m_engine->memoryLimit()));
+        break;
+    case ScriptOutcome::EngineFailed:
+        logPlain(tr("The script engine failed: %1").arg(outcome.error));
+        break;
     }
+    if (outcome.picturesLeftOut > 0) {
+        logPlain(tr("%n picture window(s) not opened: one run opens at most %1.", nullptr,
+                    outcome.picturesLeftOut)
+                     .arg(ScriptOutcome::maximumPicturesPerRun));
+    }
+    if (outcome.engineEnded)
+        logPlain(tr("The script engine ended with the script: what earlier runs kept is gone."));
+
+    // Stopping ends Run all as well; any other ending goes on with the next experiment.
+    if (outcome.ending == ScriptOutcome::Stopped)
+        m_pendingEntries.clear();
+    if (!m_pendingEntries.isEmpty()) {
+        runNext();
+        return;
+    }
+    if (m_headers)
+        selectExperiment(m_dataCombo->currentIndex());
+    setRunning(false);
 }
 
 void CalcScriptWindow::on_actionRun_triggered()
 {
-    m_log->clear();
-    runScript(m_editor->toPlainText());
+    startRuns({}, false);
 }
 
 void CalcScriptWindow::on_actionRunAll_triggered()
 {
-    if (!m_runtime)
-        return;
-    m_log->clear();
-    const QString program = m_editor->toPlainText();
-    for (int i = 0; i < m_dataCombo->count(); ++i) {
-        log(tr("<b>Results for %1</b>").arg(m_dataCombo->itemText(i).toHtmlEscaped()));
-        m_runtime->selectExperiment(i);
-        runScript(program);
-    }
-    m_runtime->selectExperiment(m_dataCombo->currentIndex());
+    QVector<int> entries(m_dataCombo->count());
+    std::iota(entries.begin(), entries.end(), 0);
+    startRuns(entries, true);
+}
+
+void CalcScriptWindow::on_actionStop_triggered()
+{
+    m_engine->stop();
 }
 
 void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
@@ -513,8 +657,7 @@ void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
         return;
     m_filter->setSourceModel(m_models.at(index));
     on_ParamSearchEdit_textChanged(m_search->text());
-    if (m_runtime)
-        m_runtime->selectExperiment(index);
+    selectExperiment(index);
 }
 
 void CalcScriptWindow::on_ParamSearchEdit_textChanged(const QString &arg1)

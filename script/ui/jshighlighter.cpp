@@ -115,13 +115,10 @@ void JSHighlighter::mark(const QString &str, Qt::CaseSensitivity caseSensitivity
 
 void JSHighlighter::highlightBlock(const QString &text)
 {
-    const int previous = previousBlockState();
-    int state = Start;
-    int depth = 0;
-    if (previous >= 0) {
-        state = previous & 15;
-        depth = previous >> 4;
-    }
+    // Only an open block comment carries over from the previous block. The brace depth is no part
+    // of the state: a brace typed on one line would change the state of every line after it, and
+    // so colour them all again. Folding and brace matching count depths from the recorded braces.
+    int state = previousBlockState() == InComment ? InComment : Start;
     int start = 0;
     QList<int> braces;
     LastToken last = LastToken::None;
@@ -156,10 +153,8 @@ void JSHighlighter::highlightBlock(const QString &text)
                 ++i;
             } else if (ch == QLatin1Char('(') || ch == QLatin1Char('[') || ch == QLatin1Char('{')
                        || ch == QLatin1Char('}')) {
-                if (ch == QLatin1Char('{') || ch == QLatin1Char('}')) {
+                if (ch == QLatin1Char('{') || ch == QLatin1Char('}'))
                     braces.append(i);
-                    depth += ch == QLatin1Char('{') ? 1 : -1;
-                }
                 last = LastToken::Other;
                 ++i;
             } else if (ch == QLatin1Char(')') || ch == QLatin1Char(']')) {
@@ -255,5 +250,5 @@ void JSHighlighter::highlightBlock(const QString &text)
         data->bracePositions.clear();
     }
 
-    setCurrentBlockState(depth * 16 + state);
+    setCurrentBlockState(state);
 }

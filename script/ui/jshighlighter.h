@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <QSyntaxHighlighter>
 
-// Colours JavaScript block by block in one pass, records each block's braces in its JSBlockData
-// and carries an open block comment and the running brace depth in the block state (depth times
-// 16 plus the scanner state), and lays a marked text over all its occurrences.
+// Colours JavaScript block by block in one pass, records each block's braces in its JSBlockData,
+// carries an open block comment to the next block in the block state (Start or InComment), and
+// lays a marked text over all its occurrences.
 class JSHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT

@@ -11,7 +11,7 @@
 #include "lists/explistmodel.h"
 #include "lists/exprecvmodel.h"
 #include "lists/exptypesmodel.h"
-#include "script/scriptruntime.h"
+#include "script/scriptprocess.h"
 #include "script/ui/calcscriptwindow.h"
 #include "lists/ui/datefilterpopup.h"
 #include "lists/ui/cardlistjsontable.h"
@@ -291,7 +291,7 @@ private slots:
         QFile::remove(sources->getExpFileName(4));
         QVERIFY(OfflineFiles::write(sources->getExpFileName(5), ExperimentTypes::FULL_SCAN,
                                     QStringLiteral("Bo"), at, at));
-        ScriptRuntime::setModuleFolder(QStringLiteral(LUMIVEX_BINARY_DIR));
+        ScriptProcess::setProgramFolder(QStringLiteral(LUMIVEX_BINARY_DIR));
 
         selectTableRows(container->table(), { 0, 1, 2 });
         container->scriptAction()->trigger();
@@ -303,11 +303,14 @@ private slots:
         window->findChild<QPlainTextEdit *>(QStringLiteral("JSEditor"))
             ->setPlainText(QStringLiteral("console.log('done')"));
         window->findChild<QAction *>(QStringLiteral("actionRunAll"))->trigger();
-        QCOMPARE(window->findChild<QTextEdit *>(QStringLiteral("LogTextEdit"))
-                     ->toPlainText()
-                     .split(QLatin1Char('\n')),
-                 (QStringList { "Results for " + sourcesCombo->itemText(0), "done",
-                                "Results for " + sourcesCombo->itemText(1), "done" }));
+        // The scripts run in the engine's process; the window shows their output as it comes.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            window->findChild<QPlainTextEdit *>(QStringLiteral("LogTextEdit"))
+                ->toPlainText()
+                .split(QLatin1Char('\n')),
+            (QStringList { "Results for " + sourcesCombo->itemText(0), "done",
+                           "Results for " + sourcesCombo->itemText(1), "done" }),
+            120000);
     }
 
     void copyInTheNoteAndTheHiddenScriptKey()

@@ -7,7 +7,7 @@
 #include "data/fingerparam.h"
 #include "data/fingerparams.h"
 #include "data/lvdnode.h"
-#include "script/scriptruntime.h"
+#include "script/scriptprocess.h"
 #include "script/ui/calcscriptwindow.h"
 #include "script/ui/jsedit.h"
 
@@ -18,8 +18,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
+#include <QScrollBar>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -90,7 +92,7 @@ QString writeExperiment(const QString &path, bool fullScan, const QString &tag,
 
 QString outputText(CalcScriptWindow &window)
 {
-    return window.findChild<QTextEdit *>(QStringLiteral("LogTextEdit"))->toPlainText();
+    return window.findChild<QPlainTextEdit *>(QStringLiteral("LogTextEdit"))->toPlainText();
 }
 
 JSEdit *editorOf(CalcScriptWindow &window)
@@ -111,12 +113,38 @@ void type(CalcScriptWindow &window, const QString &text)
     editor->insertPlainText(text);
 }
 
+// Scripts run in the engine's process; a run has ended when Stop is disabled again. A run that
+// does not end leaves an output that no test expects.
+bool waitForTheRun(CalcScriptWindow &window)
+{
+    return QTest::qWaitFor([&] { return !actionOf(window, "actionStop")->isEnabled(); }, 120000);
+}
+
 QString run(CalcScriptWindow &window, const QString &program)
 {
     editorOf(window)->setPlainText(program);
     // Run is disabled while nothing is loaded; the slot still shows what a run would give.
     QMetaObject::invokeMethod(&window, "on_actionRun_triggered");
+    if (!waitForTheRun(window))
+        return QStringLiteral("(the run did not end)");
     return outputText(window);
+}
+
+// Starts a script that prints "started" where it begins to run on, and waits until it got there.
+bool startRunaway(CalcScriptWindow &window, const char *action, const QString &runaway)
+{
+    editorOf(window)->setPlainText(runaway);
+    actionOf(window, action)->trigger();
+    return QTest::qWaitFor([&] { return outputText(window).contains(QLatin1String("started")); },
+                           120000)
+        && actionOf(window, "actionStop")->isEnabled();
+}
+
+// The process id of the window's engine, or 0.
+qint64 enginePid(CalcScriptWindow &window)
+{
+    auto *process = window.findChild<QProcess *>();
+    return process ? process->processId() : 0;
 }
 
 // The picture windows that are open now.
@@ -163,7 +191,7 @@ QModelIndex findRow(const QAbstractItemModel *model, const QStringList &names, i
     return found.siblingAtColumn(column);
 }
 
-// Whether the process has Qt's script engine library mapped.
+// Whether this process has Qt's script engine library mapped.
 bool scriptEngineMapped()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -193,9 +221,11 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
 private slots:
-    void initTestCase()
+    void initTestCase() { QVERIFY(!scriptEngineMapped()); }
+
+    void cleanupTestCase()
     {
-        // The window's library needs no script engine until a window opens.
+        // Every script of these tests ran in the engine's own process.
         QVERIFY(!scriptEngineMapped());
     }
 
@@ -204,7 +234,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         AppConfig::instance()->load(path(QStringLiteral("config.ini")));
-        ScriptRuntime::setModuleFolder(QStringLiteral(LUMIVEX_BINARY_DIR));
+        ScriptProcess::setProgramFolder(QStringLiteral(LUMIVEX_BINARY_DIR));
         m_full = writeExperiment(path(QStringLiteral("full.lvd")), true, QStringLiteral("a"));
         m_stress = writeExperiment(path(QStringLiteral("stress.lvd")), false, QStringLiteral("b"));
         QVERIFY(!m_full.isEmpty() && !m_stress.isEmpty());
@@ -255,6 +285,9 @@ private slots:
                "Object] is not a function";
         QTest::newRow("error line") << "\n\nthrow new Error('bad')"
                                     << "Uncaught exception at line 3: Error: bad";
+        QTest::newRow("markup in an error") << "throw new Error('<b>\\'x\\'  & \"y\"</b>')"
+                                            << "Uncaught exception at line 1: Error: <b>'x'  & "
+                                               "\"y\"</b>";
         QTest::newRow("syntax error") << "var = ;"
                                       << "Uncaught exception at line 1: SyntaxError: "
                                          "Expected token `identifier'";
@@ -273,9 +306,28 @@ private slots:
         QTest::newRow("size is read-only")
             << "var p = lumivex.energy.fingers.R1.picture; p.width = 3; console.log(p.width)"
             << "8";
-        QTest::newRow("only loaded experiments")
-            << "console.log(lumivexs.length + ' ' + lumivexs[1].probe.tag)"
-            << "2 b";
+        // The file between the two did not load: its item stays, undefined.
+        QTest::newRow("an item per chosen experiment")
+            << "console.log(lumivexs.length + ' ' + typeof lumivexs[1] + ' ' + "
+               "lumivexs[2].probe.tag)"
+            << "3 undefined b";
+        QTest::newRow("a thrown text") << "throw 'oops'"
+                                       << "Uncaught exception: oops";
+        QTest::newRow("a thrown number") << "\nthrow 42"
+                                         << "Uncaught exception: 42";
+        QTest::newRow("thrown from a function")
+            << "function f() { throw { toString: function () { return 'mine'; } }; }\nf()"
+            << "Uncaught exception: mine";
+        QTest::newRow("undefined thrown") << "throw undefined"
+                                          << "Uncaught exception: undefined";
+        QTest::newRow("an error as the result is no exception") << "new Error('kept')"
+                                                                << "";
+        QTest::newRow("a text as the result is no exception") << "'oops'"
+                                                              << "";
+        QTest::newRow("an unfinished last statement") << "console.log(1);\nx ="
+                                                      << "Uncaught exception at line 2: "
+                                                         "SyntaxError: Expected token `numeric "
+                                                         "literal'";
         QTest::newRow("quoted key") << "console.log(lumivex.probe[\"mid-value\"])"
                                     << "dash";
     }
@@ -285,7 +337,6 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, output);
         CalcScriptWindow window({ m_full, path(QStringLiteral("missing.lvd")), m_stress });
-        QVERIFY(scriptEngineMapped());
         QCOMPARE(run(window, program), output);
     }
 
@@ -454,8 +505,10 @@ private slots:
                  0);
         QVERIFY(!actionOf(window, "actionRun")->isEnabled());
         QVERIFY(!actionOf(window, "actionRunAll")->isEnabled());
-        QCOMPARE(run(window, QStringLiteral("console.log(lumivexs.length, typeof lumivex)")),
-                 QStringLiteral("0"));
+        QCOMPARE(run(window, QStringLiteral("console.log(lumivexs.length + typeof lumivexs[0])")),
+                 QStringLiteral("2undefined"));
+        QCOMPARE(run(window, QStringLiteral("console.log(typeof lumivex)")),
+                 QStringLiteral("undefined"));
         FakeDialogChooser chooser;
         chooser.nextDirectory = m_dir->path();
         actionOf(window, "actionExportFingerImages")->trigger();
@@ -609,7 +662,8 @@ private slots:
         // A file name is shown as it is, markup characters included.
         const QString third =
             writeExperiment(path(QStringLiteral("<b>third.lvd")), false, QStringLiteral("c"));
-        CalcScriptWindow window({ m_full, m_stress, third });
+        // The file that does not load takes no entry, and the others still run their own data.
+        CalcScriptWindow window({ m_full, path(QStringLiteral("missing.lvd")), m_stress, third });
         auto *combo = window.findChild<QComboBox *>(QStringLiteral("DataCombo"));
         QCOMPARE(combo->count(), 3);
         combo->setCurrentIndex(1);
@@ -617,6 +671,7 @@ private slots:
             QStringLiteral("if (lumivex.probe.tag == 'b')\n  throw new Error('bad');\n"
                            "console.log(lumivex.probe.tag)"));
         actionOf(window, "actionRunAll")->trigger();
+        QVERIFY(waitForTheRun(window));
         const QStringList lines = outputText(window).split(QLatin1Char('\n'));
         QCOMPARE(lines,
                  (QStringList { "Results for " + combo->itemText(0), "a",
@@ -625,7 +680,7 @@ private slots:
                                 "Results for " + combo->itemText(2), "c" }));
         QVERIFY(combo->itemText(2).endsWith(QLatin1String(" (<b>third.lvd)")));
         const QTextDocument *document =
-            window.findChild<QTextEdit *>(QStringLiteral("LogTextEdit"))->document();
+            window.findChild<QPlainTextEdit *>(QStringLiteral("LogTextEdit"))->document();
         for (int block : { 0, 2, 4 }) {
             const QTextBlock header = document->findBlockByNumber(block);
             QCOMPARE(header.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
@@ -636,34 +691,220 @@ private slots:
                  QStringLiteral("b"));
     }
 
+    void aRunawayScriptIsStopped_data()
+    {
+        QTest::addColumn<QString>("runaway");
+        QTest::addColumn<bool>("engineEnds");
+        QTest::newRow("a loop") << "while (true) {}" << false;
+        // One long step of the engine's own does not look at the time: the process is ended.
+        QTest::newRow("a long sort") << "a.sort()" << true;
+    }
+
     void aRunawayScriptIsStopped()
     {
+        QFETCH(QString, runaway);
+        QFETCH(bool, engineEnds);
         CalcScriptWindow window({ m_full });
+        QCOMPARE(run(window, QStringLiteral("var a = Array.from(Array(3000000).keys()).reverse()")),
+                 QString());
         window.setTimeLimit(200);
-        QCOMPARE(run(window, QStringLiteral("while (true) {}")),
-                 QStringLiteral("The script was stopped: it ran longer than %1 s.")
-                     .arg(QLocale().toString(0.2)));
-        QCOMPARE(run(window, QStringLiteral("console.log('next')")), QStringLiteral("next"));
+        QString expected = QStringLiteral("The script was stopped: it ran longer than %1 s.")
+                               .arg(QLocale().toString(0.2));
+        if (engineEnds)
+            expected += QStringLiteral(
+                "\nThe script engine ended with the script: what earlier runs kept is gone.");
+        QCOMPARE(run(window, runaway), expected);
+        QCOMPARE(run(window, QStringLiteral("console.log(typeof a)")),
+                 engineEnds ? QStringLiteral("undefined") : QStringLiteral("object"));
     }
 
-    void timeLimitSetting_data()
+    void stopEndsTheScript_data()
     {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("runaway");
+        QTest::addColumn<bool>("engineEnds");
+        // The engine interrupts a script between its steps, and keeps what it defined.
+        QTest::newRow("a loop") << "actionRun"
+                                << "var kept = 7; console.log('started'); while (true) {}" << false;
+        // Stopping ends Run all too: the next experiment does not run.
+        QTest::newRow("run all") << "actionRunAll"
+                                 << "var kept = 7; console.log('started'); while (true) {}"
+                                 << false;
+        // One long step of the engine's own does not look at the stop: the process is ended.
+        QTest::newRow("a long sort") << "actionRun"
+                                     << "var kept = 7; var a = new Array(3000000);\n"
+                                        "for (var i = 0; i < a.length; ++i)\n"
+                                        "    a[i] = (i * 7919) % 3000017;\n"
+                                        "console.log('started'); a.sort();"
+                                     << true;
+    }
+
+    void stopEndsTheScript()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, runaway);
+        QFETCH(bool, engineEnds);
+        CalcScriptWindow window({ m_full, m_stress });
+        auto *combo = window.findChild<QComboBox *>(QStringLiteral("DataCombo"));
+        QVERIFY(!actionOf(window, "actionStop")->isEnabled());
+        // The window goes on working while the script runs.
+        QVERIFY(startRunaway(window, qPrintable(action), runaway));
+        QVERIFY(!actionOf(window, "actionRun")->isEnabled());
+        QVERIFY(!actionOf(window, "actionRunAll")->isEnabled());
+        actionOf(window, "actionStop")->trigger();
+        QVERIFY(waitForTheRun(window));
+        QStringList expected { "started", "The script was stopped." };
+        if (action == QLatin1String("actionRunAll"))
+            expected.prepend("Results for " + combo->itemText(0));
+        if (engineEnds)
+            expected << "The script engine ended with the script: what earlier runs kept is gone.";
+        QCOMPARE(outputText(window).split(QLatin1Char('\n')), expected);
+        QVERIFY(actionOf(window, "actionRun")->isEnabled());
+        // An engine started again has the experiments, and the chosen one.
+        QCOMPARE(run(window, QStringLiteral("console.log(typeof kept + ' ' + lumivex.probe.tag)")),
+                 engineEnds ? QStringLiteral("undefined a") : QStringLiteral("number a"));
+    }
+
+    void closingTheWindowEndsItsEngine()
+    {
+        auto *window = new CalcScriptWindow({ m_full });
+        QVERIFY(startRunaway(*window, "actionRun", "console.log('started'); while (true) {}"));
+        const qint64 engine = enginePid(*window);
+        QVERIFY(engine > 0);
+        delete window;
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(engine)));
+    }
+
+    void memoryExhaustionEndsOnlyTheEngine_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("a huge array") << "new Array(4294967295).fill(1)";
+        QTest::newRow("a doubling text") << "var s = 'x'; while (true) s += s;";
+    }
+
+    void memoryExhaustionEndsOnlyTheEngine()
+    {
+        QFETCH(QString, program);
+        AppConfig::instance()->setValue(QStringLiteral("calcscript/memoryLimit"), 300);
+        CalcScriptWindow window({ m_full });
+        QCOMPARE(run(window, QStringLiteral("var kept = 1; console.log(lumivex.probe.tag)")),
+                 QStringLiteral("a"));
+        QCOMPARE(run(window, program).split(QLatin1Char('\n')),
+                 (QStringList { "The script was ended: it needed more than the 300 MiB of memory "
+                                "that the script engine may take (setting "
+                                "\"calcscript/memoryLimit\").",
+                                "The script engine ended with the script: what earlier runs kept "
+                                "is gone." }));
+        QCOMPARE(run(window, QStringLiteral("console.log(typeof kept + ' ' + lumivex.probe.tag)")),
+                 QStringLiteral("undefined a"));
+    }
+
+    void outputPaneKeepsTheNewest()
+    {
+        CalcScriptWindow window({ m_full });
+        const int count = 30000;
+        const QStringList lines =
+            run(window, QStringLiteral("for (var i = 0; i < %1; ++i) console.log(i)").arg(count))
+                .split(QLatin1Char('\n'));
+        QVERIFY(lines.size() <= CalcScriptWindow::maximumOutputParagraphs);
+        // The paragraphs come in order; where some were left out, a note says how many.
+        const QRegularExpression note(
+            QStringLiteral("^\\[(\\d+) paragraph\\(s\\) of output left out\\]$"));
+        int expected = -1;
+        for (const QString &line : lines) {
+            const QRegularExpressionMatch match = note.match(line);
+            if (match.hasMatch()) {
+                if (expected >= 0)
+                    expected += match.captured(1).toInt();
+                continue;
+            }
+            if (expected < 0)
+                expected = line.toInt();
+            QCOMPARE(line, QString::number(expected));
+            ++expected;
+        }
+        QCOMPARE(expected, count);
+    }
+
+    void thePaneFollowsTheNewestOutput()
+    {
+        CalcScriptWindow window({ m_full });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar *bar =
+            window.findChild<QPlainTextEdit *>(QStringLiteral("LogTextEdit"))->verticalScrollBar();
+        // Paragraphs that wrap make the pane taller only once they are laid out.
+        const QString program =
+            QStringLiteral("for (var i = 0; i < 300; ++i) console.log('wrapped '.repeat(40) + i)");
+        QVERIFY(run(window, program).endsWith(QLatin1String(" 299")));
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+
+        // Scrolled away from the end, the pane stays where the user put it.
+        QVERIFY(startRunaway(window, "actionRun",
+                             program
+                                 + QStringLiteral("; console.log('started');"
+                                                  "for (var k = 0; k < 2e7; ++k) {}")
+                                 + program));
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        QVERIFY(waitForTheRun(window));
+        QVERIFY(outputText(window).endsWith(QLatin1String(" 299")));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+    }
+
+    void longOutputIsCut()
+    {
+        CalcScriptWindow window({ m_full });
+        QCOMPARE(run(window, QStringLiteral("console.log('x'.repeat(300000))")),
+                 QString(100000, QLatin1Char('x')) + QString::fromUtf8(" [\u2026]"));
+        const QStringList lines =
+            run(window,
+                QStringLiteral("for (var i = 0; i < 60; ++i) console.log(i + 'y'.repeat(99990))"))
+                .split(QLatin1Char('\n'));
+        QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("LogTextEdit"))
+                    ->document()
+                    ->characterCount()
+                <= CalcScriptWindow::maximumOutputCharacters);
+        QVERIFY(lines.size() < 60);
+        QVERIFY(lines.last().startsWith(QLatin1String("59y")));
+    }
+
+    void aRunOpensAFewPictureWindows()
+    {
+        CalcScriptWindow window({ m_full });
+        QCOMPARE(run(window,
+                     QStringLiteral("for (var i = 0; i < 20; ++i)"
+                                    "    lumivex.energy.fingers.R2.picture.show();")),
+                 QStringLiteral("4 picture window(s) not opened: one run opens at most 16."));
+        QCOMPARE(pictureWindows().size(), 16);
+    }
+
+    void limitSettings_data()
+    {
+        QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<int>("milliseconds");
-        QTest::newRow("default") << QVariant() << 60000;
-        QTest::newRow("set") << QVariant(5) << 5000;
-        QTest::newRow("zero") << QVariant(0) << 60000;
-        QTest::newRow("too long to count") << QVariant(3000000) << 60000;
+        QTest::addColumn<int>("limit");
+        QTest::newRow("time default") << "timeLimit" << QVariant() << 60000;
+        QTest::newRow("time set") << "timeLimit" << QVariant(5) << 5000;
+        QTest::newRow("time zero") << "timeLimit" << QVariant(0) << 60000;
+        QTest::newRow("time too long to count") << "timeLimit" << QVariant(3000000) << 60000;
+        QTest::newRow("memory default") << "memoryLimit" << QVariant() << 1024;
+        QTest::newRow("memory set") << "memoryLimit" << QVariant(300) << 300;
+        QTest::newRow("memory too little to start") << "memoryLimit" << QVariant(16) << 1024;
+        QTest::newRow("memory no number") << "memoryLimit" << QVariant("lots") << 1024;
     }
 
-    void timeLimitSetting()
+    void limitSettings()
     {
+        QFETCH(QString, key);
         QFETCH(QVariant, stored);
-        QFETCH(int, milliseconds);
+        QFETCH(int, limit);
         if (stored.isValid())
-            AppConfig::instance()->setValue(QStringLiteral("calcscript/timeLimit"), stored);
+            AppConfig::instance()->setValue(QStringLiteral("calcscript/") + key, stored);
         CalcScriptWindow window({});
-        QCOMPARE(window.timeLimit(), milliseconds);
+        QCOMPARE(key == QLatin1String("timeLimit") ? window.timeLimit() : window.memoryLimit(),
+                 limit);
     }
 
     void exportFingerImages()
@@ -717,10 +958,11 @@ private slots:
     void aMissingEngineIsReported()
     {
         QTemporaryDir empty;
-        ScriptRuntime::setModuleFolder(empty.path());
+        ScriptProcess::setProgramFolder(empty.path());
         CalcScriptWindow window({ m_full });
-        QVERIFY(outputText(window).startsWith(
-            QLatin1String("The script engine could not be loaded: ")));
+        QCOMPARE(outputText(window),
+                 QStringLiteral("The script engine could not be started: %1 is missing")
+                     .arg(QDir(empty.path()).filePath(QStringLiteral("LumivexScript"))));
         QVERIFY(!actionOf(window, "actionRun")->isEnabled());
         QVERIFY(!actionOf(window, "actionRunAll")->isEnabled());
         QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("DataCombo"))->count(), 1);

@@ -68,7 +68,9 @@ private slots:
     void bracePositionsPerBlock_data();
     void bracePositionsPerBlock();
     void commentOverThreeLinesRecordsNoBraces();
-    void closingBraceBelowDepthZeroEndsTheComment();
+    void commentAfterAnUnmatchedClosingBraceContinues();
+    void anEditColoursOnlyTheLinesItChanges_data();
+    void anEditColoursOnlyTheLinesItChanges();
     void blockThatLosesItsBracesKeepsEmptyData();
     void marks_data();
     void marks();
@@ -166,14 +168,14 @@ void TestJSHighlighter::commentOverThreeLinesRecordsNoBraces()
     document.setPlainText("{ /* a\n{ x }\nb */ }");
     const QTextBlock middle = document.findBlockByNumber(1);
     QCOMPARE(bracesOf(middle), QList<int> { -1 });
-    // Depth 1 and an open comment are carried through the middle line unchanged.
-    QCOMPARE(document.findBlockByNumber(0).userState(), 1 * 16 + JSHighlighter::InComment);
-    QCOMPARE(middle.userState(), 1 * 16 + JSHighlighter::InComment);
-    QCOMPARE(document.findBlockByNumber(2).userState(), 0);
+    // The open comment is carried through the middle line.
+    QCOMPARE(document.findBlockByNumber(0).userState(), int(JSHighlighter::InComment));
+    QCOMPARE(middle.userState(), int(JSHighlighter::InComment));
+    QCOMPARE(document.findBlockByNumber(2).userState(), int(JSHighlighter::Start));
     QCOMPARE(bracesOf(document.findBlockByNumber(2)), QList<int> { 5 });
 }
 
-void TestJSHighlighter::closingBraceBelowDepthZeroEndsTheComment()
+void TestJSHighlighter::commentAfterAnUnmatchedClosingBraceContinues()
 {
     QTextDocument document;
     // Text changes reach a highlighter only through a document layout, as in the editor.
@@ -181,10 +183,68 @@ void TestJSHighlighter::closingBraceBelowDepthZeroEndsTheComment()
     JSHighlighter highlighter(&document);
     settle();
     document.setPlainText("} /*\nfoo {");
-    QVERIFY(document.firstBlock().userState() < 0);
-    // The next line starts afresh: no comment, depth 0.
-    QCOMPARE(colourCodes(document.lastBlock()), QString("....."));
-    QCOMPARE(document.lastBlock().userState(), 1 * 16);
+    QCOMPARE(colourCodes(document.lastBlock()), QString("CCCCC"));
+}
+
+void TestJSHighlighter::anEditColoursOnlyTheLinesItChanges_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("highlighted");
+    // A brace changes the depth of every later line, but no colour there.
+    QTest::newRow("opening brace") << 10 << "{" << 1;
+    QTest::newRow("closing brace") << 10 << "}" << 1;
+    QTest::newRow("opening brace on the last line") << 50 << "{" << 1;
+    // A comment opened on line 10 reaches the "*/" of line 18: lines 10 to 18 change colour.
+    QTest::newRow("comment") << 10 << "/*" << 9;
+}
+
+// Types at the start of a line of a 50-line script and counts the lines coloured again.
+void TestJSHighlighter::anEditColoursOnlyTheLinesItChanges()
+{
+    QFETCH(int, line);
+    QFETCH(QString, typed);
+    QFETCH(int, highlighted);
+
+    class CountingHighlighter : public JSHighlighter
+    {
+    public:
+        using JSHighlighter::JSHighlighter;
+        int calls = 0;
+
+    protected:
+        void highlightBlock(const QString &text) override
+        {
+            ++calls;
+            JSHighlighter::highlightBlock(text);
+        }
+    };
+
+    QTextDocument document;
+    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+    CountingHighlighter highlighter(&document);
+    settle();
+    QStringList lines;
+    for (int i = 1; i <= 50; ++i) {
+        lines << (i % 5 == 1       ? QStringLiteral("function f%1() {").arg(i)
+                      : i % 5 == 0 ? QStringLiteral("}")
+                      : i == 18    ? QStringLiteral("    x(); // */")
+                                   : QStringLiteral("    x(%1);").arg(i));
+    }
+    document.setPlainText(lines.join(QLatin1Char('\n')));
+    const QString before = documentCodes(document);
+
+    highlighter.calls = 0;
+    QTextCursor cursor(document.findBlockByNumber(line - 1));
+    cursor.insertText(typed);
+    QCOMPARE(highlighter.calls, highlighted);
+
+    // Taking the key back restores every colour.
+    highlighter.calls = 0;
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, typed.size());
+    cursor.removeSelectedText();
+    QCOMPARE(highlighter.calls, highlighted);
+    QCOMPARE(documentCodes(document), before);
 }
 
 void TestJSHighlighter::blockThatLosesItsBracesKeepsEmptyData()
