@@ -2,6 +2,7 @@
 
 #include "analysis/fingertype.h"
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "core/imageutils.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
@@ -59,7 +60,7 @@ int configuredTimeLimitMs()
 
 QIcon formIcon(const char *name)
 {
-    return QIcon(QStringLiteral(":/images/icons/") + QLatin1String(name));
+    return IconCache::icon(QStringLiteral(":/images/icons/") + QLatin1String(name));
 }
 
 QFrame *sunkenPanel(const char *objectName, QWidget *parent)
