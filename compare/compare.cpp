@@ -1,6 +1,7 @@
 #include "compare/compare.h"
 
 #include "compare/comparefiltermodel.h"
+#include "core/iconcache.h"
 #include "lists/carditem.h"
 #include "lists/compareitem.h"
 #include "lists/comparemodel.h"
@@ -128,5 +129,5 @@ void Compare::clear()
 
 void Compare::updateTableCompare()
 {
-    m_model->setIcon(QIcon(QStringLiteral(":/images/icons/account.svg")));
+    m_model->setIcon(IconCache::icon(QStringLiteral(":/images/icons/account.svg")));
 }

@@ -3,6 +3,7 @@
 #include "analysis/numerichelpers.h"
 #include "core/appconfig.h"
 #include "core/fileutils.h"
+#include "core/iconcache.h"
 #include "core/imageutils.h"
 #include "core/languageswitch.h"
 #include "core/textutils.h"
@@ -462,7 +463,7 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     m_howToInterpretButton = new QToolButton(m_analysisBars);
     m_howToInterpretButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_howToInterpretButton->setText(tr("How to interpret?"));
-    m_howToInterpretButton->setIcon(QIcon(QStringLiteral(":/images/icons/web.svg")));
+    m_howToInterpretButton->setIcon(IconCache::icon(QStringLiteral(":/images/icons/web.svg")));
     connect(m_howToInterpretButton, &QToolButton::clicked, this, &EnergyWindow::openHelpVideo);
     if (auto *barsLayout = qobject_cast<QVBoxLayout *>(m_analysisBars->layout()))
         barsLayout->insertWidget(barsLayout->count() - 1, m_howToInterpretButton, 0,

@@ -1,5 +1,7 @@
 #include "energywindowform.h"
 
+#include "core/iconcache.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -33,7 +35,7 @@ const char *const designText = "TextLabel";
 
 QIcon formIcon(const char *file)
 {
-    return QIcon(QStringLiteral(":/images/icons/") + QLatin1String(file));
+    return IconCache::icon(QStringLiteral(":/images/icons/") + QLatin1String(file));
 }
 
 template<typename T>

@@ -5,6 +5,7 @@
 #include "compare/ui/comparewindow.h"
 #include "core/appconfig.h"
 #include "core/debuglogger.h"
+#include "core/iconcache.h"
 #include "core/imageutils.h"
 #include "core/productinfo.h"
 #include "data/datafile.h"
@@ -350,7 +351,7 @@ QAction *MainWindow::newAction(const char *name, const QString &text, const QStr
     action->setText(text);
     if (!toolTip.isEmpty())
         action->setToolTip(toolTip);
-    action->setIcon(QIcon(icon));
+    action->setIcon(IconCache::icon(icon));
     action->setCheckable(checkable);
     return action;
 }
@@ -734,9 +735,9 @@ void MainWindow::currentTrackerCardsRowChanged(const QModelIndex &current, const
 
 void MainWindow::updateNewsIcon()
 {
-    m_news->setIcon(QIcon(m_feedReader->newItems()
-                              ? QStringLiteral(":/images/icons/bell-badge.svg")
-                              : QStringLiteral(":/images/icons/bell.svg")));
+    m_news->setIcon(IconCache::icon(m_feedReader->newItems()
+                                        ? QStringLiteral(":/images/icons/bell-badge.svg")
+                                        : QStringLiteral(":/images/icons/bell.svg")));
 }
 
 void MainWindow::showNews()

@@ -1,6 +1,7 @@
 #include "trackerwidget.h"
 
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "core/textutils.h"
 #include "data/iconsource.h"
 #include "lists/carditem.h"
@@ -149,7 +150,7 @@ TrackerWidget::TrackerWidget(QWidget *parent)
     m_overlay = new OverlayWidget(this);
     m_overlay->setAlpha(128);
     m_overlay->setBgColor(Qt::white);
-    m_overlay->setIcon(QIcon(QStringLiteral(":/images/icons/cloud-download.svg")));
+    m_overlay->setIcon(IconCache::icon(QStringLiteral(":/images/icons/cloud-download.svg")));
     m_overlay->hide();
 
     m_model = new ExperimentPropertyModel(this);

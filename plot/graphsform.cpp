@@ -1,5 +1,6 @@
 #include "plot/graphsform.h"
 
+#include "core/iconcache.h"
 #include "plot/multiplotwidget.h"
 
 #include <QIcon>
@@ -34,7 +35,7 @@ GraphsForm::GraphsForm(MultiPlotWidget *source, QWidget *parent)
     setLayout(layout);
 
     m_backButton->setText(tr("Back"));
-    m_backButton->setIcon(QIcon(QStringLiteral(":/images/icons/fullscreen-exit.svg")));
+    m_backButton->setIcon(IconCache::icon(QStringLiteral(":/images/icons/fullscreen-exit.svg")));
     m_backButton->setFocusPolicy(Qt::NoFocus);
     m_backButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_backButton->raise();

@@ -1,5 +1,6 @@
 #include "reports/energybasereport.h"
 
+#include "core/iconcache.h"
 #include "web/userdata.h"
 
 #include <QCoreApplication>
@@ -89,8 +90,9 @@ void EnergyBaseReport::addEnergyModule(const QString &key)
         if (m_centers && key.startsWith(QLatin1String("chakras")))
             caption =
                 optionsCaption(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Nervous centers"));
-        addModule({ caption, key,
-                    QIcon(QStringLiteral(":/images/icons/") + QLatin1String(module.icon)) });
+        addModule(
+            { caption, key,
+              IconCache::icon(QStringLiteral(":/images/icons/") + QLatin1String(module.icon)) });
         return;
     }
 }

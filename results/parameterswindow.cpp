@@ -2,6 +2,7 @@
 
 #include "compare/ui/formparts.h"
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "data/datafile.h"
 #include "data/fingerparams.h"
 #include "diagrams/sebcontainerwidget.h"
@@ -109,8 +110,8 @@ void ParametersWindow::buildForm()
                                 QStringLiteral(":/images/icons/one_finger.svg"), this);
     m_actionParameters = tabAction(QStringLiteral("actionParameters"), tr("Parameters"),
                                    QStringLiteral(":/images/icons/fingers.svg"), this);
-    m_actionExport =
-        new QAction(QIcon(QStringLiteral(":/images/icons/file-delimited.svg")), tr("Export"), this);
+    m_actionExport = new QAction(
+        IconCache::icon(QStringLiteral(":/images/icons/file-delimited.svg")), tr("Export"), this);
     m_actionExport->setObjectName(QStringLiteral("actionExport_to_CSV"));
     m_actionExport->setToolTip(m_actionExport->text());
     m_actionShowOriginalImage =

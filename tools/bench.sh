@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a separate Release build (no sanitizers) and runs them.
-# Extra arguments go to the benchmark programs, e.g. --benchmark_filter=Glow.
+# Extra arguments go to the benchmark programs, e.g. --benchmark_filter=Glow; with a filter the
+# memory soak (100 full scans through the main window, a minute or two) is left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,3 +13,14 @@ for bench in bench_glowanalysis bench_pagednavigation bench_lineplot bench_scanf
     cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target "$bench"
     "$build/bench/$bench" --benchmark_min_time=0.5 "$@"
 done
+
+# Memory over a working session (bench/bench_soak.cpp): on the emulated camera against the local
+# web service, in a home of its own, as the tests run.
+case " $* " in *" --benchmark_filter="*) exit 0 ;; esac
+cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target bench_soak
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -m 700 "$home/run"
+HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
+    XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" QT_QPA_PLATFORM=offscreen \
+    "$build/bench/bench_soak"

@@ -1,4 +1,5 @@
 #include "chakrasdynamicwindow.h"
+#include "core/iconcache.h"
 #include "ui_chakrasdynamicwindow.h"
 
 #include "core/textutils.h"
@@ -71,7 +72,7 @@ ChakrasDynamicWindow::ChakrasDynamicWindow(int cardId, bool centers, QWidget *pa
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_overlay = new OverlayWidget(this);
-    m_overlay->setIcon(QIcon(QStringLiteral(":/images/icons/cloud-download.svg")));
+    m_overlay->setIcon(IconCache::icon(QStringLiteral(":/images/icons/cloud-download.svg")));
     m_overlay->setBgColor(Qt::white);
     m_overlay->setAlpha(128);
     m_overlay->hide();

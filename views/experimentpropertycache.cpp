@@ -216,12 +216,17 @@ void writeVariant(QDataStream &out, const QVariant &value)
 ExperimentPropertyCache::ExperimentPropertyCache(QObject *parent)
     : Singleton<ExperimentPropertyCache>(parent)
     , m_filePath(dataSubDirPath(QStringLiteral("cache")) + QStringLiteral("exp_params_cache.bin"))
+    , m_values(maximumExperiments)
 {
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly))
         return;
     QDataStream in(&file);
-    readHash(in, &m_values);
+    QHash<int, QVariantMap> stored;
+    readHash(in, &stored);
+    // A file of more experiments (an older run kept them all) gives up the surplus.
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        m_values.insert(it.key(), new QVariantMap(it.value()));
 }
 
 ExperimentPropertyCache::~ExperimentPropertyCache()
@@ -238,13 +243,20 @@ bool ExperimentPropertyCache::contains(int id) const
 QVariantMap ExperimentPropertyCache::values(int id) const
 {
     QMutexLocker locker(&m_lock);
-    return m_values.value(id);
+    const QVariantMap *found = m_values.object(id);
+    return found ? *found : QVariantMap();
 }
 
 void ExperimentPropertyCache::insert(int id, const QVariantMap &values)
 {
     QMutexLocker locker(&m_lock);
-    m_values.insert(id, values);
+    m_values.insert(id, new QVariantMap(values));
+}
+
+int ExperimentPropertyCache::count() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_values.count();
 }
 
 void ExperimentPropertyCache::writeHash(QDataStream &out, const QHash<int, QVariantMap> &hash)
@@ -295,8 +307,12 @@ void ExperimentPropertyCache::save() const
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QHash<int, QVariantMap> kept;
+    const QList<int> ids = m_values.keys();
+    for (int id : ids)
+        kept.insert(id, *m_values.object(id));
     QDataStream out(&file);
-    writeHash(out, m_values);
+    writeHash(out, kept);
     if (out.status() == QDataStream::Ok)
         file.commit();
 }

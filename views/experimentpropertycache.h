@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 
+#include <QCache>
 #include <QHash>
 #include <QMutex>
 #include <QString>
@@ -18,18 +19,25 @@ class QDataStream;
 //
 // A file that breaks off or holds anything else gives an empty cache (nothing is reported), which
 // the next end of the program overwrites. The access operations lock, so any thread may call them.
+//
+// Every new experiment of a tracked card adds an entry, so the cache keeps only the
+// maximumExperiments experiments used last (stored or read); an experiment that falls out is
+// asked of the service again when it is needed.
 class ExperimentPropertyCache : public Singleton<ExperimentPropertyCache>
 {
     Q_OBJECT
 
 public:
+    static constexpr int maximumExperiments = 10000;
+
     ~ExperimentPropertyCache() override;
 
     bool contains(int id) const;
-    // A copy of the id's values; empty when the id is not cached.
+    // A copy of the id's values (which counts as a use); empty when the id is not cached.
     QVariantMap values(int id) const;
     // Replaces the id's values as a whole.
     void insert(int id, const QVariantMap &values);
+    int count() const;
 
     QString filePath() const { return m_filePath; }
 
@@ -46,6 +54,6 @@ private:
     void save() const;
 
     QString m_filePath;
-    QHash<int, QVariantMap> m_values;
+    QCache<int, QVariantMap> m_values;
     mutable QMutex m_lock;
 };

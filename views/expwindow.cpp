@@ -1,5 +1,6 @@
 #include "expwindow.h"
 
+#include "core/iconcache.h"
 #include "data/datafile.h"
 #include "widgets/toolbaricons.h"
 
@@ -51,7 +52,7 @@ void ExpWindow::installToolBar(QLayout *layout)
     layout->addWidget(bar);
     // The button the bar shows for actions that do not fit.
     if (auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setIcon(QIcon(QStringLiteral(":/images/icons/chevron-right.svg")));
+        more->setIcon(IconCache::icon(QStringLiteral(":/images/icons/chevron-right.svg")));
 }
 
 QToolBar *ExpWindow::toolBar()

@@ -4,6 +4,7 @@
 #include "analysis/numerichelpers.h"
 #include "core/appconfig.h"
 #include "core/changerule.h"
+#include "core/iconcache.h"
 #include "core/imageutils.h"
 #include "core/ui/thememanager.h"
 #include "data/contour.h"
@@ -42,7 +43,7 @@ QToolButton *makePanelButton(QWidget *parent, const char *iconFile, const QStrin
     button->setFixedSize(28, 28);
     button->setText(QString());
     button->setIconSize(QSize(24, 24));
-    button->setIcon(QIcon(QLatin1String(iconFile)));
+    button->setIcon(IconCache::icon(QLatin1String(iconFile)));
     button->setToolTip(toolTip);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->hide();
@@ -88,7 +89,7 @@ FingerPanel::FingerPanel(QWidget *parent)
     m_removeButton->move(0, 0);
 
     m_cloudCover = new OverlayWidget(this);
-    m_cloudCover->setIcon(QIcon(QLatin1String(uploadIconFile)));
+    m_cloudCover->setIcon(IconCache::icon(QLatin1String(uploadIconFile)));
     m_cloudCover->hide();
 }
 
@@ -101,8 +102,8 @@ FingerPanel *FingerPanel::create(QWidget *parent, FingerType::Type finger, const
     auto *panel = new FingerPanel(parent);
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     panel->m_finger = finger;
-    panel->setWarningIcon(QIcon(QLatin1String(warningIconFile)));
-    panel->setOkIcon(QIcon(QLatin1String(okIconFile)));
+    panel->setWarningIcon(IconCache::icon(QLatin1String(warningIconFile)));
+    panel->setOkIcon(IconCache::icon(QLatin1String(okIconFile)));
     panel->setNoImageFile(QStringLiteral(":/images/%1.svg").arg(fingerCode(finger)));
     if (!receiver)
         return panel;
@@ -414,7 +415,8 @@ bool FingerPanel::isRemoveButtonVisible() const
 void FingerPanel::setCloudIconVisible(bool visible, bool download)
 {
     if (visible)
-        m_cloudCover->setIcon(QIcon(QLatin1String(download ? downloadIconFile : uploadIconFile)));
+        m_cloudCover->setIcon(
+            IconCache::icon(QLatin1String(download ? downloadIconFile : uploadIconFile)));
     m_cloudCover->setVisible(visible);
     placeEditButton();
 }

@@ -1,5 +1,6 @@
 #include "widgets/custommessageform.h"
 
+#include "core/iconcache.h"
 #include "ui_custommessageform.h"
 
 #include <QAbstractEventDispatcher>
@@ -44,7 +45,7 @@ CustomMessageForm::CustomMessageForm(int type, const QString &topText, const QSt
     m_closeButton->setProperty("class", QStringLiteral("btn-transparent"));
     m_closeButton->setFixedSize(20, 20);
     m_closeButton->setText(QString());
-    m_closeButton->setIcon(QIcon(QStringLiteral(":/images/icons/close_white.svg")));
+    m_closeButton->setIcon(IconCache::icon(QStringLiteral(":/images/icons/close_white.svg")));
     m_closeButton->setToolTip(tr("Close"));
     m_closeButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(m_closeButton, &QToolButton::clicked, this, &QWidget::close);

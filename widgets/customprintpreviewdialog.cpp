@@ -1,5 +1,6 @@
 #include "widgets/customprintpreviewdialog.h"
 
+#include "core/iconcache.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 
@@ -32,12 +33,15 @@ CustomPrintPreviewDialog::CustomPrintPreviewDialog(QPrinter *printer, QWidget *p
         for (QAction *print : group->actions()) {
             if (print->text() != printText)
                 continue;
-            auto *picture = new QAction(QIcon(QStringLiteral(":/images/icons/file-image.svg")),
-                                        tr("Save as picture"), group);
-            auto *pdf = new QAction(QIcon(QStringLiteral(":/images/icons/file-pdf-box.svg")),
-                                    tr("Save as PDF"), group);
-            m_exportAction = new QAction(QIcon(QStringLiteral(":/images/icons/file-delimited.svg")),
-                                         tr("Export"), group);
+            auto *picture =
+                new QAction(IconCache::icon(QStringLiteral(":/images/icons/file-image.svg")),
+                            tr("Save as picture"), group);
+            auto *pdf =
+                new QAction(IconCache::icon(QStringLiteral(":/images/icons/file-pdf-box.svg")),
+                            tr("Save as PDF"), group);
+            m_exportAction =
+                new QAction(IconCache::icon(QStringLiteral(":/images/icons/file-delimited.svg")),
+                            tr("Export"), group);
             connect(picture, &QAction::triggered, this, &CustomPrintPreviewDialog::exportToPicture);
             connect(pdf, &QAction::triggered, this, &CustomPrintPreviewDialog::exportToPDF);
             connect(m_exportAction, &QAction::triggered, this,

@@ -2,6 +2,7 @@
 
 #include "core/appconfig.h"
 #include "core/fileutils.h"
+#include "core/iconcache.h"
 #include "reports/csvfile.h"
 #include "reports/excelfile.h"
 #include "widgets/dialogchooser.h"
@@ -480,13 +481,29 @@ void applyActionOrder(QWidget *widget, const ItemOrderEntries &entries)
 void setActionIcon(QAction *action, const QString &iconPath, const QSize &iconSize, int count,
                    bool whiteText, bool small)
 {
-    const QIcon icon(iconPath);
+    // Counts change often, and every icon drawn leaves its rendering in the pixmap cache under a
+    // key of its own picture: the plain icon is the shared one, and a badged picture is kept in
+    // the cache under what it shows, so that showing a count again finds the same picture there.
+    const QIcon icon = IconCache::icon(iconPath);
     if (count <= 0) {
         action->setIcon(icon);
         return;
     }
-    const QPixmap pixmap = icon.pixmap(iconSize, QIcon::Normal, QIcon::Off);
-    action->setIcon(QIcon(drawCountBadge(pixmap, count, whiteText, small)));
+    const QString key = QStringLiteral("__badge_%1_%2x%3_%4_%5_%6%7")
+                            .arg(iconPath)
+                            .arg(iconSize.width())
+                            .arg(iconSize.height())
+                            .arg(qApp->devicePixelRatio())
+                            .arg(count)
+                            .arg(int(whiteText))
+                            .arg(int(small));
+    QPixmap badged;
+    if (!QPixmapCache::find(key, &badged)) {
+        badged = drawCountBadge(icon.pixmap(iconSize, QIcon::Normal, QIcon::Off), count, whiteText,
+                                small);
+        QPixmapCache::insert(key, badged);
+    }
+    action->setIcon(QIcon(badged));
 }
 
 // Fonts

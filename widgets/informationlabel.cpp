@@ -1,5 +1,7 @@
 #include "widgets/informationlabel.h"
 
+#include "core/iconcache.h"
+
 #include <QPainter>
 #include <QtMath>
 
@@ -26,9 +28,9 @@ InformationLabel::InformationLabel(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     m_background = palette().color(QPalette::Button);
     m_border = palette().color(QPalette::Light);
-    m_icons[0] = QIcon(QStringLiteral(":/images/icons/information_blue.svg"));
-    m_icons[1] = QIcon(QStringLiteral(":/images/icons/alert_yellow.svg"));
-    m_icons[2] = QIcon(QStringLiteral(":/images/icons/alert-circle_red.svg"));
+    m_icons[0] = IconCache::icon(QStringLiteral(":/images/icons/information_blue.svg"));
+    m_icons[1] = IconCache::icon(QStringLiteral(":/images/icons/alert_yellow.svg"));
+    m_icons[2] = IconCache::icon(QStringLiteral(":/images/icons/alert-circle_red.svg"));
     setType(Information);
 }
 

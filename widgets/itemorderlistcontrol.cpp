@@ -1,5 +1,7 @@
 #include "widgets/itemorderlistcontrol.h"
 
+#include "core/iconcache.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -12,10 +14,10 @@ ItemOrderListControl::ItemOrderListControl(QWidget *parent) : QWidget(parent)
     m_check = new QCheckBox(this);
     m_check->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_up = new QToolButton(this);
-    m_up->setIcon(QIcon(QStringLiteral(":/images/icons/arrow-up.svg")));
+    m_up->setIcon(IconCache::icon(QStringLiteral(":/images/icons/arrow-up.svg")));
     m_up->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_down = new QToolButton(this);
-    m_down->setIcon(QIcon(QStringLiteral(":/images/icons/arrow-down.svg")));
+    m_down->setIcon(IconCache::icon(QStringLiteral(":/images/icons/arrow-down.svg")));
     m_down->setToolButtonStyle(Qt::ToolButtonIconOnly);
     layout->addWidget(m_check);
     layout->addWidget(m_up);

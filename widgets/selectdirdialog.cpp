@@ -2,6 +2,7 @@
 
 #include "core/appconfig.h"
 #include "core/fileutils.h"
+#include "core/iconcache.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 
@@ -54,7 +55,7 @@ SelectDirDialog::SelectDirDialog(QWidget *parent) : QDialog(parent)
     m_newFolder = new QToolButton(this);
     m_newFolder->setFixedSize(28, 28);
     m_newFolder->setText(QString());
-    m_newFolder->setIcon(QIcon(QStringLiteral(":/images/icons/folder-plus.svg")));
+    m_newFolder->setIcon(IconCache::icon(QStringLiteral(":/images/icons/folder-plus.svg")));
     m_newFolder->setIconSize(QSize(24, 24));
     m_newFolder->setToolTip(tr("New folder"));
     m_newFolder->setToolButtonStyle(Qt::ToolButtonIconOnly);

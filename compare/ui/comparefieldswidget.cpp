@@ -1,6 +1,7 @@
 #include "compare/ui/comparefieldswidget.h"
 
 #include "compare/ui/formparts.h"
+#include "core/iconcache.h"
 #include "core/textutils.h"
 #include "data/datafile.h"
 #include "diagrams/auraview.h"
@@ -45,7 +46,7 @@ QToolButton *paletteButton(const char *name, const QString &icon, const QString 
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setCheckable(true);
-    button->setIcon(QIcon(icon));
+    button->setIcon(IconCache::icon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(toolTip);
     button->setProperty("class", QLatin1String(styleClass));

@@ -3,6 +3,7 @@
 #include "compare/compare.h"
 #include "compare/comparefiltermodel.h"
 #include "compare/ui/deletebuttondelegate.h"
+#include "core/iconcache.h"
 #include "core/ui/thememanager.h"
 #include "data/iconsource.h"
 #include "lists/comparemodel.h"
@@ -60,7 +61,7 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     row->setSpacing(4);
     row->setContentsMargins(0, 0, 0, 0);
     m_add = makeButton(top, "AddButton", tr("Add"), QStringLiteral("btn-success"));
-    m_add->setIcon(QIcon(QStringLiteral(":/images/icons/scale-balance.svg")));
+    m_add->setIcon(IconCache::icon(QStringLiteral(":/images/icons/scale-balance.svg")));
     m_add->setIconSize(QSize(16, 16));
     m_add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_types = new QComboBox(top);

@@ -5,6 +5,7 @@
 #include "compare/ui/formparts.h"
 #include "compare/ui/monwindow.h"
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "core/textutils.h"
 #include "data/fingerpropertylist.h"
 #include "diagrams/auradetailswidget.h"
@@ -67,7 +68,7 @@ QToolButton *compareTopButton(const QString &objectName, const QString &text,
     button->setObjectName(objectName);
     button->setText(text);
     button->setToolTip(toolTip);
-    button->setIcon(QIcon(icon));
+    button->setIcon(IconCache::icon(icon));
     button->setIconSize(QSize(16, 16));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
@@ -335,12 +336,12 @@ QWidget *CompareWindow::buildEnFieldPage()
     }
     m_actionNeurodynamic->setToolTip(QString());
 
-    m_actionPrintParameters =
-        new QAction(QIcon(QStringLiteral(":/images/icons/printer.svg")), tr("Print"), this);
+    m_actionPrintParameters = new QAction(
+        IconCache::icon(QStringLiteral(":/images/icons/printer.svg")), tr("Print"), this);
     m_actionPrintParameters->setObjectName(QStringLiteral("actionPrintParameters"));
     m_actionPrintParameters->setToolTip(tr("Print"));
-    m_actionExport =
-        new QAction(QIcon(QStringLiteral(":/images/icons/file-delimited.svg")), tr("Export"), this);
+    m_actionExport = new QAction(
+        IconCache::icon(QStringLiteral(":/images/icons/file-delimited.svg")), tr("Export"), this);
     m_actionExport->setObjectName(QStringLiteral("actionParametersExport_to_CSV"));
     m_actionExport->setToolTip(tr("Export"));
 
@@ -446,7 +447,7 @@ void CompareWindow::setupViews()
     m_loadingCover->setAlpha(255);
     m_loadingCover->setBgColor(QColor(QStringLiteral("#ffffff")));
     m_loadingCover->setTextColor(QColor(QStringLiteral("#555555")));
-    m_loadingCover->setIcon(QIcon(QStringLiteral(":/images/icons/scale-balance.svg")));
+    m_loadingCover->setIcon(IconCache::icon(QStringLiteral(":/images/icons/scale-balance.svg")));
     m_loadingCover->setIconSize(QSize(128, 128));
     m_loadingCover->hide();
 }
@@ -735,7 +736,8 @@ void CompareWindow::applyAccountOptions()
         menu->addAction(m_actionExport);
     }
     m_parametersMenuAction = new MenuButtonAction(
-        this, menu, QIcon(QStringLiteral(":/images/icons/printer.svg")), tr("Parameters"));
+        this, menu, IconCache::icon(QStringLiteral(":/images/icons/printer.svg")),
+        tr("Parameters"));
     m_parametersMenuAction->setObjectName(QStringLiteral("parametersMenuAction"));
     m_fieldToolBar->addAction(m_parametersMenuAction);
     m_fieldToolBar->setIconSize(toolBarIconSize());

@@ -1,5 +1,7 @@
 #include "compare/ui/formparts.h"
 
+#include "core/iconcache.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QStackedWidget>
@@ -12,7 +14,7 @@ QToolButton *pictureButton(const QString &objectName, const QString &icon, const
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setText(QStringLiteral("..."));
-    button->setIcon(QIcon(icon));
+    button->setIcon(IconCache::icon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(toolTip);
     return button;
@@ -21,7 +23,7 @@ QToolButton *pictureButton(const QString &objectName, const QString &icon, const
 QAction *tabAction(const QString &objectName, const QString &text, const QString &icon,
                    QWidget *parent)
 {
-    auto *action = new QAction(QIcon(icon), text, parent);
+    auto *action = new QAction(IconCache::icon(icon), text, parent);
     action->setObjectName(objectName);
     action->setCheckable(true);
     action->setToolTip(text);

@@ -2,6 +2,7 @@
 
 #include "compare/ui/areatest.h"
 #include "compare/ui/labelsdialog.h"
+#include "core/iconcache.h"
 #include "core/textutils.h"
 #include "plot/lineplotwidget.h"
 #include "plot/multiplotwidget.h"
@@ -180,8 +181,8 @@ MonStatwindow::MonStatwindow(QWidget *parent)
     m_scrollBar->setMaximum(0);
     updateActions();
     m_toolBar->addAction(new MenuButtonAction(
-        this, m_plots->viewMenu(), QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")),
-        tr("View")));
+        this, m_plots->viewMenu(),
+        IconCache::icon(QStringLiteral(":/images/icons/chart-multiple.svg")), tr("View")));
     m_toolBar->setIconSize(toolBarIconSize());
     m_plots->setAllPlotsVisible(false, true);
     m_plots->setPlotVisible(0, true, true);

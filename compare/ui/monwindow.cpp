@@ -2,6 +2,7 @@
 
 #include "compare/ui/monstatwindow.h"
 #include "core/fileutils.h"
+#include "core/iconcache.h"
 #include "data/datafile.h"
 #include "diagrams/environmentcloudwidget.h"
 #include "plot/multiplotwidget.h"
@@ -57,7 +58,7 @@ MonWindow::MonWindow(QWidget *parent, QWidget *host, const QList<int> &visiblePl
         m_videoButton = new QToolButton(m_plot);
         m_videoButton->setObjectName(QStringLiteral("videoButton"));
         m_videoButton->setText(tr("Play video"));
-        m_videoButton->setIcon(QIcon(QStringLiteral(":/images/icons/play.svg")));
+        m_videoButton->setIcon(IconCache::icon(QStringLiteral(":/images/icons/play.svg")));
         m_videoButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         connect(m_videoButton, &QToolButton::clicked, this, &MonWindow::playVideo);
         m_videoButton->hide();

@@ -2,6 +2,7 @@
 
 #include "compare/ui/formparts.h"
 #include "core/fileutils.h"
+#include "core/iconcache.h"
 #include "data/datafile.h"
 #include "data/fingerparam.h"
 #include "data/fingerparams.h"
@@ -145,8 +146,8 @@ void OfWindow::buildForm()
                                 QStringLiteral(":/images/icons/one_finger.svg"), this);
     m_actionStatistics = tabAction(QStringLiteral("actionStatistics"), tr("Statistics"),
                                    QStringLiteral(":/images/icons/chart-bar.svg"), this);
-    m_actionExport =
-        new QAction(QIcon(QStringLiteral(":/images/icons/file-delimited.svg")), tr("Export"), this);
+    m_actionExport = new QAction(
+        IconCache::icon(QStringLiteral(":/images/icons/file-delimited.svg")), tr("Export"), this);
     m_actionExport->setObjectName(QStringLiteral("actionExport_to_CSV"));
     m_actionExport->setToolTip(m_actionExport->text());
 

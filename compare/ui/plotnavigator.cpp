@@ -1,5 +1,6 @@
 #include "compare/ui/plotnavigator.h"
 
+#include "core/iconcache.h"
 #include "plot/multiplotwidget.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@ QAction *createIconAction(QObject *owner, const char *name, const QString &text,
 {
     auto *action = new QAction(text, owner);
     if (!icon.isEmpty())
-        action->setIcon(QIcon(QStringLiteral(":/images/icons/%1.svg").arg(icon)));
+        action->setIcon(IconCache::icon(QStringLiteral(":/images/icons/%1.svg").arg(icon)));
     action->setObjectName(QLatin1String(name));
     if (!toolTip.isEmpty())
         action->setToolTip(toolTip);

@@ -2,6 +2,7 @@
 
 #include "compare/ui/labelsdialog.h"
 #include "compare/ui/monstatwindow.h"
+#include "core/iconcache.h"
 #include "data/datafile.h"
 #include "plot/lineplotwidget.h"
 #include "plot/multiplotwidget.h"
@@ -168,8 +169,8 @@ TimeSeriesWindow::TimeSeriesWindow(QWidget *parent, QWidget *host, const QString
     updateNavigationActions();
 
     m_toolBar->addAction(new MenuButtonAction(
-        this, m_plot->viewMenu(), QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")),
-        tr("View")));
+        this, m_plot->viewMenu(),
+        IconCache::icon(QStringLiteral(":/images/icons/chart-multiple.svg")), tr("View")));
     m_printMenu->addActions({ m_print, m_printSelected });
     if (m_export->isVisible()) {
         m_printMenu->addSeparator();
@@ -181,7 +182,8 @@ TimeSeriesWindow::TimeSeriesWindow(QWidget *parent, QWidget *host, const QString
     m_statisticsSeparator = m_toolBar->insertSeparator(nav.zoomIn);
     m_toolBar->insertAction(
         nav.zoomIn,
-        new MenuButtonAction(this, m_printMenu, QIcon(QStringLiteral(":/images/icons/printer.svg")),
+        new MenuButtonAction(this, m_printMenu,
+                             IconCache::icon(QStringLiteral(":/images/icons/printer.svg")),
                              tr("Print")));
     m_toolBar->insertSeparator(nav.zoomIn);
     if (QToolButton *button = toolButtonForAction(m_statistics))

@@ -3,6 +3,7 @@
 #include "analysis/ellipse.h"
 #include "analysis/numerichelpers.h"
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "data/fingerparam.h"
 #include "data/fingersector.h"
 #include "data/spectrum.h"
@@ -132,9 +133,11 @@ DeviceConfigForm::DeviceConfigForm(QWidget *parent, DeviceController *controller
     m_spectrum.fill(0);
     m_spectrumFiltered.fill(0);
 
-    m_hardwareCombo->addItem(QIcon(IconPath + QStringLiteral("auto-fix.svg")), tr("Auto"));
+    m_hardwareCombo->addItem(IconCache::icon(IconPath + QStringLiteral("auto-fix.svg")),
+                             tr("Auto"));
     for (ZovHardware *hardware : c->hardwareList())
-        m_hardwareCombo->addItem(QIcon(IconPath + hardware->iconName()), hardware->typeName());
+        m_hardwareCombo->addItem(IconCache::icon(IconPath + hardware->iconName()),
+                                 hardware->typeName());
     m_hardwareItemCombo->addItem(tr("Auto"));
     connect(c, &DeviceController::hardwareItemListChanged, this,
             [this](const QString &hardwareName) {
@@ -180,18 +183,21 @@ void DeviceConfigForm::buildForm()
     auto *layout = new QHBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
-    m_tabs->addTab(buildImageTab(), QIcon(IconPath + QStringLiteral("image-outline.svg")),
+    m_tabs->addTab(buildImageTab(), IconCache::icon(IconPath + QStringLiteral("image-outline.svg")),
                    tr("Image"));
-    m_tabs->addTab(buildSpectrumTab(), QIcon(IconPath + QStringLiteral("chart-histogram.svg")),
+    m_tabs->addTab(buildSpectrumTab(),
+                   IconCache::icon(IconPath + QStringLiteral("chart-histogram.svg")),
                    tr("Spectrum"));
     m_isoline = new IsolinePlot(this);
     m_isoline->setObjectName(QStringLiteral("IsolinePlot"));
-    m_tabs->addTab(m_isoline, QIcon(IconPath + QStringLiteral("chart-bell-curve-cumulative.svg")),
+    m_tabs->addTab(m_isoline,
+                   IconCache::icon(IconPath + QStringLiteral("chart-bell-curve-cumulative.svg")),
                    tr("Isoline"));
-    m_tabs->addTab(buildResultsTab(), QIcon(IconPath + QStringLiteral("calculator.svg")),
+    m_tabs->addTab(buildResultsTab(), IconCache::icon(IconPath + QStringLiteral("calculator.svg")),
                    tr("Results"));
     // The second letter is a Cyrillic capital Es, as the check has always been titled.
-    m_tabs->addTab(buildQcTab(), QIcon(IconPath + QStringLiteral("check-decagram-outline.svg")),
+    m_tabs->addTab(buildQcTab(),
+                   IconCache::icon(IconPath + QStringLiteral("check-decagram-outline.svg")),
                    tr("QC \u0421heck"));
     layout->addWidget(m_tabs, 1);
     auto *right = new QVBoxLayout;
@@ -208,7 +214,7 @@ QToolButton *DeviceConfigForm::makeToolButton(QWidget *parent, const char *name,
     button->setText(text);
     button->setToolTip(text);
     if (!icon.isEmpty()) {
-        button->setIcon(QIcon(IconPath + icon));
+        button->setIcon(IconCache::icon(IconPath + icon));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     } else {
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -247,7 +253,7 @@ QWidget *DeviceConfigForm::buildImageTab()
     auto *group = new QActionGroup(this);
     group->setExclusive(true);
     auto makeAction = [this, group](const char *name, const QString &text, const QString &icon) {
-        auto *action = new QAction(QIcon(IconPath + icon), text, this);
+        auto *action = new QAction(IconCache::icon(IconPath + icon), text, this);
         action->setObjectName(QLatin1String(name));
         action->setToolTip(text);
         action->setCheckable(true);

@@ -1,5 +1,6 @@
 #include "devicecontrol/ui/selectdevicedialog.h"
 
+#include "core/iconcache.h"
 #include "device/zovhardware.h"
 #include "devicecontrol/devicecontroller.h"
 #include "widgets/dialogchooser.h"
@@ -26,8 +27,9 @@ SelectDeviceDialog::SelectDeviceDialog(QWidget *parent, DeviceController *contro
 
     const QList<ZovHardware *> transports = m_controller->hardwareList();
     for (ZovHardware *hardware : transports)
-        m_typeCombo->addItem(QIcon(QStringLiteral(":/images/icons/") + hardware->iconName()),
-                             hardware->typeName());
+        m_typeCombo->addItem(
+            IconCache::icon(QStringLiteral(":/images/icons/") + hardware->iconName()),
+            hardware->typeName());
     if (m_typeCombo->count() > 0)
         m_typeCombo->setCurrentIndex(0);
     if (transports.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "lists/ui/cardeditdialog.h"
 
+#include "core/iconcache.h"
 #include "lists/carditem.h"
 #include "lists/ui/listdialoglayout.h"
 #include "lists/cardsjsonmodel.h"
@@ -107,7 +108,7 @@ cardEditDialog::cardEditDialog(CardsJSONModel *cardsModel, int cardId, QWidget *
     }
 
     m_overlay = new OverlayWidget(this);
-    m_overlay->setIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg")));
+    m_overlay->setIcon(IconCache::icon(QStringLiteral(":/images/icons/cloud-upload.svg")));
     m_overlay->hide();
     connect(m_cardsModel, &JSONModel::beginLoading, this, &cardEditDialog::beginCardsLoading);
     connect(m_cardsModel, &JSONModel::endLoading, this, &cardEditDialog::endCardsLoading);

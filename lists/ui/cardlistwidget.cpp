@@ -1,5 +1,6 @@
 #include "lists/ui/cardlistwidget.h"
 
+#include "core/iconcache.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/labeljsonmodel.h"
@@ -132,7 +133,8 @@ CardListWidget::~CardListWidget() = default;
 QAction *CardListWidget::newAction(const char *name, const QString &icon, const QString &text,
                                    const QString &toolTip)
 {
-    auto *action = new QAction(QIcon(QStringLiteral(":/images/icons/") + icon), text, this);
+    auto *action =
+        new QAction(IconCache::icon(QStringLiteral(":/images/icons/") + icon), text, this);
     action->setObjectName(QLatin1String(name));
     action->setToolTip(toolTip);
     return action;

@@ -1,6 +1,7 @@
 #include "lists/ui/explistcontainer.h"
 
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "data/iconsource.h"
 #include "lists/expitem.h"
 #include "lists/explistmodel.h"
@@ -146,7 +147,7 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     m_saveNoteButton->setObjectName(QStringLiteral("AddNoteToExperimentButton"));
     m_saveNoteButton->setText(tr("Save"));
     m_saveNoteButton->setToolTip(tr("Save changes"));
-    m_saveNoteButton->setIcon(QIcon(QStringLiteral(":/images/icons/content-save.svg")));
+    m_saveNoteButton->setIcon(IconCache::icon(QStringLiteral(":/images/icons/content-save.svg")));
     m_saveNoteButton->setIconSize(toolBarIconSize());
     m_saveNoteButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_saveNoteButton->setProperty("class", QStringLiteral("btn_small"));
@@ -196,7 +197,7 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     connect(m_labelMenus, &LabelMenus::editLabelsRequested, this,
             &ExpListContainer::actionEditExpLabelsTriggered);
     QAction *labelFilter = m_typeFilterMenu->addMenu(m_labelMenus->filterMenu());
-    labelFilter->setIcon(QIcon(QStringLiteral(":/images/icons/tag.svg")));
+    labelFilter->setIcon(IconCache::icon(QStringLiteral(":/images/icons/tag.svg")));
     labelFilter->setText(tr("Label"));
     actionExpLabel->setMenu(m_labelMenus->labelMenu());
 
@@ -223,7 +224,7 @@ QAction *ExpListContainer::newAction(const char *name, const QString &text, cons
                                      const QString &icon, bool checkable)
 {
     auto *action =
-        new QAction(QIcon(QStringLiteral(":/images/icons/%1.svg").arg(icon)), text, this);
+        new QAction(IconCache::icon(QStringLiteral(":/images/icons/%1.svg").arg(icon)), text, this);
     action->setObjectName(QLatin1String(name));
     action->setToolTip(toolTip);
     action->setCheckable(checkable);

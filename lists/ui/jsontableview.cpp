@@ -1,5 +1,6 @@
 #include "lists/ui/jsontableview.h"
 
+#include "core/iconcache.h"
 #include "core/ui/thememanager.h"
 #include "lists/jsonmodel.h"
 #include "widgets/informationlabel.h"
@@ -45,7 +46,7 @@ JSONTableView::~JSONTableView() = default;
 
 void JSONTableView::updateIcon()
 {
-    m_model->setIcon(QIcon(QStringLiteral(":/images/icons/account.svg")));
+    m_model->setIcon(IconCache::icon(QStringLiteral(":/images/icons/account.svg")));
     viewport()->update();
 }
 

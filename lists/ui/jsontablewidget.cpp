@@ -1,5 +1,6 @@
 #include "lists/ui/jsontablewidget.h"
 
+#include "core/iconcache.h"
 #include "lists/jsonmodel.h"
 #include "lists/ui/jsontableview.h"
 #include "widgets/guihelpers.h"
@@ -34,7 +35,7 @@ JSONTableWidget::JSONTableWidget(JSONModel *model, JSONTableView *tableView, QWi
     m_toolBar->setProperty("class", QStringLiteral("notop_border"));
     m_layout->addWidget(m_toolBar);
 
-    m_previous = new QAction(QIcon(QStringLiteral(":/images/icons/skip-previous.svg")),
+    m_previous = new QAction(IconCache::icon(QStringLiteral(":/images/icons/skip-previous.svg")),
                              tr("Previous"), this);
     m_previous->setToolTip(tr("Previous"));
     connect(m_previous, &QAction::triggered, m_model, &JSONModel::decPage);
@@ -46,13 +47,14 @@ JSONTableWidget::JSONTableWidget(JSONModel *model, JSONTableView *tableView, QWi
             [this](int num) { m_model->setPageNum(num, true); });
     m_toolBar->addWidget(m_pages);
 
-    m_next = new QAction(QIcon(QStringLiteral(":/images/icons/skip-next.svg")), tr("Next"), this);
+    m_next = new QAction(IconCache::icon(QStringLiteral(":/images/icons/skip-next.svg")),
+                         tr("Next"), this);
     m_next->setToolTip(tr("Next"));
     connect(m_next, &QAction::triggered, m_model, &JSONModel::incPage);
     addToolBarAction(m_toolBar, m_next, QStringLiteral("left_border"), Qt::ToolButtonIconOnly);
 
-    m_refresh =
-        new QAction(QIcon(QStringLiteral(":/images/icons/refresh.svg")), tr("Refresh"), this);
+    m_refresh = new QAction(IconCache::icon(QStringLiteral(":/images/icons/refresh.svg")),
+                            tr("Refresh"), this);
     m_refresh->setToolTip(tr("Refresh"));
     connect(m_refresh, &QAction::triggered, m_model, &JSONModel::refreshData);
     addToolBarAction(m_toolBar, m_refresh, QStringLiteral("left_border"), Qt::ToolButtonIconOnly);

@@ -1,5 +1,6 @@
 #include "lists/ui/propertiesdialog.h"
 
+#include "core/iconcache.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 
@@ -82,7 +83,7 @@ void PropertiesDialog::buildForm()
     editLayout->addStretch();
     EditButton = new QToolButton(editRow);
     EditButton->setObjectName(QStringLiteral("EditButton"));
-    EditButton->setIcon(QIcon(QStringLiteral(":/images/icons/square-edit-outline.svg")));
+    EditButton->setIcon(IconCache::icon(QStringLiteral(":/images/icons/square-edit-outline.svg")));
     EditButton->setText(tr("Edit"));
     EditButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     editLayout->addWidget(EditButton);

@@ -1,6 +1,7 @@
 #include "lists/ui/singleexperimentwindow.h"
 
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "data/datafile.h"
 #include "lists/carditem.h"
 #include "lists/ui/viewexpwidget.h"
@@ -25,11 +26,11 @@ SingleExperimentWindow::SingleExperimentWindow(QWidget *parent)
         setObjectName(QStringLiteral("SingleExperimentWindow"));
     resize(700, 450);
     setUnifiedTitleAndToolBarOnMac(true);
-    m_actionSave =
-        new QAction(QIcon(QStringLiteral(":/images/icons/content-save.svg")), tr("Save"), this);
+    m_actionSave = new QAction(IconCache::icon(QStringLiteral(":/images/icons/content-save.svg")),
+                               tr("Save"), this);
     m_actionSave->setObjectName(QStringLiteral("actionSave"));
-    m_actionInfo =
-        new QAction(QIcon(QStringLiteral(":/images/icons/information.svg")), tr("Info"), this);
+    m_actionInfo = new QAction(IconCache::icon(QStringLiteral(":/images/icons/information.svg")),
+                               tr("Info"), this);
     m_actionInfo->setObjectName(QStringLiteral("actionInfo"));
 
     auto *central = new QWidget(this);

@@ -1,5 +1,6 @@
 #include "lists/ui/uploadtablewidget.h"
 
+#include "core/iconcache.h"
 #include "lists/ui/uploadcelldelegate.h"
 #include "lists/uploadmodel.h"
 
@@ -14,9 +15,10 @@ UploadTableWidget::UploadTableWidget(QWidget *parent)
     // The signal's argument travels in queued connections and spies.
     qRegisterMetaType<UploadTableWidget::EditButtonKind>();
     m_model->setUploadedIcon(
-        QIcon(QStringLiteral(":/images/icons/check-circle-outline_green.svg")));
-    m_model->setUploadingIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg")));
-    m_model->setErrorIcon(QIcon(QStringLiteral(":/images/icons/alert-circle-outline_red.svg")));
+        IconCache::icon(QStringLiteral(":/images/icons/check-circle-outline_green.svg")));
+    m_model->setUploadingIcon(IconCache::icon(QStringLiteral(":/images/icons/cloud-upload.svg")));
+    m_model->setErrorIcon(
+        IconCache::icon(QStringLiteral(":/images/icons/alert-circle-outline_red.svg")));
     setModel(m_model);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(NoSelection);

@@ -1,5 +1,6 @@
 #include "lists/ui/viewexpwidget.h"
 
+#include "core/iconcache.h"
 #include "core/imageutils.h"
 #include "core/productinfo.h"
 #include "data/datafile.h"
@@ -101,7 +102,7 @@ void ViewExpWidget::buildForm()
     m_fullViewButton->setObjectName(QStringLiteral("FullViewButton"));
     m_fullViewButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_fullViewButton->setFocusPolicy(Qt::NoFocus);
-    m_fullViewButton->setIcon(QIcon(fullScreenIcon));
+    m_fullViewButton->setIcon(IconCache::icon(fullScreenIcon));
     m_fullViewButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_fullViewButton->setProperty("class", QStringLiteral("tabtoolbarbtn"));
     m_fullViewButton->setText(tr("Full screen"));
@@ -304,7 +305,7 @@ void ViewExpWidget::enterFullScreen()
     if (!splitter)
         return;
     m_fullViewButton->setText(tr("Back"));
-    m_fullViewButton->setIcon(QIcon(fullScreenExitIcon));
+    m_fullViewButton->setIcon(IconCache::icon(fullScreenExitIcon));
     if (m_currentToolBar) {
         auto *title = new QLabel(QStringLiteral("  ") + m_dataFile->defaultSaveFileName(), this);
         title->setProperty("class", QStringLiteral("headline"));
@@ -343,7 +344,7 @@ void ViewExpWidget::leaveFullScreen()
     delete m_placeholder;
     m_placeholder = nullptr;
     m_fullViewButton->setText(tr("Full screen"));
-    m_fullViewButton->setIcon(QIcon(fullScreenIcon));
+    m_fullViewButton->setIcon(IconCache::icon(fullScreenIcon));
     removeFullScreenItems();
     m_fullScreen = false;
 }

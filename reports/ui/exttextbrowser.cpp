@@ -1,6 +1,7 @@
 #include "reports/ui/exttextbrowser.h"
 
 #include "core/debuglogger.h"
+#include "core/iconcache.h"
 #include "web/networkmanager.h"
 #include "widgets/informationlabel.h"
 
@@ -148,9 +149,9 @@ void ExtTextBrowser::downloadFinished()
     m_pendingDownloads.removeAll(url.toString());
     locker.unlock();
     if (reply->error() != QNetworkReply::NoError) {
-        showPicture(
-            url,
-            QIcon(QStringLiteral(":/images/icons/alert-circle-outline_red.svg")).pixmap(24, 24));
+        showPicture(url,
+                    IconCache::icon(QStringLiteral(":/images/icons/alert-circle-outline_red.svg"))
+                        .pixmap(24, 24));
         DebugLogger::instance()->write(
             QStringLiteral("Picture %1 not loaded: %2").arg(loggedUrl(url), reply->errorString()));
     } else {

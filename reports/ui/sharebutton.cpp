@@ -1,5 +1,6 @@
 #include "reports/ui/sharebutton.h"
 
+#include "core/iconcache.h"
 #include "web/ui/sharehelper.h"
 #include "widgets/guihelpers.h"
 #include "widgets/overlaywidget.h"
@@ -14,7 +15,7 @@ ShareButton::ShareButton(QWidget *parent, ShareData shareData)
     , m_shareData(std::move(shareData))
 {
     setPopupMode(QToolButton::InstantPopup);
-    setIcon(QIcon(QStringLiteral(":/images/icons/share-variant.svg")));
+    setIcon(IconCache::icon(QStringLiteral(":/images/icons/share-variant.svg")));
     setIconSize(QSize(24, 24));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setToolTip(tr("Share picture"));
@@ -31,7 +32,8 @@ ShareButton::ShareButton(QWidget *parent, ShareData shareData)
                     { tr("Link"), "link", ShareLink } };
     for (const auto &target : targets) {
         QAction *action = menu->addAction(
-            QIcon(QStringLiteral(":/images/icons/%1.svg").arg(QLatin1String(target.icon))),
+            IconCache::icon(
+                QStringLiteral(":/images/icons/%1.svg").arg(QLatin1String(target.icon))),
             target.text);
         action->setShortcut(QKeySequence());
         action->setData(int(target.kind));
@@ -61,7 +63,7 @@ void ShareButton::share()
         overlay = std::make_unique<OverlayWidget>(window);
         overlay->setAlpha(196);
         overlay->setBgColor(Qt::white);
-        overlay->setIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg")));
+        overlay->setIcon(IconCache::icon(QStringLiteral(":/images/icons/cloud-upload.svg")));
         overlay->setClickable(true);
         overlay->show();
     }

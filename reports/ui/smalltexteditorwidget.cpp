@@ -1,5 +1,6 @@
 #include "reports/ui/smalltexteditorwidget.h"
 
+#include "core/iconcache.h"
 #include "core/textutils.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
@@ -72,7 +73,7 @@ QAction *SmallTextEditorWidget::newAction(const char *name, const QString &text,
                                           const QString &icon, bool checkable)
 {
     auto *action =
-        new QAction(QIcon(QStringLiteral(":/images/icons/%1.svg").arg(icon)), text, this);
+        new QAction(IconCache::icon(QStringLiteral(":/images/icons/%1.svg").arg(icon)), text, this);
     action->setObjectName(QLatin1String(name));
     action->setCheckable(checkable);
     return action;

@@ -1,5 +1,7 @@
 #include "scan/ui/capturesettingsdialogform.h"
 
+#include "core/iconcache.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,7 +74,7 @@ QToolButton *makeToolButton(QWidget *parent, const char *name, const QString &ic
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     if (!icon.isEmpty()) {
-        button->setIcon(QIcon(IconPath + icon));
+        button->setIcon(IconCache::icon(IconPath + icon));
         button->setIconSize(QSize(16, 16));
     }
     button->setToolButtonStyle(style);
@@ -129,7 +131,7 @@ void CaptureSettingsDialogForm::setupUi(QDialog *dialog)
     const QString textLabel = QStringLiteral("TextLabel");
 
     auto makeAction = [dialog](const char *name, const QString &icon) {
-        auto *action = new QAction(QIcon(IconPath + icon), QString(), dialog);
+        auto *action = new QAction(IconCache::icon(IconPath + icon), QString(), dialog);
         action->setObjectName(QLatin1String(name));
         action->setCheckable(true);
         return action;
@@ -167,7 +169,8 @@ void CaptureSettingsDialogForm::setupUi(QDialog *dialog)
     ellipseTools->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding));
     ellipseTools->addWidget(ResetEllipseButton);
     EllipseTabLayout->addWidget(ResultsToolBarWidget);
-    tabWidget->addTab(EllipseTab, QIcon(IconPath + QStringLiteral("vector-circle.svg")), QString());
+    tabWidget->addTab(EllipseTab, IconCache::icon(IconPath + QStringLiteral("vector-circle.svg")),
+                      QString());
 
     // Image.
     ImageTab = new QWidget;
@@ -264,7 +267,8 @@ void CaptureSettingsDialogForm::setupUi(QDialog *dialog)
     paramsColumn->addWidget(FPanelParamsSrollArea);
     FPanelLayout->addWidget(ParamsContainerWidget);
     imageLayout->addLayout(FPanelLayout);
-    tabWidget->addTab(ImageTab, QIcon(IconPath + QStringLiteral("image-outline.svg")), QString());
+    tabWidget->addTab(ImageTab, IconCache::icon(IconPath + QStringLiteral("image-outline.svg")),
+                      QString());
 
     // Spectrum.
     SpectrumTab = new QWidget;
@@ -305,8 +309,8 @@ void CaptureSettingsDialogForm::setupUi(QDialog *dialog)
     spectrumColumn->addWidget(SpectrumParamsTitleLabel);
     spectrumColumn->addWidget(spectrumScroll);
     SpectrumLayout->addWidget(SpectrumParamsContainerWidget);
-    tabWidget->addTab(SpectrumTab, QIcon(IconPath + QStringLiteral("chart-histogram.svg")),
-                      QString());
+    tabWidget->addTab(SpectrumTab,
+                      IconCache::icon(IconPath + QStringLiteral("chart-histogram.svg")), QString());
     ParamsLayout->addWidget(tabWidget);
 
     // The column of device groups.

@@ -2,6 +2,7 @@
 
 #include "analysis/ellipse.h"
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "devicecontrol/ellipsepossettings.h"
 #include "scan/ui/ellipsepositionwidget.h"
 #include "scan/ui/imageareawidget.h"
@@ -30,7 +31,7 @@ QToolButton *makeButton(QWidget *parent, const char *name, const QString &icon, 
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(QStringLiteral(":/images/icons/") + icon));
+    button->setIcon(IconCache::icon(QStringLiteral(":/images/icons/") + icon));
     button->setIconSize(QSize(16, 16));
     button->setText(text);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -59,11 +60,11 @@ EditImageWindow::EditImageWindow(QWidget *parent)
     m_undoGroup->addStack(m_imageArea->undoStack());
     m_undoGroup->setActiveStack(m_imageArea->undoStack());
     m_undoAction = m_undoGroup->createUndoAction(this, tr("Undo"));
-    m_undoAction->setIcon(QIcon(QStringLiteral(":/images/icons/undo.svg")));
+    m_undoAction->setIcon(IconCache::icon(QStringLiteral(":/images/icons/undo.svg")));
     m_undoAction->setEnabled(false);
     m_undoButton->setDefaultAction(m_undoAction);
     m_redoAction = m_undoGroup->createRedoAction(this, tr("Redo"));
-    m_redoAction->setIcon(QIcon(QStringLiteral(":/images/icons/redo.svg")));
+    m_redoAction->setIcon(IconCache::icon(QStringLiteral(":/images/icons/redo.svg")));
     m_redoAction->setEnabled(false);
     m_redoButton->setDefaultAction(m_redoAction);
 

@@ -1,5 +1,6 @@
 #include "scan/ui/newexperimentwindow.h"
 
+#include "core/iconcache.h"
 #include "core/imageutils.h"
 #include "data/experimenttypes.h"
 #include "scan/ui/newexpwidget.h"
@@ -194,7 +195,8 @@ void NewExperimentWindow::buildForm()
     for (const ScanKind &kind : ScanKinds) {
         auto *button = named<QToolButton>(m_selectModePage, kind.button);
         button->setText(tr(kind.text));
-        button->setIcon(QIcon(QStringLiteral(":/images/icons/") + QLatin1String(kind.icon)));
+        button->setIcon(
+            IconCache::icon(QStringLiteral(":/images/icons/") + QLatin1String(kind.icon)));
         button->setIconSize(QSize(48, 48));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -1,5 +1,6 @@
 #include "scan/ui/newexpwidgetform.h"
 
+#include "core/iconcache.h"
 #include "widgets/informationlabel.h"
 #include "widgets/progressindicator.h"
 
@@ -147,7 +148,7 @@ QToolButton *button(QWidget *parent, const char *name, const char *styleClass,
 
 void setIcon(QToolButton *b, const char *icon)
 {
-    b->setIcon(QIcon(IconPath + QLatin1String(icon)));
+    b->setIcon(IconCache::icon(IconPath + QLatin1String(icon)));
     b->setIconSize(QSize(24, 24));
 }
 

@@ -3,6 +3,7 @@
 #include "scan/ui/newexpwidget.h"
 
 #include "analysis/sectorlayout.h"
+#include "core/iconcache.h"
 #include "core/textutils.h"
 #include "data/fingerparam.h"
 #include "data/fingersector.h"
@@ -81,7 +82,7 @@ void NewExpWidget::buildEnvironment(bool offline)
         view->setObjectName(QStringLiteral("selectGraphsBtn"));
         view->setProperty("class", QStringLiteral("btn_big"));
         view->setText(tr("View"));
-        view->setIcon(QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")));
+        view->setIcon(IconCache::icon(QStringLiteral(":/images/icons/chart-multiple.svg")));
         view->setIconSize(QSize(24, 24));
         view->setPopupMode(QToolButton::InstantPopup);
         view->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

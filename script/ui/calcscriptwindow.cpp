@@ -2,6 +2,7 @@
 
 #include "analysis/fingertype.h"
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
 #include "data/fingerparam.h"
@@ -72,7 +73,7 @@ int configuredTimeLimitMs()
 
 QIcon formIcon(const char *name)
 {
-    return QIcon(QStringLiteral(":/images/icons/") + QLatin1String(name));
+    return IconCache::icon(QStringLiteral(":/images/icons/") + QLatin1String(name));
 }
 
 QFrame *sunkenPanel(const char *objectName, QWidget *parent)

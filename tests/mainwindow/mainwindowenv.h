@@ -7,6 +7,8 @@
 #include "../app/enginefixture.h"
 #include "../web/localservice.h"
 #include "app/appenginewidgets.h"
+#include "lists/carditem.h"
+#include "lists/cardsjsonmodel.h"
 #include "lists/exptypesmodel.h"
 #include "web/ui/logindialog.h"
 #include "web/userdata.h"
@@ -53,6 +55,17 @@ public:
             return false;
         ExpTypesModel::instance()->reload();
         return true;
+    }
+
+    // The row of the card with that name; -1 when none.
+    static int cardRow(const CardsJSONModel *cards, const QString &name)
+    {
+        for (int row = 0; row < cards->rowCount(); ++row) {
+            const auto card = cards->getItemByRow(row).dynamicCast<CardItem>();
+            if (card && card->name() == name)
+                return row;
+        }
+        return -1;
     }
 
     // Replaces the account's options with these ({"function": {"option": value}}).

@@ -108,17 +108,6 @@ QImage iconImage(const QIcon &icon)
     return icon.pixmap(QSize(24, 24)).toImage();
 }
 
-// The row of the card with that name; -1 when none.
-int cardRow(const CardsJSONModel *cards, const QString &name)
-{
-    for (int row = 0; row < cards->rowCount(); ++row) {
-        const auto card = cards->getItemByRow(row).dynamicCast<CardItem>();
-        if (card && card->name() == name)
-            return row;
-    }
-    return -1;
-}
-
 // The last top-level window of that class, null when none is open.
 template<class Window>
 Window *openWindow()
@@ -377,7 +366,8 @@ private slots:
         QVERIFY(waitForRows(cards->cardsModel(), 2));
         QVERIFY(waitForCardLookup(cards));
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
-        cards->table()->selectRow(cardRow(cards->cardsModel(), QStringLiteral("Karl Ek")));
+        cards->table()->selectRow(
+            MainWindowEnv::cardRow(cards->cardsModel(), QStringLiteral("Karl Ek")));
         QVERIFY(waitForRows(experiments->model(), 3));
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
         experiments->selectRow(2);
@@ -845,7 +835,7 @@ private slots:
         CardListWidget *cards = window.cardListWidget();
         QVERIFY(waitForRows(cards->cardsModel(), 2));
         QVERIFY(waitForCardLookup(cards));
-        const int row = cardRow(cards->cardsModel(), QStringLiteral("Otto Lind"));
+        const int row = MainWindowEnv::cardRow(cards->cardsModel(), QStringLiteral("Otto Lind"));
         QVERIFY(row >= 0);
         cards->table()->selectRow(row);
         JSONTableView *experiments = window.expListWidget()->table();

@@ -200,6 +200,32 @@ private slots:
         QCOMPARE(ExperimentPropertyCache::instance()->values(4),
                  (QVariantMap { { QStringLiteral("b"), 2.0 } }));
     }
+
+    // Each new experiment of a tracked card adds an entry: the cache keeps the experiments used
+    // last, in memory and in its file.
+    void keepsTheExperimentsUsedLast()
+    {
+        const int bound = ExperimentPropertyCache::maximumExperiments;
+        auto *cache = ExperimentPropertyCache::instance();
+        const QVariantMap energy { { QStringLiteral("//*/params/common/Energy"), 1.5 } };
+        for (int id = 1; id <= bound; ++id)
+            cache->insert(id, energy);
+        QCOMPARE(cache->values(1), energy); // read: used again
+        cache->insert(bound + 1, energy);
+        cache->insert(bound + 2, energy);
+        QCOMPARE(cache->count(), bound);
+        QVERIFY(cache->contains(1));
+        QVERIFY(!cache->contains(2));
+        QVERIFY(!cache->contains(3));
+        QVERIFY(cache->contains(4));
+        QVERIFY(cache->contains(bound + 2));
+
+        ExperimentPropertyCache::destroyInstance();
+        cache = ExperimentPropertyCache::instance();
+        QCOMPARE(cache->count(), bound);
+        QCOMPARE(cache->values(bound + 2), energy);
+        QVERIFY(!cache->contains(2));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ExperimentPropertyCache)

@@ -1,3 +1,7 @@
+// Qt's own count of the pixmap cache's use (exported, declared only for its tests).
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
+
 #include "analysis/ellipse.h"
 #include "analysis/glowsequences.h"
 #include "core/appconfig.h"
@@ -1078,6 +1082,27 @@ private slots:
                 != iconImage(QIcon(QStringLiteral(":/images/icons/cloud-download.svg"))));
         panel.setCloudIconVisible(false, true);
         QVERIFY(cover->isHidden());
+    }
+
+    // Every finger of every scan shows the cloud while it uploads: its icon is drawn from the
+    // pixmap cache each time, never rendered into it again. (The cache counts its use in whole
+    // MiB: the cloud is drawn larger than one here.)
+    void uploadsLeaveThePixmapCacheAsItWas()
+    {
+        FingerPanel panel;
+        panel.resize(120, 100);
+        panel.findChild<OverlayWidget *>()->setIconSize(QSize(640, 640));
+        const auto upload = [&panel](bool download) {
+            panel.setCloudIconVisible(true, download);
+            panel.grab();
+            panel.setCloudIconVisible(false, download);
+        };
+        upload(false);
+        upload(true);
+        const int used = QPixmapCache::totalUsed();
+        for (int i = 0; i < 6; ++i)
+            upload(i % 2 == 0);
+        QCOMPARE(QPixmapCache::totalUsed(), used);
     }
 
     void compactFontsMakeTheStripSmaller()

@@ -1,3 +1,7 @@
+// Qt's own count of the pixmap cache's use (exported, declared only for its tests).
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
+
 #include "widgets/guihelpers.h"
 
 #include "core/appconfig.h"
@@ -9,7 +13,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmapCache>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -34,6 +37,7 @@ private slots:
     void progressPie_data();
     void progressPie();
     void countBadge();
+    void changingCountsLeaveThePixmapCacheAsItWas();
     void labelPictureKeepsItsWidth();
     void fontSizes_data();
     void fontSizes();
@@ -306,6 +310,31 @@ void TestGuiHelpers::countBadge()
     const QColor badge = badged.pixelColor(27, 1);
     QVERIFY2(badge.red() > 200 && badge.green() < 120, qPrintable(badge.name()));
     QCOMPARE(badged.pixelColor(2, 28), QColor(Qt::white)); // the badge stays in its corner
+}
+
+// The counters of the main window's tool bar change with every compare, upload and received
+// scan: the icon under the badge is drawn from the pixmap cache, never rendered into it again.
+void TestGuiHelpers::changingCountsLeaveThePixmapCacheAsItWas()
+{
+    const QString path = m_dir.filePath(QStringLiteral("counter.svg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+               "<circle cx='16' cy='16' r='12' fill='#336699'/></svg>");
+    file.close();
+    // The cache counts its use in whole MiB: the icon is drawn larger than one here.
+    const QSize size(640, 640);
+    QAction action(nullptr);
+    const auto count = [&action, &path, size](int value) {
+        setActionIcon(&action, path, size, value, true, false);
+        action.icon().pixmap(size);
+    };
+    for (int value = 0; value < 3; ++value)
+        count(value);
+    const int used = QPixmapCache::totalUsed();
+    for (int value = 0; value < 6; ++value)
+        count(value % 3);
+    QCOMPARE(QPixmapCache::totalUsed(), used);
 }
 
 void TestGuiHelpers::labelPictureKeepsItsWidth()

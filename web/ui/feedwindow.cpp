@@ -1,5 +1,6 @@
 #include "web/ui/feedwindow.h"
 
+#include "core/iconcache.h"
 #include "web/feedmodel.h"
 #include "web/feedreader.h"
 #include "web/ui/newsfeeddelegate.h"
@@ -55,7 +56,7 @@ FeedWindow::FeedWindow(FeedReader *reader, QWidget *parent)
     m_label->setText(tr("News"));
     m_readAllButton->setText(tr("Read all"));
     m_closeButton->setText(QStringLiteral("..."));
-    m_closeButton->setIcon(QIcon(QStringLiteral(":/images/icons/close.svg")));
+    m_closeButton->setIcon(IconCache::icon(QStringLiteral(":/images/icons/close.svg")));
     m_horizontalLayout->addWidget(m_label);
     m_horizontalLayout->addWidget(m_readAllButton);
     m_horizontalLayout->addWidget(m_closeButton);
@@ -76,7 +77,7 @@ FeedWindow::FeedWindow(FeedReader *reader, QWidget *parent)
     m_overlay = new OverlayWidget(this);
     m_overlay->setAlpha(128);
     m_overlay->setBgColor(Qt::white);
-    m_overlay->setIcon(QIcon(QStringLiteral(":/images/icons/cloud-download.svg")));
+    m_overlay->setIcon(IconCache::icon(QStringLiteral(":/images/icons/cloud-download.svg")));
     m_overlay->setVisible(m_reader->loading());
     m_readAllButton->setVisible(m_reader->newItems());
 

@@ -1,6 +1,7 @@
 #include "web/ui/logindialog.h"
 
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "core/imageutils.h"
 #include "core/languageitem.h"
 #include "core/languageswitch.h"
@@ -131,8 +132,8 @@ LoginDialog::LoginDialog(QWidget *parent)
     connect(m_loginCombo, &QComboBox::editTextChanged, this, &LoginDialog::loginPassTextChanged);
     connect(m_passwordEdit, &QLineEdit::textEdited, this, &LoginDialog::loginPassTextChanged);
 
-    m_showPassword = m_passwordEdit->addAction(QIcon(QStringLiteral(":/images/icons/eye.svg")),
-                                               QLineEdit::TrailingPosition);
+    m_showPassword = m_passwordEdit->addAction(
+        IconCache::icon(QStringLiteral(":/images/icons/eye.svg")), QLineEdit::TrailingPosition);
     m_showPassword->setObjectName(QStringLiteral("ShowPasswordAction"));
     m_showPassword->setCheckable(true);
     connect(m_showPassword, &QAction::triggered, this, [this](bool on) {
@@ -226,7 +227,7 @@ void LoginDialog::buildForm()
     layout->addLayout(statusRow);
 
     m_loginButton = named<QPushButton>(this, "LoginButton", "btn-info btn_big");
-    m_loginButton->setIcon(QIcon(QStringLiteral(":/images/icons/login_white.svg")));
+    m_loginButton->setIcon(IconCache::icon(QStringLiteral(":/images/icons/login_white.svg")));
     m_loginButton->setIconSize(QSize(24, 24));
     m_loginButton->setAutoDefault(true);
     layout->addWidget(m_loginButton);
@@ -288,8 +289,9 @@ void LoginDialog::fillLanguages()
         return;
     m_langBox->blockSignals(true);
     for (const LanguageItem *item : languages->languageItems())
-        m_langBox->addItem(QIcon(QStringLiteral(":/lang/images/%1.svg").arg(item->locale())),
-                           item->name(), item->locale());
+        m_langBox->addItem(
+            IconCache::icon(QStringLiteral(":/lang/images/%1.svg").arg(item->locale())),
+            item->name(), item->locale());
     m_langBox->blockSignals(false);
     connect(m_langBox, QOverload<int>::of(&QComboBox::currentIndexChanged), languages,
             &LanguageSwitch::setCurrentLangIndex);
@@ -407,9 +409,10 @@ bool LoginDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_passwordEdit) {
         if (event->type() == QEvent::FocusIn)
-            m_showPassword->setIcon(QIcon(QStringLiteral(":/images/icons/eye_hover.svg")));
+            m_showPassword->setIcon(
+                IconCache::icon(QStringLiteral(":/images/icons/eye_hover.svg")));
         else if (event->type() == QEvent::FocusOut)
-            m_showPassword->setIcon(QIcon(QStringLiteral(":/images/icons/eye.svg")));
+            m_showPassword->setIcon(IconCache::icon(QStringLiteral(":/images/icons/eye.svg")));
     }
     return QDialog::eventFilter(watched, event);
 }

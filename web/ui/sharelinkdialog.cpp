@@ -1,5 +1,6 @@
 #include "web/ui/sharelinkdialog.h"
 
+#include "core/iconcache.h"
 #include "web/qrcodegenerator.h"
 #include "widgets/guihelpers.h"
 
@@ -18,7 +19,7 @@ QToolButton *copyButton(const char *name, QWidget *parent)
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(QStringLiteral("..."));
-    button->setIcon(QIcon(QStringLiteral(":/images/icons/content-copy.svg")));
+    button->setIcon(IconCache::icon(QStringLiteral(":/images/icons/content-copy.svg")));
     button->setIconSize(QSize(16, 16));
     return button;
 }
