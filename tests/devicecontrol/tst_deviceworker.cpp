@@ -52,7 +52,8 @@ private slots:
             return QList<ZovHardware *> { new ScriptedTransport("Serial"), new ZovHardwareEmulator };
         }));
         QTRY_VERIFY(rig.count("list Serial") >= 2); // searched again and again, never the emulator
-        QCOMPARE(rig.count("list Emulator"), 0);
+        // The emulator's unit is listed once, for the device choice, and never searched.
+        QCOMPARE(rig.count("list Emulator"), 1);
         QVERIFY(!rig.events.contains("open EMULATOR"));
 
         rig.inDeviceThread([&rig] { rig.worker->setPreferredHardware("Emulator", ""); });
