@@ -75,8 +75,10 @@ void ViewExpWidget::buildForm()
 {
     setObjectName(QStringLiteral("ViewExpWidget"));
     resize(718, 345);
-    m_actionExport = new QAction(tr("Export"), this);
+    m_actionExport = new QAction(QIcon(QStringLiteral(":/images/icons/content-save-edit.svg")),
+                                 tr("Export"), this);
     m_actionExport->setObjectName(QStringLiteral("actionExport"));
+    m_actionExport->setToolTip(tr("Save the experiment under another name"));
     m_actionExport->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
 
     auto *layout = new QVBoxLayout(this);
@@ -97,6 +99,15 @@ void ViewExpWidget::buildForm()
     m_toolBarContainerLayout->setSpacing(0);
     m_toolBarContainerLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->addWidget(container);
+    // Export is reached by its key and by this button.
+    m_exportButton = new QToolButton(topPanel);
+    m_exportButton->setObjectName(QStringLiteral("ExportButton"));
+    m_exportButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_exportButton->setFocusPolicy(Qt::NoFocus);
+    m_exportButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_exportButton->setProperty("class", QStringLiteral("tabtoolbarbtn"));
+    m_exportButton->setDefaultAction(m_actionExport);
+    topLayout->addWidget(m_exportButton);
     m_fullViewButton = new QToolButton(topPanel);
     m_fullViewButton->setObjectName(QStringLiteral("FullViewButton"));
     m_fullViewButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -168,6 +179,7 @@ bool ViewExpWidget::load(const QString &fileName, const QSharedPointer<CardItem>
     }
     m_stackedWidget->setCurrentWidget(window);
     m_fullViewButton->setEnabled(true);
+    m_actionExport->setEnabled(true);
     m_currentToolBar = window->toolBar();
     if (m_currentToolBar)
         m_currentToolBar->show();
@@ -205,6 +217,7 @@ void ViewExpWidget::resetWindows()
     removeFullScreenItems();
     m_currentToolBar = nullptr;
     m_fullViewButton->setEnabled(false);
+    m_actionExport->setEnabled(false);
 }
 
 void ViewExpWidget::showLoadingPage(const QString &text)

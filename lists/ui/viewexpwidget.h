@@ -74,6 +74,7 @@ public:
     const QMap<int, ExpWindow *> &windows() const { return m_windows; }
     bool isFullScreenShown() const { return m_fullScreen; }
     QToolButton *fullViewButton() const { return m_fullViewButton; }
+    QToolButton *exportButton() const { return m_exportButton; }
 
 signals:
     void expDataChanged(ExpWindow *sender);
@@ -98,6 +99,7 @@ private:
     DataFile *m_dataFile = nullptr;
     QAction *m_actionExport = nullptr;
     QVBoxLayout *m_toolBarContainerLayout = nullptr;
+    QToolButton *m_exportButton = nullptr;
     QToolButton *m_fullViewButton = nullptr;
     QStackedWidget *m_stackedWidget = nullptr;
     QWidget *m_loadingPage = nullptr;
