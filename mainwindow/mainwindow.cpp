@@ -65,6 +65,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -72,6 +73,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QThread>
+#include <QTimer>
 #include <QTime>
 #include <QToolBar>
 #include <QToolButton>
@@ -461,6 +463,15 @@ void MainWindow::setUpForm()
          { actionDatabase, actionRecent, actionReceived, actionCompare, actionCalibration,
            actionUpload, actionVideo, actionTracker, actionHelp })
         m_toolBar->addAction(action);
+
+    // The menu bar: each menu gathers the window's actions of one kind (File: what opens files).
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("menuBar"));
+    setMenuBar(menus);
+    m_fileMenu = menus->addMenu(tr("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("menuFile"));
+    actionExpOpen->setShortcut(QKeySequence::Open);
+    m_fileMenu->addAction(actionExpOpen);
 
     QMetaObject::connectSlotsByName(this);
 }
@@ -983,17 +994,27 @@ void MainWindow::openExperimentFile(const QString &path)
         return;
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    // In front of this window, which a start raises first. A file named by the program's own
+    // start is shown once this window is up, from the event loop.
+    const auto showInFront = [window] {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    };
+    if (isVisible())
+        showInFront();
+    else
+        QTimer::singleShot(0, window, showInFront);
 }
 
 void MainWindow::handleMessage(const QString &message)
 {
     const QStringList parts = message.split(messageSeparator(), Qt::SkipEmptyParts);
+    emit needToShow();
     if (parts.size() == 1 && parts.first() != QLatin1String("-d")) {
         emit experimentFileRequested(parts.first());
         openExperimentFile(parts.first());
     }
-    emit needToShow();
 }
 
 void MainWindow::on_actionLog_out_triggered()

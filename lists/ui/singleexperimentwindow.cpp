@@ -60,6 +60,7 @@ SingleExperimentWindow::SingleExperimentWindow(QWidget *parent)
     m_host->fullViewButton()->hide();
     // Save does what the host's Export button does.
     m_host->exportButton()->hide();
+    m_host->setNamesItsFile(true);
     layout->addWidget(m_host);
 
     const QByteArray geometry = AppConfig::instance()->value(geometryKey).toByteArray();

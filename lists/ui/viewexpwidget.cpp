@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,7 +273,11 @@ void ViewExpWidget::saveAs()
 bool ViewExpWidget::showProperties(bool editable)
 {
     QPointer<PropertiesDialog> dialog = new PropertiesDialog(this);
-    dialog->FilenameLabel->setText(m_dataFile->defaultSaveFileName(QStringLiteral("lvd")));
+    // An experiment of the lists lives in the download cache under its id: the name it would be
+    // saved under tells more. A file the user opened is named as it is.
+    dialog->FilenameLabel->setText(m_namesItsFile
+                                       ? QFileInfo(m_dataFile->fileName()).fileName()
+                                       : m_dataFile->defaultSaveFileName(QStringLiteral("lvd")));
     dialog->CreatedLabel->setText(m_dataFile->created().toLocalTime().toString(Qt::TextDate));
     dialog->ModifiedLabel->setText(m_dataFile->modified().toLocalTime().toString(Qt::TextDate));
     dialog->NameEdit->setText(m_dataFile->userName());

@@ -75,6 +75,9 @@ public:
     bool isFullScreenShown() const { return m_fullScreen; }
     QToolButton *fullViewButton() const { return m_fullViewButton; }
     QToolButton *exportButton() const { return m_exportButton; }
+    // The properties name the experiment's own file rather than the name it would be saved
+    // under (for a file the user opened, not one of the download cache).
+    void setNamesItsFile(bool on) { m_namesItsFile = on; }
 
 signals:
     void expDataChanged(ExpWindow *sender);
@@ -100,6 +103,7 @@ private:
     QAction *m_actionExport = nullptr;
     QVBoxLayout *m_toolBarContainerLayout = nullptr;
     QToolButton *m_exportButton = nullptr;
+    bool m_namesItsFile = false;
     QToolButton *m_fullViewButton = nullptr;
     QStackedWidget *m_stackedWidget = nullptr;
     QWidget *m_loadingPage = nullptr;

@@ -49,6 +49,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -153,6 +155,14 @@ QString writeOfflineExperiment(const QString &name)
                                now, now)
         ? path
         : QString();
+}
+
+// A full scan of that person in the folder under that name; empty when not written.
+QString writeFullScan(const QTemporaryDir &dir, const QString &name, const QString &person)
+{
+    const QString file = dir.filePath(name);
+    const QDateTime at(QDate(2024, 5, 7), QTime(9, 30));
+    return OfflineFiles::write(file, ExperimentTypes::FULL_SCAN, person, at, at) ? file : QString();
 }
 
 // Once it knows its page size the card table looks for the login's own card, and the answer
@@ -603,10 +613,9 @@ private slots:
         QFETCH(QString, extra);
         QFETCH(bool, opens);
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("scan.lvd"));
-        const QDateTime at(QDate(2024, 5, 7), QTime(9, 30));
-        QVERIFY(OfflineFiles::write(file, ExperimentTypes::FULL_SCAN, QStringLiteral("Ann Berg"),
-                                    at, at));
+        const QString file =
+            writeFullScan(dir, QStringLiteral("scan.lvd"), QStringLiteral("Ann Berg"));
+        QVERIFY(!file.isEmpty());
         QStringList parts;
         if (withFile)
             parts << file;
@@ -614,18 +623,74 @@ private slots:
             parts << extra;
 
         MainWindow window;
+        window.show();
+        // As the single instance answers a later start.
+        connect(&window, &MainWindow::needToShow, &window, [&window] {
+            window.raise();
+            window.activateWindow();
+        });
         QSignalSpy raised(&window, &MainWindow::needToShow);
         window.handleMessage(parts.join(MainWindow::messageSeparator()));
         QCOMPARE(raised.count(), 1);
         SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
         QCOMPARE(opened != nullptr, opens);
         if (opened) {
+            const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
             QVERIFY(opened->isVisible());
+            // In front of the main window, which the start raised first.
+            QVERIFY(QTest::qWaitForWindowActive(opened));
             QCOMPARE(opened->fileName(), file);
             QCOMPARE(opened->host()->dataFile()->userName(), QStringLiteral("Ann Berg"));
             QVERIFY(qobject_cast<EnergyWindow *>(opened->host()->currentWindow()));
-            delete opened;
+            // Its Info names the file opened.
+            QString named;
+            QTimer::singleShot(0, [&named] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                if (!dialog)
+                    return;
+                named = dialog->findChild<QLabel *>(QStringLiteral("FilenameLabel"))->text();
+                dialog->close();
+            });
+            opened->findChild<QAction *>(QStringLiteral("actionInfo"))->trigger();
+            QCOMPARE(named, QStringLiteral("scan.lvd"));
         }
+    }
+
+    // A data file opens in a window of its own, in front of the main window: one named by the
+    // program's own start before the main window shows, or one chosen with File > Open file.
+    void fileOpensInFront_data()
+    {
+        QTest::addColumn<bool>("fromStart");
+        QTest::newRow("named by the start") << true;
+        QTest::newRow("File > Open file") << false;
+    }
+    void fileOpensInFront()
+    {
+        QFETCH(bool, fromStart);
+        QTemporaryDir dir;
+        const QString file =
+            writeFullScan(dir, QStringLiteral("chosen.lvd"), QStringLiteral("Bo Lind"));
+        QVERIFY(!file.isEmpty());
+        MainWindow window;
+        if (fromStart) {
+            window.handleMessage(file);
+            window.show();
+        } else {
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QMenu *menu = window.fileMenu();
+            QVERIFY(window.menuBar()->actions().contains(menu->menuAction()));
+            QVERIFY(menu->actions().contains(action(&window, "actionExpOpen")));
+            m_chooser->nextFileName = file;
+            QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+        }
+        SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
+        QVERIFY(opened);
+        const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
+        QCOMPARE(opened->fileName(), file);
+        QTRY_VERIFY(opened->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(opened));
     }
 
     // A later start hands over a calculated full scan: it opens in the results window, whose
@@ -674,6 +739,7 @@ private slots:
         QVERIFY(StressFixture::write(file, QStringLiteral("Eva Holm")));
         MainWindowEnv::setFunctions(R"({"view": {"fingers": true, "analysis": true}})");
         MainWindow window;
+        window.show();
         window.handleMessage(file);
         SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
         QVERIFY(opened);
