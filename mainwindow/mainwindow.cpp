@@ -1232,14 +1232,16 @@ void MainWindow::debugInfoSaved(const QString &path)
 
 void MainWindow::on_actionHelp_triggered()
 {
-    openWebPage(UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
-                                                              QStringLiteral("help")));
+    openWebPageOrTell(this,
+                      UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
+                                                                    QStringLiteral("help")));
 }
 
 void MainWindow::on_actionMy_Account_triggered()
 {
-    openWebPage(UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
-                                                              QStringLiteral("account")));
+    openWebPageOrTell(this,
+                      UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
+                                                                    QStringLiteral("account")));
 }
 
 void MainWindow::updateAvailable(const QString &newVersion)
