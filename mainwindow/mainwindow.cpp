@@ -35,6 +35,7 @@
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/settingsdialog.h"
 #include "organcharts/trackerwidget.h"
+#include "views/experimentpropertymodel.h"
 #include "plot/multiplotwidget.h"
 #include "reports/ui/videolistwindow.h"
 #include "scan/ui/newexpwidget.h"
@@ -608,6 +609,8 @@ void MainWindow::on_actionTracker_triggered()
 {
     m_trackerCardListWidget->cardsModel()->refreshData();
     m_trackerCardListWidget->labelsModel()->refreshData();
+    // The shown card's history may have grown since it was loaded.
+    m_trackerWidget->setCardId(m_trackerWidget->model()->cardId());
     m_stack->setCurrentIndex(TrackerPage);
 }
 
