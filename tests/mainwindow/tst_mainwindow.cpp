@@ -1,4 +1,5 @@
 #include "mainwindowenv.h"
+#include "mainwindowtools.h"
 #include "../devicecontrol/emulatorchoice.h"
 #include "../lists/fakecontentsource.h"
 #include "../lists/offlinefiles.h"
@@ -74,11 +75,6 @@ const QByteArray kAllOptions = R"({
     "addons": {"tracker": true, "record_video": true}
 })";
 
-QAction *action(const QWidget *window, const char *name)
-{
-    return window->findChild<QAction *>(QLatin1String(name));
-}
-
 QStringList names(const QList<QAction *> &actions)
 {
     QStringList list;
@@ -110,34 +106,6 @@ QImage iconImage(const QIcon &icon)
     return icon.pixmap(QSize(24, 24)).toImage();
 }
 
-// The row of the card with that name; -1 when none.
-int cardRow(const CardsJSONModel *cards, const QString &name)
-{
-    for (int row = 0; row < cards->rowCount(); ++row) {
-        const auto card = cards->getItemByRow(row).dynamicCast<CardItem>();
-        if (card && card->name() == name)
-            return row;
-    }
-    return -1;
-}
-
-// The last top-level window of that class, null when none is open.
-template<class Window>
-Window *openWindow()
-{
-    Window *found = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<Window *>(widget))
-            found = candidate;
-    }
-    return found;
-}
-
-bool waitForRows(const QAbstractItemModel *model, int atLeast)
-{
-    return QTest::qWaitFor([=] { return model->rowCount() >= atLeast; }, 30000);
-}
-
 // The experiment download folder, where offline experiments wait for their upload.
 QString downloadFolder()
 {
@@ -163,15 +131,6 @@ QString writeFullScan(const QTemporaryDir &dir, const QString &name, const QStri
     const QString file = dir.filePath(name);
     const QDateTime at(QDate(2024, 5, 7), QTime(9, 30));
     return OfflineFiles::write(file, ExperimentTypes::FULL_SCAN, person, at, at) ? file : QString();
-}
-
-// Once it knows its page size the card table looks for the login's own card, and the answer
-// selects a row: a card chosen before that answer may be replaced by it.
-bool waitForCardLookup(const CardListWidget *cards)
-{
-    return QTest::qWaitFor(
-        [cards] { return !cards->table()->findPending() && !cards->cardsModel()->isBusy(); },
-        30000);
 }
 
 // What the service stored for the experiments uploaded with that chip id, one line each:
