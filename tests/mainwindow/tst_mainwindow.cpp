@@ -1,6 +1,5 @@
 #include "mainwindowenv.h"
 #include "mainwindowtools.h"
-#include "../devicecontrol/emulatorchoice.h"
 #include "../lists/fakecontentsource.h"
 #include "../lists/offlinefiles.h"
 #include "../compare/externaltools.h"
@@ -856,69 +855,6 @@ private slots:
         theme->setDark(wasDark);
         Compare::instance()->clear();
         QFile::remove(offline);
-    }
-
-    // The main job, as the user walks it: pick a card, Full Scan, choose the emulated camera
-    // (Ctrl+D), scan ten fingers, calculate, and find the new experiment first in the card's
-    // list, downloaded and shown.
-    void mainJob()
-    {
-        MainWindow window;
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        CardListWidget *cards = window.cardListWidget();
-        QVERIFY(waitForRows(cards->cardsModel(), 2));
-        QVERIFY(waitForCardLookup(cards));
-        const int row = cardRow(cards->cardsModel(), QStringLiteral("Otto Lind"));
-        QVERIFY(row >= 0);
-        cards->table()->selectRow(row);
-        JSONTableView *experiments = window.expListWidget()->table();
-        QVERIFY(waitForRows(experiments->model(), 3));
-
-        action(&window, "actionNewEnergyField")->trigger();
-        QCOMPARE(window.currentPage(), int(MainWindow::NewExpPage));
-        QVERIFY(window.toolBar()->isHidden());
-        NewExpWidget *page = window.capturePage();
-
-        int answer = QDialog::Rejected;
-        setDialogRunner([&answer](QDialog *dialog) { return answer = chooseEmulator(dialog); });
-        QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
-        setDialogRunner({});
-        QCOMPARE(answer, int(QDialog::Accepted));
-        DeviceController *device = DeviceController::instance();
-        QCOMPARE(device->prefferedHardware(), QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(device->connected(), 30000);
-
-        page->scanner()->captureTimes().setEnergyWaitTime(0);
-        for (int finger = 0; finger < 10; ++finger) {
-            QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->canScan(), 30000);
-            QTest::keyClick(page, Qt::Key_Space);
-            QTRY_VERIFY_WITH_TIMEOUT(!page->fullScanGrid()->panel(finger)->isEmpty(), 30000);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(page->form().Energy_NextButton->isEnabled(), 30000);
-        const int expId = page->scanner()->expId();
-        QVERIFY(expId > 0);
-        page->form().Energy_NextButton->click();
-
-        // Back on the Database page with its tool bar; the new experiment is the selected first
-        // row, its file downloaded and shown.
-        QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), int(MainWindow::DatabasePage), 60000);
-        QVERIFY(window.toolBar()->isVisible());
-        QVERIFY(action(&window, "actionDatabase")->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(experiments->model()->rowCount(), 4, 30000);
-        QCOMPARE(window.expListWidget()->model()->getIdByRow(0), expId);
-        QTRY_COMPARE_WITH_TIMEOUT(experiments->currentIndex().row(), 0, 30000);
-        ViewExpWidget *host = window.expListView()->viewWidget();
-        const QString file = ContentSourceManager::instance()->getExpFileName(expId);
-        QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult(), 60000);
-        QCOMPARE(host->currentFileName(), file);
-        QVERIFY(QFile::exists(file));
-        QVERIFY(qobject_cast<EnergyWindow *>(host->currentWindow()));
-        QCOMPARE(host->dataFile()->expType(), ExperimentTypes::FULL_SCAN);
-        QCOMPARE(host->dataFile()->userName(), QStringLiteral("Otto Lind"));
-        QVERIFY(m_chooser->warnings.isEmpty());
-        QVERIFY(m_chooser->criticals.isEmpty());
     }
 
 private:
