@@ -55,6 +55,22 @@ public:
         return true;
     }
 
+    // Every option the windows read, as the service gives them to the demo account, with the
+    // add-ons and views besides.
+    static QByteArray allOptions()
+    {
+        return R"({
+            "scan": {"full_scan": true, "full_scan_name": "Full Scan", "stress_test": true,
+                     "stress_test_name": "Stress Scan", "one_finger": true,
+                     "one_finger_name": "One Finger", "environment": true,
+                     "environment_name": "Environment", "calibration": true},
+            "view": {"report": true, "fingers": true, "analysis": true, "export_to_csv": true,
+                     "chakras": true},
+            "database": {"can_edit": true},
+            "addons": {"tracker": true, "record_video": true}
+        })";
+    }
+
     // Replaces the account's options with these ({"function": {"option": value}}).
     static void setFunctions(const QByteArray &json)
     {

@@ -62,18 +62,6 @@
 
 namespace {
 
-// Every function the window reads, as the service gives them to the demo account, with the
-// add-ons besides.
-const QByteArray kAllOptions = R"({
-    "scan": {"full_scan": true, "full_scan_name": "Full Scan", "stress_test": true,
-             "stress_test_name": "Stress Scan", "one_finger": true,
-             "one_finger_name": "One Finger", "environment": true,
-             "environment_name": "Environment", "calibration": true},
-    "view": {"report": true},
-    "database": {"can_edit": true},
-    "addons": {"tracker": true, "record_video": true}
-})";
-
 QStringList names(const QList<QAction *> &actions)
 {
     QStringList list;
@@ -173,7 +161,7 @@ private slots:
     }
     void init()
     {
-        MainWindowEnv::setFunctions(kAllOptions);
+        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
         m_chooser = std::make_unique<FakeDialogChooser>();
     }
     void cleanup()
@@ -243,7 +231,7 @@ private slots:
             << QStringList { "actionCompare", "actionTracker", "actionVideo" }
             << QStringList { "actionCalibration" };
         QTest::newRow("every kind")
-            << kAllOptions
+            << MainWindowEnv::allOptions()
             << QStringList { "actionNewEnergyField", "actionNewParameters",
                              "actionNewOneFingerScan", "actionNewEnv" }
             << QStringList { "Full Scan", "Stress Scan", "One Finger", "Environment" }
@@ -512,7 +500,7 @@ private slots:
         const auto logInWithSent = [](int sent) {
             QJsonObject reply { { QStringLiteral("sentexpcount"), sent } };
             reply.insert(QStringLiteral("functions"),
-                         QJsonDocument::fromJson(kAllOptions).object());
+                         QJsonDocument::fromJson(MainWindowEnv::allOptions()).object());
             UserData::instance()->parseAccount(reply);
         };
         AppConfig::instance()->setValue(QStringLiteral("main/receivedcount"), QVariantMap());
