@@ -110,6 +110,10 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent, DeviceController *devi
         this);
     m_noDevicePanel->setBottomButtonText(tr("Select device..."));
     m_noDevicePanel->setBottomButtonVisible(true);
+    // A solid button, readable on the panel's colour.
+    if (auto *button =
+            m_noDevicePanel->findChild<QToolButton *>(QStringLiteral("BottomToolButton")))
+        button->setProperty("class", QStringLiteral("btn-primary"));
     connect(m_noDevicePanel, &CustomMessageForm::bottomToolButtonClicked, ui->actionSelectDevice,
             &QAction::trigger);
     m_calibrationErrorPanel = new CustomMessageForm(
