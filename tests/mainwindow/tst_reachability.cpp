@@ -1,6 +1,7 @@
 #include "mainwindowenv.h"
 #include "windowtable.h"
-#include "scan/ui/scanuihelpers.h"
+#include "app/programstart.h"
+#include "scan/scanner.h"
 
 #include <QDialog>
 #include <QKeySequence>
@@ -173,11 +174,22 @@ private:
     void openRow(const WindowTable::Row &entry, const std::function<void(QWidget *)> &inspect)
     {
         MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
-        MainWindow window;
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        m_context.window = &window;
+        std::unique_ptr<MainWindow> mainWindow;
+        std::unique_ptr<LoginDialog> login;
+        QWidget *host = nullptr;
+        if (entry.start == WindowTable::Row::LoginWindowHost) {
+            ProgramStart::installLoginWindowFactories();
+            login = std::make_unique<LoginDialog>();
+            host = login.get();
+        } else {
+            mainWindow = std::make_unique<MainWindow>();
+            host = mainWindow.get();
+        }
+        host->show();
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        m_context.window = mainWindow.get();
+        m_context.login = login.get();
         const QSet<QWidget *> before = shownTopLevels();
         bool inspected = false;
         QStringList unexpected;
@@ -219,9 +231,10 @@ private:
                 delete guard.data();
         }
         // A capture page that was opened ends its experiment, so that the window may close.
-        if (window.currentPage() == MainWindow::NewExpPage)
-            window.capturePage()->scanner()->reset();
+        if (mainWindow && mainWindow->currentPage() == MainWindow::NewExpPage)
+            mainWindow->capturePage()->scanner()->reset();
         m_context.window = nullptr;
+        m_context.login = nullptr;
     }
 
     MainWindowEnv m_env;

@@ -34,6 +34,7 @@
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
 #include "web/serviceaccess.h"
+#include "web/ui/logindialog.h"
 #include "widgets/guihelpers.h"
 
 #include <QFileDialog>
@@ -53,22 +54,28 @@ namespace WindowTable {
 
 const QString kAccessCode = QStringLiteral("walk4table");
 
-// What a row works with: the running main window and the files the rows open.
+// What a row works with: the running main window (or the login window, for its rows) and the
+// files the rows open.
 struct Context
 {
     MainWindow *window = nullptr;
+    LoginDialog *login = nullptr;
     QString fullScanFile; // a calculated full scan
     QString stressFile; // a stress test with its finger pictures
 };
 
 struct Row
 {
+    enum Host { MainWindowHost, LoginWindowHost };
     const char *name; // the window or dialog
     const char *host; // where the user is
     const char *way; // what the user does there
     const char *className; // what opens
     // Brings the host up and opens the window; the window may run modally inside it.
     std::function<void(Context &)> open;
+    // Where the rows start: a running main window, or the login window (reached by logging out;
+    // the program installs its windows there, ProgramStart::installLoginWindowFactories).
+    Host start = MainWindowHost;
 };
 
 inline QString offlineFullScan();
@@ -90,6 +97,18 @@ inline bool prepare(Context &context, const QTemporaryDir &folder)
         && QFile::copy(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/paramsets/fullscan.lvd"),
                        context.fullScanFile)
         && StressFixture::write(context.stressFile, QStringLiteral("Eva Holm"));
+}
+
+// Types the service code into its prompt and presses Enter.
+inline bool typeServiceCode(QWidget *widget)
+{
+    auto *input = qobject_cast<QInputDialog *>(widget);
+    if (!input)
+        return false;
+    auto *edit = input->findChild<QLineEdit *>();
+    QTest::keyClicks(edit, kAccessCode);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return true;
 }
 
 // Triggers an action that a visible menu of the window holds, as a click on its entry does.
@@ -219,15 +238,7 @@ inline QVector<Row> rows()
     table.append({ "Debug log", "main window",
                    "Account menu: View debug information..., the service code", "ViewLogsWindow",
                    [](Context &c) {
-                       ModalAnswer code([](QWidget *widget) {
-                           auto *input = qobject_cast<QInputDialog *>(widget);
-                           if (!input)
-                               return false;
-                           auto *edit = input->findChild<QLineEdit *>();
-                           QTest::keyClicks(edit, kAccessCode);
-                           QTest::keyClick(edit, Qt::Key_Return);
-                           return true;
-                       });
+                       ModalAnswer code(typeServiceCode);
                        menuItem(accountMenu(c.window), "actionViewDebugInfo");
                        QVERIFY(code.answered());
                    } });
@@ -347,6 +358,22 @@ inline QVector<Row> rows()
                        QTest::mouseClick(uploads->viewport(), Qt::LeftButton, {},
                                          QPoint(cell.right() - 36, cell.center().y()));
                    } });
+    // The login window.
+    Row config { "Device configuration", "login window", "key Ctrl+J, the service code",
+                 "DeviceConfigForm", [](Context &c) {
+                     ModalAnswer code(typeServiceCode);
+                     QTest::keyClick(c.login, Qt::Key_J, Qt::ControlModifier);
+                     QVERIFY(code.answered());
+                 } };
+    config.start = Row::LoginWindowHost;
+    table.append(config);
+    Row offline { "New experiment (offline)", "login window", "Work offline", "NewExperimentWindow",
+                  [](Context &c) {
+                      click(c.login->findChild<QAbstractButton *>(
+                          QStringLiteral("WorkOfflineButton")));
+                  } };
+    offline.start = Row::LoginWindowHost;
+    table.append(offline);
     return table;
 }
 
