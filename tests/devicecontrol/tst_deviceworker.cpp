@@ -215,7 +215,7 @@ private slots:
         rig.inDeviceThread([&rig] { rig.worker->setPreferredHardware("Emulator", ""); });
         QTRY_COMPARE(rig.count("paramsReceived"), 1);
         QVERIFY(rig.events.indexOf("open EMULATOR") < rig.events.indexOf("paramsReceived"));
-        QCOMPARE(rig.parameters.size(), 3);
+        QCOMPARE(rig.parameters.size(), 4); // the emulator's battery, fan, fan time-out, power
     }
 
     void writeParamsSendsTheMap()
