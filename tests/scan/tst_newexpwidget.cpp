@@ -312,8 +312,8 @@ private slots:
             opened = dialog->objectName();
             return int(QDialog::Rejected);
         });
-        auto *button = page.noDevicePanel()->findChild<QToolButton *>(
-            QStringLiteral("BottomToolButton"));
+        auto *button =
+            page.noDevicePanel()->findChild<QToolButton *>(QStringLiteral("BottomToolButton"));
         QVERIFY(button && button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(opened, QStringLiteral("SelectDeviceDialog"));
