@@ -1,5 +1,6 @@
 #include "appenginewidgets.h"
 
+#include "app/offlineexpeditordialog.h"
 #include "core/appconfig.h"
 #include "core/ui/thememanager.h"
 #include "data/iconsource.h"
@@ -41,6 +42,8 @@ AppEngineWidgets::AppEngineWidgets()
 
     // Stored experiments open in the result window of their type, in the lists and on their own.
     installResultWindows();
+    // Edit on the Upload page opens the offline experiment's finger images.
+    OfflineExpEditorDialog::install();
 
     // With debug information F5 opens the style sheet editor anywhere in the program.
     if (isDebug())
@@ -51,6 +54,7 @@ AppEngineWidgets::~AppEngineWidgets()
 {
     delete m_styleDebug;
     uninstallResultWindows();
+    OfflineExpEditorDialog::uninstall();
     AppConfig::instance()->setValue(QLatin1String(kLargeIconsKey), largeToolBarIcons());
     ThemeManager::destroyInstance();
 }

@@ -19,6 +19,7 @@
 // still holds as leaked; two runs of different lengths then differ by what the scans keep.
 
 #include "../tests/mainwindow/mainwindowenv.h"
+#include "../tests/mainwindow/mainwindowtools.h"
 #include "../tests/widgets/fakedialogchooser.h"
 
 #include "devicecontrol/devicecontroller.h"
@@ -191,7 +192,7 @@ int soak(int scans, int every)
         return 1;
     }
     cards->table()->selectRow(
-        MainWindowEnv::cardRow(cards->cardsModel(), QStringLiteral("Otto Lind")));
+        cardRow(cards->cardsModel(), QStringLiteral("Otto Lind")));
 
     std::printf("%-8s %13s %13s\n", "scans", "resident", "heap in use");
     QList<Figures> taken { measure(0) };

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -36,8 +38,7 @@ ZovEmulator::ZovEmulator(QObject *parent)
     if (processImage())
         setProcessImage(false);
     deviceType().set(DeviceType::EMULATOR);
-    std::fill_n(m_pixelMap.get(), FrameLength, NoCell);
-    buildPixelMap();
+    buildPixelMap(OuterRadius);
     for (int step = 0; step < CellRows + 5; ++step)
         stepAutomaton();
 
@@ -46,6 +47,8 @@ ZovEmulator::ZovEmulator(QObject *parent)
     addParameter(DeviceParameter::Integer, QStringLiteral("fan_on"), tr("Fan on"), 0, 0, 1, false);
     addParameter(DeviceParameter::Integer, QStringLiteral("fan_timeout"), tr("Fan timeout"), 0, 0,
                  255, false);
+    addParameter(DeviceParameter::Integer, QStringLiteral("hi_volt"), tr("Power"), DefaultPower, 0,
+                 1000, false);
 }
 
 ZovEmulator::~ZovEmulator() = default;
@@ -55,17 +58,33 @@ QString ZovEmulator::fixedChipId()
     return QStringLiteral("E30A51C7000000000000EE01");
 }
 
-void ZovEmulator::buildPixelMap()
+double ZovEmulator::outerRadiusAt(int power)
 {
-    for (int y = -OuterRadius; y < OuterRadius; ++y) {
-        for (int x = -OuterRadius; x < OuterRadius; ++x) {
+    const double squared = double(OuterRadius) * OuterRadius
+        + RingAreaPerPower * double(power - DefaultPower) / (TwoPi / 2);
+    return std::clamp(std::sqrt(std::max(squared, 0.0)), double(InnerRadius + 1),
+                      double(MaxOuterRadius));
+}
+
+int ZovEmulator::power() const
+{
+    const DeviceParameter *parameter = findParameter(QStringLiteral("hi_volt"));
+    return parameter ? parameter->value().toInt() : DefaultPower;
+}
+
+void ZovEmulator::buildPixelMap(double outerRadius)
+{
+    std::fill_n(m_pixelMap.get(), FrameLength, NoCell);
+    // The automaton's rows are spread over the ring's width (one row a pixel at OuterRadius).
+    const double rowsPerPixel = CellRows / (outerRadius - InnerRadius);
+    for (int y = -MaxOuterRadius; y < MaxOuterRadius; ++y) {
+        for (int x = -MaxOuterRadius; x < MaxOuterRadius; ++x) {
             const int r = int(std::sqrt(double(x * x + y * y)));
             const int p = (CentreY + y) * FrameWidth + (CentreX + x);
-            if (r < InnerRadius || r >= OuterRadius) {
-                m_pixelMap[p] = NoCell;
+            if (r < InnerRadius || r >= outerRadius)
                 continue;
-            }
-            const int row = CellRows - 1 - (r - InnerRadius);
+            const int row =
+                CellRows - 1 - std::min(CellRows - 1, int((r - InnerRadius) * rowsPerPixel + 1e-9));
             double angle = std::atan2(double(y), double(x));
             while (angle < 0)
                 angle += TwoPi;
@@ -156,6 +175,10 @@ bool ZovEmulator::getImages(FrameList &frames, bool &compressed, int finger, boo
         readParams();
     }
     DebugLogger::instance()->write(QStringLiteral("Emulator: scanning"));
+    if (power() != m_mappedPower) {
+        m_mappedPower = power();
+        buildPixelMap(outerRadiusAt(m_mappedPower));
+    }
     stepAutomaton();
 
     NoiseTable &noise = NoiseTable::instance();

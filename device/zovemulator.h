@@ -7,9 +7,10 @@
 
 // The emulated camera: every scan yields one synthetic glow frame of 370 x 285, a ring of
 // flame-like glow drawn by a small cellular automaton around a dark disc, on a noisy background,
-// with a fixed bright square beside it. Its parameters (battery, fan, fan time-out) have the
-// shape of the third generation's, so that the parameter editor and the fan control have
-// something to work on. It never reads or writes its transport.
+// with a fixed bright square beside it. Its parameters (battery, fan, fan time-out, power) have
+// the shape of the third generation's, so that the parameter editor, the fan control and a
+// calibration have something to work on: the ring widens and narrows with the power as a
+// camera's glow does. It never reads or writes its transport.
 class ZovEmulator : public ZovDevice
 {
     Q_OBJECT
@@ -28,6 +29,13 @@ public:
     static constexpr quint16 NoCell = 0xFFFF;
     // How often the parameters (the battery level) are read again while scanning.
     static constexpr qint64 RefreshInterval = 60000;
+    // The power ("hi_volt") at which the ring ends at OuterRadius. Each unit more widens the ring
+    // by about RingAreaPerPower pixels, of which about 75 glow (the dim outer flames do not):
+    // the glow area per unit that a calibration expects of a third-generation camera.
+    static constexpr int DefaultPower = 250;
+    static constexpr int RingAreaPerPower = 88;
+    // The widest ring: it stays clear of the bright square.
+    static constexpr int MaxOuterRadius = 94;
 
     explicit ZovEmulator(QObject *parent = nullptr);
     ~ZovEmulator() override;
@@ -45,6 +53,8 @@ public:
     const std::uint8_t *drawnGeneration() const { return m_generationB.get(); }
     const quint16 *pixelMap() const { return m_pixelMap.get(); }
     void stepAutomaton();
+    // Where the ring ends at that power, in pixels from the centre.
+    static double outerRadiusAt(int power);
 
 public slots:
     void processTicker(int counter) override;
@@ -55,7 +65,9 @@ protected:
     bool writeParams(const QStringList &names) override;
 
 private:
-    void buildPixelMap();
+    // Maps the ring from InnerRadius to that outer radius onto the automaton's rows.
+    void buildPixelMap(double outerRadius);
+    int power() const;
 
     std::unique_ptr<std::uint8_t[]> m_generationA;
     std::unique_ptr<std::uint8_t[]> m_generationB;
@@ -63,4 +75,6 @@ private:
     std::unique_ptr<quint16[]> m_pixelMap;
     qint64 m_clockStart = 0;
     bool m_clockStarted = false;
+    // The power the pixel map was built for.
+    int m_mappedPower = DefaultPower;
 };

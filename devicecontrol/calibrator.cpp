@@ -248,6 +248,7 @@ void Calibrator::setInitialParameters()
 {
     DeviceController *c = controller();
     m_step = 2;
+    m_retryCount = 0;
     const int powerDelta = m_settings.intValue("powerDelta");
     if (powerDelta != 0)
         setPower(currentPower() + powerDelta, false);
@@ -603,6 +604,16 @@ bool Calibrator::checkArea(int nextStep, bool first)
         DebugLogStream().noquote() << "Cant change power.";
         fail(cableText());
         return false;
+    }
+    // The first check's corrections are bounded like those of the main series: a glow that does
+    // not follow the power would otherwise keep the run going for ever.
+    if (first) {
+        if (m_retryCount >= m_settings.intValue("maxRetriesCount")) {
+            DebugLogStream().noquote() << "Too many power corrections.";
+            fail(cantCalibrateText());
+            return false;
+        }
+        ++m_retryCount;
     }
     m_step = nextStep;
     setPower(power, true);

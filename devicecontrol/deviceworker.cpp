@@ -284,6 +284,7 @@ void DeviceWorker::run()
         QMutexLocker locker(&m_transportsMutex);
         m_transports = transports;
     }
+    listUnsearchedUnits();
     m_tickCounter = 0;
     m_mode = Idle;
     m_clockStart = m_options.clock();
@@ -429,6 +430,18 @@ void DeviceWorker::parameterRequestFailed(bool write)
         emit paramsWriteFailed();
     else
         emit paramsReadFailed();
+}
+
+void DeviceWorker::listUnsearchedUnits()
+{
+    // The automatic search passes over the emulator, so nothing else would list its unit: the
+    // device choice could offer the transport but no unit to choose. Its list costs nothing and
+    // does not change, so it is taken once; nothing is opened here.
+    for (ZovHardware *transport : hardwareList()) {
+        if (transport->isPhysical() || !transport->enumerateDevices())
+            continue;
+        emit hardwareItemListChanged(transport->typeName());
+    }
 }
 
 bool DeviceWorker::findDevice()

@@ -140,6 +140,8 @@ signals:
 
 private:
     void setMode(WorkMode mode);
+    // Lists the units of the transports that the automatic search passes over.
+    void listUnsearchedUnits();
     bool findDevice();
     bool openDevice(ZovHardware *transport, const QString &unit);
     void serveWorkMode(qint64 loopTime, QDateTime &captureTime);

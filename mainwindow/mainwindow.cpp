@@ -36,6 +36,7 @@
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/settingsdialog.h"
 #include "organcharts/trackerwidget.h"
+#include "views/experimentpropertymodel.h"
 #include "plot/multiplotwidget.h"
 #include "reports/ui/videolistwindow.h"
 #include "scan/ui/newexpwidget.h"
@@ -66,6 +67,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -73,6 +75,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QThread>
+#include <QTimer>
 #include <QTime>
 #include <QToolBar>
 #include <QToolButton>
@@ -463,6 +466,15 @@ void MainWindow::setUpForm()
            actionUpload, actionVideo, actionTracker, actionHelp })
         m_toolBar->addAction(action);
 
+    // The menu bar: each menu gathers the window's actions of one kind (File: what opens files).
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("menuBar"));
+    setMenuBar(menus);
+    m_fileMenu = menus->addMenu(tr("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("menuFile"));
+    actionExpOpen->setShortcut(QKeySequence::Open);
+    m_fileMenu->addAction(actionExpOpen);
+
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -598,6 +610,8 @@ void MainWindow::on_actionTracker_triggered()
 {
     m_trackerCardListWidget->cardsModel()->refreshData();
     m_trackerCardListWidget->labelsModel()->refreshData();
+    // The shown card's history may have grown since it was loaded.
+    m_trackerWidget->setCardId(m_trackerWidget->model()->cardId());
     m_stack->setCurrentIndex(TrackerPage);
 }
 
@@ -984,17 +998,27 @@ void MainWindow::openExperimentFile(const QString &path)
         return;
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    // In front of this window, which a start raises first. A file named by the program's own
+    // start is shown once this window is up, from the event loop.
+    const auto showInFront = [window] {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    };
+    if (isVisible())
+        showInFront();
+    else
+        QTimer::singleShot(0, window, showInFront);
 }
 
 void MainWindow::handleMessage(const QString &message)
 {
     const QStringList parts = message.split(messageSeparator(), Qt::SkipEmptyParts);
+    emit needToShow();
     if (parts.size() == 1 && parts.first() != QLatin1String("-d")) {
         emit experimentFileRequested(parts.first());
         openExperimentFile(parts.first());
     }
-    emit needToShow();
 }
 
 void MainWindow::on_actionLog_out_triggered()
@@ -1212,14 +1236,16 @@ void MainWindow::debugInfoSaved(const QString &path)
 
 void MainWindow::on_actionHelp_triggered()
 {
-    openWebPage(UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
-                                                              QStringLiteral("help")));
+    openWebPageOrTell(this,
+                      UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
+                                                                    QStringLiteral("help")));
 }
 
 void MainWindow::on_actionMy_Account_triggered()
 {
-    openWebPage(UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
-                                                              QStringLiteral("account")));
+    openWebPageOrTell(this,
+                      UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
+                                                                    QStringLiteral("account")));
 }
 
 void MainWindow::updateAvailable(const QString &newVersion)

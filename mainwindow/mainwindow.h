@@ -95,6 +95,7 @@ public:
     VideoListWindow *videoListWindow() const { return m_videoListWindow; }
     QStackedWidget *stack() const { return m_stack; }
     QToolBar *toolBar() const { return m_toolBar; }
+    QMenu *fileMenu() const { return m_fileMenu; }
     QSplitter *cardsSplitter() const { return m_cardsSplitter; }
     QSplitter *trackerSplitter() const { return m_trackerSplitter; }
     int currentPage() const;
@@ -203,6 +204,7 @@ private:
     QToolBar *m_toolBar = nullptr;
     QActionGroup *m_pageGroup = nullptr;
     QMenu *m_accountMenu = nullptr;
+    QMenu *m_fileMenu = nullptr;
     QAction *m_news = nullptr;
     QAction *m_tuneDevice = nullptr;
     FeedReader *m_feedReader = nullptr;

@@ -194,12 +194,17 @@ void TrackerWidget::setCard(const QSharedPointer<CardItem> &card)
     if (!card)
         return;
     m_birthdayEdit->setDate(card->birthday());
-    m_model->setCardId(card->id());
+    setCardId(card->id());
 }
 
 void TrackerWidget::setCardId(int id)
 {
-    m_model->setCardId(id);
+    // The same card again is loaded again: its history may have grown since (a scan of this
+    // session, shown in the results window, or taken before the Tracker page is opened again).
+    if (m_model->cardId() == id)
+        m_model->sync();
+    else
+        m_model->setCardId(id);
 }
 
 void TrackerWidget::setExpLimit(int count)

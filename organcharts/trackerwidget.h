@@ -33,7 +33,8 @@ public:
     // Keeps the Autoscale choice in the settings.
     ~TrackerWidget() override;
 
-    // The card's birthday goes into the birthday entry and its experiments are loaded.
+    // The card's birthday goes into the birthday entry and its experiments are loaded (again,
+    // for the card already shown).
     void setCard(const QSharedPointer<CardItem> &card);
     void setCardId(int id);
     void setExpLimit(int count);

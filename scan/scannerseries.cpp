@@ -255,10 +255,15 @@ void Scanner::endSerie()
         // A run already ended (a late second end of the device's series) is not ended again.
         if (!m_expStarted)
             return;
-        if (m_recordCount > 0)
+        if (m_recordCount > 0) {
             calculate();
-        else
+        } else {
             assignChanged(this, m_expStarted, false, &Scanner::expStartedChanged);
+            // Nothing is stored: the user must not take the run for a saved one.
+            setError(tr("The run ended before its preparation time of %n second(s) was over: "
+                        "nothing was recorded, so nothing was saved.",
+                        nullptr, m_captureTimes.numSkipTime() / 1000));
+        }
     } else if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
         assignChanged(this, m_canAnalyze, hasEnoughImages(), &Scanner::canAnalyzeChanged);
     }

@@ -203,14 +203,42 @@ void removeTabPage(QTabWidget *tabs, QWidget *page)
         tabs->removeTab(index);
 }
 
-bool openWebPage(const QString &address)
+namespace {
+
+// The address as a web page to open; an invalid URL when it is none.
+QUrl webPageUrl(const QString &address)
 {
     const QUrl url(address, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
+} // namespace
+
+bool openWebPage(const QString &address)
+{
+    const QUrl url = webPageUrl(address);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+bool openWebPageOrTell(QWidget *parent, const QString &address)
+{
+    const QUrl url = webPageUrl(address);
+    if (!url.isValid())
         return false;
-    return QDesktopServices::openUrl(url);
+    if (QDesktopServices::openUrl(url))
+        return true;
+    // Only a line in the log otherwise: the user would see nothing happen.
+    DialogChooser::current()->information(
+        parent, parent ? parent->window()->windowTitle() : QString(),
+        QCoreApplication::translate("GuiHelpers",
+                                    "No web browser could be started. Please open this address "
+                                    "in a web browser:\n%1")
+            .arg(url.toString()));
+    return false;
 }
 
 bool askYesNo(QWidget *parent, const QString &title, const QString &text)

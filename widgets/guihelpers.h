@@ -60,6 +60,8 @@ BaseOutFile *createOutFileForName(const QString &fileName);
 // Opens an address from outside (an account option, a feed) in the desktop's web browser, but only
 // a web page: an http(s) address with a host, read in tolerant mode. False when refused.
 bool openWebPage(const QString &address);
+// The same; when no web browser opens a web page, a message tells the user its address.
+bool openWebPageOrTell(QWidget *parent, const QString &address);
 
 // Layouts, widgets and palettes.
 int comboIndexOfData(const QComboBox *combo, const QVariant &value);

@@ -76,6 +76,14 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
                             QStringLiteral("content-paste"), false);
     actionExpLabel =
         newAction("actionExpLabel", tr("Label"), tr("Label"), QStringLiteral("tag"), false);
+    // The selected experiments in the script console. Not Ctrl+C, which copies (also inside the
+    // note editor of the same window), nor Ctrl+Shift+E, the result window's Export beside it.
+    m_scriptAction = newAction("actionCalcScript", tr("Script console..."),
+                               tr("Run a script over the selected experiments"),
+                               QStringLiteral("script-text"), false);
+    m_scriptAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J));
+    m_scriptAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_scriptAction);
     QMetaObject::connectSlotsByName(this);
 
     auto *toolBar = new QToolBar(this);
@@ -95,6 +103,7 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     if (QToolButton *button =
             addToolBarAction(toolBar, actionExpLabel, right, Qt::ToolButtonIconOnly))
         button->setPopupMode(QToolButton::InstantPopup);
+    addToolBarAction(toolBar, m_scriptAction, right, Qt::ToolButtonIconOnly);
     addToolBarSpacer(toolBar, nullptr, 0);
     m_dateFilterButton =
         addToolBarAction(toolBar, actionFilterByDate, left, Qt::ToolButtonIconOnly);
@@ -123,6 +132,8 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     m_contextMenu->addAction(actionPaste);
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(actionDelete);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(m_scriptAction);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &ExpListContainer::showContextMenu);
 
@@ -208,12 +219,6 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     updateList();
     currentExpRowChanged(QModelIndex(), QModelIndex());
 
-    // Hidden: the selected experiments in the script console. Not Ctrl+C, which copies (also
-    // inside the note editor of the same window).
-    m_scriptAction = new QAction(this);
-    m_scriptAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    m_scriptAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(m_scriptAction);
     connect(m_scriptAction, &QAction::triggered, this,
             &ExpListContainer::actionCalcScript_triggered);
 }

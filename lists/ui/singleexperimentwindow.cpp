@@ -59,6 +59,9 @@ SingleExperimentWindow::SingleExperimentWindow(QWidget *parent)
     m_host = new ViewExpWidget;
     // Full screen moves the host out of a splitter, which this window does not give it.
     m_host->fullViewButton()->hide();
+    // Save does what the host's Export button does.
+    m_host->exportButton()->hide();
+    m_host->setNamesItsFile(true);
     layout->addWidget(m_host);
 
     const QByteArray geometry = AppConfig::instance()->value(geometryKey).toByteArray();

@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,8 +77,10 @@ void ViewExpWidget::buildForm()
 {
     setObjectName(QStringLiteral("ViewExpWidget"));
     resize(718, 345);
-    m_actionExport = new QAction(tr("Export"), this);
+    m_actionExport = new QAction(IconCache::icon(QStringLiteral(":/images/icons/content-save-edit.svg")),
+                                 tr("Export"), this);
     m_actionExport->setObjectName(QStringLiteral("actionExport"));
+    m_actionExport->setToolTip(tr("Save the experiment under another name"));
     m_actionExport->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
 
     auto *layout = new QVBoxLayout(this);
@@ -98,6 +101,15 @@ void ViewExpWidget::buildForm()
     m_toolBarContainerLayout->setSpacing(0);
     m_toolBarContainerLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->addWidget(container);
+    // Export is reached by its key and by this button.
+    m_exportButton = new QToolButton(topPanel);
+    m_exportButton->setObjectName(QStringLiteral("ExportButton"));
+    m_exportButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_exportButton->setFocusPolicy(Qt::NoFocus);
+    m_exportButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_exportButton->setProperty("class", QStringLiteral("tabtoolbarbtn"));
+    m_exportButton->setDefaultAction(m_actionExport);
+    topLayout->addWidget(m_exportButton);
     m_fullViewButton = new QToolButton(topPanel);
     m_fullViewButton->setObjectName(QStringLiteral("FullViewButton"));
     m_fullViewButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -169,6 +181,7 @@ bool ViewExpWidget::load(const QString &fileName, const QSharedPointer<CardItem>
     }
     m_stackedWidget->setCurrentWidget(window);
     m_fullViewButton->setEnabled(true);
+    m_actionExport->setEnabled(true);
     m_currentToolBar = window->toolBar();
     if (m_currentToolBar)
         m_currentToolBar->show();
@@ -206,6 +219,7 @@ void ViewExpWidget::resetWindows()
     removeFullScreenItems();
     m_currentToolBar = nullptr;
     m_fullViewButton->setEnabled(false);
+    m_actionExport->setEnabled(false);
 }
 
 void ViewExpWidget::showLoadingPage(const QString &text)
@@ -260,7 +274,11 @@ void ViewExpWidget::saveAs()
 bool ViewExpWidget::showProperties(bool editable)
 {
     QPointer<PropertiesDialog> dialog = new PropertiesDialog(this);
-    dialog->FilenameLabel->setText(m_dataFile->defaultSaveFileName(QStringLiteral("lvd")));
+    // An experiment of the lists lives in the download cache under its id: the name it would be
+    // saved under tells more. A file the user opened is named as it is.
+    dialog->FilenameLabel->setText(m_namesItsFile
+                                       ? QFileInfo(m_dataFile->fileName()).fileName()
+                                       : m_dataFile->defaultSaveFileName(QStringLiteral("lvd")));
     dialog->CreatedLabel->setText(m_dataFile->created().toLocalTime().toString(Qt::TextDate));
     dialog->ModifiedLabel->setText(m_dataFile->modified().toLocalTime().toString(Qt::TextDate));
     dialog->NameEdit->setText(m_dataFile->userName());

@@ -74,6 +74,10 @@ public:
     const QMap<int, ExpWindow *> &windows() const { return m_windows; }
     bool isFullScreenShown() const { return m_fullScreen; }
     QToolButton *fullViewButton() const { return m_fullViewButton; }
+    QToolButton *exportButton() const { return m_exportButton; }
+    // The properties name the experiment's own file rather than the name it would be saved
+    // under (for a file the user opened, not one of the download cache).
+    void setNamesItsFile(bool on) { m_namesItsFile = on; }
 
 signals:
     void expDataChanged(ExpWindow *sender);
@@ -98,6 +102,8 @@ private:
     DataFile *m_dataFile = nullptr;
     QAction *m_actionExport = nullptr;
     QVBoxLayout *m_toolBarContainerLayout = nullptr;
+    QToolButton *m_exportButton = nullptr;
+    bool m_namesItsFile = false;
     QToolButton *m_fullViewButton = nullptr;
     QStackedWidget *m_stackedWidget = nullptr;
     QWidget *m_loadingPage = nullptr;

@@ -101,9 +101,21 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent, DeviceController *devi
     ui->Params_GetDataButton->installEventFilter(this);
     buildMenus();
 
+    // Newcomers without a camera are sent to the emulated one from here.
     m_noDevicePanel = new CustomMessageForm(
         0, tr("Unable to find your %1 device!").arg(QStringLiteral("Lumivex")),
-        tr("Please connect the device to your computer now."), this);
+        tr("Please connect the device to your computer now.") + QStringLiteral("\n\n")
+            + tr("To try the program without a camera, choose the device type \"Emulator\" in "
+                 "the device choice (Ctrl+D)."),
+        this);
+    m_noDevicePanel->setBottomButtonText(tr("Select device..."));
+    m_noDevicePanel->setBottomButtonVisible(true);
+    // A solid button, readable on the panel's colour.
+    if (auto *button =
+            m_noDevicePanel->findChild<QToolButton *>(QStringLiteral("BottomToolButton")))
+        button->setProperty("class", QStringLiteral("btn-primary"));
+    connect(m_noDevicePanel, &CustomMessageForm::bottomToolButtonClicked, ui->actionSelectDevice,
+            &QAction::trigger);
     m_calibrationErrorPanel = new CustomMessageForm(
         3, tr("Calibration failed!"),
         tr("Please check the position of the metal cylinder and both contact ends of the "

@@ -96,8 +96,9 @@ private slots:
         QStringList names;
         for (const DeviceParameter *parameter : emulator.parameters())
             names << parameter->toString() + (parameter->readOnly() ? " ro" : "");
-        QCOMPARE(names, (QStringList { "battery (int): 0 (0, 100) ro", "fan_on (int): 0 (0, 1)",
-                                       "fan_timeout (int): 0 (0, 255)" }));
+        QCOMPARE(names,
+                 (QStringList { "battery (int): 0 (0, 100) ro", "fan_on (int): 0 (0, 1)",
+                                "fan_timeout (int): 0 (0, 255)", "hi_volt (int): 250 (0, 1000)" }));
         QCOMPARE(emulator.parameters().first()->description(), QStringLiteral("Battery"));
         QCOMPARE(emulator.parameters().first()->parent(), &emulator);
     }
@@ -129,6 +130,48 @@ private slots:
         ZovEmulator emulator;
         const int p = (ZovEmulator::CentreY + dy) * W + ZovEmulator::CentreX + dx;
         QCOMPARE(int(emulator.pixelMap()[p]), cell < 0 ? int(ZovEmulator::NoCell) : cell);
+    }
+
+    // The power widens or narrows the ring from the next scan on; the default power draws the
+    // ring above. Each unit is about 88 ring pixels, so that a calibration can set the glow.
+    void powerSetsTheRing_data()
+    {
+        QTest::addColumn<int>("power");
+        QTest::addColumn<int>("lastRadius"); // the outermost mapped radius
+        QTest::newRow("default") << 250 << 79;
+        QTest::newRow("higher") << 300 << 88; // sqrt(80^2 + 88 * 50 / pi) = 88.3
+        QTest::newRow("lower") << 200 << 70; // sqrt(80^2 - 88 * 50 / pi) = 70.7
+        QTest::newRow("highest: clear of the square") << 1000 << 93;
+        QTest::newRow("lowest: one pixel") << 0 << 50;
+    }
+    void powerSetsTheRing()
+    {
+        QFETCH(int, power);
+        QFETCH(int, lastRadius);
+        ZovEmulator emulator;
+        ZovHardwareEmulator transport;
+        QVERIFY(emulator.open(&transport));
+        QVERIFY(emulator.setParameters({ { "hi_volt", power } }));
+        scan(emulator);
+        const auto mapped = [&emulator](int radius) {
+            const int p = ZovEmulator::CentreY * W + ZovEmulator::CentreX + radius;
+            return emulator.pixelMap()[p] != ZovEmulator::NoCell;
+        };
+        QVERIFY(mapped(lastRadius));
+        QVERIFY(!mapped(lastRadius + 1));
+        QVERIFY(!mapped(49));
+        // The automaton's rows spread over the ring: its innermost row at the inner edge, its
+        // outermost ones at the outer edge.
+        const int p = ZovEmulator::CentreY * W + ZovEmulator::CentreX;
+        QCOMPARE(emulator.pixelMap()[p + 50] / 360, 29);
+        if (lastRadius > 50)
+            QVERIFY(emulator.pixelMap()[p + lastRadius] / 360 <= 1);
+        int ring = 0;
+        for (int i = 0; i < ZovEmulator::FrameLength; ++i)
+            ring += emulator.pixelMap()[i] != ZovEmulator::NoCell;
+        const double outer = ZovEmulator::outerRadiusAt(power);
+        QVERIFY2(std::abs(ring - M_PI * (outer * outer - 50 * 50)) < 2 * M_PI * outer,
+                 qPrintable(QString::number(ring)));
     }
 
     void pixelsBeyondTheRingSquareAreUnmapped()

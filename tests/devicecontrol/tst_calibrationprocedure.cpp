@@ -4,6 +4,8 @@
 #include "core/debuglogger.h"
 #include "cylinderdevice.h"
 #include "data/datafile.h"
+#include "device/zovemulator.h"
+#include "device/zovhardwareemulator.h"
 #include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
 #include "web/contentsourcemanager.h"
@@ -254,6 +256,15 @@ private slots:
                              "Calibration stopped" }
             << 279;
 
+        // Below the first check's bounds whatever the power: its corrections are bounded too.
+        r = Response();
+        r.fixedArea = 10500;
+        QTest::newRow("first check retries exhausted")
+            << third << r << false << CantCalibrate
+            << QStringList { "Set new power:  315  ->  338", "Set new power:  407  ->  430",
+                             "Too many power corrections.", "Calibration stopped" }
+            << 430;
+
         r = Response();
         r.cx = 60;
         QTest::newRow("misplaced cylinder")
@@ -379,6 +390,33 @@ private slots:
         QCOMPARE(Calibrator::multiplier(ChipId), result.value("multiplier").toString().toDouble());
         QVERIFY(
             !Calibrator::lastCalibrationDate(true, ChipId, true, QDateTime::currentDateTimeUtc()));
+    }
+
+    // The emulated camera calibrates: its glow follows the power it is set to.
+    void emulatorCalibrates()
+    {
+        AppConfig::instance()->setValue(
+            QStringLiteral("calibration_EMULATOR_%1/delayTime").arg(ZovEmulator::fixedChipId()),
+            20);
+        DeviceWorker::Options options;
+        options.transports = [] { return QList<ZovHardware *> { new ZovHardwareEmulator }; };
+        options.searchInterval = 10;
+        DeviceController controller(options);
+        controller.setPrefferedHardware(QStringLiteral("Emulator"));
+        QTRY_VERIFY_WITH_TIMEOUT(controller.parameterExists("hi_volt"), 20000);
+        Calibrator calibrator(&controller);
+        calibrator.setOffline(true);
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        QSignalSpy errors(&calibrator, &Calibrator::error);
+        calibrator.start();
+        QVERIFY(complete.wait(60000));
+        QVERIFY2(complete.at(0).at(0).toBool(),
+                 qPrintable(errors.isEmpty() ? QString() : errors.at(0).at(0).toString()));
+        QVERIFY(errors.isEmpty());
+        // The power moved from the emulator's own to where its glow meets the target.
+        QVERIFY(m_env->logMessages().filter("Area in bounds.").size() >= 2);
+        QVERIFY(controller.parameter("hi_volt").toInt() != ZovEmulator::DefaultPower);
+        QVERIFY(Calibrator::multiplier(ZovEmulator::fixedChipId()) != 1.0);
     }
 
     void testObjectPosition_data()

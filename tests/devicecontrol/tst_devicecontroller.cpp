@@ -60,11 +60,12 @@ private slots:
         QCOMPARE(controller.imageSize(), QSize(370, 285));
         QVERIFY(controller.fanSupported());
         QVERIFY(controller.isThirdGeneration());
-        QTRY_COMPARE(controller.parameters()->count(), 3);
+        QTRY_COMPARE(controller.parameters()->count(), 4); // battery, fan, fan time-out, power
 
         const QString state = controller.deviceStringState();
         QVERIFY2(QRegularExpression(QStringLiteral("^device\\{type=EMULATOR\\|chipid=%cid%%1"
-                                                   "\\|battery=\\d\\d\\|fan_on=0\\|fan_timeout=0\\}$")
+                                                   "\\|battery=\\d\\d\\|fan_on=0\\|fan_timeout=0"
+                                                   "\\|hi_volt=250\\}$")
                                         .arg(ZovEmulator::fixedChipId()))
                      .match(state)
                      .hasMatch(),
@@ -113,7 +114,7 @@ private slots:
     {
         DeviceController controller(emulatorOptions());
         controller.setPrefferedHardware(QStringLiteral("Emulator"));
-        QTRY_COMPARE(controller.parameters()->count(), 3);
+        QTRY_COMPARE(controller.parameters()->count(), 4); // battery, fan, fan time-out, power
         QSignalSpy sent(&controller, &DeviceController::paramsSent);
         controller.setParameter("fan_timeout", 2);
         controller.writeParameters();

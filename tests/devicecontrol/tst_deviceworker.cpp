@@ -52,7 +52,8 @@ private slots:
             return QList<ZovHardware *> { new ScriptedTransport("Serial"), new ZovHardwareEmulator };
         }));
         QTRY_VERIFY(rig.count("list Serial") >= 2); // searched again and again, never the emulator
-        QCOMPARE(rig.count("list Emulator"), 0);
+        // The emulator's unit is listed once, for the device choice, and never searched.
+        QCOMPARE(rig.count("list Emulator"), 1);
         QVERIFY(!rig.events.contains("open EMULATOR"));
 
         rig.inDeviceThread([&rig] { rig.worker->setPreferredHardware("Emulator", ""); });
@@ -214,7 +215,7 @@ private slots:
         rig.inDeviceThread([&rig] { rig.worker->setPreferredHardware("Emulator", ""); });
         QTRY_COMPARE(rig.count("paramsReceived"), 1);
         QVERIFY(rig.events.indexOf("open EMULATOR") < rig.events.indexOf("paramsReceived"));
-        QCOMPARE(rig.parameters.size(), 3);
+        QCOMPARE(rig.parameters.size(), 4); // the emulator's battery, fan, fan time-out, power
     }
 
     void writeParamsSendsTheMap()

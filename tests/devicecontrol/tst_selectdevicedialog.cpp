@@ -1,6 +1,7 @@
 #include "../device/devicetestenv.h"
 #include "../device/scriptedtransport.h"
 #include "../widgets/fakedialogchooser.h"
+#include "core/appconfig.h"
 #include "device/zovhardwareemulator.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/ui/selectdevicedialog.h"
@@ -153,7 +154,47 @@ private slots:
         QCOMPARE(controller.deviceType(), DeviceType::EMULATOR);
     }
 
+    // The program's own transports, listed as the device thread lists them without a test's
+    // help: every type shows its picture, and the emulator offers its unit although no search
+    // ever tries it, so that "Select from list:" with "Emulator" is accepted at once.
+    void programTransportsCanBeChosen()
+    {
+        // A preference that names no transport keeps the search away from this machine's ports.
+        AppConfig::instance()->setValue(QStringLiteral("device/hardware"),
+                                        QStringLiteral("NoTransport"));
+        DeviceWorker::Options options;
+        options.transports = &DeviceWorker::createDefaultTransports;
+        options.searchInterval = 10;
+        DeviceController controller(options);
+        ZovHardware *emulator = nullptr;
+        QTRY_VERIFY((emulator = transportNamed(controller, QStringLiteral("Emulator"))));
+        QTRY_COMPARE(emulator->deviceList().size(), 1);
+
+        FakeDialogChooser chooser;
+        SelectDeviceDialog dialog(nullptr, &controller);
+        dialog.setSelection(QString(), QString());
+        auto *type = child<QComboBox>(&dialog, "TypeCombo");
+        QCOMPARE(type->count(), controller.hardwareList().size());
+        for (int row = 0; row < type->count(); ++row)
+            QVERIFY2(!type->itemIcon(row).pixmap(QSize(16, 16)).isNull(),
+                     qPrintable(type->itemText(row)));
+        QTest::mouseClick(child<QRadioButton>(&dialog, "FromListButton"), Qt::LeftButton);
+        type->setCurrentIndex(type->findText(QStringLiteral("Emulator")));
+        QCOMPARE(child<QComboBox>(&dialog, "NameCombo")->currentText(), QStringLiteral("Emulator"));
+        pressOk(dialog);
+        QVERIFY(chooser.warnings.isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
 private:
+    static ZovHardware *transportNamed(const DeviceController &controller, const QString &name)
+    {
+        for (ZovHardware *transport : controller.hardwareList())
+            if (transport->typeName() == name)
+                return transport;
+        return nullptr;
+    }
+
     std::unique_ptr<DeviceTestEnv> m_env;
 };
 

@@ -34,6 +34,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -313,13 +314,16 @@ private slots:
             120000);
     }
 
-    void copyInTheNoteAndTheHiddenScriptKey()
+    // Ctrl+C copies in the note; the script console has a key of its own, a tool-bar button and
+    // an entry of the context menu.
+    void copyInTheNoteAndTheScriptKey()
     {
         ExpLastWidget panel;
         ExpListContainer *container = loaded(panel, { 3, 4 });
         panel.resize(400, 500);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
         container->table()->selectRow(0);
         QTextEdit *edit = container->noteEditor()->textEdit();
         edit->setFocus();
@@ -330,14 +334,18 @@ private slots:
         QVERIFY(panel.findChildren<CalcScriptWindow *>().isEmpty());
 
         selectTableRows(container->table(), { 0, 1 });
-        container->scriptAction()->trigger();
+        QTest::keyClick(&panel, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
         const auto windows = panel.findChildren<CalcScriptWindow *>();
         QCOMPARE(windows.size(), 1);
         QCOMPARE(windows.first()->fileNames(),
                  (QStringList { ContentSourceManager::instance()->getExpFileName(3),
                                 ContentSourceManager::instance()->getExpFileName(4) }));
-        QCOMPARE(container->scriptAction()->shortcut(),
-                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+        delete windows.first();
+
+        QAction *script = container->scriptAction();
+        QVERIFY(!script->text().isEmpty());
+        QVERIFY(container->findChild<QToolBar *>()->actions().contains(script));
+        QVERIFY(container->contextMenu()->actions().contains(script));
     }
 
     void panelsTurnRequestsIntoSignals_data()

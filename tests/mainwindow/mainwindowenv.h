@@ -57,15 +57,20 @@ public:
         return true;
     }
 
-    // The row of the card with that name; -1 when none.
-    static int cardRow(const CardsJSONModel *cards, const QString &name)
+    // Every option the windows read, as the service gives them to the demo account, with the
+    // add-ons and views besides.
+    static QByteArray allOptions()
     {
-        for (int row = 0; row < cards->rowCount(); ++row) {
-            const auto card = cards->getItemByRow(row).dynamicCast<CardItem>();
-            if (card && card->name() == name)
-                return row;
-        }
-        return -1;
+        return R"({
+            "scan": {"full_scan": true, "full_scan_name": "Full Scan", "stress_test": true,
+                     "stress_test_name": "Stress Scan", "one_finger": true,
+                     "one_finger_name": "One Finger", "environment": true,
+                     "environment_name": "Environment", "calibration": true},
+            "view": {"report": true, "fingers": true, "analysis": true, "export_to_csv": true,
+                     "chakras": true},
+            "database": {"can_edit": true},
+            "addons": {"tracker": true, "record_video": true}
+        })";
     }
 
     // Replaces the account's options with these ({"function": {"option": value}}).

@@ -1,5 +1,5 @@
 #include "mainwindowenv.h"
-#include "../devicecontrol/emulatorchoice.h"
+#include "mainwindowtools.h"
 #include "../lists/fakecontentsource.h"
 #include "../lists/offlinefiles.h"
 #include "../compare/externaltools.h"
@@ -49,6 +49,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -59,23 +61,6 @@
 #include <QtTest>
 
 namespace {
-
-// Every function the window reads, as the service gives them to the demo account, with the
-// add-ons besides.
-const QByteArray kAllOptions = R"({
-    "scan": {"full_scan": true, "full_scan_name": "Full Scan", "stress_test": true,
-             "stress_test_name": "Stress Scan", "one_finger": true,
-             "one_finger_name": "One Finger", "environment": true,
-             "environment_name": "Environment", "calibration": true},
-    "view": {"report": true},
-    "database": {"can_edit": true},
-    "addons": {"tracker": true, "record_video": true}
-})";
-
-QAction *action(const QWidget *window, const char *name)
-{
-    return window->findChild<QAction *>(QLatin1String(name));
-}
 
 QStringList names(const QList<QAction *> &actions)
 {
@@ -108,23 +93,6 @@ QImage iconImage(const QIcon &icon)
     return icon.pixmap(QSize(24, 24)).toImage();
 }
 
-// The last top-level window of that class, null when none is open.
-template<class Window>
-Window *openWindow()
-{
-    Window *found = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<Window *>(widget))
-            found = candidate;
-    }
-    return found;
-}
-
-bool waitForRows(const QAbstractItemModel *model, int atLeast)
-{
-    return QTest::qWaitFor([=] { return model->rowCount() >= atLeast; }, 30000);
-}
-
 // The experiment download folder, where offline experiments wait for their upload.
 QString downloadFolder()
 {
@@ -144,13 +112,12 @@ QString writeOfflineExperiment(const QString &name)
         : QString();
 }
 
-// Once it knows its page size the card table looks for the login's own card, and the answer
-// selects a row: a card chosen before that answer may be replaced by it.
-bool waitForCardLookup(const CardListWidget *cards)
+// A full scan of that person in the folder under that name; empty when not written.
+QString writeFullScan(const QTemporaryDir &dir, const QString &name, const QString &person)
 {
-    return QTest::qWaitFor(
-        [cards] { return !cards->table()->findPending() && !cards->cardsModel()->isBusy(); },
-        30000);
+    const QString file = dir.filePath(name);
+    const QDateTime at(QDate(2024, 5, 7), QTime(9, 30));
+    return OfflineFiles::write(file, ExperimentTypes::FULL_SCAN, person, at, at) ? file : QString();
 }
 
 // What the service stored for the experiments uploaded with that chip id, one line each:
@@ -194,7 +161,7 @@ private slots:
     }
     void init()
     {
-        MainWindowEnv::setFunctions(kAllOptions);
+        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
         m_chooser = std::make_unique<FakeDialogChooser>();
     }
     void cleanup()
@@ -264,7 +231,7 @@ private slots:
             << QStringList { "actionCompare", "actionTracker", "actionVideo" }
             << QStringList { "actionCalibration" };
         QTest::newRow("every kind")
-            << kAllOptions
+            << MainWindowEnv::allOptions()
             << QStringList { "actionNewEnergyField", "actionNewParameters",
                              "actionNewOneFingerScan", "actionNewEnv" }
             << QStringList { "Full Scan", "Stress Scan", "One Finger", "Environment" }
@@ -367,7 +334,7 @@ private slots:
         QVERIFY(waitForCardLookup(cards));
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
         cards->table()->selectRow(
-            MainWindowEnv::cardRow(cards->cardsModel(), QStringLiteral("Karl Ek")));
+            cardRow(cards->cardsModel(), QStringLiteral("Karl Ek")));
         QVERIFY(waitForRows(experiments->model(), 3));
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
         experiments->selectRow(2);
@@ -534,7 +501,7 @@ private slots:
         const auto logInWithSent = [](int sent) {
             QJsonObject reply { { QStringLiteral("sentexpcount"), sent } };
             reply.insert(QStringLiteral("functions"),
-                         QJsonDocument::fromJson(kAllOptions).object());
+                         QJsonDocument::fromJson(MainWindowEnv::allOptions()).object());
             UserData::instance()->parseAccount(reply);
         };
         AppConfig::instance()->setValue(QStringLiteral("main/receivedcount"), QVariantMap());
@@ -593,10 +560,9 @@ private slots:
         QFETCH(QString, extra);
         QFETCH(bool, opens);
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("scan.lvd"));
-        const QDateTime at(QDate(2024, 5, 7), QTime(9, 30));
-        QVERIFY(OfflineFiles::write(file, ExperimentTypes::FULL_SCAN, QStringLiteral("Ann Berg"),
-                                    at, at));
+        const QString file =
+            writeFullScan(dir, QStringLiteral("scan.lvd"), QStringLiteral("Ann Berg"));
+        QVERIFY(!file.isEmpty());
         QStringList parts;
         if (withFile)
             parts << file;
@@ -604,18 +570,74 @@ private slots:
             parts << extra;
 
         MainWindow window;
+        window.show();
+        // As the single instance answers a later start.
+        connect(&window, &MainWindow::needToShow, &window, [&window] {
+            window.raise();
+            window.activateWindow();
+        });
         QSignalSpy raised(&window, &MainWindow::needToShow);
         window.handleMessage(parts.join(MainWindow::messageSeparator()));
         QCOMPARE(raised.count(), 1);
         SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
         QCOMPARE(opened != nullptr, opens);
         if (opened) {
+            const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
             QVERIFY(opened->isVisible());
+            // In front of the main window, which the start raised first.
+            QVERIFY(QTest::qWaitForWindowActive(opened));
             QCOMPARE(opened->fileName(), file);
             QCOMPARE(opened->host()->dataFile()->userName(), QStringLiteral("Ann Berg"));
             QVERIFY(qobject_cast<EnergyWindow *>(opened->host()->currentWindow()));
-            delete opened;
+            // Its Info names the file opened.
+            QString named;
+            QTimer::singleShot(0, [&named] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                if (!dialog)
+                    return;
+                named = dialog->findChild<QLabel *>(QStringLiteral("FilenameLabel"))->text();
+                dialog->close();
+            });
+            opened->findChild<QAction *>(QStringLiteral("actionInfo"))->trigger();
+            QCOMPARE(named, QStringLiteral("scan.lvd"));
         }
+    }
+
+    // A data file opens in a window of its own, in front of the main window: one named by the
+    // program's own start before the main window shows, or one chosen with File > Open file.
+    void fileOpensInFront_data()
+    {
+        QTest::addColumn<bool>("fromStart");
+        QTest::newRow("named by the start") << true;
+        QTest::newRow("File > Open file") << false;
+    }
+    void fileOpensInFront()
+    {
+        QFETCH(bool, fromStart);
+        QTemporaryDir dir;
+        const QString file =
+            writeFullScan(dir, QStringLiteral("chosen.lvd"), QStringLiteral("Bo Lind"));
+        QVERIFY(!file.isEmpty());
+        MainWindow window;
+        if (fromStart) {
+            window.handleMessage(file);
+            window.show();
+        } else {
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QMenu *menu = window.fileMenu();
+            QVERIFY(window.menuBar()->actions().contains(menu->menuAction()));
+            QVERIFY(menu->actions().contains(action(&window, "actionExpOpen")));
+            m_chooser->nextFileName = file;
+            QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+        }
+        SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
+        QVERIFY(opened);
+        const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
+        QCOMPARE(opened->fileName(), file);
+        QTRY_VERIFY(opened->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(opened));
     }
 
     // A later start hands over a calculated full scan: it opens in the results window, whose
@@ -664,6 +686,7 @@ private slots:
         QVERIFY(StressFixture::write(file, QStringLiteral("Eva Holm")));
         MainWindowEnv::setFunctions(R"({"view": {"fingers": true, "analysis": true}})");
         MainWindow window;
+        window.show();
         window.handleMessage(file);
         SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
         QVERIFY(opened);
@@ -821,69 +844,6 @@ private slots:
         theme->setDark(wasDark);
         Compare::instance()->clear();
         QFile::remove(offline);
-    }
-
-    // The main job, as the user walks it: pick a card, Full Scan, choose the emulated camera
-    // (Ctrl+D), scan ten fingers, calculate, and find the new experiment first in the card's
-    // list, downloaded and shown.
-    void mainJob()
-    {
-        MainWindow window;
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        CardListWidget *cards = window.cardListWidget();
-        QVERIFY(waitForRows(cards->cardsModel(), 2));
-        QVERIFY(waitForCardLookup(cards));
-        const int row = MainWindowEnv::cardRow(cards->cardsModel(), QStringLiteral("Otto Lind"));
-        QVERIFY(row >= 0);
-        cards->table()->selectRow(row);
-        JSONTableView *experiments = window.expListWidget()->table();
-        QVERIFY(waitForRows(experiments->model(), 3));
-
-        action(&window, "actionNewEnergyField")->trigger();
-        QCOMPARE(window.currentPage(), int(MainWindow::NewExpPage));
-        QVERIFY(window.toolBar()->isHidden());
-        NewExpWidget *page = window.capturePage();
-
-        int answer = QDialog::Rejected;
-        setDialogRunner([&answer](QDialog *dialog) { return answer = chooseEmulator(dialog); });
-        QTest::keyClick(page, Qt::Key_D, Qt::ControlModifier);
-        setDialogRunner({});
-        QCOMPARE(answer, int(QDialog::Accepted));
-        DeviceController *device = DeviceController::instance();
-        QCOMPARE(device->prefferedHardware(), QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(device->connected(), 30000);
-
-        page->scanner()->captureTimes().setEnergyWaitTime(0);
-        for (int finger = 0; finger < 10; ++finger) {
-            QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->canScan(), 30000);
-            QTest::keyClick(page, Qt::Key_Space);
-            QTRY_VERIFY_WITH_TIMEOUT(!page->fullScanGrid()->panel(finger)->isEmpty(), 30000);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(page->form().Energy_NextButton->isEnabled(), 30000);
-        const int expId = page->scanner()->expId();
-        QVERIFY(expId > 0);
-        page->form().Energy_NextButton->click();
-
-        // Back on the Database page with its tool bar; the new experiment is the selected first
-        // row, its file downloaded and shown.
-        QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), int(MainWindow::DatabasePage), 60000);
-        QVERIFY(window.toolBar()->isVisible());
-        QVERIFY(action(&window, "actionDatabase")->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(experiments->model()->rowCount(), 4, 30000);
-        QCOMPARE(window.expListWidget()->model()->getIdByRow(0), expId);
-        QTRY_COMPARE_WITH_TIMEOUT(experiments->currentIndex().row(), 0, 30000);
-        ViewExpWidget *host = window.expListView()->viewWidget();
-        const QString file = ContentSourceManager::instance()->getExpFileName(expId);
-        QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult(), 60000);
-        QCOMPARE(host->currentFileName(), file);
-        QVERIFY(QFile::exists(file));
-        QVERIFY(qobject_cast<EnergyWindow *>(host->currentWindow()));
-        QCOMPARE(host->dataFile()->expType(), ExperimentTypes::FULL_SCAN);
-        QCOMPARE(host->dataFile()->userName(), QStringLiteral("Otto Lind"));
-        QVERIFY(m_chooser->warnings.isEmpty());
-        QVERIFY(m_chooser->criticals.isEmpty());
     }
 
 private:

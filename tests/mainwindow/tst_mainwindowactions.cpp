@@ -37,6 +37,34 @@
 
 namespace {
 
+// Sets an environment variable (or removes it, for a null value) while it lives.
+class EnvironmentOverride
+{
+public:
+    EnvironmentOverride(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_previous(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentOverride()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_previous;
+};
+
 const QByteArray kFullScanAccount = R"({"scan": {"full_scan": true, "full_scan_name": "Full Scan"},
     "view": {"report": true, "efield": true, "chakras": true, "fingers": true},
     "database": {"can_edit": true}})";
@@ -448,6 +476,36 @@ private slots:
         const QList<QUrl> expected = opened ? QList<QUrl> { QUrl(address), QUrl(address + "me") }
                                             : QList<QUrl>();
         QCOMPARE(catcher.opened, expected);
+    }
+
+    // With no web browser on the machine the user is told the address to open by hand.
+    void helpWithoutABrowserNamesTheAddress()
+    {
+        QJsonObject functions = QJsonDocument::fromJson(kFullScanAccount).object();
+        functions.insert(
+            QStringLiteral("urls"),
+            QJsonObject {
+                { QStringLiteral("help"), QStringLiteral("https://help.example.org/manual/") },
+                { QStringLiteral("account"), QStringLiteral("https://help.example.org/me") } });
+        UserData::instance()->readFunctions(
+            QJsonObject { { QStringLiteral("functions"), functions } });
+        // No browser to be found: the desktop's opener and the browsers are looked up on the
+        // path and in these variables.
+        QTemporaryDir empty;
+        {
+            const EnvironmentOverride path("PATH", QFile::encodeName(empty.path()));
+            const EnvironmentOverride browser("BROWSER", QByteArray());
+            const EnvironmentOverride defaultBrowser("DEFAULT_BROWSER", QByteArray());
+            MainWindow window;
+            window.findChild<QAction *>(QStringLiteral("actionHelp"))->trigger();
+            window.findChild<QAction *>(QStringLiteral("actionMy_Account"))->trigger();
+        }
+        QCOMPARE(m_chooser->informations.size(), 2);
+        QVERIFY2(m_chooser->informations.at(0).contains(
+                     QStringLiteral("https://help.example.org/manual/")),
+                 qPrintable(m_chooser->informations.at(0)));
+        QVERIFY(
+            m_chooser->informations.at(1).contains(QStringLiteral("https://help.example.org/me")));
     }
 
     void accountMenuHoldsTheActions()

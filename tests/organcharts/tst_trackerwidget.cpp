@@ -199,6 +199,11 @@ private slots:
         QCOMPARE(tracker.plotWidget()->plotCount(), 1);
         QVERIFY(!tracker.plotWidget()->isLegendVisible());
         QVERIFY(tracker.headerBar()->isHidden());
+
+        // A scan taken since: the window shows it for the same card, whose history then holds it.
+        QVERIFY(service.addScan(ExperimentTypes::FULL_SCAN, at("2024-03-11 07:00:00"), "new") > 0);
+        QVERIFY(loadCard(tracker));
+        QCOMPARE(labelsOf(tracker).last(), timestampText(quint32(at("2024-03-11 07:00:00"))));
     }
 
     void autoscale_data()

@@ -230,6 +230,8 @@ private slots:
         QVERIFY(!host.isShowingResult());
         QVERIFY(host.currentFileName().isEmpty());
         QVERIFY(!host.save());
+        // Nothing to export either.
+        QVERIFY(!host.exportButton()->isEnabled());
         QCOMPARE(fileContent(good), goodBefore);
         QCOMPARE(fileContent(broken), brokenBefore);
         // The good file loads again.
@@ -250,7 +252,9 @@ private slots:
                     ->shortcut()
                     .matches(QKeySequence(QStringLiteral("Ctrl+Shift+E")))
                 == QKeySequence::ExactMatch);
-        host.findChild<QAction *>(QStringLiteral("actionExport"))->trigger();
+        // Reached by its button as well as by its key.
+        QVERIFY(host.exportButton()->isEnabled());
+        QTest::mouseClick(host.exportButton(), Qt::LeftButton);
         QCOMPARE(m_chooser->captions, QStringList { QStringLiteral("Save As") });
         QVERIFY(m_chooser->startPaths.first().endsWith(
             host.dataFile()->defaultSaveFileName(QStringLiteral("lvd"))));

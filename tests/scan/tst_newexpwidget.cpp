@@ -305,6 +305,18 @@ private slots:
         QVERIFY(!page.form().DeviceInfoButton->isEnabled());
         QVERIFY(!page.form().Calibration_StartButton->isEnabled());
         QTRY_VERIFY(page.noDevicePanel()->isVisible());
+
+        // The panel leads to the device choice, where the emulator waits.
+        QString opened;
+        setDialogRunner([&opened](QDialog *dialog) {
+            opened = dialog->objectName();
+            return int(QDialog::Rejected);
+        });
+        auto *button =
+            page.noDevicePanel()->findChild<QToolButton *>(QStringLiteral("BottomToolButton"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(opened, QStringLiteral("SelectDeviceDialog"));
     }
 
     void deviceReconnectedInTimeShowsNoPanel()

@@ -562,7 +562,7 @@ private slots:
         }
     }
 
-    // A device series stopped before its first record leaves nothing behind.
+    // A device series stopped before its first record leaves nothing behind, and says so.
     void environmentSeriesStoppedEarly()
     {
         Scanner scanner(m_device.get(), Scanner::Services());
@@ -591,6 +591,12 @@ private slots:
         QVERIFY(scanner.canReset());
         QCOMPARE(calculated.count(), 0);
         QVERIFY(scanner.lastOfflineFile().isEmpty());
+        QVERIFY(scanner.isError());
+        QVERIFY2(scanner.errorString().contains(QStringLiteral("600")),
+                 qPrintable(scanner.errorString()));
+        // A new run starts without the message.
+        scanner.reset();
+        QVERIFY(!scanner.isError());
     }
 
     // The capture video of an environment run: one frame per image, one interval each.

@@ -402,7 +402,7 @@ void LoginDialog::on_DeleteAccountButton_clicked()
 void LoginDialog::openAccountLink(const QString &address)
 {
     // The address comes from the service: nothing but web pages is opened from here.
-    openWebPage(address);
+    openWebPageOrTell(this, address);
 }
 
 bool LoginDialog::eventFilter(QObject *watched, QEvent *event)

@@ -1,0 +1,106 @@
+#pragma once
+
+// What the main window tests look up and wait for: actions and windows by name or class, the
+// rows of the card list, and modal dialogs answered through their own widgets.
+
+#include "lists/carditem.h"
+#include "lists/cardsjsonmodel.h"
+#include "lists/ui/cardlistjsontable.h"
+#include "lists/ui/cardlistwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+inline QAction *action(const QWidget *window, const char *name)
+{
+    return window->findChild<QAction *>(QLatin1String(name));
+}
+
+// The row of the card with that name; -1 when none.
+inline int cardRow(const CardsJSONModel *cards, const QString &name)
+{
+    for (int row = 0; row < cards->rowCount(); ++row) {
+        const auto card = cards->getItemByRow(row).dynamicCast<CardItem>();
+        if (card && card->name() == name)
+            return row;
+    }
+    return -1;
+}
+
+// The last top-level window of that class, null when none is open.
+template<class Window>
+Window *openWindow()
+{
+    Window *found = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<Window *>(widget))
+            found = candidate;
+    }
+    return found;
+}
+
+inline bool waitForRows(const QAbstractItemModel *model, int atLeast)
+{
+    return QTest::qWaitFor([=] { return model->rowCount() >= atLeast; }, 30000);
+}
+
+// Once it knows its page size the card table looks for the login's own card, and the answer
+// selects a row: a card chosen before that answer may be replaced by it.
+inline bool waitForCardLookup(const CardListWidget *cards)
+{
+    return QTest::qWaitFor(
+        [cards] { return !cards->table()->findPending() && !cards->cardsModel()->isBusy(); },
+        30000);
+}
+
+// Answers the next modal dialog as the user would, through its widgets: from the event loop that
+// runs the dialog, once a modal widget is active, `answer` is given it; it returns false for a
+// dialog it does not expect (which stays open for a later answer). `answered` tells afterwards
+// whether it ran.
+class ModalAnswer : public QObject
+{
+public:
+    explicit ModalAnswer(std::function<bool(QWidget *)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_last)
+                return;
+            m_last = modal;
+            if (m_answer(modal)) {
+                m_answered = true;
+                m_timer.stop();
+            }
+        });
+        m_timer.start();
+    }
+    bool answered() const { return m_answered; }
+
+private:
+    std::function<bool(QWidget *)> m_answer;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    bool m_answered = false;
+};
+
+// Clicks the button of a message box that has that role (the first of a dialog's button box
+// otherwise).
+inline bool clickButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
+{
+    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
+        if (QPushButton *button = box->button(which)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
+}
