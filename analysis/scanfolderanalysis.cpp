@@ -13,6 +13,22 @@
 #include <algorithm>
 #include <memory>
 
+ScanFolderOutputs allScanFolderOutputs(const QString &outFolder, const QString &mapsFolder,
+                                       const QString &calibrationPath)
+{
+    const QDir out(outFolder);
+    ScanFolderOutputs o;
+    o.calibrationPath = calibrationPath;
+    o.chakraPath = out.filePath(QStringLiteral("chakras.ini"));
+    o.diagramPath = out.filePath(QStringLiteral("diagram.ini"));
+    o.mappingTemplate = QDir(mapsFolder).filePath(QStringLiteral("%s.map"));
+    o.outputTemplate = out.filePath(QStringLiteral("view_%s"));
+    o.organsPath = out.filePath(QStringLiteral("organs.ini"));
+    o.lifestylePath = out.filePath(QStringLiteral("lifestyle.ini"));
+    o.enneagramPath = out.filePath(QStringLiteral("enneagram.ini"));
+    return o;
+}
+
 bool analyseScanFolder(const QString &folder, const ScanFolderOutputs &outputs,
                        QStringList *failedOutputs)
 {
