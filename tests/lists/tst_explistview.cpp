@@ -14,8 +14,9 @@
 #include "lists/ui/jsontableview.h"
 #include "lists/ui/viewexpwidget.h"
 #include "views/expwindow.h"
-#include "web/userdata.h"
 #include "web/downloadsource.h"
+#include "web/remotecontentsource.h"
+#include "web/userdata.h"
 #include "widgets/overlaywidget.h"
 
 #include <QtTest>
@@ -97,7 +98,7 @@ private slots:
         // Not shown: a resize would size the page anew and reload it under the test's feet.
         ExpListView view(panel, nullptr, QStringLiteral("test/lastScansSplitter"), 320);
         panel->model()->setNumLines(20);
-        QTRY_COMPARE(panel->model()->count(), 12);
+        QTRY_COMPARE(panel->model()->count(), 20);
         ExpModel *model = panel->model();
         JSONTableView *table = panel->table();
         ViewExpWidget *host = view.viewWidget();
@@ -107,8 +108,12 @@ private slots:
         const int missing = model->getIdByRow(2);
         const QString files = m_service->folder() + QStringLiteral("/files/demo/");
         QVERIFY(QDir().mkpath(files));
-        // The service's own data file of the demo experiment goes: its download fails.
-        QFile::remove(files + QStringLiteral("%1.lvd").arg(missing));
+        // The demo experiment goes from the service (another program deleted it): its download
+        // fails.
+        RemoteContentSource source;
+        source.setLoginPassword(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
+        QCOMPARE(source.blockingCallInt(QStringLiteral("exp_deleteExp"), { { "expid", missing } }),
+                 0);
         QVERIFY(writeExperiment(files + QStringLiteral("%1.lvd").arg(served), "Served"));
         QVERIFY(writeExperiment(sources->getExpFileName(cached), "Cached"));
         QVERIFY(experimentSource()->exists(cached));
@@ -174,7 +179,8 @@ private slots:
         auto *panel = new ExpLastWidget;
         ExpListView view(panel, nullptr, QStringLiteral("test/compare"), 320);
         panel->model()->setNumLines(20);
-        QTRY_COMPARE(panel->model()->count(), 12);
+        // The demo experiments, but one an earlier test deleted.
+        QTRY_VERIFY(panel->model()->count() >= 19);
         ExpModel *model = panel->model();
         ContentSourceManager *sources = ContentSourceManager::instance();
         const int a = model->getIdByRow(3);

@@ -378,10 +378,10 @@ private slots:
         QVERIFY(waitForCardLookup(cards));
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
         cards->table()->selectRow(cardRow(cards->cardsModel(), QStringLiteral("Karl Ek")));
-        QVERIFY(waitForRows(experiments->model(), 3));
+        QVERIFY(waitForRows(experiments->model(), 5));
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
         experiments->selectRow(2);
-        QCOMPARE(experiments->model()->rowCount(), 3);
+        QCOMPARE(experiments->model()->rowCount(), 5);
         QCOMPARE(experiments->currentIndex().row(), 2);
 
         // As the capture page leaves the window.
@@ -849,7 +849,7 @@ private slots:
         QVERIFY(row >= 0);
         cards->table()->selectRow(row);
         JSONTableView *experiments = window.expListWidget()->table();
-        QVERIFY(waitForRows(experiments->model(), 3));
+        QVERIFY(waitForRows(experiments->model(), 5));
 
         action(&window, "actionNewEnergyField")->trigger();
         QCOMPARE(window.currentPage(), int(MainWindow::NewExpPage));
@@ -881,7 +881,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), int(MainWindow::DatabasePage), 60000);
         QVERIFY(window.toolBar()->isVisible());
         QVERIFY(action(&window, "actionDatabase")->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(experiments->model()->rowCount(), 4, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(experiments->model()->rowCount(), 6, 30000);
         QCOMPARE(window.expListWidget()->model()->getIdByRow(0), expId);
         QTRY_COMPARE_WITH_TIMEOUT(experiments->currentIndex().row(), 0, 30000);
         ViewExpWidget *host = window.expListView()->viewWidget();
