@@ -96,7 +96,7 @@ public:
             QByteArray png;
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
-            glowPicture(seed + uint(finger), shape).save(&buffer, "PNG");
+            drawnGlowPicture(seed + uint(finger), shape).save(&buffer, "PNG");
             run += QStringLiteral("!expdatasplitter!") + QString::number(finger) + field
                 + QStringLiteral("185") + field + QStringLiteral("157") + field
                 + QString::fromLatin1(png.toBase64()) + field + text;

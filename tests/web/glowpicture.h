@@ -9,13 +9,13 @@
 
 #include <cstring>
 
-inline QImage glowPicture(unsigned seed = 1, const GlowFrames::GlowShape &shape = {})
+inline QImage drawnGlowPicture(unsigned seed = 1, const GlowFrames::GlowShape &shape = {},
+                          int width = 370, int height = 285)
 {
-    constexpr int width = 370;
-    constexpr int height = 285;
     const std::vector<std::uint8_t> frame = GlowFrames::glowFrame(width, height, seed, shape);
     QImage picture(width, height, QImage::Format_Grayscale8);
     for (int y = 0; y < height; ++y)
-        std::memcpy(picture.scanLine(y), frame.data() + std::size_t(y) * width, width);
+        std::memcpy(picture.scanLine(y), frame.data() + std::size_t(y) * std::size_t(width),
+                    std::size_t(width));
     return picture;
 }

@@ -92,7 +92,7 @@ private slots:
             const QString text = type == ExperimentTypes::ONEFINGER_SCAN ? QString::number(i)
                                                                         : QString();
             QCOMPARE(worker.postNewFinger(expId, type, QStringLiteral("0A1B"), fingers[i],
-                                          glowPicture(unsigned(10 + i)), 185, 157, &ellipse,
+                                          drawnGlowPicture(unsigned(10 + i)), 185, 157, &ellipse,
                                           text),
                      0);
         }
@@ -154,7 +154,7 @@ private slots:
         Ellipse ellipse;
         ellipse.setCx(7);
         QCOMPARE(worker.postNewFinger(expId, ExperimentTypes::ONEFINGER_SCAN,
-                                      QStringLiteral("0A1B"), 0, glowPicture(), 120.9, -3.7,
+                                      QStringLiteral("0A1B"), 0, drawnGlowPicture(), 120.9, -3.7,
                                       &ellipse, QStringLiteral("0")),
                  0);
         QVERIFY2(qAbs(ellipse.cx() - 185) < 6, qPrintable(QString::number(ellipse.cx())));

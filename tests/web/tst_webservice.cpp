@@ -98,7 +98,7 @@ QJsonObject withIds(const QJsonObject &params, int cardId, int expId)
 
 QString fingerPicture()
 {
-    return imageToBase64(glowPicture(), "PNG");
+    return imageToBase64(drawnGlowPicture(), "PNG");
 }
 
 } // namespace
