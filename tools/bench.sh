@@ -12,3 +12,6 @@ for bench in bench_glowanalysis bench_pagednavigation bench_lineplot bench_scanf
     cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target "$bench"
     "$build/bench/$bench" --benchmark_min_time=0.5 "$@"
 done
+# The local web service: list pages of a large card, and the demo data's calculation.
+cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target lumivex_calculate
+python3 bench/bench_service.py --calculator "$build/lumivex_calculate"

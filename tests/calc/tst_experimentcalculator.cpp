@@ -119,7 +119,8 @@ private slots:
     }
 
     // The calculated full scan carries what the program's whole-scan analysis writes for the same
-    // pictures: its chakra values and its organs, as the data file's readers see them.
+    // pictures (its chakra values and its organs, as the data file's readers see them), and every
+    // other result of a full scan.
     void fullScanHoldsTheAnalysisValues()
     {
         QTemporaryDir in;
@@ -192,20 +193,10 @@ private slots:
                      100 - organs.getDouble("organsW", "Disbalance" + n, -1));
         }
         QVERIFY(pairs > 30);
-    }
 
-    // Every result of a full scan is there for the windows: fingers with pictures, the three
-    // energy-field views, the summary, calibration, diagram, organ groups, lifestyle, enneagram.
-    void fullScanIsComplete()
-    {
-        QTemporaryDir in;
-        const QDir dir(in.path());
-        makePictures(dir);
-        const QString out = dir.filePath(QStringLiteral("scan.lvd"));
-        QCOMPARE(calculate(jobObject(2, fullScanFingers()), dir, out), QString());
-        DataFile data;
-        QVERIFY(data.load(out));
-
+        // Every other result is there for the windows too: fingers with pictures, the three
+        // energy-field views, the summary, calibration, diagram, organ groups, lifestyle,
+        // enneagram.
         const QVector<FingerParam *> fingers = data.fingerParams()->fingers();
         QCOMPARE(fingers.size(), 10);
         for (const FingerParam *finger : fingers) {

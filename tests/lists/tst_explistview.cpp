@@ -134,8 +134,10 @@ private slots:
         // Progress of another experiment is not shown.
         emit experimentSource()->downloading(served, 10);
         QCOMPARE(host->statusText(), QStringLiteral("Loading... 45%"));
-        QTRY_VERIFY2(host->statusText().startsWith(QStringLiteral("Loading... Download failed: ")),
-                     qPrintable(host->statusText()));
+        // The service may be calculating the demo experiments the list downloads meanwhile.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            host->statusText().startsWith(QStringLiteral("Loading... Download failed: ")),
+            qPrintable(host->statusText()), 180000);
         // The failure wraps within the view instead of widening it.
         const auto *status = host->findChild<QLabel *>(QStringLiteral("LoadingLabel"));
         QVERIFY(status);
@@ -149,7 +151,7 @@ private slots:
         connect(experimentSource(), &DownloadSource::downloading, &watch,
                 [&] { seen << host->statusText(); });
         table->selectRow(0);
-        QTRY_VERIFY(host->isShowingResult());
+        QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult(), 180000);
         QCOMPARE(host->currentFileName(), sources->getExpFileName(served));
         for (const QString &text : qAsConst(seen))
             QVERIFY2(QRegularExpression(QStringLiteral("^Loading\\.\\.\\. \\d+%$"))
@@ -240,7 +242,7 @@ private slots:
                                     model->getIdByRow(5)),
                                 "Under the list"));
         panel->table()->selectRow(5);
-        QTRY_VERIFY(view.viewWidget()->isShowingResult());
+        QTRY_VERIFY_WITH_TIMEOUT(view.viewWidget()->isShowingResult(), 180000);
         QWidget *atList = view.viewWidget()->childAt(view.compareList()->rect().center());
         QVERIFY(atList);
         QVERIFY2(atList == view.compareList() || view.compareList()->isAncestorOf(atList),

@@ -26,6 +26,9 @@
 
 #include <memory>
 
+// How long a test waits for values the service calculates first (the scans it was given).
+constexpr int calculationWait = 180000;
+
 class SeriesService
 {
 public:

@@ -252,6 +252,38 @@ class ExperimentLists(unittest.TestCase):
                             self.other)
         self.assertEqual(foreign, {"errorcode": 3, "total": 0, "explist": []})
 
+    # A list reads one page at a time: the pages of any size make up the whole list, in order,
+    # each with the total of the whole.
+    def test_pages_make_up_the_list(self):
+        whole = self.page(limit=100, orderfield="dt|1")
+        self.assertEqual(whole["total"], 20)
+        rows = []
+        for start in range(0, 21, 7):
+            part = self.page(frompos=start, limit=7, orderfield="dt|1")
+            self.assertEqual(part["total"], 20)
+            rows += part["explist"]
+        self.assertEqual(rows, whole["explist"])
+        self.assertEqual(self.page(frompos=40, limit=7)["explist"], [])
+        cards = self.call("cards_getCards", {"frompos": 3, "limit": 2, "qfilter": "",
+                                             "qlabelfilter": "-1", "orderfield": "name|0",
+                                             "adddata": ""})
+        self.assertEqual((cards["total"], [c["name"] for c in cards["cardslist"]]),
+                         (5, ["Mira Holm", "Otto Lind"]))
+        self.assertEqual(cards["alphabet"], "ADKMO")
+
+    # The demo account shows newcomers everything: every view, the tracker and video add-ons.
+    def test_demo_account_has_every_option(self):
+        functions = self.call("user_getInfo", {})["functions"]
+        self.assertEqual(functions["addons"], {"tracker": True, "record_video": True})
+        for option in ("fingers", "efield", "chakras", "analysis", "organs_balance",
+                       "organs_energy", "yin_yang", "vertebras", "teeth", "doshas", "lifestyle",
+                       "enneagram", "biorthytms", "products", "products2", "report", "diagram",
+                       "export_to_csv", "neurodynamic", "show_finger_device_info"):
+            self.assertIs(functions["view"][option], True, option)
+        for kind in ("full_scan", "stress_test", "one_finger", "environment", "calibration"):
+            self.assertIs(functions["scan"][kind], True, kind)
+        self.assertIs(functions["database"]["can_edit"], True)
+
     def test_last_list_names_the_person(self):
         page = self.page(qfilter="karl")
         self.assertEqual(page["total"], 5)
