@@ -150,10 +150,13 @@ class Store:
             # the picture's index in a one-finger series).
             if self.add_columns(db, "fingers", (("finger", "INTEGER NOT NULL DEFAULT -1"),)):
                 db.execute("UPDATE fingers SET finger = num WHERE finger = -1")
-            # The lists read one page of a card's, an account's or a receiver's experiments.
-            db.execute("CREATE INDEX IF NOT EXISTS experiments_card"
-                       " ON experiments (login, cardid, id)")
-            db.execute("CREATE INDEX IF NOT EXISTS experiments_login ON experiments (login, id)")
+            # The lists read one page of a card's or an account's experiments, in the order of
+            # their ids or of their dates.
+            for name, columns in (("experiments_card", "login, cardid, id"),
+                                  ("experiments_card_dates", "login, cardid, created, id"),
+                                  ("experiments_login", "login, id"),
+                                  ("experiments_login_dates", "login, created, id")):
+                db.execute("CREATE INDEX IF NOT EXISTS %s ON experiments (%s)" % (name, columns))
             db.execute("CREATE INDEX IF NOT EXISTS cards_login ON cards (login, id)")
 
     @staticmethod
