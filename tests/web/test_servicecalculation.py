@@ -24,6 +24,25 @@ def leaf(root, path):
     return None if element is None else element.get("value")
 
 
+def stand_in_command(folder, body):
+    """A stand-in calculation command in the folder: a Python script with the body given."""
+    command = os.path.join(folder, "calculate")
+    with open(command, "w") as handle:
+        handle.write("#!/usr/bin/env python3\n" + body)
+    os.chmod(command, stat.S_IRWXU)
+    return command
+
+
+def uploaded_series(service):
+    """The id of a measurement series uploaded to the Demo User's card."""
+    card = rpc(service, "cards_findCard", {"fname": "Demo User"})["result"]["retid"]
+    answer = rpc(service, "exp_uploadExperiment", {
+        "cardid": card, "exptype": 1, "comments": "", "chipid": "", "created": 1,
+        "explength": 1, "expdata": "!expdatasplitter!1;2;3", "fieldsarray": {}})
+    assert answer["result"] == 0, answer
+    return rpc(service, "exp_getExpList", {"cardid": card})["result"]["explist"][0]["id"]
+
+
 @unittest.skipUnless(CALCULATOR, "the build names its calculation command")
 class Calculation(unittest.TestCase):
     @classmethod
@@ -116,7 +135,8 @@ class Calculation(unittest.TestCase):
         self.assertIn(b"left little finger", body)
         # The missing finger comes: calculated, and the error is gone.
         self.assertEqual(self.post(exp_id, 9)["errorcode"], 0)
-        self.assertEqual(self.result("exp_calcExp", {"expid": exp_id}), 0)
+        code = self.result("exp_calcExp", {"expid": exp_id})
+        self.assertEqual(code, 0, download(self.service, exp_id)[1] + self.service.errors())
         self.assertIsNotNone(self.data_file(exp_id).find("energy/params/common"))
 
         empty = self.start(2)
@@ -178,22 +198,13 @@ class Calculation(unittest.TestCase):
         self.addCleanup(folder.cleanup)
         gate = os.path.join(folder.name, "gate")
         os.mkfifo(gate)
-        command = os.path.join(folder.name, "calculate")
-        with open(command, "w") as handle:
-            handle.write("#!/usr/bin/env python3\nimport sys\n"
-                         "with open(%r) as gate:\n    gate.read()\n"
-                         "with open(sys.argv[-1], 'w') as out:\n"
-                         "    out.write('<lumivex><energy/></lumivex>')\n" % gate)
-        os.chmod(command, stat.S_IRWXU)
+        command = stand_in_command(folder.name,
+                                   "import sys\nwith open(%r) as gate:\n    gate.read()\n"
+                                   "with open(sys.argv[-1], 'w') as out:\n"
+                                   "    out.write('<lumivex><energy/></lumivex>')\n" % gate)
         service = Service("--calculator", command)
         try:
-            card = rpc(service, "cards_findCard", {"fname": "Demo User"})["result"]["retid"]
-            exp_id = rpc(service, "exp_uploadExperiment", {
-                "cardid": card, "exptype": 1, "comments": "", "chipid": "", "created": 1,
-                "explength": 1, "expdata": "!expdatasplitter!1;2;3",
-                "fieldsarray": {}})["result"]
-            self.assertEqual(exp_id, 0)
-            new = rpc(service, "exp_getExpList", {"cardid": card})["result"]["explist"][0]["id"]
+            new = uploaded_series(service)
             waiting = {}
             downloader = threading.Thread(
                 target=lambda: waiting.update(answer=download(service, new)))
@@ -207,6 +218,28 @@ class Calculation(unittest.TestCase):
             downloader.join(WAIT)
             self.assertEqual(waiting["answer"][0], 200)
             self.assertEqual(waiting["answer"][2], b"<lumivex><energy/></lumivex>")
+        finally:
+            self.assertTrue(service.stop())
+
+    # A run of the command that dies leaves none of its working files behind: the command here
+    # makes its working folder where a calculation keeps them, names it, and kills itself.
+    def test_stopped_calculation_leaves_no_working_files(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        named = os.path.join(folder.name, "working")
+        command = stand_in_command(folder.name,
+                                   "import os, signal, tempfile\nwork = tempfile.mkdtemp()\n"
+                                   "open(os.path.join(work, 'half.ini'), 'w').close()\n"
+                                   "open(%r, 'w').write(work)\n"
+                                   "os.kill(os.getpid(), signal.SIGKILL)\n" % named)
+        service = Service("--calculator", command)
+        try:
+            new = uploaded_series(service)
+            self.assertEqual(download(service, new)[0], 422)
+            with open(named) as handle:
+                work = handle.read()
+            self.assertTrue(work)
+            self.assertFalse(os.path.exists(work), work)
         finally:
             self.assertTrue(service.stop())
 

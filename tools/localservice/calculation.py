@@ -43,6 +43,11 @@ def with_ellipse(text, ellipse):
     return "ellipse{%s}%s" % (ellipse, text) if ellipse else text
 
 
+def scratch_environment(folder):
+    """The environment for a run of the command that keeps its working files in the folder."""
+    return dict(os.environ, TMPDIR=folder)
+
+
 class Calculations:
     """Calculates experiments with the command, on worker threads; requests may wait for one."""
 
@@ -171,7 +176,7 @@ class Calculations:
             if not jobs:
                 return
             started = time.time_ns()
-            errors = self.run(arguments)
+            errors = self.run(arguments, folder)
             if errors is None:  # the service stops: nothing is recorded
                 return
             for path, (exp_id, output) in jobs.items():
@@ -183,9 +188,10 @@ class Calculations:
                 self.record(exp_id, errors.get(path) or ("" if written
                                                           else "the calculation failed"))
 
-    def run(self, arguments):
+    def run(self, arguments, scratch):
         """Runs the command over job and output paths; the reason of each failed job by its job
-        path, or None when the service stops meanwhile."""
+        path, or None when the service stops meanwhile. The command keeps its working files in
+        the scratch folder, which goes away with it even when the run is stopped."""
         if not self.command:
             return {path: "the service has no calculation command (--calculator)"
                     for path in arguments[0::2]}
@@ -195,7 +201,8 @@ class Calculations:
                 return None
             try:
                 process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                           env=scratch_environment(scratch))
             except OSError as error:
                 self.note("cannot run %s: %s" % (self.command, error))
                 return {path: "the calculation command cannot be run" for path in arguments[0::2]}
@@ -311,10 +318,11 @@ class Calculations:
         if not self.command:
             return None
         command = [self.command, "--ellipse", picture, str(finger)] + ([fixed] if fixed else [])
-        try:
-            done = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True,
-                                  timeout=ELLIPSE_TIMEOUT)
-        except (subprocess.TimeoutExpired, OSError):
-            return None
+        with tempfile.TemporaryDirectory(prefix="lumivex-ellipse-") as scratch:
+            try:
+                done = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True,
+                                      timeout=ELLIPSE_TIMEOUT, env=scratch_environment(scratch))
+            except (subprocess.TimeoutExpired, OSError):
+                return None
         text = done.stdout.decode("ascii", "replace").strip()
         return text if done.returncode == 0 and text.startswith("Ellipse|") else None
