@@ -228,6 +228,29 @@ void IniFile::addValue(const std::string &section, const std::string &key, const
     entries.insert(at, Entry { key, value });
 }
 
+std::vector<std::string> IniFile::sectionNames() const
+{
+    std::vector<std::string> names;
+    names.reserve(m_sections.size());
+    for (const Section &section : m_sections)
+        names.push_back(section.name);
+    return names;
+}
+
+std::vector<std::pair<std::string, std::string>>
+IniFile::sectionEntries(const std::string &section) const
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    const auto place = std::lower_bound(m_sections.begin(), m_sections.end(), section,
+                                        [](const Section &s, const std::string &n) { return s.name < n; });
+    if (place == m_sections.end() || place->name != section)
+        return entries;
+    entries.reserve(place->entries.size());
+    for (const Entry &entry : place->entries)
+        entries.emplace_back(entry.key, entry.value);
+    return entries;
+}
+
 IniFile::Section *IniFile::findSection(const std::string &name)
 {
     const auto place = std::lower_bound(m_sections.begin(), m_sections.end(), name,

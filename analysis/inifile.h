@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QSaveFile;
@@ -58,6 +59,11 @@ public:
     int getIntList(const std::string &section, const std::string &key, int *values, int count);
     int getDoubleList(const std::string &section, const std::string &key, double *values,
                       int count);
+    // The names of the sections read, in byte order, and the keys of one section with their stored
+    // values (a key given twice: both, in file order), in byte order of the keys: for callers that
+    // carry a whole file over into another form.
+    std::vector<std::string> sectionNames() const;
+    std::vector<std::pair<std::string, std::string>> sectionEntries(const std::string &section) const;
     // Stores one pair under the section (created when absent). Used by parse.
     void addValue(const std::string &section, const std::string &key, const std::string &value);
 

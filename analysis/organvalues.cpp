@@ -126,8 +126,9 @@ bool computeOrganValues(const FingerRecords &fingers, std::vector<OrganMapEntry>
             organ.rightValue = sums.rightMean();
             organ.value = (organ.leftValue + organ.rightValue) / 2.0;
             organ.disbalance = asymmetryPercent(organ.leftValue, organ.rightValue, true);
-            // Equal sides (both 0 give the largest disbalance) dominate neither.
-            if (organ.disbalance > 20.0 && organ.leftValue != organ.rightValue) {
+            // Equal sides go to the right: both 0 give the largest disbalance and count as
+            // right-dominated with an excess of 0.
+            if (organ.disbalance > 20.0) {
                 if (organ.leftValue > organ.rightValue) {
                     ++summary.leftDisbalanceCount;
                     summary.leftDomination += organ.leftValue - organ.rightValue;
@@ -258,18 +259,6 @@ void writeDoshaDeviations(IniFile &ini, const std::vector<OrganGroupEntry> &dosh
     const double all = meanOfDoubles(means.data(), int(means.size()));
     for (std::size_t r = 0; r < means.size(); ++r)
         ini.writeDouble(key("perc", r), all != 0.0 ? means[r] / all * 100.0 : 0.0);
-}
-
-bool computeOrganTables(const FingerRecords &fingers, std::vector<OrganMapEntry> &organs,
-                        std::vector<OrganMapEntry> &organsW, OrganBalanceSummary &summary,
-                        OrganBalanceSummary &summaryW)
-{
-    GroupTables plain;
-    GroupTables women;
-    summary = OrganBalanceSummary();
-    summaryW = OrganBalanceSummary();
-    return computeVariant(fingers, false, organs, summary, plain)
-            && computeVariant(fingers, true, organsW, summaryW, women);
 }
 
 bool writeOrgansIni(const FingerRecords &fingers, const QString &path,

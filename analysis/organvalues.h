@@ -45,12 +45,6 @@ void writeTeethChart(IniFile &ini, bool forWomen);
 // "dev%d" of every dosha, then "perc%d": its mean against 5, and its share of the mean of all.
 void writeDoshaDeviations(IniFile &ini, const std::vector<OrganGroupEntry> &doshas);
 
-// Fills both organ tables and summaries (summaries start from 0). False when the fingers cannot
-// fill them.
-bool computeOrganTables(const FingerRecords &fingers, std::vector<OrganMapEntry> &organs,
-                        std::vector<OrganMapEntry> &organsW, OrganBalanceSummary &summary,
-                        OrganBalanceSummary &summaryW);
-
 // Writes the organs ini (plain sections, then the W ones) and leaves both organ tables and
 // summaries filled for the caller. False, writing nothing, when the fingers cannot fill the
 // tables; false when the file cannot be written.

@@ -13,6 +13,22 @@
 #include <algorithm>
 #include <memory>
 
+ScanFolderOutputs allScanFolderOutputs(const QString &outFolder, const QString &mapsFolder,
+                                       const QString &calibrationPath)
+{
+    const QDir out(outFolder);
+    ScanFolderOutputs o;
+    o.calibrationPath = calibrationPath;
+    o.chakraPath = out.filePath(QStringLiteral("chakras.ini"));
+    o.diagramPath = out.filePath(QStringLiteral("diagram.ini"));
+    o.mappingTemplate = QDir(mapsFolder).filePath(QStringLiteral("%s.map"));
+    o.outputTemplate = out.filePath(QStringLiteral("view_%s"));
+    o.organsPath = out.filePath(QStringLiteral("organs.ini"));
+    o.lifestylePath = out.filePath(QStringLiteral("lifestyle.ini"));
+    o.enneagramPath = out.filePath(QStringLiteral("enneagram.ini"));
+    return o;
+}
+
 bool analyseScanFolder(const QString &folder, const ScanFolderOutputs &outputs,
                        QStringList *failedOutputs)
 {
@@ -64,8 +80,10 @@ bool analyseScanFolder(const QString &folder, const ScanFolderOutputs &outputs,
     // The outputs that no other one needs are written beside the rest on the pool: the
     // projections (most of the work, their views again in parallel), the diagram and the organ
     // tables. They only read the records, the images and the calibration; the organ tables are
-    // read once their job has finished.
-    const bool organTables = !outputs.organsPath.isEmpty() || !outputs.lifestylePath.isEmpty();
+    // read once their job has finished. The organ tables are filled only with the organs ini:
+    // without it the lifestyle spheres get them empty, as they get the chakra triples 0 without
+    // the chakra file.
+    const bool organTables = !outputs.organsPath.isEmpty();
     QFuture<bool> projected;
     if (projections)
         projected = QtConcurrent::run([&] {
@@ -76,7 +94,6 @@ bool analyseScanFolder(const QString &folder, const ScanFolderOutputs &outputs,
     if (!outputs.diagramPath.isEmpty())
         diagram = QtConcurrent::run(
             [&] { return writeDiagramSummary(records, calibration, outputs.diagramPath); });
-    // The lifestyle spheres need the organ tables whether or not the organs ini is wanted.
     std::vector<OrganMapEntry> organs;
     std::vector<OrganMapEntry> organsW;
     OrganBalanceSummary summary;
@@ -84,9 +101,7 @@ bool analyseScanFolder(const QString &folder, const ScanFolderOutputs &outputs,
     QFuture<bool> organValues;
     if (organTables)
         organValues = QtConcurrent::run([&] {
-            return outputs.organsPath.isEmpty()
-                ? computeOrganTables(records, organs, organsW, summary, summaryW)
-                : writeOrgansIni(records, outputs.organsPath, organs, organsW, summary, summaryW);
+            return writeOrgansIni(records, outputs.organsPath, organs, organsW, summary, summaryW);
         });
 
     ChakraTriples chakras {};
@@ -113,8 +128,7 @@ bool analyseScanFolder(const QString &folder, const ScanFolderOutputs &outputs,
     report(chakrasWritten, outputs.chakraPath);
     report(diagramWritten, outputs.diagramPath);
     report(projectionsWritten, outputs.outputTemplate);
-    report(organsWritten,
-           outputs.organsPath.isEmpty() ? outputs.lifestylePath : outputs.organsPath);
+    report(organsWritten, outputs.organsPath);
     report(lifestyleWritten, outputs.lifestylePath);
     report(enneagramWritten, outputs.enneagramPath);
     return ok;

@@ -20,6 +20,12 @@ struct ScanFolderOutputs
     QString enneagramPath;
 };
 
+// Every output into outFolder under the names the scan summary reads ("chakras.ini",
+// "diagram.ini", "organs.ini", "lifestyle.ini", "enneagram.ini", the views "view_r", "view_f",
+// "view_l"), the projections from the mapping files "r.map", "f.map", "l.map" of mapsFolder.
+ScanFolderOutputs allScanFolderOutputs(const QString &outFolder, const QString &mapsFolder,
+                                       const QString &calibrationPath);
+
 // Produces every requested output. False, writing nothing, when a finger file is missing or a
 // finger picture the projections need cannot be read; false also when an output could not be
 // written, whose path is then listed in failedOutputs (when given). The fingers are read and the

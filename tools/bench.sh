@@ -13,6 +13,9 @@ for bench in bench_glowanalysis bench_pagednavigation bench_lineplot bench_scanf
     cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target "$bench"
     "$build/bench/$bench" --benchmark_min_time=0.5 "$@"
 done
+# The local web service: list pages of a large card, and the demo data's calculation.
+cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target lumivex_calculate
+python3 bench/bench_service.py --calculator "$build/lumivex_calculate"
 
 # Memory over a working session (bench/bench_soak.cpp): on the emulated camera against the local
 # web service, in a home of its own, as the tests run.

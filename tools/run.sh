@@ -5,8 +5,9 @@
 # Unless a web service is configured (the setting "web/server" in the program's config.ini, or
 # LUMIVEX_SERVICE in the environment), the local web service of tools/webservice.py is started on
 # a free loopback port, the program is pointed at it and logs in with its demo account (login
-# "demo", password "demo"); the service stops when the program ends. Its data stay in
-# ~/.local/share/Lumivex/webservice.
+# "demo", password "demo"); the service stops when the program ends. It calculates experiments
+# with the build's command lumivex_calculate. Its data stay in ~/.local/share/Lumivex/webservice;
+# the demo experiments are calculated there in the background at the first start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ bash tools/setup.sh
 build=${LUMIVEX_RUN_BUILD:-build-run}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DLUMIVEX_SANITIZE=OFF -DLUMIVEX_TESTS=OFF -DLUMIVEX_FUZZ=OFF -DLUMIVEX_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target Lumivex Kyte
+cmake --build "$build" -j "$(nproc)" --target Lumivex Kyte lumivex_calculate
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     echo "run: built $build/Lumivex, but there is no display to show it on" >&2
@@ -49,7 +50,7 @@ mkdir -p "$service_data"
 key=$(setting web/cipherKey)
 address_file=$(mktemp)
 python3 tools/webservice.py --data "$service_data" --host 127.0.0.1 --port 0 \
-    ${key:+--key "$key"} >"$address_file" &
+    --calculator "$(realpath "$build/lumivex_calculate")" ${key:+--key "$key"} >"$address_file" &
 service_pid=$!
 stop_service() {
     kill -TERM "$service_pid" 2>/dev/null || true
@@ -73,6 +74,9 @@ if [ -z "$address" ]; then
     exit 1
 fi
 echo "run: local web service at $address (demo account: demo / demo)"
+if [ -z "$(setting service/accessDigest)" ]; then
+    echo "run: the service code (View debug information, Ctrl+J at the login) is qz7305"
+fi
 
 status=0
 LUMIVEX_SERVICE="$address" LUMIVEX_LOGIN=demo LUMIVEX_PASSWORD=demo \

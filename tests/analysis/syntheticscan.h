@@ -62,16 +62,7 @@ inline bool writeFolder(const QDir &dir, int width = 640, int height = 480)
 // mapping files "<maps>/r.map", "f.map" and "l.map".
 inline ScanFolderOutputs allOutputs(const QDir &in, const QDir &out, const QString &maps)
 {
-    ScanFolderOutputs o;
-    o.calibrationPath = calibrationPath(in);
-    o.chakraPath = out.filePath(QStringLiteral("chakras.ini"));
-    o.diagramPath = out.filePath(QStringLiteral("diagram.ini"));
-    o.mappingTemplate = QDir(maps).filePath(QStringLiteral("%s.map"));
-    o.outputTemplate = out.filePath(QStringLiteral("view_%s"));
-    o.organsPath = out.filePath(QStringLiteral("organs.ini"));
-    o.lifestylePath = out.filePath(QStringLiteral("lifestyle.ini"));
-    o.enneagramPath = out.filePath(QStringLiteral("enneagram.ini"));
-    return o;
+    return allScanFolderOutputs(out.path(), maps, calibrationPath(in));
 }
 
 } // namespace SyntheticScan

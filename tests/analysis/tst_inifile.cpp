@@ -163,6 +163,20 @@ private slots:
         QCOMPARE(clean.parse(), 0);
     }
 
+    // The whole table, for callers that carry a file over: sections fed twice are one, a key
+    // given twice is there twice, values stay as written.
+    void sectionsAndEntries()
+    {
+        QTemporaryDir dir;
+        IniFile ini(writeText(dir, "top=1\n[b]\nz=\"q\"\na=2\n[a]\nk=v ; note\n[b]\na=3\n"), true);
+        ini.parse();
+        QCOMPARE(ini.sectionNames(), std::vector<std::string>({ "", "a", "b" }));
+        using Entries = std::vector<std::pair<std::string, std::string>>;
+        QCOMPARE(ini.sectionEntries("b"), Entries({ { "a", "2" }, { "a", "3" }, { "z", "\"q\"" } }));
+        QCOMPARE(ini.sectionEntries("a"), Entries({ { "k", "v" } }));
+        QVERIFY(ini.sectionEntries("c").empty());
+    }
+
     void numbersAndDefaults_data()
     {
         QTest::addColumn<QByteArray>("value");

@@ -1,5 +1,7 @@
+#include "analysis/devicecalibration.h"
 #include "analysis/inifile.h"
 #include "analysis/organvalues.h"
+#include "analysis/scansummaryini.h"
 #include "analysis/sectorlayout.h"
 
 #include "pythonini.h"
@@ -65,8 +67,8 @@ private slots:
         QTest::newRow("left dominates above 20")
                 << 5.6 << 4.4 << 24.0 << 1 << 0 << 1.2 << 0.0 << 0.0;
         QTest::newRow("right dominates") << 3.0 << 5.0 << 50.0 << 0 << 1 << 0.0 << 2.0 << 0.0;
-        QTest::newRow("both sides 0: largest disbalance, dominated by neither")
-                << 0.0 << 0.0 << 100.0 << 0 << 0 << 0.0 << 0.0 << 4.0;
+        QTest::newRow("both sides 0: largest disbalance, right-dominated by 0")
+                << 0.0 << 0.0 << 100.0 << 0 << 1 << 0.0 << 0.0 << 4.0;
         QTest::newRow("mean exactly 4") << 4.0 << 4.0 << 0.0 << 0 << 0 << 0.0 << 0.0 << 0.0;
         QTest::newRow("mean exactly 6") << 6.0 << 6.0 << 0.0 << 0 << 0 << 0.0 << 0.0 << 0.0;
         QTest::newRow("mean 3.5") << 3.5 << 3.5 << 0.0 << 0 << 0 << 0.0 << 0.0 << 0.5;
@@ -232,6 +234,55 @@ private slots:
         const QString failed = dir.filePath(QStringLiteral("short.ini"));
         QVERIFY(!writeOrgansIni(scan.records, failed, organs, organsW, summary, summaryW));
         QVERIFY(!QFile::exists(failed));
+    }
+
+    // Dark ring fingers: the eight organs shown only on fingers 3 and 8 have 0 on both sides, a
+    // disbalance of 100, and count as right-dominated in both variants, up to the scan summary.
+    void darkRingFingers()
+    {
+        Scan scan;
+        for (int finger : { 3, 8 })
+            for (SectorResult &s : scan.owned[std::size_t(finger)]->sectors)
+                s.EnergyI = 0.0;
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        std::vector<OrganMapEntry> organs;
+        std::vector<OrganMapEntry> organsW;
+        OrganBalanceSummary summary;
+        OrganBalanceSummary summaryW;
+        QVERIFY(writeOrgansIni(scan.records, folder.filePath(QStringLiteral("organs.ini")), organs,
+                               organsW, summary, summaryW));
+        QStringList dark;
+        for (const OrganMapEntry &organ : organs)
+            if (organ.disbalance == 100.0)
+                dark.append(QString::fromStdString(organ.name));
+        QCOMPARE(dark,
+                 QStringList({ "Pancreas", "Pituitary gland", "Adrenals", "Urogenital system",
+                               "Epiphysis", "Hypothalamus", "Nervous system", "Spleen" }));
+        IniFile ini(folder.filePath(QStringLiteral("organs.ini")), true);
+        ini.parse();
+        for (const char *section : { "organs", "organsW" }) {
+            QCOMPARE(ini.getInt(section, "rightdisbalanceorganscount", -1), 8);
+            QCOMPARE(ini.getInt(section, "leftdisbalanceorganscount", -1), 0);
+            QCOMPARE(ini.getDouble(section, "rightbalanceenergydomination", -1), 0.0);
+        }
+
+        // The scan summary copies the counts from the organs ini beside the finger records.
+        for (int f = 0; f < 10; ++f)
+            QVERIFY(scan.owned[std::size_t(f)]->writeIni(
+                    folder.filePath(QLatin1String(f < 5 ? "R" : "L") + QString::number(f % 5 + 1)
+                                    + QStringLiteral(".ini"))));
+        DeviceCalibration calibration;
+        calibration.Device.set(DeviceType::LUMIVEX3);
+        const QString calibrationPath = folder.filePath(QStringLiteral("calibration.ini"));
+        QVERIFY(calibration.writeIni(calibrationPath));
+        const QString summaryPath = folder.filePath(QStringLiteral("summary.ini"));
+        QVERIFY(writeScanSummaryIni(dir.path() + QLatin1Char('/'), summaryPath, true,
+                                    calibrationPath));
+        IniFile written(summaryPath, true);
+        written.parse();
+        QCOMPARE(written.getInt("common", "RightDisbalanceOrgansCount", -1), 8);
+        QCOMPARE(written.getInt("common", "RightDisbalanceOrgansCountW", -1), 8);
     }
 
     // A dosha whose organs lack one side is the mean of the side present, not of the marker.

@@ -164,20 +164,37 @@ private slots:
         QCOMPARE(written(QDir(out.path())), QStringList({ "organs.ini" }));
     }
 
-    // The lifestyle spheres get the organ tables even without an organs ini.
+    // Without the organs ini the lifestyle spheres get empty organ tables (as they get chakra
+    // triples of 0 without the chakra file): the organ scores are 0, while the same folder with
+    // the organs ini scores its organs, every one at the middle of its band, 100.
+    void lifestyleWithoutOrgansIni_data()
+    {
+        QTest::addColumn<bool>("withOrgans");
+        QTest::addColumn<double>("physical");
+        QTest::addColumn<double>("sleepingW");
+        QTest::newRow("lifestyle alone") << false << 0.0 << 0.0;
+        QTest::newRow("with the organs ini") << true << 100.0 << 100.0;
+    }
     void lifestyleWithoutOrgansIni()
     {
+        QFETCH(bool, withOrgans);
+        QFETCH(double, physical);
+        QFETCH(double, sleepingW);
         QTemporaryDir in;
         QTemporaryDir out;
         makeScan(QDir(in.path()));
         ScanFolderOutputs o;
         o.lifestylePath = QDir(out.path()).filePath(QStringLiteral("lifestyle.ini"));
+        if (withOrgans)
+            o.organsPath = QDir(out.path()).filePath(QStringLiteral("organs.ini"));
         QVERIFY(analyseScanFolder(in.path(), o));
-        QCOMPARE(written(QDir(out.path())), QStringList({ "lifestyle.ini" }));
+        QCOMPARE(written(QDir(out.path())),
+                 withOrgans ? QStringList({ "lifestyle.ini", "organs.ini" })
+                            : QStringList({ "lifestyle.ini" }));
         IniFile ini(o.lifestylePath, true);
         ini.parse();
-        QCOMPARE(ini.getDouble("common", "physical", -1), 100.0);
-        QCOMPARE(ini.getDouble("common", "sleepingW", -1), 100.0);
+        QCOMPARE(ini.getDouble("common", "physical", -1), physical);
+        QCOMPARE(ini.getDouble("common", "sleepingW", -1), sleepingW);
     }
 
     void missingFingerWritesNothing()

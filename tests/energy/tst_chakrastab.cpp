@@ -425,7 +425,7 @@ private slots:
         }
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QTRY_VERIFY(!window->model()->loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->model()->loading(), calculationWait);
         QCOMPARE(window->model()->cardId(), SeriesService::demoCard);
         QCOMPARE(window->dateAxis(0)->labels().mid(0, 3),
                  (QStringList { timestampText(times[2]), timestampText(times[1]),

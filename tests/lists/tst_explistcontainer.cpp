@@ -460,8 +460,9 @@ private slots:
         python.start(
             QStringLiteral("python3"),
             { QStringLiteral("-c"),
-              QStringLiteral("import sys; sys.path.insert(0, sys.argv[1]); import webservice; "
-                             "webservice.Store(sys.argv[2]).add_account('other', 'other')"),
+              QStringLiteral("import sys; sys.path.insert(0, sys.argv[1]); "
+                             "from localservice import store; "
+                             "store.Store(sys.argv[2]).add_account('other', 'other')"),
               QFileInfo(LocalService::scriptPath()).absolutePath(), service.folder() });
         QVERIFY(python.waitForFinished(60000));
         QCOMPARE(python.exitCode(), 0);

@@ -14,8 +14,9 @@
 #include "lists/ui/jsontableview.h"
 #include "lists/ui/viewexpwidget.h"
 #include "views/expwindow.h"
-#include "web/userdata.h"
 #include "web/downloadsource.h"
+#include "web/remotecontentsource.h"
+#include "web/userdata.h"
 #include "widgets/overlaywidget.h"
 
 #include <QtTest>
@@ -97,7 +98,7 @@ private slots:
         // Not shown: a resize would size the page anew and reload it under the test's feet.
         ExpListView view(panel, nullptr, QStringLiteral("test/lastScansSplitter"), 320);
         panel->model()->setNumLines(20);
-        QTRY_COMPARE(panel->model()->count(), 12);
+        QTRY_COMPARE(panel->model()->count(), 20);
         ExpModel *model = panel->model();
         JSONTableView *table = panel->table();
         ViewExpWidget *host = view.viewWidget();
@@ -107,8 +108,12 @@ private slots:
         const int missing = model->getIdByRow(2);
         const QString files = m_service->folder() + QStringLiteral("/files/demo/");
         QVERIFY(QDir().mkpath(files));
-        // The service's own data file of the demo experiment goes: its download fails.
-        QFile::remove(files + QStringLiteral("%1.lvd").arg(missing));
+        // The demo experiment goes from the service (another program deleted it): its download
+        // fails.
+        RemoteContentSource source;
+        source.setLoginPassword(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
+        QCOMPARE(source.blockingCallInt(QStringLiteral("exp_deleteExp"), { { "expid", missing } }),
+                 0);
         QVERIFY(writeExperiment(files + QStringLiteral("%1.lvd").arg(served), "Served"));
         QVERIFY(writeExperiment(sources->getExpFileName(cached), "Cached"));
         QVERIFY(experimentSource()->exists(cached));
@@ -129,8 +134,10 @@ private slots:
         // Progress of another experiment is not shown.
         emit experimentSource()->downloading(served, 10);
         QCOMPARE(host->statusText(), QStringLiteral("Loading... 45%"));
-        QTRY_VERIFY2(host->statusText().startsWith(QStringLiteral("Loading... Download failed: ")),
-                     qPrintable(host->statusText()));
+        // The service may be calculating the demo experiments the list downloads meanwhile.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            host->statusText().startsWith(QStringLiteral("Loading... Download failed: ")),
+            qPrintable(host->statusText()), 180000);
         // The failure wraps within the view instead of widening it.
         const auto *status = host->findChild<QLabel *>(QStringLiteral("LoadingLabel"));
         QVERIFY(status);
@@ -144,7 +151,7 @@ private slots:
         connect(experimentSource(), &DownloadSource::downloading, &watch,
                 [&] { seen << host->statusText(); });
         table->selectRow(0);
-        QTRY_VERIFY(host->isShowingResult());
+        QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult(), 180000);
         QCOMPARE(host->currentFileName(), sources->getExpFileName(served));
         for (const QString &text : qAsConst(seen))
             QVERIFY2(QRegularExpression(QStringLiteral("^Loading\\.\\.\\. \\d+%$"))
@@ -174,7 +181,8 @@ private slots:
         auto *panel = new ExpLastWidget;
         ExpListView view(panel, nullptr, QStringLiteral("test/compare"), 320);
         panel->model()->setNumLines(20);
-        QTRY_COMPARE(panel->model()->count(), 12);
+        // The demo experiments, but one an earlier test deleted.
+        QTRY_VERIFY(panel->model()->count() >= 19);
         ExpModel *model = panel->model();
         ContentSourceManager *sources = ContentSourceManager::instance();
         const int a = model->getIdByRow(3);
@@ -234,7 +242,7 @@ private slots:
                                     model->getIdByRow(5)),
                                 "Under the list"));
         panel->table()->selectRow(5);
-        QTRY_VERIFY(view.viewWidget()->isShowingResult());
+        QTRY_VERIFY_WITH_TIMEOUT(view.viewWidget()->isShowingResult(), 180000);
         QWidget *atList = view.viewWidget()->childAt(view.compareList()->rect().center());
         QVERIFY(atList);
         QVERIFY2(atList == view.compareList() || view.compareList()->isAncestorOf(atList),

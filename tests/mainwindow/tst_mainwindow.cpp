@@ -333,12 +333,11 @@ private slots:
         QVERIFY(waitForRows(cards->cardsModel(), 2));
         QVERIFY(waitForCardLookup(cards));
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
-        cards->table()->selectRow(
-            cardRow(cards->cardsModel(), QStringLiteral("Karl Ek")));
-        QVERIFY(waitForRows(experiments->model(), 3));
+        cards->table()->selectRow(cardRow(cards->cardsModel(), QStringLiteral("Karl Ek")));
+        QVERIFY(waitForRows(experiments->model(), 5));
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
         experiments->selectRow(2);
-        QCOMPARE(experiments->model()->rowCount(), 3);
+        QCOMPARE(experiments->model()->rowCount(), 5);
         QCOMPARE(experiments->currentIndex().row(), 2);
 
         // As the capture page leaves the window.

@@ -54,9 +54,6 @@ const QString kPerson = QStringLiteral("Otto Lind");
 const int kEnvironmentSkipMs = 3000;
 const int kEnvironmentRecords = 3;
 const int kOneFingerImages = 4;
-// LEAD: set to false once the local service calculates complete full scans with the program's
-// own analysis: the walk then requires every part of the full-scan results.
-const bool kServiceCalculatesPartially = true;
 
 // Clicks the row in its first column on screen.
 void clickRow(QTableView *view, int row)
@@ -278,12 +275,6 @@ private slots:
         ViewExpWidget *host = window.expListView()->viewWidget();
         QTRY_VERIFY_WITH_TIMEOUT(
             host->isShowingResult() || host->statusText().contains(QStringLiteral("Error")), 60000);
-        // LEAD: the local service's stand-in files of these two kinds hold no images or series
-        // that their windows could show; remove these once it calculates complete experiments.
-        if (kServiceCalculatesPartially && type == ExperimentTypes::ONEFINGER_SCAN)
-            QEXPECT_FAIL("one-finger series", "the service's file holds no images", Abort);
-        if (kServiceCalculatesPartially && type == ExperimentTypes::ENVIRONMENT_SCAN)
-            QEXPECT_FAIL("environment run", "the service's file holds no series to show", Abort);
         QVERIFY2(host->isShowingResult(), qPrintable(host->statusText()));
         checkShown(host, type);
 
@@ -321,8 +312,7 @@ private:
             QVERIFY2(data->analysisParams()->stress() > 0, "no stress calculated");
             const bool complete = data->chakraParams()->loaded() && data->organsParams()->loaded()
                 && data->diagramParams()->loaded() && data->auraParams()->loaded();
-            QVERIFY2(complete || kServiceCalculatesPartially,
-                     "the full scan lacks chakras, organs, diagrams or the energy field");
+            QVERIFY2(complete, "the full scan lacks chakras, organs, diagrams or the energy field");
             break;
         }
         case ExperimentTypes::STRESSTEST_SCAN:

@@ -42,7 +42,8 @@ bool loadCard(TrackerWidget &tracker, int card = SeriesService::demoCard)
 {
     QSignalSpy spy(tracker.model(), &ExperimentPropertyModel::loadingChanged);
     tracker.setCardId(card);
-    return QTest::qWaitFor([&] { return spy.count() >= 2 && !tracker.model()->loading(); }, 20000);
+    return QTest::qWaitFor([&] { return spy.count() >= 2 && !tracker.model()->loading(); },
+                           calculationWait);
 }
 
 QStringList labelsOf(const TrackerWidget &tracker)

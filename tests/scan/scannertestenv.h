@@ -3,8 +3,8 @@
 // Shared by the scanner tests: a device controller on the emulator, the local web service with
 // the program pointed at it, glowing finger pictures, and a look into what the service stored.
 
-#include "../analysis/syntheticframes.h"
 #include "../device/devicetestenv.h"
+#include "../web/glowpicture.h"
 #include "../web/localservice.h"
 #include "core/checksums.h"
 #include "device/zovhardwareemulator.h"
@@ -45,11 +45,7 @@ inline bool connectEmulator(DeviceController &device)
 // A finger glow of the camera's frame size; seeds give different pictures.
 inline QImage glowPicture(unsigned seed, int width = 370, int height = 285)
 {
-    const std::vector<std::uint8_t> frame = SyntheticFrames::glowFrame(width, height, seed);
-    QImage image(width, height, QImage::Format_Grayscale8);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), frame.data() + size_t(y) * size_t(width), size_t(width));
-    return image;
+    return drawnGlowPicture(seed, GlowFrames::GlowShape(), width, height);
 }
 
 // Runs a Python snippet with the arguments; its standard output parsed as JSON.

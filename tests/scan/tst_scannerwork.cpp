@@ -282,11 +282,17 @@ private slots:
         QVERIFY(capture(scanner, glowPicture(70)));
         QVERIFY(scanner.canAnalyze());
         const QString expId = QString::number(scanner.expId());
+        const auto servedImages = [&] {
+            QList<int> numbers;
+            for (const QJsonValue &row : m_web.query(
+                     QStringLiteral("SELECT num FROM fingers WHERE expid = ? ORDER BY num"),
+                     { expId }))
+                numbers.append(row.toObject().value(QStringLiteral("num")).toInt());
+            return numbers;
+        };
+        // The service keeps each picture of the series under its number.
         if (!offline)
-            QCOMPARE(
-                m_web.query(QStringLiteral("SELECT num FROM fingers WHERE expid = ?"), { expId })
-                    .size(),
-                1);
+            QCOMPARE(servedImages(), (QList<int> { 0, 1 }));
 
         QSignalSpy recalc(&scanner, &Scanner::endRecalcFingers);
         int finger = -1;
@@ -315,10 +321,9 @@ private slots:
         QVERIFY(!scanner.fingerImageSet()->contains(0));
         QVERIFY(!scanner.canAnalyze());
         if (!offline) {
-            QVERIFY(
-                m_web.query(QStringLiteral("SELECT num FROM fingers WHERE expid = ?"), { expId })
-                    .isEmpty());
+            QCOMPARE(servedImages(), QList<int> { 1 });
             // What the service does not hold cannot be removed; the local set stays.
+            m_web.query(QStringLiteral("DELETE FROM fingers WHERE expid = ?"), { expId });
             QVERIFY(!scanner.removeFinger(1));
             QVERIFY(scanner.fingerImageSet()->contains(1));
         }

@@ -5,6 +5,7 @@
 // capturing every request it receives. The experiment value cache lives in the program data
 // folder and is dropped with the fixture.
 
+#include "tests/web/glowpicture.h"
 #include "tests/web/localservice.h"
 
 #include "core/appconfig.h"
@@ -24,6 +25,9 @@
 #include <QVector>
 
 #include <memory>
+
+// How long a test waits for values the service calculates first (the scans it was given).
+constexpr int calculationWait = 180000;
 
 class SeriesService
 {
@@ -73,24 +77,34 @@ public:
                                                   { "chipid", QString() },
                                                   { "created", double(created) },
                                                   { "explength", 0 },
-                                                  { "expdata", fingerRun(data) },
+                                                  { "expdata", fingerRun(type, data) },
                                                   { "fieldsarray", QJsonObject() } });
         return code == 0 ? ++m_scans : 0;
     }
 
-    // The uploaded data of a finger scan the service can read: one finger with a one-pixel
-    // picture, the text naming the scan (the service's stand-in values follow the data).
-    static QString fingerRun(const QString &text)
+    // The uploaded data of a scan the service calculates: glow pictures of the kind's fingers
+    // (all ten of a full scan, the two ring fingers of a stress test), drawn from the text, so
+    // that scans of other texts have other values.
+    static QString fingerRun(int type, const QString &text)
     {
-        QImage pixel(1, 1, QImage::Format_Grayscale8);
-        pixel.fill(0);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        pixel.save(&buffer, "PNG");
+        const QVector<int> fingers = type == 4 ? QVector<int> { 8, 3 }
+                                               : QVector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+        const uint seed = qHash(text);
         const QString field = QStringLiteral("!expdatasplitter_int!");
-        return QStringLiteral("0") + field + QStringLiteral("0.5") + field + QStringLiteral("0.5")
-            + field + QString::fromLatin1(png.toBase64()) + field + text;
+        QString run;
+        for (int finger : fingers) {
+            GlowFrames::GlowShape shape;
+            shape.band = 20 + (seed + uint(finger)) % 9;
+            shape.brightness = 170 + int((seed / 9 + uint(finger)) % 40);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            drawnGlowPicture(seed + uint(finger), shape).save(&buffer, "PNG");
+            run += QStringLiteral("!expdatasplitter!") + QString::number(finger) + field
+                + QStringLiteral("185") + field + QStringLiteral("157") + field
+                + QString::fromLatin1(png.toBase64()) + field + text;
+        }
+        return run;
     }
 
     // What the service would answer for those values of the experiment.

@@ -92,7 +92,7 @@ private slots:
         QVERIFY(service.isValid());
         const qint64 before = QDateTime::currentSecsSinceEpoch();
         ChakrasDynamicWindow window(SeriesService::demoCard, false);
-        QTRY_VERIFY(!window.model()->loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.model()->loading(), calculationWait);
         const qint64 after = QDateTime::currentSecsSinceEpoch();
         for (int chakra = 0; chakra < 7; ++chakra) {
             const QStringList labels = window.dateAxis(chakra)->labels();
@@ -122,7 +122,7 @@ private slots:
         QPointer<ChakrasDynamicWindow> window =
             new ChakrasDynamicWindow(SeriesService::demoCard, true);
         QVERIFY(!window->overlay()->isHidden());
-        QTRY_VERIFY(!window->model()->loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->model()->loading(), calculationWait);
         QVERIFY(window->overlay()->isHidden());
 
         const QStringList labels = window->dateAxis(0)->labels();
@@ -165,7 +165,7 @@ private slots:
                                                      { "2", middle },
                                                      { "1", sameAsymmetry(-4) } } } });
         ChakrasDynamicWindow window(SeriesService::demoCard, false);
-        QTRY_VERIFY(!window.model()->loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.model()->loading(), calculationWait);
         const QVector<PlotValue> &values = window.series(2)->values();
         QCOMPARE(values.size(), 3);
         QCOMPARE(values.at(0).value, 0.0);
@@ -183,12 +183,12 @@ private slots:
         SeriesService service;
         QVERIFY(service.isValid());
         ChakrasDynamicWindow window(SeriesService::demoCard, false);
-        QTRY_VERIFY(!window.model()->loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.model()->loading(), calculationWait);
         QVERIFY(window.overlay()->isHidden());
         QVERIFY(service.service().stop());
         window.model()->sync();
         QVERIFY(!window.overlay()->isHidden());
-        QTRY_VERIFY(!window.model()->loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.model()->loading(), calculationWait);
         QVERIFY(!window.overlay()->isHidden());
         QCOMPARE(window.overlay()->text(),
                  QStringLiteral("Error connect to server. Please check internet connection."));

@@ -101,7 +101,7 @@ private slots:
         model.appendProperty(QStringLiteral("Energy"), energyPath);
         QVERIFY(service.requests().isEmpty());
         model.setCardId(SeriesService::demoCard);
-        QTRY_VERIFY(!model.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!model.loading(), calculationWait);
         QVERIFY2(!model.isError(), qPrintable(model.errorString()));
 
         const auto lists = requestsOf(service, QStringLiteral("exp_getExpList"));
@@ -150,7 +150,7 @@ private slots:
 
         // Only full scans now.
         model.setExperimentType(2, true, true);
-        QTRY_VERIFY(!model.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!model.loading(), calculationWait);
         QCOMPARE(rowIds(model), (QVector<int> { 4, 1 }));
     }
 
@@ -199,8 +199,8 @@ private slots:
         model.setCardId(SeriesService::demoCard); // the first sync
         model.sync();
         QVERIFY(model.loading());
-        QTRY_COMPARE(resets.count(), 2);
-        QTRY_VERIFY(!model.loading());
+        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 2, calculationWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.loading(), calculationWait);
         // The second list request went out only after the first load's values were in.
         QCOMPARE(service.methods(),
                  (QStringList { "exp_uploadExperiment", "exp_getExpList", "exp_getParams",
@@ -223,7 +223,7 @@ private slots:
         model.appendProperty(QStringLiteral("Energy"), energyPath);
         model.appendProperty(QStringLiteral("Stress"), stressPath);
         model.setCardId(SeriesService::demoCard);
-        QTRY_VERIFY(!model.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!model.loading(), calculationWait);
         QCOMPARE(rowIds(model), (QVector<int> { 1, 2 }));
         QCOMPARE(model.data(model.index(1), ExperimentPropertyModel::ExpValuesRole).toMap(),
                  (QVariantMap { { energyPath, 6.5 }, { stressPath, 2.0 } }));
@@ -231,7 +231,7 @@ private slots:
 
         // A new tracked path is missing from the cache: now the values are asked for, of both.
         model.appendProperty(QStringLiteral("Other"), QStringLiteral("//*/params/common/Other"));
-        QTRY_VERIFY(!model.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!model.loading(), calculationWait);
         const auto asked = requestsOf(service, QStringLiteral("exp_getParams"));
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().params.value("idlist").toString(), QStringLiteral("1,2"));
@@ -291,7 +291,7 @@ private slots:
             service.script(QStringLiteral("exp_getExpList"), QJsonObject { { "errorcode", 5 } });
         QSignalSpy errors(&model, &ExperimentPropertyModel::isErrorChanged);
         model.sync();
-        QTRY_VERIFY(!model.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!model.loading(), calculationWait);
         QVERIFY(model.isError());
         QCOMPARE(errors.count(), 1);
         QCOMPARE(model.errorString(), text);
@@ -312,8 +312,9 @@ private slots:
         model.setCardId(99);
         QVERIFY(model.loading());
         model.setCardId(SeriesService::demoCard);
-        QTRY_COMPARE(requestsOf(service, QStringLiteral("exp_getExpList")).size(), 2);
-        QTRY_VERIFY(!model.loading());
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(service, QStringLiteral("exp_getExpList")).size(), 2,
+                                  calculationWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.loading(), calculationWait);
         QVERIFY(!model.isError());
         QCOMPARE(rowIds(model), QVector<int> { 1 });
     }

@@ -27,7 +27,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from webservice import crc16_iso3309, key_bytes  # noqa: E402
+from localservice.logindata import crc16_iso3309, key_bytes  # noqa: E402
 
 TEST_KEY = "0123456789abcdef"
 LIMIT = 1 << 20

@@ -18,6 +18,10 @@ public:
         return QStringLiteral(LUMIVEX_SOURCE_DIR "/tools/webservice.py");
     }
     static QString testKey() { return QStringLiteral("0123456789abcdef"); }
+    static QString calculatorPath()
+    {
+        return QStringLiteral(LUMIVEX_BINARY_DIR "/lumivex_calculate");
+    }
 
     // Starts the service on the data folder (a fresh one when empty), with further options of
     // the script.
@@ -34,10 +38,14 @@ public:
     bool start()
     {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        // The build's calculation command; the demo experiments are calculated only when a
+        // test asks for one.
         m_process.start(QStringLiteral("python3"),
                         QStringList { scriptPath(), QStringLiteral("--data"), m_folder,
                                       QStringLiteral("--port"), QStringLiteral("0"),
-                                      QStringLiteral("--key"), m_key }
+                                      QStringLiteral("--key"), m_key,
+                                      QStringLiteral("--calculator"), calculatorPath(),
+                                      QStringLiteral("--seed-on-demand") }
                             + m_options);
         if (!m_process.waitForStarted(60000))
             return false;

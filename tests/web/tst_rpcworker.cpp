@@ -1,3 +1,4 @@
+#include "glowpicture.h"
 #include "localservice.h"
 #include "testhttpserver.h"
 
@@ -6,6 +7,7 @@
 #include "core/checksums.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
+#include "data/fingerparams.h"
 #include "web/contentsourcemanager.h"
 #include "web/remotecontentsource.h"
 #include "web/rpcworker.h"
@@ -61,26 +63,39 @@ private slots:
     void calculatedExperimentIsServed_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("environment") << int(ExperimentTypes::ENVIRONMENT_SCAN);
-        QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN);
-        QTest::newRow("stress scan") << int(ExperimentTypes::STRESSTEST_SCAN);
-        QTest::newRow("one finger") << int(ExperimentTypes::ONEFINGER_SCAN);
+        QTest::addColumn<QVector<int>>("fingers");
+        QTest::addColumn<QString>("node");
+        QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN)
+                                   << QVector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }
+                                   << "energy/params/common";
+        QTest::newRow("stress scan") << int(ExperimentTypes::STRESSTEST_SCAN)
+                                     << QVector<int> { 8, 3 } << "params/common";
+        QTest::newRow("one finger") << int(ExperimentTypes::ONEFINGER_SCAN)
+                                    << QVector<int> { 1, 1 } << "fingerlist/fingers";
     }
     void calculatedExperimentIsServed()
     {
         QFETCH(int, type);
+        QFETCH(QVector<int>, fingers);
+        QFETCH(QString, node);
         RPCWorker worker;
         int cardId = 0;
         QVERIFY(worker.findCard(QStringLiteral("Demo User"), cardId));
         int expId = 0;
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-2);
         QCOMPARE(worker.startExperiment(cardId, expId, type, QStringLiteral("note"),
                                         QStringLiteral("0A1B")),
                  0);
-        Ellipse ellipse;
-        QCOMPARE(worker.postNewFinger(expId, 1, QStringLiteral("0A1B"), 0, picture(64, 48), 30,
-                                      20, &ellipse, QString()),
-                 0);
-        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-2);
+        for (int i = 0; i < fingers.size(); ++i) {
+            Ellipse ellipse;
+            // A one-finger series numbers its pictures at the start of their text.
+            const QString text = type == ExperimentTypes::ONEFINGER_SCAN ? QString::number(i)
+                                                                        : QString();
+            QCOMPARE(worker.postNewFinger(expId, type, QStringLiteral("0A1B"), fingers[i],
+                                          drawnGlowPicture(unsigned(10 + i)), 185, 157, &ellipse,
+                                          text),
+                     0);
+        }
 
         QNetworkAccessManager network;
         const auto download = [&](QByteArray &body) {
@@ -91,7 +106,7 @@ private slots:
                              .arg(expId));
             std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
             QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-            if (!finished.wait(30000))
+            if (!finished.wait(120000))
                 return -1;
             body = reply->readAll();
             return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -109,6 +124,10 @@ private slots:
         DataFile data;
         QVERIFY2(data.load(path), qPrintable(data.errorText()));
         QCOMPARE(int(data.expType()), type);
+        QVERIFY(data.findNode(node));
+        QCOMPARE(data.fingerParams()->fingers().size(), type == ExperimentTypes::FULL_SCAN
+                         ? 10
+                         : fingers.size());
         QCOMPARE(data.userName(), QStringLiteral("Demo User"));
         QCOMPARE(data.comments(), QStringLiteral("note"));
         QVERIFY(data.created() >= before);
@@ -126,22 +145,21 @@ private slots:
         QVERIFY(cardId > 0);
 
         int expId = 0;
-        QCOMPARE(worker.startExperiment(cardId, expId, 1, QStringLiteral("first"),
-                                        QStringLiteral("0A1B")),
+        QCOMPARE(worker.startExperiment(cardId, expId, ExperimentTypes::ONEFINGER_SCAN,
+                                        QStringLiteral("first"), QStringLiteral("0A1B")),
                  0);
         QVERIFY(expId > 0);
 
-        // The service echoes the centre it was sent: truncated toward zero.
+        // The service answers the ellipse it finds around the glow, not the centre it was sent.
         Ellipse ellipse;
         ellipse.setCx(7);
-        QCOMPARE(worker.postNewFinger(expId, 1, QStringLiteral("0A1B"), 0, picture(64, 48), 120.9,
-                                      -3.7, &ellipse, QStringLiteral("extra")),
+        QCOMPARE(worker.postNewFinger(expId, ExperimentTypes::ONEFINGER_SCAN,
+                                      QStringLiteral("0A1B"), 0, drawnGlowPicture(), 120.9, -3.7,
+                                      &ellipse, QStringLiteral("0")),
                  0);
-        QCOMPARE(ellipse.cx(), 120.0);
-        QCOMPARE(ellipse.cy(), -3.0);
-        QCOMPARE(ellipse.axisA(), 16.0);
-        QCOMPARE(ellipse.axisB(), 12.0);
-        QCOMPARE(ellipse.theta(), 4.71239);
+        QVERIFY2(qAbs(ellipse.cx() - 185) < 6, qPrintable(QString::number(ellipse.cx())));
+        QVERIFY2(qAbs(ellipse.cy() - 157) < 6, qPrintable(QString::number(ellipse.cy())));
+        QVERIFY(ellipse.axisA() > 40 && ellipse.axisB() > 40);
 
         QVERIFY(worker.updateExpComments(expId, QStringLiteral("changed")));
         QVERIFY(worker.recalcFingers(expId, 0, QStringLiteral("Ellipse|1|2|3|4|5")));

@@ -1,3 +1,4 @@
+#include "glowpicture.h"
 #include "localservice.h"
 
 #include "core/appconfig.h"
@@ -97,9 +98,7 @@ QJsonObject withIds(const QJsonObject &params, int cardId, int expId)
 
 QString fingerPicture()
 {
-    QImage image(8, 8, QImage::Format_Grayscale8);
-    image.fill(50);
-    return imageToBase64(image, "PNG");
+    return imageToBase64(drawnGlowPicture(), "PNG");
 }
 
 } // namespace
@@ -133,8 +132,8 @@ private slots:
         python.start(QStringLiteral("python3"),
                      { QStringLiteral("-c"),
                        QStringLiteral("import sys; sys.path.insert(0, sys.argv[1]); "
-                                      "import webservice; "
-                                      "webservice.Store(sys.argv[2]).add_account(sys.argv[3], "
+                                      "from localservice import store; "
+                                      "store.Store(sys.argv[2]).add_account(sys.argv[3], "
                                       "sys.argv[4], fname='Other')"),
                        QFileInfo(LocalService::scriptPath()).path(), m_service->folder(),
                        QString::fromLatin1(OtherLogin), QString::fromLatin1(OtherPassword) });
@@ -312,12 +311,12 @@ private slots:
             << "cards_findCard" << QJsonObject{ { "fname", "Demo User" } } << false;
         QTest::newRow("exp_startExperiment")
             << "exp_startExperiment"
-            << QJsonObject{ { "cardid", "$card" }, { "exptype", 1 }, { "comments", "" },
+            << QJsonObject{ { "cardid", "$card" }, { "exptype", 8 }, { "comments", "" },
                             { "chipid", "0A" } }
             << false;
         QTest::newRow("exp_postNewFinger")
             << "exp_postNewFinger"
-            << QJsonObject{ { "expid", "$exp" }, { "expfinger", 1 }, { "exptype", 1 },
+            << QJsonObject{ { "expid", "$exp" }, { "expfinger", 1 }, { "exptype", 8 },
                             { "expcx", 4 }, { "expcy", 4 }, { "exppic", fingerPicture() },
                             { "chipid", "0A" }, { "adddata", "" } }
             << false;
@@ -350,7 +349,7 @@ private slots:
         QFETCH(bool, bare);
         const QString demo = QStringLiteral("demo");
 
-        // The demo account's card, and a fresh experiment on it with one finger.
+        // The demo account's card, and a fresh one-finger series on it with one picture.
         QJsonObject result;
         RemoteContentSource source;
         source.setLoginPassword(demo, passwordHash(demo));
@@ -360,14 +359,14 @@ private slots:
         QVERIFY(cardId > 0);
         QVERIFY(source.blockingCallObject(
             QStringLiteral("exp_startExperiment"),
-            { { "cardid", cardId }, { "exptype", 1 }, { "comments", "" }, { "chipid", "0A" } },
+            { { "cardid", cardId }, { "exptype", 8 }, { "comments", "" }, { "chipid", "0A" } },
             result));
         const int expId = result.value("retid").toInt();
         QVERIFY(expId > 0);
         QVERIFY(source.blockingCallObject(QStringLiteral("exp_postNewFinger"),
                                           { { "expid", expId },
                                             { "expfinger", 0 },
-                                            { "exptype", 1 },
+                                            { "exptype", 8 },
                                             { "expcx", 4 },
                                             { "expcy", 4 },
                                             { "exppic", fingerPicture() },

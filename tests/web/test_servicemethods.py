@@ -1,0 +1,378 @@
+#!/usr/bin/env python3
+"""The local web service's methods and its store: cards, labels and experiment lists (their
+pages, filters and sort columns, within one account), uploads, the record of a chip, and a store
+made by an older service. Called on a store of their own or through a service process."""
+
+import base64
+import datetime
+import json
+import os
+import sqlite3
+import tempfile
+import time
+import unittest
+
+from servicetest import KEY, Service, ServiceTestCase, finger_run, glow_png, rpc
+
+from localservice import calculation, cards, rpc as rpc_registry, seeding, store as storage
+
+
+class DeviceInfo(ServiceTestCase):
+    """The record of a chip is made from the experiments, pictures and calibrations stored with
+    it."""
+
+    def result(self, method, params):
+        answer = rpc(self.service, method, params)
+        self.assertIsNotNone(answer)
+        self.assertNotIn("error", answer)
+        return answer["result"]
+
+    def test_record_of_a_chip(self):
+        empty = {"firststart": 0, "laststart": 0, "lastcalibration": 0, "expcount": 0,
+                 "scancount": 0}
+        self.assertEqual(self.result("dev_getDeviceInfo", {"chipid": "CHIP-A"}),
+                         {"errorcode": 0, "deviceinfo": empty})
+        card = self.result("cards_findCard", {"fname": "Demo User"})["retid"]
+        # The login names the account's own card, as the card table asks after a login.
+        self.assertEqual(self.result("cards_findCard", {"fname": "demo"})["retid"], card)
+        self.assertEqual(self.result("cards_findCard", {"fname": "nobody"})["errorcode"], 3)
+        self.assertEqual(self.result("exp_uploadExperiment", {
+            "cardid": card, "exptype": 1, "comments": "", "chipid": "CHIP-A",
+            "created": 1600000000, "explength": 1, "expdata": "data", "fieldsarray": {}}), 0)
+        before = int(time.time())
+        started = self.result("exp_startExperiment", {
+            "cardid": card, "exptype": 2, "comments": "", "chipid": "CHIP-A"})["retid"]
+        finger = {"expid": started, "exptype": 2, "expcx": 20, "expcy": 20, "adddata": "",
+                  "exppic": base64.b64encode(glow_png()).decode()}
+        for num in (1, 2):
+            self.assertEqual(self.result("exp_postNewFinger",
+                                         dict(finger, expfinger=num))["errorcode"], 0)
+        self.assertEqual(self.result("cal_setCalibration", {
+            "chipid": "CHIP-A", "calvalue": "1", "multiplier": "2", "devicetype": "3",
+            "testobjectarea": "4"}), 0)
+        after = int(time.time())
+
+        info = self.result("dev_getDeviceInfo", {"chipid": "CHIP-A"})
+        self.assertEqual(info["errorcode"], 0)
+        record = info["deviceinfo"]
+        self.assertEqual(record["firststart"], 1600000000)
+        self.assertTrue(before <= record["laststart"] <= after, record)
+        self.assertTrue(before <= record["lastcalibration"] <= after, record)
+        self.assertEqual(record["expcount"], 2)
+        self.assertEqual(record["scancount"], 2)
+        # Another chip has a record of its own.
+        self.assertEqual(self.result("dev_getDeviceInfo", {"chipid": "CHIP-B"})["deviceinfo"],
+                         empty)
+
+    def test_bad_chip_ids(self):
+        self.assertEqual(self.result("dev_getDeviceInfo", {"chipid": ""})["errorcode"], 4)
+        answer = rpc(self.service, "dev_getDeviceInfo", {"chipid": 5})
+        self.assertEqual(answer["error"]["code"], -32602)
+        self.assertEqual(self.result("dev_getDeviceInfo", {})["errorcode"], 4)
+
+
+class ValueSeries(unittest.TestCase):
+    """The experiment list with the value series' filters, the stand-in values of experiments,
+    and the capture of requests that the program's tests read."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.capture_dir = tempfile.TemporaryDirectory()
+        cls.capture = os.path.join(cls.capture_dir.name, "requests.jsonl")
+        cls.service = Service("--capture", cls.capture, "--no-demo-experiments")
+        # 2024-01-05 22:30 UTC is 2024-01-06 01:30 at +03:00.
+        cls.ids = []
+        # Finger scans carry a run the service reads: one finger with a picture, then the text.
+        run = finger_run([3])
+        for exp_type, created, data in ((2, 1704493800, run + "a"), (4, 1704580200, run + "b"),
+                                        (2, 1707523200, run + "c"), (1, 1704493800, "d")):
+            answer = rpc(cls.service, "exp_uploadExperiment", {
+                "cardid": 1, "exptype": exp_type, "comments": "", "chipid": "",
+                "created": created, "explength": 0, "expdata": data, "fieldsarray": {}})
+            assert answer["result"] == 0, answer
+        # The demo account has experiments of its own: these four are the newest ids.
+        listing = rpc(cls.service, "exp_getExpList", {"cardid": 1, "orderfield": "id|1",
+                                                      "limit": 4})
+        cls.ids = sorted(record["id"] for record in listing["result"]["explist"])
+
+    def n(self, *numbers):
+        """The ids of the uploads by their order (1 for the first)."""
+        return [self.ids[number - 1] for number in numbers]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.service.stop()
+        cls.capture_dir.cleanup()
+
+    def listed(self, **params):
+        answer = rpc(self.service, "exp_getExpList", dict({"cardid": 1}, **params))
+        self.assertNotIn("error", answer)
+        self.assertEqual(answer["result"]["errorcode"], 0)
+        return [record["id"] for record in answer["result"]["explist"]]
+
+    def test_list_filters(self):
+        self.assertEqual(self.listed(), self.n(1, 2, 3, 4))
+        self.assertEqual(self.listed(orderfield="id|1", limit=2), self.n(4, 3))
+        self.assertEqual(self.listed(typefilter=2002), self.n(1, 3))
+        self.assertEqual(self.listed(typefilter=2402), self.n(1, 2, 3))
+        self.assertEqual(self.listed(typefilter=2204), self.n(1, 2, 3))
+        self.assertEqual(self.listed(typefilter=1), self.n(4))
+        self.assertEqual(self.listed(typefilter=-1, frompos=1), self.n(2, 3, 4))
+        # Whole days at the offset: the 6th there began at 21:00 UTC on the 5th.
+        self.assertEqual(self.listed(ymdfilter="2024|01|06|2024|01|07|+03:00"), self.n(1, 2, 4))
+        self.assertEqual(self.listed(ymdfilter="2024|01|05|2024|01|05|+00:00"), self.n(1, 4))
+        self.assertEqual(self.listed(ymdfilter="2024|01|01|2024|12|31|+03:00",
+                                     typefilter=2002, orderfield="id|1"), self.n(3, 1))
+        self.assertEqual(self.listed(labelfilter=""), self.n(1, 2, 3, 4))
+        record = rpc(self.service, "exp_getExpList", {"cardid": 1, "typefilter": 2004})
+        self.assertEqual(record["result"]["explist"][0],
+                         {"id": self.n(2)[0], "exptype": 4, "dt": 1704580200, "length": 0, "comments": "",
+                          "expdata": "", "label": 0})
+
+    def test_list_refusals(self):
+        for params in ({"ymdfilter": "2024|13|01|2024|01|01|+03:00"},
+                       {"ymdfilter": "2024|01|01'; DROP TABLE experiments"},
+                       {"orderfield": "fname|1"}, {"typefilter": "2"}, {"typefilter": -5}):
+            answer = rpc(self.service, "exp_getExpList", dict({"cardid": 1}, **params))
+            self.assertEqual(answer["error"]["code"], -32602, params)
+        answer = rpc(self.service, "exp_getExpList", {"cardid": 999})
+        self.assertEqual(answer["result"], {"errorcode": 3, "total": 0, "explist": []})
+
+    def test_value_requests_are_checked(self):
+        for params in ({"idlist": "1,x", "params": "//*/params/common/Energy"},
+                       {"idlist": ",".join(["1"] * 1001), "params": "//*/params/common/Energy"},
+                       {"idlist": "1", "params": "|||".join(["p%d" % n for n in range(101)])}):
+            self.assertEqual(rpc(self.service, "exp_getParams", params)["error"]["code"], -32602)
+        # Another account's or no experiment: no values at all.
+        answer = rpc(self.service, "exp_getParams", {"idlist": "77", "params": "//*/Energy"})
+        self.assertEqual(answer["result"], {"errorcode": 0, "values": {}})
+
+    def test_capture_leaves_out_login_data(self):
+        rpc(self.service, "exp_getParams", {"idlist": "77", "params": "p"})
+        with open(self.capture, encoding="utf-8") as handle:
+            lines = [json.loads(line) for line in handle]
+        self.assertEqual(lines[-1], {"method": "exp_getParams",
+                                     "params": {"idlist": "77", "params": "p"}})
+        self.assertFalse(any("logindata" in line["params"] for line in lines))
+
+
+class StoreUpgrade(unittest.TestCase):
+    """A store written before the card lists existed keeps its cards and gains their fields."""
+
+    def test_cards_of_an_older_store(self):
+        with tempfile.TemporaryDirectory() as folder:
+            db = sqlite3.connect(os.path.join(folder, "service.sqlite"))
+            db.execute("CREATE TABLE cards (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " login TEXT NOT NULL, fname TEXT NOT NULL)")
+            db.execute("INSERT INTO cards (login, fname) VALUES ('demo', 'Old Card')")
+            db.commit()
+            db.close()
+            store = storage.Store(folder)
+            seeding.seed(store)
+            service = rpc_registry.Service(store, KEY)
+            account = store.account(storage.DEMO_LOGIN)
+            page = cards.cards_get_cards(service, account, {
+                "frompos": 0, "limit": 50, "qfilter": "old", "qlabelfilter": "0",
+                "orderfield": "", "adddata": ""})
+            self.assertEqual(page["total"], 1)
+            self.assertEqual(page["cardslist"][0],
+                             {"id": 1, "name": "Old Card", "sex": 0, "birthday": "",
+                              "comments": "", "label": 0})
+            store.close()
+
+
+class ExperimentLists(unittest.TestCase):
+    """The experiment lists and their changes, called on a store of their own."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.store = storage.Store(self.dir.name)
+        seeding.seed(self.store)
+        # Calculations are asked for, never run: these tests read what the methods store.
+        self.service = rpc_registry.Service(self.store, KEY,
+                                            calculations=calculation.Calculations(self.store, None))
+        self.store.add_account("other", "other")
+        self.demo = self.store.account(storage.DEMO_LOGIN)
+        self.other = self.store.account("other")
+
+    def tearDown(self):
+        self.store.close()
+        self.dir.cleanup()
+
+    def call(self, method, params, account=None):
+        return rpc_registry.METHODS[method](self.service, account or self.demo, params)
+
+    def page(self, method="exp_getLastExpList", **params):
+        base = {"frompos": 0, "limit": 100, "typefilter": -1, "ymdfilter": "", "orderfield": "",
+                "labelfilter": "-1"}
+        if method == "exp_getExpList":
+            base["cardid"] = self.card("Anna Berg")
+        else:
+            base.update({"qfilter": "", "adddata": ""})
+        base.update(params)
+        return self.call(method, base)
+
+    def card(self, name, account=None):
+        return self.store.execute("SELECT id FROM cards WHERE login = ? AND fname = ?",
+                                  ((account or self.demo)["login"], name))[0]["id"]
+
+    def test_card_list_pages_and_filters(self):
+        whole = self.page("exp_getExpList")
+        self.assertEqual(whole["errorcode"], 0)
+        self.assertEqual(whole["total"], 5)
+        self.assertEqual(sorted(whole["explist"][0]),
+                         ["comments", "dt", "expdata", "exptype", "id", "label", "length"])
+        second = self.page("exp_getExpList", frompos=1, limit=1)
+        self.assertEqual(second["total"], 5)
+        self.assertEqual([e["id"] for e in second["explist"]], [whole["explist"][1]["id"]])
+        stress = self.page("exp_getExpList", typefilter=4)
+        self.assertEqual([e["exptype"] for e in stress["explist"]], [4])
+        scans = self.page("exp_getExpList", typefilter=2)
+        self.assertEqual([e["exptype"] for e in scans["explist"]], [2, 2])
+        newest = self.page("exp_getExpList", orderfield="dt|1")["explist"]
+        self.assertEqual([e["dt"] for e in newest], sorted((e["dt"] for e in newest), reverse=True))
+
+        # A day in the offset the program sends: the same instant is on another day elsewhere.
+        first = whole["explist"][0]["dt"]
+        day = datetime.datetime.fromtimestamp(first, datetime.timezone(datetime.timedelta(hours=2)))
+        text = "%04d|%02d|%02d|+02:00" % (day.year, day.month, day.day)
+        self.assertEqual([e["id"] for e in self.page("exp_getExpList", ymdfilter=text)["explist"]],
+                         [whole["explist"][0]["id"]])
+        year = "%04d|00|00|+02:00" % day.year
+        self.assertEqual(self.page("exp_getExpList", ymdfilter=year)["total"], 5)
+        with self.assertRaises(rpc_registry.RpcError):
+            self.page("exp_getExpList", ymdfilter="2024|13|00|+00:00")
+        with self.assertRaises(rpc_registry.RpcError):
+            self.page("exp_getExpList", orderfield="dt; DROP TABLE cards|1")
+        # Another account's card lists nothing.
+        self.assertEqual(self.page("exp_getExpList", cardid=self.card("Anna Berg"))["total"], 5)
+        foreign = self.call("exp_getExpList", {"cardid": self.card("Anna Berg"), "frompos": 0,
+                                               "limit": 5, "typefilter": -1, "ymdfilter": "",
+                                               "orderfield": "", "labelfilter": "-1"},
+                            self.other)
+        self.assertEqual(foreign, {"errorcode": 3, "total": 0, "explist": []})
+
+    # A list reads one page at a time: the pages of any size make up the whole list, in order,
+    # each with the total of the whole.
+    def test_pages_make_up_the_list(self):
+        whole = self.page(limit=100, orderfield="dt|1")
+        self.assertEqual(whole["total"], 20)
+        rows = []
+        for start in range(0, 21, 7):
+            part = self.page(frompos=start, limit=7, orderfield="dt|1")
+            self.assertEqual(part["total"], 20)
+            rows += part["explist"]
+        self.assertEqual(rows, whole["explist"])
+        self.assertEqual(self.page(frompos=40, limit=7)["explist"], [])
+        cards = self.call("cards_getCards", {"frompos": 3, "limit": 2, "qfilter": "",
+                                             "qlabelfilter": "-1", "orderfield": "name|0",
+                                             "adddata": ""})
+        self.assertEqual((cards["total"], [c["name"] for c in cards["cardslist"]]),
+                         (5, ["Mira Holm", "Otto Lind"]))
+        self.assertEqual(cards["alphabet"], "ADKMO")
+
+    # The demo account shows newcomers everything: every view, the tracker and video add-ons.
+    def test_demo_account_has_every_option(self):
+        functions = self.call("user_getInfo", {})["functions"]
+        self.assertEqual(functions["addons"], {"tracker": True, "record_video": True})
+        for option in ("fingers", "efield", "chakras", "analysis", "organs_balance",
+                       "organs_energy", "yin_yang", "vertebras", "teeth", "doshas", "lifestyle",
+                       "enneagram", "biorthytms", "products", "products2", "report", "diagram",
+                       "export_to_csv", "neurodynamic", "show_finger_device_info"):
+            self.assertIs(functions["view"][option], True, option)
+        for kind in ("full_scan", "stress_test", "one_finger", "environment", "calibration"):
+            self.assertIs(functions["scan"][kind], True, kind)
+        self.assertIs(functions["database"]["can_edit"], True)
+
+    def test_last_list_names_the_person(self):
+        page = self.page(qfilter="karl")
+        self.assertEqual(page["total"], 5)
+        entry = page["explist"][0]
+        self.assertEqual(entry["name"], "Karl Ek")
+        self.assertEqual(entry["cardid"], self.card("Karl Ek"))
+        self.assertEqual(entry["birthday"], "1979-11-02")
+        self.assertEqual(entry["fromlogin"], "")
+        self.assertEqual(self.page()["total"], 20)
+        self.assertEqual(self.call("exp_getReceivedExpList", {
+            "frompos": 0, "limit": 5, "typefilter": -1, "ymdfilter": "", "orderfield": "",
+            "labelfilter": "-1", "qfilter": "", "adddata": ""})["total"], 0)
+
+    def test_changes_stay_within_the_account(self):
+        exp_id = self.page("exp_getExpList")["explist"][0]["id"]
+        self.assertEqual(self.call("exp_editExp", {"expid": exp_id, "comments": "calm",
+                                                   "expdata": "labels"}), 0)
+        label = self.store.execute("SELECT id FROM labels WHERE isexp = 1")[0]["id"]
+        self.assertEqual(self.call("exp_editExpFields",
+                                   {"fields": {"id": exp_id, "label": label, "downloading": 1}}), 0)
+        entry = self.page("exp_getExpList", labelfilter=str(label))["explist"]
+        self.assertEqual([(e["id"], e["comments"], e["expdata"]) for e in entry],
+                         [(exp_id, "calm", "labels")])
+        with self.assertRaises(rpc_registry.RpcError):
+            self.call("exp_editExpFields", {"fields": {"id": exp_id, "label": 99999}})
+
+        target = self.card("Otto Lind")
+        self.assertEqual(self.call("exp_moveExp", {"expid": exp_id, "destcardid": target},
+                                   self.other), 3)
+        self.store.execute("INSERT INTO cards (login, fname) VALUES ('other', 'X')")
+        other_card = self.card("X", self.other)
+        self.assertEqual(self.call("exp_moveExp", {"expid": exp_id, "destcardid": other_card}), 3)
+        self.assertEqual(self.call("exp_moveExp", {"expid": exp_id, "destcardid": target}), 0)
+        self.assertEqual(self.page("exp_getExpList", cardid=target)["total"], 6)
+
+        self.assertEqual(self.call("exp_deleteExp", {"expid": exp_id}, self.other), 3)
+        self.assertEqual(self.call("exp_deleteExp", {"expid": exp_id}), 0)
+        self.assertEqual(self.page("exp_getExpList", cardid=target)["total"], 5)
+        self.assertEqual(self.call("exp_editExp", {"expid": exp_id, "comments": "",
+                                                   "expdata": ""}), 3)
+
+    def upload(self, exp_type, data, name="Ida Vik", card=-1):
+        return self.call("exp_uploadExperiment", {
+            "cardid": card, "exptype": exp_type, "comments": "offline", "chipid": "0042",
+            "created": 1715000000, "explength": 60, "expdata": data,
+            "fieldsarray": {"name": name, "sex": 1, "birthday": "1990-05-06"}})
+
+    def test_offline_upload_reads_the_run(self):
+        png = glow_png()
+        entry = "!expdatasplitter!3!expdatasplitter_int!120!expdatasplitter_int!90" \
+                "!expdatasplitter_int!%s!expdatasplitter_int!"
+        finger = entry % base64.b64encode(png).decode()
+        self.assertEqual(self.upload(2, entry % base64.b64encode(b"GIF89a" + png).decode()), 5)
+        self.assertEqual(self.upload(2, entry % "not Base64!"), 5)
+        self.assertEqual(self.upload(2, "!expdatasplitter!3!expdatasplitter_int!1"), 5)
+        self.assertEqual(self.upload(4, ""), 5)
+        self.assertEqual(self.store.execute("SELECT id FROM cards WHERE fname = 'Ida Vik'"), [])
+        self.assertEqual(self.upload(2, finger), 0)
+        self.assertEqual(self.upload(8, finger + finger), 0)
+        # Taken offline: the person's card is found by name, or made.
+        card = self.card("Ida Vik")
+        taken = self.page("exp_getExpList", cardid=card)["explist"]
+        self.assertEqual([(e["exptype"], e["dt"], e["length"]) for e in taken],
+                         [(2, 1715000000, 60), (8, 1715000000, 60)])
+        self.assertEqual(self.upload(2, finger, card=999999), 3)
+
+    def test_sent_experiments_reach_the_receiver(self):
+        exp_id = self.page("exp_getExpList")["explist"][0]["id"]
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "nobody"}), 10)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "demo"}), 10)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "other"},
+                                   self.other), 3)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "other"}), 0)
+        self.assertEqual(self.call("exp_sendExp", {"expid": exp_id, "sendlogin": "other"}), 20)
+        received = self.call("exp_getReceivedExpList", {
+            "frompos": 0, "limit": 5, "typefilter": -1, "ymdfilter": "", "orderfield": "",
+            "labelfilter": "-1", "qfilter": "", "adddata": ""}, self.other)
+        self.assertEqual(received["total"], 1)
+        self.assertEqual((received["explist"][0]["id"], received["explist"][0]["fromlogin"],
+                          received["explist"][0]["name"]), (exp_id, "demo", "Anna Berg"))
+
+    def test_started_experiment_keeps_its_start(self):
+        before = int(time.time())
+        started = self.call("exp_startExperiment", {"cardid": self.card("Otto Lind"),
+                                                     "exptype": 2, "comments": "",
+                                                     "chipid": ""})["retid"]
+        entry = [e for e in self.page()["explist"] if e["id"] == started][0]
+        self.assertTrue(before <= entry["dt"] <= int(time.time()))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,55 @@
+"""A local stand-in for Lumivex's web service, for tests and for newcomers without an account.
+
+It answers JSON-RPC 2.0 requests at /rqx/rpc.php the way the real service does: every request
+carries "logindata" (login, password digest and the software word, enciphered with the key the
+program shares with the service), which is deciphered here with an implementation of the cipher
+of our own, so that it also checks the program's. Experiment files and report data are served by
+HTTP GET at /rqx/expget.php and /rqx/expreport.php.
+
+Accounts live in DIR/service.sqlite and survive a restart; one demo account is created on first
+start (login "demo", password "demo"), with cards, labels and demo experiments (seeding.py).
+Cards and experiments belong to one account: an id of another account's is answered as one that
+does not exist (errorcode 3, or 404 for a download); the card and label list methods (cards_*,
+labels_*) refuse it with code 6 instead, as they do a label of the other label set. The login
+names the account's own card for cards_findCard, which the program's card table looks for after a
+login. Sort columns come from an allow-list and label filters are read as integers: no request
+text becomes SQL. A list call reads only the page it asks for.
+
+Experiments are calculated by the program's own command (lumivex_calculate, --calculator), off
+the request threads (calculation.py): exp_calcExp waits for its experiment, an upload is
+calculated in the background, a download waits for a calculation still running. Every value of a
+calculated experiment is computed by the program's analysis from the finger pictures (or, for a
+series, from its measurements); exp_getParams reads them from the data files.
+
+Tests may script answers the service never gives by itself: DIR/answers.json maps a method name
+to the result it then returns (after the login check), e.g. {"exp_startExperiment":
+{"errorcode": 6}}.
+
+The parts, by concern: httpserver (HTTP and the limits on clients), relay (the WebSocket relay),
+logindata (the cipher), store (tables and files), rpc (JSON-RPC, parameters, the login), the
+methods (accounts, cards, lists, experiments, devices), content (downloads and other pages),
+calculation and seeding. Python standard library only."""
+
+import sys
+
+from . import accounts, calculation, cards, devices, experiments, lists  # noqa: F401 (methods)
+from . import httpserver, rpc, seeding, store as storage
+
+
+def make_server(folder, host, port, key, limits, log=sys.stderr, capture=None,
+                demo_experiments=True, calculator=None, maps=None, seed_on_demand=False,
+                workers=2):
+    """The service on a bound socket, its address in server.site.base_url; serve_forever() runs
+    it, stop() (from another thread) ends it. The calculation workers start with it."""
+    store = storage.Store(folder)
+    seeding.seed(store, demo_experiments)
+    calculations = calculation.Calculations(store, calculator, maps, workers=workers, log=log)
+    service = rpc.Service(store, key, capture, log, calculations)
+    server = httpserver.Server((host, port), service, limits, log)
+    host, port = server.server_address[:2]
+    service.base_url = "http://%s:%d" % (host, port)
+    calculations.start()
+    if not seed_on_demand:
+        for exp_id in seeding.missing_files(store):
+            calculations.request(exp_id, urgent=False)
+    return server

@@ -1,0 +1,142 @@
+"""The demo account's data, made once per data folder: the account's own card, four client cards
+with labels, and for each client card two full scans on different days, a stress test, a
+one-finger series and an environment run. Their finger pictures are glow frames that the program's
+command draws (the generator of its tests and benchmarks) from shapes chosen here: each person has
+a glow of their own (size, width and brightness of the band, how ragged it is, arcs without glow
+on some fingers), which each finger and each day varies a little, as real ones do. The command
+then calculates them like any experiment, so every value of the demo experiments is computed by
+the program's analysis; only the pictures are made up.
+
+The experiments are calculated in the background when the service starts (or, with on-demand
+seeding, when first asked for); their files stay in the data folder."""
+
+import json
+import os
+import random
+
+from .store import DEMO_LOGIN
+
+# The demo experiments were taken with the emulated camera.
+DEMO_CHIP = "E30A51C7000000000000EE01"
+DEMO_DEVICE = "device{type=EMULATOR|chipid=%cid%" + DEMO_CHIP + "}"
+# The first demo day (2023-11-14 22:13 UTC); each card's experiments follow a few days apart.
+DEMO_START = 1700000000
+DAY = 86400
+
+CARDS = (("Anna Berg", 1, "1984-05-17", "Family"),
+         ("Karl Ek", 0, "1979-11-02", "Clients"),
+         ("Mira Holm", 1, "", "Follow-up"),
+         ("Otto Lind", 0, "1990-01-30", None))
+LABELS = (("Family", 0x2E7D32), ("Clients", 0x1565C0), ("Follow-up", 0xF9A825))
+
+FULL_SCAN, STRESS_TEST, ONE_FINGER, ENVIRONMENT = 2, 4, 8, 1
+# Per card: (kind, day after the card's first, length in seconds); the two full scans a week
+# apart.
+PLAN = ((FULL_SCAN, 0, 754), (STRESS_TEST, 1, 1260), (ONE_FINGER, 2, 95),
+        (ENVIRONMENT, 3, 600), (FULL_SCAN, 7, 812))
+# An environment run measures a frame every this many seconds.
+ENVIRONMENT_STEP = 10
+
+
+def person(name):
+    """A person's glow: the base shape and how each finger departs from it."""
+    rng = random.Random("demo-person|" + name)
+    base = {"halfWidth": rng.uniform(56, 66), "halfLength": rng.uniform(74, 86),
+            "band": rng.uniform(19, 27), "brightness": rng.uniform(165, 205),
+            "fade": rng.uniform(110, 150), "raggedMin": 0.8,
+            "raggedSpread": rng.uniform(0.15, 0.55)}
+    fingers = []
+    for _ in range(10):
+        gaps = []
+        if rng.random() < 0.3:
+            gaps.append([rng.randrange(360), rng.uniform(8, 30)])
+        fingers.append({"band": rng.uniform(0.85, 1.15), "brightness": rng.uniform(-15, 15),
+                        "gaps": gaps})
+    return base, fingers
+
+
+def shape(name, day, finger, extra=0):
+    """The glow of a person's finger on a day (extra: a further variation within the day)."""
+    base, fingers = person(name)
+    own = fingers[finger]
+    rng = random.Random("demo-day|%s|%d|%d|%d" % (name, day, finger, extra))
+    return {"halfWidth": round(base["halfWidth"] * rng.uniform(0.97, 1.03), 3),
+            "halfLength": round(base["halfLength"] * rng.uniform(0.97, 1.03), 3),
+            "band": round(base["band"] * own["band"] * rng.uniform(0.9, 1.1), 3),
+            "brightness": round(min(250, base["brightness"] + own["brightness"]
+                                    + rng.uniform(-10, 10))),
+            "fade": round(base["fade"] + rng.uniform(-10, 10)),
+            "raggedMin": base["raggedMin"],
+            "raggedSpread": round(max(0.05, base["raggedSpread"] + rng.uniform(-0.1, 0.1)), 3),
+            "gaps": own["gaps"]}
+
+
+def seed_of(*parts):
+    return random.Random("demo-seed|" + "|".join(str(p) for p in parts)).randrange(1 << 31)
+
+
+def demo_spec(name, kind, day, created, length):
+    """What the command draws for a demo experiment: finger pictures, or the frames of a run."""
+    if kind == ENVIRONMENT:
+        frames = []
+        for n in range(length // ENVIRONMENT_STEP + 1):
+            # The glow drifts slowly over the run.
+            frame = shape(name, day, 2, n // 6)
+            frames.append({"time": created + n * ENVIRONMENT_STEP, "finger": 2,
+                           "seed": seed_of(name, day, "run", n), "shape": frame})
+        return {"frames": frames}
+    fingers = {FULL_SCAN: list(range(10)), STRESS_TEST: [8, 3], ONE_FINGER: [1] * 5}[kind]
+    return {"fingers": [{"finger": finger, "seed": seed_of(name, day, kind, n),
+                         "shape": shape(name, day, finger, n if kind == ONE_FINGER else 0),
+                         "text": ("%d" % n if kind == ONE_FINGER else "") + DEMO_DEVICE}
+                        for n, finger in enumerate(fingers)]}
+
+
+def seed(store, demo_experiments=True):
+    """Gives a new store its demo data; an older store gets what it lacks (the account's own card,
+    the pictures of demo experiments made before they had any)."""
+    with store.lock, store.db:
+        db = store.db
+        if not db.execute("SELECT id FROM cards WHERE login = ?", (DEMO_LOGIN,)).fetchall():
+            db.execute("INSERT INTO cards (login, fname) VALUES (?, 'Demo User')", (DEMO_LOGIN,))
+        if store.fresh:
+            labels = {}
+            for name, color in LABELS:
+                labels[name] = db.execute(
+                    "INSERT INTO labels (login, isexp, name, color) VALUES (?, 0, ?, ?)",
+                    (DEMO_LOGIN, name, color)).lastrowid
+            db.execute("INSERT INTO labels (login, isexp, name, color) VALUES (?, 1, ?, ?)",
+                       (DEMO_LOGIN, "Before training", 0xC62828))
+            for number, (name, sex, birthday, label) in enumerate(CARDS):
+                card = db.execute(
+                    "INSERT INTO cards (login, fname, sex, birthday, comments, label)"
+                    " VALUES (?, ?, ?, ?, '', ?)",
+                    (DEMO_LOGIN, name, sex, birthday, labels.get(label, 0))).lastrowid
+                if not demo_experiments:
+                    continue
+                for kind, day, length in PLAN:
+                    created = DEMO_START + (number * 9 + day) * DAY + 3600 * (9 + number)
+                    db.execute(
+                        "INSERT INTO experiments (login, cardid, exptype, comments, chipid,"
+                        " created, explength, expdata, demo) VALUES (?, ?, ?, '', ?, ?, ?, '', ?)",
+                        (DEMO_LOGIN, card, kind, DEMO_CHIP, created, length,
+                         json.dumps(demo_spec(name, kind, number * 9 + day, created, length))))
+        # Demo experiments of an older store, seeded before they had pictures.
+        for row in db.execute(
+                "SELECT e.id, e.exptype, e.created, e.explength, c.fname FROM experiments e"
+                " JOIN cards c ON c.id = e.cardid WHERE e.login = ? AND e.demo = ''"
+                " AND e.expdata = '' AND e.exptype IN (1, 2, 4, 8) AND NOT EXISTS"
+                " (SELECT 1 FROM fingers f WHERE f.expid = e.id)", (DEMO_LOGIN,)).fetchall():
+            created = row["created"] or DEMO_START
+            spec = demo_spec(row["fname"], row["exptype"], (created - DEMO_START) // DAY, created,
+                             row["explength"] or 600)
+            db.execute("UPDATE experiments SET demo = ?, calcerror = '' WHERE id = ?",
+                       (json.dumps(spec), row["id"]))
+
+
+def missing_files(store):
+    """The demo experiments whose data file is not (yet) there."""
+    return [row["id"] for row in store.execute(
+        "SELECT id FROM experiments WHERE login = ? AND demo != '' AND calcerror = ''"
+        " ORDER BY id", (DEMO_LOGIN,))
+        if not os.path.exists(store.file_path(DEMO_LOGIN, row["id"], "lvd"))]

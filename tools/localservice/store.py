@@ -1,0 +1,171 @@
+"""What the service keeps: the accounts, cards, labels and experiments in one SQLite file
+(DIR/service.sqlite), and the experiments' files below DIR/files/<login>/: "<id>.lvd" (the
+calculated data file), "<id>.json" (its products report, when one was put there) and the folder
+"<id>/" with the finger pictures the program uploaded. A store made by an older service gains the
+tables and columns it lacks and keeps what it holds."""
+
+import hashlib
+import json
+import os
+import shutil
+import sqlite3
+import threading
+
+from . import logindata
+
+DEMO_LOGIN = "demo"
+DEMO_PASSWORD = "demo"
+
+
+class Store:
+    """The accounts and whatever the methods keep, in one SQLite file."""
+
+    def __init__(self, folder):
+        os.makedirs(folder, exist_ok=True)
+        self.folder = folder
+        self.lock = threading.Lock()
+        self.db = sqlite3.connect(os.path.join(folder, "service.sqlite"), check_same_thread=False)
+        self.db.row_factory = sqlite3.Row
+        with self.lock, self.db:
+            self.db.execute(
+                "CREATE TABLE IF NOT EXISTS accounts ("
+                " login TEXT PRIMARY KEY, password TEXT NOT NULL, fname TEXT, lname TEXT,"
+                " sex INTEGER, birthday TEXT, account TEXT, sentexpcount INTEGER DEFAULT 0,"
+                " functions TEXT)")
+            self.db.execute(
+                "CREATE TABLE IF NOT EXISTS data_versions (name TEXT PRIMARY KEY,"
+                " version INTEGER NOT NULL)")
+        if self.account(DEMO_LOGIN) is None:
+            self.add_account(DEMO_LOGIN, DEMO_PASSWORD, fname="Demo", lname="User", sex=1,
+                             birthday="1980-01-01", account="Demo account")
+        with self.lock, self.db:
+            for name in ("lvd", "qv"):
+                self.db.execute("INSERT OR IGNORE INTO data_versions VALUES (?, 1)", (name,))
+        self.fresh = False
+        self.create_tables()
+
+    def execute(self, sql, args=()):
+        with self.lock, self.db:
+            return self.db.execute(sql, args).fetchall()
+
+    def close(self):
+        self.db.close()
+
+    def add_account(self, login, password, fname="", lname="", sex=0, birthday="",
+                    account="", functions=None):
+        self.execute(
+            "INSERT OR REPLACE INTO accounts"
+            " (login, password, fname, lname, sex, birthday, account, sentexpcount, functions)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?)",
+            (login, logindata.password_digest(password), fname, lname, sex, birthday, account,
+             json.dumps(functions) if functions is not None else None))
+
+    def account(self, login):
+        rows = self.execute("SELECT * FROM accounts WHERE login = ?", (login,))
+        return rows[0] if rows else None
+
+    def data_versions(self):
+        return {row["name"]: row["version"]
+                for row in self.execute("SELECT name, version FROM data_versions")}
+
+    # --- files -------------------------------------------------------------------------------
+
+    def login_folder(self, login):
+        """Each account's files lie in a folder of its own: no other account's can be named."""
+        safe_login = login if login.isalnum() else hashlib.sha1(login.encode("utf-8")).hexdigest()
+        return os.path.join(self.folder, "files", safe_login)
+
+    def file_path(self, login, exp_id, suffix):
+        return os.path.join(self.login_folder(login), "%d.%s" % (exp_id, suffix))
+
+    def experiment_folder(self, login, exp_id):
+        """The folder of an experiment's uploaded finger pictures."""
+        return os.path.join(self.login_folder(login), str(exp_id))
+
+    def finger_picture(self, login, exp_id, slot):
+        return os.path.join(self.experiment_folder(login, exp_id), "%d.png" % slot)
+
+    def remove_experiment_files(self, login, exp_id):
+        for suffix in ("lvd", "json"):
+            try:
+                os.unlink(self.file_path(login, exp_id, suffix))
+            except FileNotFoundError:
+                pass
+        shutil.rmtree(self.experiment_folder(login, exp_id), ignore_errors=True)
+
+    # --- tables ------------------------------------------------------------------------------
+
+    def create_tables(self):
+        """The tables of cards, labels, experiments and what belongs to them. fresh tells
+        whether the experiment tables were made just now (a new store, to be seeded)."""
+        with self.lock, self.db:
+            db = self.db
+            self.fresh = not db.execute(
+                "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'labels'"
+            ).fetchall()
+            db.execute(
+                "CREATE TABLE IF NOT EXISTS cards (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                " login TEXT NOT NULL, fname TEXT NOT NULL)")
+            db.execute(
+                "CREATE TABLE IF NOT EXISTS experiments (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                " login TEXT NOT NULL, cardid INTEGER, exptype INTEGER, comments TEXT,"
+                " chipid TEXT, created INTEGER, explength INTEGER, expdata TEXT, fields TEXT,"
+                " calculated INTEGER DEFAULT 0)")
+            db.execute(
+                "CREATE TABLE IF NOT EXISTS fingers (expid INTEGER NOT NULL, num INTEGER NOT NULL,"
+                " cx INTEGER, cy INTEGER, width INTEGER, height INTEGER, adddata TEXT,"
+                " ellipse TEXT, PRIMARY KEY (expid, num))")
+            db.execute(
+                "CREATE TABLE IF NOT EXISTS calibrations (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                " login TEXT NOT NULL, chipid TEXT, data TEXT NOT NULL)")
+            # When a chip was seen: "start" for each experiment begun or uploaded with it,
+            # "calibration" for each calibration stored for it (epoch seconds).
+            db.execute(
+                "CREATE TABLE IF NOT EXISTS device_events (login TEXT NOT NULL,"
+                " chipid TEXT NOT NULL, kind TEXT NOT NULL, at INTEGER NOT NULL)")
+            db.execute(
+                "CREATE TABLE IF NOT EXISTS shares (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                " login TEXT NOT NULL, title TEXT, type TEXT, emailaddress TEXT, image TEXT)")
+            # Scans other users sent: the receiving login, the experiment and who sent it.
+            db.execute(
+                "CREATE TABLE IF NOT EXISTS received (login TEXT NOT NULL,"
+                " expid INTEGER NOT NULL, fromlogin TEXT NOT NULL, PRIMARY KEY (login, expid))")
+            db.execute(
+                "CREATE TABLE IF NOT EXISTS labels (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                " login TEXT NOT NULL, isexp INTEGER NOT NULL, name TEXT NOT NULL,"
+                " color INTEGER NOT NULL)")
+            # Columns added after the first stores were made.
+            self.add_columns(db, "cards", (("sex", "INTEGER NOT NULL DEFAULT 0"),
+                                           ("birthday", "TEXT NOT NULL DEFAULT ''"),
+                                           ("comments", "TEXT NOT NULL DEFAULT ''"),
+                                           ("label", "INTEGER NOT NULL DEFAULT 0")))
+            # "listdata" is the experiment's own data text ("expdata" of the lists; "expdata" of
+            # the table keeps the uploaded run); "demo" the drawn pictures of a demo experiment;
+            # "calcerror" why its last calculation failed.
+            self.add_columns(db, "experiments", (("listdata", "TEXT NOT NULL DEFAULT ''"),
+                                                 ("label", "INTEGER NOT NULL DEFAULT 0"),
+                                                 ("demo", "TEXT NOT NULL DEFAULT ''"),
+                                                 ("calcerror", "TEXT NOT NULL DEFAULT ''")))
+            # The finger a picture shows; "num" is its place in the scan (the finger itself, or
+            # the picture's index in a one-finger series).
+            if self.add_columns(db, "fingers", (("finger", "INTEGER NOT NULL DEFAULT -1"),)):
+                db.execute("UPDATE fingers SET finger = num WHERE finger = -1")
+            # The lists read one page of a card's or an account's experiments, in the order of
+            # their ids or of their dates.
+            for name, columns in (("experiments_card", "login, cardid, id"),
+                                  ("experiments_card_dates", "login, cardid, created, id"),
+                                  ("experiments_login", "login, id"),
+                                  ("experiments_login_dates", "login, created, id")):
+                db.execute("CREATE INDEX IF NOT EXISTS %s ON experiments (%s)" % (name, columns))
+            db.execute("CREATE INDEX IF NOT EXISTS cards_login ON cards (login, id)")
+
+    @staticmethod
+    def add_columns(db, table, columns):
+        """Adds the columns a table lacks; whether it added any."""
+        present = {row[1] for row in db.execute("PRAGMA table_info(%s)" % table)}
+        added = False
+        for column, kind in columns:
+            if column not in present:
+                db.execute("ALTER TABLE %s ADD COLUMN %s %s" % (table, column, kind))
+                added = True
+        return added
