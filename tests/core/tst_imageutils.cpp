@@ -1,5 +1,6 @@
 #include "core/imageutils.h"
 #include "core/picturebudget.h"
+#include "../data/statedpictures.h"
 
 #include <QtTest>
 #include <QApplication>
@@ -98,6 +99,8 @@ private slots:
     void boundedReadClaimsStatedSize_data();
     void boundedReadClaimsStatedSize();
     void budgetClaimsHoldAcrossThreads();
+    void refusedPictureReleasesItsShare_data();
+    void refusedPictureReleasesItsShare();
 
     void highDpiImagePath_data();
     void highDpiImagePath();
@@ -391,6 +394,49 @@ void tst_ImageUtils::budgetClaimsHoldAcrossThreads()
     QCOMPARE(budget.refusals().size(), PictureBudget::keptRefusals);
     QVERIFY(!budget.claim(-1));
     QCOMPARE(budget.claimed(), limit);
+}
+
+// A picture whose header promised a size but whose data do not decode gives its share back, so
+// that the honest pictures after it are read whatever the order.
+void tst_ImageUtils::refusedPictureReleasesItsShare_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("PNG without its pixels")
+        << statedpictures::png(200, 100) << "The picture cannot be decoded";
+    QByteArray damaged;
+    {
+        QImage picture(200, 100, QImage::Format_Grayscale8);
+        picture.fill(7);
+        QBuffer buffer(&damaged);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, "PNG"));
+    }
+    // The compressed pixels damaged, their check sum with them.
+    const int pixels = damaged.indexOf("IDAT") + 8;
+    for (int i = pixels; i < pixels + 8; ++i)
+        damaged[i] = char(damaged[i] ^ 0x5A);
+    QTest::newRow("PNG with damaged pixels") << damaged << "The picture cannot be decoded";
+}
+
+void tst_ImageUtils::refusedPictureReleasesItsShare()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    PictureBudget budget(200 * 100 * 4);
+    QString text;
+    QVERIFY(readBoundedImage(bytes, &text, &budget).isNull());
+    QVERIFY2(text.startsWith(error), qPrintable(text));
+    QCOMPARE(budget.claimed(), qint64(0));
+
+    QImage honest(200, 100, QImage::Format_ARGB32);
+    honest.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(honest.save(&buffer, "PNG"));
+    QCOMPARE(readBoundedImage(png, &text, &budget).size(), honest.size());
+    QCOMPARE(budget.claimed(), budget.limit());
 }
 
 void tst_ImageUtils::highDpiImagePath_data()

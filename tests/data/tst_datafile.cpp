@@ -328,12 +328,23 @@ private slots:
     }
 
     // Ten finger pictures at the size limit are more than the pictures of one file may take:
-    // those past the budget are refused before they are decoded, and the load says so.
+    // those past the budget are refused before they are decoded, and the load says so. The budget
+    // counts what a finger keeps: its picture in the 8-bit form it is kept in (a 1-bit picture
+    // takes eight times its decoded size), and the two coloured forms, which share its pixels.
+    void picturesShareOneBudget_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QImage grey(maxPictureSide, maxPictureSide, QImage::Format_Indexed8);
+        setGrayColorTable(grey);
+        grey.fill(0); // dark: the finger analysis passes over it quickly
+        QTest::newRow("8-bit grey") << grey;
+        QImage mono(maxPictureSide, maxPictureSide, QImage::Format_Mono);
+        mono.fill(0);
+        QTest::newRow("1-bit") << mono;
+    }
     void picturesShareOneBudget()
     {
-        QImage picture(maxPictureSide, maxPictureSide, QImage::Format_Indexed8);
-        setGrayColorTable(picture);
-        picture.fill(0); // dark: the finger analysis passes over it quickly
+        QFETCH(QImage, picture);
         const QByteArray png = imageToBase64(picture, "PNG").toLatin1();
         const qint64 each = qint64(maxPictureSide) * maxPictureSide; // 8 bits a pixel
         const int fitting = int(DataFile::pictureBudgetBytes / each);
@@ -357,14 +368,23 @@ private slots:
         const QVector<FingerParam *> &fingers = data.fingerParams()->fingers();
         QCOMPARE(fingers.size(), 10);
         int decoded = 0;
+        qint64 held = 0;
         for (const FingerParam *finger : fingers) {
-            if (!finger->picture().isNull()) {
-                QCOMPARE(finger->picture().size(), picture.size());
-                ++decoded;
+            if (finger->picture().isNull())
+                continue;
+            ++decoded;
+            QSet<const uchar *> buffers;
+            for (const QImage &image :
+                 { finger->picture(), finger->pictureEnergy(), finger->pictureNewEnergy() }) {
+                QCOMPARE(image.size(), picture.size());
+                if (!buffers.contains(image.constBits()))
+                    held += image.sizeInBytes();
+                buffers.insert(image.constBits());
             }
         }
         QCOMPARE(decoded, fitting);
-        QCOMPARE(data.pictureBudget()->claimed(), fitting * each);
+        QCOMPARE(held, fitting * each);
+        QCOMPARE(data.pictureBudget()->claimed(), held);
 
         const QString error = data.errorText();
         QVERIFY2(
