@@ -1,3 +1,4 @@
+#include "core/appconfig.h"
 #include "core/imageutils.h"
 #include "core/picturebudget.h"
 #include "data/datafile.h"
@@ -260,6 +261,52 @@ private slots:
                  QFileInfo(fixture(file)).exists() ? QFileInfo(fixture(file)).size() : 0);
         QVERIFY(!data.analysisBefore->loaded());
         QCOMPARE(data.expType(), ExperimentTypes::UNKNOWN_SCAN);
+    }
+
+    // A file larger than the setting "data/maxFileSize" is refused before it is read, with a
+    // message that names the size and the setting; a setting of 0 or less gives the default.
+    void oversizedFileIsRefused_data()
+    {
+        QTest::addColumn<qint64>("setting"); // -1: not set
+        QTest::addColumn<qint64>("padding"); // bytes after the experiment
+        QTest::addColumn<bool>("loads");
+        const qint64 size = QFileInfo(fixture(QStringLiteral("full.lvd"))).size();
+        QTest::newRow("default, small file") << qint64(-1) << qint64(0) << true;
+        QTest::newRow("at the setting") << size + 10 << qint64(10) << true;
+        QTest::newRow("one byte over the setting") << size + 10 << qint64(11) << false;
+        QTest::newRow("setting 0 gives the default") << qint64(0) << qint64(11) << true;
+    }
+    void oversizedFileIsRefused()
+    {
+        QFETCH(qint64, setting);
+        QFETCH(qint64, padding);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
+        if (setting >= 0)
+            AppConfig::instance()->setValue(QStringLiteral("data/maxFileSize"), setting);
+        QCOMPARE(DataFile::maxFileSize(),
+                 setting > 0 ? setting : DataFile::defaultMaxFileSize);
+        QVERIFY(DataFile::defaultMaxFileSize >= qint64(64) * 1024 * 1024);
+        const QString path = dir.filePath(QStringLiteral("padded.lvd"));
+        QVERIFY(writeBytes(path, readBytes(fixture(QStringLiteral("full.lvd")))
+                               + QByteArray(int(padding), ' ')));
+
+        LogFolder log;
+        DataFile data;
+        QCOMPARE(data.load(path), loads);
+        QCOMPARE(data.expType(),
+                 loads ? ExperimentTypes::FULL_SCAN : ExperimentTypes::UNKNOWN_SCAN);
+        if (!loads) {
+            const QString expected =
+                QStringLiteral("The file is %1 bytes large; files larger than %2 bytes are not "
+                               "opened (data/maxFileSize).")
+                    .arg(QFileInfo(path).size())
+                    .arg(setting);
+            QCOMPARE(data.errorText(), expected);
+            QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(expected));
+        }
+        AppConfig::instance()->load(dir.filePath(QStringLiteral("other.ini")));
     }
 
     void malformedFileIsLogged()
