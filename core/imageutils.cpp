@@ -1,5 +1,6 @@
 #include "core/imageutils.h"
 
+#include "core/fileutils.h"
 #include "core/picturebudget.h"
 #include "core/textutils.h"
 
@@ -11,11 +12,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRect>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -154,9 +157,10 @@ QImage recolouredPicture(const QImage &indexed, const QVector<QRgb> &colours)
     // The view holds a shallow copy of the picture, which keeps the pixels alive and unchanged:
     // whoever writes to either of them detaches first.
     auto *keeper = new QImage(indexed);
-    QImage view(const_cast<uchar *>(keeper->constBits()), keeper->width(), keeper->height(),
-                keeper->bytesPerLine(), QImage::Format_Indexed8,
-                [](void *info) { delete static_cast<QImage *>(info); }, keeper);
+    QImage view(
+        const_cast<uchar *>(keeper->constBits()), keeper->width(), keeper->height(),
+        keeper->bytesPerLine(), QImage::Format_Indexed8,
+        [](void *info) { delete static_cast<QImage *>(info); }, keeper);
     view.setColorTable(colours);
     view.setDotsPerMeterX(indexed.dotsPerMeterX());
     view.setDotsPerMeterY(indexed.dotsPerMeterY());
@@ -613,6 +617,47 @@ QImage readBoundedImage(const QByteArray &bytes, QString *error, PictureBudget *
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     return readBoundedImage(&buffer, error, budget, keptBytes);
+}
+
+bool writePictureFile(const QImage &picture, const QString &fileName, const char *format,
+                      int quality, QString *error)
+{
+    if (picture.isNull()) {
+        setPictureError(error, pictureReaderText("There is no picture to write."));
+        return false;
+    }
+    // Encoded in memory first: a file that fails half-way is then our write to check, not the
+    // encoder's.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const QByteArray name =
+            format && *format ? QByteArray(format) : QFileInfo(fileName).suffix().toLatin1();
+        QImageWriter writer(&buffer, name);
+        writer.setQuality(quality);
+        if (!writer.write(picture)) {
+            setPictureError(error, writer.errorString());
+            return false;
+        }
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setPictureError(error, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        setPictureError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return commitSaveFile(file, error);
+}
+
+bool writePictureFile(const QPixmap &picture, const QString &fileName, const char *format,
+                      int quality, QString *error)
+{
+    return writePictureFile(picture.toImage(), fileName, format, quality, error);
 }
 
 QImage readBoundedImageFile(const QString &path, QString *error)

@@ -5,7 +5,6 @@
 // runs on the GUI thread; the image and colour functions without those are plain functions of their
 // input.
 
-
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -120,6 +119,15 @@ bool claimPictureBytes(PictureBudget *budget, qint64 bytes, const QSize &stated,
 QImage indexedPicture(QImage picture);
 // The 8-bit indexed picture with other colours, sharing its pixels rather than copying them.
 QImage recolouredPicture(const QImage &indexed, const QVector<QRgb> &colours);
+
+// Writes the picture to the file, in the format given or else the one its name's suffix names,
+// through QSaveFile: an older file there stays until the new one is whole, so a disk that fills up
+// half-way loses nothing, and every write is checked. False for a null picture or a failed write;
+// error, when given, then says why.
+bool writePictureFile(const QImage &picture, const QString &fileName, const char *format = nullptr,
+                      int quality = -1, QString *error = nullptr);
+bool writePictureFile(const QPixmap &picture, const QString &fileName, const char *format = nullptr,
+                      int quality = -1, QString *error = nullptr);
 
 // Base64 of an encoded picture. Saving without a format name writes PNG; a null picture, or one
 // that cannot be encoded, gives the empty text. An empty text gives a null picture and no error;

@@ -1,5 +1,7 @@
 #include "lvddocument.h"
 
+#include "core/fileutils.h"
+
 #include "core/textutils.h"
 #include "data/lvdnode.h"
 #include "data/xmlstreamentityresolver.h"
@@ -325,8 +327,9 @@ bool LVDDocument::save(const QString &fileName, QString *error) const
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        setError(error, file.errorString());
+    QString failure;
+    if (!commitSaveFile(file, &failure)) {
+        setError(error, failure);
         return false;
     }
     return true;

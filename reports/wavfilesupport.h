@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fileutils.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -58,6 +60,6 @@ inline void writeSavedFile(QSaveFile &file, const void *data, qint64 size)
 // old file stays and the write-failed text is thrown.
 inline void commitSavedFile(QSaveFile &file)
 {
-    if (!file.commit())
+    if (!commitSaveFile(file))
         throwWavWriteFailed();
 }

@@ -1,5 +1,6 @@
 #include "widgets/customprintpreviewdialog.h"
 
+#include "core/imageutils.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 
@@ -10,7 +11,6 @@
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QToolBar>
 
 CustomPrintPreviewDialog::CustomPrintPreviewDialog(QPrinter *printer, QWidget *parent)
@@ -101,10 +101,7 @@ void CustomPrintPreviewDialog::exportToPicture()
         view->render(&painter, QRectF(pixmap.rect()), view->viewport()->rect(),
                      Qt::KeepAspectRatio);
     }
-    QSaveFile file(name);
-    const bool written = file.open(QIODevice::WriteOnly) && pixmap.save(&file, "PNG")
-            && file.commit();
-    if (!written)
+    if (!writePictureFile(pixmap, name, "PNG"))
         DialogChooser::current()->warning(
                 this, tr("Save as picture"),
                 tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(name)));

@@ -557,7 +557,7 @@ void CalcScriptWindow::on_actionExportFingerImages_triggered()
     for (int finger = 0; finger < 10; ++finger) {
         const QString path = prefix + QLatin1String(names[finger]) + QLatin1String(".png");
         FingerParam *param = fingers ? fingers->get(FingerType::Type(finger)) : nullptr;
-        if (!param || !param->picture().save(path))
+        if (!param || !writePictureFile(param->picture(), path, "PNG"))
             failed.append(QDir::toNativeSeparators(path));
     }
     if (!failed.isEmpty())

@@ -1,11 +1,13 @@
 #include "core/imageutils.h"
 #include "core/picturebudget.h"
 #include "../data/statedpictures.h"
+#include "tests/fulldisk.h"
 
 #include <QtTest>
 #include <QApplication>
 #include <QBuffer>
 #include <QIcon>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTemporaryDir>
@@ -101,6 +103,7 @@ private slots:
     void budgetClaimsHoldAcrossThreads();
     void refusedPictureReleasesItsShare_data();
     void refusedPictureReleasesItsShare();
+    void pictureFileReplacesOnlyWhenWhole();
 
     void highDpiImagePath_data();
     void highDpiImagePath();
@@ -437,6 +440,46 @@ void tst_ImageUtils::refusedPictureReleasesItsShare()
     QVERIFY(honest.save(&buffer, "PNG"));
     QCOMPARE(readBoundedImage(png, &text, &budget).size(), honest.size());
     QCOMPARE(budget.claimed(), budget.limit());
+}
+
+// Picture exports write through one helper: the format follows the name's suffix unless one is
+// given, and an older file stays whole until the new one is.
+void tst_ImageUtils::pictureFileReplacesOnlyWhenWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.jpg"));
+    QString error;
+    QVERIFY(!writePictureFile(QImage(), path, nullptr, -1, &error));
+    QCOMPARE(error, QStringLiteral("There is no picture to write."));
+    QVERIFY(!QFile::exists(path));
+
+    QImage noise(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + y * 53) % 256));
+    }
+    QVERIFY(writePictureFile(noise, path));
+    QCOMPARE(QImageReader(path).format(), QByteArray("jpeg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    {
+        FullDisk disk(1024);
+        QVERIFY(disk.isValid());
+        error.clear();
+        QVERIFY(!writePictureFile(noise.mirrored(), path, "PNG", -1, &error));
+        QVERIFY(!error.isEmpty());
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("picture.jpg") });
+
+    QVERIFY(writePictureFile(noise, path, "PNG"));
+    QCOMPARE(QImageReader(path).format(), QByteArray("png"));
 }
 
 void tst_ImageUtils::highDpiImagePath_data()

@@ -9,6 +9,7 @@
 #include "tests/core/debuglogfixture.h"
 #include "onefingerfixture.h"
 #include "probeparams.h"
+#include "tests/fulldisk.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -449,6 +450,29 @@ private slots:
         QCOMPARE(refusals, 10 - fitting);
         QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
             QStringLiteral("|Error loading LVD file: %1 picture(s)").arg(10 - fitting)));
+    }
+
+    // A save that the disk cannot take leaves the file as it was and says why.
+    void saveOnAFullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.lvd"));
+        const QByteArray old = readBytes(fixture(QStringLiteral("full.lvd")));
+        QVERIFY(writeBytes(path, old));
+        LogFolder log;
+        DataFile data;
+        QVERIFY(data.load(path));
+        data.setComments(QStringLiteral("edited"));
+        {
+            FullDisk disk(64);
+            QVERIFY(disk.isValid());
+            QVERIFY(!data.saveFile());
+        }
+        QCOMPARE(readBytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList { QStringLiteral("saved.lvd") });
+        QVERIFY(data.saveFile());
+        QVERIFY(readBytes(path).contains("edited"));
     }
 
     void saveWritesTheHeader()
