@@ -289,9 +289,8 @@ struct UserInfoWord
 {
     int end = -1;
     int lastAt = -1;
-    // The last "//" before lastAt, and the last secret name with a separator ("pass=") in the
-    // word: user info holding either is read as a URL or as that name's value (which may hold
-    // the '@' itself).
+    // The last "//" and the last secret name with a separator ("pass=") in the word: user info
+    // holding either is read as a URL or as that name's value (which may hold the '@' itself).
     int lastSlashes = -1;
     int lastName = -1;
 };
@@ -307,9 +306,10 @@ bool userInfoPasswordAt(const QString &text, int pos, UserInfoWord *word, int *s
         ++colon;
     if (colon == pos || colon + 1 >= text.size() || text.at(colon) != QLatin1Char(':'))
         return false;
-    // A user name that ends in a secret name ("pass:...") is that name with its value.
+    // A user name that holds a secret name with a separator ("pass:...", "pass%3D...") is that
+    // name with its value.
     for (int i = pos; i < colon; ++i) {
-        if (secretNameAt(text, i) == colon - i)
+        if (assignedNameAt(text, i))
             return false;
     }
     if (word->end <= colon) {
@@ -323,14 +323,13 @@ bool userInfoPasswordAt(const QString &text, int pos, UserInfoWord *word, int *s
             const QChar c = text.at(i);
             if (c == QLatin1Char('/') && text.at(i - 1) == QLatin1Char('/'))
                 slashes = i - 1;
-            if (c == QLatin1Char('@')) {
+            if (c == QLatin1Char('@'))
                 word->lastAt = i;
-                word->lastSlashes = slashes;
-            }
             if (assignedNameAt(text, i))
                 name = i;
         }
         word->end = i;
+        word->lastSlashes = slashes;
         word->lastName = name;
     }
     const int at = word->lastAt;
