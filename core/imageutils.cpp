@@ -682,7 +682,7 @@ QImage imageFromBase64(const QString &text, QString *error, PictureBudget *budge
 {
     if (text.isEmpty())
         return QImage();
-    return readBoundedImage(QByteArray::fromBase64(text.toLatin1()), error, budget, keptBytes);
+    return readBoundedImage(bytesFromBase64(text), error, budget, keptBytes);
 }
 
 QString pixmapToBase64(const QPixmap &pixmap, const char *format, int quality)

@@ -152,9 +152,13 @@ bool AuraParam::load(const LVDNode *node, PictureBudget *budget, const QString &
             return decodedPictureBytes(cut, format)
                 + decodedPictureBytes(cut, QImage::Format_Indexed8);
         });
-    const QImage cutBlackAndWhite = blackAndWhite.isNull() ? QImage() : blackAndWhite.copy(crop);
+    // A rectangle that is the whole picture keeps the picture rather than a copy of it.
+    const auto cutOut = [&crop](const QImage &picture) {
+        return picture.isNull() || crop == picture.rect() ? picture : picture.copy(crop);
+    };
+    const QImage cutBlackAndWhite = cutOut(blackAndWhite);
     assignChanged(this, m_imageOriginal, cutBlackAndWhite, &AuraParam::imageOriginalChanged);
-    assignChanged(this, m_image, colour.copy(crop), &AuraParam::imageChanged);
+    assignChanged(this, m_image, cutOut(colour), &AuraParam::imageChanged);
     QImage newPalette = m_image;
     if (!cutBlackAndWhite.isNull()) {
         newPalette = indexedGrey(cutBlackAndWhite);
