@@ -351,7 +351,7 @@ bool DebugLogger::saveDebugInfo(const QString &zipPath)
     }
     if (!complete || device.failed())
         return false;
-    return archive.commit();
+    return commitSaveFile(archive);
 }
 
 QString debugMessageLine(QtMsgType type, const QMessageLogContext &context, const QString &text)

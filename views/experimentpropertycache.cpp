@@ -298,5 +298,5 @@ void ExperimentPropertyCache::save() const
     QDataStream out(&file);
     writeHash(out, m_values);
     if (out.status() == QDataStream::Ok)
-        file.commit();
+        commitSaveFile(file);
 }

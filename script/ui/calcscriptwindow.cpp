@@ -2,6 +2,7 @@
 
 #include "analysis/fingertype.h"
 #include "core/appconfig.h"
+#include "core/fileutils.h"
 #include "core/imageutils.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
@@ -439,7 +440,7 @@ bool CalcScriptWindow::writeScript(const QString &fileName)
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(m_editor->toPlainText().toUtf8());
-        if (file.commit())
+        if (commitSaveFile(file))
             return true;
     }
     DialogChooser::current()->critical(this, QObject::tr("Error"),
