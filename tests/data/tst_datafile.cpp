@@ -284,6 +284,8 @@ private slots:
         QFETCH(bool, loads);
         QTemporaryDir dir;
         AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
+        // The settings leave the folder before it goes, also when a check fails.
+        const auto away = qScopeGuard([] { AppConfig::destroyInstance(); });
         if (setting >= 0)
             AppConfig::instance()->setValue(QStringLiteral("data/maxFileSize"), setting);
         QCOMPARE(DataFile::maxFileSize(),
@@ -307,7 +309,6 @@ private slots:
             QCOMPARE(data.errorText(), expected);
             QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(expected));
         }
-        AppConfig::instance()->load(dir.filePath(QStringLiteral("other.ini")));
     }
 
     void malformedFileIsLogged()
