@@ -3,7 +3,6 @@
 #include "core/imageutils.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QSaveFile>
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
@@ -73,12 +72,5 @@ int saveIndexedPng(const QString &path, const std::vector<std::uint8_t> &pixels,
         std::memcpy(image.scanLine(y), pixels.data() + std::size_t(y) * std::size_t(width),
                     std::size_t(width));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    if (!image.save(&file, "PNG", kFastPngQuality)) {
-        file.cancelWriting();
-        return 0;
-    }
-    return file.commit() ? 1 : 0;
+    return writePictureFile(image, path, "PNG", kFastPngQuality) ? 1 : 0;
 }

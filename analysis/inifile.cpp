@@ -1,6 +1,7 @@
 #include "analysis/inifile.h"
 
 #include "analysis/numerichelpers.h"
+#include "core/fileutils.h"
 
 #include <QSaveFile>
 #include <QString>
@@ -124,7 +125,7 @@ bool IniFile::commit()
         return false;
     bool ok = !m_writeFailed;
     if (ok)
-        ok = m_out->commit();
+        ok = commitSaveFile(*m_out);
     else
         m_out->cancelWriting();
     m_out.reset();

@@ -3,9 +3,9 @@
 namespace {
 
 // Names whose values are secrets; where one name begins another, the longer comes first.
-const QLatin1String SecretNames[] = { QLatin1String("logindata"), QLatin1String("password"),
-                                      QLatin1String("passwd"), QLatin1String("pass"),
-                                      QLatin1String("pwd") };
+const QLatin1String SecretNames[] = { QLatin1String("logindata"), QLatin1String("passphrase"),
+                                      QLatin1String("password"),  QLatin1String("passwd"),
+                                      QLatin1String("pass"),      QLatin1String("pwd") };
 const QLatin1String Mask("***");
 
 bool isWordChar(QChar c)
@@ -65,11 +65,35 @@ int percentEncodedAt(const QString &text, int pos, int *value, int *end)
     return depth;
 }
 
+// The character at pos, read through a JSON escape ("\u0077" is 'w'); *length receives how many
+// characters of the text it takes.
+QChar charAt(const QString &text, int pos, int *length)
+{
+    if (text.at(pos) == QLatin1Char('\\') && pos + 5 < text.size()
+        && text.at(pos + 1) == QLatin1Char('u')) {
+        int value = 0;
+        int digits = 0;
+        for (; digits < 4; ++digits) {
+            const int digit = hexDigit(text.at(pos + 2 + digits));
+            if (digit < 0)
+                break;
+            value = value * 16 + digit;
+        }
+        if (digits == 4) {
+            *length = 6;
+            return QChar(ushort(value));
+        }
+    }
+    *length = 1;
+    return text.at(pos);
+}
+
 // Whether a word can begin at pos: at the start, after a character that is no part of a word,
-// or after the percent-encoded form of such a character ("%26pass" in an encoded query).
+// after an underscore (a prefixed name such as user_password), or after the percent-encoded form
+// of a character that is no part of a word ("%26pass" in an encoded query).
 bool startsWord(const QString &text, int pos)
 {
-    if (pos == 0 || !isWordChar(text.at(pos - 1)))
+    if (pos == 0 || !isWordChar(text.at(pos - 1)) || text.at(pos - 1) == QLatin1Char('_'))
         return true;
     int start = pos - 3;
     while (start >= 0 && text.at(start) != QLatin1Char('%')) {
@@ -84,21 +108,31 @@ bool startsWord(const QString &text, int pos)
         && !isWordChar(QChar(ushort(value)));
 }
 
-// Length of the secret name that stands at pos as a whole word; 0 when none does.
+// How many characters of the text the secret name at pos takes as a whole word, its letters
+// plain or JSON-escaped ("pass\u0077ord"); 0 when none stands there.
 int secretNameAt(const QString &text, int pos)
 {
-    const QChar first = text.at(pos).toLower();
+    int length = 0;
+    const QChar first = charAt(text, pos, &length).toLower();
     if (first != QLatin1Char('l') && first != QLatin1Char('p'))
         return 0;
-    if (!startsWord(text, pos))
+    // An escaped first letter belongs to a JSON string: the name opens it.
+    if (length > 1 ? pos == 0 || !isQuote(text.at(pos - 1)) : !startsWord(text, pos))
         return 0;
     for (const QLatin1String &name : SecretNames) {
-        const int end = pos + name.size();
-        if (end > text.size() || text.midRef(pos, name.size()).compare(name, Qt::CaseInsensitive))
+        int end = pos;
+        int matched = 0;
+        while (matched < name.size() && end < text.size()) {
+            if (charAt(text, end, &length).toLower() != QLatin1Char(name.at(matched)))
+                break;
+            end += length;
+            ++matched;
+        }
+        if (matched < name.size())
             continue;
-        if (end < text.size() && isWordChar(text.at(end)))
+        if (end < text.size() && isWordChar(charAt(text, end, &length)))
             continue;
-        return name.size();
+        return end - pos;
     }
     return 0;
 }
@@ -152,21 +186,25 @@ bool endsTokenValue(QChar c)
 
 // Where a bare value after an unquoted name ("pass=...", "Password: ...") ends. A password may
 // hold spaces and any punctuation, and Qt shows the URLs in its texts with the spaces of their
-// query values decoded, so the value runs to the next parameter ('&'), a double quote (with the
-// backslashes that escape it) or the end of the line. A value whose '=' is percent-encoded
-// (depth layers deep) also ends at an '&' encoded no deeper than that '=': its own '&'
-// characters are encoded once more.
-int plainValueEnd(const QString &text, int pos, int limit, int depth)
+// query values decoded, so the value runs to the end of the line, or to an escaped double quote
+// (with the backslashes that escape it) or one that closes what the value stands in (a quote
+// followed by a delimiter or the end). After '=' it is a parameter, which also ends at the next
+// '&': a value whose '=' is percent-encoded (depth layers deep) also ends at an '&' encoded no
+// deeper than that '=', its own '&' characters being encoded once more. After ':' an '&' is part
+// of the password.
+int plainValueEnd(const QString &text, int pos, int limit, int depth, bool parameter)
 {
     for (int i = pos; i < limit; ++i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('&') || isLineEnd(c))
+        if ((parameter && c == QLatin1Char('&')) || isLineEnd(c))
             return i;
         if (c == QLatin1Char('"')) {
             int start = i;
             while (start > pos && text.at(start - 1) == QLatin1Char('\\'))
                 --start;
-            return start;
+            if (start < i || i + 1 >= limit || endsTokenValue(text.at(i + 1)))
+                return start;
+            continue;
         }
         int value = 0;
         int end = 0;
@@ -222,6 +260,108 @@ bool authorityAt(const QString &text, int pos, Authority *authority)
     return true;
 }
 
+// Where a word of user info written without a URL around it, or a URL's user info written raw,
+// ends: at a blank, a quote, an angle bracket or a control character.
+bool endsUserInfoWord(QChar c)
+{
+    return c.unicode() <= 0x20 || isQuote(c) || c == QLatin1Char('<') || c == QLatin1Char('>');
+}
+
+bool isUserNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('_')
+        || c == QLatin1Char('-') || c == QLatin1Char('%') || c == QLatin1Char('+');
+}
+
+// Whether a secret name with a separator after it ("pass=", "pass:", "pass%3D") stands at pos.
+bool assignedNameAt(const QString &text, int pos)
+{
+    const int length = secretNameAt(text, pos);
+    if (length == 0 || pos + length >= text.size())
+        return false;
+    const QChar next = text.at(pos + length);
+    return next == QLatin1Char('=') || next == QLatin1Char(':') || next == QLatin1Char('%');
+}
+
+// The end of the word of user info that a position lies in, and the last '@' in it, found once
+// for all the positions of the word: a long word full of colons is not searched again and again.
+struct UserInfoWord
+{
+    int end = -1;
+    int lastAt = -1;
+    // The last "//" and the last secret name with a separator ("pass=") in the word: user info
+    // holding either is read as a URL or as that name's value (which may hold the '@' itself).
+    int lastSlashes = -1;
+    int lastName = -1;
+};
+
+// The password of "user:password@host" whose user name starts at pos: true with where the
+// password starts (after the ':') and ends (at the last '@' of the word). The password may hold
+// any character but a blank, a quote or an angle bracket, so the '/', '?' and '#' of a password
+// typed raw into a URL do not end it; one that reads as a port ("host:8080/...") is none.
+bool userInfoPasswordAt(const QString &text, int pos, UserInfoWord *word, int *start, int *end)
+{
+    int colon = pos;
+    while (colon < text.size() && isUserNameChar(text.at(colon)))
+        ++colon;
+    if (colon == pos || colon + 1 >= text.size() || text.at(colon) != QLatin1Char(':'))
+        return false;
+    // A user name that holds a secret name with a separator ("pass:...", "pass%3D...") is that
+    // name with its value.
+    for (int i = pos; i < colon; ++i) {
+        if (assignedNameAt(text, i))
+            return false;
+    }
+    if (word->end <= colon) {
+        word->lastAt = -1;
+        word->lastSlashes = -1;
+        word->lastName = -1;
+        int slashes = -1;
+        int name = -1;
+        int i = colon + 1;
+        for (; i < text.size() && !endsUserInfoWord(text.at(i)); ++i) {
+            const QChar c = text.at(i);
+            if (c == QLatin1Char('/') && text.at(i - 1) == QLatin1Char('/'))
+                slashes = i - 1;
+            if (c == QLatin1Char('@'))
+                word->lastAt = i;
+            if (assignedNameAt(text, i))
+                name = i;
+        }
+        word->end = i;
+        word->lastSlashes = slashes;
+        word->lastName = name;
+    }
+    const int at = word->lastAt;
+    if (at <= colon + 1 || at + 1 >= word->end || !isUserNameChar(text.at(at + 1)))
+        return false;
+    // A scheme ("http://...") or a URL inside the word is read as a URL.
+    if (word->lastSlashes > colon || word->lastName > colon)
+        return false;
+    int digits = colon + 1;
+    while (digits < at && text.at(digits).isDigit())
+        ++digits;
+    if (digits > colon + 1 && (digits == at || endsAuthority(text.at(digits))))
+        return false;
+    *start = colon + 1;
+    *end = at;
+    return true;
+}
+
+// Whether user info without a URL around it may start at pos: a letter or a digit at the start,
+// after a blank or after a character that opens or separates a value.
+bool startsUserInfoWord(const QString &text, int pos)
+{
+    // A user name starts with a letter or a digit, never with what ends a value before it.
+    if (!text.at(pos).isLetterOrNumber())
+        return false;
+    if (pos == 0)
+        return true;
+    static const QString openers = QStringLiteral("\"'(<[{=,;");
+    const QChar before = text.at(pos - 1);
+    return before.isSpace() || openers.contains(before);
+}
+
 } // namespace
 
 QString maskCredentials(const QString &text)
@@ -240,11 +380,31 @@ QString maskCredentials(const QString &text)
     // authority, and perhaps a user info, differently.
     int authorityEnd = -1;
     int nextComma = -2;
+    UserInfoWord userInfoWord;
     while (pos < size) {
         Authority authority;
+        int passwordStart = 0;
+        int passwordEnd = 0;
         if (authorityAt(text, pos, &authority)) {
             authorityEnd = authority.end;
             if (authority.at < 0) {
+                // A password typed raw, whose '/', '?' or '#' ended the authority early.
+                // Once it is masked, the authority runs on to the first character that ends
+                // one: the password's '@' must stay the last there, and no named value there
+                // may hold another.
+                if (userInfoPasswordAt(text, authority.start, &userInfoWord, &passwordStart,
+                                       &passwordEnd)) {
+                    int end = passwordEnd + 1;
+                    while (end < size && !endsAuthority(text.at(end))
+                           && text.at(end) != QLatin1Char('@') && !assignedNameAt(text, end))
+                        ++end;
+                    if (end == size || endsAuthority(text.at(end))) {
+                        mask(passwordStart, passwordEnd);
+                        authorityEnd = end;
+                        pos = passwordEnd + 1;
+                        continue;
+                    }
+                }
                 pos = authority.start;
                 continue;
             }
@@ -254,19 +414,29 @@ QString maskCredentials(const QString &text)
             pos = authority.at + 1;
             continue;
         }
+        // User info without a URL around it: "anna:secret@relay.test".
+        if (pos >= authorityEnd && startsUserInfoWord(text, pos)
+            && userInfoPasswordAt(text, pos, &userInfoWord, &passwordStart, &passwordEnd)) {
+            mask(passwordStart, passwordEnd);
+            pos = passwordEnd + 1;
+            continue;
+        }
         const int nameLength = secretNameAt(text, pos);
         if (nameLength == 0) {
             ++pos;
             continue;
         }
-        // A quoted name ("pass", 'pass', \"pass\") is closed by the same quote.
+        // A quoted name ("pass", 'pass', \"pass\", "user_pass") is closed by the same quote.
         int p = pos + nameLength;
         bool quotedName = false;
-        if (pos > 0 && isQuote(text.at(pos - 1))) {
+        int wordStart = pos;
+        while (wordStart > 0 && isWordChar(text.at(wordStart - 1)))
+            --wordStart;
+        if (wordStart > 0 && isQuote(text.at(wordStart - 1))) {
             int quoteEnd = p;
             while (quoteEnd < size && text.at(quoteEnd) == QLatin1Char('\\'))
                 ++quoteEnd;
-            if (quoteEnd < size && text.at(quoteEnd) == text.at(pos - 1)) {
+            if (quoteEnd < size && text.at(quoteEnd) == text.at(wordStart - 1)) {
                 p = quoteEnd + 1;
                 quotedName = true;
             }
@@ -279,6 +449,7 @@ QString maskCredentials(const QString &text)
             && (text.at(p) == QLatin1Char('=') || text.at(p) == QLatin1Char(':')
                 || (quotedName && text.at(p) == QLatin1Char(',')));
         int depth = 0;
+        const bool parameter = separated && text.at(p) == QLatin1Char('=');
         if (separated) {
             ++p;
         } else if (!quotedName) {
@@ -295,6 +466,14 @@ QString maskCredentials(const QString &text)
         }
         while (p < size && isBlank(text.at(p)))
             ++p;
+        // Nothing after the separator on its line: the value is on the next one.
+        if (p < size && isLineEnd(text.at(p))) {
+            int q = p + (text.midRef(p).startsWith(QLatin1String("\r\n")) ? 2 : 1);
+            while (q < size && isBlank(text.at(q)))
+                ++q;
+            if (q < size && !isLineEnd(text.at(q)))
+                p = q;
+        }
         // Qt's debug form of a variant: QVariant(QString, "secret").
         if (text.midRef(p).startsWith(QLatin1String("QVariant("))) {
             // The next comma is looked up once for all the names before it, so that a text
@@ -321,7 +500,7 @@ QString maskCredentials(const QString &text)
                 ++valueEnd;
             next = valueEnd;
         } else {
-            valueEnd = plainValueEnd(text, valueStart, limit, depth);
+            valueEnd = plainValueEnd(text, valueStart, limit, depth, parameter || depth > 0);
             next = valueEnd;
         }
         if (valueEnd > valueStart)

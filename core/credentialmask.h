@@ -3,16 +3,22 @@
 #include <QString>
 
 // The text with the values of "logindata", passwords and "pass=" parameters, plain or
-// percent-encoded ("pass%3D..."), and the passwords of URLs ("user:password@host") replaced by
-// "***". Whatever leaves the program's hands towards a log or a person goes through it: log
-// messages, network error texts (which carry the request's URL) and download errors. Masking a
-// masked text changes nothing.
+// percent-encoded ("pass%3D..."), and the passwords of user info ("user:password@host", in a URL
+// or on its own) replaced by "***". Whatever leaves the program's hands towards a log or a person
+// goes through it: log messages, network error texts (which carry the request's URL) and download
+// errors. Masking a masked text changes nothing.
 //
-// Where a secret ends: a quoted value at its closing quote (at the end of the text when it is not
-// closed); a bare value after a quoted name (JSON, Qt's debug form of a map) at a space or a
-// delimiter; a bare value after an unquoted name ("pass=...", "Password: ...") at the next '&', a
-// double quote or the end of the line, since passwords and the URLs Qt shows may hold spaces; a
-// URL's password at the last '@' before its host. A value that starts inside a URL's authority
-// (between "://" and the next '/', '?', '#', '"', '\', '<', '>' or control character) ends with
-// it at the latest, so that a second pass reads the same authority.
+// Secret names: logindata, passphrase, password, passwd, pass and pwd, as whole words or after a
+// prefix and an underscore (user_password), with letters that may be JSON escapes
+// ("pass\u0077ord"). Where a secret ends: a quoted value at its closing quote (at the end of the
+// text when it is not closed); a bare value after a quoted name (JSON, Qt's debug form of a map)
+// at a space or a delimiter; a bare value after an unquoted name at the end of the line, at an
+// escaped double quote or one that closes what the value stands in, and after '=' also at the
+// next '&' ("Password: a&b" is one password, since passwords and the URLs Qt shows may hold
+// spaces and punctuation). A separator at the end of its line takes the value on the next line.
+// A URL's password ends at the last '@' before its host, also when it was typed raw with '/', '?'
+// or '#' in it; user info without a URL around it is a word "user:password@host". A value that
+// starts inside a URL's authority (between "://" and the next '/', '?', '#', '"', '\', '<', '>'
+// or control character) ends with it at the latest, so that a second pass reads the same
+// authority.
 QString maskCredentials(const QString &text);

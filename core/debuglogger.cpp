@@ -1,5 +1,7 @@
 #include "core/debuglogger.h"
 
+#include "core/imageutils.h"
+
 #include "core/credentialmask.h"
 #include "core/fileutils.h"
 
@@ -260,9 +262,7 @@ void DebugLogger::writeImage(const QImage &img, const QString &prefix)
         + QDateTime::currentDateTime().toString(QStringLiteral("hh_mm_ss_zzz"))
         + QLatin1String(".png");
     pruneImages(folder);
-    QSaveFile file(folder + name);
-    if (file.open(QIODevice::WriteOnly) && img.save(&file, "PNG"))
-        file.commit();
+    writePictureFile(img, folder + name, "PNG");
     write(QStringLiteral("Image: %1 (%2x%3)").arg(name).arg(img.width()).arg(img.height()));
 }
 
@@ -351,7 +351,7 @@ bool DebugLogger::saveDebugInfo(const QString &zipPath)
     }
     if (!complete || device.failed())
         return false;
-    return archive.commit();
+    return commitSaveFile(archive);
 }
 
 QString debugMessageLine(QtMsgType type, const QMessageLogContext &context, const QString &text)

@@ -250,7 +250,23 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commitSaveFile(file);
+}
+
+bool commitSaveFile(QSaveFile &file, QString *error)
+{
+    if (!file.flush()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 QStringList readTextLines(const QString &path)

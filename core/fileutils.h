@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QSaveFile;
+
 // The program's folders and whole-file helpers. Folder paths returned here end with
 // QDir::separator(), so callers append file names directly. Failures are reported through the
 // results only (empty data, 0, false); nothing here logs.
@@ -59,6 +61,11 @@ QString fileToBase64(const QString &path);
 // Whole-file writes go to a temporary file that replaces the target only when all was written;
 // false (and the old file untouched) on any failure.
 bool writeFileBytes(const QString &path, const QByteArray &bytes);
+// Puts a save file's temporary file in the place of its target. What the file still buffers is
+// written first and checked: QSaveFile::commit() alone ignores a buffered write that fails there,
+// and would put a cut file in the target's place. False, with the target untouched and error
+// saying why, when anything written could not be.
+bool commitSaveFile(QSaveFile &file, QString *error = nullptr);
 // For writers that need a path of their own (libraries, printers): write produces the file at a
 // temporary path beside path, which then replaces path. False, and path untouched, when the
 // temporary file cannot be made, write returns false or the replacement fails.

@@ -1,5 +1,6 @@
 #include "core/imageutils.h"
 
+#include "core/fileutils.h"
 #include "core/picturebudget.h"
 #include "core/textutils.h"
 
@@ -11,11 +12,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRect>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -105,8 +108,8 @@ void setPictureError(QString *error, const QString &text)
         *error = text;
 }
 
-// The bytes a decoded picture of that size and format takes, its lines padded to 32 bits as
-// QImage pads them. A format the header does not tell counts as 32 bits a pixel.
+} // namespace
+
 qint64 decodedPictureBytes(const QSize &size, QImage::Format format)
 {
     int bits = format == QImage::Format_Invalid ? 0 : QImage::toPixelFormat(format).bitsPerPixel();
@@ -116,7 +119,54 @@ qint64 decodedPictureBytes(const QSize &size, QImage::Format format)
     return line * size.height();
 }
 
-} // namespace
+bool claimPictureBytes(PictureBudget *budget, qint64 bytes, const QSize &stated, QString *error)
+{
+    if (!budget || budget->claim(bytes))
+        return true;
+    setPictureError(error,
+                    pictureReaderText("The picture of %1 x %2 pixels is not read: with the "
+                                      "pictures read before it, it would take more than the "
+                                      "%3 MiB that the pictures of one file may take once "
+                                      "decoded.")
+                        .arg(stated.width())
+                        .arg(stated.height())
+                        .arg(budget->limit() / (1024 * 1024)));
+    return false;
+}
+
+QImage indexedPicture(QImage picture)
+{
+    if (picture.isNull() || picture.format() == QImage::Format_Indexed8)
+        return picture;
+    // A grey picture's levels are its colour indexes: the same pixels, with a grey table.
+    if (picture.format() == QImage::Format_Grayscale8
+        && picture.reinterpretAsFormat(QImage::Format_Indexed8)) {
+        setGrayColorTable(picture);
+        return picture;
+    }
+    return picture.convertToFormat(QImage::Format_Indexed8);
+}
+
+QImage recolouredPicture(const QImage &indexed, const QVector<QRgb> &colours)
+{
+    if (indexed.format() != QImage::Format_Indexed8) {
+        QImage copy = indexed.convertToFormat(QImage::Format_Indexed8);
+        copy.setColorTable(colours);
+        return copy;
+    }
+    // The view holds a shallow copy of the picture, which keeps the pixels alive and unchanged:
+    // whoever writes to either of them detaches first.
+    auto *keeper = new QImage(indexed);
+    QImage view(
+        const_cast<uchar *>(keeper->constBits()), keeper->width(), keeper->height(),
+        keeper->bytesPerLine(), QImage::Format_Indexed8,
+        [](void *info) { delete static_cast<QImage *>(info); }, keeper);
+    view.setColorTable(colours);
+    view.setDotsPerMeterX(indexed.dotsPerMeterX());
+    view.setDotsPerMeterY(indexed.dotsPerMeterY());
+    view.setOffset(indexed.offset());
+    return view;
+}
 
 int screenDpi(bool vertical)
 {
@@ -494,8 +544,12 @@ QPixmap pixmapWithOpacity(const QPixmap &pixmap, double opacity)
     return QPixmap::fromImage(image);
 }
 
-QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget)
+QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget,
+                        const PictureKeptBytes &keptBytes)
 {
+    const auto kept = [&keptBytes](const QSize &size, QImage::Format format) {
+        return keptBytes ? keptBytes(size, format) : decodedPictureBytes(size, format);
+    };
     if (!device) {
         setPictureError(error, pictureReaderText("There is no picture to read."));
         return QImage();
@@ -518,27 +572,22 @@ QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget
                             .arg(maxPictureSide));
         return QImage();
     }
-    const qint64 claimed = decodedPictureBytes(size, reader.imageFormat());
-    const auto overBudget = [&](const QSize &stated) {
-        setPictureError(error,
-                        pictureReaderText("The picture of %1 x %2 pixels is not read: with the "
-                                          "pictures read before it, it would take more than the "
-                                          "%3 MiB that the pictures of one file may take once "
-                                          "decoded.")
-                            .arg(stated.width())
-                            .arg(stated.height())
-                            .arg(budget->limit() / (1024 * 1024)));
+    qint64 claimed = kept(size, reader.imageFormat());
+    if (!claimPictureBytes(budget, claimed, size, error))
+        return QImage();
+    // A picture that is not kept gives its share back.
+    const auto refuse = [&] {
+        if (budget)
+            budget->release(claimed);
         return QImage();
     };
-    if (budget && !budget->claim(claimed))
-        return overBudget(size);
 
     QImage image = reader.read();
     if (image.isNull()) {
         setPictureError(
             error,
             pictureReaderText("The picture cannot be decoded: %1").arg(reader.errorString()));
-        return QImage();
+        return refuse();
     }
     // A decoder may give more than its header promised: a wider pixel format, or another size.
     if (image.width() > maxPictureSide || image.height() > maxPictureSide) {
@@ -548,19 +597,67 @@ QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget
                             .arg(image.width())
                             .arg(image.height())
                             .arg(maxPictureSide));
-        return QImage();
+        return refuse();
     }
-    if (budget && image.sizeInBytes() > claimed && !budget->claim(image.sizeInBytes() - claimed))
-        return overBudget(image.size());
+    // The claim becomes what is kept of the picture as it came.
+    const qint64 keeping = kept(image.size(), image.format());
+    if (budget && keeping > claimed) {
+        if (!claimPictureBytes(budget, keeping - claimed, image.size(), error))
+            return refuse();
+    } else if (budget) {
+        budget->release(claimed - keeping);
+    }
     return image;
 }
 
-QImage readBoundedImage(const QByteArray &bytes, QString *error, PictureBudget *budget)
+QImage readBoundedImage(const QByteArray &bytes, QString *error, PictureBudget *budget,
+                        const PictureKeptBytes &keptBytes)
 {
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    return readBoundedImage(&buffer, error, budget);
+    return readBoundedImage(&buffer, error, budget, keptBytes);
+}
+
+bool writePictureFile(const QImage &picture, const QString &fileName, const char *format,
+                      int quality, QString *error)
+{
+    if (picture.isNull()) {
+        setPictureError(error, pictureReaderText("There is no picture to write."));
+        return false;
+    }
+    // Encoded in memory first: a file that fails half-way is then our write to check, not the
+    // encoder's.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const QByteArray name =
+            format && *format ? QByteArray(format) : QFileInfo(fileName).suffix().toLatin1();
+        QImageWriter writer(&buffer, name);
+        writer.setQuality(quality);
+        if (!writer.write(picture)) {
+            setPictureError(error, writer.errorString());
+            return false;
+        }
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setPictureError(error, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        setPictureError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return commitSaveFile(file, error);
+}
+
+bool writePictureFile(const QPixmap &picture, const QString &fileName, const char *format,
+                      int quality, QString *error)
+{
+    return writePictureFile(picture.toImage(), fileName, format, quality, error);
 }
 
 QImage readBoundedImageFile(const QString &path, QString *error)
@@ -580,11 +677,12 @@ QPixmap pixmapFromBase64(const QString &text, QString *error)
     return QPixmap::fromImage(imageFromBase64(text, error));
 }
 
-QImage imageFromBase64(const QString &text, QString *error, PictureBudget *budget)
+QImage imageFromBase64(const QString &text, QString *error, PictureBudget *budget,
+                       const PictureKeptBytes &keptBytes)
 {
     if (text.isEmpty())
         return QImage();
-    return readBoundedImage(QByteArray::fromBase64(text.toLatin1()), error, budget);
+    return readBoundedImage(bytesFromBase64(text), error, budget, keptBytes);
 }
 
 QString pixmapToBase64(const QPixmap &pixmap, const char *format, int quality)

@@ -5,7 +5,6 @@
 // runs on the GUI thread; the image and colour functions without those are plain functions of their
 // input.
 
-
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -13,6 +12,8 @@
 #include <QPoint>
 #include <QPointF>
 #include <QString>
+
+#include <functional>
 
 class PictureBudget;
 class QByteArray;
@@ -89,15 +90,44 @@ constexpr int maxPictureSide = 4096;
 // Reads one picture from outside the program. The size its header states is checked first, so
 // that a damaged or hostile picture cannot make the program allocate an enormous image: a
 // picture whose size cannot be read, an empty one and one above maxPictureSide on either side
-// are refused without being decoded. With a budget, the picture's decoded size is claimed from
-// it before decoding, and a picture that does not fit is refused as well. A null image when the
-// picture is refused or cannot be decoded; error, when given, then says why (it is not touched
-// on success). Plain functions of their input, safe on any thread.
+// are refused without being decoded. With a budget, what the caller keeps of the picture is
+// claimed from it before decoding (keptBytes of the size and pixel format the header states; by
+// default the decoded picture's own size), and a picture that does not fit is refused as well;
+// a picture refused after its claim gives its share back, and the claim of a picture returned is
+// keptBytes of what was decoded. A null image when the picture is refused or cannot be decoded;
+// error, when given, then says why (it is not touched on success). Plain functions of their
+// input, safe on any thread.
+using PictureKeptBytes = std::function<qint64(const QSize &size, QImage::Format format)>;
 QImage readBoundedImage(QIODevice *device, QString *error = nullptr,
-                        PictureBudget *budget = nullptr);
+                        PictureBudget *budget = nullptr,
+                        const PictureKeptBytes &keptBytes = PictureKeptBytes());
 QImage readBoundedImage(const QByteArray &bytes, QString *error = nullptr,
-                        PictureBudget *budget = nullptr);
+                        PictureBudget *budget = nullptr,
+                        const PictureKeptBytes &keptBytes = PictureKeptBytes());
 QImage readBoundedImageFile(const QString &path, QString *error = nullptr);
+
+// The bytes a picture of that size and format takes once decoded, its lines padded to 32 bits as
+// QImage pads them. A format that is not known counts as 32 bits a pixel.
+qint64 decodedPictureBytes(const QSize &size, QImage::Format format);
+// Claims the bytes of a picture of the stated size from the budget; false, with error saying
+// why, when they do not fit. Without a budget, true.
+bool claimPictureBytes(PictureBudget *budget, qint64 bytes, const QSize &stated,
+                       QString *error = nullptr);
+
+// The picture as 8-bit indexed: unchanged when it is one; a grey picture keeps its pixels and
+// gets the grey levels as its colours; any other by Qt's conversion.
+QImage indexedPicture(QImage picture);
+// The 8-bit indexed picture with other colours, sharing its pixels rather than copying them.
+QImage recolouredPicture(const QImage &indexed, const QVector<QRgb> &colours);
+
+// Writes the picture to the file, in the format given or else the one its name's suffix names,
+// through QSaveFile: an older file there stays until the new one is whole, so a disk that fills up
+// half-way loses nothing, and every write is checked. False for a null picture or a failed write;
+// error, when given, then says why.
+bool writePictureFile(const QImage &picture, const QString &fileName, const char *format = nullptr,
+                      int quality = -1, QString *error = nullptr);
+bool writePictureFile(const QPixmap &picture, const QString &fileName, const char *format = nullptr,
+                      int quality = -1, QString *error = nullptr);
 
 // Base64 of an encoded picture. Saving without a format name writes PNG; a null picture, or one
 // that cannot be encoded, gives the empty text. An empty text gives a null picture and no error;
@@ -105,6 +135,7 @@ QImage readBoundedImageFile(const QString &path, QString *error = nullptr);
 // null picture and error says why.
 QPixmap pixmapFromBase64(const QString &text, QString *error = nullptr);
 QImage imageFromBase64(const QString &text, QString *error = nullptr,
-                       PictureBudget *budget = nullptr);
+                       PictureBudget *budget = nullptr,
+                       const PictureKeptBytes &keptBytes = PictureKeptBytes());
 QString pixmapToBase64(const QPixmap &pixmap, const char *format = nullptr, int quality = -1);
 QString imageToBase64(const QImage &image, const char *format = nullptr, int quality = -1);

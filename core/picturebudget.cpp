@@ -16,6 +16,12 @@ bool PictureBudget::claim(qint64 bytes)
     return true;
 }
 
+void PictureBudget::release(qint64 bytes)
+{
+    if (bytes > 0)
+        m_claimed.fetch_sub(bytes, std::memory_order_relaxed);
+}
+
 void PictureBudget::addRefusal(const QString &text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -1,5 +1,7 @@
 #include "core/textutils.h"
 
+#include <array>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
@@ -23,6 +25,61 @@ QString escapeHtml(const QString &text, bool full)
         result.replace(QLatin1Char('\n'), QLatin1String("<br />\n"));
     }
     return result;
+}
+
+QByteArray bytesFromBase64(const QString &text)
+{
+    // The value of each ASCII character in the alphabet; -1 for the rest.
+    static const auto values = [] {
+        std::array<signed char, 128> table {};
+        table.fill(-1);
+        for (int i = 0; i < 26; ++i) {
+            table[std::size_t('A' + i)] = static_cast<signed char>(i);
+            table[std::size_t('a' + i)] = static_cast<signed char>(26 + i);
+        }
+        for (int i = 0; i < 10; ++i)
+            table[std::size_t('0' + i)] = static_cast<signed char>(52 + i);
+        table[std::size_t('+')] = 62;
+        table[std::size_t('/')] = 63;
+        return table;
+    }();
+    QByteArray bytes(int((qint64(text.size()) * 3) / 4) + 3, Qt::Uninitialized);
+    char *out = bytes.data();
+    uint buffer = 0;
+    int bits = 0;
+    const ushort *in = text.utf16();
+    const ushort *const end = in + text.size();
+    const auto value = [](ushort c) { return c < 128 ? int(values[c]) : -1; };
+    while (in != end) {
+        // Whole groups of four characters of the alphabet give three bytes at once.
+        if (bits == 0 && end - in >= 4 && ((in[0] | in[1] | in[2] | in[3]) & 0xFF80) == 0) {
+            const int a = values[in[0]];
+            const int b = values[in[1]];
+            const int c = values[in[2]];
+            const int d = values[in[3]];
+            if ((a | b | c | d) >= 0) {
+                const uint group = (uint(a) << 18) | (uint(b) << 12) | (uint(c) << 6) | uint(d);
+                out[0] = char(group >> 16);
+                out[1] = char(group >> 8);
+                out[2] = char(group);
+                out += 3;
+                in += 4;
+                continue;
+            }
+        }
+        const int d = value(*in++);
+        if (d < 0)
+            continue;
+        buffer = (buffer << 6) | uint(d);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            *out++ = char(buffer >> bits);
+            buffer &= (1u << bits) - 1;
+        }
+    }
+    bytes.truncate(int(out - bytes.data()));
+    return bytes;
 }
 
 QString htmlToPlainText(const QString &html, int maxLength)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -11,6 +12,11 @@
 // twice). With full set, spaces become "&nbsp;", a tab four of them and a line feed "<br />\n",
 // so that the text keeps its layout in rich text.
 QString escapeHtml(const QString &text, bool full = false);
+
+// The bytes of a standard Base64 text, decoded in one pass straight from the text: what
+// QByteArray::fromBase64 gives for the text's Latin-1 form (characters outside the alphabet,
+// padding among them, are passed over).
+QByteArray bytesFromBase64(const QString &text);
 
 // The plain text of an HTML fragment, cut to maxLength characters when maxLength is positive, and
 // trimmed.

@@ -1,5 +1,6 @@
 #include "datafile.h"
 
+#include "core/appconfig.h"
 #include "core/changerule.h"
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
@@ -161,6 +162,16 @@ bool DataFile::load(const QString &filename)
         logLoadError(m_errorText);
         return false;
     }
+    // Bounded before anything is read: the tree of a huge file would take several times its size.
+    const qint64 limit = maxFileSize();
+    if (file.size() > limit) {
+        m_errorText = tr("The file is %1 bytes large; files larger than %2 bytes are not opened "
+                         "(data/maxFileSize).")
+                          .arg(file.size())
+                          .arg(limit);
+        logLoadError(m_errorText);
+        return false;
+    }
     if (!m_document->load(&file)) {
         m_errorText = m_document->errorText();
         logLoadError(m_errorText);
@@ -246,6 +257,13 @@ bool DataFile::load(const QString &filename)
 
     setFileName(filename);
     return true;
+}
+
+qint64 DataFile::maxFileSize()
+{
+    const qint64 limit =
+        AppConfig::instance()->int64Value(QStringLiteral("data/maxFileSize"), defaultMaxFileSize);
+    return limit > 0 ? limit : defaultMaxFileSize;
 }
 
 void DataFile::logLoadError(const QString &text)

@@ -115,6 +115,13 @@ public:
     // read. Empty when nothing did, and after a reset.
     QString errorText() const { return m_errorText; }
 
+    // Files larger than this many bytes are refused before they are read (the setting
+    // "data/maxFileSize"; 0 or less, or none, gives defaultMaxFileSize). Real files are far
+    // smaller: a before/after scan with its 32 pictures takes a few MiB, and a long offline
+    // one-finger series of camera pictures some tens.
+    static constexpr qint64 defaultMaxFileSize = qint64(128) * 1024 * 1024;
+    static qint64 maxFileSize();
+
     // The decoded size that the pictures of one file may take together. Ten camera frames of the
     // largest camera the device layer knows (512 x 384 before cropping) in 32-bit colour take
     // 7.5 MiB; a before/after file, the largest kind, holds twenty finger pictures and twelve

@@ -4,6 +4,7 @@
 #include "core/fileutils.h"
 #include "core/imageutils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -46,20 +47,53 @@ QString FingerImageSet::filePath(int index) const
     return m_folder->filePath(m_prefix + QString::number(index) + m_suffix);
 }
 
-void FingerImageSet::setFinger(int index, int finger, const Ellipse *ellipse, const QImage &image,
+bool FingerImageSet::setFinger(int index, int finger, const Ellipse *ellipse, const QImage &image,
                                const QString &text)
 {
-    m_entries[index] = Entry { finger, copyOf(ellipse), text };
-    const QString path = filePath(index);
-    if (!path.isEmpty())
-        image.save(path, "PNG");
+    writeUnwritten();
+    Entry &entry = m_entries[index];
+    entry = Entry { finger, copyOf(ellipse), text, image };
+    return writePicture(index, entry);
 }
 
-void FingerImageSet::setFinger(int index, int finger, const Ellipse *ellipse, const QImage &image)
+bool FingerImageSet::setFinger(int index, int finger, const Ellipse *ellipse, const QImage &image)
 {
     const auto found = m_entries.find(index);
-    setFinger(index, finger, ellipse, image, found != m_entries.end() ? found->second.text
-                                                                      : QString());
+    return setFinger(index, finger, ellipse, image,
+                     found != m_entries.end() ? found->second.text : QString());
+}
+
+bool FingerImageSet::writePicture(int index, Entry &entry)
+{
+    const QString path = filePath(index);
+    QString error;
+    if (path.isEmpty()) {
+        error = QCoreApplication::translate("FingerImageSet", "The picture folder %1 cannot be made.")
+                    .arg(QDir::toNativeSeparators(m_folder->path()));
+    } else if (writePictureFile(entry.unwritten, path, "PNG", -1, &error)) {
+        entry.unwritten = QImage();
+        return true;
+    }
+    m_error = error;
+    return false;
+}
+
+bool FingerImageSet::writeUnwritten()
+{
+    bool written = true;
+    for (auto &entry : m_entries) {
+        if (!entry.second.unwritten.isNull())
+            written = writePicture(entry.first, entry.second) && written;
+    }
+    return written;
+}
+
+int FingerImageSet::unwrittenCount() const
+{
+    int count = 0;
+    for (const auto &entry : m_entries)
+        count += entry.second.unwritten.isNull() ? 0 : 1;
+    return count;
 }
 
 void FingerImageSet::removeFinger(int index)
@@ -79,9 +113,11 @@ void FingerImageSet::setFingerForAll(int finger)
 
 bool FingerImageSet::loadImage(int index, QImage &image) const
 {
-    if (!contains(index))
+    const auto found = m_entries.find(index);
+    if (found == m_entries.end())
         return false;
-    image = readBoundedImageFile(filePath(index));
+    image = found->second.unwritten.isNull() ? readBoundedImageFile(filePath(index))
+                                             : found->second.unwritten;
     return !image.isNull();
 }
 
@@ -146,7 +182,9 @@ QString FingerImageSet::toString() const
         text += entrySplitter + QString::number(e.finger);
         text += fieldSplitter + QString::number(e.ellipse->cx(), 'g', 6);
         text += fieldSplitter + QString::number(e.ellipse->cy(), 'g', 6);
-        text += fieldSplitter + fileToBase64(filePath(entry.first));
+        text += fieldSplitter
+            + (e.unwritten.isNull() ? fileToBase64(filePath(entry.first))
+                                    : imageToBase64(e.unwritten, "PNG"));
         text += fieldSplitter + e.text;
     }
     return text;
@@ -172,7 +210,7 @@ bool FingerImageSet::fromString(const QString &text, int first)
         ellipse->setCx(fields.at(1).toDouble());
         ellipse->setCy(fields.at(2).toDouble());
         m_entries[n] = Entry { fields.at(0).toInt(), ellipse,
-                               fields.size() > 4 ? fields.at(4) : QString() };
+                               fields.size() > 4 ? fields.at(4) : QString(), QImage() };
 
         const QByteArray picture = QByteArray::fromBase64(fields.at(3).toLatin1());
         if (picture.isEmpty())

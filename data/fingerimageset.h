@@ -13,7 +13,9 @@ class QTemporaryDir;
 // Each entry, numbered by its index (the order of capture), holds the finger code, the set's own
 // copy of the finger's ellipse and the capture text; the picture lives as the PNG file
 // "off_finger_<index>.png" in a folder of the set's own below the cache folder, so that two sets
-// alive at once never touch each other's pictures. The folder goes with the set. GUI thread only
+// alive at once never touch each other's pictures. The folder goes with the set. A picture that
+// cannot be written (a full disk) is kept in memory until a later try writes it: the set reads it
+// and puts it into its text form from there, so nothing captured is lost. GUI thread only
 // (pictures may be read from worker threads while nothing changes the set).
 class FingerImageSet
 {
@@ -23,11 +25,18 @@ public:
     FingerImageSet(const FingerImageSet &) = delete;
     FingerImageSet &operator=(const FingerImageSet &) = delete;
 
-    // Stores the entry under index, replacing one there, and writes the picture as PNG.
-    void setFinger(int index, int finger, const Ellipse *ellipse, const QImage &image,
+    // Stores the entry under index, replacing one there, and writes the picture as PNG; before
+    // that, it tries again to write the pictures kept in memory. False when the picture could
+    // not be written: it is then kept in memory, and errorString() says why.
+    bool setFinger(int index, int finger, const Ellipse *ellipse, const QImage &image,
                    const QString &text);
     // The same, keeping the capture text stored under index (empty for a new index).
-    void setFinger(int index, int finger, const Ellipse *ellipse, const QImage &image);
+    bool setFinger(int index, int finger, const Ellipse *ellipse, const QImage &image);
+    // Writes the pictures kept in memory; true when none is left there.
+    bool writeUnwritten();
+    int unwrittenCount() const;
+    // Why the last picture could not be written.
+    QString errorString() const { return m_error; }
     void removeFinger(int index);
     void setFingerForAll(int finger);
 
@@ -68,10 +77,15 @@ private:
         int finger = 0;
         std::shared_ptr<Ellipse> ellipse;
         QString text;
+        // The picture while it could not be written; null once it is on disk.
+        QImage unwritten;
     };
+
+    bool writePicture(int index, Entry &entry);
 
     const QString m_prefix;
     const QString m_suffix;
     std::unique_ptr<QTemporaryDir> m_folder;
     std::map<int, Entry> m_entries;
+    QString m_error;
 };

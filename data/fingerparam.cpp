@@ -175,8 +175,8 @@ bool FingerParam::load(const LVDNode *parent, const QString &key, bool useAltern
         m_varS = m_varSCal = m_varI = m_varR = m_stress = 0.0;
     }
 
-    setPicture(fingerPictureFromBase64(node->getString(QStringLiteral("picture")), budget,
-                                       tr("Finger %1").arg(key)),
+    setPicture(indexedFingerPictureFromBase64(node->getString(QStringLiteral("picture")), budget,
+                                              tr("Finger %1").arg(key)),
                haveSpectrum);
     m_deviceInfo->parse(node, QStringLiteral("device"));
     return true;
@@ -240,11 +240,8 @@ void FingerParam::setPicture(const QImage &image, bool useFilteredSpectrum)
             table->fill(0xFF000000);
         return;
     }
-    if (m_picture.format() != QImage::Format_Indexed8)
-        m_picture = m_picture.convertToFormat(QImage::Format_Indexed8);
+    m_picture = indexedPicture(m_picture);
     m_palette = m_picture.colorTable();
-    m_pictureEnergy = m_picture.copy();
-    m_pictureNewEnergy = m_picture.copy();
 
     if (!useFilteredSpectrum)
         m_spectrum->setSpectrum(grayHistogram(m_picture));
@@ -252,8 +249,9 @@ void FingerParam::setPicture(const QImage &image, bool useFilteredSpectrum)
         useFilteredSpectrum ? m_spectrumFiltered->spectrum() : m_spectrum->spectrum();
     m_paletteEnergy = oldPaletteColorTable(counts, false);
     m_paletteNewEnergy = newPaletteColorTable(counts, false);
-    m_pictureEnergy.setColorTable(m_paletteEnergy);
-    m_pictureNewEnergy.setColorTable(m_paletteNewEnergy);
+    // The coloured forms differ from the picture only in their colours: they share its pixels.
+    m_pictureEnergy = recolouredPicture(m_picture, m_paletteEnergy);
+    m_pictureNewEnergy = recolouredPicture(m_picture, m_paletteNewEnergy);
 }
 
 void FingerParam::adoptSectors()

@@ -1,5 +1,7 @@
 #include "lvddocument.h"
 
+#include "core/fileutils.h"
+
 #include "core/textutils.h"
 #include "data/lvdnode.h"
 #include "data/xmlstreamentityresolver.h"
@@ -8,11 +10,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -22,12 +28,33 @@ QStringList pathParts(const QString &path)
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
+// Whether the text may read as a number: it holds nothing but what a number can be written with
+// (digits, signs, a point, an exponent, the letters of "inf", "infinity" and "nan", white space).
+bool mayBeNumber(const QString &text)
+{
+    static const QString numberLetters = QStringLiteral("eEiInNfFtTyYaA");
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || c.isSpace()
+            || numberLetters.contains(c))
+            continue;
+        return false;
+    }
+    return true;
+}
+
 // The leaf a value text becomes on reading: chip ids always stay text (their leading zeros
 // matter), then an int, a double, or text.
 void setTypedLeaf(LVDNode *node, const QString &name, const QString &text)
 {
     if (name.compare(QLatin1String("ChipID"), Qt::CaseInsensitive) == 0
         || name.compare(QLatin1String("Chip_ID"), Qt::CaseInsensitive) == 0) {
+        node->setString(name, text);
+        return;
+    }
+    // Most texts that are no numbers say so at once (a picture's Base64 starts "iVBOR"): they are
+    // not converted twice in vain.
+    if (!mayBeNumber(text)) {
         node->setString(name, text);
         return;
     }
@@ -167,6 +194,113 @@ private:
     QString m_error;
 };
 
+// The pictures of a data file are long Base64 texts in "value" attributes, most of its bytes,
+// which the XML reader would read character by character. Runs of Base64 characters that fill a
+// double-quoted "value" attribute are taken out of the text before it is read and put back into
+// the values afterwards; each run stands in the text as a marker that occurs nowhere in the file
+// (Base64 characters are the same in every encoding a file can declare that keeps ASCII as it
+// is, and need no normalisation in an attribute, so what is read is what was written).
+class LongValues
+{
+public:
+    static constexpr int minimumRun = 1024;
+
+    // The text with its long runs replaced by markers.
+    QByteArray extract(QByteArray bytes)
+    {
+        static const QByteArray opening = QByteArrayLiteral("value=\"");
+        int from = bytes.indexOf(opening);
+        if (from < 0)
+            return bytes;
+        do {
+            m_marker = QByteArrayLiteral("lvdrun")
+                + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '_';
+        } while (bytes.contains(m_marker));
+        QByteArray text;
+        int copied = 0;
+        for (; from >= 0; from = bytes.indexOf(opening, from)) {
+            const int start = from + opening.size();
+            const char *const data = bytes.constData();
+            const auto *quote = static_cast<const char *>(
+                std::memchr(data + start, '"', size_t(bytes.size() - start)));
+            if (!quote)
+                break;
+            const int end = int(quote - data);
+            from = end;
+            if (end - start < minimumRun || !allBase64(data + start, end - start))
+                continue;
+            if (text.isEmpty())
+                text.reserve(bytes.size() / 8);
+            text.append(bytes.constData() + copied, start - copied);
+            text.append(m_marker).append(QByteArray::number(qulonglong(m_runs.size()))).append(';');
+            m_runs.push_back({ start, end - start });
+            copied = end;
+        }
+        if (m_runs.empty())
+            return bytes;
+        text.append(bytes.constData() + copied, bytes.size() - copied);
+        m_bytes = std::move(bytes);
+        return text;
+    }
+
+    // The value with the runs of its markers put back.
+    QString restore(const QStringRef &value) const
+    {
+        if (m_runs.empty())
+            return value.toString();
+        const QString marker = QString::fromLatin1(m_marker);
+        int at = value.indexOf(marker);
+        if (at < 0)
+            return value.toString();
+        QString text;
+        int copied = 0;
+        for (; at >= 0; at = value.indexOf(marker, at + 1)) {
+            // The markers that extract() wrote carry an index and ';'. The marker is random and
+            // occurs nowhere in the file's bytes; should an entity still have spelt one out, it
+            // stays as it stands.
+            int end = at + marker.size();
+            std::size_t index = 0;
+            while (end < value.size() && end - at - marker.size() < 10
+                   && value.at(end) >= QLatin1Char('0') && value.at(end) <= QLatin1Char('9'))
+                index = index * 10 + std::size_t(value.at(end++).unicode() - '0');
+            if (end == at + marker.size() || end >= value.size()
+                || value.at(end) != QLatin1Char(';') || index >= m_runs.size())
+                continue;
+            text += value.mid(copied, at - copied);
+            const Run &run = m_runs[index];
+            text += QString::fromLatin1(m_bytes.constData() + run.start, run.size);
+            copied = end + 1;
+            at = end;
+        }
+        text += value.mid(copied);
+        return text;
+    }
+
+private:
+    // Whether every byte is a Base64 character, padding included.
+    static bool allBase64(const char *data, int size)
+    {
+        static const std::array<bool, 256> table = [] {
+            std::array<bool, 256> t {};
+            for (int c = 0; c < 256; ++c)
+                t[std::size_t(c)] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
+                    || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=';
+            return t;
+        }();
+        const auto *bytes = reinterpret_cast<const uchar *>(data);
+        return std::all_of(bytes, bytes + size, [](uchar c) { return table[c]; });
+    }
+
+    struct Run
+    {
+        int start;
+        int size;
+    };
+    QByteArray m_bytes;
+    QByteArray m_marker;
+    std::vector<Run> m_runs;
+};
+
 void setError(QString *error, const QString &text)
 {
     if (error)
@@ -252,8 +386,9 @@ bool LVDDocument::load(QIODevice *device)
     if (!device || !device->isReadable())
         return false;
 
+    LongValues longValues;
     XmlStreamEntityResolver resolver;
-    QXmlStreamReader reader(device);
+    QXmlStreamReader reader(longValues.extract(device->readAll()));
     reader.setEntityResolver(&resolver);
 
     m_top = std::make_unique<LVDNode>();
@@ -278,13 +413,13 @@ bool LVDDocument::load(QIODevice *device)
                 open.push_back(nullptr);
             } else if (attributes.hasAttribute(valueAttribute)) {
                 setTypedLeaf(parent, reader.name().toString(),
-                             attributes.value(valueAttribute).toString());
+                             longValues.restore(attributes.value(valueAttribute)));
                 open.push_back(nullptr);
             } else {
                 LVDNode *child = parent->addChild(reader.name().toString());
                 if (attributes.hasAttribute(versionAttribute))
                     child->setString(versionAttribute,
-                                     attributes.value(versionAttribute).toString());
+                                     longValues.restore(attributes.value(versionAttribute)));
                 open.push_back(child);
             }
             break;
@@ -325,8 +460,9 @@ bool LVDDocument::save(const QString &fileName, QString *error) const
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        setError(error, file.errorString());
+    QString failure;
+    if (!commitSaveFile(file, &failure)) {
+        setError(error, failure);
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "aurawidget.h"
+#include "core/imageutils.h"
 
 #include "core/ui/thememanager.h"
 #include "diagrams/auradetailswidget.h"
@@ -186,8 +187,9 @@ QPixmap AuraWidget::toPixmap(int width, int height, bool withCaptions, double sc
 bool AuraWidget::saveImage(const QString &fileName, int width, int height, bool withCaptions,
                            bool withComments, ImagePaletteOptions paletteMode) const
 {
-    return toPixmap(width, height, withCaptions, 1.0, true, withComments, paletteMode)
-        .save(fileName, "PNG");
+    return writePictureFile(
+        toPixmap(width, height, withCaptions, 1.0, true, withComments, paletteMode), fileName,
+        "PNG");
 }
 
 void AuraWidget::mousePressEvent(QMouseEvent *event)

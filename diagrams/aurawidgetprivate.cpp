@@ -202,7 +202,7 @@ QPixmap AuraWidgetPrivate::toPixmap(int width, int height, bool labels, double s
 bool AuraWidgetPrivate::saveImage(const QString &fileName, int width, int height, bool labels,
                                   int paletteMode)
 {
-    return toPixmap(width, height, labels, 1.0, paletteMode).save(fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, labels, 1.0, paletteMode), fileName, "PNG");
 }
 
 QPixmap AuraWidgetPrivate::viewPixmap(int entry, int view, bool withSilhouette, bool withPicture,

@@ -127,5 +127,5 @@ QPixmap BalanceWidget::toPixmap(int width, int height, double scale, bool allSys
 
 bool BalanceWidget::saveImage(const QString &fileName, bool allSystems)
 {
-    return toPixmap(-1, -1, 1.0, allSystems, true).save(fileName, "PNG");
+    return writePictureFile(toPixmap(-1, -1, 1.0, allSystems, true), fileName, "PNG");
 }

@@ -1,4 +1,5 @@
 #include "ballchart.h"
+#include "core/imageutils.h"
 
 #include "core/ui/thememanager.h"
 #include "data/datafile.h"
@@ -177,7 +178,8 @@ QPixmap BallChart::toPixmap(int width, int height, double scale, bool wrappedLeg
 bool BallChart::saveImage(const QString &fileName, int width, int height, bool wrappedLegend,
                           bool withLegend) const
 {
-    return toPixmap(width, height, 1.0, wrappedLegend, withLegend).save(fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, wrappedLegend, withLegend), fileName,
+                            "PNG");
 }
 
 void BallChart::paintEvent(QPaintEvent *event)

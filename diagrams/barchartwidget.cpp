@@ -1,4 +1,5 @@
 #include "barchartwidget.h"
+#include "core/imageutils.h"
 
 #include "diagrams/barchartwidgetprivate.h"
 #include "widgets/chartpalette.h"
@@ -126,7 +127,7 @@ QPixmap BarChartWidget::toPixmap(int width, int height) const
 
 bool BarChartWidget::saveImage(const QString &fileName, int width, int height) const
 {
-    return toPixmap(width, height).save(fileName, "PNG");
+    return writePictureFile(toPixmap(width, height), fileName, "PNG");
 }
 
 void BarChartWidget::paintEvent(QPaintEvent *event)

@@ -146,7 +146,8 @@ QPixmap ChakraWidget::toPixmap(int width, int height, double scale, bool withLeg
 bool ChakraWidget::saveImage(const QString &fileName, int width, int height, bool withLegend,
                              bool withComments) const
 {
-    return toPixmap(width, height, 1.0, withLegend, withComments).save(fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, withLegend, withComments), fileName,
+                            "PNG");
 }
 
 void ChakraWidget::currentLegendRowChanged(int currentrow)

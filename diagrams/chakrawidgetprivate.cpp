@@ -503,5 +503,5 @@ QPixmap ChakraWidgetPrivate::render(int width, int height, double scale)
 
 bool ChakraWidgetPrivate::saveImage(const QString &fileName, int width, int height)
 {
-    return render(width, height, 1.0).save(fileName, "PNG");
+    return writePictureFile(render(width, height, 1.0), fileName, "PNG");
 }

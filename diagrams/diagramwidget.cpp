@@ -1,4 +1,5 @@
 #include "diagrams/diagramwidget.h"
+#include "core/imageutils.h"
 
 #include "core/ui/thememanager.h"
 #include "diagrams/chartplacement.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStyleOption>
 #include <QToolTip>
 
@@ -210,15 +210,7 @@ QPixmap DiagramWidget::toPixmap(int width, int height, double scale, bool withLe
 bool DiagramWidget::saveImage(const QString &fileName, int width, int height,
                               bool withComments) const
 {
-    const QPixmap picture = toPixmap(width, height, 1.0, true, withComments);
-    if (picture.isNull())
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writePictureFile(toPixmap(width, height, 1.0, true, withComments), fileName, "PNG");
 }
 
 void DiagramWidget::mousePressEvent(QMouseEvent *event)

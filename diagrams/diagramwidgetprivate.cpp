@@ -620,7 +620,7 @@ QPixmap DiagramWidgetPrivate::render(int width, int height, double scale)
 
 bool DiagramWidgetPrivate::saveImage(const QString &fileName, int width, int height)
 {
-    return render(width, height, 1.0).save(fileName, "PNG");
+    return writePictureFile(render(width, height, 1.0), fileName, "PNG");
 }
 
 bool DiagramWidgetPrivate::hitHalf(bool left, int x, int y, bool &stop)

@@ -1,4 +1,5 @@
 #include "doshaswidget.h"
+#include "core/imageutils.h"
 
 #include "core/textutils.h"
 #include "data/datafile.h"
@@ -138,7 +139,7 @@ QPixmap DoshasWidget::toPixmapForSize(const QSize &size) const
 bool DoshasWidget::saveImage(const QString &fileName, int width, int height,
                              bool wrappedLegend) const
 {
-    return toPixmap(width, height, 1.0, wrappedLegend).save(fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, wrappedLegend), fileName, "PNG");
 }
 
 void DoshasWidget::clicked(int doshaIndex, int index)

@@ -1,4 +1,5 @@
 #include "diagrams/environmentcloudwidget.h"
+#include "core/imageutils.h"
 
 #include "plot/lineplotwidget.h"
 #include "plot/qplotnumericaxis.h"
@@ -159,5 +160,5 @@ QPixmap EnvironmentCloudWidget::toPixmap(int width, int height, double scale) co
 
 bool EnvironmentCloudWidget::saveImage(const QString &fileName) const
 {
-    return m_plot->toPixmap(-1, -1, 1).save(fileName, "PNG");
+    return writePictureFile(m_plot->toPixmap(-1, -1, 1), fileName, "PNG");
 }

@@ -1,4 +1,5 @@
 #include "lifestylecomparewidget.h"
+#include "core/imageutils.h"
 
 #include "data/datafile.h"
 #include "diagrams/chartplacement.h"
@@ -79,7 +80,7 @@ QPixmap LifestyleCompareWidget::toPixmap(int width, int height, double scale, bo
 bool LifestyleCompareWidget::saveImage(const QString &fileName, int width, int height,
                                        bool wrapLegend) const
 {
-    return toPixmap(width, height, 1.0, wrapLegend).save(fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, wrapLegend), fileName, "PNG");
 }
 
 QPixmap LifestyleCompareWidget::thumbnail(const QSize &size) const

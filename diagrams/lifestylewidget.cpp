@@ -1,4 +1,5 @@
 #include "lifestylewidget.h"
+#include "core/imageutils.h"
 
 #include "core/ui/thememanager.h"
 #include "data/datafile.h"
@@ -178,7 +179,7 @@ QPixmap LifeStyleWidget::render(int width, int height, double scale)
 
 bool LifeStyleWidget::saveImage(const QString &fileName, int width, int height)
 {
-    return render(width, height, 1.0).save(fileName, "PNG");
+    return writePictureFile(render(width, height, 1.0), fileName, "PNG");
 }
 
 void LifeStyleWidget::paintEvent(QPaintEvent *event)

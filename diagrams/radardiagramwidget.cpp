@@ -323,7 +323,8 @@ QPixmap RadarDiagramWidget::toPixmap(int width, int height, double scale, bool w
 bool RadarDiagramWidget::saveImage(const QString &fileName, int width, int height,
                                    bool withComments, bool withLegend)
 {
-    return toPixmap(width, height, 1.0, withComments, withLegend).save(fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, withComments, withLegend), fileName,
+                            "PNG");
 }
 
 void RadarDiagramWidget::paintEvent(QPaintEvent *event)

@@ -1,4 +1,5 @@
 #include "sebcontainerwidget.h"
+#include "core/imageutils.h"
 
 #include "data/datafile.h"
 #include "diagrams/chartplacement.h"
@@ -187,7 +188,7 @@ QPixmap SEBContainerWidget::toPixmapForSize(const QSize &size) const
 bool SEBContainerWidget::saveImage(const QString &fileName, int width, int height,
                                    bool withComments) const
 {
-    return toPixmap(width, height, 1.0, withComments).save(fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, withComments), fileName, "PNG");
 }
 
 SEBContainerWidget *createSEBContainer(QWidget *container, bool withLegend, int layoutIndex)

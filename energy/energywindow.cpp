@@ -81,7 +81,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTreeWidget>
 #include <QMessageBox>
 #include <QStackedWidget>
@@ -282,12 +281,7 @@ void setPanelPalette(FingerPanel *panel, ImagePaletteOptions mode)
 // A picture written as a PNG file.
 bool savePngFile(const QPixmap &picture, const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writePictureFile(picture, fileName, "PNG");
 }
 
 // The file-name suffix of a tab named by an action or label: its text in lower case, in

@@ -695,7 +695,7 @@ QPixmap MultiPlotWidget::toPixmap(bool legendFlag)
 
 bool MultiPlotWidget::saveAsPicture(const QString &fileName, bool legendFlag)
 {
-    return toPixmap(legendFlag).save(fileName, "PNG");
+    return writePictureFile(toPixmap(legendFlag), fileName, "PNG");
 }
 
 // Slots

@@ -1,4 +1,5 @@
 #include "qplotwidget.h"
+#include "core/imageutils.h"
 
 #include "core/ui/thememanager.h"
 #include "plot/loneplotscaledialog.h"
@@ -257,7 +258,7 @@ QPixmap QPlotWidget::toPixmap(int width, int height, double ratio) const
 
 bool QPlotWidget::saveImage(const QString &fileName, int width, int height) const
 {
-    return toPixmap(width, height, 1.0).save(fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0), fileName, "PNG");
 }
 
 void QPlotWidget::divisionCount(double a, double b, int *divisions)

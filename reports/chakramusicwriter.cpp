@@ -39,17 +39,21 @@ void ChakraMusicWriterWav::write(const short *samples, int count)
     m_wav->writeSamples16(samples, count);
 }
 
+void ChakraMusicWriterWav::finish()
+{
+    m_wav->finish();
+}
+
 ChakraMusicWriterMP3::ChakraMusicWriterMP3(const char *fileName)
 {
     // The encoder first: without LAME no empty file is left behind.
     startEncoder();
     try {
-        m_file = openWavFile(fileName, true);
+        m_saved = openSavedFile(fileName);
     } catch (...) {
         m_lame->lame_close(m_encoder);
         throw;
     }
-    m_ownsFile = true;
 }
 
 ChakraMusicWriterMP3::ChakraMusicWriterMP3(FILE *file)
@@ -70,16 +74,25 @@ ChakraMusicWriterMP3::ChakraMusicWriterMP3(QByteArray *target)
 
 ChakraMusicWriterMP3::~ChakraMusicWriterMP3()
 {
-    const int size = m_lame->lame_encode_flush(m_encoder, m_buffer, int(sizeof m_buffer));
     try {
-        if (size > 0)
-            output(size);
+        finish();
     } catch (...) {
-        // A destructor cannot report; what was written stays.
+        // A destructor cannot report: a stream keeps what was written, a file by path the old
+        // file.
     }
     m_lame->lame_close(m_encoder);
-    if (m_ownsFile)
-        std::fclose(m_file);
+}
+
+void ChakraMusicWriterMP3::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    const int size = m_lame->lame_encode_flush(m_encoder, m_buffer, int(sizeof m_buffer));
+    if (size > 0)
+        output(size);
+    if (m_saved)
+        commitSavedFile(*m_saved);
 }
 
 void ChakraMusicWriterMP3::startEncoder()
@@ -105,7 +118,9 @@ void ChakraMusicWriterMP3::startEncoder()
 
 void ChakraMusicWriterMP3::output(int size)
 {
-    if (m_file) {
+    if (m_saved) {
+        writeSavedFile(*m_saved, m_buffer, size);
+    } else if (m_file) {
         if (std::fwrite(m_buffer, 1, size_t(size), m_file) != size_t(size))
             throwWavWriteFailed();
     } else if (m_target) {

@@ -1,5 +1,7 @@
 #include "reports/csvfile.h"
 
+#include "core/fileutils.h"
+
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
@@ -39,7 +41,7 @@ bool CSVFile::close()
         return m_written;
     m_closed = true;
     m_stream->flush();
-    m_written = m_stream->status() == QTextStream::Ok && m_file->commit();
+    m_written = m_stream->status() == QTextStream::Ok && commitSaveFile(*m_file);
     m_stream.reset();
     m_file.reset();
     return m_written;

@@ -1,5 +1,6 @@
 #include "reports/videoframeexporter.h"
 
+#include "core/imageutils.h"
 #include "core/textutils.h"
 #include "reports/ffmpeglibrary.h"
 
@@ -256,7 +257,7 @@ int VideoFrameExporter::savePicture(const AVFrame *frame, const QString &picture
     if (m_ff->sws_scale(m_scaler, frame->data, frame->linesize, 0, frame->height, target, targetStride)
         != frame->height)
         return kUnexpectedFormat;
-    if (!picture.save(picturePath, "JPG", kJpegQuality))
+    if (!writePictureFile(picture, picturePath, "JPG", kJpegQuality))
         return kPictureNotWritable;
     return 0;
 }

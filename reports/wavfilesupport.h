@@ -1,6 +1,12 @@
 #pragma once
 
+#include "core/fileutils.h"
+
+#include <QFile>
+#include <QSaveFile>
+
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -32,4 +38,28 @@ inline FILE *openWavFile(const char *fileName, bool writing)
     if (!file)
         throwWavOpenFailed(fileName, writing);
     return file;
+}
+
+// A file written by path replaces the file there only once it is whole (QSaveFile): a disk that
+// fills up half-way leaves the old file as it was. Throws the "Unable to open" text.
+inline std::unique_ptr<QSaveFile> openSavedFile(const char *fileName)
+{
+    auto file = std::make_unique<QSaveFile>(QFile::decodeName(fileName ? fileName : ""));
+    if (!fileName || !file->open(QIODevice::WriteOnly))
+        throwWavOpenFailed(fileName, true);
+    return file;
+}
+
+inline void writeSavedFile(QSaveFile &file, const void *data, qint64 size)
+{
+    if (file.write(static_cast<const char *>(data), size) != size)
+        throwWavWriteFailed();
+}
+
+// Puts the written file in the place of the old one; when any write failed, or this fails, the
+// old file stays and the write-failed text is thrown.
+inline void commitSavedFile(QSaveFile &file)
+{
+    if (!commitSaveFile(file))
+        throwWavWriteFailed();
 }

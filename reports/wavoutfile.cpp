@@ -19,8 +19,13 @@ const int wavHeaderSize = 44;
 } // namespace
 
 WavOutFile::WavOutFile(const char *fileName, int sampleRate, int bits, int channels)
-    : WavOutFile(openWavFile(fileName, true), sampleRate, bits, channels)
-{ }
+    : m_saved(openSavedFile(fileName))
+    , m_sampleRate(sampleRate)
+    , m_bits(bits)
+    , m_channels(channels)
+{
+    writeHeader();
+}
 
 WavOutFile::WavOutFile(FILE *file, int sampleRate, int bits, int channels)
     : m_file(file)
@@ -53,12 +58,23 @@ WavOutFile::WavOutFile(QByteArray *target, int sampleRate, int bits, int channel
 WavOutFile::~WavOutFile()
 {
     try {
-        writeHeader();
+        finish();
     } catch (...) {
-        // A destructor cannot report; the data written so far stays.
+        // A destructor cannot report: a stream keeps the data written so far, a file by path
+        // keeps the old file.
     }
     if (m_file)
         std::fclose(m_file);
+}
+
+void WavOutFile::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    writeHeader();
+    if (m_saved)
+        commitSavedFile(*m_saved);
 }
 
 void WavOutFile::writeHeader()
@@ -86,6 +102,15 @@ void WavOutFile::writeHeader()
                               wavHeaderSize);
         return;
     }
+    if (m_saved) {
+        const qint64 end = m_saved->size();
+        if (!m_saved->seek(0))
+            throwWavWriteFailed();
+        writeSavedFile(*m_saved, header, wavHeaderSize);
+        if (!m_saved->seek(qMax<qint64>(end, wavHeaderSize)))
+            throwWavWriteFailed();
+        return;
+    }
     if (std::fseek(m_file, 0, SEEK_SET) != 0
         || std::fwrite(header, 1, wavHeaderSize, m_file) != size_t(wavHeaderSize)
         || std::fseek(m_file, 0, SEEK_END) != 0)
@@ -101,6 +126,8 @@ void WavOutFile::writeBytes(const void *data, int size)
         throwWavWriteFailed();
     if (m_target) {
         m_target->append(static_cast<const char *>(data), size);
+    } else if (m_saved) {
+        writeSavedFile(*m_saved, data, size);
     } else if (std::fwrite(data, 1, size_t(size), m_file) != size_t(size)) {
         throwWavWriteFailed();
     }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 
 class QByteArray;
+class QSaveFile;
 
 // Writes PCM sample data (8 or 16 bits) as a RIFF WAVE file with the canonical 44-byte header,
 // to a file, an open C file stream or a byte array. The header is written at once with a data
-// length of 0 and finished when the object is destroyed, which also closes the file stream (one
-// that was handed in, too).
+// length of 0 and finished by finish(), or when the object is destroyed, which also closes the
+// file stream (one that was handed in, too). A file named by path takes the place of an older
+// one only when it is finished whole; until then, and when a write fails, the old file stays.
 //
 // Errors are thrown as std::runtime_error; a byte-array target never fails a write.
 class WavOutFile
@@ -35,13 +38,18 @@ public:
     void writeSamples16(const short *buffer, int count);
 
     int bytesWritten() const { return m_bytesWritten; }
+    // Writes the final header and, for a file named by path, puts it in place; throws when that
+    // fails. Nothing may be written after it.
+    void finish();
 
 private:
     void writeBytes(const void *data, int size);
     void writeHeader();
 
     FILE *m_file = nullptr;
+    std::unique_ptr<QSaveFile> m_saved;
     QByteArray *m_target = nullptr;
+    bool m_finished = false;
     int m_sampleRate = 0;
     int m_bits = 0;
     int m_channels = 0;

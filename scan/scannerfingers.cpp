@@ -6,6 +6,7 @@
 
 #include "analysis/ellipse.h"
 #include "core/changerule.h"
+#include "core/debuglogger.h"
 #include "data/contour.h"
 #include "data/fingerimageset.h"
 #include "data/fingerparam.h"
@@ -134,8 +135,15 @@ void Scanner::storeAndUploadFinger()
     const QVector<QPoint> contour =
         result->contour() ? result->contour()->outerPoints() : QVector<QPoint>();
     const QSize frameSize = m_device->image().size();
-    // The local set keeps the image whatever the upload does.
-    m_images->setFinger(index, m_currentFinger, result->ellipse(), picture, text);
+    // The local set keeps the image whatever the upload does; one the disk cannot take stays in
+    // memory until a later picture's write takes it along.
+    if (!m_images->setFinger(index, m_currentFinger, result->ellipse(), picture, text)) {
+        DebugLogger::instance()->write(QStringLiteral("Finger picture not saved: %1")
+                                           .arg(m_images->errorString()));
+        setError(tr("The finger picture could not be saved on the disk: %1\nIt is kept in "
+                    "memory and saved with the next picture. Please free some disk space.")
+                     .arg(m_images->errorString()));
+    }
 
     Ellipse check;
     check.assign(result->ellipse());

@@ -9,7 +9,7 @@ build=${LUMIVEX_BENCH_BUILD:-build-bench}
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DLUMIVEX_SANITIZE=OFF -DLUMIVEX_TESTS=OFF -DLUMIVEX_FUZZ=OFF -DLUMIVEX_BENCH=ON >/dev/null
 for bench in bench_glowanalysis bench_pagednavigation bench_lineplot bench_scanfolder \
-    bench_jsedit bench_logviewer; do
+    bench_jsedit bench_logviewer bench_datafileload bench_feedparse; do
     cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target "$bench"
     "$build/bench/$bench" --benchmark_min_time=0.5 "$@"
 done

@@ -314,5 +314,5 @@ void ExperimentPropertyCache::save() const
     QDataStream out(&file);
     writeHash(out, kept);
     if (out.status() == QDataStream::Ok)
-        file.commit();
+        commitSaveFile(file);
 }

@@ -18,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QtMath>
 #include <QToolButton>
 
@@ -765,9 +764,5 @@ bool FingerPanel::saveImage(const QString &fileName, bool captions)
 {
     if (m_image.isNull())
         return false;
-    // Written beside the target first, so that a failed write leaves an earlier file as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !renderPixmap(captions).save(&file, "PNG"))
-        return false;
-    return file.commit();
+    return writePictureFile(renderPixmap(captions), fileName, "PNG");
 }

@@ -218,9 +218,8 @@ void DownloadSource::finishDownload(bool isError, const QString &errorString)
         if (m_cacheFile) {
             if (failed) {
                 m_cacheFile->cancelWriting();
-            } else if (!m_cacheFile->commit()) {
+            } else if (!commitSaveFile(*m_cacheFile, &error)) {
                 failed = true;
-                error = m_cacheFile->errorString();
             }
             m_cacheFile.reset();
         }

@@ -19,6 +19,7 @@ constexpr int StreamVersion = 17;
 FeedModel::FeedModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_readList(decodeReadList(AppConfig::instance()->stringValue(GuidsKey)))
+    , m_readGuids(m_readList.cbegin(), m_readList.cend())
 { }
 
 FeedModel::~FeedModel()
@@ -115,11 +116,10 @@ FeedItem FeedModel::item(int row) const
     return row >= 0 && row < m_items.size() ? m_items.at(row) : FeedItem();
 }
 
-void FeedModel::parseFeed(const QString &text)
+QVector<FeedItem> FeedModel::parseItems(const QString &text)
 {
-    beginResetModel();
-    m_resetting = true;
-    m_items.clear();
+    QVector<FeedItem> items;
+    QSet<QString> guids;
     FeedItem current;
     QString pubDate;
     QString tagName;
@@ -133,16 +133,20 @@ void FeedModel::parseFeed(const QString &text)
                 pubDate.clear();
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("item")) {
-            FeedItem finished = current;
+            const QString guid = current.guid.trimmed();
+            if (guids.contains(guid))
+                continue;
+            guids.insert(guid);
+            FeedItem finished;
+            finished.guid = guid;
             finished.title = htmlToPlainText(current.title.trimmed())
                                  .replace(QLatin1Char('\n'), QLatin1Char(' '));
             finished.link = current.link.trimmed();
             finished.description = current.description.trimmed();
-            finished.guid = current.guid.trimmed();
             finished.pubDate = QDateTime::fromString(pubDate.trimmed(), Qt::RFC2822Date);
-            addItem(finished);
+            items.append(finished);
         } else if (xml.isCharacters() && !xml.isWhitespace()) {
-            const QString chunk = xml.text().toString();
+            const QStringRef chunk = xml.text();
             if (tagName == QLatin1String("title"))
                 current.title += chunk;
             else if (tagName == QLatin1String("link"))
@@ -157,22 +161,34 @@ void FeedModel::parseFeed(const QString &text)
     }
     if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
         qDebug() << "XML ERROR:" << xml.lineNumber() << ": " << xml.errorString();
-    m_resetting = false;
+    return items;
+}
+
+void FeedModel::setItems(QVector<FeedItem> items)
+{
+    beginResetModel();
+    m_items.clear();
+    m_guids.clear();
+    m_items.reserve(items.size());
+    for (FeedItem &item : items) {
+        if (m_guids.contains(item.guid))
+            continue;
+        m_guids.insert(item.guid);
+        item.isNew = !m_readGuids.contains(item.guid);
+        m_items.append(std::move(item));
+    }
     endResetModel();
 }
 
 void FeedModel::addItem(FeedItem item)
 {
-    for (const FeedItem &listed : qAsConst(m_items)) {
-        if (listed.guid == item.guid)
-            return;
-    }
-    item.isNew = !m_readList.contains(item.guid, Qt::CaseSensitive);
-    if (!m_resetting)
-        beginInsertRows(QModelIndex(), m_items.size(), m_items.size());
+    if (m_guids.contains(item.guid))
+        return;
+    item.isNew = !m_readGuids.contains(item.guid);
+    beginInsertRows(QModelIndex(), m_items.size(), m_items.size());
+    m_guids.insert(item.guid);
     m_items.append(item);
-    if (!m_resetting)
-        endInsertRows();
+    endInsertRows();
 }
 
 bool FeedModel::hasNewItems() const
@@ -190,6 +206,7 @@ void FeedModel::markRead(int row)
         return;
     m_items[row].isNew = false;
     m_readList.append(m_items.at(row).guid);
+    m_readGuids.insert(m_items.at(row).guid);
     // Stored at once: a crash or a killed program must not show read news as new again.
     storeReadList();
     emit dataChanged(index(row), index(row));
@@ -204,6 +221,7 @@ void FeedModel::markAllRead()
         item.isNew = false;
         m_readList.append(item.guid);
     }
+    m_readGuids = QSet<QString>(m_readList.cbegin(), m_readList.cend());
     storeReadList();
     emit dataChanged(index(0), index(m_items.size() - 1));
 }

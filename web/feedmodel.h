@@ -3,6 +3,7 @@
 #include "web/feeditem.h"
 
 #include <QAbstractListModel>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -33,9 +34,14 @@ public:
 
     // A default item for a row outside the model.
     FeedItem item(int row) const;
-    // Replaces the items with those of an RSS document. Items finished before a fault in the
-    // document stay; a document cut short ends quietly, any other fault is a debug message.
-    void parseFeed(const QString &text);
+    // The items of an RSS document, unique by GUID, in document order. Items finished before a
+    // fault in the document stay; a document cut short ends quietly, any other fault is a debug
+    // message. Touches no model: the reader runs it on a worker thread.
+    static QVector<FeedItem> parseItems(const QString &text);
+    // Replaces the items; each one is new unless its GUID was read.
+    void setItems(QVector<FeedItem> items);
+    // Replaces the items with those of an RSS document.
+    void parseFeed(const QString &text) { setItems(parseItems(text)); }
     // Appends the item unless one with its GUID is listed; it is new unless its GUID was read.
     void addItem(FeedItem item);
     bool hasNewItems() const;
@@ -54,6 +60,8 @@ private:
     void storeReadList() const;
 
     QVector<FeedItem> m_items;
+    // The GUIDs of m_items, and of m_readList: lookups stay cheap however long the feed.
+    QSet<QString> m_guids;
     QStringList m_readList;
-    bool m_resetting = false;
+    QSet<QString> m_readGuids;
 };

@@ -4,9 +4,11 @@
 #include "web/feedmodel.h"
 #include "web/networkmanager.h"
 
+#include <QFutureWatcher>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <QtConcurrent>
 
 namespace {
 
@@ -92,11 +94,26 @@ void FeedReader::feedDownloadFinished()
             logFailure(tooLarge());
         } else {
             const int end = body.indexOf('\0');
-            m_model->parseFeed(QString::fromUtf8(end < 0 ? body : body.left(end)));
-            setNewItems(m_model->hasNewItems());
+            parse(QString::fromUtf8(end < 0 ? body : body.left(end)));
+            return;
         }
     }
     finish();
+}
+
+void FeedReader::parse(const QString &text)
+{
+    // A feed of tens of thousands of items takes a while to read: the window stays responsive
+    // meanwhile, and the items come in one reset.
+    m_timer->stop();
+    auto *watcher = new QFutureWatcher<QVector<FeedItem>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_model->setItems(watcher->result());
+        setNewItems(m_model->hasNewItems());
+        finish();
+    });
+    watcher->setFuture(QtConcurrent::run(&FeedModel::parseItems, text));
 }
 
 void FeedReader::finish()

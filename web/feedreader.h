@@ -45,6 +45,7 @@ signals:
 
 private:
     void fail(const QString &reason);
+    void parse(const QString &text);
     void finish();
     void setNewItems(bool value);
 

@@ -1,6 +1,7 @@
 #include "widgets/customprintpreviewdialog.h"
 
 #include "core/iconcache.h"
+#include "core/imageutils.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 
@@ -11,7 +12,6 @@
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QToolBar>
 
 CustomPrintPreviewDialog::CustomPrintPreviewDialog(QPrinter *printer, QWidget *parent)
@@ -105,10 +105,7 @@ void CustomPrintPreviewDialog::exportToPicture()
         view->render(&painter, QRectF(pixmap.rect()), view->viewport()->rect(),
                      Qt::KeepAspectRatio);
     }
-    QSaveFile file(name);
-    const bool written = file.open(QIODevice::WriteOnly) && pixmap.save(&file, "PNG")
-            && file.commit();
-    if (!written)
+    if (!writePictureFile(pixmap, name, "PNG"))
         DialogChooser::current()->warning(
                 this, tr("Save as picture"),
                 tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(name)));

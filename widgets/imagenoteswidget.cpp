@@ -1,12 +1,12 @@
 #include "widgets/imagenoteswidget.h"
 
+#include "core/imageutils.h"
 #include "widgets/guihelpers.h"
 #include "widgets/imagenoteitem.h"
 #include "widgets/svgcache.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStyleOption>
 
 ImageNotesWidget::ImageNotesWidget(QWidget *parent) : QWidget(parent)
@@ -212,9 +212,7 @@ QPixmap ImageNotesWidget::toPixmap(int width, int height, qreal ratio)
 
 bool ImageNotesWidget::savePicture(const QString &fileName, int width, int height)
 {
-    const QPixmap pixmap = toPixmap(width, height, 1.0);
-    QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && pixmap.save(&file, "PNG") && file.commit();
+    return writePictureFile(toPixmap(width, height, 1.0), fileName, "PNG");
 }
 
 bool ImageNotesWidget::event(QEvent *event)

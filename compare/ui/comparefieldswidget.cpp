@@ -1,4 +1,5 @@
 #include "compare/ui/comparefieldswidget.h"
+#include "core/imageutils.h"
 
 #include "compare/ui/formparts.h"
 #include "core/iconcache.h"
@@ -214,7 +215,7 @@ bool CompareFieldsWidget::saveImage(const QString &fileName) const
                                                panelHeight));
             }
     }
-    return picture.save(fileName, "PNG");
+    return writePictureFile(picture, fileName, "PNG");
 }
 
 QPixmap CompareFieldsWidget::renderPanel(int index, int width, int height, qreal scale) const

@@ -32,6 +32,7 @@
 #include "reports/ui/fullreportoptionsdialog.h"
 #include "reports/ui/paramsexportdialog.h"
 #include "web/userdata.h"
+#include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
@@ -79,7 +80,7 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
 {
     // The picture and its name depend on the type and the page shown; null when nothing is
     // saved from there.
-    std::function<void(const QString &)> save;
+    std::function<bool(const QString &)> save;
     QString title;
     QString suffix;
     const QString environment = accountText("scan", "environment_name").toLower();
@@ -87,7 +88,7 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
         if (m_enPlotsButton->isChecked()) {
             title = tr("Compare %1 - plots").arg(environment);
             save = [this](const QString &name) {
-                m_envPlotView->plotWidget()->saveAsPicture(name, true);
+                return m_envPlotView->plotWidget()->saveAsPicture(name, true);
             };
         } else if (m_enChartsButton->isChecked()) {
             title = tr("Compare %1 - charts").arg(environment);
@@ -97,12 +98,13 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
                 QList<QPixmap> parts { m_envChartsWidget->grab() };
                 if (!legend.isNull())
                     parts.append(legend);
-                joinPixmaps(parts, false, 10, Qt::white, Qt::AlignTop | Qt::AlignLeft)
-                    .save(name, "PNG");
+                return writePictureFile(
+                    joinPixmaps(parts, false, 10, Qt::white, Qt::AlignTop | Qt::AlignLeft), name,
+                    "PNG");
             };
         } else if (m_enCloudButton->isChecked()) {
             title = tr("Compare %1 - cloud").arg(environment);
-            save = [this](const QString &name) { m_cloudWidget->saveImage(name); };
+            save = [this](const QString &name) { return m_cloudWidget->saveImage(name); };
         }
     } else if (m_comparedType == 8) {
         title = tr("Compare %1 Statistics").arg(accountText("scan", "one_finger_name"));
@@ -111,36 +113,44 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
             const QPixmap legend = renderLegendPixmap(m_ofLegend, 1, false);
             if (!legend.isNull())
                 parts.append(legend);
-            joinPixmaps(parts, true, 0, Qt::white, Qt::AlignTop | Qt::AlignLeft).save(name, "PNG");
+            return writePictureFile(
+                joinPixmaps(parts, true, 0, Qt::white, Qt::AlignTop | Qt::AlignLeft), name, "PNG");
         };
     } else if (m_comparedType == 4) {
         title = tr("Compare %1").arg(accountText("scan", "stress_test_name"));
-        save = [this](const QString &name) { m_stressBars->saveImage(name, -1, -1, true); };
+        save = [this](const QString &name) { return m_stressBars->saveImage(name, -1, -1, true); };
     } else if (m_comparedType == 2) {
         if (m_actionEnergyField->isChecked()) {
             title = tr("Compare energy field");
             save = [this](const QString &name) {
-                m_auraWidget->saveImage(name, -1, -1, true, true, m_auraWidget->paletteMode());
+                return m_auraWidget->saveImage(name, -1, -1, true, true,
+                                               m_auraWidget->paletteMode());
             };
         } else if (m_actionChakras->isChecked()) {
             title = tr("Compare %1").arg(m_actionChakras->text().toLower());
             save = [this](const QString &name) {
-                m_chakraWidget->saveImage(name, -1, -1, true, true);
+                return m_chakraWidget->saveImage(name, -1, -1, true, true);
             };
         } else if (m_actionAnalysis->isChecked()) {
             title = tr("Compare %1").arg(accountText("view", "analysis_header").toLower());
-            save = [this](const QString &name) { m_analysisBars->saveImage(name, -1, -1, true); };
+            save = [this](const QString &name) {
+                return m_analysisBars->saveImage(name, -1, -1, true);
+            };
         } else if (m_actionDiagramS->isChecked()) {
             title = tr("Compare diagram");
             suffix = QStringLiteral(" S");
-            save = [this](const QString &name) { m_areaDiagram->saveImage(name, -1, -1, true); };
+            save = [this](const QString &name) {
+                return m_areaDiagram->saveImage(name, -1, -1, true);
+            };
         } else if (m_actionDiagramJ->isChecked()) {
             title = tr("Compare diagram");
             suffix = QStringLiteral(" J");
-            save = [this](const QString &name) { m_energyDiagram->saveImage(name, -1, -1, true); };
+            save = [this](const QString &name) {
+                return m_energyDiagram->saveImage(name, -1, -1, true);
+            };
         } else if (m_actionBalance->isChecked()) {
             title = tr("Balance %1").arg(m_balanceWidget->currentSystemName().toLower());
-            save = [this](const QString &name) { m_balanceWidget->saveImage(name, false); };
+            save = [this](const QString &name) { return m_balanceWidget->saveImage(name, false); };
         } else if (m_actionGraphs->isChecked()) {
             title = tr("Graphs");
             save = [this](const QString &name) {
@@ -151,24 +161,27 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
                 const QPixmap legend = renderLegendPixmap(m_graphsLegend, 1, false);
                 if (!legend.isNull())
                     parts.append(legend);
-                joinPixmaps(parts, false, 0, Qt::white, Qt::AlignTop | Qt::AlignLeft)
-                    .save(name, "PNG");
+                return writePictureFile(
+                    joinPixmaps(parts, false, 0, Qt::white, Qt::AlignTop | Qt::AlignLeft), name,
+                    "PNG");
             };
         } else if (m_actionCompare->isChecked() && !m_fieldProjections->isEmpty()) {
             title = tr("Compare fields");
-            save = [this](const QString &name) { m_fieldProjections->saveImage(name); };
+            save = [this](const QString &name) { return m_fieldProjections->saveImage(name); };
         } else if (m_actionDoshas->isChecked()) {
             title = tr("Compare %1").arg(m_actionDoshas->text().toLower());
-            save = [this](const QString &name) { m_doshasWidget->saveImage(name, -1, -1, true); };
+            save = [this](const QString &name) {
+                return m_doshasWidget->saveImage(name, -1, -1, true);
+            };
         } else if (m_actionLifestyle->isChecked()) {
             title = tr("Compare %1").arg(m_actionLifestyle->text().toLower());
             save = [this](const QString &name) {
-                m_lifestyleWidget->saveImage(name, -1, -1, true);
+                return m_lifestyleWidget->saveImage(name, -1, -1, true);
             };
         } else if (m_actionEnneagram->isChecked()) {
             title = tr("Compare %1").arg(m_actionEnneagram->text().toLower());
             save = [this](const QString &name) {
-                m_enneagramWidget->saveImage(name, -1, -1, true, true);
+                return m_enneagramWidget->saveImage(name, -1, -1, true, true);
             };
         }
     }
@@ -177,8 +190,10 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
     const QString name = getSaveFileNameInLastDir(
         this, tr("Save as picture"), exportFileName(title, QStringLiteral("png"), suffix),
         tr("PNG files (*.png)"));
-    if (!name.isEmpty())
-        save(name);
+    if (!name.isEmpty() && !save(name))
+        DialogChooser::current()->warning(
+            this, tr("Save as picture"),
+            tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(name)));
 }
 
 void CompareWindow::on_actionParametersExport_to_CSV_triggered()

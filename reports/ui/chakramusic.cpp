@@ -86,8 +86,16 @@ bool ChakraMusic::writeWith(const SinkMaker &makeSink, ChakraMusicTracks &tracks
         warn(QString::fromLocal8Bit(e.what()));
         return false;
     }
-    // The sink finishes its file when it is destroyed, also after a failure.
-    return generate(*sink, tracks, pitchScale, levelScale, firstSection, secondSection);
+    // A sink left unfinished after a failure finishes when it is destroyed.
+    if (!generate(*sink, tracks, pitchScale, levelScale, firstSection, secondSection))
+        return false;
+    try {
+        sink->finish();
+    } catch (const std::exception &e) {
+        warn(QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    return true;
 }
 
 bool ChakraMusic::generate(ChakraMusicWriter &sink, ChakraMusicTracks &tracks, double pitchScale,

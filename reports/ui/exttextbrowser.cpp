@@ -42,6 +42,22 @@ bool isWebPicture(const QUrl &url)
     return url.host().compare(service.host(), Qt::CaseInsensitive) == 0;
 }
 
+// The program's own resources ("qrc:/..." or ":/..."), which report templates use for their
+// pictures.
+bool isProgramResource(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("qrc"))
+        return url.host().isEmpty();
+    return scheme.isEmpty() && url.host().isEmpty() && url.path().startsWith(QLatin1String(":/"));
+}
+
+// Stands where a picture could not be had.
+QPixmap alertPicture()
+{
+    return IconCache::icon(QStringLiteral(":/images/icons/alert-circle-outline_red.svg")).pixmap(24, 24);
+}
+
 } // namespace
 
 ExtTextBrowser::ExtTextBrowser(QNetworkAccessManager *manager, QWidget *parent)
@@ -82,8 +98,18 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
 {
     if (name.isEmpty())
         return QVariant();
-    if (type != QTextDocument::ImageResource || !isWebPicture(name))
-        return QTextBrowser::loadResource(type, name);
+    // A document from the service may name any address: local files, relative names that
+    // QTextBrowser would look up on disk, other schemes. Only web pictures and the program's own
+    // resources are loaded.
+    if (type != QTextDocument::ImageResource || !isWebPicture(name)) {
+        if (isProgramResource(name))
+            return QTextBrowser::loadResource(type, name);
+        DebugLogger::instance()->write(QStringLiteral("Resource not loaded: ") + loggedUrl(name));
+        // Something that is not null: for nothing, the document would read a local file itself.
+        if (type == QTextDocument::ImageResource)
+            return alertPicture();
+        return QString(QLatin1String(""));
+    }
     if (m_manager) {
         if (QAbstractNetworkCache *cache = m_manager->cache()) {
             const std::unique_ptr<QIODevice> cached(cache->data(name));
@@ -149,9 +175,7 @@ void ExtTextBrowser::downloadFinished()
     m_pendingDownloads.removeAll(url.toString());
     locker.unlock();
     if (reply->error() != QNetworkReply::NoError) {
-        showPicture(url,
-                    IconCache::icon(QStringLiteral(":/images/icons/alert-circle-outline_red.svg"))
-                        .pixmap(24, 24));
+        showPicture(url, alertPicture());
         DebugLogger::instance()->write(
             QStringLiteral("Picture %1 not loaded: %2").arg(loggedUrl(url), reply->errorString()));
     } else {

@@ -15,7 +15,8 @@ class QTextEdit;
 
 // A read-only HTML view whose pictures may live on web servers: http(s) pictures are fetched
 // through the access manager (and its disk cache) while a placeholder and a "Loading images..."
-// note show. Links open in the system's browser when asked to, and only web links.
+// note show. Nothing else is loaded but the program's own resources: no local file, whatever
+// the document names. Links open in the system's browser when asked to, and only web links.
 class ExtTextBrowser : public QTextBrowser
 {
     Q_OBJECT

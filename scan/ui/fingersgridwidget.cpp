@@ -15,7 +15,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QPropertyAnimation>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -480,13 +479,5 @@ bool FingersGridWidget::saveToPng(const QString &fileName, bool captionsOnFirstO
 {
     if (fileName.isEmpty())
         return false;
-    const QPixmap picture = renderPixmap(captionsOnFirstOnly);
-    if (picture.isNull())
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writePictureFile(renderPixmap(captionsOnFirstOnly), fileName, "PNG");
 }

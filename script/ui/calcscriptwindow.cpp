@@ -2,7 +2,9 @@
 
 #include "analysis/fingertype.h"
 #include "core/appconfig.h"
+#include "core/fileutils.h"
 #include "core/iconcache.h"
+#include "core/imageutils.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
 #include "data/fingerparam.h"
@@ -514,7 +516,7 @@ bool CalcScriptWindow::writeScript(const QString &fileName)
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(m_editor->toPlainText().toUtf8());
-        if (file.commit())
+        if (commitSaveFile(file))
             return true;
     }
     DialogChooser::current()->critical(this, QObject::tr("Error"),
@@ -701,7 +703,7 @@ void CalcScriptWindow::on_actionExportFingerImages_triggered()
     for (int finger = 0; finger < 10; ++finger) {
         const QString path = prefix + QLatin1String(names[finger]) + QLatin1String(".png");
         FingerParam *param = fingers ? fingers->get(FingerType::Type(finger)) : nullptr;
-        if (!param || !param->picture().save(path))
+        if (!param || !writePictureFile(param->picture(), path, "PNG"))
             failed.append(QDir::toNativeSeparators(path));
     }
     if (!failed.isEmpty())

@@ -615,6 +615,45 @@ private slots:
                                                    << "GET http://h: pass=***/b&c@d";
         QTest::newRow("value inside a host") << "GET http://a:b@pass=x/y&w@z"
                                              << "GET http://a:***@pass=***/y&w@z";
+        // A URL's password as the user typed it, raw: '/', '?' and '#' in it do not end it.
+        QTest::newRow("raw user info with a slash") << "GET http://u:pw/x@host/path"
+                                                    << "GET http://u:***@host/path";
+        QTest::newRow("raw user info with a question mark") << "GET http://u:p?w@host/"
+                                                            << "GET http://u:***@host/";
+        QTest::newRow("raw user info with a hash") << "proxy https://anna:p#w/q@host:8080 failed"
+                                                   << "proxy https://anna:***@host:8080 failed";
+        // User info without a scheme.
+        QTest::newRow("user info without a scheme") << "relay anna:s3cret@relay.test:8080 closed"
+                                                    << "relay anna:***@relay.test:8080 closed";
+        QTest::newRow("user info without a scheme, quoted") << "\"server\": \"u:pw@h\""
+                                                            << "\"server\": \"u:***@h\"";
+        QTest::newRow("address after a URL") << "see http://h:80/x or write to anna:x@h.test"
+                                             << "see http://h:80/x or write to anna:***@h.test";
+        // A password after a name and a colon may hold '&'; after '=' a quote inside it does
+        // not end it.
+        QTest::newRow("ampersand after a colon") << "Password: a&b" << "Password: ***";
+        QTest::newRow("quote inside a bare value") << "login pass=a\"b" << "login pass=***";
+        QTest::newRow("quote inside a bare value, then a parameter")
+            << "?pass=a\"b&id=4" << "?pass=***&id=4";
+        // More names.
+        QTest::newRow("name after a prefix") << "user_password=hunter2&user=anna"
+                                             << "user_password=***&user=anna";
+        QTest::newRow("JSON name after a prefix") << "{\"db_pass\":\"x\"}"
+                                                  << "{\"db_pass\":\"***\"}";
+        QTest::newRow("passphrase") << "passphrase=correct horse" << "passphrase=***";
+        QTest::newRow("JSON name with an escaped letter")
+            << "{\"pass\\u0077ord\":\"hunter2\",\"id\":1}"
+            << "{\"pass\\u0077ord\":\"***\",\"id\":1}";
+        QTest::newRow("JSON name escaped from its first letter")
+            << "{\"\\u0070assword\": \"hunter2\"}" << "{\"\\u0070assword\": \"***\"}";
+        // The value on the next line.
+        QTest::newRow("value on the next line") << "Password:\nhunter2\nnext"
+                                                << "Password:\n***\nnext";
+        QTest::newRow("JSON value on the next line")
+            << "{\"password\":\r\n    \"hunter2\",\n\"id\": 1}"
+            << "{\"password\":\r\n    \"***\",\n\"id\": 1}";
+        QTest::newRow("value after a blank line end") << "pass= \n  hunter2" << "pass= \n  ***";
+
         const QString error = errorTextOfRequestWithUserInfo();
         // Qt shows the password as it is, only its '@' encoded.
         QVERIFY2(error.contains("http://anna:Zq7 s%40cret@127.0.0.1:")
@@ -640,10 +679,9 @@ private slots:
                                         << "";
         QTest::newRow("host and port") << "http://127.0.0.1:8123/rqx/rpc.php?id=5"
                                        << "";
-        QTest::newRow("address after a URL") << "see http://h:80/x or write to anna:x@h.test"
-                                             << "";
-        QTest::newRow("address without a scheme") << "mailto:anna:x@h.test ://a:b@c"
-                                                  << "";
+        QTest::newRow("port and path, then an address")
+            << "see http://h:80/x?to=a@h.test or write to anna@h.test" << "";
+        QTest::newRow("time before an at sign") << "started 12:30 @ home, log:\n@done" << "";
     }
     void credentialsAreMasked()
     {

@@ -1,4 +1,5 @@
 #include "core/fileutils.h"
+#include "tests/fulldisk.h"
 
 #include <QtTest>
 #include <QFuture>
@@ -283,6 +284,24 @@ private slots:
         QCOMPARE(readFileBytes(dir.filePath("missing")), QByteArray());
         QCOMPARE(fileSizeOf(dir.filePath("missing")), qint64(0));
         QVERIFY(readTextLines(dir.filePath("missing")).isEmpty());
+    }
+
+    // A write the disk cannot take fails and keeps the old file, also when the whole text waits
+    // in the file's buffer until the end (QSaveFile::commit alone would report success and put a
+    // cut file in place).
+    void fullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.txt");
+        QVERIFY(writeFileBytes(path, "old"));
+        {
+            FullDisk disk(64);
+            QVERIFY(disk.isValid());
+            QVERIFY(!writeFileBytes(path, QByteArray(1000, 'x')));
+            QVERIFY(!writeTextFile(path, QString(1000, QLatin1Char('y'))));
+        }
+        QCOMPARE(readFileBytes(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "kept.txt" });
     }
 
     void failedWriteReportsAndKeepsOldFile()

@@ -1,10 +1,13 @@
 #include "core/imageutils.h"
 #include "core/picturebudget.h"
+#include "../data/statedpictures.h"
+#include "tests/fulldisk.h"
 
 #include <QtTest>
 #include <QApplication>
 #include <QBuffer>
 #include <QIcon>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTemporaryDir>
@@ -98,6 +101,9 @@ private slots:
     void boundedReadClaimsStatedSize_data();
     void boundedReadClaimsStatedSize();
     void budgetClaimsHoldAcrossThreads();
+    void refusedPictureReleasesItsShare_data();
+    void refusedPictureReleasesItsShare();
+    void pictureFileReplacesOnlyWhenWhole();
 
     void highDpiImagePath_data();
     void highDpiImagePath();
@@ -391,6 +397,89 @@ void tst_ImageUtils::budgetClaimsHoldAcrossThreads()
     QCOMPARE(budget.refusals().size(), PictureBudget::keptRefusals);
     QVERIFY(!budget.claim(-1));
     QCOMPARE(budget.claimed(), limit);
+}
+
+// A picture whose header promised a size but whose data do not decode gives its share back, so
+// that the honest pictures after it are read whatever the order.
+void tst_ImageUtils::refusedPictureReleasesItsShare_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("PNG without its pixels")
+        << statedpictures::png(200, 100) << "The picture cannot be decoded";
+    QByteArray damaged;
+    {
+        QImage picture(200, 100, QImage::Format_Grayscale8);
+        picture.fill(7);
+        QBuffer buffer(&damaged);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, "PNG"));
+    }
+    // The compressed pixels damaged, their check sum with them.
+    const int pixels = damaged.indexOf("IDAT") + 8;
+    for (int i = pixels; i < pixels + 8; ++i)
+        damaged[i] = char(damaged[i] ^ 0x5A);
+    QTest::newRow("PNG with damaged pixels") << damaged << "The picture cannot be decoded";
+}
+
+void tst_ImageUtils::refusedPictureReleasesItsShare()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    PictureBudget budget(200 * 100 * 4);
+    QString text;
+    QVERIFY(readBoundedImage(bytes, &text, &budget).isNull());
+    QVERIFY2(text.startsWith(error), qPrintable(text));
+    QCOMPARE(budget.claimed(), qint64(0));
+
+    QImage honest(200, 100, QImage::Format_ARGB32);
+    honest.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(honest.save(&buffer, "PNG"));
+    QCOMPARE(readBoundedImage(png, &text, &budget).size(), honest.size());
+    QCOMPARE(budget.claimed(), budget.limit());
+}
+
+// Picture exports write through one helper: the format follows the name's suffix unless one is
+// given, and an older file stays whole until the new one is.
+void tst_ImageUtils::pictureFileReplacesOnlyWhenWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.jpg"));
+    QString error;
+    QVERIFY(!writePictureFile(QImage(), path, nullptr, -1, &error));
+    QCOMPARE(error, QStringLiteral("There is no picture to write."));
+    QVERIFY(!QFile::exists(path));
+
+    QImage noise(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + y * 53) % 256));
+    }
+    QVERIFY(writePictureFile(noise, path));
+    QCOMPARE(QImageReader(path).format(), QByteArray("jpeg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    {
+        FullDisk disk(1024);
+        QVERIFY(disk.isValid());
+        error.clear();
+        QVERIFY(!writePictureFile(noise.mirrored(), path, "PNG", -1, &error));
+        QVERIFY(!error.isEmpty());
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("picture.jpg") });
+
+    QVERIFY(writePictureFile(noise, path, "PNG"));
+    QCOMPARE(QImageReader(path).format(), QByteArray("png"));
 }
 
 void tst_ImageUtils::highDpiImagePath_data()

@@ -90,6 +90,32 @@ private slots:
         QCOMPARE(::escapeHtml(text, full), expected);
     }
 
+    // The one-pass decoder gives what Qt's decoder gives for the text's Latin-1 form.
+    void bytesFromBase64_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("padded") << QStringLiteral("aGVsbG8gd29ybGQ=");
+        QTest::newRow("every value") << QString::fromLatin1(QByteArray(
+                                            "\x00\x10\x83\x10\x51\x87\x20\x92\x8b\x30\xd3\x8f\x41\x14"
+                                            "\x93\x51\x55\x97\x61\x96\x9b\x71\xd7\x9f\x82\x18\xa3\x92"
+                                            "\x59\xa7\xa2\x9a\xab\xb2\xdb\xaf\xc3\x1c\xb3\xd3\x5d\xb7"
+                                            "\xe3\x9e\xbb\xf3\xdf\xbf",
+                                            48)
+                                            .toBase64());
+        QTest::newRow("line breaks and blanks") << QStringLiteral("aGVs\nbG8g\r\nd2 9y\tbGQ");
+        QTest::newRow("padding inside") << QStringLiteral("aG=VsbA==G8");
+        QTest::newRow("URL alphabet is passed over") << QStringLiteral("ab-_cd");
+        QTest::newRow("characters beyond Latin-1")
+            << QString::fromUtf8("aGVs\u2603bG8\u00e9gd2\U0001F600");
+        QTest::newRow("odd tail") << QStringLiteral("aGVsbG8gd2");
+    }
+    void bytesFromBase64()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(::bytesFromBase64(text), QByteArray::fromBase64(text.toLatin1()));
+    }
+
     void htmlToPlainText_data()
     {
         QTest::addColumn<QString>("html");

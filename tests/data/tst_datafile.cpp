@@ -1,3 +1,4 @@
+#include "core/appconfig.h"
 #include "core/imageutils.h"
 #include "core/picturebudget.h"
 #include "data/datafile.h"
@@ -8,6 +9,7 @@
 #include "tests/core/debuglogfixture.h"
 #include "onefingerfixture.h"
 #include "probeparams.h"
+#include "tests/fulldisk.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -262,6 +264,53 @@ private slots:
         QCOMPARE(data.expType(), ExperimentTypes::UNKNOWN_SCAN);
     }
 
+    // A file larger than the setting "data/maxFileSize" is refused before it is read, with a
+    // message that names the size and the setting; a setting of 0 or less gives the default.
+    void oversizedFileIsRefused_data()
+    {
+        QTest::addColumn<qint64>("setting"); // -1: not set
+        QTest::addColumn<qint64>("padding"); // bytes after the experiment
+        QTest::addColumn<bool>("loads");
+        const qint64 size = QFileInfo(fixture(QStringLiteral("full.lvd"))).size();
+        QTest::newRow("default, small file") << qint64(-1) << qint64(0) << true;
+        QTest::newRow("at the setting") << size + 10 << qint64(10) << true;
+        QTest::newRow("one byte over the setting") << size + 10 << qint64(11) << false;
+        QTest::newRow("setting 0 gives the default") << qint64(0) << qint64(11) << true;
+    }
+    void oversizedFileIsRefused()
+    {
+        QFETCH(qint64, setting);
+        QFETCH(qint64, padding);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
+        // The settings leave the folder before it goes, also when a check fails.
+        const auto away = qScopeGuard([] { AppConfig::destroyInstance(); });
+        if (setting >= 0)
+            AppConfig::instance()->setValue(QStringLiteral("data/maxFileSize"), setting);
+        QCOMPARE(DataFile::maxFileSize(),
+                 setting > 0 ? setting : DataFile::defaultMaxFileSize);
+        QVERIFY(DataFile::defaultMaxFileSize >= qint64(64) * 1024 * 1024);
+        const QString path = dir.filePath(QStringLiteral("padded.lvd"));
+        QVERIFY(writeBytes(path, readBytes(fixture(QStringLiteral("full.lvd")))
+                               + QByteArray(int(padding), ' ')));
+
+        LogFolder log;
+        DataFile data;
+        QCOMPARE(data.load(path), loads);
+        QCOMPARE(data.expType(),
+                 loads ? ExperimentTypes::FULL_SCAN : ExperimentTypes::UNKNOWN_SCAN);
+        if (!loads) {
+            const QString expected =
+                QStringLiteral("The file is %1 bytes large; files larger than %2 bytes are not "
+                               "opened (data/maxFileSize).")
+                    .arg(QFileInfo(path).size())
+                    .arg(setting);
+            QCOMPARE(data.errorText(), expected);
+            QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(expected));
+        }
+    }
+
     void malformedFileIsLogged()
     {
         LogFolder log;
@@ -328,12 +377,23 @@ private slots:
     }
 
     // Ten finger pictures at the size limit are more than the pictures of one file may take:
-    // those past the budget are refused before they are decoded, and the load says so.
+    // those past the budget are refused before they are decoded, and the load says so. The budget
+    // counts what a finger keeps: its picture in the 8-bit form it is kept in (a 1-bit picture
+    // takes eight times its decoded size), and the two coloured forms, which share its pixels.
+    void picturesShareOneBudget_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QImage grey(maxPictureSide, maxPictureSide, QImage::Format_Indexed8);
+        setGrayColorTable(grey);
+        grey.fill(0); // dark: the finger analysis passes over it quickly
+        QTest::newRow("8-bit grey") << grey;
+        QImage mono(maxPictureSide, maxPictureSide, QImage::Format_Mono);
+        mono.fill(0);
+        QTest::newRow("1-bit") << mono;
+    }
     void picturesShareOneBudget()
     {
-        QImage picture(maxPictureSide, maxPictureSide, QImage::Format_Indexed8);
-        setGrayColorTable(picture);
-        picture.fill(0); // dark: the finger analysis passes over it quickly
+        QFETCH(QImage, picture);
         const QByteArray png = imageToBase64(picture, "PNG").toLatin1();
         const qint64 each = qint64(maxPictureSide) * maxPictureSide; // 8 bits a pixel
         const int fitting = int(DataFile::pictureBudgetBytes / each);
@@ -357,14 +417,23 @@ private slots:
         const QVector<FingerParam *> &fingers = data.fingerParams()->fingers();
         QCOMPARE(fingers.size(), 10);
         int decoded = 0;
+        qint64 held = 0;
         for (const FingerParam *finger : fingers) {
-            if (!finger->picture().isNull()) {
-                QCOMPARE(finger->picture().size(), picture.size());
-                ++decoded;
+            if (finger->picture().isNull())
+                continue;
+            ++decoded;
+            QSet<const uchar *> buffers;
+            for (const QImage &image :
+                 { finger->picture(), finger->pictureEnergy(), finger->pictureNewEnergy() }) {
+                QCOMPARE(image.size(), picture.size());
+                if (!buffers.contains(image.constBits()))
+                    held += image.sizeInBytes();
+                buffers.insert(image.constBits());
             }
         }
         QCOMPARE(decoded, fitting);
-        QCOMPARE(data.pictureBudget()->claimed(), fitting * each);
+        QCOMPARE(held, fitting * each);
+        QCOMPARE(data.pictureBudget()->claimed(), held);
 
         const QString error = data.errorText();
         QVERIFY2(
@@ -382,6 +451,29 @@ private slots:
         QCOMPARE(refusals, 10 - fitting);
         QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
             QStringLiteral("|Error loading LVD file: %1 picture(s)").arg(10 - fitting)));
+    }
+
+    // A save that the disk cannot take leaves the file as it was and says why.
+    void saveOnAFullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.lvd"));
+        const QByteArray old = readBytes(fixture(QStringLiteral("full.lvd")));
+        QVERIFY(writeBytes(path, old));
+        LogFolder log;
+        DataFile data;
+        QVERIFY(data.load(path));
+        data.setComments(QStringLiteral("edited"));
+        {
+            FullDisk disk(64);
+            QVERIFY(disk.isValid());
+            QVERIFY(!data.saveFile());
+        }
+        QCOMPARE(readBytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList { QStringLiteral("saved.lvd") });
+        QVERIFY(data.saveFile());
+        QVERIFY(readBytes(path).contains("edited"));
     }
 
     void saveWritesTheHeader()

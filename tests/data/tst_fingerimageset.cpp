@@ -2,6 +2,7 @@
 #include "core/fileutils.h"
 #include "core/imageutils.h"
 #include "data/fingerimageset.h"
+#include "tests/fulldisk.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -275,6 +276,8 @@ private slots:
         QVERIFY(image.isNull());
     }
 
+    void pictureThatCannotBeWrittenIsKept();
+
     void writtenPicturesArePng()
     {
         // An independent reader checks the files the set writes.
@@ -294,6 +297,52 @@ private slots:
         QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("16 12"));
     }
 };
+
+// A picture the disk cannot take stays in memory: the set reads it, writes it into its text form
+// and writes it to disk at the next try.
+void tst_FingerImageSet::pictureThatCannotBeWrittenIsKept()
+{
+    FingerImageSet set;
+    QImage large(200, 150, QImage::Format_Grayscale8);
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x)
+            large.scanLine(y)[x] = uchar((x * 31 + y * 17 + x * y) & 0xFF);
+    }
+    const auto e = ellipse(100, 80);
+    QVERIFY(set.setFinger(0, 1, e.get(), picture(1), QStringLiteral("first")));
+    {
+        FullDisk disk(256);
+        QVERIFY(disk.isValid());
+        QVERIFY(!set.setFinger(1, 2, e.get(), large, QStringLiteral("second")));
+        QVERIFY(!set.errorString().isEmpty());
+        QCOMPARE(set.unwrittenCount(), 1);
+        // Still no room: the next try fails too, and the picture stays.
+        QVERIFY(!set.writeUnwritten());
+    }
+    QVERIFY(!QFile::exists(set.filePath(1)));
+    QCOMPARE(set.count(), 2);
+    QImage read;
+    QVERIFY(set.loadImage(1, read));
+    QCOMPARE(read, large);
+    int finger = 0;
+    Ellipse out;
+    QString text;
+    QVERIFY(set.get(1, finger, &out, read, text));
+    QCOMPARE(read, large);
+    QCOMPARE(text, QStringLiteral("second"));
+
+    // The text form holds the picture from memory.
+    FingerImageSet copy;
+    QVERIFY(copy.fromString(set.toString()));
+    QVERIFY(copy.loadImage(1, read));
+    QCOMPARE(read, large);
+
+    QVERIFY(set.writeUnwritten());
+    QCOMPARE(set.unwrittenCount(), 0);
+    QCOMPARE(readBoundedImageFile(set.filePath(1)), large);
+    QVERIFY(set.loadImage(1, read));
+    QCOMPARE(read, large);
+}
 
 QTEST_GUILESS_MAIN(tst_FingerImageSet)
 #include "tst_fingerimageset.moc"

@@ -5,14 +5,13 @@
 #include "data/lvdstringitem.h"
 #include "data/xmlstreamentityresolver.h"
 #include "lvdtesttools.h"
+#include "tests/fulldisk.h"
 
 #include <QBuffer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -55,32 +54,6 @@ const LVDItem *leafAt(const LVDDocument &document, const QString &path, const QS
     const LVDNode *node = document.findNode(path);
     return node ? node->item(name) : nullptr;
 }
-
-// Holds the largest file this process may write, and ignores the signal that a longer write
-// raises, so that writes beyond it fail the way a full disk does.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_saved {};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
-};
 
 } // namespace
 
@@ -581,8 +554,8 @@ private slots:
         QString error;
         bool saved = true;
         {
-            FileSizeLimit limit(4096);
-            QVERIFY(limit.active());
+            FullDisk disk(4096);
+            QVERIFY(disk.isValid());
             saved = large.save(path, &error);
         }
         QVERIFY(!saved);
@@ -590,6 +563,72 @@ private slots:
         QCOMPARE(readAll(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  QStringList { QStringLiteral("kept.lvd") });
+    }
+
+    // Long Base64 values (the pictures) are read past the XML reader and put back: every value
+    // reads as a plain XML reader reads it, whatever stands around the runs.
+    void longValuesReadAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("leaf"); // the leaf of the node "lumivex" to compare
+        const QByteArray run = QByteArray(3000, 'A') + "+/09az==";
+        QTest::newRow("picture") << "<lumivex><picture value=\"" + run + "\"/></lumivex>"
+                                 << "picture";
+        QTest::newRow("two pictures, the second")
+            << "<lumivex><a value=\"" + run + "\"/><b value=\"B" + run + "\"/></lumivex>" << "b";
+        QTest::newRow("an entity in the value")
+            << "<lumivex><p value=\"" + run + "&amp;" + run + "\"/></lumivex>" << "p";
+        QTest::newRow("a line break in the value")
+            << "<lumivex><p value=\"" + run + "\n" + run + "\"/></lumivex>" << "p";
+        QTest::newRow("single quotes") << "<lumivex><p value='" + run + "'/></lumivex>" << "p";
+        QTest::newRow("a run inside another value")
+            << "<lumivex><p value='x value=\"" + run + "\" y'/></lumivex>" << "p";
+        QTest::newRow("a run in a comment")
+            << "<lumivex><!-- value=\"" + run + "\" --><p value=\"1\"/></lumivex>" << "p";
+        QTest::newRow("a run in another attribute")
+            << "<lumivex><p other=\"x\" xvalue=\"" + run + "\" value=\"" + run.left(50) + "\"/></lumivex>"
+            << "p";
+        QTest::newRow("a run as the version")
+            << "<lumivex><p version=\"" + run + "\"/></lumivex>" << "";
+        QTest::newRow("what looks like a marker")
+            << "<lumivex><a value=\"" + run + "\"/><p value=\"lvdrun0_0; &#108;vdrun\"/></lumivex>"
+            << "p";
+    }
+    void longValuesReadAsWritten()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, leaf);
+        // What a plain XML reader reads for the leaf (or for the version of "p").
+        QString expected;
+        QXmlStreamReader plain(xml);
+        while (!plain.atEnd()) {
+            if (plain.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (leaf.isEmpty() && plain.name() == QLatin1String("p"))
+                expected = plain.attributes().value(QStringLiteral("version")).toString();
+            else if (!leaf.isEmpty() && plain.name() == leaf)
+                expected = plain.attributes().value(QStringLiteral("value")).toString();
+        }
+        QVERIFY(!plain.hasError());
+        QVERIFY(!expected.isEmpty());
+
+        LVDDocument document;
+        QVERIFY(loadText(document, xml));
+        const LVDItem *item = leaf.isEmpty()
+            ? leafAt(document, QStringLiteral("lumivex/p"), QStringLiteral("version"))
+            : leafAt(document, QStringLiteral("lumivex"), leaf);
+        QVERIFY(item);
+        QCOMPARE(item->toString(), expected);
+    }
+
+    void longValueCutShort()
+    {
+        LVDDocument document;
+        const QByteArray xml = "<lumivex><a value=\"1\"/><p value=\"" + QByteArray(3000, 'A');
+        QVERIFY(loadText(document, xml));
+        QVERIFY(document.isIncomplete());
+        QVERIFY(leafAt(document, QStringLiteral("lumivex"), QStringLiteral("a")));
+        QVERIFY(!leafAt(document, QStringLiteral("lumivex"), QStringLiteral("p")));
     }
 
     void saveIntoMissingFolderFails()

@@ -1,5 +1,6 @@
 #include "plotcanvas.h"
 #include "recordingplotitem.h"
+#include "tests/fulldisk.h"
 
 #include "plot/loneplotscaledialog.h"
 #include "plot/qplothistogram.h"
@@ -492,6 +493,21 @@ void TestPlotWidget::saveImageWritesPng()
     QCOMPARE(reader.format(), QByteArray("png"));
     QCOMPARE(reader.size(), QSize(320, 240));
     QVERIFY(!widget.saveImage(dir.filePath("missing/plot.png"), 320, 240));
+
+    // A disk that fills up while the picture is written leaves the earlier picture whole.
+    const auto readAll = [](const QString &path) {
+        QFile bytes(path);
+        return bytes.open(QIODevice::ReadOnly) ? bytes.readAll() : QByteArray();
+    };
+    const QByteArray before = readAll(file);
+    QVERIFY(before.size() > 64);
+    {
+        FullDisk disk(64);
+        QVERIFY(disk.isValid());
+        QVERIFY(!widget.saveImage(file, 640, 480));
+    }
+    QCOMPARE(readAll(file), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "plot.png" });
 }
 
 void TestPlotWidget::hoverReachesTheItemUnderThePointer()

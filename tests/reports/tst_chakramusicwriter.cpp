@@ -1,4 +1,5 @@
 #include "audiotesttools.h"
+#include "tests/fulldisk.h"
 
 #include "reports/chakramusicwriter.h"
 #include "reports/lamelibrary.h"
@@ -62,6 +63,8 @@ private slots:
     void unwritablePathIsNamed_data();
     void unwritablePathIsNamed();
     void missingLameIsNamed();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -194,6 +197,54 @@ void tst_ChakraMusicWriter::missingLameIsNamed()
         writeInBlocks(sink, toneSecond(), 1024);
     }
     QVERIFY(bytes.size() > 10000);
+}
+
+void tst_ChakraMusicWriter::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("mp3");
+    QTest::newRow("mp3") << true;
+    QTest::newRow("wav") << false;
+}
+
+// A file written over an older one replaces it only once it is whole: when the disk fills up
+// half-way, the old file stays as it was, the failure is reported, and nothing is left beside it.
+void tst_ChakraMusicWriter::fullDiskKeepsTheOldFile()
+{
+    QFETCH(bool, mp3);
+    QTemporaryDir dir;
+    const QString path =
+        dir.filePath(mp3 ? QStringLiteral("music.mp3") : QStringLiteral("music.wav"));
+    const QByteArray local = QFile::encodeName(path);
+    const auto writeSecond = [&] {
+        std::unique_ptr<ChakraMusicWriter> sink;
+        if (mp3)
+            sink = std::make_unique<ChakraMusicWriterMP3>(local.constData());
+        else
+            sink = std::make_unique<ChakraMusicWriterWav>(local.constData());
+        writeInBlocks(*sink, toneSecond(), 4096);
+        sink->finish();
+    };
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the music of an earlier run");
+    }
+    QString error;
+    {
+        FullDisk disk(8192);
+        QVERIFY(disk.isValid());
+        error = errorOf(writeSecond);
+    }
+    QCOMPARE(error, QStringLiteral("Error while writing to a wav file."));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the music of an earlier run"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { QFileInfo(path).fileName() });
+
+    // With room on the disk the same writer replaces the file.
+    QCOMPARE(errorOf(writeSecond), QString());
+    QVERIFY(QFileInfo(path).size() > 10000);
 }
 
 QTEST_GUILESS_MAIN(tst_ChakraMusicWriter)

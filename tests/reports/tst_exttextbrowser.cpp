@@ -159,6 +159,9 @@ private slots:
     void redirectGivesThePicture();
     void plainHttpOnlyFromTheServiceHost();
     void onlyWebLinksLeave();
+    void nonWebAddressesAreRefused_data();
+    void nonWebAddressesAreRefused();
+    void localPictureInAProductsReportIsRefused();
     void documentImages();
     void movieAnimatesAPicture();
     void serviceReportDataFillsTheBrowser();
@@ -321,6 +324,88 @@ void TestExtTextBrowser::onlyWebLinksLeave()
     QCOMPARE(catcher.opened.size(), 1);
     for (const char *scheme : { "https", "file", "mailto" })
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void TestExtTextBrowser::nonWebAddressesAreRefused_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("loads");
+    const int image = QTextDocument::ImageResource;
+    QTest::newRow("file picture") << image << "file://%1/local.png" << false;
+    QTest::newRow("file picture, host named") << image << "file://localhost%1/local.png" << false;
+    QTest::newRow("absolute path") << image << "%1/local.png" << false;
+    QTest::newRow("name on the search path") << image << "local.png" << false;
+    QTest::newRow("style sheet") << int(QTextDocument::StyleSheetResource)
+                                 << "file://%1/local.css" << false;
+    QTest::newRow("page") << int(QTextDocument::HtmlResource) << "file://%1/local.html" << false;
+    QTest::newRow("ftp picture") << image << "ftp://127.0.0.1/local.png" << false;
+    // The program's own pictures stay.
+    QTest::newRow("program picture") << image << ":/images/loader@2x.gif" << true;
+    QTest::newRow("program picture, qrc") << image << "qrc:/images/loader@2x.gif" << true;
+}
+
+void TestExtTextBrowser::nonWebAddressesAreRefused()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(bool, loads);
+    QTemporaryDir folder;
+    QImage local(QSize(5, 5), QImage::Format_RGB32);
+    local.fill(Qt::magenta);
+    QVERIFY(local.save(folder.filePath("local.png")));
+    for (const char *file : { "local.css", "local.html" }) {
+        QFile text(folder.filePath(QLatin1String(file)));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("p { color: red; } <p>secret</p>");
+    }
+    ExtTextBrowser browser(m_manager.get());
+    browser.setSearchPaths({ folder.path() });
+    // Through the document, which reads a local file itself when the browser gives nothing.
+    const QVariant value = browser.document()->resource(type, QUrl(name.arg(folder.path())));
+    QVERIFY(m_server->requests.isEmpty());
+    const QImage picture = value.userType() == QMetaType::QPixmap
+        ? value.value<QPixmap>().toImage()
+        : value.userType() == QMetaType::QImage ? value.value<QImage>()
+                                                : QImage::fromData(value.toByteArray());
+    if (loads) {
+        QVERIFY(!picture.isNull());
+        return;
+    }
+    QVERIFY(!value.toString().contains(QStringLiteral("secret")));
+    QVERIFY(picture.isNull() || picture.pixelColor(0, 0) != QColor(Qt::magenta));
+    QVERIFY(DebugLogger::instance()->lastLogLines(3).contains(
+        QStringLiteral("Resource not loaded: ")));
+}
+
+void TestExtTextBrowser::localPictureInAProductsReportIsRefused()
+{
+    // The service's report data may carry HTML in a description: a local picture in it stays
+    // out of the document.
+    QTemporaryDir folder;
+    QImage local(QSize(7, 3), QImage::Format_RGB32);
+    local.fill(Qt::magenta);
+    QVERIFY(local.save(folder.filePath("local.png")));
+    const QUrl url = QUrl::fromLocalFile(folder.filePath("local.png"));
+    const QString json =
+        QStringLiteral("{\"items\": [{\"title\": \"Tea\", \"description\": \"<img src='%1' />\","
+                       " \"url\": \"https://shop.example.com/tea\"}]}")
+            .arg(url.toString());
+    DataFile file;
+    QVReport report;
+    report.setDataFile(&file);
+    report.setJsonContent(json);
+    QVERIFY(report.content().contains(url.toString()));
+    ExtTextBrowser browser(m_manager.get());
+    browser.resize(500, 400);
+    browser.show();
+    browser.setHtml(report.content());
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    browser.grab();
+    QVERIFY(browser.toPlainText().contains(QStringLiteral("Tea")));
+    // The alert stands in its place.
+    QCOMPARE(pictureOf(browser, url).size(), QSize(24, 24));
+    QVERIFY(m_server->requests.isEmpty());
 }
 
 void TestExtTextBrowser::documentImages()

@@ -17,6 +17,7 @@
 #include "devicecontrol/ellipsepossettings.h"
 #include "reports/videoframeexporter.h"
 #include "scan/scanner.h"
+#include "tests/fulldisk.h"
 
 #include <QDir>
 #include <QtTest>
@@ -139,6 +140,40 @@ private slots:
         QCOMPARE(got, indexes);
         QTEST(int(scanner.currentFinger()), "finger");
         QCOMPARE(scanner.currentFingerIndex(), -1);
+    }
+
+    // A finger picture the disk cannot take is kept in memory, and the capture says so; the
+    // next picture's write takes it along.
+    void fullDiskKeepsTheFinger()
+    {
+        Scanner scanner(m_device.get(), Scanner::Services());
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+        const QImage first = glowPicture(1);
+        {
+            FullDisk disk(512);
+            QVERIFY(disk.isValid());
+            QVERIFY(capture(scanner, first));
+        }
+        QVERIFY(scanner.isError());
+        QVERIFY2(scanner.errorString().startsWith(
+                     QStringLiteral("The finger picture could not be saved on the disk: ")),
+                 qPrintable(scanner.errorString()));
+        const FingerImageSet *set = scanner.fingerImageSet();
+        QCOMPARE(set->count(), 1);
+        QCOMPARE(set->unwrittenCount(), 1);
+        QImage kept;
+        QVERIFY(set->loadImage(0, kept));
+        QVERIFY(!QFile::exists(set->filePath(0)));
+
+        QVERIFY(capture(scanner, glowPicture(2)));
+        QCOMPARE(set->count(), 2);
+        QCOMPARE(set->unwrittenCount(), 0);
+        QImage written;
+        QVERIFY(set->loadImage(0, written));
+        QCOMPARE(written.convertToFormat(QImage::Format_Grayscale8),
+                 kept.convertToFormat(QImage::Format_Grayscale8));
+        QVERIFY(QFile::exists(set->filePath(0)));
     }
 
     // The text stored with every image and sent with its upload.

@@ -142,6 +142,45 @@ private slots:
                      qPrintable(xmlErrors.first()));
     }
 
+    void feedIsReadAwayFromTheGuiThread()
+    {
+        // A large feed is read on a worker: when the download has finished, the GUI thread
+        // goes back to its events while the reader is still loading.
+        serve(QStringLiteral("duplicate-guid.xml"));
+        bool loadingAfterDownload = false;
+        int rowsAfterDownload = -1;
+        std::unique_ptr<FeedReader> reader;
+        QObject guard;
+        connect(NetworkManager::accessManager(), &QNetworkAccessManager::finished, &guard, [&] {
+            QMetaObject::invokeMethod(
+                &guard,
+                [&] {
+                    loadingAfterDownload = reader->loading();
+                    rowsAfterDownload = reader->model()->rowCount();
+                },
+                Qt::QueuedConnection);
+        });
+        reader = std::make_unique<FeedReader>();
+        QSignalSpy done(reader.get(), &FeedReader::loadingChanged);
+        QVERIFY(done.wait(60000));
+        QVERIFY(loadingAfterDownload);
+        QCOMPARE(rowsAfterDownload, 0);
+        QCOMPARE(column(reader->model(), FeedModel::GuidRole), (QStringList { "g1", "g3" }));
+        QVERIFY(reader->newItems());
+    }
+
+    void readerGoesWhileTheFeedIsRead()
+    {
+        serve(QStringLiteral("duplicate-guid.xml"));
+        QObject guard;
+        auto reader = std::make_unique<FeedReader>();
+        connect(NetworkManager::accessManager(), &QNetworkAccessManager::finished, &guard,
+                [&] { QMetaObject::invokeMethod(&guard, [&] { reader.reset(); }, Qt::QueuedConnection); });
+        QTRY_VERIFY(!reader);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+    }
+
     void itemFields()
     {
         serve(QStringLiteral("pubdate.xml"));
