@@ -272,6 +272,11 @@ QString AppEngine::currentLanguageLocale() const
     return m_languages.at(m_currentLangIndex)->locale();
 }
 
+// Qt itself lays the application out right to left when the installed translation says so in
+// this context; the program's own windows read the "QApplication" one (rtl()).
+[[maybe_unused]] const char *const kQtLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 bool AppEngine::rtl() const
 {
     return QCoreApplication::translate("QApplication", "QT_LAYOUT_DIRECTION")

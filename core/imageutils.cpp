@@ -497,7 +497,9 @@ QPixmap pixmapWithOpacity(const QPixmap &pixmap, double opacity)
 QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget)
 {
     if (!device) {
-        setPictureError(error, pictureReaderText("There is no picture to read."));
+        setPictureError(
+            error,
+            pictureReaderText(QT_TRANSLATE_NOOP("PictureReader", "There is no picture to read.")));
         return QImage();
     }
     QImageReader reader(device);
@@ -505,29 +507,37 @@ QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
         setPictureError(error,
-                        pictureReaderText("The picture cannot be read: its format or size is not "
-                                          "recognised."));
+                        pictureReaderText(QT_TRANSLATE_NOOP(
+                            "PictureReader",
+                            "The picture cannot be read: its format or size is not "
+                            "recognised.")));
         return QImage();
     }
     if (size.width() > maxPictureSide || size.height() > maxPictureSide) {
-        setPictureError(error,
-                        pictureReaderText("The picture states a size of %1 x %2 pixels; pictures "
-                                          "larger than %3 x %3 are not read.")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(maxPictureSide));
+        setPictureError(
+            error,
+            pictureReaderText(
+                QT_TRANSLATE_NOOP("PictureReader",
+                                  "The picture states a size of %1 x %2 pixels; pictures "
+                                  "larger than %3 x %3 are not read."))
+                .arg(size.width())
+                .arg(size.height())
+                .arg(maxPictureSide));
         return QImage();
     }
     const qint64 claimed = decodedPictureBytes(size, reader.imageFormat());
     const auto overBudget = [&](const QSize &stated) {
-        setPictureError(error,
-                        pictureReaderText("The picture of %1 x %2 pixels is not read: with the "
-                                          "pictures read before it, it would take more than the "
-                                          "%3 MiB that the pictures of one file may take once "
-                                          "decoded.")
-                            .arg(stated.width())
-                            .arg(stated.height())
-                            .arg(budget->limit() / (1024 * 1024)));
+        setPictureError(
+            error,
+            pictureReaderText(
+                QT_TRANSLATE_NOOP("PictureReader",
+                                  "The picture of %1 x %2 pixels is not read: with the "
+                                  "pictures read before it, it would take more than the "
+                                  "%3 MiB that the pictures of one file may take once "
+                                  "decoded."))
+                .arg(stated.width())
+                .arg(stated.height())
+                .arg(budget->limit() / (1024 * 1024)));
         return QImage();
     };
     if (budget && !budget->claim(claimed))
@@ -535,19 +545,23 @@ QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget
 
     QImage image = reader.read();
     if (image.isNull()) {
-        setPictureError(
-            error,
-            pictureReaderText("The picture cannot be decoded: %1").arg(reader.errorString()));
+        setPictureError(error,
+                        pictureReaderText(
+                            QT_TRANSLATE_NOOP("PictureReader", "The picture cannot be decoded: %1"))
+                            .arg(reader.errorString()));
         return QImage();
     }
     // A decoder may give more than its header promised: a wider pixel format, or another size.
     if (image.width() > maxPictureSide || image.height() > maxPictureSide) {
-        setPictureError(error,
-                        pictureReaderText("The picture states a size of %1 x %2 pixels; pictures "
-                                          "larger than %3 x %3 are not read.")
-                            .arg(image.width())
-                            .arg(image.height())
-                            .arg(maxPictureSide));
+        setPictureError(
+            error,
+            pictureReaderText(
+                QT_TRANSLATE_NOOP("PictureReader",
+                                  "The picture states a size of %1 x %2 pixels; pictures "
+                                  "larger than %3 x %3 are not read."))
+                .arg(image.width())
+                .arg(image.height())
+                .arg(maxPictureSide));
         return QImage();
     }
     if (budget && image.sizeInBytes() > claimed && !budget->claim(image.sizeInBytes() - claimed))
@@ -569,7 +583,9 @@ QImage readBoundedImageFile(const QString &path, QString *error)
     if (!file.open(QIODevice::ReadOnly)) {
         setPictureError(
             error,
-            pictureReaderText("The picture file cannot be opened: %1").arg(file.errorString()));
+            pictureReaderText(
+                QT_TRANSLATE_NOOP("PictureReader", "The picture file cannot be opened: %1"))
+                .arg(file.errorString()));
         return QImage();
     }
     return readBoundedImage(&file, error);

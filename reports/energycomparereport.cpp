@@ -43,7 +43,7 @@ EnergyCompareReport::EnergyCompareReport(bool centers, bool lifestyle, bool dosh
     : EnergyBaseReport(centers, parent)
 {
     setReportName(QStringLiteral("energycomparereport"));
-    loadTemplate(QStringLiteral("energy_compare.html"));
+    loadTemplate(QLatin1String(QT_TRANSLATE_NOOP("Report names", "energy_compare.html")));
     const bool offered[] = { true, lifestyle, true, true, true, true, true, true, doshas, true };
     const char *const keys[] = { "about",       "lifestyle",     "efield",        "analysis",
                                  "areadiagram", "energydiagram", "energybalance", "chakras",

@@ -6,7 +6,7 @@ QvCompareReport::QvCompareReport(QObject *parent)
     : Report(parent)
 {
     setReportName(QStringLiteral("qvenergycomparereport"));
-    loadTemplate(QStringLiteral("qv_compare.html"));
+    loadTemplate(QLatin1String(QT_TRANSLATE_NOOP("Report names", "qv_compare.html")));
 }
 
 QvCompareReport::~QvCompareReport() = default;
