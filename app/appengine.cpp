@@ -294,6 +294,8 @@ void AppEngine::setCurrentLangIndex(int value)
         QCoreApplication::installTranslator(m_translators.at(value - 1));
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languages.at(value)->locale());
+    // Dates, times and numbers follow the interface language, not the system.
+    QLocale::setDefault(localeOf(m_languages.at(value)->locale()));
     // The experiment types' names and the translated catalogues follow the new language.
     ExpTypesModel::instance()->reload();
     ChakraInformation::instance()->loadItems();

@@ -23,7 +23,7 @@ const QString kCompareTableStart = QStringLiteral(
 QString compareLabel(const DataFile *file)
 {
     const LanguageSwitch *language = LanguageSwitch::instance();
-    const QLocale locale = language ? QLocale(language->currentLanguageLocale()) : QLocale();
+    const QLocale locale = language ? LanguageSwitch::localeOf(language->currentLanguageLocale()) : QLocale();
     return file->userName().toHtmlEscaped() + QLatin1Char(' ')
         + locale.toString(file->created().toLocalTime(), QLocale::ShortFormat);
 }

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -260,8 +261,12 @@ bool ViewExpWidget::showProperties(bool editable)
 {
     QPointer<PropertiesDialog> dialog = new PropertiesDialog(this);
     dialog->FilenameLabel->setText(m_dataFile->defaultSaveFileName(QStringLiteral("lvd")));
-    dialog->CreatedLabel->setText(m_dataFile->created().toLocalTime().toString(Qt::TextDate));
-    dialog->ModifiedLabel->setText(m_dataFile->modified().toLocalTime().toString(Qt::TextDate));
+    // In the interface language's words and forms.
+    const QLocale locale;
+    dialog->CreatedLabel->setText(
+        locale.toString(m_dataFile->created().toLocalTime(), QLocale::LongFormat));
+    dialog->ModifiedLabel->setText(
+        locale.toString(m_dataFile->modified().toLocalTime(), QLocale::LongFormat));
     dialog->NameEdit->setText(m_dataFile->userName());
     dialog->BirthdayEdit->setDate(m_dataFile->userBirthday());
     dialog->CommentsEdit->setPlainText(m_dataFile->comments());
