@@ -1805,14 +1805,6 @@ Do you want to save your changes?</source>
 <context>
     <name>CustomMessageForm</name>
     <message>
-        <source>title text-bright</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>text-bright</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Don&apos;t show this message again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7583,10 +7575,6 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Page size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8543,14 +8531,6 @@ Please check internet connection.</source>
     <name>SphereDialogForm</name>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>largetitle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

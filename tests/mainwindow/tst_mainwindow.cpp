@@ -119,18 +119,6 @@ int cardRow(const CardsJSONModel *cards, const QString &name)
     return -1;
 }
 
-// The last top-level window of that class, null when none is open.
-template<class Window>
-Window *openWindow()
-{
-    Window *found = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<Window *>(widget))
-            found = candidate;
-    }
-    return found;
-}
-
 bool waitForRows(const QAbstractItemModel *model, int atLeast)
 {
     return QTest::qWaitFor([=] { return model->rowCount() >= atLeast; }, 30000);
