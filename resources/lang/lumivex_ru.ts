@@ -5,90 +5,90 @@
     <name>AddLabelDialog</name>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите метку</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source> hour</source>
-        <translation type="unfinished"></translation>
+        <translation> ч</translation>
     </message>
     <message>
         <source> minute</source>
-        <translation type="unfinished"></translation>
+        <translation> мин</translation>
     </message>
     <message>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> с</translation>
     </message>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метку</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя</translation>
     </message>
 </context>
 <context>
     <name>AnalysisParams</name>
     <message>
         <source>Energy L</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия Л</translation>
     </message>
     <message>
         <source>Energy R</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия П</translation>
     </message>
     <message>
         <source>Form factor L</source>
-        <translation type="unfinished"></translation>
+        <translation>Форм-фактор Л</translation>
     </message>
     <message>
         <source>Form factor R</source>
-        <translation type="unfinished"></translation>
+        <translation>Форм-фактор П</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Стресс</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Left energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Доминирование энергии слева</translation>
     </message>
     <message>
         <source>Right energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Доминирование энергии справа</translation>
     </message>
     <message>
         <source>Resilience</source>
-        <translation type="unfinished"></translation>
+        <translation>Устойчивость</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетический резерв</translation>
     </message>
     <message>
         <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс симпатика/парасимпатика</translation>
     </message>
     <message>
         <source>Left disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число органов в дисбалансе слева</translation>
     </message>
     <message>
         <source>Right disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число органов в дисбалансе справа</translation>
     </message>
 </context>
 <context>
@@ -96,3564 +96,3566 @@
     <message>
         <source>Low</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Lowered</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пониженный</translation>
     </message>
     <message>
         <source>Optimal</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальный</translation>
     </message>
     <message>
         <source>Heightened</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Повышенный</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Optimal</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальный</translation>
     </message>
     <message>
         <source>Increased</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Повышенный</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Very high</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Очень высокий</translation>
     </message>
     <message>
         <source>Excessive</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Чрезмерный</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Optimal</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальный</translation>
     </message>
     <message>
         <source>Very low</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Очень низкий</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Lowered</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пониженный</translation>
     </message>
     <message>
         <source>Optimal</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальный</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Lowered</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пониженный</translation>
     </message>
     <message>
         <source>Averaged</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нормальный</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Доши</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Lowered</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пониженный</translation>
     </message>
     <message>
         <source>Optimal</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальный</translation>
     </message>
     <message>
         <source>Heightened</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Повышенный</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
 </context>
 <context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать отладочную информацию</translation>
     </message>
     <message>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>ДД</translation>
     </message>
     <message>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>ММ</translation>
     </message>
     <message>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>ГГГГ</translation>
     </message>
 </context>
 <context>
     <name>AreaStatistics</name>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец</translation>
     </message>
 </context>
 <context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности энергетической проекции</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя интенсивность свечения</translation>
     </message>
     <message>
         <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведите указатель на изображение энергетической проекции, чтобы выбрать орган или систему.</translation>
     </message>
 </context>
 <context>
     <name>AuraParam</name>
     <message>
         <source>%1, colour picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, цветное изображение</translation>
     </message>
     <message>
         <source>%1, black-and-white picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, чёрно-белое изображение</translation>
     </message>
 </context>
 <context>
     <name>AuraParams</name>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Проекция слева</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Проекция спереди</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Проекция справа</translation>
     </message>
 </context>
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Спереди</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа</translation>
     </message>
 </context>
 <context>
     <name>BAWindow</name>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Чакры</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить</translation>
     </message>
     <message>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетическое поле</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбалансированный вид</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Before - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>До — %1</translation>
     </message>
     <message>
         <source>After - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>После — %1</translation>
     </message>
     <message>
         <source>Hover over each Chakra to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведите указатель на чакру, чтобы увидеть её описание</translation>
     </message>
     <message>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить энергетическое поле</translation>
     </message>
     <message>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(энергетическое поле)</translation>
     </message>
     <message>
         <source>(chakras)</source>
-        <translation type="unfinished"></translation>
+        <translation>(чакры)</translation>
     </message>
     <message>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить поля</translation>
     </message>
 </context>
 <context>
     <name>BalanceWidget</name>
     <message>
         <source>All systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Все системы</translation>
     </message>
 </context>
 <context>
     <name>BiorhythmsForm</name>
     <message>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический цикл</translation>
     </message>
     <message>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Эмоциональный цикл</translation>
     </message>
     <message>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальный цикл</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Биоритмы</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата рождения</translation>
     </message>
     <message>
         <source>Show from</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать с</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>по</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
 </context>
 <context>
     <name>CalcScriptWindow</name>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>The script engine could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить модуль сценариев: %1</translation>
     </message>
     <message>
         <source>Script editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор сценариев</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный текст</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Type to search parameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите параметр для поиска…</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить</translation>
     </message>
     <message>
         <source>Run all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить все</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Export finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать изображения пальцев</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — %2</translation>
     </message>
     <message>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ изменён.
+Сохранить изменения?</translation>
     </message>
     <message>
         <source>Open script</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть сценарий</translation>
     </message>
     <message>
         <source>Scripts (*.js)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сценарии (*.js)</translation>
     </message>
     <message>
         <source>Save script</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить сценарий</translation>
     </message>
     <message>
         <source>The script was stopped: it ran longer than %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сценарий остановлен: он выполнялся дольше %1 с.</translation>
     </message>
     <message>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Необработанное исключение в строке %1: %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Результаты для %1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку для сохранения изображений</translation>
     </message>
     <message>
         <source>Could not write the pictures:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать изображения:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка не удалась. Проверьте подключение калибровочного кабеля и повторите попытку. Если проблема сохраняется, обратитесь к местному представителю.</translation>
     </message>
     <message>
         <source>Can&apos;t calibrate device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся откалибровать прибор.</translation>
     </message>
     <message>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка расчёта данных. Повторите попытку.</translation>
     </message>
     <message>
         <source>Wrong position of titanium cylinder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное положение титанового цилиндра.</translation>
     </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не подключён</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер изображения</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры эллипса</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус внутреннего круга</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормированная площадь</translation>
     </message>
     <message>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия, 10&lt;sup&gt;-2&lt;/sup&gt; Дж</translation>
     </message>
     <message>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя интенсивность свечения</translation>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний шум</translation>
     </message>
     <message>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний шум, %</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина внутреннего контура</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина внешнего контура</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус внешнего контура</translation>
     </message>
     <message>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент энтропии</translation>
     </message>
     <message>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент формы</translation>
     </message>
     <message>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальная интенсивность</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная интенсивность:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя интенсивность:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковая интенсивность:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина спектра:</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение гистограммы</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность:</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число пикселей:</translation>
     </message>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID чипа</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Radius of the analysis area</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус области анализа</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры спектра</translation>
     </message>
     <message>
         <source>Capture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки съёмки</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать исходное изображение</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетическая палитра</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрастная палитра</translation>
     </message>
     <message>
         <source>Ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение эллипса</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Спектр</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать секторы</translation>
     </message>
     <message>
         <source>Reset ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить положение эллипса</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать контуры</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить изображение</translation>
     </message>
     <message>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры прибора</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Динамика</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать видео</translation>
     </message>
 </context>
 <context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
-        <translation type="unfinished"></translation>
+        <translation>Список карточек</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Add card</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить карточку</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Filter by label</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр по метке</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить измерение</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите текст для поиска…</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пользователя &lt;b&gt;%1&lt;/b&gt;?</translation>
     </message>
 </context>
 <context>
     <name>CardWidget</name>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Conclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Заключение</translation>
     </message>
 </context>
 <context>
     <name>CardsJSONModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата рождения</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>М</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ж</translation>
     </message>
 </context>
 <context>
     <name>ChakraInfo</name>
     <message>
         <source>Number of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер чакры</translation>
     </message>
     <message>
         <source>Name of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Название чакры</translation>
     </message>
     <message>
         <source>Name of center</source>
-        <translation type="unfinished"></translation>
+        <translation>Название центра</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Projection onto physical level</source>
-        <translation type="unfinished"></translation>
+        <translation>Проекция на физический уровень</translation>
     </message>
     <message>
         <source>Key words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключевые слова</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Стихия</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Controlled feeling</source>
-        <translation type="unfinished"></translation>
+        <translation>Управляемое чувство</translation>
     </message>
     <message>
         <source>Psychological aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Психологические аспекты</translation>
     </message>
     <message>
         <source>Physical aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Физические аспекты</translation>
     </message>
     <message>
         <source>Functional manifestations</source>
-        <translation type="unfinished"></translation>
+        <translation>Функциональные проявления</translation>
     </message>
     <message>
         <source>An effect from working with chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Эффект от работы с чакрой</translation>
     </message>
     <message>
         <source>Alternative color</source>
-        <translation type="unfinished"></translation>
+        <translation>Альтернативный цвет</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
 </context>
 <context>
     <name>ChakraInformation</name>
     <message>
         <source>Muladhara</source>
-        <translation type="unfinished"></translation>
+        <translation>Муладхара</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр нервной системы 1</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>красный</translation>
     </message>
     <message>
         <source>Spine ending between anus and genitals, perineum area</source>
-        <translation type="unfinished"></translation>
+        <translation>Окончание позвоночника между анусом и половыми органами, область промежности</translation>
     </message>
     <message>
         <source>vital force, power, stamina</source>
-        <translation type="unfinished"></translation>
+        <translation>жизненная сила, мощь, выносливость</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Земля</translation>
     </message>
     <message>
         <source>energy of Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>энергия Земли</translation>
     </message>
     <message>
         <source>sense of smell</source>
-        <translation type="unfinished"></translation>
+        <translation>обоняние</translation>
     </message>
     <message>
         <source>survival instinct, sense of security, groundedness, patience, trust in life</source>
-        <translation type="unfinished"></translation>
+        <translation>инстинкт выживания, чувство безопасности, заземлённость, терпение, доверие к жизни</translation>
     </message>
     <message>
         <source>spine, bones, legs and feet, large intestine, rectum, kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>позвоночник, кости, ноги и стопы, толстый кишечник, прямая кишка, почки</translation>
     </message>
     <message>
         <source>supplies the body with vital energy, supports stamina, immunity, the strength of the bones and the elimination of waste</source>
-        <translation type="unfinished"></translation>
+        <translation>снабжает организм жизненной энергией, поддерживает выносливость, иммунитет, прочность костей и выведение шлаков</translation>
     </message>
     <message>
         <source>strengthens the feeling of stability and safety, raises physical endurance and helps to stay calm under pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>укрепляет чувство стабильности и безопасности, повышает физическую выносливость и помогает сохранять спокойствие под давлением</translation>
     </message>
     <message>
         <source>adrenal glands, kidneys, rectum, large intestine, spine, lower limbs and the whole skeleton</source>
-        <translation type="unfinished"></translation>
+        <translation>надпочечники, почки, прямая кишка, толстый кишечник, позвоночник, нижние конечности и весь скелет</translation>
     </message>
     <message>
         <source>fear, insecurity, lack of energy, feeling of being uprooted</source>
-        <translation type="unfinished"></translation>
+        <translation>страх, неуверенность, нехватка энергии, ощущение оторванности от корней</translation>
     </message>
     <message>
         <source>greed, stubbornness, attachment to material things</source>
-        <translation type="unfinished"></translation>
+        <translation>жадность, упрямство, привязанность к материальному</translation>
     </message>
     <message>
         <source>Svadhisthana</source>
-        <translation type="unfinished"></translation>
+        <translation>Свадхистхана</translation>
     </message>
     <message>
         <source>Nervous system center 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр нервной системы 2</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>оранжевый</translation>
     </message>
     <message>
         <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation type="unfinished"></translation>
+        <translation>на 4–6 см ниже пупка, на уровне лобковой кости</translation>
     </message>
     <message>
         <source>attractiveness, material creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>привлекательность, материальное творчество</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Вода</translation>
     </message>
     <message>
         <source>energy of life</source>
-        <translation type="unfinished"></translation>
+        <translation>энергия жизни</translation>
     </message>
     <message>
         <source>taste</source>
-        <translation type="unfinished"></translation>
+        <translation>вкус</translation>
     </message>
     <message>
         <source>emotions, sensuality, creativity, joy of life, ability to accept change and pleasure</source>
-        <translation type="unfinished"></translation>
+        <translation>эмоции, чувственность, творчество, радость жизни, способность принимать перемены и удовольствие</translation>
     </message>
     <message>
         <source>reproductive organs, bladder, kidneys, lymph</source>
-        <translation type="unfinished"></translation>
+        <translation>репродуктивные органы, мочевой пузырь, почки, лимфа</translation>
     </message>
     <message>
         <source>regulates the body fluids, reproduction and sexual energy</source>
-        <translation type="unfinished"></translation>
+        <translation>регулирует жидкости организма, репродуктивную функцию и сексуальную энергию</translation>
     </message>
     <message>
         <source>opens access to emotions and creative impulses, increases attractiveness and helps to enjoy life without guilt</source>
-        <translation type="unfinished"></translation>
+        <translation>открывает доступ к эмоциям и творческим импульсам, повышает привлекательность и помогает наслаждаться жизнью без чувства вины</translation>
     </message>
     <message>
         <source>reproductive system, urinary bladder, kidneys, lymphatic system, balance of body fluids</source>
-        <translation type="unfinished"></translation>
+        <translation>репродуктивная система, мочевой пузырь, почки, лимфатическая система, баланс жидкостей организма</translation>
     </message>
     <message>
         <source>emotional coldness, guilt, loss of desire</source>
-        <translation type="unfinished"></translation>
+        <translation>эмоциональная холодность, чувство вины, утрата желания</translation>
     </message>
     <message>
         <source>emotional dependence, restlessness, excess of pleasures</source>
-        <translation type="unfinished"></translation>
+        <translation>эмоциональная зависимость, беспокойство, излишество в удовольствиях</translation>
     </message>
     <message>
         <source>Manipura</source>
-        <translation type="unfinished"></translation>
+        <translation>Манипура</translation>
     </message>
     <message>
         <source>Nervous system center 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр нервной системы 3</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>жёлтый</translation>
     </message>
     <message>
         <source>5-7 cm above the navel, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>на 5–7 см выше пупка, солнечное сплетение</translation>
     </message>
     <message>
         <source>will, persistence, power, resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>воля, настойчивость, сила, решимость</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Огонь</translation>
     </message>
     <message>
         <source>morality</source>
-        <translation type="unfinished"></translation>
+        <translation>нравственность</translation>
     </message>
     <message>
         <source>vision</source>
-        <translation type="unfinished"></translation>
+        <translation>зрение</translation>
     </message>
     <message>
         <source>will power, self-esteem, personal power, ambition, self-discipline, responsibility</source>
-        <translation type="unfinished"></translation>
+        <translation>сила воли, самооценка, личная сила, целеустремлённость, самодисциплина, ответственность</translation>
     </message>
     <message>
         <source>stomach, liver, gallbladder, pancreas, spleen, small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>желудок, печень, желчный пузырь, поджелудочная железа, селезёнка, тонкий кишечник</translation>
     </message>
     <message>
         <source>governs digestion and metabolism, distributes energy through the body and keeps the body temperature steady</source>
-        <translation type="unfinished"></translation>
+        <translation>управляет пищеварением и обменом веществ, распределяет энергию по организму и поддерживает постоянную температуру тела</translation>
     </message>
     <message>
         <source>develops confidence and determination, makes it easier to set goals and reach them, to say no when needed and to act instead of waiting; it also supports digestion, a stable weight and the inner strength that lets a person keep his own course under the pressure of others</source>
-        <translation type="unfinished"></translation>
+        <translation>развивает уверенность и решительность, помогает ставить цели и достигать их, говорить «нет», когда это нужно, и действовать, а не ждать; также поддерживает пищеварение, стабильный вес и внутреннюю силу, позволяющую человеку держать свой курс под давлением других</translation>
     </message>
     <message>
         <source>stomach, liver, gallbladder, pancreas, spleen, small intestine, the whole digestive tract</source>
-        <translation type="unfinished"></translation>
+        <translation>желудок, печень, желчный пузырь, поджелудочная железа, селезёнка, тонкий кишечник, весь пищеварительный тракт</translation>
     </message>
     <message>
         <source>low self-esteem, indecision, dependence on the opinion of others</source>
-        <translation type="unfinished"></translation>
+        <translation>низкая самооценка, нерешительность, зависимость от мнения окружающих</translation>
     </message>
     <message>
         <source>need to control, anger, perfectionism, overwork</source>
-        <translation type="unfinished"></translation>
+        <translation>потребность контролировать, гнев, перфекционизм, переутомление</translation>
     </message>
     <message>
         <source>Anahata</source>
-        <translation type="unfinished"></translation>
+        <translation>Анахата</translation>
     </message>
     <message>
         <source>Nervous system center 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр нервной системы 4</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>зелёный</translation>
     </message>
     <message>
         <source>thorax centre</source>
-        <translation type="unfinished"></translation>
+        <translation>центр грудной клетки</translation>
     </message>
     <message>
         <source>love, kindness, compassion, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>любовь, доброта, сострадание, гармония</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Воздух</translation>
     </message>
     <message>
         <source>love</source>
-        <translation type="unfinished"></translation>
+        <translation>любовь</translation>
     </message>
     <message>
         <source>tactile organs</source>
-        <translation type="unfinished"></translation>
+        <translation>органы осязания</translation>
     </message>
     <message>
         <source>love, compassion, forgiveness, acceptance of oneself and others, emotional balance</source>
-        <translation type="unfinished"></translation>
+        <translation>любовь, сострадание, прощение, принятие себя и других, эмоциональное равновесие</translation>
     </message>
     <message>
         <source>heart, lungs, thymus, circulatory system, breast, arms and hands, upper back, shoulders</source>
-        <translation type="unfinished"></translation>
+        <translation>сердце, лёгкие, вилочковая железа, система кровообращения, грудь, руки и кисти, верхняя часть спины, плечи</translation>
     </message>
     <message>
         <source>controls the heart and the blood circulation, breathing and the immune defence, and connects the lower and the upper chakras so that they work in balance</source>
-        <translation type="unfinished"></translation>
+        <translation>управляет сердцем и кровообращением, дыханием и иммунной защитой и связывает нижние и верхние чакры, чтобы они работали в равновесии</translation>
     </message>
     <message>
         <source>opens the heart to other people, helps to forgive old hurts and to accept oneself as one is; relations become warmer and more sincere, loneliness and jealousy lose their power, and the person feels part of the world around him; on the physical level it eases breathing, calms the heart rhythm and supports the immune system and the circulation of the blood</source>
-        <translation type="unfinished"></translation>
+        <translation>открывает сердце другим людям, помогает простить старые обиды и принять себя таким, какой ты есть; отношения становятся теплее и искреннее, одиночество и ревность теряют власть, и человек чувствует себя частью окружающего мира; на физическом уровне облегчает дыхание, успокаивает сердечный ритм и поддерживает иммунитет и кровообращение</translation>
     </message>
     <message>
         <source>loneliness, fear of being hurt, inability to accept love</source>
-        <translation type="unfinished"></translation>
+        <translation>одиночество, страх быть раненым, неспособность принимать любовь</translation>
     </message>
     <message>
         <source>jealousy, possessive love, sacrifice of oneself for others</source>
-        <translation type="unfinished"></translation>
+        <translation>ревность, собственническая любовь, самопожертвование ради других</translation>
     </message>
     <message>
         <source>Vishuddha</source>
-        <translation type="unfinished"></translation>
+        <translation>Вишудха</translation>
     </message>
     <message>
         <source>Nervous system center 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр нервной системы 5</translation>
     </message>
     <message>
         <source>azure</source>
-        <translation type="unfinished"></translation>
+        <translation>голубой</translation>
     </message>
     <message>
         <source>base of neck, thymus</source>
-        <translation type="unfinished"></translation>
+        <translation>основание шеи, вилочковая железа</translation>
     </message>
     <message>
         <source>creativity, harmony, composure, self-actualization</source>
-        <translation type="unfinished"></translation>
+        <translation>творчество, гармония, самообладание, самореализация</translation>
     </message>
     <message>
         <source>Ether</source>
-        <translation type="unfinished"></translation>
+        <translation>Эфир</translation>
     </message>
     <message>
         <source>creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>творчество</translation>
     </message>
     <message>
         <source>hearing</source>
-        <translation type="unfinished"></translation>
+        <translation>слух</translation>
     </message>
     <message>
         <source>self-expression, communication, truthfulness, creative speech, ability to listen</source>
-        <translation type="unfinished"></translation>
+        <translation>самовыражение, общение, правдивость, творческая речь, умение слушать</translation>
     </message>
     <message>
         <source>throat, thyroid gland, vocal cords, neck, mouth, ears</source>
-        <translation type="unfinished"></translation>
+        <translation>горло, щитовидная железа, голосовые связки, шея, рот, уши</translation>
     </message>
     <message>
         <source>governs speech and hearing, the thyroid gland and the rate of metabolism, the upper airways and the ability to express thoughts and feelings</source>
-        <translation type="unfinished"></translation>
+        <translation>управляет речью и слухом, щитовидной железой и скоростью обмена веществ, верхними дыхательными путями и способностью выражать мысли и чувства</translation>
     </message>
     <message>
         <source>frees the voice, helps to speak one&apos;s truth calmly and to be heard and understood by others</source>
-        <translation type="unfinished"></translation>
+        <translation>освобождает голос, помогает спокойно говорить свою правду и быть услышанным и понятым другими</translation>
     </message>
     <message>
         <source>thyroid and parathyroid glands, throat, larynx, neck, ears, upper respiratory tract</source>
-        <translation type="unfinished"></translation>
+        <translation>щитовидная и паращитовидные железы, горло, гортань, шея, уши, верхние дыхательные пути</translation>
     </message>
     <message>
         <source>shyness, difficulty to speak, fear of judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>застенчивость, трудности в речи, страх осуждения</translation>
     </message>
     <message>
         <source>talkativeness, arrogance, not listening to others</source>
-        <translation type="unfinished"></translation>
+        <translation>болтливость, высокомерие, неумение слушать других</translation>
     </message>
     <message>
         <source>Ajna</source>
-        <translation type="unfinished"></translation>
+        <translation>Аджна</translation>
     </message>
     <message>
         <source>Nervous system center 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр нервной системы 6</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>синий</translation>
     </message>
     <message>
         <source>the centre of brain, epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>центр мозга, эпифиз</translation>
     </message>
     <message>
         <source>wisdom, will</source>
-        <translation type="unfinished"></translation>
+        <translation>мудрость, воля</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Свет</translation>
     </message>
     <message>
         <source>mind, intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>разум, интуиция</translation>
     </message>
     <message>
         <source>intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>интуиция</translation>
     </message>
     <message>
         <source>intuition, imagination, insight, clarity of thought, memory, concentration and wisdom</source>
-        <translation type="unfinished"></translation>
+        <translation>интуиция, воображение, прозрение, ясность мышления, память, концентрация и мудрость</translation>
     </message>
     <message>
         <source>brain, eyes, pituitary and pineal glands, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>мозг, глаза, гипофиз и шишковидная железа, нервная система</translation>
     </message>
     <message>
         <source>governs thinking, memory and concentration, vision and the hormonal regulation through the pituitary gland; it lets a person see connections between events, foresee their course and take decisions in time</source>
-        <translation type="unfinished"></translation>
+        <translation>управляет мышлением, памятью и концентрацией, зрением и гормональной регуляцией через гипофиз; позволяет человеку видеть связи между событиями, предвидеть их ход и вовремя принимать решения</translation>
     </message>
     <message>
         <source>sharpens attention and memory, develops intuition and imagination and helps to see a situation as a whole; thoughts become clearer, sleep deeper, and decisions are taken with less doubt</source>
-        <translation type="unfinished"></translation>
+        <translation>обостряет внимание и память, развивает интуицию и воображение и помогает видеть ситуацию целиком; мысли становятся яснее, сон глубже, а решения принимаются с меньшими сомнениями</translation>
     </message>
     <message>
         <source>brain, eyes, nose, pituitary and pineal glands, the hormonal system and the central regulation of sleep and waking</source>
-        <translation type="unfinished"></translation>
+        <translation>мозг, глаза, нос, гипофиз и шишковидная железа, гормональная система и центральная регуляция сна и бодрствования</translation>
     </message>
     <message>
         <source>confusion, poor memory, lack of imagination</source>
-        <translation type="unfinished"></translation>
+        <translation>спутанность мыслей, плохая память, недостаток воображения</translation>
     </message>
     <message>
         <source>living in fantasies, headaches, overthinking</source>
-        <translation type="unfinished"></translation>
+        <translation>жизнь в фантазиях, головные боли, чрезмерные размышления</translation>
     </message>
     <message>
         <source>Sahasrara</source>
-        <translation type="unfinished"></translation>
+        <translation>Сахасрара</translation>
     </message>
     <message>
         <source>Nervous system center 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр нервной системы 7</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>фиолетовый</translation>
     </message>
     <message>
         <source>top of the head, vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>макушка, темя</translation>
     </message>
     <message>
         <source>cosmic perception, super consciousness, unity</source>
-        <translation type="unfinished"></translation>
+        <translation>космическое восприятие, сверхсознание, единство</translation>
     </message>
     <message>
         <source>will, consciousness, creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>воля, сознание, творчество</translation>
     </message>
     <message>
         <source>collective mind</source>
-        <translation type="unfinished"></translation>
+        <translation>коллективный разум</translation>
     </message>
     <message>
         <source>spirituality, feeling of unity, higher consciousness, inner peace, meaning of life</source>
-        <translation type="unfinished"></translation>
+        <translation>духовность, чувство единства, высшее сознание, внутренний покой, смысл жизни</translation>
     </message>
     <message>
         <source>cerebral cortex, central nervous system, pineal gland, skin</source>
-        <translation type="unfinished"></translation>
+        <translation>кора головного мозга, центральная нервная система, шишковидная железа, кожа</translation>
     </message>
     <message>
         <source>connects the person with the whole, gives the sense of meaning and purpose, regulates the rhythms of the body through the pineal gland and coordinates the work of all other centres and of the nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>связывает человека с целым, даёт ощущение смысла и цели, регулирует ритмы организма через шишковидную железу и координирует работу всех остальных центров и нервной системы</translation>
     </message>
     <message>
         <source>brings inner peace and the feeling of being part of something greater; the person finds meaning in what he does, worries lose their hold, and the energy of all other chakras is gathered and directed towards growth and creation</source>
-        <translation type="unfinished"></translation>
+        <translation>приносит внутренний покой и ощущение причастности к чему-то большему; человек находит смысл в том, что делает, тревоги отступают, а энергия всех остальных чакр собирается и направляется на рост и созидание</translation>
     </message>
     <message>
         <source>cerebral cortex, central and peripheral nervous system, pineal gland, skin, the daily rhythms of sleep and activity and the coordination of the body as a whole</source>
-        <translation type="unfinished"></translation>
+        <translation>кора головного мозга, центральная и периферическая нервная система, шишковидная железа, кожа, суточные ритмы сна и активности и координация организма в целом</translation>
     </message>
     <message>
         <source>apathy, loss of meaning, isolation</source>
-        <translation type="unfinished"></translation>
+        <translation>апатия, утрата смысла, изоляция</translation>
     </message>
     <message>
         <source>detachment from everyday life, spiritual pride</source>
-        <translation type="unfinished"></translation>
+        <translation>оторванность от повседневной жизни, духовная гордыня</translation>
     </message>
     <message>
         <source>Centers of the autonomic nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Центры вегетативной нервной системы</translation>
     </message>
     <message>
         <source>Organs and Systems under control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Управляемые органы и системы:</translation>
     </message>
     <message>
         <source>Psychological aspects:</source>
-        <translation type="unfinished"></translation>
+        <translation>Психологические аспекты:</translation>
     </message>
     <message>
         <source>The psychosomatic approach</source>
-        <translation type="unfinished"></translation>
+        <translation>Психосоматический подход</translation>
     </message>
     <message>
         <source>The Lumivex software shows the energy of the body in the form of seven centres placed along the spine, the chakras of Ayurvedic medicine. The chakra sectors differ from the finger sectors used for the organs and systems: each chakra gathers the sectors of several fingers that the Ayurvedic tradition assigns to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа Lumivex показывает энергию организма в виде семи центров, расположенных вдоль позвоночника, — чакр аюрведической медицины. Секторы чакр отличаются от секторов пальцев, используемых для органов и систем: каждая чакра объединяет секторы нескольких пальцев, которые относит к ней аюрведическая традиция.</translation>
     </message>
     <message>
         <source>The size of a centre shows the energy of its sectors. The balance of a centre is the difference between the left and the right hand: a centre shifted to one side receives more energy from that hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер центра показывает энергию его секторов. Баланс центра — это разница между левой и правой рукой: центр, смещённый в одну сторону, получает больше энергии от этой руки.</translation>
     </message>
     <message>
         <source>The corridors around the axis show how far a centre deviates from the norm: inside the grey or green corridor the deviation is normal, in the yellow corridor it is average, and in the red corridor it is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коридоры вокруг оси показывают, насколько центр отклоняется от нормы: в сером или зелёном коридоре отклонение нормальное, в жёлтом — среднее, в красном — высокое.</translation>
     </message>
     <message>
         <source>A deviation to the left side of the picture points to introversion, a turning inward of the energy of the centre; a deviation to the right side points to extraversion, an outward expression of it. Both extremes are described below for each chakra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение в левую сторону рисунка указывает на интроверсию — обращение энергии центра внутрь; отклонение в правую сторону указывает на экстраверсию — её выражение вовне. Обе крайности описаны ниже для каждой чакры.</translation>
     </message>
     <message>
         <source>Chakra %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Чакра %1 (%2)</translation>
     </message>
     <message>
         <source>Extreme introversion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Крайняя интроверсия:</translation>
     </message>
     <message>
         <source>Extreme extraversion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Крайняя экстраверсия:</translation>
     </message>
 </context>
 <context>
     <name>ChakraMusic</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
 </context>
 <context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
     <message>
         <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Асимметрия</translation>
     </message>
 </context>
 <context>
     <name>ChakraParams</name>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
     <message>
         <source>Average energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя энергия</translation>
     </message>
 </context>
 <context>
     <name>ChakraWidget</name>
     <message>
         <source>Nervous center info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о нервном центре</translation>
     </message>
     <message>
         <source>Chakra info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о чакре</translation>
     </message>
 </context>
 <context>
     <name>ChakraWidgetPrivate</name>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа</translation>
     </message>
     <message>
         <source>Toward others</source>
-        <translation type="unfinished"></translation>
+        <translation>Направленность на других</translation>
     </message>
     <message>
         <source>Social life</source>
-        <translation type="unfinished"></translation>
+        <translation>Социальная жизнь</translation>
     </message>
     <message>
         <source>Extravert</source>
-        <translation type="unfinished"></translation>
+        <translation>Экстраверт</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Дом</translation>
     </message>
     <message>
         <source>Toward oneself</source>
-        <translation type="unfinished"></translation>
+        <translation>Направленность на себя</translation>
     </message>
     <message>
         <source>Inner emotions</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренние эмоции</translation>
     </message>
     <message>
         <source>Introvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Интроверт</translation>
     </message>
 </context>
 <context>
     <name>ChakrasDynamicWindow</name>
     <message>
         <source>Dynamics of the chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Динамика чакр</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Chakra Asymmetry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Асимметрия чакры %1</translation>
     </message>
 </context>
 <context>
     <name>CompareFieldsWidget</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Спереди</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать исходное изображение</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетическая палитра</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрастная палитра</translation>
     </message>
 </context>
 <context>
     <name>CompareListWindow</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всё</translation>
     </message>
     <message>
         <source>By comparing three consecutive scans, you get additional information with an analysis of the psycho-emotional state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение трёх последовательных измерений даёт дополнительную информацию с анализом психоэмоционального состояния.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Remove from compare ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать из сравнения?</translation>
     </message>
 </context>
 <context>
     <name>CompareModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Создано (длительность)</translation>
     </message>
 </context>
 <context>
     <name>CompareWindow</name>
     <message>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень низкий</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальный</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень высокий</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаграммы</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Облако</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Нейродинамические характеристики</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Образ жизни</translation>
     </message>
     <message>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетическое поле</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Чакры</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Доши</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Эннеаграмма</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаграмма энергии</translation>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаграмма площади</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Пальцы</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривые</translation>
     </message>
     <message>
         <source>Neurodynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Нейродинамика</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сред.</translation>
     </message>
     <message>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветной вид</translation>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Нервные центры</translation>
     </message>
     <message>
         <source>Left energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия слева</translation>
     </message>
     <message>
         <source>Front energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия спереди</translation>
     </message>
     <message>
         <source>Right energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия справа</translation>
     </message>
     <message>
         <source>Chakras alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание чакр</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Nervous centers alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание нервных центров</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение %1 — графики</translation>
     </message>
     <message>
         <source>Compare %1 - charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение %1 — диаграммы</translation>
     </message>
     <message>
         <source>Compare %1 - cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение %1 — облако</translation>
     </message>
     <message>
         <source>Compare %1 Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение %1 — статистика</translation>
     </message>
     <message>
         <source>Compare %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение %1</translation>
     </message>
     <message>
         <source>Compare energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить энергетическое поле</translation>
     </message>
     <message>
         <source>Compare diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить диаграмму</translation>
     </message>
     <message>
         <source>Balance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс %1</translation>
     </message>
     <message>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить поля</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>Compare parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить параметры</translation>
     </message>
     <message>
         <source>Loading... (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка… (%1/%2)</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение целиком</translation>
     </message>
     <message>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>палец</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетический резерв</translation>
     </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не показывать это сообщение</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>CustomPrintPreviewDialog</name>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в PDF</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл %1.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>DataFile</name>
     <message>
         <source>The file cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл: %1</translation>
     </message>
     <message>
         <source>The file holds no experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не содержит измерения.</translation>
     </message>
     <message>
         <source>The file holds no experiment information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не содержит сведений об измерении.</translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) of the file could not be read:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось прочитать %n изображение из файла:</numerusform>
+            <numerusform>Не удалось прочитать %n изображения из файла:</numerusform>
+            <numerusform>Не удалось прочитать %n изображений из файла:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>и ещё %n.</numerusform>
+            <numerusform>и ещё %n.</numerusform>
+            <numerusform>и ещё %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>М</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ж</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетическое поле</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Спереди</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Образ жизни</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Эннеаграмма</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Доши</translation>
     </message>
     <message>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение энергии</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвонки</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Зубы</translation>
     </message>
     <message>
         <source>#%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>№ %1 %2</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь-Ян</translation>
     </message>
     <message>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь</translation>
     </message>
     <message>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Органы и системы</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Орган</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Палец</translation>
     </message>
     <message>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Пальцы и секторы</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Сектор</translation>
     </message>
 </context>
 <context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>ДД</translation>
     </message>
     <message>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>ММ</translation>
     </message>
     <message>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>ГГГГ</translation>
     </message>
 </context>
 <context>
     <name>DatefilterPopup</name>
     <message>
         <source>Date filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр по дате</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
 </context>
 <context>
     <name>DeviceConfigForm</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Device config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка прибора</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Спектр</translation>
     </message>
     <message>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Изолиния</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <source>QC Сheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка качества</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <source>Non filtered image</source>
-        <translation type="unfinished"></translation>
+        <translation>Нефильтрованное изображение</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать исходное изображение</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетическая палитра</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрастная палитра</translation>
     </message>
     <message>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать контуры</translation>
     </message>
     <message>
         <source>Show image center</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать центр изображения</translation>
     </message>
     <message>
         <source>Image center (X, Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр изображения (X, Y)</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер изображения</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры эллипса</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус внутреннего круга</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормированная площадь</translation>
     </message>
     <message>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия, 10&lt;sup&gt;-2&lt;/sup&gt; Дж</translation>
     </message>
     <message>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя интенсивность свечения</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина внутреннего контура</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина внешнего контура</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус внешнего контура</translation>
     </message>
     <message>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент энтропии</translation>
     </message>
     <message>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент формы</translation>
     </message>
     <message>
         <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия верхнего сектора, 10&lt;sup&gt;-2&lt;/sup&gt; Дж</translation>
     </message>
     <message>
         <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия нижнего сектора, 10&lt;sup&gt;-2&lt;/sup&gt; Дж</translation>
     </message>
     <message>
         <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия левого сектора, 10&lt;sup&gt;-2&lt;/sup&gt; Дж</translation>
     </message>
     <message>
         <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия правого сектора, 10&lt;sup&gt;-2&lt;/sup&gt; Дж</translation>
     </message>
     <message>
         <source>Top/bottom difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Разница верх/низ, %</translation>
     </message>
     <message>
         <source>Left/right difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Разница лево/право, %</translation>
     </message>
     <message>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры спектра</translation>
     </message>
     <message>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальная интенсивность</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная интенсивность:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя интенсивность:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковая интенсивность:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина спектра:</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение гистограммы</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность:</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число пикселей:</translation>
     </message>
     <message>
         <source>Show filtered spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать фильтрованный спектр</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>Inner ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний эллипс</translation>
     </message>
     <message>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетический баланс</translation>
     </message>
     <message>
         <source>Charge control</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль заряда</translation>
     </message>
     <message>
         <source>Connecting... Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение… Подождите.</translation>
     </message>
     <message>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о приборе</translation>
     </message>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID чипа</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Noise filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр шума</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить</translation>
     </message>
     <message>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить изображение</translation>
     </message>
     <message>
         <source>Read parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать параметры</translation>
     </message>
     <message>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Серия снимков</translation>
     </message>
     <message>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>Число снимков</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> с</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры прибора</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не подключён</translation>
     </message>
     <message>
         <source>In progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется…</translation>
     </message>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображения</translation>
     </message>
     <message>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлеките металлическую цилиндрическую вставку, проветрите область вокруг стеклянного электрода и установите вставку обратно.</translation>
     </message>
     <message numerus="yes">
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Следующий цикл начнётся через %n секунду</numerusform>
+            <numerusform>Следующий цикл начнётся через %n секунды</numerusform>
+            <numerusform>Следующий цикл начнётся через %n секунд</numerusform>
         </translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройдено</translation>
     </message>
     <message>
         <source>Wrong inner radius: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный внутренний радиус: %1</translation>
     </message>
     <message>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный энергетический баланс между верхней и нижней частями изображения %1% (%2/%3)</translation>
     </message>
     <message>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный энергетический баланс между левой и правой частями изображения %1% (%2/%3)</translation>
     </message>
     <message>
         <source>New value set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Установлено новое значение: %1</translation>
     </message>
     <message>
         <source>Parameters do not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры отсутствуют</translation>
     </message>
     <message>
         <source>QC Check passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка качества пройдена.</translation>
     </message>
     <message>
         <source>Please stop the QC Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите проверку качества.</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoDialog</name>
     <message>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о приборе</translation>
     </message>
     <message>
         <source>Loading device info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка сведений о приборе…</translation>
     </message>
     <message>
         <source>Error loading data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки данных</translation>
     </message>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID чипа</translation>
     </message>
     <message>
         <source>Initiation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата ввода в эксплуатацию</translation>
     </message>
     <message>
         <source>Last capture date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата последней съёмки</translation>
     </message>
     <message>
         <source>Last calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата последней калибровки</translation>
     </message>
     <message>
         <source>Total amount of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего измерений</translation>
     </message>
     <message>
         <source>Total amount of captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего снимков</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить изменения</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановки</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить к значениям по умолчанию</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательские</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название</translation>
     </message>
     <message>
         <source>Preset with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка с таким названием уже существует.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Delete preset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить предустановку?</translation>
     </message>
 </context>
 <context>
     <name>Diagram names</name>
     <message>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый глаз</translation>
     </message>
     <message>
         <source>Right ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Правое ухо, нос, верхнечелюстная пазуха</translation>
     </message>
     <message>
         <source>Jaw, Teeth right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Челюсть, зубы справа</translation>
     </message>
     <message>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Щитовидная железа, горло, гортань, трахея</translation>
     </message>
     <message>
         <source>Jaw, Teeth left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Челюсть, зубы слева</translation>
     </message>
     <message>
         <source>Left ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Левое ухо, нос, верхнечелюстная пазуха</translation>
     </message>
     <message>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый глаз</translation>
     </message>
     <message>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Церебральная зона (кора)</translation>
     </message>
     <message>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвоночник — шейный отдел</translation>
     </message>
     <message>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвоночник — грудной отдел</translation>
     </message>
     <message>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвоночник — поясничный отдел</translation>
     </message>
     <message>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Крестец, простата</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Крестец</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Копчик, зона малого таза, простата</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Копчик, зона малого таза</translation>
     </message>
     <message>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Слепая кишка</translation>
     </message>
     <message>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппендикс</translation>
     </message>
     <message>
         <source>Ascending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Восходящая ободочная кишка</translation>
     </message>
     <message>
         <source>Transverse colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечная ободочная кишка</translation>
     </message>
     <message>
         <source>Thorax zone, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Грудная зона, дыхательная система</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Иммунная система</translation>
     </message>
     <message>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Желчный пузырь</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Печень</translation>
     </message>
     <message>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая почка</translation>
     </message>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Сердечно-сосудистая система</translation>
     </message>
     <message>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Церебральная зона (сосуды)</translation>
     </message>
     <message>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Гипофиз</translation>
     </message>
     <message>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Щитовидная железа</translation>
     </message>
     <message>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Поджелудочная железа</translation>
     </message>
     <message>
         <source>Adrenal</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпочечник</translation>
     </message>
     <message>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Мочеполовая система</translation>
     </message>
     <message>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Селезёнка</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Нервная система</translation>
     </message>
     <message>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>Гипоталамус</translation>
     </message>
     <message>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Эпифиз</translation>
     </message>
     <message>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Двенадцатиперстная кишка</translation>
     </message>
     <message>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>Подвздошная кишка</translation>
     </message>
     <message>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Дыхательная система</translation>
     </message>
     <message>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Молочные железы, дыхательная система</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Сердце</translation>
     </message>
     <message>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>Коронарные сосуды</translation>
     </message>
     <message>
         <source>Descending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Нисходящая ободочная кишка</translation>
     </message>
     <message>
         <source>Sigmoid colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигмовидная кишка</translation>
     </message>
     <message>
         <source>Rectum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямая кишка, простата</translation>
     </message>
     <message>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямая кишка</translation>
     </message>
     <message>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая почка</translation>
     </message>
     <message>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Брюшная зона</translation>
     </message>
     <message>
         <source>Left part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая часть сердца</translation>
     </message>
     <message>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>Тощая кишка</translation>
     </message>
     <message>
         <source>Right part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая часть сердца</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение целиком</translation>
     </message>
 </context>
 <context>
     <name>DiagramWidget</name>
     <message>
         <source>Show labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать подписи</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать заголовок</translation>
     </message>
 </context>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа</translation>
     </message>
     <message>
         <source>HS = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HS = %1</translation>
     </message>
 </context>
 <context>
     <name>DoshaInfo</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Associated with the elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Связана со стихиями</translation>
     </message>
     <message>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Управляет</translation>
     </message>
     <message>
         <source>Connected with the following organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Связана со следующими органами</translation>
     </message>
     <message>
         <source>Characteristics of imbalance may include</source>
-        <translation type="unfinished"></translation>
+        <translation>Признаки дисбаланса могут включать</translation>
     </message>
     <message>
         <source>To balance, Ayurveda recommends</source>
-        <translation type="unfinished"></translation>
+        <translation>Для равновесия аюрведа рекомендует</translation>
     </message>
     <message>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение энергии</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение</translation>
     </message>
 </context>
 <context>
     <name>DoshaInformation</name>
     <message>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>Вата</translation>
     </message>
     <message>
         <source>air and ether (space)</source>
-        <translation type="unfinished"></translation>
+        <translation>воздух и эфир (пространство)</translation>
     </message>
     <message>
         <source>movement, including breathing, circulation, and nerve impulses</source>
-        <translation type="unfinished"></translation>
+        <translation>движение, включая дыхание, кровообращение и нервные импульсы</translation>
     </message>
     <message>
         <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>толстый кишечник, мозг, бёдра, кости, почки, мочевой пузырь, поджелудочная железа</translation>
     </message>
     <message>
         <source>anxiety, dry skin, constipation, restless sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>тревожность, сухость кожи, запоры, беспокойный сон</translation>
     </message>
     <message>
         <source>warm, moist and grounding foods, a regular daily routine, oil massage and enough rest</source>
-        <translation type="unfinished"></translation>
+        <translation>тёплая, влажная и «заземляющая» пища, регулярный распорядок дня, масляный массаж и достаточный отдых</translation>
     </message>
     <message>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Питта</translation>
     </message>
     <message>
         <source>fire and water</source>
-        <translation type="unfinished"></translation>
+        <translation>огонь и вода</translation>
     </message>
     <message>
         <source>digestion, metabolism, and energy production</source>
-        <translation type="unfinished"></translation>
+        <translation>пищеварение, обмен веществ и выработка энергии</translation>
     </message>
     <message>
         <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>тонкий кишечник, печень, селезёнка, желчный пузырь, почки, сердце, поджелудочная железа</translation>
     </message>
     <message>
         <source>irritability, inflammation, heartburn, overheating</source>
-        <translation type="unfinished"></translation>
+        <translation>раздражительность, воспаления, изжога, перегрев</translation>
     </message>
     <message>
         <source>cooling foods such as sweet fruit and leafy greens, moderation in work, time in nature and calm exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>охлаждающая пища, например сладкие фрукты и листовая зелень, умеренность в работе, время на природе и спокойные упражнения</translation>
     </message>
     <message>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>Капха</translation>
     </message>
     <message>
         <source>earth and water</source>
-        <translation type="unfinished"></translation>
+        <translation>земля и вода</translation>
     </message>
     <message>
         <source>structure and lubrication in the body</source>
-        <translation type="unfinished"></translation>
+        <translation>структура и смазка в организме</translation>
     </message>
     <message>
         <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>желудок, лёгкие, перикард, тройной обогреватель, мочевой пузырь, поджелудочная железа</translation>
     </message>
     <message>
         <source>lethargy, weight gain, congestion, attachment, slow digestion</source>
-        <translation type="unfinished"></translation>
+        <translation>вялость, набор веса, застойные явления, привязанность, медленное пищеварение</translation>
     </message>
     <message>
         <source>light, warm and spicy foods, regular vigorous exercise, variety and early rising</source>
-        <translation type="unfinished"></translation>
+        <translation>лёгкая, тёплая и острая пища, регулярные интенсивные упражнения, разнообразие и ранний подъём</translation>
     </message>
     <message>
         <source>Ayurveda recognises three fundamental energies, the doshas, that govern the physiological and psychological functions of the body: Vata, Pitta and Kapha. Every person has a unique combination of them, set at birth, which Ayurveda calls the constitution or Prakriti. It shapes the build of the body, the metabolism and the temperament. Life style, food, season, age and stress shift the doshas away from this natural balance, and Ayurveda holds such imbalances to be the root of most health issues. The values below show how far each dosha deviates from its balanced state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аюрведа выделяет три основные энергии — доши, которые управляют физиологическими и психологическими функциями организма: Вату, Питту и Капху. У каждого человека есть уникальное, заданное при рождении сочетание дош, которое аюрведа называет конституцией, или пракрити. Оно определяет телосложение, обмен веществ и темперамент. Образ жизни, питание, время года, возраст и стресс выводят доши из этого естественного равновесия, и аюрведа считает такой дисбаланс корнем большинства проблем со здоровьем. Значения ниже показывают, насколько каждая доша отклоняется от уравновешенного состояния.</translation>
     </message>
 </context>
 <context>
     <name>DoshasWidget</name>
     <message>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение энергии</translation>
     </message>
     <message>
         <source>Dosha info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о доше</translation>
     </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактирование документа</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Полужирный</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсив</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Подчёркнутый</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>По левому краю</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>По правому краю</translation>
     </message>
     <message>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>По ширине</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет шрифта</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Insert image</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить изображение</translation>
     </message>
     <message>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры страницы</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать документа</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в PDF</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл %1.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться</translation>
     </message>
     <message>
         <source>There is no folder to write the document to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет папки для записи документа.</translation>
     </message>
 </context>
 <context>
     <name>EditImageWindow</name>
     <message>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактирование изображения</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет заливки</translation>
     </message>
     <message>
         <source>Edit finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактировать изображение пальца</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер кисти</translation>
     </message>
     <message>
         <source>Edit ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить эллипс</translation>
     </message>
     <message>
         <source>Reset ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить эллипс</translation>
     </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
     <message>
         <source>Edit offline experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактирование офлайн-измерения</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>EnergyBalancePlot</name>
     <message>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень низкий</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нормальный</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Very high</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Очень высокий</translation>
     </message>
     <message>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Орган</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>Дж</translation>
     </message>
     <message>
         <source>energy</source>
-        <translation type="unfinished"></translation>
+        <translation>энергия</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>слева</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>справа</translation>
     </message>
 </context>
 <context>
     <name>EnergyCompareReport</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>HS left</source>
-        <translation type="unfinished"></translation>
+        <translation>HS слева</translation>
     </message>
     <message>
         <source>HS right</source>
-        <translation type="unfinished"></translation>
+        <translation>HS справа</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаграмма энергии</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Образ жизни</translation>
     </message>
 </context>
 <context>
     <name>EnergyFullReport</name>
     <message>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендации</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетический резерв</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нормальный</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс</translation>
     </message>
     <message>
         <source>Level of energy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень энергии: %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Органы</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб</translation>
     </message>
     <message>
         <source>Meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>Меридианы</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвонки</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Образ жизни</translation>
     </message>
     <message>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;Prepared by the Lumivex wellness team&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводы и рекомендации по образу жизни&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;Подготовлено командой специалистов Lumivex по здоровому образу жизни&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующие сферы вашей жизни требуют коррекции:</translation>
     </message>
     <message>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш образ жизни идеален! Как вам это удалось? Поделитесь своими секретами с другими.</translation>
     </message>
     <message>
         <source>Your lifestyle is almost ideal. We are quite impressed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш образ жизни почти идеален. Мы впечатлены!</translation>
     </message>
     <message>
         <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш образ жизни нормальный, но есть что улучшить. Вы можете ещё лучше.</translation>
     </message>
     <message>
         <source>You are having a standard lifestyle, but you can do better!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш образ жизни типичный, но вы можете лучше!</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Стресс</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Low energy is frequently caused by lifestyle factors such as short or broken sleep, irregular meals, too little movement and lasting strain. Small, steady changes usually bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкая энергия часто связана с образом жизни: коротким или прерывистым сном, нерегулярным питанием, недостатком движения и длительным напряжением. Небольшие постоянные изменения обычно её восстанавливают.</translation>
     </message>
     <message>
         <source>Prioritize high-quality sleep: seven to nine hours at regular times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделайте приоритетом качественный сон: семь–девять часов в одно и то же время.</translation>
     </message>
     <message>
         <source>Maintain hydration by drinking sufficient water through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживайте водный баланс, выпивая достаточно воды в течение дня.</translation>
     </message>
     <message>
         <source>Eat a balanced diet focused on unprocessed foods, vegetables, fruit and protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Питайтесь сбалансированно, отдавая предпочтение необработанным продуктам, овощам, фруктам и белку.</translation>
     </message>
     <message>
         <source>Engage in regular physical activity, even a short daily walk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярно двигайтесь — хотя бы короткая ежедневная прогулка.</translation>
     </message>
     <message>
         <source>Manage stress through relaxation techniques such as slow breathing or meditation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимайте стресс с помощью техник расслабления, например медленного дыхания или медитации.</translation>
     </message>
     <message>
         <source>Use Tunari device every night before going to sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользуйтесь прибором Tunari каждый вечер перед сном.</translation>
     </message>
     <message>
         <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избегайте тяжёлой пищи и добавленного сахара, которые вызывают упадок сил.</translation>
     </message>
     <message>
         <source>Drink 1-2 litters of water per day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пейте 1–2 литра воды в день.</translation>
     </message>
     <message>
         <source>Break up long periods of sitting with movement or stretches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прерывайте долгое сидение движением или растяжкой.</translation>
     </message>
     <message>
         <source>Low energy and high stress often reinforce each other: strain disturbs sleep and recovery, and tiredness makes every demand feel heavier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкая энергия и высокий стресс часто усиливают друг друга: напряжение нарушает сон и восстановление, а усталость делает любую нагрузку тяжелее.</translation>
     </message>
     <message>
         <source>The most appropriate approach is to restore recovery first and to lower the load step by step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Наиболее правильный подход — сначала восстановить отдых, а затем постепенно снижать нагрузку:</translation>
     </message>
     <message>
         <source>Treat sleep as the first recovery target</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделайте сон первой целью восстановления</translation>
     </message>
     <message>
         <source>Keep a consistent wake time, including weekends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставайте в одно и то же время, в том числе по выходным.</translation>
     </message>
     <message>
         <source>Create a quiet, dark, cool bedroom and keep screens out of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создайте тихую, тёмную и прохладную спальню и не держите в ней экранов.</translation>
     </message>
     <message>
         <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избегайте поздней тяжёлой еды, алкоголя и кофеина перед сном.</translation>
     </message>
     <message>
         <source>If there is loud snoring, breathing pauses or unrefreshing sleep, have it checked by a doctor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если есть громкий храп, остановки дыхания или сон не приносит отдыха, обратитесь к врачу.</translation>
     </message>
     <message>
         <source>Use gentle, paced activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте мягкую, дозированную активность</translation>
     </message>
     <message>
         <source>Begin with manageable movement such as ten minutes of walking and add a little each week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начните с посильного движения, например десяти минут ходьбы, и понемногу добавляйте каждую неделю.</translation>
     </message>
     <message>
         <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of doing too much on good days and crashing afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избегайте схемы &amp;laquo;рывок и спад&amp;raquo;, когда в хорошие дни делается слишком много, а потом наступает упадок сил.</translation>
     </message>
     <message>
         <source>Regular activity can support sleep, mood, concentration and stress tolerance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярная активность поддерживает сон, настроение, концентрацию и устойчивость к стрессу.</translation>
     </message>
     <message>
         <source>Stabilize nutrition and hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Наладьте питание и питьевой режим</translation>
     </message>
     <message>
         <source>Eat regular meals containing protein, vegetables or fruit and whole grains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ешьте регулярно: белок, овощи или фрукты и цельнозерновые продукты.</translation>
     </message>
     <message>
         <source>Avoid using repeated caffeine or high-sugar foods to push through tiredness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не пытайтесь постоянно преодолевать усталость кофеином или сладкой пищей.</translation>
     </message>
     <message>
         <source>Ensure adequate fluid intake through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обеспечьте достаточное потребление жидкости в течение дня.</translation>
     </message>
     <message>
         <source>Reduce the stress load, not only the stress response</source>
-        <translation type="unfinished"></translation>
+        <translation>Снижайте саму стрессовую нагрузку, а не только реакцию на стресс</translation>
     </message>
     <message>
         <source>Identify the two or three largest stressors and choose one practical step for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определите два-три главных источника стресса и выберите по одному практическому шагу для каждого.</translation>
     </message>
     <message>
         <source>Use brief daily down-regulation practices such as slow breathing or a quiet walk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежедневно выполняйте короткие упражнения для снижения возбуждения, например медленное дыхание или спокойную прогулку.</translation>
     </message>
     <message>
         <source>If anxiety, low mood, irritability or poor concentration last for weeks, talk to a professional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если тревога, подавленное настроение, раздражительность или плохая концентрация длятся неделями, поговорите со специалистом.</translation>
     </message>
     <message>
         <source>Start writing down your daily activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Начните записывать свою ежедневную активность</translation>
     </message>
     <message>
         <source>Record sleep timing and quality, meals, activity, stressors and energy levels to see patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмечайте время и качество сна, питание, активность, источники стресса и уровень энергии, чтобы увидеть закономерности.</translation>
     </message>
     <message>
         <source>Consult with professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Проконсультируйтесь со специалистом</translation>
     </message>
     <message>
         <source>Seek urgent help</source>
-        <translation type="unfinished"></translation>
+        <translation>Срочно обратитесь за помощью</translation>
     </message>
     <message>
         <source>Obtain urgent medical care for fatigue that comes with chest pain, shortness of breath, fainting, sudden weakness or thoughts of self-harm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Срочно обратитесь за медицинской помощью, если усталость сопровождается болью в груди, одышкой, обмороком, внезапной слабостью или мыслями о причинении себе вреда.</translation>
     </message>
     <message>
         <source>A practical initial goal is not to achieve peak energy immediately, but to make the days more stable and predictable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Практичная первая цель — не сразу достичь пика энергии, а сделать дни более стабильными и предсказуемыми.</translation>
     </message>
     <message>
         <source>You are in optimal zone. Keep moving this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы в оптимальной зоне. Продолжайте в том же духе.</translation>
     </message>
     <message>
         <source>Elevated stress should be treated as a meaningful health signal: it is not yet harmful, but it tells you that the load is larger than the recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышенный стресс следует воспринимать как значимый сигнал здоровья: он ещё не вреден, но говорит о том, что нагрузка больше, чем восстановление.</translation>
     </message>
     <message>
         <source>Immediate measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Первоочередные меры</translation>
     </message>
     <message>
         <source>Use slow breathing for 3 to 5 minutes: breathe in for four seconds and out for six.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дышите медленно 3–5 минут: вдох на четыре секунды, выдох на шесть.</translation>
     </message>
     <message>
         <source>Take short breaks away from screens every hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый час делайте короткие перерывы без экрана.</translation>
     </message>
     <message>
         <source>Go outside for a walk in daylight once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раз в день выходите на прогулку при дневном свете.</translation>
     </message>
     <message>
         <source>Limit caffeine after noon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничьте кофеин после полудня.</translation>
     </message>
     <message>
         <source>Do not keep your phone near the bed at night.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не держите телефон рядом с кроватью ночью.</translation>
     </message>
     <message>
         <source>Daily foundations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежедневная основа</translation>
     </message>
     <message>
         <source>Good sleep is the main issue: keep regular bed and wake times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Главное — хороший сон: ложитесь и вставайте в одно и то же время.</translation>
     </message>
     <message>
         <source>Eat regular meals and do not skip breakfast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Питайтесь регулярно и не пропускайте завтрак.</translation>
     </message>
     <message>
         <source>Move for at least twenty minutes on most days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Двигайтесь не менее двадцати минут в большинство дней.</translation>
     </message>
     <message>
         <source>Plan a short time each day that is only for yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Планируйте каждый день немного времени только для себя.</translation>
     </message>
     <message>
         <source>Maintain contact with at least one supportive person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживайте связь хотя бы с одним человеком, который вас поддерживает.</translation>
     </message>
     <message>
         <source>Psychological strategies</source>
-        <translation type="unfinished"></translation>
+        <translation>Психологические стратегии</translation>
     </message>
     <message>
         <source>Keep a brief stress log for 1 to 2 weeks: what happened, how you felt, what helped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведите краткий дневник стресса 1–2 недели: что произошло, что вы чувствовали, что помогло.</translation>
     </message>
     <message>
         <source>Separate what you can change from what you cannot, and act on the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отделяйте то, что можете изменить, от того, что изменить нельзя, и действуйте в первом.</translation>
     </message>
     <message>
         <source>Set realistic daily priorities and say no to tasks that can wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставьте реалистичные приоритеты на день и отказывайтесь от дел, которые могут подождать.</translation>
     </message>
     <message>
         <source>If work is a major contributor, talk about workload and expectations with the people involved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если работа — главный источник стресса, обсудите нагрузку и ожидания с теми, кого это касается.</translation>
     </message>
     <message>
         <source>For the next two weeks, prioritize consistency over intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>В ближайшие две недели ставьте постоянство выше интенсивности:</translation>
     </message>
     <message>
         <source>Fixed sleep and wake times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянное время сна и подъёма.</translation>
     </message>
     <message>
         <source>Twenty minutes of gentle-to-moderate movement most days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Двадцать минут мягкой или умеренной активности в большинство дней.</translation>
     </message>
     <message>
         <source>Five minutes of slow breathing or grounding twice daily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пять минут медленного дыхания или заземления дважды в день.</translation>
     </message>
     <message>
         <source>One meaningful social contact daily or several times per week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один значимый социальный контакт ежедневно или несколько раз в неделю.</translation>
     </message>
     <message>
         <source>One clearly defined, manageable action on the main stressor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одно чётко определённое, посильное действие в отношении главного источника стресса.</translation>
     </message>
     <message>
         <source>A brief review at the end of each week of what helped and what did not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Краткий обзор в конце каждой недели: что помогло, а что нет.</translation>
     </message>
     <message>
         <source>High stress is not simply a matter of feeling busy: it keeps the body in alarm, disturbs sleep and digestion and wears down the reserves over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий стресс — это не просто ощущение занятости: он держит организм в состоянии тревоги, нарушает сон и пищеварение и со временем истощает резервы.</translation>
     </message>
     <message>
         <source>Immediate priorities</source>
-        <translation type="unfinished"></translation>
+        <translation>Неотложные приоритеты</translation>
     </message>
     <message>
         <source>Use slow breathing for 2 to 3 minutes several times a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Несколько раз в день дышите медленно 2–3 минуты.</translation>
     </message>
     <message>
         <source>Reduce the tasks of the coming days to what is really necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сократите дела на ближайшие дни до действительно необходимых.</translation>
     </message>
     <message>
         <source>Protect the hours of sleep before anything else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежде всего берегите часы сна.</translation>
     </message>
     <message>
         <source>Tell someone you trust how you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расскажите человеку, которому доверяете, как у вас дела.</translation>
     </message>
     <message>
         <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не используйте алкоголь, никотин или успокоительные как основной способ справиться.</translation>
     </message>
     <message>
         <source>Daily recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежедневные рекомендации</translation>
     </message>
     <message>
         <source>Maintain a consistent sleep and wake schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соблюдайте постоянный режим сна и бодрствования.</translation>
     </message>
     <message>
         <source>Eat regular, simple meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Питайтесь регулярно и просто.</translation>
     </message>
     <message>
         <source>Walk or move gently every day, preferably outdoors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый день гуляйте или мягко двигайтесь, лучше на свежем воздухе.</translation>
     </message>
     <message>
         <source>Limit news, social media and screens in the evening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничивайте вечером новости, социальные сети и экраны.</translation>
     </message>
     <message>
         <source>Plan short pauses between demanding tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Планируйте короткие паузы между трудными задачами.</translation>
     </message>
     <message>
         <source>Keep caffeine low and avoid it after noon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Употребляйте мало кофеина и не пейте его после полудня.</translation>
     </message>
     <message>
         <source>Track stress triggers, sleep, caffeine, symptoms, and recovery in a short daily note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коротко записывайте каждый день источники стресса, сон, кофеин, симптомы и восстановление.</translation>
     </message>
     <message>
         <source>Urgent warning signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожные признаки, требующие срочной помощи</translation>
     </message>
     <message>
         <source>Seek urgent medical help for chest pain, palpitations with dizziness, shortness of breath, panic that does not settle or thoughts of harming yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Срочно обратитесь за медицинской помощью при боли в груди, сердцебиении с головокружением, одышке, не проходящей панике или мыслях о причинении себе вреда.</translation>
     </message>
     <message>
         <source>Practical conclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Практический вывод</translation>
     </message>
     <message>
         <source>A reasonable starting plan is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Разумный план для начала:</translation>
     </message>
     <message>
         <source>Stabilize sleep and meal timing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наладить время сна и приёмов пищи.</translation>
     </message>
     <message>
         <source>Add daily light movement and brief breathing practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить ежедневную лёгкую активность и короткие дыхательные упражнения.</translation>
     </message>
     <message>
         <source>Reduce caffeine and unnecessary stimulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сократить кофеин и лишнюю стимуляцию.</translation>
     </message>
     <message>
         <source>Identify and modify the main stressors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определить и изменить главные источники стресса.</translation>
     </message>
     <message>
         <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройти обследование у специалиста, если симптомы сохраняются, выражены или усиливаются.</translation>
     </message>
     <message>
         <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель не в том, чтобы устранить весь стресс, а в том, чтобы вернуть способность восстанавливаться между напряжёнными периодами.</translation>
     </message>
     <message>
         <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс симпатика/парасимпатика</translation>
     </message>
     <message>
         <source>Unstable Autonomic Nervous System (ANS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Нестабильная вегетативная нервная система (ВНС)</translation>
     </message>
     <message>
         <source>ANS dysfunction or instability is often linked to long-lasting stress, poor sleep or exhaustion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисфункция или нестабильность ВНС часто связана с длительным стрессом, плохим сном или истощением.</translation>
     </message>
     <message>
         <source>It can lead to symptoms such as orthostatic hypotension, palpitations, sweating, digestive upsets and fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Она может вызывать такие симптомы, как ортостатическая гипотензия, сердцебиение, потливость, расстройства пищеварения и усталость.</translation>
     </message>
     <message>
         <source>There is often an imbalance between the sympathetic and parasympathetic systems that changes quickly from one side to the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часто наблюдается дисбаланс между симпатической и парасимпатической системами, который быстро смещается из одной стороны в другую.</translation>
     </message>
     <message>
         <source>Recommendations for Managing Unstable ANS</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендации при нестабильной ВНС</translation>
     </message>
     <message>
         <source>Consult professionals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проконсультируйтесь со специалистами.</translation>
     </message>
     <message>
         <source>A dominance of the sympathetic nervous system (SNS) means that the body stays in a state of activation and readiness longer than it needs to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доминирование симпатической нервной системы (СНС) означает, что организм дольше необходимого остаётся в состоянии активации и готовности.</translation>
     </message>
     <message>
         <source>Sympathetic dominance causes symptoms such as a raised pulse, tense muscles and restlessness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доминирование симпатики вызывает такие симптомы, как учащённый пульс, напряжённые мышцы и беспокойство.</translation>
     </message>
     <message>
         <source>It keeps stress hormones high and slows digestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оно поддерживает высокий уровень гормонов стресса и замедляет пищеварение.</translation>
     </message>
     <message>
         <source>It makes it harder to relax and to switch off after work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оно мешает расслабиться и отключиться после работы.</translation>
     </message>
     <message>
         <source>Sympathetic dominance negatively affects sleep quality and recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доминирование симпатики ухудшает качество сна и восстановление.</translation>
     </message>
     <message>
         <source>Manage stress through mindfulness, breathing exercises or meditation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Управляйте стрессом с помощью осознанности, дыхательных упражнений или медитации.</translation>
     </message>
     <message>
         <source>Plan regular breaks during the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Планируйте регулярные перерывы в течение дня.</translation>
     </message>
     <message>
         <source>Limit caffeine and other stimulants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничьте кофеин и другие стимуляторы.</translation>
     </message>
     <message>
         <source>Spend time in nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проводите время на природе.</translation>
     </message>
     <message>
         <source>Keep evenings calm and free of demanding tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняйте вечера спокойными и свободными от трудных задач.</translation>
     </message>
     <message>
         <source>Incorporate hobbies and enjoyable activities into your week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включайте в неделю хобби и приятные занятия.</translation>
     </message>
     <message>
         <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения образа жизни для смещения к парасимпатическому тонусу ночью</translation>
     </message>
     <message>
         <source>Maintain a consistent sleep schedule and a calm evening routine that tells the body the day is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соблюдайте постоянный режим сна и спокойный вечерний ритуал, который сообщает организму, что день окончен.</translation>
     </message>
     <message>
         <source>Breathing and Relaxation Techniques</source>
-        <translation type="unfinished"></translation>
+        <translation>Дыхательные техники и расслабление</translation>
     </message>
     <message>
         <source>Practice diaphragmatic (deep belly) breathing for a few minutes several times a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Несколько раз в день по нескольку минут практикуйте диафрагмальное (глубокое брюшное) дыхание.</translation>
     </message>
     <message>
         <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед сном используйте медитацию осознанности или упражнения на расслабление с ведущим.</translation>
     </message>
     <message>
         <source>Use &lt;b&gt;Tunari&lt;/b&gt; device every night in bad before sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользуйтесь прибором &lt;b&gt;Tunari&lt;/b&gt; каждый вечер в постели перед сном.</translation>
     </message>
     <message>
         <source>Consider grounding practices such as walking barefoot on grass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте практики заземления, например ходьбу босиком по траве.</translation>
     </message>
     <message>
         <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте успокаивающие ароматы, например лаванду или ромашку (ароматерапия), для расслабления.</translation>
     </message>
     <message>
         <source>Physical Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Физическая активность</translation>
     </message>
     <message>
         <source>Engage in gentle exercises like yoga, tai chi, or meditation rather than intense evening workouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирайте мягкие упражнения, такие как йога, тай-чи или медитация, а не интенсивные вечерние тренировки.</translation>
     </message>
     <message>
         <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый вечер после ужина гуляйте не менее 20 минут.</translation>
     </message>
     <message>
         <source>Dominance of the parasympathetic nervous system (PNS) means that the body is mostly in a state of rest, digestion and recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доминирование парасимпатической нервной системы (ПСНС) означает, что организм большую часть времени находится в состоянии покоя, пищеварения и восстановления.</translation>
     </message>
     <message>
         <source>Parasympathetic dominance promotes physical and mental well-being, but when it is strong it can come with low drive, sluggishness and low blood pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доминирование парасимпатики способствует физическому и психическому благополучию, но при сильной выраженности может сопровождаться слабой мотивацией, вялостью и низким давлением.</translation>
     </message>
     <message>
         <source>Balancing parasympathetic dominance with appropriate sympathetic responses, such as regular active exercise and clear daily goals, keeps you both calm and alert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уравновешивание доминирования парасимпатики соответствующими симпатическими реакциями, например регулярными активными упражнениями и ясными целями на день, помогает быть одновременно спокойным и бодрым.</translation>
     </message>
     <message>
         <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш вегетативный баланс в оптимальном состоянии. Продолжайте в том же духе.</translation>
     </message>
     <message>
         <source>Resilience</source>
-        <translation type="unfinished"></translation>
+        <translation>Устойчивость</translation>
     </message>
     <message>
         <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы находитесь в состоянии хорошего равновесия (гомеостаза) с окружающей средой. Ваши физические проблемы компенсируются силами тела и разума. Продолжайте в том же духе.</translation>
     </message>
     <message>
         <source>You are in a state of low balance (homeostasis) with environment. Your physical problems are hardly compensated by the power of your body and mind. Reduce your load, restore your sleep and consult a professional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы находитесь в состоянии низкого равновесия (гомеостаза) с окружающей средой. Ваши физические проблемы почти не компенсируются силами тела и разума. Снизьте нагрузку, восстановите сон и проконсультируйтесь со специалистом.</translation>
     </message>
     <message>
         <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы находитесь в состоянии пониженного равновесия (гомеостаза) с окружающей средой. Ваши физические проблемы компенсируются силами тела и разума не полностью. Проверьте уровень стресса и энергии.</translation>
     </message>
     <message>
         <source>Energy Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетический резерв</translation>
     </message>
     <message>
         <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резерв ваших митохондрий оптимален. Вы можете использовать всю силу тела и разума. Продолжайте в том же духе.</translation>
     </message>
     <message>
         <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резерв ваших митохондрий средний. Старайтесь избегать сильного стресса и больших физических нагрузок. Уделяйте внимание сну и питанию.</translation>
     </message>
     <message>
         <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Lower your loads, protect your sleep and consult a professional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резерв ваших митохондрий низкий. Чтобы избежать негативных последствий, нужно найти причину. Снизьте нагрузки, берегите сон и проконсультируйтесь со специалистом.</translation>
     </message>
     <message>
         <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резерв ваших митохондрий понижен. Старайтесь избегать сильного стресса и больших физических нагрузок. Уделяйте внимание сну и питанию. Проверьте уровень стресса и энергии.</translation>
     </message>
 </context>
 <context>
@@ -3664,11 +3666,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Нервные центры</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Чакры</translation>
     </message>
     <message>
         <source>Save music</source>
@@ -3756,11 +3758,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергия</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Стресс</translation>
     </message>
     <message>
         <source>Information</source>
@@ -3780,7 +3782,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергетический резерв</translation>
     </message>
     <message>
         <source>Collapse</source>
@@ -3788,15 +3790,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Зуб</translation>
     </message>
     <message>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Органы</translation>
     </message>
     <message>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">(энергетическое поле)</translation>
     </message>
     <message>
         <source>(area diagram)</source>
@@ -3828,15 +3830,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить энергетическое поле</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить как изображение</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture could not be written to %1.</source>
@@ -3844,7 +3846,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Выберите папку для сохранения изображений</translation>
     </message>
     <message>
         <source>(organs balance)</source>
@@ -3877,19 +3879,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пальцы</translation>
     </message>
     <message>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергетическое поле</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Баланс</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Анализ</translation>
     </message>
     <message>
         <source>Diagrams</source>
@@ -3897,11 +3899,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Экспорт</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отчёт</translation>
     </message>
     <message>
         <source>Organs energy</source>
@@ -3909,11 +3911,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Инь-Ян</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Биоритмы</translation>
     </message>
     <message>
         <source>Products</source>
@@ -3921,35 +3923,35 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Позвонки</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Показать исходное изображение</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергетическая палитра</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Контрастная палитра</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Доши</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Зубы</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Образ жизни</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Эннеаграмма</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -3961,19 +3963,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сбалансированный вид</translation>
     </message>
     <message>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Цветной вид</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Динамика</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Описание</translation>
     </message>
     <message>
         <source>Yin – Yang balance</source>
@@ -3993,11 +3995,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Диаграмма площади</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Диаграмма энергии</translation>
     </message>
     <message>
         <source>See optimal area diagram</source>
@@ -4013,11 +4015,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергетический баланс</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Органы и системы</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
@@ -4025,7 +4027,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Рекомендации</translation>
     </message>
 </context>
 <context>
@@ -4179,7 +4181,7 @@ Do you want to save your changes?</source>
     <name>EnvironmentCloudWidget</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Площадь</translation>
     </message>
     <message>
         <source>px</source>
@@ -4195,7 +4197,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергия</translation>
     </message>
     <message>
         <source>10E-2 J</source>
@@ -4203,7 +4205,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отклонение</translation>
     </message>
 </context>
 <context>
@@ -4214,7 +4216,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Создано (длительность)</translation>
     </message>
     <message>
         <source>Created</source>
@@ -4248,11 +4250,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Удалить</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Фильтр</translation>
     </message>
     <message>
         <source>Filter by date</source>
@@ -4264,7 +4266,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вырезать</translation>
     </message>
     <message>
         <source>Cut to paste in other card</source>
@@ -4272,19 +4274,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вставить</translation>
     </message>
     <message>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вставить измерение</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Метка</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Введите текст для поиска…</translation>
     </message>
     <message>
         <source>Add a note</source>
@@ -4292,11 +4294,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить изменения</translation>
     </message>
     <message>
         <source>Type to enter text...</source>
@@ -4308,7 +4310,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вопрос</translation>
     </message>
     <message>
         <source>Delete experiment?</source>
@@ -4339,7 +4341,7 @@ Do you want to save your changes?</source>
     <name>ExpListModel</name>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Создано (длительность)</translation>
     </message>
     <message>
         <source>Created</source>
@@ -4380,7 +4382,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Создано (длительность)</translation>
     </message>
     <message>
         <source>Created</source>
@@ -4452,11 +4454,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Параметры</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изображение целиком</translation>
     </message>
     <message>
         <source>Please select at least one parameter and sector</source>
@@ -4523,214 +4525,214 @@ PNG (*.png)</source>
     <name>Finger names</name>
     <message>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый глаз</translation>
     </message>
     <message>
         <source>Right ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Правое ухо, нос, верхнечелюстная пазуха</translation>
     </message>
     <message>
         <source>Jaw, Teeth right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Челюсть, зубы справа</translation>
     </message>
     <message>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Щитовидная железа, горло, гортань, трахея</translation>
     </message>
     <message>
         <source>Jaw, Teeth left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Челюсть, зубы слева</translation>
     </message>
     <message>
         <source>Left ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Левое ухо, нос, верхнечелюстная пазуха</translation>
     </message>
     <message>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый глаз</translation>
     </message>
     <message>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Церебральная зона (кора)</translation>
     </message>
     <message>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвоночник — шейный отдел</translation>
     </message>
     <message>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвоночник — грудной отдел</translation>
     </message>
     <message>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвоночник — поясничный отдел</translation>
     </message>
     <message>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Крестец, простата</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Крестец</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Копчик, зона малого таза, простата</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Копчик, зона малого таза</translation>
     </message>
     <message>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Слепая кишка</translation>
     </message>
     <message>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппендикс</translation>
     </message>
     <message>
         <source>Ascending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Восходящая ободочная кишка</translation>
     </message>
     <message>
         <source>Transverse colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечная ободочная кишка</translation>
     </message>
     <message>
         <source>Thorax zone, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Грудная зона, дыхательная система</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Иммунная система</translation>
     </message>
     <message>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Желчный пузырь</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Печень</translation>
     </message>
     <message>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая почка</translation>
     </message>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Сердечно-сосудистая система</translation>
     </message>
     <message>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Церебральная зона (сосуды)</translation>
     </message>
     <message>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Гипофиз</translation>
     </message>
     <message>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Щитовидная железа</translation>
     </message>
     <message>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Поджелудочная железа</translation>
     </message>
     <message>
         <source>Adrenal</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпочечник</translation>
     </message>
     <message>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Мочеполовая система</translation>
     </message>
     <message>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Селезёнка</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Нервная система</translation>
     </message>
     <message>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>Гипоталамус</translation>
     </message>
     <message>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Эпифиз</translation>
     </message>
     <message>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Двенадцатиперстная кишка</translation>
     </message>
     <message>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>Подвздошная кишка</translation>
     </message>
     <message>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Дыхательная система</translation>
     </message>
     <message>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Молочные железы, дыхательная система</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Сердце</translation>
     </message>
     <message>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>Коронарные сосуды</translation>
     </message>
     <message>
         <source>Descending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Нисходящая ободочная кишка</translation>
     </message>
     <message>
         <source>Sigmoid colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигмовидная кишка</translation>
     </message>
     <message>
         <source>Rectum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямая кишка, простата</translation>
     </message>
     <message>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямая кишка</translation>
     </message>
     <message>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая почка</translation>
     </message>
     <message>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Брюшная зона</translation>
     </message>
     <message>
         <source>Left part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая часть сердца</translation>
     </message>
     <message>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>Тощая кишка</translation>
     </message>
     <message>
         <source>Right part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая часть сердца</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение целиком</translation>
     </message>
 </context>
 <context>
     <name>FingerPanel</name>
     <message>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Редактирование изображения</translation>
     </message>
     <message>
         <source>Remove finger image</source>
@@ -4738,11 +4740,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить как изображение</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>Cannot save the picture to %1</source>
@@ -4761,7 +4763,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сектор</translation>
     </message>
     <message>
         <source>Finger %1</source>
@@ -4773,11 +4775,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Палец</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Площадь</translation>
     </message>
     <message>
         <source>Area (C)</source>
@@ -4789,7 +4791,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Внутренний шум</translation>
     </message>
     <message>
         <source>Inner noise (%)</source>
@@ -4805,11 +4807,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Длина внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Длина внешнего контура</translation>
     </message>
     <message>
         <source>Outer contour area</source>
@@ -4817,15 +4819,15 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Радиус внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Радиус внешнего контура</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергия</translation>
     </message>
     <message>
         <source>Energy (C)</source>
@@ -4852,7 +4854,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Площадь</translation>
     </message>
     <message>
         <source>Area (C)</source>
@@ -4864,7 +4866,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Внутренний шум</translation>
     </message>
     <message>
         <source>Inner noise (%)</source>
@@ -4888,11 +4890,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Длина внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Длина внешнего контура</translation>
     </message>
     <message>
         <source>Outer contour area</source>
@@ -4900,15 +4902,15 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Радиус внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Радиус внешнего контура</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергия</translation>
     </message>
     <message>
         <source>Energy (C)</source>
@@ -5010,7 +5012,7 @@ PNG (*.png)</source>
     <name>FingersGridWidget</name>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Нет изображения</translation>
     </message>
 </context>
 <context>
@@ -5021,7 +5023,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Образ жизни</translation>
     </message>
     <message>
         <source>Energy Field</source>
@@ -5029,35 +5031,35 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Диаграмма площади</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Диаграмма энергии</translation>
     </message>
     <message>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергетический баланс</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Чакры</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Доши</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Зубы</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Эннеаграмма</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Биоритмы</translation>
     </message>
     <message>
         <source>Yin - Yang meridians</source>
@@ -5073,7 +5075,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Нервные центры</translation>
     </message>
     <message>
         <source>Report options</source>
@@ -5088,14 +5090,14 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Нет изображения</translation>
     </message>
 </context>
 <context>
     <name>GraphsForm</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Назад</translation>
     </message>
 </context>
 <context>
@@ -5203,7 +5205,7 @@ PNG (*.png)</source>
     <name>LabelJSONModel</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Цвет</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5241,11 +5243,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Удалить</translation>
     </message>
     <message>
         <source>Go to</source>
@@ -5265,7 +5267,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вопрос</translation>
     </message>
     <message>
         <source>Delete label ?</source>
@@ -5273,11 +5275,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Метка</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Введите метку</translation>
     </message>
 </context>
 <context>
@@ -5292,11 +5294,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Метка</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Интервал</translation>
     </message>
     <message>
         <source>Suffix</source>
@@ -5539,7 +5541,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Стресс</translation>
     </message>
     <message>
         <source>Plan short pauses in the day and notice the early signs of tension.</source>
@@ -5669,7 +5671,7 @@ PNG (*.png)</source>
     <message>
         <source>Normal</source>
         <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Нормальный</translation>
     </message>
     <message>
         <source>Ideal</source>
@@ -5681,15 +5683,15 @@ PNG (*.png)</source>
     <name>LinePlotWidgetPrivate</name>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Мин.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Макс.</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сред.</translation>
     </message>
 </context>
 <context>
@@ -5732,7 +5734,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Удалить</translation>
     </message>
     <message>
         <source>Forgot password?</source>
@@ -5865,7 +5867,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Калибровка</translation>
     </message>
     <message>
         <source>Video</source>
@@ -5897,7 +5899,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Справка</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -5960,11 +5962,11 @@ PNG (*.png)</source>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Статистика</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Панель инструментов</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
@@ -5980,15 +5982,15 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Просмотр</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Метка</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Введите метку</translation>
     </message>
     <message>
         <source>N</source>
@@ -6139,11 +6141,11 @@ PNG (*.png)</source>
     <name>MonWindow</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Анализ</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Облако</translation>
     </message>
     <message>
         <source>Play video</source>
@@ -6205,7 +6207,7 @@ PNG (*.png)</source>
     <name>MultiPlotWidget</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Площадь</translation>
     </message>
     <message>
         <source>px</source>
@@ -6221,7 +6223,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергия</translation>
     </message>
     <message>
         <source>10E-2 J</source>
@@ -6249,11 +6251,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Метка</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Экспорт</translation>
     </message>
     <message>
         <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
@@ -6476,7 +6478,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Нейродинамические характеристики</translation>
     </message>
     <message>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
@@ -6551,7 +6553,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Старт</translation>
     </message>
     <message>
         <source>Please wait %1 seconds...</source>
@@ -6559,7 +6561,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ошибка расчёта данных. Повторите попытку.</translation>
     </message>
     <message>
         <source>Select directory containing finger images</source>
@@ -6571,19 +6573,19 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Извлеките металлическую цилиндрическую вставку, проветрите область вокруг стеклянного электрода и установите вставку обратно.</translation>
     </message>
     <message numerus="yes">
         <source>Next cycle will start in %n second(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Следующий цикл начнётся через %n секунду</numerusform>
+            <numerusform>Следующий цикл начнётся через %n секунды</numerusform>
+            <numerusform>Следующий цикл начнётся через %n секунд</numerusform>
         </translation>
     </message>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Нет изображения</translation>
     </message>
     <message>
         <source>Calibration complete.</source>
@@ -6627,7 +6629,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Стоп</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -6659,7 +6661,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Измерить</translation>
     </message>
     <message>
         <source>Auto clean</source>
@@ -6699,7 +6701,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Серия снимков</translation>
     </message>
     <message>
         <source>Images</source>
@@ -6707,7 +6709,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Интервал</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -6715,11 +6717,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Калибровка</translation>
     </message>
     <message>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сведения о приборе</translation>
     </message>
     <message>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
@@ -6731,11 +6733,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> с</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Просмотр</translation>
     </message>
     <message>
         <source>Calculation and visualization not available in offline mode. Conduct Varnik scan offline and log into the %1 software to view results.</source>
@@ -6747,11 +6749,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Метка</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Введите метку</translation>
     </message>
     <message>
         <source>Energy (C)</source>
@@ -6763,15 +6765,15 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изображение целиком</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изображение</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вопрос</translation>
     </message>
     <message>
         <source>Change current finger and recalculate?</source>
@@ -6802,7 +6804,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Калибровка</translation>
     </message>
     <message>
         <source>New experiment</source>
@@ -6830,11 +6832,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Дата рождения</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пол</translation>
     </message>
     <message>
         <source>Male</source>
@@ -6881,19 +6883,19 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Статистика</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пальцы</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Экспорт</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить как изображение</translation>
     </message>
     <message>
         <source>Save all pictures</source>
@@ -6901,11 +6903,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">палец</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изображение целиком</translation>
     </message>
     <message>
         <source>Image %1</source>
@@ -6921,7 +6923,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>(statistics)</source>
@@ -6929,48 +6931,48 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Выберите папку для сохранения изображений</translation>
     </message>
 </context>
 <context>
     <name>OneFingerStatPlot</name>
     <message>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Очень низкий</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Низкий</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Нормальный</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Высокий</translation>
     </message>
     <message>
         <source>Very high</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Очень высокий</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Статистика</translation>
     </message>
 </context>
 <context>
     <name>Organs and systems names</name>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сердечно-сосудистая система</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сердце</translation>
     </message>
     <message>
         <source>Colon - descending</source>
@@ -6982,11 +6984,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Прямая кишка</translation>
     </message>
     <message>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Слепая кишка</translation>
     </message>
     <message>
         <source>Colon - ascending</source>
@@ -6998,35 +7000,35 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Двенадцатиперстная кишка</translation>
     </message>
     <message>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Подвздошная кишка</translation>
     </message>
     <message>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Тощая кишка</translation>
     </message>
     <message>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Поджелудочная железа</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Печень</translation>
     </message>
     <message>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Желчный пузырь</translation>
     </message>
     <message>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Гипофиз</translation>
     </message>
     <message>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Щитовидная железа</translation>
     </message>
     <message>
         <source>Adrenals</source>
@@ -7034,27 +7036,27 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Позвоночник — шейный отдел</translation>
     </message>
     <message>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Позвоночник — грудной отдел</translation>
     </message>
     <message>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Позвоночник — поясничный отдел</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Крестец</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Копчик, зона малого таза</translation>
     </message>
     <message>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Мочеполовая система</translation>
     </message>
     <message>
         <source>Kidneys</source>
@@ -7070,19 +7072,19 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Аппендикс</translation>
     </message>
     <message>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Церебральная зона (сосуды)</translation>
     </message>
     <message>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Дыхательная система</translation>
     </message>
     <message>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Коронарные сосуды</translation>
     </message>
     <message>
         <source>Thorax zone</source>
@@ -7090,31 +7092,31 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Эпифиз</translation>
     </message>
     <message>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Гипоталамус</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Нервная система</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Иммунная система</translation>
     </message>
     <message>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Селезёнка</translation>
     </message>
     <message>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Правый глаз</translation>
     </message>
     <message>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Левый глаз</translation>
     </message>
     <message>
         <source>Jaw, Teeth</source>
@@ -7122,11 +7124,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Церебральная зона (кора)</translation>
     </message>
     <message>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Брюшная зона</translation>
     </message>
     <message>
         <source>Eyes</source>
@@ -7146,11 +7148,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Левая почка</translation>
     </message>
     <message>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Правая почка</translation>
     </message>
     <message>
         <source>Respiratory system (left)</source>
@@ -7234,15 +7236,15 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вата</translation>
     </message>
     <message>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Питта</translation>
     </message>
     <message>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Капха</translation>
     </message>
     <message>
         <source>C1</source>
@@ -7462,7 +7464,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Молочные железы, дыхательная система</translation>
     </message>
 </context>
 <context>
@@ -7568,11 +7570,11 @@ PNG (*.png)</source>
     <name>PageOptionsDialog</name>
     <message>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Параметры страницы</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Общие</translation>
     </message>
     <message>
         <source>Information</source>
@@ -7592,7 +7594,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Слева</translation>
     </message>
     <message>
         <source>Top</source>
@@ -7600,7 +7602,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Справа</translation>
     </message>
     <message>
         <source>Bottom</source>
@@ -7644,11 +7646,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Загрузить</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сбросить</translation>
     </message>
     <message>
         <source>Width</source>
@@ -7660,7 +7662,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Положение</translation>
     </message>
     <message>
         <source>Footer</source>
@@ -7692,31 +7694,31 @@ PNG (*.png)</source>
     <name>ParametersWindow</name>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пальцы</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Параметры</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Экспорт</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Показать исходное изображение</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергетическая палитра</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Контрастная палитра</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить как изображение</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
@@ -7736,7 +7738,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>(fingers)</source>
@@ -7751,43 +7753,43 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Параметры</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Образ жизни</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Чакры</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Доши</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Позвонки</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Зубы</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Эннеаграмма</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Инь-Ян</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Органы и системы</translation>
     </message>
     <message>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пальцы и секторы</translation>
     </message>
     <message>
         <source>Please check at least one option</source>
@@ -7798,23 +7800,23 @@ PNG (*.png)</source>
     <name>ParamsReport</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Параметры</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Доши</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Инь-Ян</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Органы и системы</translation>
     </message>
     <message>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пальцы и секторы</translation>
     </message>
 </context>
 <context>
@@ -7934,7 +7936,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изменить</translation>
     </message>
     <message>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
@@ -7995,11 +7997,11 @@ Free space %2 (%3)</source>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить в PDF</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Не удалось записать файл %1.</translation>
     </message>
 </context>
 <context>
@@ -8047,7 +8049,7 @@ Free space %2 (%3)</source>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Печать</translation>
     </message>
 </context>
 <context>
@@ -8061,7 +8063,7 @@ Free space %2 (%3)</source>
     <name>QuickInfoWidget</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Описание</translation>
     </message>
 </context>
 <context>
@@ -8221,7 +8223,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Конец</translation>
     </message>
     <message>
         <source>Every 1 second</source>
@@ -8261,11 +8263,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Динамика</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Старт</translation>
     </message>
 </context>
 <context>
@@ -8276,7 +8278,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Авто</translation>
     </message>
     <message>
         <source>Select from list:</source>
@@ -8292,7 +8294,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Описание</translation>
     </message>
     <message>
         <source>Selected device:
@@ -8335,15 +8337,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Авто</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вручную</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Свет</translation>
     </message>
     <message>
         <source>Dark</source>
@@ -8355,15 +8357,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Чакры</translation>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Нервные центры</translation>
     </message>
     <message>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Цветной вид</translation>
     </message>
     <message>
         <source>Simple view</source>
@@ -8371,7 +8373,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Графики</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -8467,7 +8469,7 @@ Please check internet connection.</source>
     <name>SingleExperimentWindow</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить</translation>
     </message>
     <message>
         <source>Info</source>
@@ -8475,38 +8477,38 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Не удалось записать файл %1.</translation>
     </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Полужирный</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Курсив</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">По левому краю</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">По центру</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">По правому краю</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Цвет шрифта</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Фон</translation>
     </message>
     <message>
         <source>Font</source>
@@ -8539,7 +8541,7 @@ Please check internet connection.</source>
     <name>SphereDialogForm</name>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Образ жизни</translation>
     </message>
     <message>
         <source>Icon</source>
@@ -8550,7 +8552,7 @@ Please check internet connection.</source>
     <name>TableExport</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Экспорт</translation>
     </message>
     <message>
         <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
@@ -8572,7 +8574,7 @@ Please check internet connection.</source>
     <name>TimeSeriesWindow</name>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить как изображение</translation>
     </message>
     <message>
         <source>Edit labels</source>
@@ -8580,7 +8582,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вырезать</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
@@ -8596,7 +8598,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Экспорт</translation>
     </message>
     <message>
         <source>Save selected</source>
@@ -8608,7 +8610,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отменить</translation>
     </message>
     <message>
         <source>Print selected</source>
@@ -8616,15 +8618,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Статистика</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Просмотр</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Печать</translation>
     </message>
     <message>
         <source>The selected samples cannot replace the experiment they come from. Please choose another file.</source>
@@ -8632,7 +8634,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вопрос</translation>
     </message>
     <message>
         <source>Cut selected ?</source>
@@ -8640,7 +8642,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>The file has been modified.
@@ -8649,7 +8651,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить</translation>
     </message>
     <message>
         <source>The experiment could not be saved. Check that its folder can be written to.</source>
@@ -8660,19 +8662,19 @@ Do you want to save your changes?</source>
     <name>TrackerWidget</name>
     <message>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Физический цикл</translation>
     </message>
     <message>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Эмоциональный цикл</translation>
     </message>
     <message>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Интеллектуальный цикл</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Дата рождения</translation>
     </message>
     <message>
         <source>Date range:</source>
@@ -8688,15 +8690,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергия</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Стресс</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Биоритмы</translation>
     </message>
 </context>
 <context>
@@ -8740,11 +8742,11 @@ Do you want to save your changes?</source>
     <name>UploadTableWidget</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Удалить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изменить</translation>
     </message>
 </context>
 <context>
@@ -8791,7 +8793,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вопрос</translation>
     </message>
     <message>
         <source>Delete experiment?</source>
@@ -8826,7 +8828,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Динамика</translation>
     </message>
     <message>
         <source>Images</source>
@@ -8834,7 +8836,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Анализ</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
@@ -8842,7 +8844,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Позвонки</translation>
     </message>
 </context>
 <context>
@@ -8882,7 +8884,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить</translation>
     </message>
     <message>
         <source>Export frames</source>
@@ -8890,7 +8892,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Удалить</translation>
     </message>
     <message>
         <source>Please wait while exporting frames</source>
@@ -8923,7 +8925,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вопрос</translation>
     </message>
     <message>
         <source>Delete file?</source>
@@ -8939,7 +8941,7 @@ Do you want to save your changes?</source>
     <name>ViewExpWidget</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Экспорт</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -8955,11 +8957,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Не удалось записать файл %1.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Назад</translation>
     </message>
 </context>
 <context>
@@ -8970,43 +8972,43 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить как изображение</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Печать</translation>
     </message>
     <message>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Показать секторы</translation>
     </message>
     <message>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Показать контуры</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Параметры</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Размер изображения</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Размеры эллипса</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Радиус внутреннего круга</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Площадь</translation>
     </message>
     <message>
         <source>Area (C)</source>
@@ -9018,83 +9020,83 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Средняя интенсивность свечения</translation>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Внутренний шум</translation>
     </message>
     <message>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Внутренний шум, %</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Длина внутреннего контура</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Радиус внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Длина внешнего контура</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Радиус внешнего контура</translation>
     </message>
     <message>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Коэффициент энтропии</translation>
     </message>
     <message>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Коэффициент формы</translation>
     </message>
     <message>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Параметры спектра</translation>
     </message>
     <message>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Максимальная интенсивность</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Минимальная интенсивность:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Средняя интенсивность:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пиковая интенсивность:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ширина спектра:</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Положение гистограммы</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Интенсивность:</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Число пикселей:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Экспорт</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Описание</translation>
     </message>
     <message>
         <source>Device</source>
@@ -9102,7 +9104,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ID чипа</translation>
     </message>
     <message>
         <source>Black level</source>
@@ -9138,11 +9140,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Спектр</translation>
     </message>
     <message>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изолиния</translation>
     </message>
     <message>
         <source>Information</source>
@@ -9154,15 +9156,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Показать исходное изображение</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергетическая палитра</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Контрастная палитра</translation>
     </message>
     <message>
         <source>All sectors</source>
@@ -9170,11 +9172,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">палец</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Нет</translation>
     </message>
     <message>
         <source>Save finger picture</source>
@@ -9182,7 +9184,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>The finger picture could not be saved as %1.</source>
@@ -9194,7 +9196,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изображение целиком</translation>
     </message>
     <message>
         <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
@@ -9250,15 +9252,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Очень низкий</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Низкий</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Оптимальный</translation>
     </message>
     <message>
         <source>Hightened</source>
@@ -9266,7 +9268,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Высокий</translation>
     </message>
 </context>
 <context>
@@ -9277,7 +9279,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Введите текст для поиска…</translation>
     </message>
     <message>
         <source>Search forward</source>
@@ -9297,7 +9299,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Очистить всё</translation>
     </message>
     <message>
         <source>The log file %1 could not be emptied.</source>
@@ -9308,11 +9310,11 @@ Do you want to save your changes?</source>
     <name>YinYangWidgetPrivate</name>
     <message>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ян</translation>
     </message>
     <message>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Инь</translation>
     </message>
 </context>
 <context>
@@ -9360,7 +9362,7 @@ Do you want to save your changes?</source>
     <name>ZovLumivex3</name>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ID чипа</translation>
     </message>
     <message>
         <source>Width</source>
@@ -9431,7 +9433,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Пол</translation>
     </message>
     <message>
         <source>Male</source>
@@ -9443,7 +9445,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Дата рождения</translation>
     </message>
     <message>
         <source>Add a Note</source>
@@ -9451,11 +9453,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Добавить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изменить</translation>
     </message>
     <message>
         <source>Edit Person</source>
@@ -9474,19 +9476,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Добавить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Удалить</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Вопрос</translation>
     </message>
     <message>
         <source>Delete label ?</source>
@@ -9497,7 +9499,7 @@ Do you want to save your changes?</source>
     <name>common</name>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергия</translation>
     </message>
     <message>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
@@ -9513,14 +9515,14 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Баланс</translation>
     </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изменить метку</translation>
     </message>
     <message>
         <source>Name</source>
@@ -9528,7 +9530,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Цвет</translation>
     </message>
     <message>
         <source>Please enter name</source>
@@ -9559,11 +9561,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">слева</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">справа</translation>
     </message>
     <message>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
