@@ -3662,863 +3662,865 @@ Do you want to save your changes?</source>
     <name>EnergyWindow</name>
     <message>
         <source>Hover over to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведите указатель, чтобы увидеть описание</translation>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished">Нервные центры</translation>
+        <translation>Нервные центры</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished">Чакры</translation>
+        <translation>Чакры</translation>
     </message>
     <message>
         <source>Save music</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить музыку</translation>
     </message>
     <message>
         <source>(music)</source>
-        <translation type="unfinished"></translation>
+        <translation>(музыка)</translation>
     </message>
     <message>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы MP3 (*.mp3)</translation>
     </message>
     <message>
         <source>Creating music based on of this center alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание музыки на основе выравнивания этого центра</translation>
     </message>
     <message>
         <source>Creating music based on of this chakra alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание музыки на основе выравнивания этой чакры</translation>
     </message>
     <message>
         <source>&lt;p&gt;Click a finger to open a pop-up with the layout of that finger&apos;s sectors.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The palette button in the top left corner of the pop-up shows the raw image in grey scale: it has 256 grades of brightness, against the 10 grades of the coloured mode.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Щёлкните по пальцу, чтобы открыть окно с расположением секторов этого пальца.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Кнопка палитры в левом верхнем углу окна показывает исходное изображение в оттенках серого: в нём 256 градаций яркости против 10 градаций цветного режима.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;This tab is meant for a visual assessment of the glow, to find abnormal emissions.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The light around the body model is a projection of the finger sectors, not an aura. Its colours are artificial: the real glow is grey scale and can be seen on the Fingers tab.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The images serve a structural analysis against the manual of image types, which you can obtain from your local Lumivex distributor.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Эта вкладка предназначена для визуальной оценки свечения, чтобы найти аномальные выбросы.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Свечение вокруг модели тела — это проекция секторов пальцев, а не аура. Его цвета условны: настоящее свечение серое, его можно увидеть на вкладке «Пальцы».&lt;/p&gt;&lt;br&gt;&lt;p&gt;Изображения служат для структурного анализа по справочнику типов изображений, который можно получить у местного дистрибьютора Lumivex.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;This tab covers the 12 meridians of Traditional Chinese Medicine (TCM). Only 6 of them have points on the hands.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The sector diagram follows Su-Jok, so the tab bridges the Su-Jok sectors and the TCM meridians. A meridian with only one sector on the hands has no balance.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Two values are shown:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the energy of the meridian: the mean energy of its sectors;&lt;/li&gt;&lt;li&gt;its balance: the difference between its left and right sectors, in percent.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Эта вкладка охватывает 12 меридианов традиционной китайской медицины (ТКМ). Только 6 из них имеют точки на руках.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Схема секторов построена по Су-Джок, поэтому вкладка связывает секторы Су-Джок с меридианами ТКМ. Меридиан, у которого на руках только один сектор, не имеет баланса.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Показываются два значения:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;энергия меридиана: средняя энергия его секторов;&lt;/li&gt;&lt;li&gt;его баланс: разница между его левыми и правыми секторами в процентах.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The Enneagram sorts personality into nine types in three centres:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;heart types 2, 3 and 4;&lt;/li&gt;&lt;li&gt;head types 5, 6 and 7;&lt;/li&gt;&lt;li&gt;body types 8, 9 and 1.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;&lt;p&gt;The analysis concentrates on the seven types 1 to 7.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Эннеаграмма делит личность на девять типов в трёх центрах:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;сердечные типы 2, 3 и 4;&lt;/li&gt;&lt;li&gt;головные типы 5, 6 и 7;&lt;/li&gt;&lt;li&gt;телесные типы 8, 9 и 1.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;&lt;p&gt;Анализ сосредоточен на семи типах с 1 по 7.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The tooth-organ (meridian) chart links each tooth to organs and to the nervous system.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Such charts are no diagnostic tool, but they may reflect the energy state of the teeth and of the whole body.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Схема «зуб — орган» (меридианная) связывает каждый зуб с органами и нервной системой.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Такие схемы не являются средством диагностики, но могут отражать энергетическое состояние зубов и всего организма.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Vertebrae, spinal nerve segments and acupuncture points are linked, so each vertebra relates to organs.&lt;/p&gt;&lt;br&gt;&lt;p&gt;This tab bridges the energies of the organs to the vertebrae. The energy norms are the same as on all other tabs.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Позвонки, сегменты спинномозговых нервов и точки акупунктуры связаны между собой, поэтому каждый позвонок соотносится с органами.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Эта вкладка переносит энергию органов на позвонки. Нормы энергии те же, что и на всех остальных вкладках.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The value of each organ comes from the glow area: the ratio of the calibration cylinder to the finger glow.&lt;/p&gt;&lt;br&gt;&lt;p&gt;A disbalance between the left and the right side can be read in four ways: both sides low, both high, one low and one high, or one side normal and the other not.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The integral area (the HS parameter) is the mean of the diagram. Its zones:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;very low [-2.0 &amp;gt; -3.0]: exhaustion, chronic states;&lt;/li&gt;&lt;li&gt;low [-0.6 &amp;gt; -2.0]: fatigue, lowered resources;&lt;/li&gt;&lt;li&gt;normal [-0.6 &amp;gt; 1.0]: a balanced state;&lt;/li&gt;&lt;li&gt;high [1.0 &amp;lt; 2.0]: activation, tension;&lt;/li&gt;&lt;li&gt;very high [2.0 &amp;lt; 3.0]: overexcitement, acute states.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Значение каждого органа определяется по площади свечения: отношению калибровочного цилиндра к свечению пальца.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Дисбаланс между левой и правой стороной можно прочитать четырьмя способами: обе стороны низкие, обе высокие, одна низкая и одна высокая или одна сторона в норме, а другая нет.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Интегральная площадь (параметр HS) — среднее значение диаграммы. Её зоны:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;очень низкая [-2,0 &amp;gt; -3,0]: истощение, хронические состояния;&lt;/li&gt;&lt;li&gt;низкая [-0,6 &amp;gt; -2,0]: усталость, сниженные ресурсы;&lt;/li&gt;&lt;li&gt;нормальная [-0,6 &amp;gt; 1,0]: уравновешенное состояние;&lt;/li&gt;&lt;li&gt;высокая [1,0 &amp;lt; 2,0]: активация, напряжение;&lt;/li&gt;&lt;li&gt;очень высокая [2,0 &amp;lt; 3,0]: перевозбуждение, острые состояния.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Each value is the energy of the organ (area &amp;times; intensity &amp;times; correction coefficient), the same values as on the Balance and Organs energy tabs.&lt;/p&gt;&lt;br&gt;&lt;p&gt;A disbalance between the left and the right side is read as on the area diagram.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The button that shows the area diagram lays both curves over each other, so that the largest and the smallest gaps between them can be found.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The energy reserve in percent is experimental and has no norms.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Каждое значение — это энергия органа (площадь &amp;times; интенсивность &amp;times; поправочный коэффициент), те же значения, что и на вкладках «Баланс» и «Энергия органов».&lt;/p&gt;&lt;br&gt;&lt;p&gt;Дисбаланс между левой и правой стороной читается так же, как на диаграмме площади.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Кнопка, показывающая диаграмму площади, накладывает обе кривые друг на друга, чтобы можно было найти наибольшие и наименьшие расхождения между ними.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Энергетический резерв в процентах экспериментален и не имеет норм.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The organs and systems with sectors on both hands.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Dimmed columns differ by less than 20 % between the hands (normal); highlighted columns by more than 20 %. An imbalance above 40 % counts as significant even in a single scan.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Judge over several scans. Hint: concentrate on at most the 3 most imbalanced organs.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Органы и системы с секторами на обеих руках.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Приглушённые столбцы различаются между руками менее чем на 20 % (норма); выделенные — более чем на 20 %. Дисбаланс выше 40 % считается значимым даже при однократном измерении.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Оценивайте по нескольким измерениям. Совет: сосредоточьтесь не более чем на 3 самых несбалансированных органах.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The full list of organs and systems with their energy and balance.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The left square shows the energy, the right one the balance; the values follow the name in brackets, in the same order.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Most digestive organs have sectors on one hand only and so have no balance.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Полный список органов и систем с их энергией и балансом.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Левый квадрат показывает энергию, правый — баланс; значения следуют за названием в скобках в том же порядке.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Большинство органов пищеварения имеют секторы только на одной руке и поэтому не имеют баланса.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Stress index&lt;/b&gt;: calm [0.0 &amp;gt; 2.0]; optimal [2.0 &amp;gt; 3.0]; increased [3.0 &amp;gt; 4.0]; high [4.0 &amp;gt; 6.0]; very high [6.0 &amp;gt; 8.0]; excessive [8.0 &amp;gt; 10.0].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Energy&lt;/b&gt;: low [0 - 20]; decreased [20 - 40]; optimal [40 - 60]; heightened [60 - 80]; high [80 - 100].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Sympathetic / parasympathetic balance&lt;/b&gt;, in units of 10&lt;sup&gt;-2&lt;/sup&gt; Joules: optimal [0 - 1.5]; medium [1.5 - 2.3]; high [&amp;gt; 2.3].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Resilience&lt;/b&gt;: optimal [&amp;gt; 50%]; low [&amp;lt; 50%].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Energy reserve&lt;/b&gt;: low [&amp;lt; 20%]; lowered [20 - 40%]; averaged [41 - 60%]; normal [61 - 80%]; high [&amp;gt; 80%].&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Индекс стресса&lt;/b&gt;: спокойствие [0,0 &amp;gt; 2,0]; оптимальный [2,0 &amp;gt; 3,0]; повышенный [3,0 &amp;gt; 4,0]; высокий [4,0 &amp;gt; 6,0]; очень высокий [6,0 &amp;gt; 8,0]; чрезмерный [8,0 &amp;gt; 10,0].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Энергия&lt;/b&gt;: низкая [0 - 20]; пониженная [20 - 40]; оптимальная [40 - 60]; повышенная [60 - 80]; высокая [80 - 100].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Баланс симпатика/парасимпатика&lt;/b&gt; в единицах 10&lt;sup&gt;-2&lt;/sup&gt; Дж: оптимальный [0 - 1,5]; средний [1,5 - 2,3]; высокий [&amp;gt; 2,3].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Устойчивость&lt;/b&gt;: оптимальная [&amp;gt; 50 %]; низкая [&amp;lt; 50 %].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Энергетический резерв&lt;/b&gt;: низкий [&amp;lt; 20 %]; пониженный [20 - 40 %]; средний [41 - 60 %]; нормальный [61 - 80 %]; высокий [&amp;gt; 80 %].&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The three cycles (physical, emotional and intellectual) start at the date of birth; without a birth date on the card the tab is not shown.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Each cycle has its own length. Days on which all three are at the bottom deserve care.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Три цикла (физический, эмоциональный и интеллектуальный) начинаются с даты рождения; если в карточке нет даты рождения, вкладка не показывается.&lt;/p&gt;&lt;br&gt;&lt;p&gt;У каждого цикла своя длительность. Дни, когда все три цикла на спаде, требуют осторожности.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Six spheres of life affect the energy state most: nutrition, the sleeping regime, hormonal (sexual) activity, the environment, physical activity and psychology (the state of consciousness).&lt;/p&gt;&lt;br&gt;&lt;p&gt;Each is linked to organs, systems and integral parameters. Click a sphere to read its description; the table below gives the norms.&lt;/p&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Сильнее всего на энергетическое состояние влияют шесть сфер жизни: питание, режим сна, гормональная (сексуальная) активность, окружающая среда, физическая активность и психология (состояние сознания).&lt;/p&gt;&lt;br&gt;&lt;p&gt;Каждая связана с органами, системами и интегральными параметрами. Щёлкните по сфере, чтобы прочитать её описание; в таблице ниже приведены нормы.&lt;/p&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>To use individual music you need to have Tunari (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы использовать индивидуальную музыку, вам нужен Tunari (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interpret?</source>
-        <translation type="unfinished"></translation>
+        <translation>Как интерпретировать?</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">Энергия</translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished">Стресс</translation>
+        <translation>Стресс</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки: %1</translation>
     </message>
     <message>
         <source>(products)</source>
-        <translation type="unfinished"></translation>
+        <translation>(продукты)</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation type="unfinished">Энергетический резерв</translation>
+        <translation>Энергетический резерв</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished">Зуб</translation>
+        <translation>Зуб</translation>
     </message>
     <message>
         <source>Organs</source>
-        <translation type="unfinished">Органы</translation>
+        <translation>Органы</translation>
     </message>
     <message>
         <source>(energy field)</source>
-        <translation type="unfinished">(энергетическое поле)</translation>
+        <translation>(энергетическое поле)</translation>
     </message>
     <message>
         <source>(area diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(диаграмма площади)</translation>
     </message>
     <message>
         <source>(energy diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(диаграмма энергии)</translation>
     </message>
     <message>
         <source>(balance %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(баланс %1)</translation>
     </message>
     <message>
         <source>(biorhythms)</source>
-        <translation type="unfinished"></translation>
+        <translation>(биоритмы)</translation>
     </message>
     <message>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(пальцы)</translation>
     </message>
     <message>
         <source>(organs energy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(энергия органов)</translation>
     </message>
     <message>
         <source>(yin yang)</source>
-        <translation type="unfinished"></translation>
+        <translation>(инь-ян)</translation>
     </message>
     <message>
         <source>Save energy field</source>
-        <translation type="unfinished">Сохранить энергетическое поле</translation>
+        <translation>Сохранить энергетическое поле</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">Сохранить как изображение</translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">Файлы PNG (*.png)</translation>
+        <translation>Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать изображение в %1.</translation>
     </message>
     <message>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished">Выберите папку для сохранения изображений</translation>
+        <translation>Выберите папку для сохранения изображений</translation>
     </message>
     <message>
         <source>(organs balance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(баланс органов)</translation>
     </message>
     <message>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить все изображения</translation>
     </message>
     <message>
         <source>Pictures of this experiment are already in the folder %1. Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения этого измерения уже есть в папке %1. Заменить их?</translation>
     </message>
     <message>
         <source>These pictures could not be written to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать эти изображения в %1:
+%2</translation>
     </message>
     <message>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(параметры)</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Заключение)</translation>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Низкий&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;Пониженный&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Оптимальный&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Повышенный&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Высокий&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished">Пальцы</translation>
+        <translation>Пальцы</translation>
     </message>
     <message>
         <source>Energy field</source>
-        <translation type="unfinished">Энергетическое поле</translation>
+        <translation>Энергетическое поле</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished">Баланс</translation>
+        <translation>Баланс</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished">Анализ</translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаграммы</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Экспорт</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished">Отчёт</translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>Organs energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия органов</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished">Инь-Ян</translation>
+        <translation>Инь-Ян</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished">Биоритмы</translation>
+        <translation>Биоритмы</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Продукты</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished">Позвонки</translation>
+        <translation>Позвонки</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished">Показать исходное изображение</translation>
+        <translation>Показать исходное изображение</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished">Энергетическая палитра</translation>
+        <translation>Энергетическая палитра</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished">Контрастная палитра</translation>
+        <translation>Контрастная палитра</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished">Доши</translation>
+        <translation>Доши</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished">Зубы</translation>
+        <translation>Зубы</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished">Образ жизни</translation>
+        <translation>Образ жизни</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished">Эннеаграмма</translation>
+        <translation>Эннеаграмма</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка</translation>
     </message>
     <message>
         <source>Chakra music</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка чакр</translation>
     </message>
     <message>
         <source>See balanced view</source>
-        <translation type="unfinished">Сбалансированный вид</translation>
+        <translation>Сбалансированный вид</translation>
     </message>
     <message>
         <source>Colored view</source>
-        <translation type="unfinished">Цветной вид</translation>
+        <translation>Цветной вид</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished">Динамика</translation>
+        <translation>Динамика</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Описание</translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Yin – Yang balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс инь-ян</translation>
     </message>
     <message>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая сторона</translation>
     </message>
     <message>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая сторона</translation>
     </message>
     <message>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Меридиан</translation>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation type="unfinished">Диаграмма площади</translation>
+        <translation>Диаграмма площади</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished">Диаграмма энергии</translation>
+        <translation>Диаграмма энергии</translation>
     </message>
     <message>
         <source>See optimal area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать оптимальную диаграмму площади</translation>
     </message>
     <message>
         <source>See optimal energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать оптимальную диаграмму энергии</translation>
     </message>
     <message>
         <source>Show area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать диаграмму площади</translation>
     </message>
     <message>
         <source>Energy balance</source>
-        <translation type="unfinished">Энергетический баланс</translation>
+        <translation>Энергетический баланс</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished">Органы и системы</translation>
+        <translation>Органы и системы</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ энергетического измерения</translation>
     </message>
     <message>
         <source>Recommendations</source>
-        <translation type="unfinished">Рекомендации</translation>
+        <translation>Рекомендации</translation>
     </message>
 </context>
 <context>
     <name>EnneagramParams</name>
     <message>
         <source>Reformer</source>
-        <translation type="unfinished"></translation>
+        <translation>Реформатор</translation>
     </message>
     <message>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Помощник</translation>
     </message>
     <message>
         <source>Archiever</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигатель</translation>
     </message>
     <message>
         <source>Individualist</source>
-        <translation type="unfinished"></translation>
+        <translation>Индивидуалист</translation>
     </message>
     <message>
         <source>Investigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Исследователь</translation>
     </message>
     <message>
         <source>Enthusiast</source>
-        <translation type="unfinished"></translation>
+        <translation>Энтузиаст</translation>
     </message>
     <message>
         <source>Peacemaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Миротворец</translation>
     </message>
     <message>
         <source>Loyalist</source>
-        <translation type="unfinished"></translation>
+        <translation>Лоялист</translation>
     </message>
     <message>
         <source>Challenger</source>
-        <translation type="unfinished"></translation>
+        <translation>Лидер</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;Principled, purposeful and self-controlled, the Reformer strives to do things right and to improve the world around. High standards and a strong sense of duty give this type integrity and clarity, but can turn into criticism of self and others when life does not match the ideal.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Тип 1 — Реформатор&lt;/b&gt;&lt;br&gt;&lt;br&gt;Принципиальный, целеустремлённый и сдержанный Реформатор стремится делать всё правильно и улучшать мир вокруг. Высокие стандарты и развитое чувство долга дают этому типу цельность и ясность, но могут оборачиваться критикой себя и других, когда жизнь не соответствует идеалу.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;Warm, generous and people-pleasing, the Helper feels most alive when needed by others. Empathy and care make this type a natural support for family and friends, while the own needs are easily forgotten or expressed only indirectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Тип 2 — Помощник&lt;/b&gt;&lt;br&gt;&lt;br&gt;Тёплый, щедрый и стремящийся угодить Помощник чувствует себя по-настоящему живым, когда нужен другим. Сочувствие и забота делают этот тип естественной опорой для семьи и друзей, а собственные потребности легко забываются или выражаются лишь косвенно.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;Adaptable, driven and image-conscious, the Achiever sets goals and reaches them. Energy, efficiency and the ability to inspire others are its strengths; the risk is to value success and recognition above the true feelings behind them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Тип 3 — Достигатель&lt;/b&gt;&lt;br&gt;&lt;br&gt;Гибкий, целеустремлённый и заботящийся о своём образе Достигатель ставит цели и достигает их. Энергия, эффективность и умение вдохновлять других — его сильные стороны; риск — ценить успех и признание выше истинных чувств, стоящих за ними.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Expressive, sensitive and introspective, the Individualist searches for identity and meaning. Depth of feeling and creativity make this type original and authentic, but it may dwell on what is missing and feel different from everyone else.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Тип 4 — Индивидуалист&lt;/b&gt;&lt;br&gt;&lt;br&gt;Выразительный, чувствительный и склонный к самоанализу Индивидуалист ищет себя и смысл. Глубина чувств и творческое начало делают этот тип самобытным и подлинным, но он может зацикливаться на том, чего не хватает, и чувствовать себя не таким, как все.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Perceptive, innovative and private, the Investigator wants to understand how things work. Knowledge and independent thought are its resources; under pressure it withdraws into the mind and keeps its energy and feelings to itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Тип 5 — Исследователь&lt;/b&gt;&lt;br&gt;&lt;br&gt;Проницательный, изобретательный и закрытый Исследователь хочет понять, как всё устроено. Знания и независимое мышление — его ресурсы; под давлением он уходит в мысли и держит свою энергию и чувства при себе.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Responsible, committed and security-oriented, the Loyalist is a reliable friend and team member. It anticipates problems and prepares for them, yet doubt and anxiety can make it look for guidance from others instead of trusting its own judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Тип 6 — Лоялист&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ответственный, преданный и ориентированный на безопасность Лоялист — надёжный друг и член команды. Он предвидит проблемы и готовится к ним, но сомнения и тревога могут заставлять его искать опору в других вместо того, чтобы доверять собственному суждению.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;Spontaneous, versatile and optimistic, the Enthusiast loves new experiences and possibilities. Joy of life and quick thinking make this type inspiring, but it may avoid pain and boredom by staying constantly busy and scattered.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Тип 7 — Энтузиаст&lt;/b&gt;&lt;br&gt;&lt;br&gt;Спонтанный, разносторонний и оптимистичный Энтузиаст любит новые впечатления и возможности. Жизнерадостность и быстрое мышление делают этот тип вдохновляющим, но он может избегать боли и скуки, постоянно оставаясь занятым и рассеянным.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;Self-confident, decisive and protective, the Challenger takes charge and stands up for the weak. Strength and directness are its gifts; the shadow side is a need for control and difficulty in showing vulnerability.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Тип 8 — Лидер&lt;/b&gt;&lt;br&gt;&lt;br&gt;Уверенный, решительный и покровительствующий Лидер берёт ответственность на себя и защищает слабых. Сила и прямота — его дары; обратная сторона — потребность в контроле и трудность в проявлении уязвимости.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;Receptive, reassuring and easy-going, the Peacemaker seeks inner and outer harmony. It sees every point of view and brings people together, but may avoid conflict so much that its own wishes and priorities fade into the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Тип 9 — Миротворец&lt;/b&gt;&lt;br&gt;&lt;br&gt;Восприимчивый, успокаивающий и покладистый Миротворец ищет внутренней и внешней гармонии. Он видит любую точку зрения и объединяет людей, но может так сильно избегать конфликтов, что его собственные желания и приоритеты отходят на второй план.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Reformer becomes rigid and resentful. Perfectionism turns into constant self-criticism and irritation at the mistakes of others; tension gathers in the body, rest feels undeserved and small details take the joy out of the day. It helps to accept that good is often good enough and to allow pleasure and rest without first earning them.</source>
-        <translation type="unfinished"></translation>
+        <translation>В состоянии дисбаланса Реформатор становится жёстким и обидчивым. Перфекционизм превращается в постоянную самокритику и раздражение на ошибки других; напряжение накапливается в теле, отдых кажется незаслуженным, а мелочи лишают день радости. Помогает принять, что хорошее часто достаточно хорошо, и позволять себе удовольствие и отдых, не заслуживая их сначала.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Helper gives more than it has. Care becomes a way to be loved, and unnoticed efforts lead to disappointment, exhaustion and quiet reproach. The own body and needs are neglected until tiredness or illness force a pause. It helps to ask directly for what is needed and to give without expecting a return.</source>
-        <translation type="unfinished"></translation>
+        <translation>В состоянии дисбаланса Помощник отдаёт больше, чем имеет. Забота становится способом заслужить любовь, а незамеченные усилия ведут к разочарованию, истощению и молчаливым упрёкам. Собственное тело и потребности остаются без внимания, пока усталость или болезнь не заставят сделать паузу. Помогает прямо просить о том, что нужно, и отдавать, не ожидая ответа.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Achiever lives for results. Work and the image of success crowd out rest, relationships and feelings; stress is hidden behind efficiency until the body protests with fatigue or sleep problems. It helps to slow down, to value being over doing and to let people see the person behind the achievements.</source>
-        <translation type="unfinished"></translation>
+        <translation>В состоянии дисбаланса Достигатель живёт ради результата. Работа и образ успеха вытесняют отдых, отношения и чувства; стресс скрывается за эффективностью, пока тело не протестует усталостью или проблемами со сном. Помогает замедлиться, ценить «быть» выше, чем «делать», и позволить другим увидеть человека за достижениями.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Individualist withdraws into moods. Melancholy, envy and the sense of being misunderstood drain energy, and everyday routines feel meaningless. It helps to ground feelings in regular activity, to notice what is already there and to share creativity with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>В состоянии дисбаланса Индивидуалист уходит в свои настроения. Меланхолия, зависть и ощущение непонятости отнимают энергию, а повседневные дела кажутся бессмысленными. Помогает опираться в чувствах на регулярную деятельность, замечать то, что уже есть, и делиться творчеством с другими.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Investigator isolates itself. It saves energy by avoiding contact, lives in thought rather than in the body and neglects sleep, food and movement. It helps to engage with the world step by step, to share knowledge and feelings and to look after the body&apos;s simple needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>В состоянии дисбаланса Исследователь изолируется. Он экономит энергию, избегая контактов, живёт в мыслях, а не в теле, и пренебрегает сном, едой и движением. Помогает шаг за шагом включаться в мир, делиться знаниями и чувствами и заботиться о простых потребностях тела.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Loyalist is ruled by worry. Suspicion and fear of what may go wrong keep the nervous system on alert, and decisions are postponed. It helps to build trust in one&apos;s own judgement, to calm the body with breathing and movement and to meet fears with facts.</source>
-        <translation type="unfinished"></translation>
+        <translation>В состоянии дисбаланса Лоялистом управляет тревога. Подозрительность и страх того, что может пойти не так, держат нервную систему в напряжении, а решения откладываются. Помогает укреплять доверие к собственному суждению, успокаивать тело дыханием и движением и встречать страхи фактами.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Enthusiast runs from one stimulus to the next. Restlessness and overindulgence scatter its energy, and unfinished plans pile up. It helps to stay with one thing at a time, to face unpleasant feelings instead of escaping them and to find joy in simple moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>В состоянии дисбаланса Энтузиаст бежит от одного раздражителя к другому. Беспокойство и излишества распыляют его энергию, а незавершённые планы накапливаются. Помогает заниматься одним делом за раз, встречать неприятные чувства, а не убегать от них, и находить радость в простых моментах.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Challenger fights for control. Anger, impatience and the refusal to show weakness strain relationships and the heart. It helps to let others contribute, to admit tenderness and to use strength to protect rather than dominate.</source>
-        <translation type="unfinished"></translation>
+        <translation>В состоянии дисбаланса Лидер борется за контроль. Гнев, нетерпение и нежелание показывать слабость напрягают отношения и сердце. Помогает позволять другим вносить свой вклад, признавать в себе нежность и использовать силу, чтобы защищать, а не подавлять.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Peacemaker falls asleep to itself. Inertia and avoidance of conflict leave goals unmet and feelings unspoken; energy sinks and days pass in routine. It helps to set clear priorities, to say what one wants and to start the day with movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>В состоянии дисбаланса Миротворец словно засыпает для самого себя. Инертность и избегание конфликтов оставляют цели недостигнутыми, а чувства невысказанными; энергия падает, и дни проходят в рутине. Помогает ставить ясные приоритеты, говорить о том, чего хочешь, и начинать день с движения.</translation>
     </message>
     <message>
         <source>In balance the Reformer is wise, discerning and tolerant. Its sense of right serves others gently, and it combines high standards with serenity and humour.</source>
-        <translation type="unfinished"></translation>
+        <translation>В равновесии Реформатор мудр, проницателен и терпим. Его чувство правильного мягко служит другим, а высокие стандарты сочетаются со спокойствием и юмором.</translation>
     </message>
     <message>
         <source>In balance the Helper is caring and unselfish while respecting its own limits. Love flows freely, without the need for gratitude, and includes care for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>В равновесии Помощник заботлив и бескорыстен, уважая при этом собственные границы. Любовь течёт свободно, без потребности в благодарности, и включает заботу о себе.</translation>
     </message>
     <message>
         <source>In balance the Achiever is authentic and inspiring. It pursues goals that truly matter and lets its success serve others, with time left for rest and closeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>В равновесии Достигатель искренен и вдохновляет. Он преследует по-настоящему важные цели, позволяет своему успеху служить другим и оставляет время для отдыха и близости.</translation>
     </message>
     <message>
         <source>In balance the Individualist is creative and emotionally honest. It turns its depth of feeling into beauty and meaning and feels at home in the ordinary world.</source>
-        <translation type="unfinished"></translation>
+        <translation>В равновесии Индивидуалист творческий и эмоционально честный. Он превращает глубину чувств в красоту и смысл и чувствует себя как дома в обычном мире.</translation>
     </message>
     <message>
         <source>In balance the Investigator is a clear and open-minded visionary. It shares its insight generously and stays connected with people and with its own body.</source>
-        <translation type="unfinished"></translation>
+        <translation>В равновесии Исследователь — ясный и открытый визионер. Он щедро делится своими прозрениями и сохраняет связь с людьми и с собственным телом.</translation>
     </message>
     <message>
         <source>In balance the Loyalist is courageous and trustworthy. It trusts itself and others, acts despite doubt and brings stability and cooperation to every group.</source>
-        <translation type="unfinished"></translation>
+        <translation>В равновесии Лоялист смел и заслуживает доверия. Он доверяет себе и другим, действует вопреки сомнениям и приносит стабильность и сотрудничество в любую группу.</translation>
     </message>
     <message>
         <source>In balance the Enthusiast is joyful and grateful. Its many interests come together in focused, satisfying achievements, and it savours each experience fully.</source>
-        <translation type="unfinished"></translation>
+        <translation>В равновесии Энтузиаст радостен и благодарен. Его многочисленные интересы складываются в сосредоточенные, приносящие удовлетворение достижения, и он полностью проживает каждый опыт.</translation>
     </message>
     <message>
         <source>In balance the Challenger is magnanimous and heroic. It uses its strength to protect and empower others and shows warmth as openly as determination.</source>
-        <translation type="unfinished"></translation>
+        <translation>В равновесии Лидер великодушен и героичен. Он использует свою силу, чтобы защищать других и давать им силы, и проявляет теплоту так же открыто, как решимость.</translation>
     </message>
     <message>
         <source>In balance the Peacemaker is present, self-aware and dynamic. It brings peace without giving itself up and acts on its own priorities with calm energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>В равновесии Миротворец присутствует здесь и сейчас, осознаёт себя и полон энергии. Он приносит мир, не отказываясь от себя, и следует своим приоритетам со спокойной энергией.</translation>
     </message>
 </context>
 <context>
     <name>EnvironmentCloudWidget</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished">Площадь</translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>пикс.</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность</translation>
     </message>
     <message>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>отн. ед.</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">Энергия</translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 Дж</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished">Отклонение</translation>
+        <translation>Отклонение</translation>
     </message>
 </context>
 <context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished">Создано (длительность)</translation>
+        <translation>Создано (длительность)</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Создано</translation>
     </message>
 </context>
 <context>
     <name>ExpLastWidget</name>
     <message>
         <source>Last scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Последние измерения</translation>
     </message>
 </context>
 <context>
     <name>ExpListContainer</name>
     <message>
         <source>Experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить</translation>
     </message>
     <message>
         <source>Send...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить…</translation>
     </message>
     <message>
         <source>Send to user</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить пользователю</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished">Фильтр</translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Filter by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр по дате</translation>
     </message>
     <message>
         <source>Filter by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр по типу</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">Вырезать</translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Cut to paste in other card</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать, чтобы вставить в другую карточку</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Вставить</translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Paste experiment</source>
-        <translation type="unfinished">Вставить измерение</translation>
+        <translation>Вставить измерение</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Метка</translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation type="unfinished">Введите текст для поиска…</translation>
+        <translation>Введите текст для поиска…</translation>
     </message>
     <message>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить заметку</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished">Сохранить изменения</translation>
+        <translation>Сохранить изменения</translation>
     </message>
     <message>
         <source>Type to enter text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите текст…</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Вопрос</translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить измерение?</translation>
     </message>
     <message>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ЛОГИН пользователя %1, которому нужно отправить измерение.</translation>
     </message>
     <message>
         <source>Error sending experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки измерения.</translation>
     </message>
     <message>
         <source> Invalid login.</source>
-        <translation type="unfinished"></translation>
+        <translation> Неверный логин.</translation>
     </message>
     <message>
         <source> Experiment already sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Измерение уже отправлено.</translation>
     </message>
     <message>
         <source>Experiment has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение отправлено.</translation>
     </message>
 </context>
 <context>
     <name>ExpListModel</name>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished">Создано (длительность)</translation>
+        <translation>Создано (длительность)</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Создано</translation>
     </message>
 </context>
 <context>
     <name>ExpListView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки файла измерения.</translation>
     </message>
 </context>
 <context>
     <name>ExpListWidget</name>
     <message>
         <source>Energy scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетические измерения</translation>
     </message>
 </context>
 <context>
     <name>ExpRecvModel</name>
     <message>
         <source>From user</source>
-        <translation type="unfinished"></translation>
+        <translation>От пользователя</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished">Создано (длительность)</translation>
+        <translation>Создано (длительность)</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Создано</translation>
     </message>
 </context>
 <context>
     <name>ExpRecvWidget</name>
     <message>
         <source>Received scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Полученные измерения</translation>
     </message>
 </context>
 <context>
     <name>ExpTypesModel</name>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное измерение</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение стресса</translation>
     </message>
     <message>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение одного пальца</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Before-After</source>
-        <translation type="unfinished"></translation>
+        <translation>До и после</translation>
     </message>
     <message>
         <source>Meditation Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение медитации</translation>
     </message>
 </context>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>Invalid return value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое возвращаемое значение.</translation>
     </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры экспорта</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Секторы</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выделение</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished">Параметры</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished">Изображение целиком</translation>
+        <translation>Изображение целиком</translation>
     </message>
     <message>
         <source>Please select at least one parameter and sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один параметр и один сектор</translation>
     </message>
 </context>
 <context>
     <name>ExtTextBrowser</name>
     <message>
         <source>Loading images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка изображений…</translation>
     </message>
 </context>
 <context>
     <name>ExtTextEdit</name>
     <message>
         <source>Resize image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить размер изображения…</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать изображение в буфер обмена</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение</translation>
     </message>
     <message>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>FeedReader</name>
     <message>
         <source>the feed is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>лента больше %1 байт</translation>
     </message>
     <message>
         <source>no complete answer within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>нет полного ответа в течение %1 мс</translation>
     </message>
 </context>
 <context>
     <name>FeedWindow</name>
     <message>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Новости</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать все</translation>
     </message>
 </context>
 <context>
     <name>FfmpegLibrary</name>
     <message>
         <source>Capture video</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись видео</translation>
     </message>
 </context>
 <context>
@@ -4732,584 +4734,584 @@ PNG (*.png)</source>
     <name>FingerPanel</name>
     <message>
         <source>Edit image</source>
-        <translation type="unfinished">Редактирование изображения</translation>
+        <translation>Редактировать изображение</translation>
     </message>
     <message>
         <source>Remove finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить изображение пальца</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">Сохранить как изображение</translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">Файлы PNG (*.png)</translation>
+        <translation>Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>Cannot save the picture to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить изображение в %1</translation>
     </message>
 </context>
 <context>
     <name>FingerParam</name>
     <message>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>КЭ</translation>
     </message>
     <message>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>КФ</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished">Сектор</translation>
+        <translation>Сектор</translation>
     </message>
     <message>
         <source>Finger %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Палец %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished">Палец</translation>
+        <translation>Палец</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished">Площадь</translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь (К)</translation>
     </message>
     <message>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя площадь</translation>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished">Внутренний шум</translation>
+        <translation>Внутренний шум</translation>
     </message>
     <message>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний шум (%)</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность</translation>
     </message>
     <message>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормированная площадь</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished">Длина внутреннего контура</translation>
+        <translation>Длина внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished">Длина внешнего контура</translation>
+        <translation>Длина внешнего контура</translation>
     </message>
     <message>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь внешнего контура</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished">Радиус внутреннего контура</translation>
+        <translation>Радиус внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished">Радиус внешнего контура</translation>
+        <translation>Радиус внешнего контура</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">Энергия</translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия (К)</translation>
     </message>
     <message>
         <source>Noise level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень шума</translation>
     </message>
 </context>
 <context>
     <name>FingerSector</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Start angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный угол</translation>
     </message>
     <message>
         <source>End angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный угол</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished">Площадь</translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь (К)</translation>
     </message>
     <message>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя площадь</translation>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished">Внутренний шум</translation>
+        <translation>Внутренний шум</translation>
     </message>
     <message>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний шум (%)</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность</translation>
     </message>
     <message>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормированная площадь</translation>
     </message>
     <message>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>КЭ</translation>
     </message>
     <message>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>КФ</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished">Длина внутреннего контура</translation>
+        <translation>Длина внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished">Длина внешнего контура</translation>
+        <translation>Длина внешнего контура</translation>
     </message>
     <message>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь внешнего контура</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished">Радиус внутреннего контура</translation>
+        <translation>Радиус внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished">Радиус внешнего контура</translation>
+        <translation>Радиус внешнего контура</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">Энергия</translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия (К)</translation>
     </message>
     <message>
         <source>Start contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный индекс контура</translation>
     </message>
     <message>
         <source>End contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный индекс контура</translation>
     </message>
 </context>
 <context>
     <name>FingerType</name>
     <message>
         <source>Right thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый большой</translation>
     </message>
     <message>
         <source>Right fore</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый указательный</translation>
     </message>
     <message>
         <source>Right middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый средний</translation>
     </message>
     <message>
         <source>Right ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый безымянный</translation>
     </message>
     <message>
         <source>Right little</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый мизинец</translation>
     </message>
     <message>
         <source>Left thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый большой</translation>
     </message>
     <message>
         <source>Left fore</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый указательный</translation>
     </message>
     <message>
         <source>Left middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый средний</translation>
     </message>
     <message>
         <source>Left ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый безымянный</translation>
     </message>
     <message>
         <source>Left little</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый мизинец</translation>
     </message>
     <message>
         <source>Right thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой палец правой руки</translation>
     </message>
     <message>
         <source>Right fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Указательный палец правой руки</translation>
     </message>
     <message>
         <source>Right middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний палец правой руки</translation>
     </message>
     <message>
         <source>Right ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Безымянный палец правой руки</translation>
     </message>
     <message>
         <source>Right little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Мизинец правой руки</translation>
     </message>
     <message>
         <source>Left thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой палец левой руки</translation>
     </message>
     <message>
         <source>Left fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Указательный палец левой руки</translation>
     </message>
     <message>
         <source>Left middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний палец левой руки</translation>
     </message>
     <message>
         <source>Left ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Безымянный палец левой руки</translation>
     </message>
     <message>
         <source>Left little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Мизинец левой руки</translation>
     </message>
 </context>
 <context>
     <name>FingersGridWidget</name>
     <message>
         <source>No image</source>
-        <translation type="unfinished">Нет изображения</translation>
+        <translation>Нет изображения</translation>
     </message>
 </context>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
         <source>About Lumivex</source>
-        <translation type="unfinished"></translation>
+        <translation>О Lumivex</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished">Образ жизни</translation>
+        <translation>Образ жизни</translation>
     </message>
     <message>
         <source>Energy Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетическое поле</translation>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation type="unfinished">Диаграмма площади</translation>
+        <translation>Диаграмма площади</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished">Диаграмма энергии</translation>
+        <translation>Диаграмма энергии</translation>
     </message>
     <message>
         <source>Energy balance</source>
-        <translation type="unfinished">Энергетический баланс</translation>
+        <translation>Энергетический баланс</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished">Чакры</translation>
+        <translation>Чакры</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished">Доши</translation>
+        <translation>Доши</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished">Зубы</translation>
+        <translation>Зубы</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished">Эннеаграмма</translation>
+        <translation>Эннеаграмма</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished">Биоритмы</translation>
+        <translation>Биоритмы</translation>
     </message>
     <message>
         <source>Yin - Yang meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>Меридианы инь-ян</translation>
     </message>
     <message>
         <source>Functional condition of organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Функциональное состояние органов и систем</translation>
     </message>
     <message>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>описание</translation>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished">Нервные центры</translation>
+        <translation>Нервные центры</translation>
     </message>
     <message>
         <source>Report options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры отчёта</translation>
     </message>
 </context>
 <context>
     <name>GrabImagePreviewWidget</name>
     <message>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр изображения</translation>
     </message>
     <message>
         <source>No image</source>
-        <translation type="unfinished">Нет изображения</translation>
+        <translation>Нет изображения</translation>
     </message>
 </context>
 <context>
     <name>GraphsForm</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>ImageHistogramWidgetPrivate</name>
     <message>
         <source>Pixel count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число пикселей</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность</translation>
     </message>
 </context>
 <context>
     <name>IsolinePlot</name>
     <message>
         <source>Angle (degree)</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол (градусы)</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Inner contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний контур</translation>
     </message>
     <message>
         <source>Outer contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний контур</translation>
     </message>
     <message>
         <source>Glow width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина свечения</translation>
     </message>
 </context>
 <context>
     <name>JSONModel</name>
     <message>
         <source>Invalid return value</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое возвращаемое значение</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
     </message>
 </context>
 <context>
     <name>JSONTableView</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите…</translation>
     </message>
 </context>
 <context>
     <name>JSONTableWidget</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
 </context>
 <context>
     <name>LVDDocument</name>
     <message>
         <source>The data is nested too deeply to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные вложены слишком глубоко, чтобы их можно было сохранить.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written as a tag name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» нельзя записать как имя тега.</translation>
     </message>
     <message>
         <source>Elements are nested more than %1 deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Элементы вложены глубже %1 уровней.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends at line %1 before its end. Only what it holds up to there was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл неполный: он обрывается в строке %1. Прочитано только то, что содержится до этого места.</translation>
     </message>
     <message>
         <source>A data file holds one outermost tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл данных содержит один внешний тег.</translation>
     </message>
 </context>
 <context>
     <name>LVDDocumentModel</name>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>
     <name>LabelJSONModel</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Цвет</translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
 </context>
 <context>
     <name>LabelMenus</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Без метки</translation>
     </message>
     <message>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустая метка</translation>
     </message>
     <message>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метки…</translation>
     </message>
 </context>
 <context>
     <name>LabelsDialog</name>
     <message>
         <source>Add labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить метки</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить метку</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Изменить</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти</translation>
     </message>
     <message>
         <source>Labels [*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Метки [*]</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Вопрос</translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить метку?</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Метка</translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished">Введите метку</translation>
+        <translation>Введите метку</translation>
     </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
     <message>
         <source>Labels interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал меток</translation>
     </message>
     <message>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> мин</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Метка</translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished">Интервал</translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Суффикс</translation>
     </message>
 </context>
 <context>
     <name>LameLibrary</name>
     <message>
         <source>MP3 chakra music</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка чакр в MP3</translation>
     </message>
 </context>
 <context>
@@ -5323,1261 +5325,1261 @@ PNG (*.png)</source>
     <name>LazyLibrary</name>
     <message>
         <source>%1 needs the library %2, which could not be loaded: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 нужна библиотека %2, которую не удалось загрузить: %3</translation>
     </message>
     <message>
         <source>%1 needs the function %2 of %3, which it lacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 нужна функция %2 из %3, которой в ней нет</translation>
     </message>
     <message>
         <source>a library not given</source>
-        <translation type="unfinished"></translation>
+        <translation>библиотека не указана</translation>
     </message>
 </context>
 <context>
     <name>LegendWidget</name>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Легенда</translation>
     </message>
 </context>
 <context>
     <name>LifestyleParams</name>
     <message>
         <source>Physical activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Физическая активность</translation>
     </message>
     <message>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Окружающая среда</translation>
     </message>
     <message>
         <source>Psychology</source>
-        <translation type="unfinished"></translation>
+        <translation>Психология</translation>
     </message>
     <message>
         <source>Regime of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим дня</translation>
     </message>
     <message>
         <source>Hormonal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Гормональная активность</translation>
     </message>
     <message>
         <source>Physical activity reflects how well the body is kept in motion and in tone. It looks at the lumbar spine, the sacrum, the coccyx and pelvic zone and the hypothalamus, which answer first to too little or too much movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Физическая активность отражает, насколько тело поддерживается в движении и тонусе. Учитываются поясничный отдел позвоночника, крестец, копчик и зона таза, а также гипоталамус, которые первыми откликаются на недостаток или избыток движения.</translation>
     </message>
     <message>
         <source>Nutrition shows how the digestive tract copes with what and how you eat. It looks at the colon, the small intestine, the appendix and the abdominal zone, the balance of their left and right sides, and the pancreas, liver, gallbladder and kidneys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание показывает, как пищеварительный тракт справляется с тем, что и как вы едите. Учитываются толстый и тонкий кишечник, аппендикс и брюшная зона, баланс их левой и правой сторон, а также поджелудочная железа, печень, желчный пузырь и почки.</translation>
     </message>
     <message>
         <source>Environment describes how strongly your surroundings load the body: air, noise, electromagnetic and chemical stress. It looks at the throat, larynx and trachea and at the noise of the glow inside the middle and ring fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Окружающая среда описывает, насколько сильно окружение нагружает организм: воздух, шум, электромагнитная и химическая нагрузка. Учитываются горло, гортань и трахея, а также шум свечения внутри среднего и безымянного пальцев.</translation>
     </message>
     <message>
         <source>Psychology reflects emotional balance and resistance to stress. It combines the alignment of the chakras, the balance of the left and right side of the body, the stress index and the state of the adrenals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Психология отражает эмоциональное равновесие и устойчивость к стрессу. Она объединяет выравнивание чакр, баланс левой и правой сторон тела, индекс стресса и состояние надпочечников.</translation>
     </message>
     <message>
         <source>The regime of the day shows how well rest and activity alternate and how restorative sleep is. It looks at the coronary vessels, the epiphysis, the cerebral cortex, the eyes and the cardiovascular system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим дня показывает, насколько хорошо чередуются отдых и активность и насколько восстанавливающим является сон. Учитываются коронарные сосуды, эпифиз, кора головного мозга, глаза и сердечно-сосудистая система.</translation>
     </message>
     <message>
         <source>Hormonal activity reflects the balance of the body&apos;s internal rhythms and of the urogenital system. It looks at the urogenital zone and, for men, at the prostate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гормональная активность отражает баланс внутренних ритмов организма и мочеполовой системы. Учитываются мочеполовая зона и у мужчин — простата.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Enhance Physical Vitality &amp; Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Целостный образ жизни для физической бодрости и движения</translation>
     </message>
     <message>
         <source>Movement is the language the body uses to stay young.</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение — это язык, на котором тело сохраняет молодость.</translation>
     </message>
     <message>
         <source>Daily movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежедневное движение</translation>
     </message>
     <message>
         <source>Walk at least 30 minutes a day, preferably outdoors and at a brisk pace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходите не менее 30 минут в день, лучше на свежем воздухе и в бодром темпе.</translation>
     </message>
     <message>
         <source>Break long periods of sitting every hour with a few minutes of stretching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый час прерывайте долгое сидение несколькими минутами растяжки.</translation>
     </message>
     <message>
         <source>Take the stairs and short walks wherever the day allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поднимайтесь по лестнице и ходите пешком, когда позволяет день.</translation>
     </message>
     <message>
         <source>Strength and flexibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила и гибкость</translation>
     </message>
     <message>
         <source>Train the muscles of the back, abdomen and pelvis two or three times a week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренируйте мышцы спины, живота и таза два-три раза в неделю.</translation>
     </message>
     <message>
         <source>Add gentle stretching, yoga or pilates to keep the spine supple.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте мягкую растяжку, йогу или пилатес, чтобы позвоночник оставался гибким.</translation>
     </message>
     <message>
         <source>Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление</translation>
     </message>
     <message>
         <source>Allow rest days after intense training and listen to signs of overload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Давайте себе дни отдыха после интенсивных тренировок и прислушивайтесь к признакам перегрузки.</translation>
     </message>
     <message>
         <source>Warm baths, massage and enough sleep help the muscles recover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёплые ванны, массаж и достаточный сон помогают мышцам восстановиться.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Ignite Digestive Fire &amp; Nutritional Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Целостный образ жизни для сильного пищеварительного огня и гармоничного питания</translation>
     </message>
     <message>
         <source>We are not only what we eat, but what we digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мы не только то, что едим, но и то, что усваиваем.</translation>
     </message>
     <message>
         <source>Rhythm of meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ритм приёмов пищи</translation>
     </message>
     <message>
         <source>Eat at regular times and leave three to four hours between meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ешьте в одно и то же время и делайте между приёмами пищи перерывы в три-четыре часа.</translation>
     </message>
     <message>
         <source>Make lunch the main meal and keep dinner light and early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделайте обед основным приёмом пищи, а ужин — лёгким и ранним.</translation>
     </message>
     <message>
         <source>Choice of food</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор продуктов</translation>
     </message>
     <message>
         <source>Prefer fresh, seasonal and little processed food with plenty of vegetables and fibre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдавайте предпочтение свежим, сезонным и мало обработанным продуктам с большим количеством овощей и клетчатки.</translation>
     </message>
     <message>
         <source>Limit sugar, fried food, alcohol and highly refined products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничьте сахар, жареное, алкоголь и сильно рафинированные продукты.</translation>
     </message>
     <message>
         <source>Drink enough water through the day, preferably warm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пейте достаточно воды в течение дня, лучше тёплой.</translation>
     </message>
     <message>
         <source>Mindful eating</source>
-        <translation type="unfinished"></translation>
+        <translation>Осознанное питание</translation>
     </message>
     <message>
         <source>Eat calmly, chew thoroughly and avoid screens at the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ешьте спокойно, тщательно пережёвывайте и не смотрите в экран за столом.</translation>
     </message>
     <message>
         <source>Stop before you feel completely full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заканчивайте есть до того, как почувствуете полное насыщение.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Harmonize with Your Living Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Целостный образ жизни в гармонии с жизненной средой</translation>
     </message>
     <message>
         <source>A healthy home is the first medicine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здоровый дом — первое лекарство.</translation>
     </message>
     <message>
         <source>Air and light</source>
-        <translation type="unfinished"></translation>
+        <translation>Воздух и свет</translation>
     </message>
     <message>
         <source>Air the rooms several times a day and keep the humidity moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проветривайте комнаты несколько раз в день и поддерживайте умеренную влажность.</translation>
     </message>
     <message>
         <source>Spend time in daylight and in nature every day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый день проводите время при дневном свете и на природе.</translation>
     </message>
     <message>
         <source>Fewer burdens</source>
-        <translation type="unfinished"></translation>
+        <translation>Меньше нагрузок</translation>
     </message>
     <message>
         <source>Reduce noise, smoke and strong chemical cleaners at home.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшите шум, дым и сильные бытовые химикаты дома.</translation>
     </message>
     <message>
         <source>Keep phones and other devices away from the bed at night.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ночью держите телефоны и другие устройства подальше от кровати.</translation>
     </message>
     <message>
         <source>Breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>Дыхание</translation>
     </message>
     <message>
         <source>Practise calm, deep breathing, especially after time in polluted places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Практикуйте спокойное глубокое дыхание, особенно после пребывания в загрязнённых местах.</translation>
     </message>
     <message>
         <source>Protect the throat and airways in cold and dusty weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>Берегите горло и дыхательные пути в холодную и пыльную погоду.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Strengthen Mental Clarity &amp; Emotional Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Целостный образ жизни для ясности ума и эмоционального равновесия</translation>
     </message>
     <message>
         <source>Calm is not the absence of storms, but peace within them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спокойствие — это не отсутствие бури, а мир внутри неё.</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished">Стресс</translation>
+        <translation>Стресс</translation>
     </message>
     <message>
         <source>Plan short pauses in the day and notice the early signs of tension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Планируйте короткие паузы в течение дня и замечайте первые признаки напряжения.</translation>
     </message>
     <message>
         <source>Use breathing exercises, meditation or prayer to settle the mind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте дыхательные упражнения, медитацию или молитву, чтобы успокоить ум.</translation>
     </message>
     <message>
         <source>Relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>Отношения</translation>
     </message>
     <message>
         <source>Spend time with people who support you and talk about what troubles you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проводите время с людьми, которые вас поддерживают, и говорите о том, что вас тревожит.</translation>
     </message>
     <message>
         <source>Learn to say no to demands that exhaust you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Учитесь отказывать в требованиях, которые вас истощают.</translation>
     </message>
     <message>
         <source>Joy</source>
-        <translation type="unfinished"></translation>
+        <translation>Радость</translation>
     </message>
     <message>
         <source>Keep room for hobbies, creativity and play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставляйте место для хобби, творчества и игры.</translation>
     </message>
     <message>
         <source>Seek help from a specialist when low mood or anxiety persist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратитесь к специалисту, если подавленное настроение или тревога не проходят.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Restore Deep, Restorative Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Целостный образ жизни для глубокого восстанавливающего сна</translation>
     </message>
     <message>
         <source>The day begins the evening before.</source>
-        <translation type="unfinished"></translation>
+        <translation>День начинается накануне вечером.</translation>
     </message>
     <message>
         <source>Regularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярность</translation>
     </message>
     <message>
         <source>Go to bed and get up at the same times, also at weekends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ложитесь и вставайте в одно и то же время, в том числе по выходным.</translation>
     </message>
     <message>
         <source>Aim for seven to nine hours of sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стремитесь спать семь–девять часов.</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Вечер</translation>
     </message>
     <message>
         <source>Dim the lights and put screens away an hour before sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>За час до сна приглушите свет и отложите экраны.</translation>
     </message>
     <message>
         <source>Avoid coffee in the afternoon and heavy meals late in the evening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избегайте кофе во второй половине дня и тяжёлой еды поздно вечером.</translation>
     </message>
     <message>
         <source>Bedroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Спальня</translation>
     </message>
     <message>
         <source>Keep the bedroom dark, quiet and cool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Держите спальню тёмной, тихой и прохладной.</translation>
     </message>
     <message>
         <source>Use the bed for sleep and rest only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте кровать только для сна и отдыха.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Balance Hormones &amp; Internal Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Целостный образ жизни для гормонального баланса и внутренних ритмов</translation>
     </message>
     <message>
         <source>Balance is the rhythm in which the body renews itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Равновесие — это ритм, в котором тело обновляется.</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ритм</translation>
     </message>
     <message>
         <source>Keep regular times for sleep, meals and activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соблюдайте постоянное время сна, еды и активности.</translation>
     </message>
     <message>
         <source>Get morning daylight to set the internal clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бывайте на утреннем дневном свете, чтобы настроить внутренние часы.</translation>
     </message>
     <message>
         <source>Eat enough healthy fats, protein and vegetables; limit sugar and alcohol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ешьте достаточно полезных жиров, белка и овощей; ограничьте сахар и алкоголь.</translation>
     </message>
     <message>
         <source>Keep a stable body weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживайте стабильный вес тела.</translation>
     </message>
     <message>
         <source>Care</source>
-        <translation type="unfinished"></translation>
+        <translation>Забота</translation>
     </message>
     <message>
         <source>Move regularly and reduce chronic stress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярно двигайтесь и снижайте хронический стресс.</translation>
     </message>
     <message>
         <source>Have regular check-ups of the urogenital system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярно проходите обследование мочеполовой системы.</translation>
     </message>
     <message>
         <source>Sphere of the lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Сфера образа жизни</translation>
     </message>
     <message>
         <source>Lower</source>
         <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ниже нормы</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Lifestyle</comment>
-        <translation type="unfinished">Нормальный</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Ideal</source>
         <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Идеально</translation>
     </message>
 </context>
 <context>
     <name>LinePlotWidgetPrivate</name>
     <message>
         <source>Min</source>
-        <translation type="unfinished">Мин.</translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished">Макс.</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished">Сред.</translation>
+        <translation>Сред.</translation>
     </message>
 </context>
 <context>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Логин</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомнить меня</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыли пароль?</translation>
     </message>
     <message>
         <source>Don&apos;t need to connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не нужно подключение?</translation>
     </message>
     <message>
         <source>Work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Работать офлайн</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет учётной записи?</translation>
     </message>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарегистрироваться</translation>
     </message>
     <message>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить мою учётную запись</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыли пароль?</translation>
     </message>
     <message>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
 </context>
 <context>
     <name>LoginManager</name>
     <message>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный логин или пароль. Повторите попытку.</translation>
     </message>
     <message>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль, повторите попытку.</translation>
     </message>
     <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы используете устаревшую версию программы %1. Обновите %1.</translation>
     </message>
     <message>
         <source>The server could not log you in (error %1). Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серверу не удалось выполнить вход (ошибка %1). Повторите попытку позже.</translation>
     </message>
     <message>
         <source>Can&apos;t init data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся инициализировать источник данных.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>The server sent a reply that could not be read. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер прислал ответ, который не удалось прочитать. Повторите попытку позже.</translation>
     </message>
     <message>
         <source>The system keyring did not answer: only your login is remembered, the password has to be typed at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системное хранилище ключей не ответило: запомнен только ваш логин, пароль нужно будет ввести при следующем запуске.</translation>
     </message>
 </context>
 <context>
     <name>LonePlotScaleDialog</name>
     <message>
         <source>Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y</translation>
     </message>
     <message>
         <source>Manual scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручной масштаб</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Новости</translation>
     </message>
     <message>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить прибор</translation>
     </message>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное измерение</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение стресса</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Один палец</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Полученные</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Upload offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить офлайн-измерения</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished">Калибровка</translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Recorded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Записанные видео</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Трекер</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись</translation>
     </message>
     <message>
         <source>View debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотреть отладочную информацию…</translation>
     </message>
     <message>
         <source>My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Моя учётная запись</translation>
     </message>
     <message>
         <source>Save debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить отладочную информацию…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Справка</translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки…</translation>
     </message>
     <message>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл…</translation>
     </message>
     <message>
         <source>%1 files (*.lvd);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы %1 (*.lvd);;Все файлы (*)</translation>
     </message>
     <message>
         <source>The file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл %1.</translation>
     </message>
     <message>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите измерение.</translation>
     </message>
     <message>
         <source>Can&apos;t close while uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя закрыть во время загрузки.</translation>
     </message>
     <message>
         <source>Save debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить отладочную информацию</translation>
     </message>
     <message>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP-архивы (*.zip)</translation>
     </message>
     <message>
         <source>Saving debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение отладочной информации</translation>
     </message>
     <message>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите. Это может занять некоторое время.</translation>
     </message>
     <message>
         <source>The debug information could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить отладочную информацию в %1.</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление программы</translation>
     </message>
     <message>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия %1 (&lt;b&gt;%2&lt;/b&gt;). Скачать и установить её сейчас?</translation>
     </message>
 </context>
 <context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished">Статистика</translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished">Панель инструментов</translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставьте метки в начале и в конце областей воздействия и фоновых областей. В результате расчёта будет оценено статистическое различие между этими областями. Чтобы добавить метку, нажмите правую кнопку мыши.</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Рассчитать</translation>
     </message>
     <message>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метки</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished">Просмотр</translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Метка</translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished">Введите метку</translation>
+        <translation>Введите метку</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Number of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Число точек</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Deviation S</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение S</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Student&apos;s t-test</source>
-        <translation type="unfinished"></translation>
+        <translation>t-критерий Стьюдента</translation>
     </message>
     <message>
         <source>Mann-Whitney U-test</source>
-        <translation type="unfinished"></translation>
+        <translation>U-критерий Манна — Уитни</translation>
     </message>
     <message>
         <source>Activity Level of Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень активности среды</translation>
     </message>
     <message>
         <source>rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>отн. ед.</translation>
     </message>
     <message>
         <source>Type of the environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип среды</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование</translation>
     </message>
     <message>
         <source>Influence on a person</source>
-        <translation type="unfinished"></translation>
+        <translation>Влияние на человека</translation>
     </message>
     <message>
         <source>Activity Level of Environment, rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень активности среды, отн. ед.</translation>
     </message>
     <message>
         <source>Hypoactive / geopatogenic stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Гипоактивная / геопатогенный стресс</translation>
     </message>
     <message>
         <source>No use</source>
-        <translation type="unfinished"></translation>
+        <translation>Не использовать</translation>
     </message>
     <message>
         <source>Slows down drastically, sucks the energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Резко замедляет, отнимает энергию</translation>
     </message>
     <message>
         <source>≤ 25</source>
-        <translation type="unfinished"></translation>
+        <translation>≤ 25</translation>
     </message>
     <message>
         <source>Low activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкая активность</translation>
     </message>
     <message>
         <source>Meditation</source>
-        <translation type="unfinished"></translation>
+        <translation>Медитация</translation>
     </message>
     <message>
         <source>Slowing down the metabolism, calming down</source>
-        <translation type="unfinished"></translation>
+        <translation>Замедление обмена веществ, успокоение</translation>
     </message>
     <message>
         <source>25–40</source>
-        <translation type="unfinished"></translation>
+        <translation>25–40</translation>
     </message>
     <message>
         <source>Normal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальная активность</translation>
     </message>
     <message>
         <source>Sleep, restoring the energy, leisure</source>
-        <translation type="unfinished"></translation>
+        <translation>Сон, восстановление энергии, отдых</translation>
     </message>
     <message>
         <source>Maintaining normal functional activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержание нормальной функциональной активности</translation>
     </message>
     <message>
         <source>40–55</source>
-        <translation type="unfinished"></translation>
+        <translation>40–55</translation>
     </message>
     <message>
         <source>High activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая активность</translation>
     </message>
     <message>
         <source>Work, sport activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа, занятия спортом</translation>
     </message>
     <message>
         <source>Activation of metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>Активация обмена веществ</translation>
     </message>
     <message>
         <source>55–75</source>
-        <translation type="unfinished"></translation>
+        <translation>55–75</translation>
     </message>
     <message>
         <source>Hyperactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Гиперактивная</translation>
     </message>
     <message>
         <source>Hyperactivation, fast exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>Гиперактивация, быстрое истощение</translation>
     </message>
     <message>
         <source>75–100</source>
-        <translation type="unfinished"></translation>
+        <translation>75–100</translation>
     </message>
     <message>
         <source>Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Аномальная</translation>
     </message>
     <message>
         <source>Chaotic changes of stress level</source>
-        <translation type="unfinished"></translation>
+        <translation>Хаотичные изменения уровня стресса</translation>
     </message>
     <message>
         <source>&gt; 100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; 100</translation>
     </message>
 </context>
 <context>
     <name>MonWindow</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished">Анализ</translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished">Облако</translation>
+        <translation>Облако</translation>
     </message>
     <message>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести видео</translation>
     </message>
 </context>
 <context>
     <name>MonthNames</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>янв.</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>февр.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>март</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>апр.</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>май</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>июнь</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>июль</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>авг.</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>сент.</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>окт.</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>нояб.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>дек.</translation>
     </message>
 </context>
 <context>
     <name>MultiPlotWidget</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished">Площадь</translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>пикс.</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность</translation>
     </message>
     <message>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>отн. ед.</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">Энергия</translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 Дж</translation>
     </message>
     <message>
         <source>Area deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение площади</translation>
     </message>
     <message>
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энтропия</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Mid area</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя площадь</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Метка</translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Экспорт</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать таблицу. Проверьте, что в папку можно записывать и что файл не открыт в другой программе.</translation>
     </message>
 </context>
 <context>
     <name>NeuroReport</name>
     <message>
         <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень самореализации личности.</translation>
     </message>
     <message>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. He/she knows his/her value and acts calmly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уверенному в себе человеку не нужно доказывать свою ценность ни себе, ни кому-либо ещё. Он знает себе цену и действует спокойно.</translation>
     </message>
     <message>
         <source>A person needs to realize or show himself/herself in society and the environment of close surroundings; recognition matters now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человеку нужно реализоваться или проявить себя в обществе и в ближайшем окружении; сейчас для него важно признание.</translation>
     </message>
     <message>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Every judgement from outside is felt strongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек очень неуверен и переживает о том, как его воспринимают другие.&lt;br&gt;Любая оценка со стороны воспринимается остро.</translation>
     </message>
     <message>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек подавлен или настолько устал, что ему безразлично, кто и что о нём думает.</translation>
     </message>
     <message>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человеку нужно проявить себя как специалисту или лидеру в социальной сфере.</translation>
     </message>
     <message>
         <source>Or need to prove something to oneself: a personal goal or standard drives the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Или потребность что-то доказать самому себе: человеком движет личная цель или собственная планка.</translation>
     </message>
     <message>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стабильность социального самовосприятия, комфорт социального окружения.</translation>
     </message>
     <message>
         <source>The person is relaxed. The social surroundings feel comfortable and safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек расслаблен. Социальное окружение ощущается комфортным и безопасным.</translation>
     </message>
     <message>
         <source>A person has several different equally essential tasks and switches between them, which costs some comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>У человека несколько разных, одинаково важных задач, и он переключается между ними, что отнимает часть комфорта.</translation>
     </message>
     <message>
         <source>The person is experiencing stress related to:&lt;br&gt;- the social environment;&lt;br&gt;- relations with close people;&lt;br&gt;- the lack of a place of his/her own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек испытывает стресс, связанный с:&lt;br&gt;- социальным окружением;&lt;br&gt;- отношениями с близкими людьми;&lt;br&gt;- отсутствием своего места.</translation>
     </message>
     <message>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength and desire to take care of his/her surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек устал, возможно, психоэмоционально истощён, и у него нет ни сил, ни желания заботиться о своём окружении.</translation>
     </message>
     <message>
         <source>the need for an active, friendly external atmosphere, for company and shared activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>потребность в активной, дружелюбной внешней атмосфере, в компании и совместных занятиях.</translation>
     </message>
     <message>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>потребность создать уют для себя и близких, или потребность побыть наедине с собой, или потребность в тактильном контакте с близкими (объятия и т. п.).</translation>
     </message>
     <message>
         <source>Situational control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ситуационный контроль.</translation>
     </message>
     <message>
         <source>The person is at peace with himself and the world. The situation is under control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек в мире с собой и с миром. Ситуация под контролем.</translation>
     </message>
     <message>
         <source>Either there are too many changes in a person&apos;s life at once, or he/she tries to control more than is possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Либо в жизни человека сразу слишком много перемен, либо он пытается контролировать больше, чем возможно.</translation>
     </message>
     <message>
         <source>The person is in a state of panic:&lt;br&gt;events seem to escape any control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек в состоянии паники:&lt;br&gt;события кажутся неподвластными никакому контролю.</translation>
     </message>
     <message>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек устал, возможно, психоэмоционально истощён. Ситуационный контроль невозможен.</translation>
     </message>
     <message>
         <source>The need for management and control in society: at work or in a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребность в управлении и контроле в обществе: на работе или в группе.</translation>
     </message>
     <message>
         <source>The need for management and control in the family and in personal matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребность в управлении и контроле в семье и в личных делах.</translation>
     </message>
     <message>
         <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эмоциональная лабильность.</translation>
     </message>
     <message>
         <source>The person is in a state of satisfaction with emotional contact and feels supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек удовлетворён эмоциональным контактом и чувствует поддержку.</translation>
     </message>
     <message>
         <source>Either a person has a mobile type of character, or emotions change quickly because of recent events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Либо у человека подвижный тип характера, либо эмоции быстро меняются из-за недавних событий.</translation>
     </message>
     <message>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state; emotions are hard to hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек в сильном стрессе, панике и нестабильном психоэмоциональном состоянии; эмоции трудно удержать.</translation>
     </message>
     <message>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек устал, возможно, находится в подавленном состоянии и поэтому не способен проявлять эмоции и не ищет у других поддержки или внимания.</translation>
     </message>
     <message>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy, or he/she gives much feeling to many people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Либо сфера деятельности человека связана с заботой, любовью и сопереживанием, либо он отдаёт много чувств многим людям.</translation>
     </message>
     <message>
         <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть конкретные близкие люди, к которым человек испытывает все чувства и от которых ждёт в ответ тёплых чувств.</translation>
     </message>
     <message>
         <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готовность к общению.</translation>
     </message>
     <message>
         <source>The person is in a harmonious, good state. He/she is open to communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек в гармоничном, хорошем состоянии. Он открыт для общения.</translation>
     </message>
     <message>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Либо человек испытывает конфликт между потребностью в общении и неготовностью к нему.</translation>
     </message>
     <message>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and the wish to withdraw, or speaking out feels impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Либо человек испытывает сильный конфликт между потребностью общаться и желанием уйти в себя, либо высказаться кажется невозможным.</translation>
     </message>
     <message>
         <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек очень устал, возможно, психоэмоционально истощён и не готов к общению.</translation>
     </message>
     <message>
         <source>The need to communicate with society: to be heard and to express oneself publicly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребность в общении с обществом: быть услышанным и публично высказываться.</translation>
     </message>
     <message>
         <source>Either the need to communicate only with close people, or the need to say something important to one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Либо потребность общаться только с близкими людьми, либо потребность сказать одному из них что-то важное.</translation>
     </message>
     <message>
         <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс сознательного и подсознательного.</translation>
     </message>
     <message>
         <source>The person is in a state of harmony, in a calm state, and trusts his/her intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек в состоянии гармонии, спокоен и доверяет своей интуиции.</translation>
     </message>
     <message>
         <source>Either the person is anxious because he/she senses danger, or an important decision is pending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Либо человек тревожится, потому что чувствует опасность, либо предстоит важное решение.</translation>
     </message>
     <message>
         <source>The person may be prone to panic attacks.&lt;br&gt;Vague fears take much of his/her strength.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек может быть склонен к паническим атакам.&lt;br&gt;Смутные страхи отнимают у него много сил.</translation>
     </message>
     <message>
         <source>Either a person experiences irrational fear of a particular object, or he/she is too tired to listen to his/her inner voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Либо человек испытывает иррациональный страх перед конкретным объектом, либо он слишком устал, чтобы прислушиваться к внутреннему голосу.</translation>
     </message>
     <message>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>сосредоточенность на необходимости предвидеть развитие событий или принимать решения в условиях неопределённости, связанной с обществом или рабочими задачами.</translation>
     </message>
     <message>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals.</source>
-        <translation type="unfinished"></translation>
+        <translation>сосредоточенность на необходимости предвидеть развитие событий или принимать решения в условиях неопределённости, связанной с личными целями.</translation>
     </message>
     <message>
         <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень интеллектуальной концентрации.</translation>
     </message>
     <message>
         <source>The person has a specific task or activity that requires intellectual concentration and is able to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>У человека есть конкретная задача или деятельность, требующая интеллектуальной концентрации, и он способен её удерживать.</translation>
     </message>
     <message>
         <source>Either a person is very mobile by nature, or attention is split between several tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Либо человек по природе очень подвижен, либо внимание распределено между несколькими задачами.</translation>
     </message>
     <message>
         <source>The person is in a state of deconcentration, absent-mindedness; thoughts jump from one thing to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек в состоянии рассеянности, несобранности; мысли перескакивают с одного на другое.</translation>
     </message>
     <message>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек очень устал и не способен к интеллектуальной деятельности.</translation>
     </message>
     <message>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребность в интеллектуальной концентрации на задаче для деловых или общественно значимых целей.</translation>
     </message>
     <message>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребность в интеллектуальной концентрации на задаче для личных целей, или задача увлекает человека.</translation>
     </message>
     <message>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень психодинамики</translation>
     </message>
     <message>
         <source>Psychodynamics are stable—nervous solid system. The person keeps his/her state under changing conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Психодинамика стабильна — сильная нервная система. Человек сохраняет своё состояние при меняющихся условиях.</translation>
     </message>
     <message>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The state changes strongly from one scan to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Психодинамика нестабильна. Высокая лабильность. Слабая нервная система. Состояние сильно меняется от одного измерения к другому.</translation>
     </message>
     <message>
         <source>Psychodynamics is mobile. The person adapts quickly, but his/her state depends on the circumstances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Психодинамика подвижна. Человек быстро приспосабливается, но его состояние зависит от обстоятельств.</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished">Нейродинамические характеристики</translation>
+        <translation>Нейродинамические характеристики</translation>
     </message>
     <message>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек в уравновешенном состоянии. Он легко реализуется в любой знакомой задаче. Он способен как к активной деятельности, так и к деятельности, требующей концентрации.</translation>
     </message>
     <message>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобладание процессов возбуждения</translation>
     </message>
     <message>
         <source>A person is in a state of hyperactivity and emotional solid excitement. It is hard for him/her to stop and rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек в состоянии гиперактивности и сильного эмоционального возбуждения. Ему трудно остановиться и отдохнуть.</translation>
     </message>
     <message>
         <source>The person is easy to rise - can easily start to act, but may find it hard to finish what he/she started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек легко включается — может легко начать действовать, но ему бывает трудно довести начатое до конца.</translation>
     </message>
     <message>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобладание процессов торможения</translation>
     </message>
     <message>
         <source>A person in a highly inhibited state. It takes much effort for him/her to start any activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек в сильно заторможенном состоянии. Ему требуется много усилий, чтобы начать любую деятельность.</translation>
     </message>
     <message>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Человек склонен к сидячей деятельности, связанной с повышенной концентрацией и усидчивостью.</translation>
     </message>
 </context>
 <context>
     <name>NewExpWidget</name>
     <message>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся найти ваш прибор %1!</translation>
     </message>
     <message>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите прибор к компьютеру.</translation>
     </message>
     <message>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка не удалась!</translation>
     </message>
     <message>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте положение металлического цилиндра и оба контактных конца калибровочного провода и повторите попытку. Если это сообщение появится снова, обратитесь к дилеру.</translation>
     </message>
     <message>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка результатов</translation>
     </message>
     <message>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите. Это может занять некоторое время.</translation>
     </message>
     <message>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересчёт пальцев</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Откалибровать</translation>
     </message>
     <message>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение завершено. Нажмите &lt;b&gt;Анализ&lt;/b&gt;, чтобы отправить его.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите…</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Старт</translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите %1 с…</translation>
     </message>
     <message>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished">Ошибка расчёта данных. Повторите попытку.</translation>
+        <translation>Ошибка расчёта данных. Повторите попытку.</translation>
     </message>
     <message>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку с изображениями пальцев</translation>
     </message>
     <message>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместите палец «&lt;b&gt;%1&lt;/b&gt;» на линзу прибора и нажмите пробел или кнопку &lt;b&gt;Измерить&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished">Извлеките металлическую цилиндрическую вставку, проветрите область вокруг стеклянного электрода и установите вставку обратно.</translation>
+        <translation>Извлеките металлическую цилиндрическую вставку, проветрите область вокруг стеклянного электрода и установите вставку обратно.</translation>
     </message>
     <message numerus="yes">
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Следующий цикл начнётся через %n секунду</numerusform>
             <numerusform>Следующий цикл начнётся через %n секунды</numerusform>
             <numerusform>Следующий цикл начнётся через %n секунд</numerusform>
@@ -6585,985 +6587,985 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>No image</source>
-        <translation type="unfinished">Нет изображения</translation>
+        <translation>Нет изображения</translation>
     </message>
     <message>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка завершена.</translation>
     </message>
     <message>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор сброшен.</translation>
     </message>
     <message>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор (%1)</translation>
     </message>
     <message>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор</translation>
     </message>
     <message>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные калибровки отсутствуют или устарели. Выполните калибровку.</translation>
     </message>
     <message>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить заметку</translation>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать прибор</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Стоп</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки…</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить метку</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Подождите. Выполняется фоновая обработка.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное измерение</translation>
     </message>
     <message>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложите &lt;b&gt;большой палец правой руки (1R)&lt;/b&gt; к электроду.&lt;br /&gt;&lt;br /&gt;Затем нажмите кнопку &lt;b&gt;ИЗМЕРИТЬ&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished">Измерить</translation>
+        <translation>Измерить</translation>
     </message>
     <message>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоочистка</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Эллипс вверх</translation>
     </message>
     <message>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение стресса</translation>
     </message>
     <message>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместите &lt;b&gt;большой палец правой руки&lt;/b&gt; на линзу прибора и нажмите пробел или кнопку &lt;b&gt;Измерить&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение одного пальца</translation>
     </message>
     <message>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите палец для измерения</translation>
     </message>
     <message>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместите палец на линзу прибора и нажмите пробел или кнопку &lt;b&gt;Измерить&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Scan serie</source>
-        <translation type="unfinished">Серия снимков</translation>
+        <translation>Серия снимков</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимки</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished">Интервал</translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished">Калибровка</translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>Device info</source>
-        <translation type="unfinished">Сведения о приборе</translation>
+        <translation>Сведения о приборе</translation>
     </message>
     <message>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте металлический цилиндр в окно линзы прибора и нажмите &lt;b&gt;Старт&lt;/b&gt;. Перед калибровкой протрите стеклянные поверхности сухой тканью.</translation>
     </message>
     <message>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр изображения</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"> с</translation>
+        <translation> с</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished">Просмотр</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Calculation and visualization not available in offline mode. Conduct Varnik scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчёт и визуализация недоступны в офлайн-режиме. Выполните измерение Varnik офлайн и войдите в программу %1, чтобы посмотреть результаты.</translation>
     </message>
     <message>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить измерение?</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Метка</translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished">Введите метку</translation>
+        <translation>Введите метку</translation>
     </message>
     <message>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия (К)</translation>
     </message>
     <message>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместите предмет на линзу прибора и нажмите пробел или кнопку &lt;b&gt;Измерить&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished">Изображение целиком</translation>
+        <translation>Изображение целиком</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished">Изображение</translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Вопрос</translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить текущий палец и пересчитать?</translation>
     </message>
     <message>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить изображение пальца?</translation>
     </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное измерение</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение стресса</translation>
     </message>
     <message>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение одного пальца</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished">Калибровка</translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое измерение</translation>
     </message>
     <message>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Офлайн-режим</translation>
     </message>
     <message>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Введите имя человека или название среды:</translation>
     </message>
     <message>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя, дату рождения и пол существующего пользователя точно так, как они указаны в вашей учётной записи. Если в поля «Работать офлайн» введены данные нового пользователя, при следующем входе автоматически будет создан новый профиль.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Начните вводить текст…</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished">Дата рождения</translation>
+        <translation>Дата рождения</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished">Пол</translation>
+        <translation>Пол</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужской</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Женский</translation>
     </message>
     <message>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Выберите тип измерения:</translation>
     </message>
     <message>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать старые данные</translation>
     </message>
     <message>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные сведения</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя</translation>
     </message>
     <message>
         <source>Please enter a complete birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите полную дату рождения</translation>
     </message>
     <message>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение сохранено. Чтобы увидеть результаты, войдите в программу и нажмите &lt;b&gt;Загрузить&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите измерение.</translation>
     </message>
 </context>
 <context>
     <name>OfWindow</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимки</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished">Статистика</translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished">Пальцы</translation>
+        <translation>Пальцы</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Экспорт</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">Сохранить как изображение</translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить все изображения</translation>
     </message>
     <message>
         <source>finger</source>
-        <translation type="unfinished">палец</translation>
+        <translation>палец</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished">Изображение целиком</translation>
+        <translation>Изображение целиком</translation>
     </message>
     <message>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок %1</translation>
     </message>
     <message>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(параметры)</translation>
     </message>
     <message>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(пальцы)</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">Файлы PNG (*.png)</translation>
+        <translation>Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(статистика)</translation>
     </message>
     <message>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished">Выберите папку для сохранения изображений</translation>
+        <translation>Выберите папку для сохранения изображений</translation>
     </message>
 </context>
 <context>
     <name>OneFingerStatPlot</name>
     <message>
         <source>Very low</source>
-        <translation type="unfinished">Очень низкий</translation>
+        <translation>Очень низкий</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished">Низкий</translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Organs</comment>
-        <translation type="unfinished">Нормальный</translation>
+        <translation>Нормальный</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Organs</comment>
-        <translation type="unfinished">Высокий</translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Very high</source>
         <comment>Organs</comment>
-        <translation type="unfinished">Очень высокий</translation>
+        <translation>Очень высокий</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished">Статистика</translation>
+        <translation>Статистика</translation>
     </message>
 </context>
 <context>
     <name>Organs and systems names</name>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished">Сердечно-сосудистая система</translation>
+        <translation>Сердечно-сосудистая система</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished">Сердце</translation>
+        <translation>Сердце</translation>
     </message>
     <message>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ободочная кишка — нисходящая</translation>
     </message>
     <message>
         <source>Colon - sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ободочная кишка — сигмовидная</translation>
     </message>
     <message>
         <source>Rectum</source>
-        <translation type="unfinished">Прямая кишка</translation>
+        <translation>Прямая кишка</translation>
     </message>
     <message>
         <source>Blind gut</source>
-        <translation type="unfinished">Слепая кишка</translation>
+        <translation>Слепая кишка</translation>
     </message>
     <message>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ободочная кишка — восходящая</translation>
     </message>
     <message>
         <source>Colon - transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ободочная кишка — поперечная</translation>
     </message>
     <message>
         <source>Duodenum</source>
-        <translation type="unfinished">Двенадцатиперстная кишка</translation>
+        <translation>Двенадцатиперстная кишка</translation>
     </message>
     <message>
         <source>Ileum</source>
-        <translation type="unfinished">Подвздошная кишка</translation>
+        <translation>Подвздошная кишка</translation>
     </message>
     <message>
         <source>Jejunum</source>
-        <translation type="unfinished">Тощая кишка</translation>
+        <translation>Тощая кишка</translation>
     </message>
     <message>
         <source>Pancreas</source>
-        <translation type="unfinished">Поджелудочная железа</translation>
+        <translation>Поджелудочная железа</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished">Печень</translation>
+        <translation>Печень</translation>
     </message>
     <message>
         <source>Gallbladder</source>
-        <translation type="unfinished">Желчный пузырь</translation>
+        <translation>Желчный пузырь</translation>
     </message>
     <message>
         <source>Pituitary gland</source>
-        <translation type="unfinished">Гипофиз</translation>
+        <translation>Гипофиз</translation>
     </message>
     <message>
         <source>Thyroid gland</source>
-        <translation type="unfinished">Щитовидная железа</translation>
+        <translation>Щитовидная железа</translation>
     </message>
     <message>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпочечники</translation>
     </message>
     <message>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished">Позвоночник — шейный отдел</translation>
+        <translation>Позвоночник — шейный отдел</translation>
     </message>
     <message>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished">Позвоночник — грудной отдел</translation>
+        <translation>Позвоночник — грудной отдел</translation>
     </message>
     <message>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished">Позвоночник — поясничный отдел</translation>
+        <translation>Позвоночник — поясничный отдел</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished">Крестец</translation>
+        <translation>Крестец</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished">Копчик, зона малого таза</translation>
+        <translation>Копчик, зона малого таза</translation>
     </message>
     <message>
         <source>Urogenital system</source>
-        <translation type="unfinished">Мочеполовая система</translation>
+        <translation>Мочеполовая система</translation>
     </message>
     <message>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Почки</translation>
     </message>
     <message>
         <source>Ears, nose, maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Уши, нос, верхнечелюстная пазуха</translation>
     </message>
     <message>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Горло, гортань, трахея</translation>
     </message>
     <message>
         <source>Appendix</source>
-        <translation type="unfinished">Аппендикс</translation>
+        <translation>Аппендикс</translation>
     </message>
     <message>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished">Церебральная зона (сосуды)</translation>
+        <translation>Церебральная зона (сосуды)</translation>
     </message>
     <message>
         <source>Respiratory system</source>
-        <translation type="unfinished">Дыхательная система</translation>
+        <translation>Дыхательная система</translation>
     </message>
     <message>
         <source>Coronary vessels</source>
-        <translation type="unfinished">Коронарные сосуды</translation>
+        <translation>Коронарные сосуды</translation>
     </message>
     <message>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Грудная зона</translation>
     </message>
     <message>
         <source>Epiphysis</source>
-        <translation type="unfinished">Эпифиз</translation>
+        <translation>Эпифиз</translation>
     </message>
     <message>
         <source>Hypothalamus</source>
-        <translation type="unfinished">Гипоталамус</translation>
+        <translation>Гипоталамус</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished">Нервная система</translation>
+        <translation>Нервная система</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished">Иммунная система</translation>
+        <translation>Иммунная система</translation>
     </message>
     <message>
         <source>Spleen</source>
-        <translation type="unfinished">Селезёнка</translation>
+        <translation>Селезёнка</translation>
     </message>
     <message>
         <source>Right eye</source>
-        <translation type="unfinished">Правый глаз</translation>
+        <translation>Правый глаз</translation>
     </message>
     <message>
         <source>Left eye</source>
-        <translation type="unfinished">Левый глаз</translation>
+        <translation>Левый глаз</translation>
     </message>
     <message>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Челюсть, зубы</translation>
     </message>
     <message>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished">Церебральная зона (кора)</translation>
+        <translation>Церебральная зона (кора)</translation>
     </message>
     <message>
         <source>Abdominal zone</source>
-        <translation type="unfinished">Брюшная зона</translation>
+        <translation>Брюшная зона</translation>
     </message>
     <message>
         <source>Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Глаза</translation>
     </message>
     <message>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Простата</translation>
     </message>
     <message>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Мочеполовая система (слева)</translation>
     </message>
     <message>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Мочеполовая система (справа)</translation>
     </message>
     <message>
         <source>Left kidney</source>
-        <translation type="unfinished">Левая почка</translation>
+        <translation>Левая почка</translation>
     </message>
     <message>
         <source>Right kidney</source>
-        <translation type="unfinished">Правая почка</translation>
+        <translation>Правая почка</translation>
     </message>
     <message>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дыхательная система (слева)</translation>
     </message>
     <message>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дыхательная система (справа)</translation>
     </message>
     <message>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Грудная зона (слева)</translation>
     </message>
     <message>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Грудная зона (справа)</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Голова</translation>
     </message>
     <message>
         <source>Endocrine system</source>
-        <translation type="unfinished"></translation>
+        <translation>Эндокринная система</translation>
     </message>
     <message>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорно-двигательная система</translation>
     </message>
     <message>
         <source>Digestive system</source>
-        <translation type="unfinished"></translation>
+        <translation>Пищеварительная система</translation>
     </message>
     <message>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь сердца</translation>
     </message>
     <message>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь лёгких</translation>
     </message>
     <message>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь печени</translation>
     </message>
     <message>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь селезёнки</translation>
     </message>
     <message>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь почек</translation>
     </message>
     <message>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь перикарда</translation>
     </message>
     <message>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян тонкой кишки</translation>
     </message>
     <message>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян толстой кишки</translation>
     </message>
     <message>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян желчного пузыря</translation>
     </message>
     <message>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян желудка</translation>
     </message>
     <message>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян тройного обогревателя</translation>
     </message>
     <message>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян мочевого пузыря</translation>
     </message>
     <message>
         <source>Vata</source>
-        <translation type="unfinished">Вата</translation>
+        <translation>Вата</translation>
     </message>
     <message>
         <source>Pitta</source>
-        <translation type="unfinished">Питта</translation>
+        <translation>Питта</translation>
     </message>
     <message>
         <source>Kapha</source>
-        <translation type="unfinished">Капха</translation>
+        <translation>Капха</translation>
     </message>
     <message>
         <source>C1</source>
-        <translation type="unfinished"></translation>
+        <translation>C1</translation>
     </message>
     <message>
         <source>C2</source>
-        <translation type="unfinished"></translation>
+        <translation>C2</translation>
     </message>
     <message>
         <source>C3</source>
-        <translation type="unfinished"></translation>
+        <translation>C3</translation>
     </message>
     <message>
         <source>C4</source>
-        <translation type="unfinished"></translation>
+        <translation>C4</translation>
     </message>
     <message>
         <source>C5</source>
-        <translation type="unfinished"></translation>
+        <translation>C5</translation>
     </message>
     <message>
         <source>C6</source>
-        <translation type="unfinished"></translation>
+        <translation>C6</translation>
     </message>
     <message>
         <source>C7</source>
-        <translation type="unfinished"></translation>
+        <translation>C7</translation>
     </message>
     <message>
         <source>T1</source>
-        <translation type="unfinished"></translation>
+        <translation>Th1</translation>
     </message>
     <message>
         <source>T2</source>
-        <translation type="unfinished"></translation>
+        <translation>Th2</translation>
     </message>
     <message>
         <source>T3</source>
-        <translation type="unfinished"></translation>
+        <translation>Th3</translation>
     </message>
     <message>
         <source>T4</source>
-        <translation type="unfinished"></translation>
+        <translation>Th4</translation>
     </message>
     <message>
         <source>T5</source>
-        <translation type="unfinished"></translation>
+        <translation>Th5</translation>
     </message>
     <message>
         <source>T6</source>
-        <translation type="unfinished"></translation>
+        <translation>Th6</translation>
     </message>
     <message>
         <source>T7</source>
-        <translation type="unfinished"></translation>
+        <translation>Th7</translation>
     </message>
     <message>
         <source>T8</source>
-        <translation type="unfinished"></translation>
+        <translation>Th8</translation>
     </message>
     <message>
         <source>T9</source>
-        <translation type="unfinished"></translation>
+        <translation>Th9</translation>
     </message>
     <message>
         <source>T10</source>
-        <translation type="unfinished"></translation>
+        <translation>Th10</translation>
     </message>
     <message>
         <source>T11</source>
-        <translation type="unfinished"></translation>
+        <translation>Th11</translation>
     </message>
     <message>
         <source>T12</source>
-        <translation type="unfinished"></translation>
+        <translation>Th12</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished"></translation>
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished"></translation>
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished"></translation>
+        <translation>L3</translation>
     </message>
     <message>
         <source>L4</source>
-        <translation type="unfinished"></translation>
+        <translation>L4</translation>
     </message>
     <message>
         <source>L5</source>
-        <translation type="unfinished"></translation>
+        <translation>L5</translation>
     </message>
     <message>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Копчик</translation>
     </message>
     <message>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый резец (правый верхний центральный)</translation>
     </message>
     <message>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй резец (правый верхний боковой)</translation>
     </message>
     <message>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Клык (правый верхний)</translation>
     </message>
     <message>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый премоляр (правый верхний)</translation>
     </message>
     <message>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй премоляр (правый верхний)</translation>
     </message>
     <message>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый моляр (правый верхний)</translation>
     </message>
     <message>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй моляр (правый верхний)</translation>
     </message>
     <message>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Третий моляр (зуб мудрости)</translation>
     </message>
     <message>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый резец (левый верхний центральный)</translation>
     </message>
     <message>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый резец (левый верхний боковой)</translation>
     </message>
     <message>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Клык</translation>
     </message>
     <message>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый премоляр (левый верхний)</translation>
     </message>
     <message>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй премоляр (левый верхний)</translation>
     </message>
     <message>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый моляр (левый верхний)</translation>
     </message>
     <message>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй моляр (левый верхний)</translation>
     </message>
     <message>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Резец (левый нижний центральный)</translation>
     </message>
     <message>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Резец (левый нижний боковой)</translation>
     </message>
     <message>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Клык (левый нижний)</translation>
     </message>
     <message>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый премоляр (левый нижний)</translation>
     </message>
     <message>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй премоляр (левый нижний)</translation>
     </message>
     <message>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый моляр (левый нижний)</translation>
     </message>
     <message>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй моляр (левый нижний)</translation>
     </message>
     <message>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Резец (правый нижний центральный)</translation>
     </message>
     <message>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй резец (правый нижний боковой)</translation>
     </message>
     <message>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Клык (правый нижний)</translation>
     </message>
     <message>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый премоляр (правый нижний)</translation>
     </message>
     <message>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй премоляр (правый нижний)</translation>
     </message>
     <message>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый моляр (правый нижний)</translation>
     </message>
     <message>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй моляр (правый нижний)</translation>
     </message>
     <message>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished">Молочные железы, дыхательная система</translation>
+        <translation>Молочные железы, дыхательная система</translation>
     </message>
 </context>
 <context>
     <name>OrgansParams</name>
     <message>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь сердца</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- blood circulation&lt;br /&gt;- heart rhythm&lt;br /&gt;- consciousness and sleep&lt;br /&gt;Highest activity: 11-13 h&lt;br /&gt;Lowest activity: 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the seat of the mind. Imbalance shows as palpitations, chest tightness, poor sleep, restlessness and excitability, or as sadness and a lack of joy. In balance it gives warmth, clear thinking and calm joy in contact with other people.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Огонь&lt;br /&gt;Управление:&lt;br /&gt;- кровообращение&lt;br /&gt;- сердечный ритм&lt;br /&gt;- сознание и сон&lt;br /&gt;Наибольшая активность: 11–13 ч&lt;br /&gt;Наименьшая активность: 23–1 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан сердца управляет кровью и сосудами и является вместилищем разума. Дисбаланс проявляется сердцебиением, стеснением в груди, плохим сном, беспокойством и возбудимостью или грустью и отсутствием радости. В равновесии он даёт тепло, ясное мышление и спокойную радость в общении с людьми.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь лёгких</translation>
     </message>
     <message>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- breathing&lt;br /&gt;- skin and body hair&lt;br /&gt;- defence against outer influences&lt;br /&gt;Highest activity: 3-5 h&lt;br /&gt;Lowest activity: 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;The lung meridian rules the breath and the energy taken in from the air, and spreads protective energy over the skin. Imbalance shows as cough, shortness of breath, frequent colds, dry skin, grief and withdrawal. In balance it gives deep breathing, good resistance and the ability to let go.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Металл&lt;br /&gt;Управление:&lt;br /&gt;- дыхание&lt;br /&gt;- кожа и волосы на теле&lt;br /&gt;- защита от внешних воздействий&lt;br /&gt;Наибольшая активность: 3–5 ч&lt;br /&gt;Наименьшая активность: 15–17 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан лёгких управляет дыханием и энергией, получаемой из воздуха, и распределяет защитную энергию по коже. Дисбаланс проявляется кашлем, одышкой, частыми простудами, сухостью кожи, печалью и замкнутостью. В равновесии он даёт глубокое дыхание, хорошую сопротивляемость и способность отпускать.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь печени</translation>
     </message>
     <message>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- storage of blood&lt;br /&gt;- free flow of energy&lt;br /&gt;- tendons and eyes&lt;br /&gt;Highest activity: 1-3 h&lt;br /&gt;Lowest activity: 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;The liver meridian keeps the energy of the whole body flowing and stores the blood at rest. Imbalance shows as irritability and anger, headaches, tension in the muscles, tired eyes and an irregular digestion. In balance it gives flexibility, plans that are carried out and an even mood.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Дерево&lt;br /&gt;Управление:&lt;br /&gt;- хранение крови&lt;br /&gt;- свободное течение энергии&lt;br /&gt;- сухожилия и глаза&lt;br /&gt;Наибольшая активность: 1–3 ч&lt;br /&gt;Наименьшая активность: 13–15 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан печени поддерживает течение энергии во всём организме и хранит кровь в покое. Дисбаланс проявляется раздражительностью и гневом, головными болями, мышечным напряжением, усталостью глаз и нерегулярным пищеварением. В равновесии он даёт гибкость, планы, которые выполняются, и ровное настроение.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь селезёнки</translation>
     </message>
     <message>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and assimilation&lt;br /&gt;- muscles and limbs&lt;br /&gt;- keeping the blood in the vessels&lt;br /&gt;Highest activity: 9-11 h&lt;br /&gt;Lowest activity: 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;The spleen meridian turns food into energy and blood and carries them through the body. Imbalance shows as bloating, tiredness after meals, heavy limbs, bruising and worrying thoughts that go round in circles. In balance it gives a good appetite, firm muscles and a clear, focused mind.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Земля&lt;br /&gt;Управление:&lt;br /&gt;- пищеварение и усвоение&lt;br /&gt;- мышцы и конечности&lt;br /&gt;- удержание крови в сосудах&lt;br /&gt;Наибольшая активность: 9–11 ч&lt;br /&gt;Наименьшая активность: 21–23 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан селезёнки превращает пищу в энергию и кровь и разносит их по организму. Дисбаланс проявляется вздутием, усталостью после еды, тяжестью в конечностях, синяками и навязчивыми тревожными мыслями. В равновесии он даёт хороший аппетит, крепкие мышцы и ясный, сосредоточенный ум.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь почек</translation>
     </message>
     <message>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- water balance&lt;br /&gt;- bones, teeth and hearing&lt;br /&gt;- growth and reproduction&lt;br /&gt;Highest activity: 17-19 h&lt;br /&gt;Lowest activity: 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;The kidney meridian keeps the inborn reserve of energy on which all other organs draw. Imbalance shows as weakness of the lower back and knees, cold feet, ringing in the ears, frequent urination and fear. In balance it gives endurance, willpower and strength that lasts into old age.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Вода&lt;br /&gt;Управление:&lt;br /&gt;- водный баланс&lt;br /&gt;- кости, зубы и слух&lt;br /&gt;- рост и размножение&lt;br /&gt;Наибольшая активность: 17–19 ч&lt;br /&gt;Наименьшая активность: 5–7 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан почек хранит врождённый запас энергии, из которого черпают все остальные органы. Дисбаланс проявляется слабостью поясницы и коленей, холодными ногами, звоном в ушах, частым мочеиспусканием и страхом. В равновесии он даёт выносливость, силу воли и силы, которых хватает до старости.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь перикарда</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- protection of the heart&lt;br /&gt;- circulation&lt;br /&gt;- emotional relations&lt;br /&gt;Highest activity: 19-21 h&lt;br /&gt;Lowest activity: 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;The pericardium meridian guards the heart against outer and inner shocks and governs the closeness to other people. Imbalance shows as oppression in the chest, palpitations under stress, hurt feelings and difficulty to open up. In balance it gives warm, trusting relations and emotional protection.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Огонь&lt;br /&gt;Управление:&lt;br /&gt;- защита сердца&lt;br /&gt;- кровообращение&lt;br /&gt;- эмоциональные отношения&lt;br /&gt;Наибольшая активность: 19–21 ч&lt;br /&gt;Наименьшая активность: 7–9 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан перикарда защищает сердце от внешних и внутренних потрясений и управляет близостью с другими людьми. Дисбаланс проявляется тяжестью в груди, сердцебиением при стрессе, обидами и трудностью раскрыться. В равновесии он даёт тёплые доверительные отношения и эмоциональную защищённость.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян тонкой кишки</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- separation of the pure from the impure&lt;br /&gt;- absorption of food&lt;br /&gt;- clarity of judgement&lt;br /&gt;Highest activity: 13-15 h&lt;br /&gt;Lowest activity: 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;The small intestine meridian sorts what the body takes in, both food and impressions. Imbalance shows as abdominal pain, poor absorption, pain in the shoulder and neck and difficulty to tell what is important. In balance it gives sound judgement and good digestion.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Огонь&lt;br /&gt;Управление:&lt;br /&gt;- отделение чистого от нечистого&lt;br /&gt;- усвоение пищи&lt;br /&gt;- ясность суждений&lt;br /&gt;Наибольшая активность: 13–15 ч&lt;br /&gt;Наименьшая активность: 1–3 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан тонкой кишки сортирует то, что организм получает, — и пищу, и впечатления. Дисбаланс проявляется болями в животе, плохим усвоением, болями в плече и шее и трудностью понять, что важно. В равновесии он даёт здравое суждение и хорошее пищеварение.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян толстой кишки</translation>
     </message>
     <message>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination&lt;br /&gt;- water absorption in the colon&lt;br /&gt;- letting go&lt;br /&gt;Highest activity: 5-7 h&lt;br /&gt;Lowest activity: 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;The large intestine meridian removes what the body no longer needs. Imbalance shows as constipation or diarrhoea, skin problems, toothache, a blocked nose and holding on to the past. In balance it gives lightness and the readiness for something new.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Металл&lt;br /&gt;Управление:&lt;br /&gt;- выведение&lt;br /&gt;- всасывание воды в толстой кишке&lt;br /&gt;- умение отпускать&lt;br /&gt;Наибольшая активность: 5–7 ч&lt;br /&gt;Наименьшая активность: 17–19 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан толстой кишки выводит то, что организму больше не нужно. Дисбаланс проявляется запором или диареей, проблемами с кожей, зубной болью, заложенностью носа и привязанностью к прошлому. В равновесии он даёт лёгкость и готовность к новому.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян желчного пузыря</translation>
     </message>
     <message>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- secretion of bile&lt;br /&gt;- decisions&lt;br /&gt;- the sides of the body&lt;br /&gt;Highest activity: 23-1 h&lt;br /&gt;Lowest activity: 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;The gallbladder meridian supports the liver and gives the courage to decide. Imbalance shows as a bitter taste, poor digestion of fat, migraine at the temples, pain along the sides of the body and indecision. In balance it gives courage and quick, sound decisions.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Дерево&lt;br /&gt;Управление:&lt;br /&gt;- выделение желчи&lt;br /&gt;- принятие решений&lt;br /&gt;- боковые части тела&lt;br /&gt;Наибольшая активность: 23–1 ч&lt;br /&gt;Наименьшая активность: 11–13 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан желчного пузыря поддерживает печень и даёт смелость принимать решения. Дисбаланс проявляется горечью во рту, плохим перевариванием жиров, мигренью в висках, болями по бокам тела и нерешительностью. В равновесии он даёт смелость и быстрые, верные решения.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян желудка</translation>
     </message>
     <message>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- receiving and ripening food&lt;br /&gt;- appetite&lt;br /&gt;- moving food downward&lt;br /&gt;Highest activity: 7-9 h&lt;br /&gt;Lowest activity: 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;The stomach meridian receives food and prepares it for the spleen. Imbalance shows as heartburn, nausea, belching, too much or too little appetite and pain in the front of the legs. In balance it gives a healthy appetite and the feeling of being well nourished.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Земля&lt;br /&gt;Управление:&lt;br /&gt;- приём и переработка пищи&lt;br /&gt;- аппетит&lt;br /&gt;- продвижение пищи вниз&lt;br /&gt;Наибольшая активность: 7–9 ч&lt;br /&gt;Наименьшая активность: 19–21 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан желудка принимает пищу и готовит её для селезёнки. Дисбаланс проявляется изжогой, тошнотой, отрыжкой, чрезмерным или слабым аппетитом и болями по передней поверхности ног. В равновесии он даёт здоровый аппетит и ощущение сытости.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян тройного обогревателя</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- body temperature&lt;br /&gt;- water passages&lt;br /&gt;- coordination of the three body cavities&lt;br /&gt;Highest activity: 21-23 h&lt;br /&gt;Lowest activity: 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;The triple warmer meridian links the chest, the upper and the lower abdomen and keeps their warmth and fluids in balance. Imbalance shows as feeling cold or hot in parts of the body, swelling, a tendency to catch colds and a weak adaptation to change. In balance it gives an even body temperature and good adaptability.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Огонь&lt;br /&gt;Управление:&lt;br /&gt;- температура тела&lt;br /&gt;- водные пути&lt;br /&gt;- согласование трёх полостей тела&lt;br /&gt;Наибольшая активность: 21–23 ч&lt;br /&gt;Наименьшая активность: 9–11 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан тройного обогревателя связывает грудную клетку, верхнюю и нижнюю части живота и поддерживает равновесие их тепла и жидкостей. Дисбаланс проявляется ощущением холода или жара в отдельных частях тела, отёками, склонностью к простудам и слабой приспособляемостью к переменам. В равновесии он даёт ровную температуру тела и хорошую приспособляемость.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ян мочевого пузыря</translation>
     </message>
     <message>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- storage and release of urine&lt;br /&gt;- the back and the spine&lt;br /&gt;- the nervous system&lt;br /&gt;Highest activity: 15-17 h&lt;br /&gt;Lowest activity: 3-5 h&lt;br /&gt;&lt;!-- sep --&gt;The bladder meridian runs along the whole back and touches the points of every organ. Imbalance shows as back pain, stiffness of the neck, frequent or painful urination, tension and fearfulness. In balance it gives a relaxed back, steady nerves and resilience.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза: Вода&lt;br /&gt;Управление:&lt;br /&gt;- накопление и выведение мочи&lt;br /&gt;- спина и позвоночник&lt;br /&gt;- нервная система&lt;br /&gt;Наибольшая активность: 15–17 ч&lt;br /&gt;Наименьшая активность: 3–5 ч&lt;br /&gt;&lt;!-- sep --&gt;Меридиан мочевого пузыря проходит вдоль всей спины и затрагивает точки всех органов. Дисбаланс проявляется болями в спине, скованностью шеи, частым или болезненным мочеиспусканием, напряжением и боязливостью. В равновесии он даёт расслабленную спину, крепкие нервы и устойчивость.&lt;br /&gt;</translation>
     </message>
 </context>
 <context>
@@ -7578,7 +7580,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Информация</translation>
     </message>
     <message>
         <source>Format</source>
@@ -7682,12 +7684,13 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Выберите изображение</translation>
     </message>
     <message>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -7722,7 +7725,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Анализ энергетического измерения</translation>
     </message>
     <message>
         <source>The picture %1 could not be written.</source>
@@ -7730,7 +7733,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">(параметры)</translation>
     </message>
     <message>
         <source>(energy scan analysis)</source>
@@ -7742,7 +7745,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">(пальцы)</translation>
     </message>
 </context>
 <context>
@@ -7890,11 +7893,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Далее</translation>
     </message>
     <message>
         <source>To end</source>
@@ -7948,11 +7951,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Мужской</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Женский</translation>
     </message>
     <message>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
@@ -8194,11 +8197,11 @@ Free space %2 (%3)</source>
     </message>
     <message>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Неверный логин или пароль. Повторите попытку.</translation>
     </message>
     <message>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Неверный пароль, повторите попытку.</translation>
     </message>
     <message>
         <source>Access denied.</source>
@@ -8206,7 +8209,7 @@ Free space %2 (%3)</source>
     </message>
     <message>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>The server refused to create the experiment (error %1).</source>
@@ -8274,7 +8277,7 @@ Please check internet connection.</source>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Выбрать прибор</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -8527,7 +8530,7 @@ Please check internet connection.</source>
     <name>SoundTouchLibrary</name>
     <message>
         <source>Chakra music</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Музыка чакр</translation>
     </message>
 </context>
 <context>
@@ -8556,7 +8559,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Не удалось записать таблицу. Проверьте, что в папку можно записывать и что файл не открыт в другой программе.</translation>
     </message>
 </context>
 <context>
@@ -8567,7 +8570,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ниже нормы</translation>
     </message>
 </context>
 <context>
@@ -8578,7 +8581,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изменить метки</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -8682,7 +8685,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Параметр</translation>
     </message>
     <message>
         <source>Autoscale</source>
@@ -8705,7 +8708,7 @@ Do you want to save your changes?</source>
     <name>TuneDeviceDialog</name>
     <message>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Настроить прибор</translation>
     </message>
 </context>
 <context>
@@ -8757,7 +8760,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Загрузить</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8769,11 +8772,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Неверный логин или пароль. Повторите попытку.</translation>
     </message>
     <message>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Неверный пароль, повторите попытку.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
@@ -8785,11 +8788,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -8797,7 +8800,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Удалить измерение?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
@@ -8812,15 +8815,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Полное измерение</translation>
     </message>
     <message>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Один палец</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Измерение стресса</translation>
     </message>
     <message>
         <source>Tension mode</source>
@@ -8832,7 +8835,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Снимки</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -8840,7 +8843,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Анализ энергетического измерения</translation>
     </message>
     <message>
         <source>Vertebrae</source>
@@ -8945,11 +8948,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Во весь экран</translation>
     </message>
     <message>
         <source>%1 files (*.lvd);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Файлы %1 (*.lvd);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -9012,7 +9015,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Площадь (К)</translation>
     </message>
     <message>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
@@ -9148,7 +9151,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Информация</translation>
     </message>
     <message>
         <source>Device information</source>
@@ -9244,11 +9247,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Значение</translation>
     </message>
     <message>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Энергия (К)</translation>
     </message>
     <message>
         <source>Very low</source>
@@ -9437,11 +9440,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Мужской</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Женский</translation>
     </message>
     <message>
         <source>Birthday</source>
@@ -9492,7 +9495,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Удалить метку?</translation>
     </message>
 </context>
 <context>
