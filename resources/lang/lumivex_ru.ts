@@ -7572,124 +7572,124 @@ PNG (*.png)</translation>
     <name>PageOptionsDialog</name>
     <message>
         <source>Page setup</source>
-        <translation type="unfinished">Параметры страницы</translation>
+        <translation>Параметры страницы</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished">Общие</translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Информация</translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер страницы</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished">Слева</translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверху</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished">Справа</translation>
+        <translation>Справа</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Снизу</translation>
     </message>
     <message>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Номера страниц</translation>
     </message>
     <message>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать номера страниц</translation>
     </message>
     <message>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение по вертикали</translation>
     </message>
     <message>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение по горизонтали</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер шрифта</translation>
     </message>
     <message>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Колонтитулы</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхний колонтитул</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished">Загрузить</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Сбросить</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Положение</translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижний колонтитул</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Пусто</translation>
     </message>
     <message>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 мм (%3 × %4 дюйма)</translation>
     </message>
     <message>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 дюйма</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished">Выберите изображение</translation>
+        <translation>Выберите изображение</translation>
     </message>
     <message>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished">JPEG (*.jpg *jpeg)
+        <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
 </context>
@@ -7697,277 +7697,277 @@ PNG (*.png)</translation>
     <name>ParametersWindow</name>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished">Пальцы</translation>
+        <translation>Пальцы</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished">Параметры</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Экспорт</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished">Показать исходное изображение</translation>
+        <translation>Показать исходное изображение</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished">Энергетическая палитра</translation>
+        <translation>Энергетическая палитра</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished">Контрастная палитра</translation>
+        <translation>Контрастная палитра</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">Сохранить как изображение</translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished">Анализ энергетического измерения</translation>
+        <translation>Анализ энергетического измерения</translation>
     </message>
     <message>
         <source>The picture %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать изображение %1.</translation>
     </message>
     <message>
         <source>(parameters)</source>
-        <translation type="unfinished">(параметры)</translation>
+        <translation>(параметры)</translation>
     </message>
     <message>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(анализ энергетического измерения)</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">Файлы PNG (*.png)</translation>
+        <translation>Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>(fingers)</source>
-        <translation type="unfinished">(пальцы)</translation>
+        <translation>(пальцы)</translation>
     </message>
 </context>
 <context>
     <name>ParamsExportDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished">Параметры</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished">Образ жизни</translation>
+        <translation>Образ жизни</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished">Чакры</translation>
+        <translation>Чакры</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished">Доши</translation>
+        <translation>Доши</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished">Позвонки</translation>
+        <translation>Позвонки</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished">Зубы</translation>
+        <translation>Зубы</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished">Эннеаграмма</translation>
+        <translation>Эннеаграмма</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished">Инь-Ян</translation>
+        <translation>Инь-Ян</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished">Органы и системы</translation>
+        <translation>Органы и системы</translation>
     </message>
     <message>
         <source>Fingers and sectors</source>
-        <translation type="unfinished">Пальцы и секторы</translation>
+        <translation>Пальцы и секторы</translation>
     </message>
     <message>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте хотя бы один пункт</translation>
     </message>
 </context>
 <context>
     <name>ParamsReport</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished">Параметры</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished">Доши</translation>
+        <translation>Доши</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished">Инь-Ян</translation>
+        <translation>Инь-Ян</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished">Органы и системы</translation>
+        <translation>Органы и системы</translation>
     </message>
     <message>
         <source>Fingers and sectors</source>
-        <translation type="unfinished">Пальцы и секторы</translation>
+        <translation>Пальцы и секторы</translation>
     </message>
 </context>
 <context>
     <name>PictureReader</name>
     <message>
         <source>The picture cannot be converted to grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся преобразовать изображение в оттенки серого.</translation>
     </message>
     <message>
         <source>There is no picture to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображения для чтения.</translation>
     </message>
     <message>
         <source>The picture cannot be read: its format or size is not recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать изображение: формат или размер не распознан.</translation>
     </message>
     <message>
         <source>The picture states a size of %1 x %2 pixels; pictures larger than %3 x %3 are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение заявляет размер %1 × %2 пикселей; изображения больше %3 × %3 не читаются.</translation>
     </message>
     <message>
         <source>The picture of %1 x %2 pixels is not read: with the pictures read before it, it would take more than the %3 MiB that the pictures of one file may take once decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение размером %1 × %2 пикселей не прочитано: вместе с уже прочитанными изображениями оно заняло бы больше %3 МиБ, допустимых для декодированных изображений одного файла.</translation>
     </message>
     <message>
         <source>The picture cannot be decoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся декодировать изображение: %1</translation>
     </message>
     <message>
         <source>The picture file cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл изображения: %1</translation>
     </message>
 </context>
 <context>
     <name>PlotNavigator</name>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить масштаб по X</translation>
     </message>
     <message>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить масштаб по X</translation>
     </message>
     <message>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить масштаб по Y</translation>
     </message>
     <message>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить масштаб по Y</translation>
     </message>
     <message>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>В начало</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Далее</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>В конец</translation>
     </message>
 </context>
 <context>
     <name>Products2Report</name>
     <message>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Список пуст</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDialog</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Общие&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Имя файла&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Создан&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Изменён&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Сведения о пользователе&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Изменить</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Имя&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Пол&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished">Мужской</translation>
+        <translation>Мужской</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished">Женский</translation>
+        <translation>Женский</translation>
     </message>
     <message>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Дата рождения&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Добавить заметку&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя</translation>
     </message>
 </context>
 <context>
@@ -7978,52 +7978,54 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно свободного места на диске</translation>
     </message>
     <message>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Программе %1 нужно дополнительное свободное место. Освободите место на диске, удалив старые или ненужные файлы.
+
+Свободно %2 (%3)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Excel (*.xlsx)</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в CSV</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished">Сохранить в PDF</translation>
+        <translation>Сохранить в PDF</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished">Не удалось записать файл %1.</translation>
+        <translation>Не удалось записать файл %1.</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>байт</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
 </context>
 <context>
@@ -8037,93 +8039,93 @@ Free space %2 (%3)</source>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть «%1»</translation>
     </message>
     <message>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать в файл «%1»</translation>
     </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Печать</translation>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>
     <name>QVReport</name>
     <message>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Список пуст</translation>
     </message>
 </context>
 <context>
     <name>QuickInfoWidget</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Описание</translation>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
     <name>RColorPicker</name>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать…</translation>
     </message>
 </context>
 <context>
     <name>RColorPickerPopup</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартные</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие…</translation>
     </message>
 </context>
 <context>
     <name>RemoteDeviceTuner</name>
     <message>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор подключён</translation>
     </message>
     <message>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор отключён</translation>
     </message>
     <message>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к узлу</translation>
     </message>
     <message>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое подключение установлено</translation>
     </message>
     <message>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое подключение закрыто</translation>
     </message>
     <message>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения: %1</translation>
     </message>
     <message>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение байтов… %1</translation>
     </message>
     <message>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись байтов… %1</translation>
     </message>
     <message>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка параметров обработки изображения…</translation>
     </message>
 </context>
 <context>
@@ -8161,19 +8163,19 @@ Free space %2 (%3)</source>
     <name>ResizeImageDialog</name>
     <message>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение размера изображения</translation>
     </message>
     <message>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина изображения</translation>
     </message>
     <message>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота изображения</translation>
     </message>
     <message>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять пропорции</translation>
     </message>
 </context>
 <context>
@@ -8181,1406 +8183,1411 @@ Free space %2 (%3)</source>
     <message>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>Л</translation>
     </message>
     <message>
         <source>R</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>П</translation>
     </message>
 </context>
 <context>
     <name>Scanner</name>
     <message>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать измерение на сервере, обратитесь к администратору.</translation>
     </message>
     <message>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished">Неверный логин или пароль. Повторите попытку.</translation>
+        <translation>Неверный логин или пароль. Повторите попытку.</translation>
     </message>
     <message>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished">Неверный пароль, повторите попытку.</translation>
+        <translation>Неверный пароль, повторите попытку.</translation>
     </message>
     <message>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ запрещён.</translation>
     </message>
     <message>
         <source>Please check internet connection.</source>
-        <translation type="unfinished">Проверьте подключение к интернету.</translation>
+        <translation>Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>The server refused to create the experiment (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отказался создать измерение (ошибка %1).</translation>
     </message>
     <message>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения к серверу.
+Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>The server did not accept the finger image (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не принял изображение пальца (ошибка %1).</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Конец</translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждую секунду</translation>
     </message>
     <message>
         <source>Every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 2 секунды</translation>
     </message>
     <message>
         <source>Every 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 3 секунды</translation>
     </message>
     <message>
         <source>Every 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 4 секунды</translation>
     </message>
     <message>
         <source>Every 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 5 секунд</translation>
     </message>
     <message>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 10 секунд</translation>
     </message>
     <message>
         <source>Every 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 20 секунд</translation>
     </message>
     <message>
         <source>Every 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 30 секунд</translation>
     </message>
     <message>
         <source>Every 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 60 секунд</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished">Динамика</translation>
+        <translation>Динамика</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Старт</translation>
+        <translation>Старт</translation>
     </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Select device</source>
-        <translation type="unfinished">Выбрать прибор</translation>
+        <translation>Выбор прибора</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Авто</translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать из списка:</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип прибора</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя прибора</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Описание</translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный прибор:
+%1 (%2)</translation>
     </message>
     <message>
         <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите подходящий прибор</translation>
     </message>
 </context>
 <context>
     <name>SelectDirDialog</name>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая папка</translation>
     </message>
     <message>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя папки</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите допустимую папку</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Авто</translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Вручную</translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished">Свет</translation>
+        <translation>Светлая</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмная</translation>
     </message>
     <message>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Крупные значки панели инструментов</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished">Чакры</translation>
+        <translation>Чакры</translation>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished">Нервные центры</translation>
+        <translation>Нервные центры</translation>
     </message>
     <message>
         <source>Colored view</source>
-        <translation type="unfinished">Цветной вид</translation>
+        <translation>Цветной вид</translation>
     </message>
     <message>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Простой вид</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished">Графики</translation>
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры графиков</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер шрифта</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> пт</translation>
     </message>
     <message>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала</translation>
     </message>
     <message>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность</translation>
     </message>
     <message>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать секунды</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать точки</translation>
     </message>
     <message>
         <source>Main tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные вкладки</translation>
     </message>
     <message>
         <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладки сравнения</translation>
     </message>
     <message>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет меток</translation>
     </message>
     <message>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет выделения</translation>
     </message>
 </context>
 <context>
     <name>ShareButton</name>
     <message>
         <source>Share picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться изображением</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка</translation>
     </message>
 </context>
 <context>
     <name>ShareHelper</name>
     <message>
         <source>Please enter email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите адрес электронной почты</translation>
     </message>
     <message>
         <source>Please enter recipient email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите адрес электронной почты получателя.</translation>
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый адрес электронной почты.</translation>
     </message>
     <message>
         <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при отправке.</translation>
     </message>
     <message>
         <source>Message sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение отправлено.</translation>
     </message>
 </context>
 <context>
     <name>ShareLinkDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
 </context>
 <context>
     <name>SingleExperimentWindow</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished">Не удалось записать файл %1.</translation>
+        <translation>Не удалось записать файл %1.</translation>
     </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished">Полужирный</translation>
+        <translation>Полужирный</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished">Курсив</translation>
+        <translation>Курсив</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished">По левому краю</translation>
+        <translation>По левому краю</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished">По центру</translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished">По правому краю</translation>
+        <translation>По правому краю</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished">Цвет шрифта</translation>
+        <translation>Цвет шрифта</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished">Фон</translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>Select font</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать шрифт</translation>
     </message>
     <message>
         <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Малый редактор</translation>
     </message>
 </context>
 <context>
     <name>SoundTouchLibrary</name>
     <message>
         <source>Chakra music</source>
-        <translation type="unfinished">Музыка чакр</translation>
+        <translation>Музыка чакр</translation>
     </message>
 </context>
 <context>
     <name>SphereDialog</name>
     <message>
         <source>: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 %</translation>
     </message>
 </context>
 <context>
     <name>SphereDialogForm</name>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished">Образ жизни</translation>
+        <translation>Образ жизни</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок</translation>
     </message>
 </context>
 <context>
     <name>TableExport</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Экспорт</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation type="unfinished">Не удалось записать таблицу. Проверьте, что в папку можно записывать и что файл не открыт в другой программе.</translation>
+        <translation>Не удалось записать таблицу. Проверьте, что в папку можно записывать и что файл не открыт в другой программе.</translation>
     </message>
 </context>
 <context>
     <name>TeethWidget</name>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхние</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished">Ниже нормы</translation>
+        <translation>Нижние</translation>
     </message>
 </context>
 <context>
     <name>TimeSeriesWindow</name>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">Сохранить как изображение</translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <source>Edit labels</source>
-        <translation type="unfinished">Изменить метки</translation>
+        <translation>Изменить метки</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">Вырезать</translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать всё</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Экспорт</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить выделенное</translation>
     </message>
     <message>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить выделенное в новый файл</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Отменить</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать выделенное</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished">Статистика</translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished">Просмотр</translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Печать</translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>The selected samples cannot replace the experiment they come from. Please choose another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделенные значения не могут заменить измерение, из которого они взяты. Выберите другой файл.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Вопрос</translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать выделенное?</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">Файлы PNG (*.png)</translation>
+        <translation>Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл изменён.
+Сохранить изменения?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить измерение. Проверьте, что в его папку можно записывать.</translation>
     </message>
 </context>
 <context>
     <name>TrackerWidget</name>
     <message>
         <source>Physical cycle</source>
-        <translation type="unfinished">Физический цикл</translation>
+        <translation>Физический цикл</translation>
     </message>
     <message>
         <source>Emotional cycle</source>
-        <translation type="unfinished">Эмоциональный цикл</translation>
+        <translation>Эмоциональный цикл</translation>
     </message>
     <message>
         <source>Intellectual cycle</source>
-        <translation type="unfinished">Интеллектуальный цикл</translation>
+        <translation>Интеллектуальный цикл</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished">Дата рождения</translation>
+        <translation>Дата рождения</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период:</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished">Параметр</translation>
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Автомасштаб</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">Энергия</translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished">Стресс</translation>
+        <translation>Стресс</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished">Биоритмы</translation>
+        <translation>Биоритмы</translation>
     </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>
     <message>
         <source>Tune device</source>
-        <translation type="unfinished">Настроить прибор</translation>
+        <translation>Настройка прибора</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>The update program %1 could not be started: %2. Lumivex keeps running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить программу обновления %1: %2. Lumivex продолжает работу.</translation>
     </message>
 </context>
 <context>
     <name>UploadModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не загружено</translation>
     </message>
     <message>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружено</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка…</translation>
     </message>
 </context>
 <context>
     <name>UploadTableWidget</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Изменить</translation>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
     <name>UploadWidget</name>
     <message>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Офлайн-измерения</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished">Загрузить</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки файла %1</translation>
     </message>
     <message>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished">Неверный логин или пароль. Повторите попытку.</translation>
+        <translation>Неверный логин или пароль. Повторите попытку.</translation>
     </message>
     <message>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished">Неверный пароль, повторите попытку.</translation>
+        <translation>Неверный пароль, повторите попытку.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные измерения неверны, расчёт невозможен.</translation>
     </message>
     <message>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ запрещён.</translation>
     </message>
     <message>
         <source>Please check internet connection.</source>
-        <translation type="unfinished">Проверьте подключение к интернету.</translation>
+        <translation>Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
+        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Вопрос</translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Delete experiment?</source>
-        <translation type="unfinished">Удалить измерение?</translation>
+        <translation>Удалить измерение?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения файла %1</translation>
     </message>
 </context>
 <context>
     <name>User option names</name>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished">Полное измерение</translation>
+        <translation>Полное измерение</translation>
     </message>
     <message>
         <source>One Finger</source>
-        <translation type="unfinished">Один палец</translation>
+        <translation>Один палец</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished">Измерение стресса</translation>
+        <translation>Измерение стресса</translation>
     </message>
     <message>
         <source>Tension mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим напряжения</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished">Динамика</translation>
+        <translation>Динамика</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished">Снимки</translation>
+        <translation>Снимки</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished">Анализ</translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished">Анализ энергетического измерения</translation>
+        <translation>Анализ энергетического измерения</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished">Позвонки</translation>
+        <translation>Позвонки</translation>
     </message>
 </context>
 <context>
     <name>VertebrasWidget</name>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий</translation>
     </message>
 </context>
 <context>
     <name>VideoEncoder</name>
     <message>
         <source>Invalid video file name, frame rate or frame size</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя видеофайла, частота кадров или размер кадра</translation>
     </message>
     <message>
         <source>The video file %1 could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подготовить видеофайл %1</translation>
     </message>
 </context>
 <context>
     <name>VideoFrameExporter</name>
     <message>
         <source>%1 is not a readable video</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является читаемым видео</translation>
     </message>
 </context>
 <context>
     <name>VideoListWindow</name>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Total number of files 100 / Size 400Mb / Free space 10Gb</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего файлов 100 / Размер 400 МБ / Свободно 10 ГБ</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать кадры</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите, идёт экспорт кадров</translation>
     </message>
     <message>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего файлов: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку для сохранения видео</translation>
     </message>
     <message>
         <source>These videos were not saved (a file of the same name may already be there):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти видео не сохранены (возможно, файл с таким именем уже существует):
+%1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта кадров из файла «%1»</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Вопрос</translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить файл?</translation>
     </message>
     <message>
         <source>These videos could not be deleted:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить эти видео:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ViewExpWidget</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Экспорт</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished">Во весь экран</translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>%1 files (*.lvd);;All Files (*)</source>
-        <translation type="unfinished">Файлы %1 (*.lvd);;Все файлы (*)</translation>
+        <translation>Файлы %1 (*.lvd);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished">Не удалось записать файл %1.</translation>
+        <translation>Не удалось записать файл %1.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Назад</translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>ViewFingerWindow</name>
     <message>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр пальца</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished">Копировать в буфер обмена</translation>
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">Сохранить как изображение</translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Печать</translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Show sectors</source>
-        <translation type="unfinished">Показать секторы</translation>
+        <translation>Показать секторы</translation>
     </message>
     <message>
         <source>Show contours</source>
-        <translation type="unfinished">Показать контуры</translation>
+        <translation>Показать контуры</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished">Параметры</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished">Размер изображения</translation>
+        <translation>Размер изображения</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished">Размеры эллипса</translation>
+        <translation>Размеры эллипса</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
-        <translation type="unfinished">Радиус внутреннего круга</translation>
+        <translation>Радиус внутреннего круга</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished">Площадь</translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <source>Area (C)</source>
-        <translation type="unfinished">Площадь (К)</translation>
+        <translation>Площадь (К)</translation>
     </message>
     <message>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия (К), ×10&lt;sup&gt;-2&lt;/sup&gt; Дж</translation>
     </message>
     <message>
         <source>Average glow intensity</source>
-        <translation type="unfinished">Средняя интенсивность свечения</translation>
+        <translation>Средняя интенсивность свечения</translation>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished">Внутренний шум</translation>
+        <translation>Внутренний шум</translation>
     </message>
     <message>
         <source>Inner noise, %</source>
-        <translation type="unfinished">Внутренний шум, %</translation>
+        <translation>Внутренний шум, %</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished">Длина внутреннего контура</translation>
+        <translation>Длина внутреннего контура</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished">Радиус внутреннего контура</translation>
+        <translation>Радиус внутреннего контура</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished">Длина внешнего контура</translation>
+        <translation>Длина внешнего контура</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished">Радиус внешнего контура</translation>
+        <translation>Радиус внешнего контура</translation>
     </message>
     <message>
         <source>Entropy coefficient</source>
-        <translation type="unfinished">Коэффициент энтропии</translation>
+        <translation>Коэффициент энтропии</translation>
     </message>
     <message>
         <source>Form coefficient</source>
-        <translation type="unfinished">Коэффициент формы</translation>
+        <translation>Коэффициент формы</translation>
     </message>
     <message>
         <source>Spectrum parameters</source>
-        <translation type="unfinished">Параметры спектра</translation>
+        <translation>Параметры спектра</translation>
     </message>
     <message>
         <source>Maximum intensity</source>
-        <translation type="unfinished">Максимальная интенсивность</translation>
+        <translation>Максимальная интенсивность</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation type="unfinished">Минимальная интенсивность:</translation>
+        <translation>Минимальная интенсивность:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation type="unfinished">Средняя интенсивность:</translation>
+        <translation>Средняя интенсивность:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation type="unfinished">Пиковая интенсивность:</translation>
+        <translation>Пиковая интенсивность:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation type="unfinished">Ширина спектра:</translation>
+        <translation>Ширина спектра:</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation type="unfinished">Положение гистограммы</translation>
+        <translation>Положение гистограммы</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished">Интенсивность:</translation>
+        <translation>Интенсивность:</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation type="unfinished">Число пикселей:</translation>
+        <translation>Число пикселей:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Экспорт</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Описание</translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор</translation>
     </message>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished">ID чипа</translation>
+        <translation>ID чипа</translation>
     </message>
     <message>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень чёрного</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление</translation>
     </message>
     <message>
         <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия разряда</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень мощности</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Опережение</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Основное</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished">Спектр</translation>
+        <translation>Спектр</translation>
     </message>
     <message>
         <source>Isoline</source>
-        <translation type="unfinished">Изолиния</translation>
+        <translation>Изолиния</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Информация</translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о приборе</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished">Показать исходное изображение</translation>
+        <translation>Показать исходное изображение</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished">Энергетическая палитра</translation>
+        <translation>Энергетическая палитра</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished">Контрастная палитра</translation>
+        <translation>Контрастная палитра</translation>
     </message>
     <message>
         <source>All sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Все секторы</translation>
     </message>
     <message>
         <source>finger</source>
-        <translation type="unfinished">палец</translation>
+        <translation>палец</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Нет</translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение пальца</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">Файлы PNG (*.png)</translation>
+        <translation>Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>The finger picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изображение пальца как %1.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished">Изображение целиком</translation>
+        <translation>Изображение целиком</translation>
     </message>
     <message>
         <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать сведения о пальце. Проверьте, что папка существует и файл можно записать.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Площадь&lt;/b&gt; — количество квантов света, созданных объектом, в компьютерных единицах (пикселях).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or LUMIVEX-gram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Площадь (К)&lt;/b&gt; — отношение площади свечения LUMIVEX-граммы к площади свечения калибровочного цилиндра (для сектора или изображения целиком).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of LUMIVEX-gram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Нормированная площадь &lt;/b&gt;— отношение площади LUMIVEX-граммы к площади внутреннего овала.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Интенсивность&lt;/b&gt; — усреднённая энергия светового излучения в компьютерных единицах.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the LUMIVEX-gram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Внутренний шум&lt;/b&gt; — количество света внутри внутреннего контура LUMIVEX-граммы — характеристика активности организма.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Энергия&lt;/b&gt; — энергия света в 10&lt;sup&gt;-2&lt;/sup&gt; Дж.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Энергия (К)&lt;/b&gt; — энергия с поправкой на угловой размер секторов.</translation>
     </message>
     <message>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of LUMIVEX-gram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;КЭ (коэффициент энтропии)&lt;/b&gt; — отношение внешнего контура LUMIVEX-граммы к внутреннему.</translation>
     </message>
     <message>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the LUMIVEX-gram external contour and S is the LUMIVEX-gram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;КФ (коэффициент формы)&lt;/b&gt; — рассчитывается по формуле КФ = aL&lt;sup&gt;2&lt;/sup&gt;/S, где L — длина внешнего контура LUMIVEX-граммы, а S — площадь LUMIVEX-граммы.</translation>
     </message>
     <message>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормы рассчитанных параметров для сектора или изображения целиком.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Значение</translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Energy (C)</source>
-        <translation type="unfinished">Энергия (К)</translation>
+        <translation>Энергия (К)</translation>
     </message>
     <message>
         <source>Very low</source>
-        <translation type="unfinished">Очень низкий</translation>
+        <translation>Очень низкий</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished">Низкий</translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Оптимальный</translation>
+        <translation>Оптимальный</translation>
     </message>
     <message>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышенный</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished">Высокий</translation>
+        <translation>Высокий</translation>
     </message>
 </context>
 <context>
     <name>ViewLogsWindow</name>
     <message>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр журналов</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation type="unfinished">Введите текст для поиска…</translation>
+        <translation>Введите текст для поиска…</translation>
     </message>
     <message>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать вперёд</translation>
     </message>
     <message>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать назад</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>С учётом регистра</translation>
     </message>
     <message>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова целиком</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished">Очистить всё</translation>
+        <translation>Очистить всё</translation>
     </message>
     <message>
         <source>The log file %1 could not be emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить файл журнала %1.</translation>
     </message>
 </context>
 <context>
     <name>YinYangWidgetPrivate</name>
     <message>
         <source>Yang</source>
-        <translation type="unfinished">Ян</translation>
+        <translation>Ян</translation>
     </message>
     <message>
         <source>Yin</source>
-        <translation type="unfinished">Инь</translation>
+        <translation>Инь</translation>
     </message>
 </context>
 <context>
     <name>ZovEmulator</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Аккумулятор</translation>
     </message>
     <message>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор включён</translation>
     </message>
     <message>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут вентилятора</translation>
     </message>
 </context>
 <context>
     <name>ZovLumivex</name>
     <message>
         <source>Black level [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень чёрного [0..255]</translation>
     </message>
     <message>
         <source>Gain [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление [0..255]</translation>
     </message>
     <message>
         <source>Discharge energy [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия разряда [0..255]</translation>
     </message>
     <message>
         <source>Frequency, x100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота, ×100 Гц</translation>
     </message>
 </context>
 <context>
     <name>ZovLumivex2</name>
     <message>
         <source>Power level [0..100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень мощности [0..100]</translation>
     </message>
 </context>
 <context>
     <name>ZovLumivex3</name>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished">ID чипа</translation>
+        <translation>ID чипа</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип прибора</translation>
     </message>
     <message>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень мощности</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Опережение</translation>
     </message>
     <message>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень чёрного</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Аккумулятор</translation>
     </message>
     <message>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Кабель</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор включён</translation>
     </message>
     <message>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут вентилятора</translation>
     </message>
     <message>
         <source>Left cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая обрезка</translation>
     </message>
 </context>
 <context>
     <name>cardEditDialog</name>
     <message>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить человека</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished">Пол</translation>
+        <translation>Пол</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished">Мужской</translation>
+        <translation>Мужской</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished">Женский</translation>
+        <translation>Женский</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished">Дата рождения</translation>
+        <translation>Дата рождения</translation>
     </message>
     <message>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить заметку</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Добавить</translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Изменить</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить данные человека</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя</translation>
     </message>
 </context>
 <context>
     <name>cardLabelsDialog</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Метки</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Добавить</translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Изменить</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Вопрос</translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation type="unfinished">Удалить метку?</translation>
+        <translation>Удалить метку?</translation>
     </message>
 </context>
 <context>
     <name>common</name>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">Энергия</translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Дж</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished">Баланс</translation>
+        <translation>Баланс</translation>
     </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished">Изменить метку</translation>
+        <translation>Изменить метку</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Цвет</translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название</translation>
     </message>
 </context>
 <context>
     <name>fingercheck</name>
     <message>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, что пальцы «%1» и «%2» прижаты с одинаковой силой и расположены правильно: размеры изображений слишком различаются.</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте нажим и правильность положения пальцев на электроде (%1). Размер вписанного эллипса большого пальца не должен быть меньше, чем у остальных пальцев.</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте нажим и правильность положения указательного, среднего и безымянного пальцев на электроде (%1). Размеры вписанных эллипсов должны быть почти одинаковыми.</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте нажим и правильность положения пальцев на электроде (%1). Размер вписанного эллипса мизинца не должен быть больше, чем у остальных пальцев.</translation>
     </message>
     <message>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>слева и справа</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished">слева</translation>
+        <translation>слева</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished">справа</translation>
+        <translation>справа</translation>
     </message>
     <message>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте вертикальное положение синей линии у следующих пальцев: %1.</translation>
     </message>
     <message>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часть свечения пальца обрезана! Переместите следующие пальцы ближе к центру кадра: %1.</translation>
     </message>
     <message>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, что оба пальца расположены правильно: размеры изображений слишком различаются.</translation>
     </message>
 </context>
 </TS>

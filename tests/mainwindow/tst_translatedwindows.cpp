@@ -200,6 +200,7 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::newRow("German") << "de";
+        QTest::newRow("Russian") << "ru";
     }
 
     void windowsShowNoEnglish()
