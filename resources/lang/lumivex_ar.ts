@@ -5,90 +5,90 @@
     <name>AddLabelDialog</name>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل العلامة</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>العلامة</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source> hour</source>
-        <translation type="unfinished"></translation>
+        <translation> ساعة</translation>
     </message>
     <message>
         <source> minute</source>
-        <translation type="unfinished"></translation>
+        <translation> دقيقة</translation>
     </message>
     <message>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> ثانية</translation>
     </message>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل العلامة</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الاسم</translation>
     </message>
 </context>
 <context>
     <name>AnalysisParams</name>
     <message>
         <source>Energy L</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة (يسار)</translation>
     </message>
     <message>
         <source>Energy R</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة (يمين)</translation>
     </message>
     <message>
         <source>Form factor L</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل الشكل (يسار)</translation>
     </message>
     <message>
         <source>Form factor R</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل الشكل (يمين)</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجهاد</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Left energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>هيمنة الطاقة يسارًا</translation>
     </message>
     <message>
         <source>Right energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>هيمنة الطاقة يمينًا</translation>
     </message>
     <message>
         <source>Resilience</source>
-        <translation type="unfinished"></translation>
+        <translation>المرونة</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>احتياطي الطاقة</translation>
     </message>
     <message>
         <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
+        <translation>التوازن الودي/اللاودي</translation>
     </message>
     <message>
         <source>Left disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأعضاء المختلّة التوازن يسارًا</translation>
     </message>
     <message>
         <source>Right disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأعضاء المختلّة التوازن يمينًا</translation>
     </message>
 </context>
 <context>
@@ -96,3573 +96,3575 @@
     <message>
         <source>Low</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Lowered</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>دون الطبيعي</translation>
     </message>
     <message>
         <source>Optimal</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>مثالي</translation>
     </message>
     <message>
         <source>Heightened</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>فوق الطبيعي</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Optimal</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>مثالي</translation>
     </message>
     <message>
         <source>Increased</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>متزايد</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Very high</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع جدًا</translation>
     </message>
     <message>
         <source>Excessive</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>مفرط</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>Optimal</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>مثالي</translation>
     </message>
     <message>
         <source>Very low</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>منخفض جدًا</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Lowered</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>دون الطبيعي</translation>
     </message>
     <message>
         <source>Optimal</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>مثالي</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Lowered</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>دون الطبيعي</translation>
     </message>
     <message>
         <source>Averaged</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>طبيعي</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوشا</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Lowered</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>دون الطبيعي</translation>
     </message>
     <message>
         <source>Optimal</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>مثالي</translation>
     </message>
     <message>
         <source>Heightened</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>فوق الطبيعي</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
 </context>
 <context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض معلومات التصحيح</translation>
     </message>
     <message>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>يوم</translation>
     </message>
     <message>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>شهر</translation>
     </message>
     <message>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>سنة</translation>
     </message>
 </context>
 <context>
     <name>AreaStatistics</name>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>البداية</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>النهاية</translation>
     </message>
 </context>
 <context>
     <name>AuraDetailsWidget</name>
     <message>
         <source>Energy View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل عرض الطاقة</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط شدة التوهّج</translation>
     </message>
     <message>
         <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرّر المؤشر فوق كل صورة من صور عرض الطاقة لاختيار عضو أو جهاز لعرضه.</translation>
     </message>
 </context>
 <context>
     <name>AuraParam</name>
     <message>
         <source>%1, colour picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، صورة ملوّنة</translation>
     </message>
     <message>
         <source>%1, black-and-white picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، صورة بالأبيض والأسود</translation>
     </message>
 </context>
 <context>
     <name>AuraParams</name>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض من اليسار</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض من الأمام</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض من اليمين</translation>
     </message>
 </context>
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>أمام</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
 </context>
 <context>
     <name>BAWindow</name>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاكرات</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>مجال الطاقة</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كصورة</translation>
     </message>
     <message>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض متوازن</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Before - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل - %1</translation>
     </message>
     <message>
         <source>After - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد - %1</translation>
     </message>
     <message>
         <source>Hover over each Chakra to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>مرّر المؤشر فوق كل شاكرا لعرض وصفها</translation>
     </message>
     <message>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ مجال الطاقة</translation>
     </message>
     <message>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(مجال الطاقة)</translation>
     </message>
     <message>
         <source>(chakras)</source>
-        <translation type="unfinished"></translation>
+        <translation>(الشاكرات)</translation>
     </message>
     <message>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة المجالات</translation>
     </message>
 </context>
 <context>
     <name>BalanceWidget</name>
     <message>
         <source>All systems</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع الأجهزة</translation>
     </message>
 </context>
 <context>
     <name>BiorhythmsForm</name>
     <message>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>الدورة الجسدية</translation>
     </message>
     <message>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>الدورة العاطفية</translation>
     </message>
     <message>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>الدورة الذهنية</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>الإيقاعات الحيوية</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الميلاد</translation>
     </message>
     <message>
         <source>Show from</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض من</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
 </context>
 <context>
     <name>CalcScriptWindow</name>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج</translation>
     </message>
     <message>
         <source>The script engine could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل محرّك النصوص البرمجية: %1</translation>
     </message>
     <message>
         <source>Script editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرّر النصوص البرمجية</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>المُخرَجات</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Type to search parameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب للبحث عن معلمة…</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأدوات</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Run all</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الكل</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Export finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير صور الأصابع</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعديل المستند.
+هل تريد حفظ التغييرات؟</translation>
     </message>
     <message>
         <source>Open script</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح نص برمجي</translation>
     </message>
     <message>
         <source>Scripts (*.js)</source>
-        <translation type="unfinished"></translation>
+        <translation>نصوص برمجية (*.js)</translation>
     </message>
     <message>
         <source>Save script</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النص البرمجي</translation>
     </message>
     <message>
         <source>The script was stopped: it ran longer than %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُوقف النص البرمجي: استغرق تشغيله أكثر من %1 ث.</translation>
     </message>
     <message>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>استثناء غير معالَج في السطر %1: %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;النتائج لـ %1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلدًا لحفظ الصور</translation>
     </message>
     <message>
         <source>Could not write the pictures:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الصور:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Calibrator</name>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المعايرة. تحقّق من توصيل كبل المعايرة وحاول مرة أخرى. إذا استمرت المشكلة، فاتصل بالممثل المحلي.</translation>
     </message>
     <message>
         <source>Can&apos;t calibrate device.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر معايرة الجهاز.</translation>
     </message>
     <message>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ في حساب البيانات. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Wrong position of titanium cylinder.</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع الأسطوانة التيتانيوم غير صحيح.</translation>
     </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز غير متصل</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الصورة</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>أبعاد القطع الناقص</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر الدائرة الداخلية</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة</translation>
     </message>
     <message>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة المعيارية</translation>
     </message>
     <message>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة، 10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
     </message>
     <message>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط شدة التوهّج</translation>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>الضجيج الداخلي</translation>
     </message>
     <message>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>الضجيج الداخلي، %</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول المحيط الداخلي</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول المحيط الخارجي</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر المحيط الخارجي</translation>
     </message>
     <message>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>معامل الإنتروبيا</translation>
     </message>
     <message>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>معامل الشكل</translation>
     </message>
     <message>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>الشدة القصوى</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشدة الدنيا:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط الشدة:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>شدة الذروة:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الطيف:</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع المدرّج التكراري</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشدة:</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد البكسلات:</translation>
     </message>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الشريحة</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم التسلسلي</translation>
     </message>
     <message>
         <source>Radius of the analysis area</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر منطقة التحليل</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل الزمني</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلمات</translation>
     </message>
     <message>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معلمات الطيف</translation>
     </message>
     <message>
         <source>Capture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الالتقاط</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة الأصلية</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة ألوان الطاقة</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة ألوان التباين</translation>
     </message>
     <message>
         <source>Ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع القطع الناقص</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>الطيف</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض القطاعات</translation>
     </message>
     <message>
         <source>Reset ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين موضع القطع الناقص</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ إلى الحافظة</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كصورة</translation>
     </message>
     <message>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المحيطات</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط صورة</translation>
     </message>
     <message>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معلمات الجهاز</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>ديناميكي</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل فيديو</translation>
     </message>
 </context>
 <context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة البطاقات</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Add card</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة بطاقة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>العلامة</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية</translation>
     </message>
     <message>
         <source>Filter by label</source>
-        <translation type="unfinished"></translation>
+        <translation>التصفية حسب العلامة</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق القياس</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب للبحث…</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف المستخدم &lt;b&gt;%1&lt;/b&gt;؟</translation>
     </message>
 </context>
 <context>
     <name>CardWidget</name>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Conclusions</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستنتاجات</translation>
     </message>
 </context>
 <context>
     <name>CardsJSONModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>الجنس</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الميلاد</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>العلامة</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>ذ</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>أ</translation>
     </message>
 </context>
 <context>
     <name>ChakraInfo</name>
     <message>
         <source>Number of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الشاكرا</translation>
     </message>
     <message>
         <source>Name of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الشاكرا</translation>
     </message>
     <message>
         <source>Name of center</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المركز</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Projection onto physical level</source>
-        <translation type="unfinished"></translation>
+        <translation>الإسقاط على المستوى الجسدي</translation>
     </message>
     <message>
         <source>Key words</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات مفتاحية</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Controlled feeling</source>
-        <translation type="unfinished"></translation>
+        <translation>الشعور المتحكَّم فيه</translation>
     </message>
     <message>
         <source>Psychological aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>الجوانب النفسية</translation>
     </message>
     <message>
         <source>Physical aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>الجوانب الجسدية</translation>
     </message>
     <message>
         <source>Functional manifestations</source>
-        <translation type="unfinished"></translation>
+        <translation>المظاهر الوظيفية</translation>
     </message>
     <message>
         <source>An effect from working with chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>أثر العمل مع الشاكرا</translation>
     </message>
     <message>
         <source>Alternative color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون بديل</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتظام</translation>
     </message>
 </context>
 <context>
     <name>ChakraInformation</name>
     <message>
         <source>Muladhara</source>
-        <translation type="unfinished"></translation>
+        <translation>مولادهارا</translation>
     </message>
     <message>
         <source>Nervous system center 1</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز الجهاز العصبي 1</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>Spine ending between anus and genitals, perineum area</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية العمود الفقري بين الشرج والأعضاء التناسلية، منطقة العجان</translation>
     </message>
     <message>
         <source>vital force, power, stamina</source>
-        <translation type="unfinished"></translation>
+        <translation>القوة الحيوية، القدرة، التحمّل</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرض</translation>
     </message>
     <message>
         <source>energy of Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقة الأرض</translation>
     </message>
     <message>
         <source>sense of smell</source>
-        <translation type="unfinished"></translation>
+        <translation>حاسة الشم</translation>
     </message>
     <message>
         <source>survival instinct, sense of security, groundedness, patience, trust in life</source>
-        <translation type="unfinished"></translation>
+        <translation>غريزة البقاء، الشعور بالأمان، التجذّر، الصبر، الثقة بالحياة</translation>
     </message>
     <message>
         <source>spine, bones, legs and feet, large intestine, rectum, kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود الفقري، العظام، الساقان والقدمان، الأمعاء الغليظة، المستقيم، الكليتان</translation>
     </message>
     <message>
         <source>supplies the body with vital energy, supports stamina, immunity, the strength of the bones and the elimination of waste</source>
-        <translation type="unfinished"></translation>
+        <translation>يمدّ الجسم بالطاقة الحيوية، ويدعم التحمّل والمناعة وقوة العظام والتخلص من الفضلات</translation>
     </message>
     <message>
         <source>strengthens the feeling of stability and safety, raises physical endurance and helps to stay calm under pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>يعزّز الشعور بالاستقرار والأمان، ويرفع التحمّل البدني، ويساعد على الحفاظ على الهدوء تحت الضغط</translation>
     </message>
     <message>
         <source>adrenal glands, kidneys, rectum, large intestine, spine, lower limbs and the whole skeleton</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدد الكظرية، الكليتان، المستقيم، الأمعاء الغليظة، العمود الفقري، الأطراف السفلية والهيكل العظمي كله</translation>
     </message>
     <message>
         <source>fear, insecurity, lack of energy, feeling of being uprooted</source>
-        <translation type="unfinished"></translation>
+        <translation>الخوف، انعدام الأمان، نقص الطاقة، الشعور بالاقتلاع</translation>
     </message>
     <message>
         <source>greed, stubbornness, attachment to material things</source>
-        <translation type="unfinished"></translation>
+        <translation>الجشع، العناد، التعلّق بالأشياء المادية</translation>
     </message>
     <message>
         <source>Svadhisthana</source>
-        <translation type="unfinished"></translation>
+        <translation>سفادهيشثانا</translation>
     </message>
     <message>
         <source>Nervous system center 2</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز الجهاز العصبي 2</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي</translation>
     </message>
     <message>
         <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation type="unfinished"></translation>
+        <translation>على بُعد 4-6 سم تحت السرة، بمستوى عظم العانة</translation>
     </message>
     <message>
         <source>attractiveness, material creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>الجاذبية، الإبداع المادي</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>الماء</translation>
     </message>
     <message>
         <source>energy of life</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقة الحياة</translation>
     </message>
     <message>
         <source>taste</source>
-        <translation type="unfinished"></translation>
+        <translation>التذوّق</translation>
     </message>
     <message>
         <source>emotions, sensuality, creativity, joy of life, ability to accept change and pleasure</source>
-        <translation type="unfinished"></translation>
+        <translation>العواطف، الحسّية، الإبداع، بهجة الحياة، القدرة على تقبّل التغيير والمتعة</translation>
     </message>
     <message>
         <source>reproductive organs, bladder, kidneys, lymph</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعضاء التناسلية، المثانة، الكليتان، اللمف</translation>
     </message>
     <message>
         <source>regulates the body fluids, reproduction and sexual energy</source>
-        <translation type="unfinished"></translation>
+        <translation>ينظّم سوائل الجسم والتكاثر والطاقة الجنسية</translation>
     </message>
     <message>
         <source>opens access to emotions and creative impulses, increases attractiveness and helps to enjoy life without guilt</source>
-        <translation type="unfinished"></translation>
+        <translation>يفتح الطريق إلى العواطف والدوافع الإبداعية، ويزيد الجاذبية، ويساعد على الاستمتاع بالحياة دون شعور بالذنب</translation>
     </message>
     <message>
         <source>reproductive system, urinary bladder, kidneys, lymphatic system, balance of body fluids</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز التناسلي، المثانة البولية، الكليتان، الجهاز اللمفاوي، توازن سوائل الجسم</translation>
     </message>
     <message>
         <source>emotional coldness, guilt, loss of desire</source>
-        <translation type="unfinished"></translation>
+        <translation>البرود العاطفي، الشعور بالذنب، فقدان الرغبة</translation>
     </message>
     <message>
         <source>emotional dependence, restlessness, excess of pleasures</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتكالية العاطفية، القلق، الإفراط في الملذّات</translation>
     </message>
     <message>
         <source>Manipura</source>
-        <translation type="unfinished"></translation>
+        <translation>مانيبورا</translation>
     </message>
     <message>
         <source>Nervous system center 3</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز الجهاز العصبي 3</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر</translation>
     </message>
     <message>
         <source>5-7 cm above the navel, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>على بُعد 5-7 سم فوق السرة، الضفيرة الشمسية</translation>
     </message>
     <message>
         <source>will, persistence, power, resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>الإرادة، المثابرة، القوة، العزم</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>النار</translation>
     </message>
     <message>
         <source>morality</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخلاق</translation>
     </message>
     <message>
         <source>vision</source>
-        <translation type="unfinished"></translation>
+        <translation>البصر</translation>
     </message>
     <message>
         <source>will power, self-esteem, personal power, ambition, self-discipline, responsibility</source>
-        <translation type="unfinished"></translation>
+        <translation>قوة الإرادة، تقدير الذات، القوة الشخصية، الطموح، الانضباط الذاتي، المسؤولية</translation>
     </message>
     <message>
         <source>stomach, liver, gallbladder, pancreas, spleen, small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>المعدة، الكبد، المرارة، البنكرياس، الطحال، الأمعاء الدقيقة</translation>
     </message>
     <message>
         <source>governs digestion and metabolism, distributes energy through the body and keeps the body temperature steady</source>
-        <translation type="unfinished"></translation>
+        <translation>يتحكّم في الهضم والأيض، ويوزّع الطاقة في الجسم، ويحافظ على ثبات حرارة الجسم</translation>
     </message>
     <message>
         <source>develops confidence and determination, makes it easier to set goals and reach them, to say no when needed and to act instead of waiting; it also supports digestion, a stable weight and the inner strength that lets a person keep his own course under the pressure of others</source>
-        <translation type="unfinished"></translation>
+        <translation>ينمّي الثقة والعزيمة، ويسهّل وضع الأهداف وبلوغها، وقول «لا» عند الحاجة، والفعل بدل الانتظار؛ كما يدعم الهضم وثبات الوزن والقوة الداخلية التي تتيح للإنسان الثبات على مساره تحت ضغط الآخرين</translation>
     </message>
     <message>
         <source>stomach, liver, gallbladder, pancreas, spleen, small intestine, the whole digestive tract</source>
-        <translation type="unfinished"></translation>
+        <translation>المعدة، الكبد، المرارة، البنكرياس، الطحال، الأمعاء الدقيقة، الجهاز الهضمي كله</translation>
     </message>
     <message>
         <source>low self-esteem, indecision, dependence on the opinion of others</source>
-        <translation type="unfinished"></translation>
+        <translation>تدنّي تقدير الذات، التردّد، الاعتماد على آراء الآخرين</translation>
     </message>
     <message>
         <source>need to control, anger, perfectionism, overwork</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاجة إلى السيطرة، الغضب، الكمالية، الإفراط في العمل</translation>
     </message>
     <message>
         <source>Anahata</source>
-        <translation type="unfinished"></translation>
+        <translation>أناهاتا</translation>
     </message>
     <message>
         <source>Nervous system center 4</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز الجهاز العصبي 4</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>thorax centre</source>
-        <translation type="unfinished"></translation>
+        <translation>وسط الصدر</translation>
     </message>
     <message>
         <source>love, kindness, compassion, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>الحب، اللطف، الرحمة، الانسجام</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>الهواء</translation>
     </message>
     <message>
         <source>love</source>
-        <translation type="unfinished"></translation>
+        <translation>الحب</translation>
     </message>
     <message>
         <source>tactile organs</source>
-        <translation type="unfinished"></translation>
+        <translation>أعضاء اللمس</translation>
     </message>
     <message>
         <source>love, compassion, forgiveness, acceptance of oneself and others, emotional balance</source>
-        <translation type="unfinished"></translation>
+        <translation>الحب، الرحمة، التسامح، تقبّل الذات والآخرين، التوازن العاطفي</translation>
     </message>
     <message>
         <source>heart, lungs, thymus, circulatory system, breast, arms and hands, upper back, shoulders</source>
-        <translation type="unfinished"></translation>
+        <translation>القلب، الرئتان، الغدة الزعترية، الجهاز الدوري، الثدي، الذراعان واليدان، أعلى الظهر، الكتفان</translation>
     </message>
     <message>
         <source>controls the heart and the blood circulation, breathing and the immune defence, and connects the lower and the upper chakras so that they work in balance</source>
-        <translation type="unfinished"></translation>
+        <translation>يتحكّم في القلب والدورة الدموية والتنفس والدفاع المناعي، ويربط الشاكرات السفلى بالعليا لتعمل في توازن</translation>
     </message>
     <message>
         <source>opens the heart to other people, helps to forgive old hurts and to accept oneself as one is; relations become warmer and more sincere, loneliness and jealousy lose their power, and the person feels part of the world around him; on the physical level it eases breathing, calms the heart rhythm and supports the immune system and the circulation of the blood</source>
-        <translation type="unfinished"></translation>
+        <translation>يفتح القلب للآخرين، ويساعد على مسامحة الجراح القديمة وتقبّل الذات كما هي؛ فتصبح العلاقات أدفأ وأصدق، وتفقد الوحدة والغيرة سطوتهما، ويشعر الإنسان بأنه جزء من العالم من حوله؛ وعلى المستوى الجسدي يسهّل التنفس، ويهدّئ إيقاع القلب، ويدعم جهاز المناعة والدورة الدموية</translation>
     </message>
     <message>
         <source>loneliness, fear of being hurt, inability to accept love</source>
-        <translation type="unfinished"></translation>
+        <translation>الوحدة، الخوف من الأذى، العجز عن تقبّل الحب</translation>
     </message>
     <message>
         <source>jealousy, possessive love, sacrifice of oneself for others</source>
-        <translation type="unfinished"></translation>
+        <translation>الغيرة، الحب التملّكي، التضحية بالذات من أجل الآخرين</translation>
     </message>
     <message>
         <source>Vishuddha</source>
-        <translation type="unfinished"></translation>
+        <translation>فيشودا</translation>
     </message>
     <message>
         <source>Nervous system center 5</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز الجهاز العصبي 5</translation>
     </message>
     <message>
         <source>azure</source>
-        <translation type="unfinished"></translation>
+        <translation>لازوردي</translation>
     </message>
     <message>
         <source>base of neck, thymus</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة العنق، الغدة الزعترية</translation>
     </message>
     <message>
         <source>creativity, harmony, composure, self-actualization</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبداع، الانسجام، رباطة الجأش، تحقيق الذات</translation>
     </message>
     <message>
         <source>Ether</source>
-        <translation type="unfinished"></translation>
+        <translation>الأثير</translation>
     </message>
     <message>
         <source>creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبداع</translation>
     </message>
     <message>
         <source>hearing</source>
-        <translation type="unfinished"></translation>
+        <translation>السمع</translation>
     </message>
     <message>
         <source>self-expression, communication, truthfulness, creative speech, ability to listen</source>
-        <translation type="unfinished"></translation>
+        <translation>التعبير عن الذات، التواصل، الصدق، الكلام المبدع، القدرة على الإصغاء</translation>
     </message>
     <message>
         <source>throat, thyroid gland, vocal cords, neck, mouth, ears</source>
-        <translation type="unfinished"></translation>
+        <translation>الحلق، الغدة الدرقية، الحبال الصوتية، العنق، الفم، الأذنان</translation>
     </message>
     <message>
         <source>governs speech and hearing, the thyroid gland and the rate of metabolism, the upper airways and the ability to express thoughts and feelings</source>
-        <translation type="unfinished"></translation>
+        <translation>يتحكّم في الكلام والسمع والغدة الدرقية ومعدّل الأيض والمجاري التنفسية العليا والقدرة على التعبير عن الأفكار والمشاعر</translation>
     </message>
     <message>
         <source>frees the voice, helps to speak one&apos;s truth calmly and to be heard and understood by others</source>
-        <translation type="unfinished"></translation>
+        <translation>يحرّر الصوت، ويساعد على قول الحقيقة بهدوء وأن يسمعك الآخرون ويفهموك</translation>
     </message>
     <message>
         <source>thyroid and parathyroid glands, throat, larynx, neck, ears, upper respiratory tract</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة الدرقية والغدد جارات الدرقية، الحلق، الحنجرة، العنق، الأذنان، المجاري التنفسية العليا</translation>
     </message>
     <message>
         <source>shyness, difficulty to speak, fear of judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>الخجل، صعوبة الكلام، الخوف من الحكم</translation>
     </message>
     <message>
         <source>talkativeness, arrogance, not listening to others</source>
-        <translation type="unfinished"></translation>
+        <translation>الثرثرة، التكبّر، عدم الإصغاء للآخرين</translation>
     </message>
     <message>
         <source>Ajna</source>
-        <translation type="unfinished"></translation>
+        <translation>أجنا</translation>
     </message>
     <message>
         <source>Nervous system center 6</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز الجهاز العصبي 6</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>the centre of brain, epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز الدماغ، الغدة الصنوبرية</translation>
     </message>
     <message>
         <source>wisdom, will</source>
-        <translation type="unfinished"></translation>
+        <translation>الحكمة، الإرادة</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>النور</translation>
     </message>
     <message>
         <source>mind, intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>العقل، الحدس</translation>
     </message>
     <message>
         <source>intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدس</translation>
     </message>
     <message>
         <source>intuition, imagination, insight, clarity of thought, memory, concentration and wisdom</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدس، الخيال، البصيرة، صفاء التفكير، الذاكرة، التركيز والحكمة</translation>
     </message>
     <message>
         <source>brain, eyes, pituitary and pineal glands, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>الدماغ، العينان، الغدة النخامية والغدة الصنوبرية، الجهاز العصبي</translation>
     </message>
     <message>
         <source>governs thinking, memory and concentration, vision and the hormonal regulation through the pituitary gland; it lets a person see connections between events, foresee their course and take decisions in time</source>
-        <translation type="unfinished"></translation>
+        <translation>يتحكّم في التفكير والذاكرة والتركيز والبصر والتنظيم الهرموني عبر الغدة النخامية؛ ويتيح للإنسان رؤية الروابط بين الأحداث وتوقّع مسارها واتخاذ القرارات في الوقت المناسب</translation>
     </message>
     <message>
         <source>sharpens attention and memory, develops intuition and imagination and helps to see a situation as a whole; thoughts become clearer, sleep deeper, and decisions are taken with less doubt</source>
-        <translation type="unfinished"></translation>
+        <translation>يشحذ الانتباه والذاكرة، وينمّي الحدس والخيال، ويساعد على رؤية الموقف ككل؛ فتصبح الأفكار أوضح والنوم أعمق، وتُتّخذ القرارات بتردّد أقل</translation>
     </message>
     <message>
         <source>brain, eyes, nose, pituitary and pineal glands, the hormonal system and the central regulation of sleep and waking</source>
-        <translation type="unfinished"></translation>
+        <translation>الدماغ، العينان، الأنف، الغدة النخامية والغدة الصنوبرية، الجهاز الهرموني والتنظيم المركزي للنوم واليقظة</translation>
     </message>
     <message>
         <source>confusion, poor memory, lack of imagination</source>
-        <translation type="unfinished"></translation>
+        <translation>التشوّش، ضعف الذاكرة، قلة الخيال</translation>
     </message>
     <message>
         <source>living in fantasies, headaches, overthinking</source>
-        <translation type="unfinished"></translation>
+        <translation>العيش في الأوهام، الصداع، الإفراط في التفكير</translation>
     </message>
     <message>
         <source>Sahasrara</source>
-        <translation type="unfinished"></translation>
+        <translation>ساهاسرارا</translation>
     </message>
     <message>
         <source>Nervous system center 7</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز الجهاز العصبي 7</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي</translation>
     </message>
     <message>
         <source>top of the head, vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>قمة الرأس</translation>
     </message>
     <message>
         <source>cosmic perception, super consciousness, unity</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدراك الكوني، الوعي الأعلى، الوحدة</translation>
     </message>
     <message>
         <source>will, consciousness, creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>الإرادة، الوعي، الإبداع</translation>
     </message>
     <message>
         <source>collective mind</source>
-        <translation type="unfinished"></translation>
+        <translation>العقل الجمعي</translation>
     </message>
     <message>
         <source>spirituality, feeling of unity, higher consciousness, inner peace, meaning of life</source>
-        <translation type="unfinished"></translation>
+        <translation>الروحانية، الشعور بالوحدة مع الكل، الوعي الأعلى، السلام الداخلي، معنى الحياة</translation>
     </message>
     <message>
         <source>cerebral cortex, central nervous system, pineal gland, skin</source>
-        <translation type="unfinished"></translation>
+        <translation>قشرة الدماغ، الجهاز العصبي المركزي، الغدة الصنوبرية، الجلد</translation>
     </message>
     <message>
         <source>connects the person with the whole, gives the sense of meaning and purpose, regulates the rhythms of the body through the pineal gland and coordinates the work of all other centres and of the nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>يربط الإنسان بالكل، ويمنحه الإحساس بالمعنى والغاية، وينظّم إيقاعات الجسم عبر الغدة الصنوبرية، وينسّق عمل جميع المراكز الأخرى والجهاز العصبي</translation>
     </message>
     <message>
         <source>brings inner peace and the feeling of being part of something greater; the person finds meaning in what he does, worries lose their hold, and the energy of all other chakras is gathered and directed towards growth and creation</source>
-        <translation type="unfinished"></translation>
+        <translation>يجلب السلام الداخلي والشعور بالانتماء إلى شيء أعظم؛ فيجد الإنسان معنى فيما يفعل، وتفقد الهموم قبضتها، وتُجمع طاقة جميع الشاكرات الأخرى وتُوجَّه نحو النمو والإبداع</translation>
     </message>
     <message>
         <source>cerebral cortex, central and peripheral nervous system, pineal gland, skin, the daily rhythms of sleep and activity and the coordination of the body as a whole</source>
-        <translation type="unfinished"></translation>
+        <translation>قشرة الدماغ، الجهاز العصبي المركزي والطرفي، الغدة الصنوبرية، الجلد، الإيقاعات اليومية للنوم والنشاط وتنسيق الجسم ككل</translation>
     </message>
     <message>
         <source>apathy, loss of meaning, isolation</source>
-        <translation type="unfinished"></translation>
+        <translation>اللامبالاة، فقدان المعنى، العزلة</translation>
     </message>
     <message>
         <source>detachment from everyday life, spiritual pride</source>
-        <translation type="unfinished"></translation>
+        <translation>الانفصال عن الحياة اليومية، الغرور الروحي</translation>
     </message>
     <message>
         <source>Centers of the autonomic nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>مراكز الجهاز العصبي الذاتي</translation>
     </message>
     <message>
         <source>Organs and Systems under control:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعضاء والأجهزة الخاضعة للتحكّم:</translation>
     </message>
     <message>
         <source>Psychological aspects:</source>
-        <translation type="unfinished"></translation>
+        <translation>الجوانب النفسية:</translation>
     </message>
     <message>
         <source>The psychosomatic approach</source>
-        <translation type="unfinished"></translation>
+        <translation>المقاربة النفسية الجسدية</translation>
     </message>
     <message>
         <source>The Lumivex software shows the energy of the body in the form of seven centres placed along the spine, the chakras of Ayurvedic medicine. The chakra sectors differ from the finger sectors used for the organs and systems: each chakra gathers the sectors of several fingers that the Ayurvedic tradition assigns to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض برنامج Lumivex طاقة الجسم في صورة سبعة مراكز موزّعة على طول العمود الفقري، هي شاكرات الطب الأيورفيدي. وتختلف قطاعات الشاكرات عن قطاعات الأصابع المستخدمة للأعضاء والأجهزة: فكل شاكرا تجمع قطاعات عدة أصابع تنسبها إليها التقاليد الأيورفيدية.</translation>
     </message>
     <message>
         <source>The size of a centre shows the energy of its sectors. The balance of a centre is the difference between the left and the right hand: a centre shifted to one side receives more energy from that hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>يدلّ حجم المركز على طاقة قطاعاته. وتوازن المركز هو الفرق بين اليد اليسرى واليد اليمنى: فالمركز المنزاح إلى جانب ما يتلقّى طاقة أكبر من تلك اليد.</translation>
     </message>
     <message>
         <source>The corridors around the axis show how far a centre deviates from the norm: inside the grey or green corridor the deviation is normal, in the yellow corridor it is average, and in the red corridor it is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُبيّن الممرات المحيطة بالمحور مدى انحراف المركز عن المعيار: ففي الممر الرمادي أو الأخضر يكون الانحراف طبيعيًا، وفي الممر الأصفر متوسطًا، وفي الممر الأحمر مرتفعًا.</translation>
     </message>
     <message>
         <source>A deviation to the left side of the picture points to introversion, a turning inward of the energy of the centre; a deviation to the right side points to extraversion, an outward expression of it. Both extremes are described below for each chakra.</source>
-        <translation type="unfinished"></translation>
+        <translation>يشير الانحراف نحو الجانب الأيسر من الصورة إلى الانطواء، أي توجّه طاقة المركز إلى الداخل؛ ويشير الانحراف نحو الجانب الأيمن إلى الانفتاح، أي التعبير عنها إلى الخارج. ويرد أدناه وصف الحالتين القصويين لكل شاكرا.</translation>
     </message>
     <message>
         <source>Chakra %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاكرا %1 (%2)</translation>
     </message>
     <message>
         <source>Extreme introversion:</source>
-        <translation type="unfinished"></translation>
+        <translation>انطواء شديد:</translation>
     </message>
     <message>
         <source>Extreme extraversion:</source>
-        <translation type="unfinished"></translation>
+        <translation>انفتاح شديد:</translation>
     </message>
 </context>
 <context>
     <name>ChakraMusic</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
 </context>
 <context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتظام</translation>
     </message>
     <message>
         <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم التناظر</translation>
     </message>
 </context>
 <context>
     <name>ChakraParams</name>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتظام</translation>
     </message>
     <message>
         <source>Average energy</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط الطاقة</translation>
     </message>
 </context>
 <context>
     <name>ChakraWidget</name>
     <message>
         <source>Nervous center info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات المركز العصبي</translation>
     </message>
     <message>
         <source>Chakra info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الشاكرا</translation>
     </message>
 </context>
 <context>
     <name>ChakraWidgetPrivate</name>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتظام</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>العمل</translation>
     </message>
     <message>
         <source>Toward others</source>
-        <translation type="unfinished"></translation>
+        <translation>نحو الآخرين</translation>
     </message>
     <message>
         <source>Social life</source>
-        <translation type="unfinished"></translation>
+        <translation>الحياة الاجتماعية</translation>
     </message>
     <message>
         <source>Extravert</source>
-        <translation type="unfinished"></translation>
+        <translation>منفتح</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>المنزل</translation>
     </message>
     <message>
         <source>Toward oneself</source>
-        <translation type="unfinished"></translation>
+        <translation>نحو الذات</translation>
     </message>
     <message>
         <source>Inner emotions</source>
-        <translation type="unfinished"></translation>
+        <translation>المشاعر الداخلية</translation>
     </message>
     <message>
         <source>Introvert</source>
-        <translation type="unfinished"></translation>
+        <translation>منطوٍ</translation>
     </message>
 </context>
 <context>
     <name>ChakrasDynamicWindow</name>
     <message>
         <source>Dynamics of the chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>ديناميكية الشاكرات</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Chakra Asymmetry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم تناظر الشاكرا %1</translation>
     </message>
 </context>
 <context>
     <name>CompareFieldsWidget</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>أمام</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة الأصلية</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة ألوان الطاقة</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة ألوان التباين</translation>
     </message>
 </context>
 <context>
     <name>CompareListWindow</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>By comparing three consecutive scans, you get additional information with an analysis of the psycho-emotional state.</source>
-        <translation type="unfinished"></translation>
+        <translation>بمقارنة ثلاثة قياسات متتالية تحصل على معلومات إضافية مع تحليل للحالة النفسية العاطفية.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Remove from compare ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد الإزالة من المقارنة؟</translation>
     </message>
 </context>
 <context>
     <name>CompareModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء (المدة)</translation>
     </message>
 </context>
 <context>
     <name>CompareWindow</name>
     <message>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض جدًا</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>مثالي</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع جدًا</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كصورة</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>التقرير</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>الإحصاءات</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسوم البيانية</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>المخططات</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>السحابة</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصائص العصبية الديناميكية</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط الحياة</translation>
     </message>
     <message>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>مجال الطاقة</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاكرات</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوشا</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنياغرام</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>التحليل</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>التوازن</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط الطاقة</translation>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط المساحة</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصابع</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>المنحنيات</translation>
     </message>
     <message>
         <source>Neurodynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>الديناميكية العصبية</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعلى</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسط</translation>
     </message>
     <message>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض ملوّن</translation>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>المراكز العصبية</translation>
     </message>
     <message>
         <source>Left energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة يسارًا</translation>
     </message>
     <message>
         <source>Front energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة أمامًا</translation>
     </message>
     <message>
         <source>Right energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة يمينًا</translation>
     </message>
     <message>
         <source>Chakras alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظام الشاكرات</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلمات</translation>
     </message>
     <message>
         <source>Nervous centers alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظام المراكز العصبية</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة %1 - الرسوم البيانية</translation>
     </message>
     <message>
         <source>Compare %1 - charts</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة %1 - المخططات</translation>
     </message>
     <message>
         <source>Compare %1 - cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة %1 - السحابة</translation>
     </message>
     <message>
         <source>Compare %1 Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة %1 - الإحصاءات</translation>
     </message>
     <message>
         <source>Compare %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة %1</translation>
     </message>
     <message>
         <source>Compare energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة مجال الطاقة</translation>
     </message>
     <message>
         <source>Compare diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة المخطط</translation>
     </message>
     <message>
         <source>Balance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التوازن %1</translation>
     </message>
     <message>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة المجالات</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>Compare parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة المعلمات</translation>
     </message>
     <message>
         <source>Loading... (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل… (%1/%2)</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة كاملة</translation>
     </message>
     <message>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>إصبع</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>احتياطي الطاقة</translation>
     </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم عرض هذه الرسالة مرة أخرى</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>CustomPrintPreviewDialog</name>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الطباعة</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كصورة</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ بتنسيق PDF</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>DataFile</name>
     <message>
         <source>The file cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر فتح الملف: %1</translation>
     </message>
     <message>
         <source>The file holds no experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على أي قياس.</translation>
     </message>
     <message>
         <source>The file holds no experiment information.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على معلومات القياس.</translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) of the file could not be read:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعذّرت قراءة %n صورة من الملف:</numerusform>
+            <numerusform>تعذّرت قراءة %n صورة من الملف:</numerusform>
+            <numerusform>تعذّرت قراءة %n صورتين من الملف:</numerusform>
+            <numerusform>تعذّرت قراءة %n صور من الملف:</numerusform>
+            <numerusform>تعذّرت قراءة %n صورة من الملف:</numerusform>
+            <numerusform>تعذّرت قراءة %n صورة من الملف:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>و%n أخرى.</numerusform>
+            <numerusform>و%n أخرى.</numerusform>
+            <numerusform>و%n أخريان.</numerusform>
+            <numerusform>و%n أخرى.</numerusform>
+            <numerusform>و%n أخرى.</numerusform>
+            <numerusform>و%n أخرى.</numerusform>
         </translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>ذ</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>أ</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلمات</translation>
     </message>
     <message>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>مجال الطاقة</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>أمام</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط الحياة</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنياغرام</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوشا</translation>
     </message>
     <message>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>انحراف الطاقة</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>الفقرات</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>التوازن</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان</translation>
     </message>
     <message>
         <source>#%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم %1 %2</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>يين يانغ</translation>
     </message>
     <message>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>يين</translation>
     </message>
     <message>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعضاء والأجهزة</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز</translation>
     </message>
     <message>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>العضو</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصبع</translation>
     </message>
     <message>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصابع والقطاعات</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>القطاع</translation>
     </message>
 </context>
 <context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>يوم</translation>
     </message>
     <message>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>شهر</translation>
     </message>
     <message>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>سنة</translation>
     </message>
 </context>
 <context>
     <name>DatefilterPopup</name>
     <message>
         <source>Date filter</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية حسب التاريخ</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
 </context>
 <context>
     <name>DeviceConfigForm</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Device config</source>
-        <translation type="unfinished"></translation>
+        <translation>تهيئة الجهاز</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>الطيف</translation>
     </message>
     <message>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>خط التساوي</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>النتائج</translation>
     </message>
     <message>
         <source>QC Сheck</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص الجودة</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ إلى الحافظة</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كصورة</translation>
     </message>
     <message>
         <source>Non filtered image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة غير مُرشَّحة</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة الأصلية</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة ألوان الطاقة</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة ألوان التباين</translation>
     </message>
     <message>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المحيطات</translation>
     </message>
     <message>
         <source>Show image center</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض مركز الصورة</translation>
     </message>
     <message>
         <source>Image center (X, Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>مركز الصورة (X، Y)</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلمات</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الصورة</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>أبعاد القطع الناقص</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر الدائرة الداخلية</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة</translation>
     </message>
     <message>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة المعيارية</translation>
     </message>
     <message>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة، 10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
     </message>
     <message>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط شدة التوهّج</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول المحيط الداخلي</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول المحيط الخارجي</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف قطر المحيط الخارجي</translation>
     </message>
     <message>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>معامل الإنتروبيا</translation>
     </message>
     <message>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>معامل الشكل</translation>
     </message>
     <message>
         <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقة القطاع العلوي، 10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
     </message>
     <message>
         <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقة القطاع السفلي، 10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
     </message>
     <message>
         <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقة القطاع الأيسر، 10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
     </message>
     <message>
         <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقة القطاع الأيمن، 10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
     </message>
     <message>
         <source>Top/bottom difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق بين الأعلى والأسفل، %</translation>
     </message>
     <message>
         <source>Left/right difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق بين اليسار واليمين، %</translation>
     </message>
     <message>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معلمات الطيف</translation>
     </message>
     <message>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>الشدة القصوى</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشدة الدنيا:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط الشدة:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>شدة الذروة:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الطيف:</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع المدرّج التكراري</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشدة:</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد البكسلات:</translation>
     </message>
     <message>
         <source>Show filtered spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الطيف المُرشَّح</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>المعايرة</translation>
     </message>
     <message>
         <source>Inner ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>القطع الناقص الداخلي</translation>
     </message>
     <message>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>توازن الطاقة</translation>
     </message>
     <message>
         <source>Charge control</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكّم في الشحن</translation>
     </message>
     <message>
         <source>Connecting... Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال… يُرجى الانتظار.</translation>
     </message>
     <message>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الجهاز</translation>
     </message>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الشريحة</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم التسلسلي</translation>
     </message>
     <message>
         <source>Noise filter</source>
-        <translation type="unfinished"></translation>
+        <translation>مرشّح الضجيج</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس</translation>
     </message>
     <message>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط صورة</translation>
     </message>
     <message>
         <source>Read parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة المعلمات</translation>
     </message>
     <message>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>سلسلة التقاط</translation>
     </message>
     <message>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الصور</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> ثانية</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل الزمني</translation>
     </message>
     <message>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معلمات الجهاز</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز غير متصل</translation>
     </message>
     <message>
         <source>In progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التنفيذ…</translation>
     </message>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صورة</translation>
     </message>
     <message>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>أخرِج القطعة الأسطوانية المعدنية، وهوِّ المنطقة المحيطة بالقطب الزجاجي، ثم أعِد القطعة الأسطوانية المعدنية إلى مكانها.</translation>
     </message>
     <message numerus="yes">
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانيتين</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثوانٍ</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
         </translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>ناجح</translation>
     </message>
     <message>
         <source>Wrong inner radius: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف القطر الداخلي غير صحيح: %1</translation>
     </message>
     <message>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>توازن الطاقة بين الجزأين العلوي والسفلي من الصورة غير صحيح %1% (%2/%3)</translation>
     </message>
     <message>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>توازن الطاقة بين الجزأين الأيسر والأيمن من الصورة غير صحيح %1% (%2/%3)</translation>
     </message>
     <message>
         <source>New value set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعيين قيمة جديدة: %1</translation>
     </message>
     <message>
         <source>Parameters do not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلمات غير موجودة</translation>
     </message>
     <message>
         <source>QC Check passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>نجح فحص الجودة.</translation>
     </message>
     <message>
         <source>Please stop the QC Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إيقاف فحص الجودة.</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoDialog</name>
     <message>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الجهاز</translation>
     </message>
     <message>
         <source>Loading device info...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل معلومات الجهاز…</translation>
     </message>
     <message>
         <source>Error loading data</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل البيانات</translation>
     </message>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الشريحة</translation>
     </message>
     <message>
         <source>Initiation date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ التشغيل الأول</translation>
     </message>
     <message>
         <source>Last capture date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ آخر التقاط</translation>
     </message>
     <message>
         <source>Last calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ آخر معايرة</translation>
     </message>
     <message>
         <source>Total amount of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي عدد القياسات</translation>
     </message>
     <message>
         <source>Total amount of captures</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي عدد اللقطات</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم التسلسلي</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
 </context>
 <context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق التغييرات</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات المسبقة</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة القيم الافتراضية</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصّص</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الاسم</translation>
     </message>
     <message>
         <source>Preset with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد إعداد مسبق بهذا الاسم بالفعل.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Delete preset?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف الإعداد المسبق؟</translation>
     </message>
 </context>
 <context>
     <name>Diagram names</name>
     <message>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>العين اليمنى</translation>
     </message>
     <message>
         <source>Right ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>الأذن اليمنى، الأنف، الجيب الفكي</translation>
     </message>
     <message>
         <source>Jaw, Teeth right side</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك، الأسنان في الجانب الأيمن</translation>
     </message>
     <message>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة الدرقية، الحلق، الحنجرة، القصبة الهوائية</translation>
     </message>
     <message>
         <source>Jaw, Teeth left side</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك، الأسنان في الجانب الأيسر</translation>
     </message>
     <message>
         <source>Left ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>الأذن اليسرى، الأنف، الجيب الفكي</translation>
     </message>
     <message>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>العين اليسرى</translation>
     </message>
     <message>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الدماغية (القشرة)</translation>
     </message>
     <message>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود الفقري - المنطقة العنقية</translation>
     </message>
     <message>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود الفقري - المنطقة الصدرية</translation>
     </message>
     <message>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود الفقري - المنطقة القطنية</translation>
     </message>
     <message>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>العجز، البروستاتا</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>العجز</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>العصعص، منطقة الحوض الصغير، البروستاتا</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>العصعص، منطقة الحوض الصغير</translation>
     </message>
     <message>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعور</translation>
     </message>
     <message>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>الزائدة الدودية</translation>
     </message>
     <message>
         <source>Ascending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون الصاعد</translation>
     </message>
     <message>
         <source>Transverse colon</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون المستعرض</translation>
     </message>
     <message>
         <source>Thorax zone, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الصدرية، الجهاز التنفسي</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز المناعي</translation>
     </message>
     <message>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>المرارة</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>الكبد</translation>
     </message>
     <message>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلية اليمنى</translation>
     </message>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز القلبي الوعائي</translation>
     </message>
     <message>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الدماغية (الأوعية)</translation>
     </message>
     <message>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة النخامية</translation>
     </message>
     <message>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة الدرقية</translation>
     </message>
     <message>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>البنكرياس</translation>
     </message>
     <message>
         <source>Adrenal</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة الكظرية</translation>
     </message>
     <message>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز البولي التناسلي</translation>
     </message>
     <message>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>الطحال</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز العصبي</translation>
     </message>
     <message>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>الوطاء (تحت المهاد)</translation>
     </message>
     <message>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة الصنوبرية</translation>
     </message>
     <message>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>الاثنا عشر</translation>
     </message>
     <message>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>اللفائفي</translation>
     </message>
     <message>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز التنفسي</translation>
     </message>
     <message>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدد الثديية، الجهاز التنفسي</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>القلب</translation>
     </message>
     <message>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>الأوعية التاجية</translation>
     </message>
     <message>
         <source>Descending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون النازل</translation>
     </message>
     <message>
         <source>Sigmoid colon</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون السيني</translation>
     </message>
     <message>
         <source>Rectum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>المستقيم، البروستاتا</translation>
     </message>
     <message>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>المستقيم</translation>
     </message>
     <message>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلية اليسرى</translation>
     </message>
     <message>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة البطن</translation>
     </message>
     <message>
         <source>Left part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزء الأيسر من القلب</translation>
     </message>
     <message>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>الصائم</translation>
     </message>
     <message>
         <source>Right part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزء الأيمن من القلب</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة كاملة</translation>
     </message>
 </context>
 <context>
     <name>DiagramWidget</name>
     <message>
         <source>Show labels</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض التسميات</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض العنوان</translation>
     </message>
 </context>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>HS = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HS = %1</translation>
     </message>
 </context>
 <context>
     <name>DoshaInfo</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Associated with the elements</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتبط بالعناصر</translation>
     </message>
     <message>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>تتحكّم في</translation>
     </message>
     <message>
         <source>Connected with the following organs</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتبط بالأعضاء التالية</translation>
     </message>
     <message>
         <source>Characteristics of imbalance may include</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تشمل علامات اختلال التوازن</translation>
     </message>
     <message>
         <source>To balance, Ayurveda recommends</source>
-        <translation type="unfinished"></translation>
+        <translation>لاستعادة التوازن يوصي الأيورفيدا بـ</translation>
     </message>
     <message>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>انحراف الطاقة</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف</translation>
     </message>
 </context>
 <context>
     <name>DoshaInformation</name>
     <message>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>فاتا</translation>
     </message>
     <message>
         <source>air and ether (space)</source>
-        <translation type="unfinished"></translation>
+        <translation>الهواء والأثير (الفضاء)</translation>
     </message>
     <message>
         <source>movement, including breathing, circulation, and nerve impulses</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركة، بما فيها التنفس والدورة الدموية والنبضات العصبية</translation>
     </message>
     <message>
         <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون، الدماغ، الفخذان، العظام، الكلية، المثانة البولية، البنكرياس</translation>
     </message>
     <message>
         <source>anxiety, dry skin, constipation, restless sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>القلق، جفاف الجلد، الإمساك، النوم المضطرب</translation>
     </message>
     <message>
         <source>warm, moist and grounding foods, a regular daily routine, oil massage and enough rest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأطعمة الدافئة والرطبة والمُثبِّتة، وروتين يومي منتظم، وتدليك بالزيت، وقسط كافٍ من الراحة</translation>
     </message>
     <message>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>بيتا</translation>
     </message>
     <message>
         <source>fire and water</source>
-        <translation type="unfinished"></translation>
+        <translation>النار والماء</translation>
     </message>
     <message>
         <source>digestion, metabolism, and energy production</source>
-        <translation type="unfinished"></translation>
+        <translation>الهضم والأيض وإنتاج الطاقة</translation>
     </message>
     <message>
         <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>الأمعاء الدقيقة، الكبد، الطحال، المرارة، الكلية، القلب، البنكرياس</translation>
     </message>
     <message>
         <source>irritability, inflammation, heartburn, overheating</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة الانفعال، الالتهابات، حرقة المعدة، فرط الحرارة</translation>
     </message>
     <message>
         <source>cooling foods such as sweet fruit and leafy greens, moderation in work, time in nature and calm exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>الأطعمة المبرِّدة مثل الفواكه الحلوة والخضراوات الورقية، والاعتدال في العمل، وقضاء الوقت في الطبيعة، والتمارين الهادئة</translation>
     </message>
     <message>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>كافا</translation>
     </message>
     <message>
         <source>earth and water</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرض والماء</translation>
     </message>
     <message>
         <source>structure and lubrication in the body</source>
-        <translation type="unfinished"></translation>
+        <translation>البنية والترطيب في الجسم</translation>
     </message>
     <message>
         <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>المعدة، الرئتان، التامور، المسخّن الثلاثي، المثانة البولية، البنكرياس</translation>
     </message>
     <message>
         <source>lethargy, weight gain, congestion, attachment, slow digestion</source>
-        <translation type="unfinished"></translation>
+        <translation>الخمول، زيادة الوزن، الاحتقان، التعلّق، بطء الهضم</translation>
     </message>
     <message>
         <source>light, warm and spicy foods, regular vigorous exercise, variety and early rising</source>
-        <translation type="unfinished"></translation>
+        <translation>الأطعمة الخفيفة والدافئة والمتبّلة، والتمارين النشطة المنتظمة، والتنويع، والاستيقاظ المبكر</translation>
     </message>
     <message>
         <source>Ayurveda recognises three fundamental energies, the doshas, that govern the physiological and psychological functions of the body: Vata, Pitta and Kapha. Every person has a unique combination of them, set at birth, which Ayurveda calls the constitution or Prakriti. It shapes the build of the body, the metabolism and the temperament. Life style, food, season, age and stress shift the doshas away from this natural balance, and Ayurveda holds such imbalances to be the root of most health issues. The values below show how far each dosha deviates from its balanced state.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرف الأيورفيدا ثلاث طاقات أساسية، هي الدوشا، تتحكّم في الوظائف الفسيولوجية والنفسية للجسم: فاتا وبيتا وكافا. ولكل إنسان مزيج فريد منها يتحدّد عند الولادة، يسمّيه الأيورفيدا البنية أو «براكريتي». وهو يحدّد بنية الجسم والأيض والمزاج. وتُخرج أنماط الحياة والغذاء والفصول والعمر والإجهاد الدوشا عن هذا التوازن الطبيعي، ويرى الأيورفيدا في هذا الاختلال جذر معظم المشكلات الصحية. وتُبيّن القيم أدناه مدى انحراف كل دوشا عن حالتها المتوازنة.</translation>
     </message>
 </context>
 <context>
     <name>DoshasWidget</name>
     <message>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>انحراف الطاقة</translation>
     </message>
     <message>
         <source>Dosha info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الدوشا</translation>
     </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير المستند</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>غامق</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>مائل</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>تسطير</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة إلى اليسار</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة إلى اليمين</translation>
     </message>
     <message>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الخط</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Insert image</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج صورة</translation>
     </message>
     <message>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد الصفحة</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة المستند</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ بتنسيق PDF</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة</translation>
     </message>
     <message>
         <source>There is no folder to write the document to.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مجلد لكتابة المستند فيه.</translation>
     </message>
 </context>
 <context>
     <name>EditImageWindow</name>
     <message>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الصورة</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التعبئة</translation>
     </message>
     <message>
         <source>Edit finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير صورة الإصبع</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الفرشاة</translation>
     </message>
     <message>
         <source>Edit ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير القطع الناقص</translation>
     </message>
     <message>
         <source>Reset ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين القطع الناقص</translation>
     </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
     <message>
         <source>Edit offline experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير قياس غير متصل</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التغييرات</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>EnergyBalancePlot</name>
     <message>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض جدًا</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>طبيعي</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Very high</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع جدًا</translation>
     </message>
     <message>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>العضو</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>جول</translation>
     </message>
     <message>
         <source>energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
 </context>
 <context>
     <name>EnergyCompareReport</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتظام</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>HS left</source>
-        <translation type="unfinished"></translation>
+        <translation>HS يسار</translation>
     </message>
     <message>
         <source>HS right</source>
-        <translation type="unfinished"></translation>
+        <translation>HS يمين</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط الطاقة</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط الحياة</translation>
     </message>
 </context>
 <context>
     <name>EnergyFullReport</name>
     <message>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>التوصيات</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>احتياطي الطاقة</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>طبيعي</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>التوازن</translation>
     </message>
     <message>
         <source>Level of energy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الطاقة: %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعضاء</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>السن</translation>
     </message>
     <message>
         <source>Meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوط الطاقة</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>الفقرات</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط الحياة</translation>
     </message>
     <message>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;Prepared by the Lumivex wellness team&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>استنتاجات وتوصيات حول نمط الحياة&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;أعدّه فريق Lumivex للعافية&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج المجالات التالية من حياتك إلى تصحيح:</translation>
     </message>
     <message>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط حياتك مثالي! كيف فعلت ذلك؟ شارك أسرارك مع الآخرين.</translation>
     </message>
     <message>
         <source>Your lifestyle is almost ideal. We are quite impressed!</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط حياتك شبه مثالي. لقد أُعجبنا كثيرًا!</translation>
     </message>
     <message>
         <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط حياتك طبيعي، لكن هناك مجال للتحسين. يمكنك أن تكون أفضل.</translation>
     </message>
     <message>
         <source>You are having a standard lifestyle, but you can do better!</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط حياتك عادي، لكن يمكنك أن تكون أفضل!</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجهاد</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Low energy is frequently caused by lifestyle factors such as short or broken sleep, irregular meals, too little movement and lasting strain. Small, steady changes usually bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>كثيرًا ما يعود انخفاض الطاقة إلى عوامل في نمط الحياة مثل النوم القصير أو المتقطّع، والوجبات غير المنتظمة، وقلة الحركة، والضغط المستمر. وعادةً ما تعيدها تغييرات صغيرة ومنتظمة.</translation>
     </message>
     <message>
         <source>Prioritize high-quality sleep: seven to nine hours at regular times.</source>
-        <translation type="unfinished"></translation>
+        <translation>امنح الأولوية للنوم الجيد: من سبع إلى تسع ساعات في أوقات منتظمة.</translation>
     </message>
     <message>
         <source>Maintain hydration by drinking sufficient water through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>حافظ على ترطيب جسمك بشرب كمية كافية من الماء طوال اليوم.</translation>
     </message>
     <message>
         <source>Eat a balanced diet focused on unprocessed foods, vegetables, fruit and protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>تناول غذاءً متوازنًا يركّز على الأطعمة غير المصنّعة والخضراوات والفواكه والبروتين.</translation>
     </message>
     <message>
         <source>Engage in regular physical activity, even a short daily walk.</source>
-        <translation type="unfinished"></translation>
+        <translation>مارس نشاطًا بدنيًا منتظمًا، ولو نزهة يومية قصيرة.</translation>
     </message>
     <message>
         <source>Manage stress through relaxation techniques such as slow breathing or meditation.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحكّم في الإجهاد بتقنيات الاسترخاء مثل التنفس البطيء أو التأمل.</translation>
     </message>
     <message>
         <source>Use Tunari device every night before going to sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم جهاز Tunari كل ليلة قبل النوم.</translation>
     </message>
     <message>
         <source>Avoid heavy meals and added sugars that cause energy crashes.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجنّب الوجبات الثقيلة والسكريات المضافة التي تسبّب هبوطًا مفاجئًا في الطاقة.</translation>
     </message>
     <message>
         <source>Drink 1-2 litters of water per day.</source>
-        <translation type="unfinished"></translation>
+        <translation>اشرب من لتر إلى لترين من الماء يوميًا.</translation>
     </message>
     <message>
         <source>Break up long periods of sitting with movement or stretches.</source>
-        <translation type="unfinished"></translation>
+        <translation>قطّع فترات الجلوس الطويلة بالحركة أو تمارين التمدّد.</translation>
     </message>
     <message>
         <source>Low energy and high stress often reinforce each other: strain disturbs sleep and recovery, and tiredness makes every demand feel heavier.</source>
-        <translation type="unfinished"></translation>
+        <translation>كثيرًا ما يعزّز انخفاض الطاقة وارتفاع الإجهاد أحدهما الآخر: فالضغط يُخلّ بالنوم والتعافي، والتعب يجعل كل مطلب يبدو أثقل.</translation>
     </message>
     <message>
         <source>The most appropriate approach is to restore recovery first and to lower the load step by step:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسلوب الأنسب هو استعادة التعافي أولًا ثم خفض العبء خطوة بخطوة:</translation>
     </message>
     <message>
         <source>Treat sleep as the first recovery target</source>
-        <translation type="unfinished"></translation>
+        <translation>اجعل النوم الهدف الأول للتعافي</translation>
     </message>
     <message>
         <source>Keep a consistent wake time, including weekends.</source>
-        <translation type="unfinished"></translation>
+        <translation>استيقظ في الوقت نفسه كل يوم، بما في ذلك عطلات نهاية الأسبوع.</translation>
     </message>
     <message>
         <source>Create a quiet, dark, cool bedroom and keep screens out of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>اجعل غرفة نومك هادئة ومظلمة وباردة، وأبعد الشاشات عنها.</translation>
     </message>
     <message>
         <source>Avoid late heavy meals, alcohol, and caffeine close to bedtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجنّب الوجبات الثقيلة المتأخرة والكحول والكافيين قرب موعد النوم.</translation>
     </message>
     <message>
         <source>If there is loud snoring, breathing pauses or unrefreshing sleep, have it checked by a doctor.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كان هناك شخير عالٍ أو توقّف في التنفس أو نوم غير مريح، فاطلب فحصه لدى الطبيب.</translation>
     </message>
     <message>
         <source>Use gentle, paced activity</source>
-        <translation type="unfinished"></translation>
+        <translation>اعتمد نشاطًا لطيفًا ومتدرّجًا</translation>
     </message>
     <message>
         <source>Begin with manageable movement such as ten minutes of walking and add a little each week.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ بحركة يمكنك تحمّلها مثل عشر دقائق من المشي، وزِد قليلًا كل أسبوع.</translation>
     </message>
     <message>
         <source>Avoid the &amp;laquo;boom-and-bust&amp;raquo; pattern of doing too much on good days and crashing afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجنّب نمط &amp;laquo;الاندفاع ثم الانهيار&amp;raquo;، أي القيام بالكثير في الأيام الجيدة ثم الانهيار بعدها.</translation>
     </message>
     <message>
         <source>Regular activity can support sleep, mood, concentration and stress tolerance.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن يدعم النشاط المنتظم النوم والمزاج والتركيز وتحمّل الإجهاد.</translation>
     </message>
     <message>
         <source>Stabilize nutrition and hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>نظّم التغذية وشرب السوائل</translation>
     </message>
     <message>
         <source>Eat regular meals containing protein, vegetables or fruit and whole grains.</source>
-        <translation type="unfinished"></translation>
+        <translation>تناول وجبات منتظمة تحتوي على البروتين والخضراوات أو الفواكه والحبوب الكاملة.</translation>
     </message>
     <message>
         <source>Avoid using repeated caffeine or high-sugar foods to push through tiredness.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجنّب الاعتماد المتكرّر على الكافيين أو الأطعمة الغنية بالسكر لتجاوز التعب.</translation>
     </message>
     <message>
         <source>Ensure adequate fluid intake through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>احرص على تناول كمية كافية من السوائل طوال اليوم.</translation>
     </message>
     <message>
         <source>Reduce the stress load, not only the stress response</source>
-        <translation type="unfinished"></translation>
+        <translation>خفّف عبء الإجهاد نفسه، لا الاستجابة له فقط</translation>
     </message>
     <message>
         <source>Identify the two or three largest stressors and choose one practical step for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد أكبر مصدرين أو ثلاثة للإجهاد واختر خطوة عملية واحدة لكل منها.</translation>
     </message>
     <message>
         <source>Use brief daily down-regulation practices such as slow breathing or a quiet walk.</source>
-        <translation type="unfinished"></translation>
+        <translation>مارس يوميًا تمارين قصيرة للتهدئة مثل التنفس البطيء أو المشي الهادئ.</translation>
     </message>
     <message>
         <source>If anxiety, low mood, irritability or poor concentration last for weeks, talk to a professional.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا استمرّ القلق أو انخفاض المزاج أو سرعة الانفعال أو ضعف التركيز لأسابيع، فتحدّث إلى مختص.</translation>
     </message>
     <message>
         <source>Start writing down your daily activity</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ بتدوين نشاطك اليومي</translation>
     </message>
     <message>
         <source>Record sleep timing and quality, meals, activity, stressors and energy levels to see patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل مواعيد النوم وجودته، والوجبات، والنشاط، ومصادر الإجهاد، ومستويات الطاقة لاكتشاف الأنماط.</translation>
     </message>
     <message>
         <source>Consult with professional</source>
-        <translation type="unfinished"></translation>
+        <translation>استشر مختصًا</translation>
     </message>
     <message>
         <source>Seek urgent help</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلب المساعدة العاجلة</translation>
     </message>
     <message>
         <source>Obtain urgent medical care for fatigue that comes with chest pain, shortness of breath, fainting, sudden weakness or thoughts of self-harm.</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلب الرعاية الطبية العاجلة إذا رافق التعبَ ألمٌ في الصدر أو ضيق في التنفس أو إغماء أو ضعف مفاجئ أو أفكار بإيذاء النفس.</translation>
     </message>
     <message>
         <source>A practical initial goal is not to achieve peak energy immediately, but to make the days more stable and predictable.</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدف العملي الأول ليس بلوغ ذروة الطاقة فورًا، بل جعل الأيام أكثر استقرارًا وقابلية للتوقّع.</translation>
     </message>
     <message>
         <source>You are in optimal zone. Keep moving this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت في المنطقة المثالية. واصل على هذا النحو.</translation>
     </message>
     <message>
         <source>Elevated stress should be treated as a meaningful health signal: it is not yet harmful, but it tells you that the load is larger than the recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينبغي التعامل مع الإجهاد المرتفع على أنه إشارة صحية مهمة: فهو ليس ضارًا بعد، لكنه يخبرك بأن العبء أكبر من التعافي.</translation>
     </message>
     <message>
         <source>Immediate measures</source>
-        <translation type="unfinished"></translation>
+        <translation>إجراءات فورية</translation>
     </message>
     <message>
         <source>Use slow breathing for 3 to 5 minutes: breathe in for four seconds and out for six.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفّس ببطء لمدة 3 إلى 5 دقائق: شهيق لأربع ثوانٍ وزفير لست.</translation>
     </message>
     <message>
         <source>Take short breaks away from screens every hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ فترات راحة قصيرة بعيدًا عن الشاشات كل ساعة.</translation>
     </message>
     <message>
         <source>Go outside for a walk in daylight once a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>اخرج للمشي في ضوء النهار مرة واحدة يوميًا.</translation>
     </message>
     <message>
         <source>Limit caffeine after noon.</source>
-        <translation type="unfinished"></translation>
+        <translation>قلّل الكافيين بعد الظهر.</translation>
     </message>
     <message>
         <source>Do not keep your phone near the bed at night.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُبقِ هاتفك قرب السرير ليلًا.</translation>
     </message>
     <message>
         <source>Daily foundations</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسس اليومية</translation>
     </message>
     <message>
         <source>Good sleep is the main issue: keep regular bed and wake times.</source>
-        <translation type="unfinished"></translation>
+        <translation>النوم الجيد هو الأهم: التزم بمواعيد منتظمة للنوم والاستيقاظ.</translation>
     </message>
     <message>
         <source>Eat regular meals and do not skip breakfast.</source>
-        <translation type="unfinished"></translation>
+        <translation>تناول وجبات منتظمة ولا تتخطَّ الفطور.</translation>
     </message>
     <message>
         <source>Move for at least twenty minutes on most days.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرّك عشرين دقيقة على الأقل في معظم الأيام.</translation>
     </message>
     <message>
         <source>Plan a short time each day that is only for yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>خصّص كل يوم وقتًا قصيرًا لنفسك فقط.</translation>
     </message>
     <message>
         <source>Maintain contact with at least one supportive person.</source>
-        <translation type="unfinished"></translation>
+        <translation>حافظ على التواصل مع شخص واحد على الأقل يدعمك.</translation>
     </message>
     <message>
         <source>Psychological strategies</source>
-        <translation type="unfinished"></translation>
+        <translation>استراتيجيات نفسية</translation>
     </message>
     <message>
         <source>Keep a brief stress log for 1 to 2 weeks: what happened, how you felt, what helped.</source>
-        <translation type="unfinished"></translation>
+        <translation>دوّن سجلًا موجزًا للإجهاد لمدة أسبوع إلى أسبوعين: ماذا حدث، وكيف شعرت، وما الذي ساعد.</translation>
     </message>
     <message>
         <source>Separate what you can change from what you cannot, and act on the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>افصل ما يمكنك تغييره عمّا لا يمكنك تغييره، وتصرّف في الأول.</translation>
     </message>
     <message>
         <source>Set realistic daily priorities and say no to tasks that can wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع أولويات يومية واقعية، وقل «لا» للمهام التي يمكن أن تنتظر.</translation>
     </message>
     <message>
         <source>If work is a major contributor, talk about workload and expectations with the people involved.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كان العمل مصدرًا رئيسيًا للإجهاد، فناقش عبء العمل والتوقعات مع المعنيين.</translation>
     </message>
     <message>
         <source>For the next two weeks, prioritize consistency over intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>في الأسبوعين القادمين، قدّم الانتظام على الشدّة:</translation>
     </message>
     <message>
         <source>Fixed sleep and wake times.</source>
-        <translation type="unfinished"></translation>
+        <translation>مواعيد ثابتة للنوم والاستيقاظ.</translation>
     </message>
     <message>
         <source>Twenty minutes of gentle-to-moderate movement most days.</source>
-        <translation type="unfinished"></translation>
+        <translation>عشرون دقيقة من الحركة الخفيفة إلى المعتدلة في معظم الأيام.</translation>
     </message>
     <message>
         <source>Five minutes of slow breathing or grounding twice daily.</source>
-        <translation type="unfinished"></translation>
+        <translation>خمس دقائق من التنفس البطيء أو تمارين التجذير مرتين يوميًا.</translation>
     </message>
     <message>
         <source>One meaningful social contact daily or several times per week.</source>
-        <translation type="unfinished"></translation>
+        <translation>تواصل اجتماعي هادف يوميًا أو عدة مرات في الأسبوع.</translation>
     </message>
     <message>
         <source>One clearly defined, manageable action on the main stressor.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة واحدة محدّدة بوضوح وممكنة التنفيذ تجاه مصدر الإجهاد الرئيسي.</translation>
     </message>
     <message>
         <source>A brief review at the end of each week of what helped and what did not.</source>
-        <translation type="unfinished"></translation>
+        <translation>مراجعة موجزة في نهاية كل أسبوع لما ساعد وما لم يساعد.</translation>
     </message>
     <message>
         <source>High stress is not simply a matter of feeling busy: it keeps the body in alarm, disturbs sleep and digestion and wears down the reserves over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجهاد المرتفع ليس مجرد شعور بالانشغال: فهو يُبقي الجسم في حالة استنفار، ويُخلّ بالنوم والهضم، ويستنزف الاحتياطيات بمرور الوقت.</translation>
     </message>
     <message>
         <source>Immediate priorities</source>
-        <translation type="unfinished"></translation>
+        <translation>أولويات فورية</translation>
     </message>
     <message>
         <source>Use slow breathing for 2 to 3 minutes several times a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفّس ببطء لمدة 2 إلى 3 دقائق عدة مرات في اليوم.</translation>
     </message>
     <message>
         <source>Reduce the tasks of the coming days to what is really necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>قلّص مهام الأيام القادمة إلى الضروري فعلًا.</translation>
     </message>
     <message>
         <source>Protect the hours of sleep before anything else.</source>
-        <translation type="unfinished"></translation>
+        <translation>احمِ ساعات نومك قبل أي شيء آخر.</translation>
     </message>
     <message>
         <source>Tell someone you trust how you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>أخبر شخصًا تثق به بما تمرّ به.</translation>
     </message>
     <message>
         <source>Avoid using alcohol, nicotine, or sedatives as the main method of coping.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجنّب الاعتماد على الكحول أو النيكوتين أو المهدّئات وسيلةً رئيسية للتكيّف.</translation>
     </message>
     <message>
         <source>Daily recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>توصيات يومية</translation>
     </message>
     <message>
         <source>Maintain a consistent sleep and wake schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>حافظ على جدول ثابت للنوم والاستيقاظ.</translation>
     </message>
     <message>
         <source>Eat regular, simple meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>تناول وجبات منتظمة وبسيطة.</translation>
     </message>
     <message>
         <source>Walk or move gently every day, preferably outdoors.</source>
-        <translation type="unfinished"></translation>
+        <translation>امشِ أو تحرّك بلطف كل يوم، ويُفضَّل في الهواء الطلق.</translation>
     </message>
     <message>
         <source>Limit news, social media and screens in the evening.</source>
-        <translation type="unfinished"></translation>
+        <translation>قلّل الأخبار ووسائل التواصل الاجتماعي والشاشات مساءً.</translation>
     </message>
     <message>
         <source>Plan short pauses between demanding tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطّط لفترات توقّف قصيرة بين المهام الشاقة.</translation>
     </message>
     <message>
         <source>Keep caffeine low and avoid it after noon.</source>
-        <translation type="unfinished"></translation>
+        <translation>قلّل الكافيين وتجنّبه بعد الظهر.</translation>
     </message>
     <message>
         <source>Track stress triggers, sleep, caffeine, symptoms, and recovery in a short daily note.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل يوميًا في ملاحظة قصيرة مسبّبات الإجهاد والنوم والكافيين والأعراض والتعافي.</translation>
     </message>
     <message>
         <source>Urgent warning signs</source>
-        <translation type="unfinished"></translation>
+        <translation>علامات تحذير عاجلة</translation>
     </message>
     <message>
         <source>Seek urgent medical help for chest pain, palpitations with dizziness, shortness of breath, panic that does not settle or thoughts of harming yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلب مساعدة طبية عاجلة عند ألم الصدر، أو خفقان القلب المصحوب بدوار، أو ضيق التنفس، أو الذعر الذي لا يهدأ، أو أفكار إيذاء النفس.</translation>
     </message>
     <message>
         <source>Practical conclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>خلاصة عملية</translation>
     </message>
     <message>
         <source>A reasonable starting plan is:</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة معقولة للبداية هي:</translation>
     </message>
     <message>
         <source>Stabilize sleep and meal timing.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيم مواعيد النوم والوجبات.</translation>
     </message>
     <message>
         <source>Add daily light movement and brief breathing practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة حركة خفيفة يومية وتمارين تنفس قصيرة.</translation>
     </message>
     <message>
         <source>Reduce caffeine and unnecessary stimulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقليل الكافيين والتنبيه غير الضروري.</translation>
     </message>
     <message>
         <source>Identify and modify the main stressors.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد مصادر الإجهاد الرئيسية وتعديلها.</translation>
     </message>
     <message>
         <source>Arrange professional assessment if symptoms are persistent, severe, or worsening.</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب لتقييم لدى مختص إذا كانت الأعراض مستمرة أو شديدة أو متفاقمة.</translation>
     </message>
     <message>
         <source>The goal is not to eliminate all stress, but to restore the ability to recover between stressful periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس الهدف التخلّص من كل إجهاد، بل استعادة القدرة على التعافي بين فترات الضغط.</translation>
     </message>
     <message>
         <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
+        <translation>التوازن الودي/اللاودي</translation>
     </message>
     <message>
         <source>Unstable Autonomic Nervous System (ANS)</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم استقرار الجهاز العصبي الذاتي</translation>
     </message>
     <message>
         <source>ANS dysfunction or instability is often linked to long-lasting stress, poor sleep or exhaustion.</source>
-        <translation type="unfinished"></translation>
+        <translation>كثيرًا ما يرتبط اختلال الجهاز العصبي الذاتي أو عدم استقراره بالإجهاد الطويل أو سوء النوم أو الإنهاك.</translation>
     </message>
     <message>
         <source>It can lead to symptoms such as orthostatic hypotension, palpitations, sweating, digestive upsets and fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>وقد يؤدي إلى أعراض مثل انخفاض ضغط الدم الانتصابي، والخفقان، والتعرّق، واضطرابات الهضم، والتعب.</translation>
     </message>
     <message>
         <source>There is often an imbalance between the sympathetic and parasympathetic systems that changes quickly from one side to the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>غالبًا ما يوجد اختلال بين الجهازين الودي واللاودي يتبدّل بسرعة من جانب إلى آخر.</translation>
     </message>
     <message>
         <source>Recommendations for Managing Unstable ANS</source>
-        <translation type="unfinished"></translation>
+        <translation>توصيات للتعامل مع عدم استقرار الجهاز العصبي الذاتي</translation>
     </message>
     <message>
         <source>Consult professionals.</source>
-        <translation type="unfinished"></translation>
+        <translation>استشر المختصين.</translation>
     </message>
     <message>
         <source>A dominance of the sympathetic nervous system (SNS) means that the body stays in a state of activation and readiness longer than it needs to.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعني هيمنة الجهاز العصبي الودي أن الجسم يبقى في حالة تنشيط واستعداد مدةً أطول مما يلزم.</translation>
     </message>
     <message>
         <source>Sympathetic dominance causes symptoms such as a raised pulse, tense muscles and restlessness.</source>
-        <translation type="unfinished"></translation>
+        <translation>تسبّب هيمنة الجهاز الودي أعراضًا مثل تسارع النبض وتوتّر العضلات والقلق.</translation>
     </message>
     <message>
         <source>It keeps stress hormones high and slows digestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>وتُبقي هرمونات الإجهاد مرتفعة وتُبطئ الهضم.</translation>
     </message>
     <message>
         <source>It makes it harder to relax and to switch off after work.</source>
-        <translation type="unfinished"></translation>
+        <translation>وتجعل الاسترخاء والانفصال عن العمل بعد انتهائه أصعب.</translation>
     </message>
     <message>
         <source>Sympathetic dominance negatively affects sleep quality and recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>تؤثّر هيمنة الجهاز الودي سلبًا في جودة النوم والتعافي.</translation>
     </message>
     <message>
         <source>Manage stress through mindfulness, breathing exercises or meditation.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحكّم في الإجهاد باليقظة الذهنية أو تمارين التنفس أو التأمل.</translation>
     </message>
     <message>
         <source>Plan regular breaks during the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطّط لفترات راحة منتظمة خلال اليوم.</translation>
     </message>
     <message>
         <source>Limit caffeine and other stimulants.</source>
-        <translation type="unfinished"></translation>
+        <translation>قلّل الكافيين والمنبّهات الأخرى.</translation>
     </message>
     <message>
         <source>Spend time in nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>اقضِ وقتًا في الطبيعة.</translation>
     </message>
     <message>
         <source>Keep evenings calm and free of demanding tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>اجعل أمسياتك هادئة وخالية من المهام الشاقة.</translation>
     </message>
     <message>
         <source>Incorporate hobbies and enjoyable activities into your week.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدرج الهوايات والأنشطة الممتعة في أسبوعك.</translation>
     </message>
     <message>
         <source>Lifestyle changes to shift toward parasympathetic nightly tone</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات في نمط الحياة للتحوّل نحو نغمة لاودية ليلًا</translation>
     </message>
     <message>
         <source>Maintain a consistent sleep schedule and a calm evening routine that tells the body the day is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>حافظ على جدول نوم ثابت وروتين مسائي هادئ يُعلم الجسم بأن اليوم قد انتهى.</translation>
     </message>
     <message>
         <source>Breathing and Relaxation Techniques</source>
-        <translation type="unfinished"></translation>
+        <translation>تقنيات التنفس والاسترخاء</translation>
     </message>
     <message>
         <source>Practice diaphragmatic (deep belly) breathing for a few minutes several times a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>مارس التنفس الحجابي (التنفس البطني العميق) بضع دقائق عدة مرات في اليوم.</translation>
     </message>
     <message>
         <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم تأمل اليقظة الذهنية أو تمارين الاسترخاء الموجّه قبل النوم.</translation>
     </message>
     <message>
         <source>Use &lt;b&gt;Tunari&lt;/b&gt; device every night in bad before sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم جهاز &lt;b&gt;Tunari&lt;/b&gt; كل ليلة في السرير قبل النوم.</translation>
     </message>
     <message>
         <source>Consider grounding practices such as walking barefoot on grass.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب ممارسات التجذير مثل المشي حافيًا على العشب.</translation>
     </message>
     <message>
         <source>Use calming scents like lavender or chamomile (aromatherapy) to aid relaxation.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم الروائح المهدّئة مثل الخزامى أو البابونج (العلاج بالروائح) للمساعدة على الاسترخاء.</translation>
     </message>
     <message>
         <source>Physical Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>النشاط البدني</translation>
     </message>
     <message>
         <source>Engage in gentle exercises like yoga, tai chi, or meditation rather than intense evening workouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>مارس تمارين لطيفة مثل اليوغا أو التاي تشي أو التأمل بدلًا من التدريبات المسائية المكثّفة.</translation>
     </message>
     <message>
         <source>Take at least 20 minutes’ to walk every evening after dinner.</source>
-        <translation type="unfinished"></translation>
+        <translation>امشِ 20 دقيقة على الأقل كل مساء بعد العشاء.</translation>
     </message>
     <message>
         <source>Dominance of the parasympathetic nervous system (PNS) means that the body is mostly in a state of rest, digestion and recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعني هيمنة الجهاز العصبي اللاودي أن الجسم يكون في الغالب في حالة راحة وهضم وتعافٍ.</translation>
     </message>
     <message>
         <source>Parasympathetic dominance promotes physical and mental well-being, but when it is strong it can come with low drive, sluggishness and low blood pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعزّز هيمنة الجهاز اللاودي الصحة الجسدية والنفسية، لكنها إذا اشتدّت قد تترافق مع ضعف الدافع والخمول وانخفاض ضغط الدم.</translation>
     </message>
     <message>
         <source>Balancing parasympathetic dominance with appropriate sympathetic responses, such as regular active exercise and clear daily goals, keeps you both calm and alert.</source>
-        <translation type="unfinished"></translation>
+        <translation>إن موازنة هيمنة الجهاز اللاودي باستجابات ودية مناسبة، مثل التمارين النشطة المنتظمة والأهداف اليومية الواضحة، تُبقيك هادئًا ومتيقّظًا في آن واحد.</translation>
     </message>
     <message>
         <source>Your Autonomic balance is in optimal condition. Proceed this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>توازنك الذاتي في حالة مثالية. واصل على هذا النحو.</translation>
     </message>
     <message>
         <source>Resilience</source>
-        <translation type="unfinished"></translation>
+        <translation>المرونة</translation>
     </message>
     <message>
         <source>You are in a state of good balance (homeostasis) with environment. Your physical problems are compensated by the power of your body and mind. Proceed this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت في حالة توازن جيد (استتباب) مع البيئة. تُعوَّض مشكلاتك الجسدية بقوة جسمك وعقلك. واصل على هذا النحو.</translation>
     </message>
     <message>
         <source>You are in a state of low balance (homeostasis) with environment. Your physical problems are hardly compensated by the power of your body and mind. Reduce your load, restore your sleep and consult a professional.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت في حالة توازن ضعيف (استتباب) مع البيئة. بالكاد تُعوَّض مشكلاتك الجسدية بقوة جسمك وعقلك. خفّف عبئك، واستعِد نومك، واستشر مختصًا.</translation>
     </message>
     <message>
         <source>You are in a state of lowered balance (homeostasis) with environment. Your physical problems are not fully compensated by the power of your body and mind. Check your stress and energy levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت في حالة توازن منخفض (استتباب) مع البيئة. لا تُعوَّض مشكلاتك الجسدية بالكامل بقوة جسمك وعقلك. تحقّق من مستويات الإجهاد والطاقة لديك.</translation>
     </message>
     <message>
         <source>Energy Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>احتياطي الطاقة</translation>
     </message>
     <message>
         <source>Reserve of your mitochondria is optimal. You can use all the power of your body and mind. Keep moving this way.</source>
-        <translation type="unfinished"></translation>
+        <translation>احتياطي المتقدّرات لديك مثالي. يمكنك استخدام كامل قوة جسمك وعقلك. واصل على هذا النحو.</translation>
     </message>
     <message>
         <source>Reserve of your mitochondria is averaged. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition.</source>
-        <translation type="unfinished"></translation>
+        <translation>احتياطي المتقدّرات لديك متوسط. حاول تجنّب الإجهاد الشديد والأحمال البدنية الكبيرة. اهتمّ بنومك وتغذيتك.</translation>
     </message>
     <message>
         <source>Reserve of your mitochondria is low. To avoid negative consequences, you need to find a reason. Lower your loads, protect your sleep and consult a professional.</source>
-        <translation type="unfinished"></translation>
+        <translation>احتياطي المتقدّرات لديك منخفض. لتجنّب العواقب السلبية، عليك أن تجد السبب. خفّف أحمالك، واحمِ نومك، واستشر مختصًا.</translation>
     </message>
     <message>
         <source>Reserve of your mitochondria is lowered. Try to avoid high stress and extensive physical loads. Pay attention to your sleep and nutrition. Check your stress and energy levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>احتياطي المتقدّرات لديك دون الطبيعي. حاول تجنّب الإجهاد الشديد والأحمال البدنية الكبيرة. اهتمّ بنومك وتغذيتك. تحقّق من مستويات الإجهاد والطاقة لديك.</translation>
     </message>
 </context>
 <context>
@@ -3673,11 +3675,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المراكز العصبية</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الشاكرات</translation>
     </message>
     <message>
         <source>Save music</source>
@@ -3765,11 +3767,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الطاقة</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإجهاد</translation>
     </message>
     <message>
         <source>Information</source>
@@ -3789,7 +3791,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">احتياطي الطاقة</translation>
     </message>
     <message>
         <source>Collapse</source>
@@ -3797,15 +3799,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">السن</translation>
     </message>
     <message>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأعضاء</translation>
     </message>
     <message>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">(مجال الطاقة)</translation>
     </message>
     <message>
         <source>(area diagram)</source>
@@ -3837,15 +3839,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ مجال الطاقة</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ كصورة</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture could not be written to %1.</source>
@@ -3853,7 +3855,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اختر مجلدًا لحفظ الصور</translation>
     </message>
     <message>
         <source>(organs balance)</source>
@@ -3886,19 +3888,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأصابع</translation>
     </message>
     <message>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مجال الطاقة</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التوازن</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التحليل</translation>
     </message>
     <message>
         <source>Diagrams</source>
@@ -3906,11 +3908,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تصدير</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التقرير</translation>
     </message>
     <message>
         <source>Organs energy</source>
@@ -3918,11 +3920,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">يين يانغ</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإيقاعات الحيوية</translation>
     </message>
     <message>
         <source>Products</source>
@@ -3930,35 +3932,35 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الفقرات</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض الصورة الأصلية</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لوحة ألوان الطاقة</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لوحة ألوان التباين</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الدوشا</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأسنان</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نمط الحياة</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإنياغرام</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -3970,19 +3972,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض متوازن</translation>
     </message>
     <message>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض ملوّن</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ديناميكي</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوصف</translation>
     </message>
     <message>
         <source>Yin – Yang balance</source>
@@ -4002,11 +4004,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مخطط المساحة</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مخطط الطاقة</translation>
     </message>
     <message>
         <source>See optimal area diagram</source>
@@ -4022,11 +4024,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">توازن الطاقة</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأعضاء والأجهزة</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
@@ -4034,7 +4036,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التوصيات</translation>
     </message>
 </context>
 <context>
@@ -4188,7 +4190,7 @@ Do you want to save your changes?</source>
     <name>EnvironmentCloudWidget</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المساحة</translation>
     </message>
     <message>
         <source>px</source>
@@ -4204,7 +4206,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الطاقة</translation>
     </message>
     <message>
         <source>10E-2 J</source>
@@ -4212,18 +4214,18 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الانحراف</translation>
     </message>
 </context>
 <context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تاريخ الإنشاء (المدة)</translation>
     </message>
     <message>
         <source>Created</source>
@@ -4245,7 +4247,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مقارنة</translation>
     </message>
     <message>
         <source>Send...</source>
@@ -4257,11 +4259,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حذف</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تصفية</translation>
     </message>
     <message>
         <source>Filter by date</source>
@@ -4273,7 +4275,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">قص</translation>
     </message>
     <message>
         <source>Cut to paste in other card</source>
@@ -4281,19 +4283,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لصق</translation>
     </message>
     <message>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لصق القياس</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العلامة</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اكتب للبحث…</translation>
     </message>
     <message>
         <source>Add a note</source>
@@ -4301,11 +4303,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ التغييرات</translation>
     </message>
     <message>
         <source>Type to enter text...</source>
@@ -4317,7 +4319,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">سؤال</translation>
     </message>
     <message>
         <source>Delete experiment?</source>
@@ -4348,7 +4350,7 @@ Do you want to save your changes?</source>
     <name>ExpListModel</name>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تاريخ الإنشاء (المدة)</translation>
     </message>
     <message>
         <source>Created</source>
@@ -4385,11 +4387,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تاريخ الإنشاء (المدة)</translation>
     </message>
     <message>
         <source>Created</source>
@@ -4461,11 +4463,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المعلمات</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الصورة كاملة</translation>
     </message>
     <message>
         <source>Please select at least one parameter and sector</source>
@@ -4532,214 +4534,214 @@ PNG (*.png)</source>
     <name>Finger names</name>
     <message>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>العين اليمنى</translation>
     </message>
     <message>
         <source>Right ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>الأذن اليمنى، الأنف، الجيب الفكي</translation>
     </message>
     <message>
         <source>Jaw, Teeth right side</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك، الأسنان في الجانب الأيمن</translation>
     </message>
     <message>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة الدرقية، الحلق، الحنجرة، القصبة الهوائية</translation>
     </message>
     <message>
         <source>Jaw, Teeth left side</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك، الأسنان في الجانب الأيسر</translation>
     </message>
     <message>
         <source>Left ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>الأذن اليسرى، الأنف، الجيب الفكي</translation>
     </message>
     <message>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>العين اليسرى</translation>
     </message>
     <message>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الدماغية (القشرة)</translation>
     </message>
     <message>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود الفقري - المنطقة العنقية</translation>
     </message>
     <message>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود الفقري - المنطقة الصدرية</translation>
     </message>
     <message>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود الفقري - المنطقة القطنية</translation>
     </message>
     <message>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>العجز، البروستاتا</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>العجز</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>العصعص، منطقة الحوض الصغير، البروستاتا</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>العصعص، منطقة الحوض الصغير</translation>
     </message>
     <message>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعور</translation>
     </message>
     <message>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>الزائدة الدودية</translation>
     </message>
     <message>
         <source>Ascending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون الصاعد</translation>
     </message>
     <message>
         <source>Transverse colon</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون المستعرض</translation>
     </message>
     <message>
         <source>Thorax zone, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الصدرية، الجهاز التنفسي</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز المناعي</translation>
     </message>
     <message>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>المرارة</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>الكبد</translation>
     </message>
     <message>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلية اليمنى</translation>
     </message>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز القلبي الوعائي</translation>
     </message>
     <message>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الدماغية (الأوعية)</translation>
     </message>
     <message>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة النخامية</translation>
     </message>
     <message>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة الدرقية</translation>
     </message>
     <message>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>البنكرياس</translation>
     </message>
     <message>
         <source>Adrenal</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة الكظرية</translation>
     </message>
     <message>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز البولي التناسلي</translation>
     </message>
     <message>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>الطحال</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز العصبي</translation>
     </message>
     <message>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>الوطاء (تحت المهاد)</translation>
     </message>
     <message>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة الصنوبرية</translation>
     </message>
     <message>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>الاثنا عشر</translation>
     </message>
     <message>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>اللفائفي</translation>
     </message>
     <message>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز التنفسي</translation>
     </message>
     <message>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدد الثديية، الجهاز التنفسي</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>القلب</translation>
     </message>
     <message>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>الأوعية التاجية</translation>
     </message>
     <message>
         <source>Descending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون النازل</translation>
     </message>
     <message>
         <source>Sigmoid colon</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون السيني</translation>
     </message>
     <message>
         <source>Rectum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>المستقيم، البروستاتا</translation>
     </message>
     <message>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>المستقيم</translation>
     </message>
     <message>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلية اليسرى</translation>
     </message>
     <message>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة البطن</translation>
     </message>
     <message>
         <source>Left part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزء الأيسر من القلب</translation>
     </message>
     <message>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>الصائم</translation>
     </message>
     <message>
         <source>Right part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزء الأيمن من القلب</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة كاملة</translation>
     </message>
 </context>
 <context>
     <name>FingerPanel</name>
     <message>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تحرير الصورة</translation>
     </message>
     <message>
         <source>Remove finger image</source>
@@ -4747,11 +4749,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ كصورة</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>Cannot save the picture to %1</source>
@@ -4770,7 +4772,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">القطاع</translation>
     </message>
     <message>
         <source>Finger %1</source>
@@ -4778,15 +4780,15 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإصبع</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المساحة</translation>
     </message>
     <message>
         <source>Area (C)</source>
@@ -4798,7 +4800,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الضجيج الداخلي</translation>
     </message>
     <message>
         <source>Inner noise (%)</source>
@@ -4814,11 +4816,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">طول المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">طول المحيط الخارجي</translation>
     </message>
     <message>
         <source>Outer contour area</source>
@@ -4826,15 +4828,15 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نصف قطر المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نصف قطر المحيط الخارجي</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الطاقة</translation>
     </message>
     <message>
         <source>Energy (C)</source>
@@ -4849,7 +4851,7 @@ PNG (*.png)</source>
     <name>FingerSector</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
     <message>
         <source>Start angle</source>
@@ -4861,7 +4863,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المساحة</translation>
     </message>
     <message>
         <source>Area (C)</source>
@@ -4873,7 +4875,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الضجيج الداخلي</translation>
     </message>
     <message>
         <source>Inner noise (%)</source>
@@ -4897,11 +4899,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">طول المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">طول المحيط الخارجي</translation>
     </message>
     <message>
         <source>Outer contour area</source>
@@ -4909,15 +4911,15 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نصف قطر المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نصف قطر المحيط الخارجي</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الطاقة</translation>
     </message>
     <message>
         <source>Energy (C)</source>
@@ -5019,7 +5021,7 @@ PNG (*.png)</source>
     <name>FingersGridWidget</name>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لا توجد صورة</translation>
     </message>
 </context>
 <context>
@@ -5030,7 +5032,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نمط الحياة</translation>
     </message>
     <message>
         <source>Energy Field</source>
@@ -5038,35 +5040,35 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مخطط المساحة</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مخطط الطاقة</translation>
     </message>
     <message>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">توازن الطاقة</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الشاكرات</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الدوشا</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأسنان</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإنياغرام</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإيقاعات الحيوية</translation>
     </message>
     <message>
         <source>Yin - Yang meridians</source>
@@ -5082,7 +5084,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المراكز العصبية</translation>
     </message>
     <message>
         <source>Report options</source>
@@ -5097,14 +5099,14 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لا توجد صورة</translation>
     </message>
 </context>
 <context>
     <name>GraphsForm</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">رجوع</translation>
     </message>
 </context>
 <context>
@@ -5212,11 +5214,11 @@ PNG (*.png)</source>
     <name>LabelJSONModel</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اللون</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
 </context>
 <context>
@@ -5250,11 +5252,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تعديل</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حذف</translation>
     </message>
     <message>
         <source>Go to</source>
@@ -5274,7 +5276,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">سؤال</translation>
     </message>
     <message>
         <source>Delete label ?</source>
@@ -5282,11 +5284,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العلامة</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أدخل العلامة</translation>
     </message>
 </context>
 <context>
@@ -5301,11 +5303,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العلامة</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الفاصل الزمني</translation>
     </message>
     <message>
         <source>Suffix</source>
@@ -5548,7 +5550,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإجهاد</translation>
     </message>
     <message>
         <source>Plan short pauses in the day and notice the early signs of tension.</source>
@@ -5678,7 +5680,7 @@ PNG (*.png)</source>
     <message>
         <source>Normal</source>
         <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">طبيعي</translation>
     </message>
     <message>
         <source>Ideal</source>
@@ -5690,15 +5692,15 @@ PNG (*.png)</source>
     <name>LinePlotWidgetPrivate</name>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأدنى</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأعلى</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوسط</translation>
     </message>
 </context>
 <context>
@@ -5741,7 +5743,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حذف</translation>
     </message>
     <message>
         <source>Forgot password?</source>
@@ -5858,7 +5860,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مقارنة</translation>
     </message>
     <message>
         <source>Received</source>
@@ -5874,7 +5876,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المعايرة</translation>
     </message>
     <message>
         <source>Video</source>
@@ -5906,7 +5908,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مساعدة</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -5969,11 +5971,11 @@ PNG (*.png)</source>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإحصاءات</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">شريط الأدوات</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
@@ -5989,15 +5991,15 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العلامة</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أدخل العلامة</translation>
     </message>
     <message>
         <source>N</source>
@@ -6005,7 +6007,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
     <message>
         <source>Number of points</source>
@@ -6148,11 +6150,11 @@ PNG (*.png)</source>
     <name>MonWindow</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التحليل</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">السحابة</translation>
     </message>
     <message>
         <source>Play video</source>
@@ -6214,7 +6216,7 @@ PNG (*.png)</source>
     <name>MultiPlotWidget</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المساحة</translation>
     </message>
     <message>
         <source>px</source>
@@ -6230,7 +6232,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الطاقة</translation>
     </message>
     <message>
         <source>10E-2 J</source>
@@ -6258,11 +6260,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العلامة</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تصدير</translation>
     </message>
     <message>
         <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
@@ -6485,7 +6487,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الخصائص العصبية الديناميكية</translation>
     </message>
     <message>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
@@ -6560,7 +6562,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">بدء</translation>
     </message>
     <message>
         <source>Please wait %1 seconds...</source>
@@ -6568,7 +6570,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حدث خطأ في حساب البيانات. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Select directory containing finger images</source>
@@ -6580,22 +6582,22 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أخرِج القطعة الأسطوانية المعدنية، وهوِّ المنطقة المحيطة بالقطب الزجاجي، ثم أعِد القطعة الأسطوانية المعدنية إلى مكانها.</translation>
     </message>
     <message numerus="yes">
         <source>Next cycle will start in %n second(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانيتين</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثوانٍ</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
         </translation>
     </message>
     <message>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لا توجد صورة</translation>
     </message>
     <message>
         <source>Calibration complete.</source>
@@ -6639,7 +6641,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إيقاف</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -6671,7 +6673,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">قياس</translation>
     </message>
     <message>
         <source>Auto clean</source>
@@ -6711,7 +6713,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">سلسلة التقاط</translation>
     </message>
     <message>
         <source>Images</source>
@@ -6719,7 +6721,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الفاصل الزمني</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -6727,11 +6729,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المعايرة</translation>
     </message>
     <message>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">معلومات الجهاز</translation>
     </message>
     <message>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
@@ -6743,11 +6745,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> ثانية</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض</translation>
     </message>
     <message>
         <source>Calculation and visualization not available in offline mode. Conduct Varnik scan offline and log into the %1 software to view results.</source>
@@ -6759,11 +6761,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العلامة</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أدخل العلامة</translation>
     </message>
     <message>
         <source>Energy (C)</source>
@@ -6775,15 +6777,15 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الصورة كاملة</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الصورة</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">سؤال</translation>
     </message>
     <message>
         <source>Change current finger and recalculate?</source>
@@ -6814,7 +6816,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المعايرة</translation>
     </message>
     <message>
         <source>New experiment</source>
@@ -6834,7 +6836,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
     <message>
         <source>Start typing text...</source>
@@ -6842,11 +6844,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تاريخ الميلاد</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الجنس</translation>
     </message>
     <message>
         <source>Male</source>
@@ -6870,7 +6872,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أدخل الاسم</translation>
     </message>
     <message>
         <source>Please enter a complete birthday</source>
@@ -6893,19 +6895,19 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإحصاءات</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأصابع</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تصدير</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ كصورة</translation>
     </message>
     <message>
         <source>Save all pictures</source>
@@ -6913,11 +6915,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إصبع</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الصورة كاملة</translation>
     </message>
     <message>
         <source>Image %1</source>
@@ -6933,7 +6935,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>(statistics)</source>
@@ -6941,48 +6943,48 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اختر مجلدًا لحفظ الصور</translation>
     </message>
 </context>
 <context>
     <name>OneFingerStatPlot</name>
     <message>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">منخفض جدًا</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">منخفض</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">طبيعي</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مرتفع</translation>
     </message>
     <message>
         <source>Very high</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مرتفع جدًا</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإحصاءات</translation>
     </message>
 </context>
 <context>
     <name>Organs and systems names</name>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الجهاز القلبي الوعائي</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">القلب</translation>
     </message>
     <message>
         <source>Colon - descending</source>
@@ -6994,11 +6996,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المستقيم</translation>
     </message>
     <message>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأعور</translation>
     </message>
     <message>
         <source>Colon - ascending</source>
@@ -7010,35 +7012,35 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاثنا عشر</translation>
     </message>
     <message>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اللفائفي</translation>
     </message>
     <message>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الصائم</translation>
     </message>
     <message>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">البنكرياس</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الكبد</translation>
     </message>
     <message>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المرارة</translation>
     </message>
     <message>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الغدة النخامية</translation>
     </message>
     <message>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الغدة الدرقية</translation>
     </message>
     <message>
         <source>Adrenals</source>
@@ -7046,27 +7048,27 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العمود الفقري - المنطقة العنقية</translation>
     </message>
     <message>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العمود الفقري - المنطقة الصدرية</translation>
     </message>
     <message>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العمود الفقري - المنطقة القطنية</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العجز</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العصعص، منطقة الحوض الصغير</translation>
     </message>
     <message>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الجهاز البولي التناسلي</translation>
     </message>
     <message>
         <source>Kidneys</source>
@@ -7082,19 +7084,19 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الزائدة الدودية</translation>
     </message>
     <message>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المنطقة الدماغية (الأوعية)</translation>
     </message>
     <message>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الجهاز التنفسي</translation>
     </message>
     <message>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأوعية التاجية</translation>
     </message>
     <message>
         <source>Thorax zone</source>
@@ -7102,31 +7104,31 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الغدة الصنوبرية</translation>
     </message>
     <message>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوطاء (تحت المهاد)</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الجهاز العصبي</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الجهاز المناعي</translation>
     </message>
     <message>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الطحال</translation>
     </message>
     <message>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العين اليمنى</translation>
     </message>
     <message>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">العين اليسرى</translation>
     </message>
     <message>
         <source>Jaw, Teeth</source>
@@ -7134,11 +7136,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المنطقة الدماغية (القشرة)</translation>
     </message>
     <message>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">منطقة البطن</translation>
     </message>
     <message>
         <source>Eyes</source>
@@ -7158,11 +7160,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الكلية اليسرى</translation>
     </message>
     <message>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الكلية اليمنى</translation>
     </message>
     <message>
         <source>Respiratory system (left)</source>
@@ -7246,15 +7248,15 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">فاتا</translation>
     </message>
     <message>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">بيتا</translation>
     </message>
     <message>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">كافا</translation>
     </message>
     <message>
         <source>C1</source>
@@ -7474,7 +7476,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الغدد الثديية، الجهاز التنفسي</translation>
     </message>
 </context>
 <context>
@@ -7580,11 +7582,11 @@ PNG (*.png)</source>
     <name>PageOptionsDialog</name>
     <message>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إعداد الصفحة</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عام</translation>
     </message>
     <message>
         <source>Information</source>
@@ -7604,7 +7606,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">يسار</translation>
     </message>
     <message>
         <source>Top</source>
@@ -7612,7 +7614,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">يمين</translation>
     </message>
     <message>
         <source>Bottom</source>
@@ -7656,11 +7658,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تحميل</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مسح</translation>
     </message>
     <message>
         <source>Width</source>
@@ -7672,7 +7674,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الموضع</translation>
     </message>
     <message>
         <source>Footer</source>
@@ -7704,31 +7706,31 @@ PNG (*.png)</source>
     <name>ParametersWindow</name>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأصابع</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المعلمات</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تصدير</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض الصورة الأصلية</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لوحة ألوان الطاقة</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لوحة ألوان التباين</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ كصورة</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
@@ -7748,7 +7750,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>(fingers)</source>
@@ -7763,43 +7765,43 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المعلمات</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نمط الحياة</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الشاكرات</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الدوشا</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الفقرات</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأسنان</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإنياغرام</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">يين يانغ</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأعضاء والأجهزة</translation>
     </message>
     <message>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأصابع والقطاعات</translation>
     </message>
     <message>
         <source>Please check at least one option</source>
@@ -7810,23 +7812,23 @@ PNG (*.png)</source>
     <name>ParamsReport</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المعلمات</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الدوشا</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">يين يانغ</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأعضاء والأجهزة</translation>
     </message>
     <message>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأصابع والقطاعات</translation>
     </message>
 </context>
 <context>
@@ -7946,7 +7948,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تعديل</translation>
     </message>
     <message>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
@@ -7974,7 +7976,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أدخل الاسم</translation>
     </message>
 </context>
 <context>
@@ -8007,11 +8009,11 @@ Free space %2 (%3)</source>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ بتنسيق PDF</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تعذّرت كتابة الملف %1.</translation>
     </message>
 </context>
 <context>
@@ -8059,7 +8061,7 @@ Free space %2 (%3)</source>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">طباعة</translation>
     </message>
 </context>
 <context>
@@ -8073,7 +8075,7 @@ Free space %2 (%3)</source>
     <name>QuickInfoWidget</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوصف</translation>
     </message>
 </context>
 <context>
@@ -8233,7 +8235,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">النهاية</translation>
     </message>
     <message>
         <source>Every 1 second</source>
@@ -8273,11 +8275,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ديناميكي</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">بدء</translation>
     </message>
 </context>
 <context>
@@ -8288,7 +8290,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تلقائي</translation>
     </message>
     <message>
         <source>Select from list:</source>
@@ -8304,7 +8306,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوصف</translation>
     </message>
     <message>
         <source>Selected device:
@@ -8328,7 +8330,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
     <message>
         <source>Please select valid directory</source>
@@ -8347,15 +8349,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تلقائي</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">يدوي</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">النور</translation>
     </message>
     <message>
         <source>Dark</source>
@@ -8367,15 +8369,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الشاكرات</translation>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المراكز العصبية</translation>
     </message>
     <message>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض ملوّن</translation>
     </message>
     <message>
         <source>Simple view</source>
@@ -8383,7 +8385,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الرسوم البيانية</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -8479,7 +8481,7 @@ Please check internet connection.</source>
     <name>SingleExperimentWindow</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ</translation>
     </message>
     <message>
         <source>Info</source>
@@ -8487,38 +8489,38 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تعذّرت كتابة الملف %1.</translation>
     </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">غامق</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مائل</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">محاذاة إلى اليسار</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">توسيط</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">محاذاة إلى اليمين</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لون الخط</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الخلفية</translation>
     </message>
     <message>
         <source>Font</source>
@@ -8551,7 +8553,7 @@ Please check internet connection.</source>
     <name>SphereDialogForm</name>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نمط الحياة</translation>
     </message>
     <message>
         <source>Icon</source>
@@ -8562,7 +8564,7 @@ Please check internet connection.</source>
     <name>TableExport</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تصدير</translation>
     </message>
     <message>
         <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
@@ -8584,7 +8586,7 @@ Please check internet connection.</source>
     <name>TimeSeriesWindow</name>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ كصورة</translation>
     </message>
     <message>
         <source>Edit labels</source>
@@ -8592,7 +8594,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">قص</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
@@ -8608,7 +8610,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تصدير</translation>
     </message>
     <message>
         <source>Save selected</source>
@@ -8620,7 +8622,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تراجع</translation>
     </message>
     <message>
         <source>Print selected</source>
@@ -8628,15 +8630,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإحصاءات</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">طباعة</translation>
     </message>
     <message>
         <source>The selected samples cannot replace the experiment they come from. Please choose another file.</source>
@@ -8644,7 +8646,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">سؤال</translation>
     </message>
     <message>
         <source>Cut selected ?</source>
@@ -8652,7 +8654,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>The file has been modified.
@@ -8661,7 +8663,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ</translation>
     </message>
     <message>
         <source>The experiment could not be saved. Check that its folder can be written to.</source>
@@ -8672,19 +8674,19 @@ Do you want to save your changes?</source>
     <name>TrackerWidget</name>
     <message>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الدورة الجسدية</translation>
     </message>
     <message>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الدورة العاطفية</translation>
     </message>
     <message>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الدورة الذهنية</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تاريخ الميلاد</translation>
     </message>
     <message>
         <source>Date range:</source>
@@ -8700,15 +8702,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الطاقة</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإجهاد</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإيقاعات الحيوية</translation>
     </message>
 </context>
 <context>
@@ -8729,7 +8731,7 @@ Do you want to save your changes?</source>
     <name>UploadModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8752,11 +8754,11 @@ Do you want to save your changes?</source>
     <name>UploadTableWidget</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حذف</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تعديل</translation>
     </message>
 </context>
 <context>
@@ -8803,7 +8805,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">سؤال</translation>
     </message>
     <message>
         <source>Delete experiment?</source>
@@ -8838,7 +8840,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ديناميكي</translation>
     </message>
     <message>
         <source>Images</source>
@@ -8846,7 +8848,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التحليل</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
@@ -8854,7 +8856,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الفقرات</translation>
     </message>
 </context>
 <context>
@@ -8894,7 +8896,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ</translation>
     </message>
     <message>
         <source>Export frames</source>
@@ -8902,7 +8904,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حذف</translation>
     </message>
     <message>
         <source>Please wait while exporting frames</source>
@@ -8935,7 +8937,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">سؤال</translation>
     </message>
     <message>
         <source>Delete file?</source>
@@ -8951,7 +8953,7 @@ Do you want to save your changes?</source>
     <name>ViewExpWidget</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تصدير</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -8967,11 +8969,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">رجوع</translation>
     </message>
 </context>
 <context>
@@ -8982,43 +8984,43 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نسخ إلى الحافظة</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ كصورة</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">طباعة</translation>
     </message>
     <message>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض القطاعات</translation>
     </message>
     <message>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض المحيطات</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المعلمات</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حجم الصورة</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أبعاد القطع الناقص</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نصف قطر الدائرة الداخلية</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المساحة</translation>
     </message>
     <message>
         <source>Area (C)</source>
@@ -9030,83 +9032,83 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">متوسط شدة التوهّج</translation>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الضجيج الداخلي</translation>
     </message>
     <message>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الضجيج الداخلي، %</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">طول المحيط الداخلي</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نصف قطر المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">طول المحيط الخارجي</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نصف قطر المحيط الخارجي</translation>
     </message>
     <message>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">معامل الإنتروبيا</translation>
     </message>
     <message>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">معامل الشكل</translation>
     </message>
     <message>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">معلمات الطيف</translation>
     </message>
     <message>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الشدة القصوى</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الشدة الدنيا:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">متوسط الشدة:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">شدة الذروة:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض الطيف:</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">موضع المدرّج التكراري</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الشدة:</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عدد البكسلات:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تصدير</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوصف</translation>
     </message>
     <message>
         <source>Device</source>
@@ -9114,7 +9116,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">معرّف الشريحة</translation>
     </message>
     <message>
         <source>Black level</source>
@@ -9150,11 +9152,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الطيف</translation>
     </message>
     <message>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">خط التساوي</translation>
     </message>
     <message>
         <source>Information</source>
@@ -9166,15 +9168,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">عرض الصورة الأصلية</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لوحة ألوان الطاقة</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لوحة ألوان التباين</translation>
     </message>
     <message>
         <source>All sectors</source>
@@ -9182,11 +9184,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إصبع</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لا</translation>
     </message>
     <message>
         <source>Save finger picture</source>
@@ -9194,7 +9196,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>The finger picture could not be saved as %1.</source>
@@ -9202,11 +9204,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الصورة كاملة</translation>
     </message>
     <message>
         <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
@@ -9262,15 +9264,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">منخفض جدًا</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">منخفض</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مثالي</translation>
     </message>
     <message>
         <source>Hightened</source>
@@ -9278,7 +9280,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مرتفع</translation>
     </message>
 </context>
 <context>
@@ -9289,7 +9291,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اكتب للبحث…</translation>
     </message>
     <message>
         <source>Search forward</source>
@@ -9309,7 +9311,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مسح الكل</translation>
     </message>
     <message>
         <source>The log file %1 could not be emptied.</source>
@@ -9320,11 +9322,11 @@ Do you want to save your changes?</source>
     <name>YinYangWidgetPrivate</name>
     <message>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">يانغ</translation>
     </message>
     <message>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">يين</translation>
     </message>
 </context>
 <context>
@@ -9372,7 +9374,7 @@ Do you want to save your changes?</source>
     <name>ZovLumivex3</name>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">معرّف الشريحة</translation>
     </message>
     <message>
         <source>Width</source>
@@ -9439,11 +9441,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الجنس</translation>
     </message>
     <message>
         <source>Male</source>
@@ -9455,7 +9457,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تاريخ الميلاد</translation>
     </message>
     <message>
         <source>Add a Note</source>
@@ -9463,11 +9465,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إضافة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تعديل</translation>
     </message>
     <message>
         <source>Edit Person</source>
@@ -9475,7 +9477,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أدخل الاسم</translation>
     </message>
 </context>
 <context>
@@ -9486,19 +9488,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إضافة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تعديل</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حذف</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">سؤال</translation>
     </message>
     <message>
         <source>Delete label ?</source>
@@ -9509,7 +9511,7 @@ Do you want to save your changes?</source>
     <name>common</name>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الطاقة</translation>
     </message>
     <message>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
@@ -9525,26 +9527,26 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التوازن</translation>
     </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تعديل العلامة</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الاسم</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اللون</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أدخل الاسم</translation>
     </message>
 </context>
 <context>
@@ -9571,11 +9573,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">يسار</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">يمين</translation>
     </message>
     <message>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
