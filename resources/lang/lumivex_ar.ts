@@ -3671,863 +3671,865 @@ Do you want to save your changes?</source>
     <name>EnergyWindow</name>
     <message>
         <source>Hover over to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>مرّر المؤشر لعرض الوصف</translation>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished">المراكز العصبية</translation>
+        <translation>المراكز العصبية</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished">الشاكرات</translation>
+        <translation>الشاكرات</translation>
     </message>
     <message>
         <source>Save music</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الموسيقى</translation>
     </message>
     <message>
         <source>(music)</source>
-        <translation type="unfinished"></translation>
+        <translation>(موسيقى)</translation>
     </message>
     <message>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات MP3 (*.mp3)</translation>
     </message>
     <message>
         <source>Creating music based on of this center alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء موسيقى بناءً على انتظام هذا المركز</translation>
     </message>
     <message>
         <source>Creating music based on of this chakra alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء موسيقى بناءً على انتظام هذه الشاكرا</translation>
     </message>
     <message>
         <source>&lt;p&gt;Click a finger to open a pop-up with the layout of that finger&apos;s sectors.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The palette button in the top left corner of the pop-up shows the raw image in grey scale: it has 256 grades of brightness, against the 10 grades of the coloured mode.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;انقر على إصبع لفتح نافذة منبثقة تعرض توزيع قطاعات ذلك الإصبع.&lt;/p&gt;&lt;br&gt;&lt;p&gt;يعرض زر لوحة الألوان في الزاوية العلوية من النافذة المنبثقة الصورة الخام بتدرّج الرمادي: فيها 256 درجة سطوع مقابل 10 درجات في الوضع الملوّن.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;This tab is meant for a visual assessment of the glow, to find abnormal emissions.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The light around the body model is a projection of the finger sectors, not an aura. Its colours are artificial: the real glow is grey scale and can be seen on the Fingers tab.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The images serve a structural analysis against the manual of image types, which you can obtain from your local Lumivex distributor.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;هذه العلامة مخصّصة للتقييم البصري للتوهّج بهدف العثور على انبعاثات غير طبيعية.&lt;/p&gt;&lt;br&gt;&lt;p&gt;الضوء المحيط بنموذج الجسم هو إسقاط لقطاعات الأصابع وليس هالة. وألوانه اصطناعية: فالتوهّج الحقيقي رمادي ويمكن رؤيته في علامة «الأصابع».&lt;/p&gt;&lt;br&gt;&lt;p&gt;تُستخدم الصور في تحليل بنيوي وفق دليل أنواع الصور الذي يمكنك الحصول عليه من موزّع Lumivex المحلي.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;This tab covers the 12 meridians of Traditional Chinese Medicine (TCM). Only 6 of them have points on the hands.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The sector diagram follows Su-Jok, so the tab bridges the Su-Jok sectors and the TCM meridians. A meridian with only one sector on the hands has no balance.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Two values are shown:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the energy of the meridian: the mean energy of its sectors;&lt;/li&gt;&lt;li&gt;its balance: the difference between its left and right sectors, in percent.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;تتناول هذه العلامة خطوط الطاقة الاثني عشر في الطب الصيني التقليدي. ستة منها فقط لها نقاط على اليدين.&lt;/p&gt;&lt;br&gt;&lt;p&gt;يتبع مخطط القطاعات نظام سو جوك، ولذلك تربط العلامة بين قطاعات سو جوك وخطوط الطاقة في الطب الصيني. وخط الطاقة الذي له قطاع واحد فقط على اليدين ليس له توازن.&lt;/p&gt;&lt;br&gt;&lt;p&gt;تُعرض قيمتان:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;طاقة خط الطاقة: متوسط طاقة قطاعاته؛&lt;/li&gt;&lt;li&gt;توازنه: الفرق بين قطاعاته اليسرى واليمنى بالنسبة المئوية.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The Enneagram sorts personality into nine types in three centres:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;heart types 2, 3 and 4;&lt;/li&gt;&lt;li&gt;head types 5, 6 and 7;&lt;/li&gt;&lt;li&gt;body types 8, 9 and 1.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;&lt;p&gt;The analysis concentrates on the seven types 1 to 7.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;يصنّف الإنياغرام الشخصية في تسعة أنماط ضمن ثلاثة مراكز:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;أنماط القلب 2 و3 و4؛&lt;/li&gt;&lt;li&gt;أنماط الرأس 5 و6 و7؛&lt;/li&gt;&lt;li&gt;أنماط الجسد 8 و9 و1.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;&lt;p&gt;يركّز التحليل على الأنماط السبعة من 1 إلى 7.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The tooth-organ (meridian) chart links each tooth to organs and to the nervous system.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Such charts are no diagnostic tool, but they may reflect the energy state of the teeth and of the whole body.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;يربط مخطط «السن - العضو» (مخطط خطوط الطاقة) كل سن بالأعضاء وبالجهاز العصبي.&lt;/p&gt;&lt;br&gt;&lt;p&gt;هذه المخططات ليست أداة تشخيص، لكنها قد تعكس الحالة الطاقية للأسنان وللجسم كله.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Vertebrae, spinal nerve segments and acupuncture points are linked, so each vertebra relates to organs.&lt;/p&gt;&lt;br&gt;&lt;p&gt;This tab bridges the energies of the organs to the vertebrae. The energy norms are the same as on all other tabs.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;الفقرات وقطع الأعصاب الشوكية ونقاط الوخز بالإبر مترابطة، ولذلك ترتبط كل فقرة بأعضاء معيّنة.&lt;/p&gt;&lt;br&gt;&lt;p&gt;تنقل هذه العلامة طاقات الأعضاء إلى الفقرات. ومعايير الطاقة هي نفسها في جميع العلامات الأخرى.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The value of each organ comes from the glow area: the ratio of the calibration cylinder to the finger glow.&lt;/p&gt;&lt;br&gt;&lt;p&gt;A disbalance between the left and the right side can be read in four ways: both sides low, both high, one low and one high, or one side normal and the other not.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The integral area (the HS parameter) is the mean of the diagram. Its zones:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;very low [-2.0 &amp;gt; -3.0]: exhaustion, chronic states;&lt;/li&gt;&lt;li&gt;low [-0.6 &amp;gt; -2.0]: fatigue, lowered resources;&lt;/li&gt;&lt;li&gt;normal [-0.6 &amp;gt; 1.0]: a balanced state;&lt;/li&gt;&lt;li&gt;high [1.0 &amp;lt; 2.0]: activation, tension;&lt;/li&gt;&lt;li&gt;very high [2.0 &amp;lt; 3.0]: overexcitement, acute states.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;تُستمدّ قيمة كل عضو من مساحة التوهّج: نسبة أسطوانة المعايرة إلى توهّج الإصبع.&lt;/p&gt;&lt;br&gt;&lt;p&gt;يمكن قراءة اختلال التوازن بين الجانبين الأيسر والأيمن بأربع طرق: كلا الجانبين منخفض، أو كلاهما مرتفع، أو أحدهما منخفض والآخر مرتفع، أو أحدهما طبيعي والآخر غير طبيعي.&lt;/p&gt;&lt;br&gt;&lt;p&gt;المساحة التكاملية (المعلمة HS) هي متوسط المخطط. مناطقها:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;منخفضة جدًا [-2.0 &amp;gt; -3.0]: إنهاك، حالات مزمنة؛&lt;/li&gt;&lt;li&gt;منخفضة [-0.6 &amp;gt; -2.0]: تعب، موارد متدنّية؛&lt;/li&gt;&lt;li&gt;طبيعية [-0.6 &amp;gt; 1.0]: حالة متوازنة؛&lt;/li&gt;&lt;li&gt;مرتفعة [1.0 &amp;lt; 2.0]: تنشيط، توتّر؛&lt;/li&gt;&lt;li&gt;مرتفعة جدًا [2.0 &amp;lt; 3.0]: فرط استثارة، حالات حادّة.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Each value is the energy of the organ (area &amp;times; intensity &amp;times; correction coefficient), the same values as on the Balance and Organs energy tabs.&lt;/p&gt;&lt;br&gt;&lt;p&gt;A disbalance between the left and the right side is read as on the area diagram.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The button that shows the area diagram lays both curves over each other, so that the largest and the smallest gaps between them can be found.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The energy reserve in percent is experimental and has no norms.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;كل قيمة هي طاقة العضو (المساحة &amp;times; الشدة &amp;times; معامل التصحيح)، وهي القيم نفسها في علامتي «التوازن» و«طاقة الأعضاء».&lt;/p&gt;&lt;br&gt;&lt;p&gt;يُقرأ اختلال التوازن بين الجانبين الأيسر والأيمن كما في مخطط المساحة.&lt;/p&gt;&lt;br&gt;&lt;p&gt;الزر الذي يعرض مخطط المساحة يضع المنحنيين أحدهما فوق الآخر، بحيث يمكن إيجاد أكبر الفجوات وأصغرها بينهما.&lt;/p&gt;&lt;br&gt;&lt;p&gt;احتياطي الطاقة بالنسبة المئوية تجريبي وليس له معايير.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The organs and systems with sectors on both hands.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Dimmed columns differ by less than 20 % between the hands (normal); highlighted columns by more than 20 %. An imbalance above 40 % counts as significant even in a single scan.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Judge over several scans. Hint: concentrate on at most the 3 most imbalanced organs.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;الأعضاء والأجهزة التي لها قطاعات على اليدين كلتيهما.&lt;/p&gt;&lt;br&gt;&lt;p&gt;الأعمدة الباهتة تختلف بين اليدين بأقل من 20 % (طبيعي)، والأعمدة المميَّزة بأكثر من 20 %. ويُعدّ الاختلال الذي يزيد على 40 % مهمًا حتى في قياس واحد.&lt;/p&gt;&lt;br&gt;&lt;p&gt;احكم من خلال عدة قياسات. نصيحة: ركّز على 3 أعضاء على الأكثر من أشدّها اختلالًا.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The full list of organs and systems with their energy and balance.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The left square shows the energy, the right one the balance; the values follow the name in brackets, in the same order.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Most digestive organs have sectors on one hand only and so have no balance.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;القائمة الكاملة للأعضاء والأجهزة مع طاقتها وتوازنها.&lt;/p&gt;&lt;br&gt;&lt;p&gt;يعرض المربع الأول الطاقة والمربع الثاني التوازن؛ وتتبع القيم الاسم بين قوسين بالترتيب نفسه.&lt;/p&gt;&lt;br&gt;&lt;p&gt;معظم أعضاء الهضم لها قطاعات على يد واحدة فقط، ولذلك ليس لها توازن.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Stress index&lt;/b&gt;: calm [0.0 &amp;gt; 2.0]; optimal [2.0 &amp;gt; 3.0]; increased [3.0 &amp;gt; 4.0]; high [4.0 &amp;gt; 6.0]; very high [6.0 &amp;gt; 8.0]; excessive [8.0 &amp;gt; 10.0].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Energy&lt;/b&gt;: low [0 - 20]; decreased [20 - 40]; optimal [40 - 60]; heightened [60 - 80]; high [80 - 100].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Sympathetic / parasympathetic balance&lt;/b&gt;, in units of 10&lt;sup&gt;-2&lt;/sup&gt; Joules: optimal [0 - 1.5]; medium [1.5 - 2.3]; high [&amp;gt; 2.3].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Resilience&lt;/b&gt;: optimal [&amp;gt; 50%]; low [&amp;lt; 50%].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Energy reserve&lt;/b&gt;: low [&amp;lt; 20%]; lowered [20 - 40%]; averaged [41 - 60%]; normal [61 - 80%]; high [&amp;gt; 80%].&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;مؤشر الإجهاد&lt;/b&gt;: هادئ [0.0 &amp;gt; 2.0]؛ مثالي [2.0 &amp;gt; 3.0]؛ متزايد [3.0 &amp;gt; 4.0]؛ مرتفع [4.0 &amp;gt; 6.0]؛ مرتفع جدًا [6.0 &amp;gt; 8.0]؛ مفرط [8.0 &amp;gt; 10.0].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;الطاقة&lt;/b&gt;: منخفضة [0 - 20]؛ متناقصة [20 - 40]؛ مثالية [40 - 60]؛ فوق الطبيعي [60 - 80]؛ مرتفعة [80 - 100].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;التوازن الودي / اللاودي&lt;/b&gt; بوحدات 10&lt;sup&gt;-2&lt;/sup&gt; جول: مثالي [0 - 1.5]؛ متوسط [1.5 - 2.3]؛ مرتفع [&amp;gt; 2.3].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;المرونة&lt;/b&gt;: مثالية [&amp;gt; 50%]؛ منخفضة [&amp;lt; 50%].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;احتياطي الطاقة&lt;/b&gt;: منخفض [&amp;lt; 20%]؛ دون الطبيعي [20 - 40%]؛ متوسط [41 - 60%]؛ طبيعي [61 - 80%]؛ مرتفع [&amp;gt; 80%].&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The three cycles (physical, emotional and intellectual) start at the date of birth; without a birth date on the card the tab is not shown.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Each cycle has its own length. Days on which all three are at the bottom deserve care.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;تبدأ الدورات الثلاث (الجسدية والعاطفية والذهنية) من تاريخ الميلاد؛ وإذا لم يكن تاريخ الميلاد مسجّلًا في البطاقة فلا تُعرض هذه العلامة.&lt;/p&gt;&lt;br&gt;&lt;p&gt;لكل دورة طولها الخاص. والأيام التي تكون فيها الدورات الثلاث في أدنى مستوياتها تستحق الحذر.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Six spheres of life affect the energy state most: nutrition, the sleeping regime, hormonal (sexual) activity, the environment, physical activity and psychology (the state of consciousness).&lt;/p&gt;&lt;br&gt;&lt;p&gt;Each is linked to organs, systems and integral parameters. Click a sphere to read its description; the table below gives the norms.&lt;/p&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;ستة مجالات من الحياة تؤثّر أكثر من غيرها في الحالة الطاقية: التغذية، ونظام النوم، والنشاط الهرموني (الجنسي)، والبيئة، والنشاط البدني، والحالة النفسية (حالة الوعي).&lt;/p&gt;&lt;br&gt;&lt;p&gt;يرتبط كل منها بأعضاء وأجهزة ومعلمات تكاملية. انقر على مجال لقراءة وصفه؛ ويعرض الجدول أدناه المعايير.&lt;/p&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>To use individual music you need to have Tunari (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>لاستخدام الموسيقى الفردية تحتاج إلى Tunari (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interpret?</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف أفسّر النتائج؟</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيع</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">الطاقة</translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished">الإجهاد</translation>
+        <translation>الإجهاد</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل…</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل: %1</translation>
     </message>
     <message>
         <source>(products)</source>
-        <translation type="unfinished"></translation>
+        <translation>(المنتجات)</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation type="unfinished">احتياطي الطاقة</translation>
+        <translation>احتياطي الطاقة</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>طيّ</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished">السن</translation>
+        <translation>السن</translation>
     </message>
     <message>
         <source>Organs</source>
-        <translation type="unfinished">الأعضاء</translation>
+        <translation>الأعضاء</translation>
     </message>
     <message>
         <source>(energy field)</source>
-        <translation type="unfinished">(مجال الطاقة)</translation>
+        <translation>(مجال الطاقة)</translation>
     </message>
     <message>
         <source>(area diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(مخطط المساحة)</translation>
     </message>
     <message>
         <source>(energy diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(مخطط الطاقة)</translation>
     </message>
     <message>
         <source>(balance %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(التوازن %1)</translation>
     </message>
     <message>
         <source>(biorhythms)</source>
-        <translation type="unfinished"></translation>
+        <translation>(الإيقاعات الحيوية)</translation>
     </message>
     <message>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(الأصابع)</translation>
     </message>
     <message>
         <source>(organs energy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(طاقة الأعضاء)</translation>
     </message>
     <message>
         <source>(yin yang)</source>
-        <translation type="unfinished"></translation>
+        <translation>(يين يانغ)</translation>
     </message>
     <message>
         <source>Save energy field</source>
-        <translation type="unfinished">حفظ مجال الطاقة</translation>
+        <translation>حفظ مجال الطاقة</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">حفظ كصورة</translation>
+        <translation>حفظ كصورة</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">ملفات PNG (*.png)</translation>
+        <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الصورة في %1.</translation>
     </message>
     <message>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished">اختر مجلدًا لحفظ الصور</translation>
+        <translation>اختر مجلدًا لحفظ الصور</translation>
     </message>
     <message>
         <source>(organs balance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(توازن الأعضاء)</translation>
     </message>
     <message>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ جميع الصور</translation>
     </message>
     <message>
         <source>Pictures of this experiment are already in the folder %1. Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>صور هذا القياس موجودة بالفعل في المجلد %1. هل تريد استبدالها؟</translation>
     </message>
     <message>
         <source>These pictures could not be written to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة هذه الصور في %1:
+%2</translation>
     </message>
     <message>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(المعلمات)</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(الاستنتاجات)</translation>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;منخفض&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap&gt;دون الطبيعي&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;مثالي&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;متزايد&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;مرتفع&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished">الأصابع</translation>
+        <translation>الأصابع</translation>
     </message>
     <message>
         <source>Energy field</source>
-        <translation type="unfinished">مجال الطاقة</translation>
+        <translation>مجال الطاقة</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished">التوازن</translation>
+        <translation>التوازن</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished">التحليل</translation>
+        <translation>التحليل</translation>
     </message>
     <message>
         <source>Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>المخططات</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">تصدير</translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished">التقرير</translation>
+        <translation>التقرير</translation>
     </message>
     <message>
         <source>Organs energy</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقة الأعضاء</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished">يين يانغ</translation>
+        <translation>يين يانغ</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished">الإيقاعات الحيوية</translation>
+        <translation>الإيقاعات الحيوية</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>المنتجات</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished">الفقرات</translation>
+        <translation>الفقرات</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished">عرض الصورة الأصلية</translation>
+        <translation>عرض الصورة الأصلية</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished">لوحة ألوان الطاقة</translation>
+        <translation>لوحة ألوان الطاقة</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished">لوحة ألوان التباين</translation>
+        <translation>لوحة ألوان التباين</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished">الدوشا</translation>
+        <translation>الدوشا</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished">الأسنان</translation>
+        <translation>الأسنان</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished">نمط الحياة</translation>
+        <translation>نمط الحياة</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished">الإنياغرام</translation>
+        <translation>الإنياغرام</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>الملخّص</translation>
     </message>
     <message>
         <source>Chakra music</source>
-        <translation type="unfinished"></translation>
+        <translation>موسيقى الشاكرات</translation>
     </message>
     <message>
         <source>See balanced view</source>
-        <translation type="unfinished">عرض متوازن</translation>
+        <translation>عرض متوازن</translation>
     </message>
     <message>
         <source>Colored view</source>
-        <translation type="unfinished">عرض ملوّن</translation>
+        <translation>عرض ملوّن</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished">ديناميكي</translation>
+        <translation>ديناميكي</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">الوصف</translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Yin – Yang balance</source>
-        <translation type="unfinished"></translation>
+        <translation>توازن يين - يانغ</translation>
     </message>
     <message>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>الجانب الأيسر</translation>
     </message>
     <message>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>الجانب الأيمن</translation>
     </message>
     <message>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>خط الطاقة</translation>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation type="unfinished">مخطط المساحة</translation>
+        <translation>مخطط المساحة</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished">مخطط الطاقة</translation>
+        <translation>مخطط الطاقة</translation>
     </message>
     <message>
         <source>See optimal area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض مخطط المساحة المثالي</translation>
     </message>
     <message>
         <source>See optimal energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض مخطط الطاقة المثالي</translation>
     </message>
     <message>
         <source>Show area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض مخطط المساحة</translation>
     </message>
     <message>
         <source>Energy balance</source>
-        <translation type="unfinished">توازن الطاقة</translation>
+        <translation>توازن الطاقة</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished">الأعضاء والأجهزة</translation>
+        <translation>الأعضاء والأجهزة</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل قياس الطاقة</translation>
     </message>
     <message>
         <source>Recommendations</source>
-        <translation type="unfinished">التوصيات</translation>
+        <translation>التوصيات</translation>
     </message>
 </context>
 <context>
     <name>EnneagramParams</name>
     <message>
         <source>Reformer</source>
-        <translation type="unfinished"></translation>
+        <translation>المصلح</translation>
     </message>
     <message>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>المساعد</translation>
     </message>
     <message>
         <source>Archiever</source>
-        <translation type="unfinished"></translation>
+        <translation>المنجز</translation>
     </message>
     <message>
         <source>Individualist</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرداني</translation>
     </message>
     <message>
         <source>Investigator</source>
-        <translation type="unfinished"></translation>
+        <translation>الباحث</translation>
     </message>
     <message>
         <source>Enthusiast</source>
-        <translation type="unfinished"></translation>
+        <translation>المتحمّس</translation>
     </message>
     <message>
         <source>Peacemaker</source>
-        <translation type="unfinished"></translation>
+        <translation>صانع السلام</translation>
     </message>
     <message>
         <source>Loyalist</source>
-        <translation type="unfinished"></translation>
+        <translation>المخلص</translation>
     </message>
     <message>
         <source>Challenger</source>
-        <translation type="unfinished"></translation>
+        <translation>المتحدّي</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 1 – The Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;Principled, purposeful and self-controlled, the Reformer strives to do things right and to improve the world around. High standards and a strong sense of duty give this type integrity and clarity, but can turn into criticism of self and others when life does not match the ideal.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;النمط 1 - المصلح&lt;/b&gt;&lt;br&gt;&lt;br&gt;المصلح مبدئي وهادف ومنضبط، يسعى إلى فعل الأشياء على الوجه الصحيح وإلى تحسين العالم من حوله. تمنح المعاييرُ العالية والإحساسُ القوي بالواجب هذا النمطَ النزاهةَ والوضوح، لكنها قد تتحوّل إلى انتقاد للذات وللآخرين حين لا تطابق الحياة المثال.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 2 – The Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;Warm, generous and people-pleasing, the Helper feels most alive when needed by others. Empathy and care make this type a natural support for family and friends, while the own needs are easily forgotten or expressed only indirectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;النمط 2 - المساعد&lt;/b&gt;&lt;br&gt;&lt;br&gt;المساعد دافئ وكريم ويحرص على إرضاء الناس، ويشعر بأقصى حيويته حين يحتاج إليه الآخرون. يجعل التعاطف والرعاية هذا النمط سندًا طبيعيًا للأسرة والأصدقاء، بينما تُنسى احتياجاته الخاصة بسهولة أو لا يُعبَّر عنها إلا بشكل غير مباشر.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;Adaptable, driven and image-conscious, the Achiever sets goals and reaches them. Energy, efficiency and the ability to inspire others are its strengths; the risk is to value success and recognition above the true feelings behind them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;النمط 3 - المنجز&lt;/b&gt;&lt;br&gt;&lt;br&gt;المنجز مرن وطموح ومهتمّ بصورته، يضع الأهداف ويبلغها. الطاقة والكفاءة والقدرة على إلهام الآخرين نقاط قوته؛ أما الخطر فهو تقديم النجاح والتقدير على المشاعر الحقيقية الكامنة خلفهما.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Expressive, sensitive and introspective, the Individualist searches for identity and meaning. Depth of feeling and creativity make this type original and authentic, but it may dwell on what is missing and feel different from everyone else.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;النمط 4 - الفرداني&lt;/b&gt;&lt;br&gt;&lt;br&gt;الفرداني معبّر وحسّاس ومتأمّل في ذاته، يبحث عن الهوية والمعنى. يجعل عمق المشاعر والإبداع هذا النمط أصيلًا ومتفرّدًا، لكنه قد يطيل التوقّف عند ما ينقصه ويشعر بأنه مختلف عن الجميع.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Perceptive, innovative and private, the Investigator wants to understand how things work. Knowledge and independent thought are its resources; under pressure it withdraws into the mind and keeps its energy and feelings to itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;النمط 5 - الباحث&lt;/b&gt;&lt;br&gt;&lt;br&gt;الباحث ثاقب النظر ومبتكر ومتحفّظ، يريد أن يفهم كيف تعمل الأشياء. المعرفة والتفكير المستقل موارده؛ وتحت الضغط ينسحب إلى عقله ويحتفظ بطاقته ومشاعره لنفسه.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Responsible, committed and security-oriented, the Loyalist is a reliable friend and team member. It anticipates problems and prepares for them, yet doubt and anxiety can make it look for guidance from others instead of trusting its own judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;النمط 6 - المخلص&lt;/b&gt;&lt;br&gt;&lt;br&gt;المخلص مسؤول وملتزم ويبحث عن الأمان، وهو صديق وعضو فريق يُعتمد عليه. يتوقّع المشكلات ويستعدّ لها، لكن الشك والقلق قد يدفعانه إلى طلب التوجيه من الآخرين بدل الثقة بحكمه الخاص.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 7 – The Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;Spontaneous, versatile and optimistic, the Enthusiast loves new experiences and possibilities. Joy of life and quick thinking make this type inspiring, but it may avoid pain and boredom by staying constantly busy and scattered.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;النمط 7 - المتحمّس&lt;/b&gt;&lt;br&gt;&lt;br&gt;المتحمّس عفوي ومتعدّد الاهتمامات ومتفائل، يحب التجارب والإمكانات الجديدة. يجعل حب الحياة وسرعة التفكير هذا النمط ملهمًا، لكنه قد يتجنّب الألم والملل بالبقاء منشغلًا ومشتّتًا على الدوام.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;Self-confident, decisive and protective, the Challenger takes charge and stands up for the weak. Strength and directness are its gifts; the shadow side is a need for control and difficulty in showing vulnerability.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;النمط 8 - المتحدّي&lt;/b&gt;&lt;br&gt;&lt;br&gt;المتحدّي واثق وحازم وحامٍ، يتولّى القيادة ويدافع عن الضعفاء. القوة والصراحة مواهبه؛ أما جانبه المظلم فهو الحاجة إلى السيطرة وصعوبة إظهار الضعف.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;Receptive, reassuring and easy-going, the Peacemaker seeks inner and outer harmony. It sees every point of view and brings people together, but may avoid conflict so much that its own wishes and priorities fade into the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;النمط 9 - صانع السلام&lt;/b&gt;&lt;br&gt;&lt;br&gt;صانع السلام متقبّل ومطمئِن وسهل المعشر، يسعى إلى الانسجام الداخلي والخارجي. يرى كل وجهة نظر ويجمع الناس، لكنه قد يتجنّب الصراع إلى حدّ تتراجع فيه رغباته وأولوياته إلى الخلفية.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Reformer becomes rigid and resentful. Perfectionism turns into constant self-criticism and irritation at the mistakes of others; tension gathers in the body, rest feels undeserved and small details take the joy out of the day. It helps to accept that good is often good enough and to allow pleasure and rest without first earning them.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة اختلال التوازن يصبح المصلح متصلّبًا وممتعضًا. تتحوّل الكمالية إلى نقد دائم للذات وضيق من أخطاء الآخرين؛ فيتراكم التوتر في الجسم، وتبدو الراحة غير مستحقّة، وتسلب التفاصيل الصغيرة اليومَ بهجته. يفيده أن يتقبّل أن الجيد كثيرًا ما يكون كافيًا، وأن يسمح لنفسه بالمتعة والراحة دون أن يستحقّهما أولًا.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Helper gives more than it has. Care becomes a way to be loved, and unnoticed efforts lead to disappointment, exhaustion and quiet reproach. The own body and needs are neglected until tiredness or illness force a pause. It helps to ask directly for what is needed and to give without expecting a return.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة اختلال التوازن يعطي المساعد أكثر مما يملك. تصبح الرعاية وسيلة لنيل الحب، وتؤدي الجهود غير الملحوظة إلى خيبة الأمل والإنهاك واللوم الصامت. ويُهمَل الجسد والاحتياجات الخاصة حتى يفرض التعب أو المرض التوقّف. يفيده أن يطلب ما يحتاج إليه مباشرة وأن يعطي دون انتظار مقابل.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Achiever lives for results. Work and the image of success crowd out rest, relationships and feelings; stress is hidden behind efficiency until the body protests with fatigue or sleep problems. It helps to slow down, to value being over doing and to let people see the person behind the achievements.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة اختلال التوازن يعيش المنجز من أجل النتائج. يزاحم العمل وصورة النجاح الراحةَ والعلاقاتِ والمشاعر؛ ويُخفى الإجهاد خلف الكفاءة حتى يحتجّ الجسد بالتعب أو مشكلات النوم. يفيده أن يبطئ، وأن يقدّم «الكينونة» على «الفعل»، وأن يدع الآخرين يرون الإنسان خلف الإنجازات.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Individualist withdraws into moods. Melancholy, envy and the sense of being misunderstood drain energy, and everyday routines feel meaningless. It helps to ground feelings in regular activity, to notice what is already there and to share creativity with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة اختلال التوازن ينسحب الفرداني إلى تقلّبات مزاجه. تستنزف الكآبة والحسد والشعور بعدم الفهم طاقته، وتبدو الأعمال اليومية بلا معنى. يفيده أن يرسّخ مشاعره في نشاط منتظم، وأن يلاحظ ما هو موجود بالفعل، وأن يشارك إبداعه مع الآخرين.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Investigator isolates itself. It saves energy by avoiding contact, lives in thought rather than in the body and neglects sleep, food and movement. It helps to engage with the world step by step, to share knowledge and feelings and to look after the body&apos;s simple needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة اختلال التوازن يعزل الباحث نفسه. يوفّر طاقته بتجنّب التواصل، ويعيش في التفكير لا في الجسد، ويُهمل النوم والطعام والحركة. يفيده أن ينخرط في العالم خطوة بخطوة، وأن يشارك معرفته ومشاعره، وأن يعتني بحاجات الجسد البسيطة.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Loyalist is ruled by worry. Suspicion and fear of what may go wrong keep the nervous system on alert, and decisions are postponed. It helps to build trust in one&apos;s own judgement, to calm the body with breathing and movement and to meet fears with facts.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة اختلال التوازن يسيطر القلق على المخلص. يُبقي الشك والخوف مما قد يسوء الجهازَ العصبي في حالة تأهّب، وتُؤجَّل القرارات. يفيده أن يبني الثقة بحكمه الخاص، وأن يهدّئ جسده بالتنفس والحركة، وأن يواجه مخاوفه بالحقائق.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Enthusiast runs from one stimulus to the next. Restlessness and overindulgence scatter its energy, and unfinished plans pile up. It helps to stay with one thing at a time, to face unpleasant feelings instead of escaping them and to find joy in simple moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة اختلال التوازن يركض المتحمّس من مثير إلى آخر. يشتّت القلقُ والإفراط طاقتَه، وتتراكم الخطط غير المكتملة. يفيده أن يبقى مع أمر واحد في كل مرة، وأن يواجه المشاعر غير المريحة بدل الهروب منها، وأن يجد الفرح في اللحظات البسيطة.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Challenger fights for control. Anger, impatience and the refusal to show weakness strain relationships and the heart. It helps to let others contribute, to admit tenderness and to use strength to protect rather than dominate.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة اختلال التوازن يقاتل المتحدّي من أجل السيطرة. يُثقل الغضبُ ونفادُ الصبر ورفضُ إظهار الضعف العلاقاتِ والقلب. يفيده أن يدع الآخرين يساهمون، وأن يعترف بالرقّة في نفسه، وأن يستخدم قوته للحماية لا للهيمنة.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Peacemaker falls asleep to itself. Inertia and avoidance of conflict leave goals unmet and feelings unspoken; energy sinks and days pass in routine. It helps to set clear priorities, to say what one wants and to start the day with movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة اختلال التوازن يغفل صانع السلام عن نفسه. يترك الجمود وتجنّب الصراع الأهدافَ دون تحقيق والمشاعرَ دون تعبير؛ فتهبط الطاقة وتمضي الأيام في الروتين. يفيده أن يضع أولويات واضحة، وأن يقول ما يريد، وأن يبدأ يومه بالحركة.</translation>
     </message>
     <message>
         <source>In balance the Reformer is wise, discerning and tolerant. Its sense of right serves others gently, and it combines high standards with serenity and humour.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة التوازن يكون المصلح حكيمًا وبصيرًا ومتسامحًا. يخدم حسّه بالصواب الآخرين بلطف، ويجمع بين المعايير العالية والسكينة وروح الدعابة.</translation>
     </message>
     <message>
         <source>In balance the Helper is caring and unselfish while respecting its own limits. Love flows freely, without the need for gratitude, and includes care for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة التوازن يكون المساعد عطوفًا وغير أناني مع احترامه لحدوده. يتدفّق حبه بحرية دون حاجة إلى الامتنان، ويشمل العناية بنفسه.</translation>
     </message>
     <message>
         <source>In balance the Achiever is authentic and inspiring. It pursues goals that truly matter and lets its success serve others, with time left for rest and closeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة التوازن يكون المنجز أصيلًا وملهمًا. يسعى إلى أهداف مهمة حقًا، ويجعل نجاحه في خدمة الآخرين، ويترك وقتًا للراحة والقرب.</translation>
     </message>
     <message>
         <source>In balance the Individualist is creative and emotionally honest. It turns its depth of feeling into beauty and meaning and feels at home in the ordinary world.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة التوازن يكون الفرداني مبدعًا وصادقًا عاطفيًا. يحوّل عمق مشاعره إلى جمال ومعنى، ويشعر بالألفة في العالم العادي.</translation>
     </message>
     <message>
         <source>In balance the Investigator is a clear and open-minded visionary. It shares its insight generously and stays connected with people and with its own body.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة التوازن يكون الباحث صاحب رؤية واضحة ومنفتحة. يشارك بصيرته بسخاء، ويبقى على صلة بالناس وبجسده.</translation>
     </message>
     <message>
         <source>In balance the Loyalist is courageous and trustworthy. It trusts itself and others, acts despite doubt and brings stability and cooperation to every group.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة التوازن يكون المخلص شجاعًا وجديرًا بالثقة. يثق بنفسه وبالآخرين، ويتصرّف رغم الشك، ويجلب الاستقرار والتعاون إلى أي مجموعة.</translation>
     </message>
     <message>
         <source>In balance the Enthusiast is joyful and grateful. Its many interests come together in focused, satisfying achievements, and it savours each experience fully.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة التوازن يكون المتحمّس مبتهجًا وممتنًا. تجتمع اهتماماته الكثيرة في إنجازات مركّزة ومُرضية، ويستمتع بكل تجربة استمتاعًا كاملًا.</translation>
     </message>
     <message>
         <source>In balance the Challenger is magnanimous and heroic. It uses its strength to protect and empower others and shows warmth as openly as determination.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة التوازن يكون المتحدّي كريم النفس وبطوليًا. يستخدم قوته لحماية الآخرين وتمكينهم، ويُظهر الدفء بالانفتاح نفسه الذي يُظهر به الحزم.</translation>
     </message>
     <message>
         <source>In balance the Peacemaker is present, self-aware and dynamic. It brings peace without giving itself up and acts on its own priorities with calm energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>في حالة التوازن يكون صانع السلام حاضرًا وواعيًا بذاته وحيويًا. يجلب السلام دون أن يتخلّى عن نفسه، ويعمل وفق أولوياته بطاقة هادئة.</translation>
     </message>
 </context>
 <context>
     <name>EnvironmentCloudWidget</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished">المساحة</translation>
+        <translation>المساحة</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>الشدة</translation>
     </message>
     <message>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>وحدة نسبية</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">الطاقة</translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 جول</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished">الانحراف</translation>
+        <translation>الانحراف</translation>
     </message>
 </context>
 <context>
     <name>ExpLastModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished">تاريخ الإنشاء (المدة)</translation>
+        <translation>تاريخ الإنشاء (المدة)</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
 </context>
 <context>
     <name>ExpLastWidget</name>
     <message>
         <source>Last scans</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر القياسات</translation>
     </message>
 </context>
 <context>
     <name>ExpListContainer</name>
     <message>
         <source>Experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished">مقارنة</translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Send...</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال…</translation>
     </message>
     <message>
         <source>Send to user</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال إلى مستخدم</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">حذف</translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished">تصفية</translation>
+        <translation>تصفية</translation>
     </message>
     <message>
         <source>Filter by date</source>
-        <translation type="unfinished"></translation>
+        <translation>التصفية حسب التاريخ</translation>
     </message>
     <message>
         <source>Filter by type</source>
-        <translation type="unfinished"></translation>
+        <translation>التصفية حسب النوع</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">قص</translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Cut to paste in other card</source>
-        <translation type="unfinished"></translation>
+        <translation>قص للصق في بطاقة أخرى</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">لصق</translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Paste experiment</source>
-        <translation type="unfinished">لصق القياس</translation>
+        <translation>لصق القياس</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">العلامة</translation>
+        <translation>العلامة</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation type="unfinished">اكتب للبحث…</translation>
+        <translation>اكتب للبحث…</translation>
     </message>
     <message>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملاحظة</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">حفظ</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished">حفظ التغييرات</translation>
+        <translation>حفظ التغييرات</translation>
     </message>
     <message>
         <source>Type to enter text...</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب لإدخال نص…</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">سؤال</translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف القياس؟</translation>
     </message>
     <message>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم الدخول لمستخدم %1 الذي تريد إرسال القياس إليه.</translation>
     </message>
     <message>
         <source>Error sending experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء إرسال القياس.</translation>
     </message>
     <message>
         <source> Invalid login.</source>
-        <translation type="unfinished"></translation>
+        <translation> اسم الدخول غير صالح.</translation>
     </message>
     <message>
         <source> Experiment already sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> سبق إرسال القياس.</translation>
     </message>
     <message>
         <source>Experiment has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال القياس.</translation>
     </message>
 </context>
 <context>
     <name>ExpListModel</name>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished">تاريخ الإنشاء (المدة)</translation>
+        <translation>تاريخ الإنشاء (المدة)</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
 </context>
 <context>
     <name>ExpListView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل…</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء تحميل ملف القياس.</translation>
     </message>
 </context>
 <context>
     <name>ExpListWidget</name>
     <message>
         <source>Energy scans</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسات الطاقة</translation>
     </message>
 </context>
 <context>
     <name>ExpRecvModel</name>
     <message>
         <source>From user</source>
-        <translation type="unfinished"></translation>
+        <translation>من المستخدم</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Created (length)</source>
-        <translation type="unfinished">تاريخ الإنشاء (المدة)</translation>
+        <translation>تاريخ الإنشاء (المدة)</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
 </context>
 <context>
     <name>ExpRecvWidget</name>
     <message>
         <source>Received scans</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات المستلمة</translation>
     </message>
 </context>
 <context>
     <name>ExpTypesModel</name>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس كامل</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الإجهاد</translation>
     </message>
     <message>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس إصبع واحد</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>البيئة</translation>
     </message>
     <message>
         <source>Before-After</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل وبعد</translation>
     </message>
     <message>
         <source>Meditation Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس التأمل</translation>
     </message>
 </context>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاتصال بالخادم. تحقّق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>Invalid return value.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة مُعادة غير صالحة.</translation>
     </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات التصدير</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>القطاعات</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تحديد الكل</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished">المعلمات</translation>
+        <translation>المعلمات</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished">الصورة كاملة</translation>
+        <translation>الصورة كاملة</translation>
     </message>
     <message>
         <source>Please select at least one parameter and sector</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر معلمة واحدة وقطاعًا واحدًا على الأقل</translation>
     </message>
 </context>
 <context>
     <name>ExtTextBrowser</name>
     <message>
         <source>Loading images...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الصور…</translation>
     </message>
 </context>
 <context>
     <name>ExtTextEdit</name>
     <message>
         <source>Resize image...</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حجم الصورة…</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الصورة إلى الحافظة</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صورة</translation>
     </message>
     <message>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>FeedReader</name>
     <message>
         <source>the feed is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الموجز يتجاوز %1 بايت</translation>
     </message>
     <message>
         <source>no complete answer within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تصل إجابة كاملة خلال %1 مللي ثانية</translation>
     </message>
 </context>
 <context>
     <name>FeedWindow</name>
     <message>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخبار</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>تمييز الكل كمقروء</translation>
     </message>
 </context>
 <context>
     <name>FfmpegLibrary</name>
     <message>
         <source>Capture video</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الفيديو</translation>
     </message>
 </context>
 <context>
@@ -4741,584 +4743,584 @@ PNG (*.png)</source>
     <name>FingerPanel</name>
     <message>
         <source>Edit image</source>
-        <translation type="unfinished">تحرير الصورة</translation>
+        <translation>تحرير الصورة</translation>
     </message>
     <message>
         <source>Remove finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة صورة الإصبع</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">حفظ كصورة</translation>
+        <translation>حفظ كصورة</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">ملفات PNG (*.png)</translation>
+        <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>Cannot save the picture to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر حفظ الصورة في %1</translation>
     </message>
 </context>
 <context>
     <name>FingerParam</name>
     <message>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>EC</translation>
     </message>
     <message>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>FC</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished">القطاع</translation>
+        <translation>القطاع</translation>
     </message>
     <message>
         <source>Finger %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصبع %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished">الإصبع</translation>
+        <translation>الإصبع</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished">المساحة</translation>
+        <translation>المساحة</translation>
     </message>
     <message>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة (م)</translation>
     </message>
     <message>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة الداخلية</translation>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished">الضجيج الداخلي</translation>
+        <translation>الضجيج الداخلي</translation>
     </message>
     <message>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضجيج الداخلي (%)</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>الشدة</translation>
     </message>
     <message>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة المعيارية</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished">طول المحيط الداخلي</translation>
+        <translation>طول المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished">طول المحيط الخارجي</translation>
+        <translation>طول المحيط الخارجي</translation>
     </message>
     <message>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة المحيط الخارجي</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished">نصف قطر المحيط الداخلي</translation>
+        <translation>نصف قطر المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished">نصف قطر المحيط الخارجي</translation>
+        <translation>نصف قطر المحيط الخارجي</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">الطاقة</translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة (م)</translation>
     </message>
     <message>
         <source>Noise level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الضجيج</translation>
     </message>
 </context>
 <context>
     <name>FingerSector</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Start angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية البداية</translation>
     </message>
     <message>
         <source>End angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية النهاية</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished">المساحة</translation>
+        <translation>المساحة</translation>
     </message>
     <message>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة (م)</translation>
     </message>
     <message>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة الداخلية</translation>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished">الضجيج الداخلي</translation>
+        <translation>الضجيج الداخلي</translation>
     </message>
     <message>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضجيج الداخلي (%)</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>الشدة</translation>
     </message>
     <message>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة المعيارية</translation>
     </message>
     <message>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>EC</translation>
     </message>
     <message>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>FC</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished">طول المحيط الداخلي</translation>
+        <translation>طول المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished">طول المحيط الخارجي</translation>
+        <translation>طول المحيط الخارجي</translation>
     </message>
     <message>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة المحيط الخارجي</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished">نصف قطر المحيط الداخلي</translation>
+        <translation>نصف قطر المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished">نصف قطر المحيط الخارجي</translation>
+        <translation>نصف قطر المحيط الخارجي</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">الطاقة</translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة (م)</translation>
     </message>
     <message>
         <source>Start contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر بداية المحيط</translation>
     </message>
     <message>
         <source>End contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر نهاية المحيط</translation>
     </message>
 </context>
 <context>
     <name>FingerType</name>
     <message>
         <source>Right thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبهام الأيمن</translation>
     </message>
     <message>
         <source>Right fore</source>
-        <translation type="unfinished"></translation>
+        <translation>السبّابة اليمنى</translation>
     </message>
     <message>
         <source>Right middle</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسطى اليمنى</translation>
     </message>
     <message>
         <source>Right ring</source>
-        <translation type="unfinished"></translation>
+        <translation>البنصر الأيمن</translation>
     </message>
     <message>
         <source>Right little</source>
-        <translation type="unfinished"></translation>
+        <translation>الخنصر الأيمن</translation>
     </message>
     <message>
         <source>Left thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبهام الأيسر</translation>
     </message>
     <message>
         <source>Left fore</source>
-        <translation type="unfinished"></translation>
+        <translation>السبّابة اليسرى</translation>
     </message>
     <message>
         <source>Left middle</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسطى اليسرى</translation>
     </message>
     <message>
         <source>Left ring</source>
-        <translation type="unfinished"></translation>
+        <translation>البنصر الأيسر</translation>
     </message>
     <message>
         <source>Left little</source>
-        <translation type="unfinished"></translation>
+        <translation>الخنصر الأيسر</translation>
     </message>
     <message>
         <source>Right thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>إبهام اليد اليمنى</translation>
     </message>
     <message>
         <source>Right fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>سبّابة اليد اليمنى</translation>
     </message>
     <message>
         <source>Right middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>وسطى اليد اليمنى</translation>
     </message>
     <message>
         <source>Right ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>بنصر اليد اليمنى</translation>
     </message>
     <message>
         <source>Right little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>خنصر اليد اليمنى</translation>
     </message>
     <message>
         <source>Left thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>إبهام اليد اليسرى</translation>
     </message>
     <message>
         <source>Left fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>سبّابة اليد اليسرى</translation>
     </message>
     <message>
         <source>Left middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>وسطى اليد اليسرى</translation>
     </message>
     <message>
         <source>Left ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>بنصر اليد اليسرى</translation>
     </message>
     <message>
         <source>Left little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>خنصر اليد اليسرى</translation>
     </message>
 </context>
 <context>
     <name>FingersGridWidget</name>
     <message>
         <source>No image</source>
-        <translation type="unfinished">لا توجد صورة</translation>
+        <translation>لا توجد صورة</translation>
     </message>
 </context>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
         <source>About Lumivex</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Lumivex</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished">نمط الحياة</translation>
+        <translation>نمط الحياة</translation>
     </message>
     <message>
         <source>Energy Field</source>
-        <translation type="unfinished"></translation>
+        <translation>مجال الطاقة</translation>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation type="unfinished">مخطط المساحة</translation>
+        <translation>مخطط المساحة</translation>
     </message>
     <message>
         <source>Energy diagram</source>
-        <translation type="unfinished">مخطط الطاقة</translation>
+        <translation>مخطط الطاقة</translation>
     </message>
     <message>
         <source>Energy balance</source>
-        <translation type="unfinished">توازن الطاقة</translation>
+        <translation>توازن الطاقة</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished">الشاكرات</translation>
+        <translation>الشاكرات</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished">الدوشا</translation>
+        <translation>الدوشا</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished">الأسنان</translation>
+        <translation>الأسنان</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished">الإنياغرام</translation>
+        <translation>الإنياغرام</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished">الإيقاعات الحيوية</translation>
+        <translation>الإيقاعات الحيوية</translation>
     </message>
     <message>
         <source>Yin - Yang meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوط الطاقة يين - يانغ</translation>
     </message>
     <message>
         <source>Functional condition of organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة الوظيفية للأعضاء والأجهزة</translation>
     </message>
     <message>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished">المراكز العصبية</translation>
+        <translation>المراكز العصبية</translation>
     </message>
     <message>
         <source>Report options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات التقرير</translation>
     </message>
 </context>
 <context>
     <name>GrabImagePreviewWidget</name>
     <message>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الصورة</translation>
     </message>
     <message>
         <source>No image</source>
-        <translation type="unfinished">لا توجد صورة</translation>
+        <translation>لا توجد صورة</translation>
     </message>
 </context>
 <context>
     <name>GraphsForm</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished">رجوع</translation>
+        <translation>رجوع</translation>
     </message>
 </context>
 <context>
     <name>ImageHistogramWidgetPrivate</name>
     <message>
         <source>Pixel count</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد البكسلات</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>الشدة</translation>
     </message>
 </context>
 <context>
     <name>IsolinePlot</name>
     <message>
         <source>Angle (degree)</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية (بالدرجات)</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة</translation>
     </message>
     <message>
         <source>Inner contour</source>
-        <translation type="unfinished"></translation>
+        <translation>المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour</source>
-        <translation type="unfinished"></translation>
+        <translation>المحيط الخارجي</translation>
     </message>
     <message>
         <source>Glow width</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض التوهّج</translation>
     </message>
 </context>
 <context>
     <name>JSONModel</name>
     <message>
         <source>Invalid return value</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة مُعادة غير صالحة</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاتصال بالخادم. تحقّق من الاتصال بالإنترنت.</translation>
     </message>
 </context>
 <context>
     <name>JSONTableView</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار…</translation>
     </message>
 </context>
 <context>
     <name>JSONTableWidget</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
 </context>
 <context>
     <name>LVDDocument</name>
     <message>
         <source>The data is nested too deeply to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>البيانات متداخلة بعمق لا يسمح بحفظها.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written as a tag name.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة «%1» اسمًا لوسم.</translation>
     </message>
     <message>
         <source>Elements are nested more than %1 deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر متداخلة بعمق يتجاوز %1 مستوى.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends at line %1 before its end. Only what it holds up to there was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير مكتمل: ينتهي عند السطر %1 قبل نهايته. قُرئ فقط ما يحتويه حتى ذلك الموضع.</translation>
     </message>
     <message>
         <source>A data file holds one outermost tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف البيانات على وسم خارجي واحد.</translation>
     </message>
 </context>
 <context>
     <name>LVDDocumentModel</name>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلمة</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
 </context>
 <context>
     <name>LabelJSONModel</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished">اللون</translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
 </context>
 <context>
     <name>LabelMenus</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا علامة</translation>
     </message>
     <message>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة فارغة</translation>
     </message>
     <message>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل العلامات…</translation>
     </message>
 </context>
 <context>
     <name>LabelsDialog</name>
     <message>
         <source>Add labels</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة علامات</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة علامة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">تعديل</translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">حذف</translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال إلى</translation>
     </message>
     <message>
         <source>Labels [*]</source>
-        <translation type="unfinished"></translation>
+        <translation>العلامات [*]</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>النص</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">سؤال</translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف العلامة؟</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">العلامة</translation>
+        <translation>العلامة</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished">أدخل العلامة</translation>
+        <translation>أدخل العلامة</translation>
     </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
     <message>
         <source>Labels interval</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل بين العلامات</translation>
     </message>
     <message>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> دقيقة</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">العلامة</translation>
+        <translation>العلامة</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished">الفاصل الزمني</translation>
+        <translation>الفاصل الزمني</translation>
     </message>
     <message>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>اللاحقة</translation>
     </message>
 </context>
 <context>
     <name>LameLibrary</name>
     <message>
         <source>MP3 chakra music</source>
-        <translation type="unfinished"></translation>
+        <translation>موسيقى الشاكرات بتنسيق MP3</translation>
     </message>
 </context>
 <context>
@@ -5332,1261 +5334,1261 @@ PNG (*.png)</source>
     <name>LazyLibrary</name>
     <message>
         <source>%1 needs the library %2, which could not be loaded: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج %1 إلى المكتبة %2 التي تعذّر تحميلها: %3</translation>
     </message>
     <message>
         <source>%1 needs the function %2 of %3, which it lacks</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج %1 إلى الدالة %2 من %3 وهي غير موجودة فيها</translation>
     </message>
     <message>
         <source>a library not given</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحدَّد مكتبة</translation>
     </message>
 </context>
 <context>
     <name>LegendWidget</name>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيلة الإيضاح</translation>
     </message>
 </context>
 <context>
     <name>LifestyleParams</name>
     <message>
         <source>Physical activity</source>
-        <translation type="unfinished"></translation>
+        <translation>النشاط البدني</translation>
     </message>
     <message>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>التغذية</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>البيئة</translation>
     </message>
     <message>
         <source>Psychology</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة النفسية</translation>
     </message>
     <message>
         <source>Regime of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام اليوم</translation>
     </message>
     <message>
         <source>Hormonal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>النشاط الهرموني</translation>
     </message>
     <message>
         <source>Physical activity reflects how well the body is kept in motion and in tone. It looks at the lumbar spine, the sacrum, the coccyx and pelvic zone and the hypothalamus, which answer first to too little or too much movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعكس النشاط البدني مدى محافظة الجسم على حركته وقوامه. ويشمل الفقرات القطنية والعجز والعصعص ومنطقة الحوض، والوطاء الذي يستجيب أولًا لقلة الحركة أو كثرتها.</translation>
     </message>
     <message>
         <source>Nutrition shows how the digestive tract copes with what and how you eat. It looks at the colon, the small intestine, the appendix and the abdominal zone, the balance of their left and right sides, and the pancreas, liver, gallbladder and kidneys.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُظهر التغذية كيف يتعامل الجهاز الهضمي مع ما تأكله وطريقة أكلك. وتشمل القولون والأمعاء الدقيقة والزائدة الدودية ومنطقة البطن وتوازن جانبيها الأيسر والأيمن، إضافة إلى البنكرياس والكبد والمرارة والكليتين.</translation>
     </message>
     <message>
         <source>Environment describes how strongly your surroundings load the body: air, noise, electromagnetic and chemical stress. It looks at the throat, larynx and trachea and at the noise of the glow inside the middle and ring fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>تصف البيئة مدى العبء الذي يفرضه محيطك على الجسم: الهواء والضجيج والإجهاد الكهرومغناطيسي والكيميائي. وتشمل الحلق والحنجرة والقصبة الهوائية وضجيج التوهّج داخل الإصبعين الأوسط والبنصر.</translation>
     </message>
     <message>
         <source>Psychology reflects emotional balance and resistance to stress. It combines the alignment of the chakras, the balance of the left and right side of the body, the stress index and the state of the adrenals.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعكس الحالة النفسية التوازن العاطفي ومقاومة الإجهاد. وتجمع بين انتظام الشاكرات وتوازن الجانبين الأيسر والأيمن من الجسم ومؤشر الإجهاد وحالة الغدد الكظرية.</translation>
     </message>
     <message>
         <source>The regime of the day shows how well rest and activity alternate and how restorative sleep is. It looks at the coronary vessels, the epiphysis, the cerebral cortex, the eyes and the cardiovascular system.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُظهر نظام اليوم مدى تعاقب الراحة والنشاط على نحو جيد ومدى كون النوم مُجدِّدًا للطاقة. ويشمل الأوعية التاجية والغدة الصنوبرية وقشرة الدماغ والعينين والجهاز القلبي الوعائي.</translation>
     </message>
     <message>
         <source>Hormonal activity reflects the balance of the body&apos;s internal rhythms and of the urogenital system. It looks at the urogenital zone and, for men, at the prostate.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعكس النشاط الهرموني توازن الإيقاعات الداخلية للجسم والجهاز البولي التناسلي. ويشمل المنطقة البولية التناسلية، والبروستاتا لدى الرجال.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Enhance Physical Vitality &amp; Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط حياة متكامل لتعزيز الحيوية البدنية والحركة</translation>
     </message>
     <message>
         <source>Movement is the language the body uses to stay young.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركة هي اللغة التي يستخدمها الجسم ليبقى شابًا.</translation>
     </message>
     <message>
         <source>Daily movement</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركة اليومية</translation>
     </message>
     <message>
         <source>Walk at least 30 minutes a day, preferably outdoors and at a brisk pace.</source>
-        <translation type="unfinished"></translation>
+        <translation>امشِ 30 دقيقة على الأقل يوميًا، ويُفضَّل في الهواء الطلق وبخطى سريعة.</translation>
     </message>
     <message>
         <source>Break long periods of sitting every hour with a few minutes of stretching.</source>
-        <translation type="unfinished"></translation>
+        <translation>قطّع فترات الجلوس الطويلة كل ساعة ببضع دقائق من التمدّد.</translation>
     </message>
     <message>
         <source>Take the stairs and short walks wherever the day allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم الدرج وامشِ مسافات قصيرة كلما سمح يومك بذلك.</translation>
     </message>
     <message>
         <source>Strength and flexibility</source>
-        <translation type="unfinished"></translation>
+        <translation>القوة والمرونة</translation>
     </message>
     <message>
         <source>Train the muscles of the back, abdomen and pelvis two or three times a week.</source>
-        <translation type="unfinished"></translation>
+        <translation>درّب عضلات الظهر والبطن والحوض مرتين أو ثلاث مرات أسبوعيًا.</translation>
     </message>
     <message>
         <source>Add gentle stretching, yoga or pilates to keep the spine supple.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف تمارين تمدّد لطيفة أو اليوغا أو البيلاتس للحفاظ على مرونة العمود الفقري.</translation>
     </message>
     <message>
         <source>Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>التعافي</translation>
     </message>
     <message>
         <source>Allow rest days after intense training and listen to signs of overload.</source>
-        <translation type="unfinished"></translation>
+        <translation>امنح نفسك أيام راحة بعد التدريب المكثّف وانتبه لعلامات الإرهاق.</translation>
     </message>
     <message>
         <source>Warm baths, massage and enough sleep help the muscles recover.</source>
-        <translation type="unfinished"></translation>
+        <translation>تساعد الحمّامات الدافئة والتدليك والنوم الكافي العضلات على التعافي.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Ignite Digestive Fire &amp; Nutritional Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط حياة متكامل لإشعال نار الهضم وتحقيق انسجام التغذية</translation>
     </message>
     <message>
         <source>We are not only what we eat, but what we digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>لسنا ما نأكله فحسب، بل ما نهضمه.</translation>
     </message>
     <message>
         <source>Rhythm of meals</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاع الوجبات</translation>
     </message>
     <message>
         <source>Eat at regular times and leave three to four hours between meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>تناول طعامك في أوقات منتظمة واترك ثلاث إلى أربع ساعات بين الوجبات.</translation>
     </message>
     <message>
         <source>Make lunch the main meal and keep dinner light and early.</source>
-        <translation type="unfinished"></translation>
+        <translation>اجعل الغداء الوجبة الرئيسية واجعل العشاء خفيفًا ومبكرًا.</translation>
     </message>
     <message>
         <source>Choice of food</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الطعام</translation>
     </message>
     <message>
         <source>Prefer fresh, seasonal and little processed food with plenty of vegetables and fibre.</source>
-        <translation type="unfinished"></translation>
+        <translation>فضّل الأطعمة الطازجة والموسمية وقليلة التصنيع مع الكثير من الخضراوات والألياف.</translation>
     </message>
     <message>
         <source>Limit sugar, fried food, alcohol and highly refined products.</source>
-        <translation type="unfinished"></translation>
+        <translation>قلّل السكر والأطعمة المقلية والكحول والمنتجات شديدة التكرير.</translation>
     </message>
     <message>
         <source>Drink enough water through the day, preferably warm.</source>
-        <translation type="unfinished"></translation>
+        <translation>اشرب كمية كافية من الماء طوال اليوم، ويُفضَّل أن يكون دافئًا.</translation>
     </message>
     <message>
         <source>Mindful eating</source>
-        <translation type="unfinished"></translation>
+        <translation>الأكل الواعي</translation>
     </message>
     <message>
         <source>Eat calmly, chew thoroughly and avoid screens at the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>تناول طعامك بهدوء وامضغه جيدًا وتجنّب الشاشات على المائدة.</translation>
     </message>
     <message>
         <source>Stop before you feel completely full.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقّف عن الأكل قبل أن تشعر بالشبع التام.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Harmonize with Your Living Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط حياة متكامل للانسجام مع بيئة معيشتك</translation>
     </message>
     <message>
         <source>A healthy home is the first medicine.</source>
-        <translation type="unfinished"></translation>
+        <translation>البيت الصحي هو الدواء الأول.</translation>
     </message>
     <message>
         <source>Air and light</source>
-        <translation type="unfinished"></translation>
+        <translation>الهواء والضوء</translation>
     </message>
     <message>
         <source>Air the rooms several times a day and keep the humidity moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>هوِّ الغرف عدة مرات يوميًا وحافظ على رطوبة معتدلة.</translation>
     </message>
     <message>
         <source>Spend time in daylight and in nature every day.</source>
-        <translation type="unfinished"></translation>
+        <translation>اقضِ وقتًا في ضوء النهار وفي الطبيعة كل يوم.</translation>
     </message>
     <message>
         <source>Fewer burdens</source>
-        <translation type="unfinished"></translation>
+        <translation>أعباء أقل</translation>
     </message>
     <message>
         <source>Reduce noise, smoke and strong chemical cleaners at home.</source>
-        <translation type="unfinished"></translation>
+        <translation>قلّل الضجيج والدخان ومنظّفات المواد الكيميائية القوية في المنزل.</translation>
     </message>
     <message>
         <source>Keep phones and other devices away from the bed at night.</source>
-        <translation type="unfinished"></translation>
+        <translation>أبعد الهواتف والأجهزة الأخرى عن السرير ليلًا.</translation>
     </message>
     <message>
         <source>Breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>التنفس</translation>
     </message>
     <message>
         <source>Practise calm, deep breathing, especially after time in polluted places.</source>
-        <translation type="unfinished"></translation>
+        <translation>مارس التنفس الهادئ العميق، خاصة بعد قضاء وقت في أماكن ملوّثة.</translation>
     </message>
     <message>
         <source>Protect the throat and airways in cold and dusty weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>احمِ حلقك ومجاريك التنفسية في الطقس البارد والمغبرّ.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Strengthen Mental Clarity &amp; Emotional Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط حياة متكامل لتقوية صفاء الذهن والتوازن العاطفي</translation>
     </message>
     <message>
         <source>Calm is not the absence of storms, but peace within them.</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدوء ليس غياب العواصف، بل السلام في وسطها.</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished">الإجهاد</translation>
+        <translation>الإجهاد</translation>
     </message>
     <message>
         <source>Plan short pauses in the day and notice the early signs of tension.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطّط لفترات توقّف قصيرة خلال اليوم وانتبه للعلامات المبكرة للتوتر.</translation>
     </message>
     <message>
         <source>Use breathing exercises, meditation or prayer to settle the mind.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم تمارين التنفس أو التأمل أو الصلاة لتهدئة الذهن.</translation>
     </message>
     <message>
         <source>Relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>العلاقات</translation>
     </message>
     <message>
         <source>Spend time with people who support you and talk about what troubles you.</source>
-        <translation type="unfinished"></translation>
+        <translation>اقضِ وقتًا مع أشخاص يدعمونك وتحدّث عمّا يقلقك.</translation>
     </message>
     <message>
         <source>Learn to say no to demands that exhaust you.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعلّم أن تقول «لا» للمطالب التي تستنزفك.</translation>
     </message>
     <message>
         <source>Joy</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرح</translation>
     </message>
     <message>
         <source>Keep room for hobbies, creativity and play.</source>
-        <translation type="unfinished"></translation>
+        <translation>افسح مجالًا للهوايات والإبداع واللعب.</translation>
     </message>
     <message>
         <source>Seek help from a specialist when low mood or anxiety persist.</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلب مساعدة مختص إذا استمرّ انخفاض المزاج أو القلق.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Restore Deep, Restorative Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط حياة متكامل لاستعادة النوم العميق المُجدِّد</translation>
     </message>
     <message>
         <source>The day begins the evening before.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ اليوم في المساء الذي يسبقه.</translation>
     </message>
     <message>
         <source>Regularity</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتظام</translation>
     </message>
     <message>
         <source>Go to bed and get up at the same times, also at weekends.</source>
-        <translation type="unfinished"></translation>
+        <translation>نَم واستيقظ في الأوقات نفسها، بما في ذلك عطلات نهاية الأسبوع.</translation>
     </message>
     <message>
         <source>Aim for seven to nine hours of sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>احرص على النوم من سبع إلى تسع ساعات.</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>المساء</translation>
     </message>
     <message>
         <source>Dim the lights and put screens away an hour before sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>خفّف الإضاءة وضع الشاشات جانبًا قبل النوم بساعة.</translation>
     </message>
     <message>
         <source>Avoid coffee in the afternoon and heavy meals late in the evening.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجنّب القهوة بعد الظهر والوجبات الثقيلة في وقت متأخر من المساء.</translation>
     </message>
     <message>
         <source>Bedroom</source>
-        <translation type="unfinished"></translation>
+        <translation>غرفة النوم</translation>
     </message>
     <message>
         <source>Keep the bedroom dark, quiet and cool.</source>
-        <translation type="unfinished"></translation>
+        <translation>اجعل غرفة النوم مظلمة وهادئة وباردة.</translation>
     </message>
     <message>
         <source>Use the bed for sleep and rest only.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم السرير للنوم والراحة فقط.</translation>
     </message>
     <message>
         <source>Holistic Lifestyle to Balance Hormones &amp; Internal Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط حياة متكامل لتوازن الهرمونات والإيقاعات الداخلية</translation>
     </message>
     <message>
         <source>Balance is the rhythm in which the body renews itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>التوازن هو الإيقاع الذي يتجدّد فيه الجسم.</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>الإيقاع</translation>
     </message>
     <message>
         <source>Keep regular times for sleep, meals and activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>حافظ على أوقات منتظمة للنوم والوجبات والنشاط.</translation>
     </message>
     <message>
         <source>Get morning daylight to set the internal clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرّض لضوء النهار صباحًا لضبط ساعتك الداخلية.</translation>
     </message>
     <message>
         <source>Eat enough healthy fats, protein and vegetables; limit sugar and alcohol.</source>
-        <translation type="unfinished"></translation>
+        <translation>تناول ما يكفي من الدهون الصحية والبروتين والخضراوات؛ وقلّل السكر والكحول.</translation>
     </message>
     <message>
         <source>Keep a stable body weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>حافظ على وزن جسم مستقر.</translation>
     </message>
     <message>
         <source>Care</source>
-        <translation type="unfinished"></translation>
+        <translation>العناية</translation>
     </message>
     <message>
         <source>Move regularly and reduce chronic stress.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرّك بانتظام وخفّف الإجهاد المزمن.</translation>
     </message>
     <message>
         <source>Have regular check-ups of the urogenital system.</source>
-        <translation type="unfinished"></translation>
+        <translation>أجرِ فحوصًا دورية للجهاز البولي التناسلي.</translation>
     </message>
     <message>
         <source>Sphere of the lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>مجال نمط الحياة</translation>
     </message>
     <message>
         <source>Lower</source>
         <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
+        <translation>أدنى</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Lifestyle</comment>
-        <translation type="unfinished">طبيعي</translation>
+        <translation>طبيعي</translation>
     </message>
     <message>
         <source>Ideal</source>
         <comment>Lifestyle</comment>
-        <translation type="unfinished"></translation>
+        <translation>مثالي</translation>
     </message>
 </context>
 <context>
     <name>LinePlotWidgetPrivate</name>
     <message>
         <source>Min</source>
-        <translation type="unfinished">الأدنى</translation>
+        <translation>الأدنى</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished">الأعلى</translation>
+        <translation>الأعلى</translation>
     </message>
     <message>
         <source>Mid</source>
-        <translation type="unfinished">الوسط</translation>
+        <translation>الوسط</translation>
     </message>
 </context>
 <context>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدخول</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكّرني</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل نسيت كلمة المرور؟</translation>
     </message>
     <message>
         <source>Don&apos;t need to connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتاج إلى الاتصال؟</translation>
     </message>
     <message>
         <source>Work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>العمل دون اتصال</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لديك حساب؟</translation>
     </message>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء حساب</translation>
     </message>
     <message>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف حسابي</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">حذف</translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل نسيت كلمة المرور؟</translation>
     </message>
     <message>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور</translation>
     </message>
 </context>
 <context>
     <name>LoginManager</name>
     <message>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدخول أو كلمة المرور غير صحيح. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة، حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تستخدم إصدارًا قديمًا من برنامج %1. حدِّث %1.</translation>
     </message>
     <message>
         <source>The server could not log you in (error %1). Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على الخادم تسجيل دخولك (الخطأ %1). حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>Can&apos;t init data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر تهيئة مصدر البيانات.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاتصال بالخادم. تحقّق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>The server sent a reply that could not be read. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل الخادم ردًّا تعذّرت قراءته. حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>The system keyring did not answer: only your login is remembered, the password has to be typed at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تستجب حلقة مفاتيح النظام: لن يُحفَظ إلا اسم الدخول، ويجب كتابة كلمة المرور عند التشغيل التالي.</translation>
     </message>
 </context>
 <context>
     <name>LonePlotScaleDialog</name>
     <message>
         <source>Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>المحور Y</translation>
     </message>
     <message>
         <source>Manual scale</source>
-        <translation type="unfinished"></translation>
+        <translation>مقياس يدوي</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأدنى</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخبار</translation>
     </message>
     <message>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط الجهاز</translation>
     </message>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس كامل</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>البيئة</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الإجهاد</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف</translation>
     </message>
     <message>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>إصبع واحد</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة البيانات</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخيرة</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished">مقارنة</translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>المستلمة</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع</translation>
     </message>
     <message>
         <source>Upload offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع القياسات غير المتصلة</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished">المعايرة</translation>
+        <translation>المعايرة</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو</translation>
     </message>
     <message>
         <source>Recorded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاطع الفيديو المسجّلة</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابعة</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب</translation>
     </message>
     <message>
         <source>View debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض معلومات التصحيح…</translation>
     </message>
     <message>
         <source>My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>حسابي</translation>
     </message>
     <message>
         <source>Save debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ معلومات التصحيح…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">مساعدة</translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات…</translation>
     </message>
     <message>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف…</translation>
     </message>
     <message>
         <source>%1 files (*.lvd);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات %1 (*.lvd);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>The file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر فتح الملف %1.</translation>
     </message>
     <message>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور</translation>
     </message>
     <message>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إيقاف القياس.</translation>
     </message>
     <message>
         <source>Can&apos;t close while uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الإغلاق أثناء الرفع.</translation>
     </message>
     <message>
         <source>Save debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ معلومات التصحيح</translation>
     </message>
     <message>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات Zip (*.zip)</translation>
     </message>
     <message>
         <source>Saving debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ معلومات التصحيح</translation>
     </message>
     <message>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التحلّي بالصبر. قد يستغرق هذا بعض الوقت.</translation>
     </message>
     <message>
         <source>The debug information could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ معلومات التصحيح في %1.</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث البرنامج</translation>
     </message>
     <message>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفّر إصدار جديد من %1 (&lt;b&gt;%2&lt;/b&gt;). هل تريد تنزيله وتثبيته الآن؟</translation>
     </message>
 </context>
 <context>
     <name>MonStatwindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished">الإحصاءات</translation>
+        <translation>الإحصاءات</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished">شريط الأدوات</translation>
+        <translation>شريط الأدوات</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع علامات عند بداية مناطق التأثير ومناطق الخلفية ونهايتها. ونتيجة للحساب سيُقدَّر الفرق الإحصائي بين هذه المناطق. استخدم زر الفأرة الأيمن لإضافة علامة.</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب</translation>
     </message>
     <message>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل العلامات</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished">عرض</translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">العلامة</translation>
+        <translation>العلامة</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished">أدخل العلامة</translation>
+        <translation>أدخل العلامة</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Number of points</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد النقاط</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول</translation>
     </message>
     <message>
         <source>Deviation S</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف S</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Student&apos;s t-test</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار t لستيودنت</translation>
     </message>
     <message>
         <source>Mann-Whitney U-test</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار U لمان - ويتني</translation>
     </message>
     <message>
         <source>Activity Level of Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى نشاط البيئة</translation>
     </message>
     <message>
         <source>rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>وحدة نسبية</translation>
     </message>
     <message>
         <source>Type of the environment</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع البيئة</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام</translation>
     </message>
     <message>
         <source>Influence on a person</source>
-        <translation type="unfinished"></translation>
+        <translation>التأثير في الإنسان</translation>
     </message>
     <message>
         <source>Activity Level of Environment, rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى نشاط البيئة، وحدة نسبية</translation>
     </message>
     <message>
         <source>Hypoactive / geopatogenic stress</source>
-        <translation type="unfinished"></translation>
+        <translation>نقص النشاط / إجهاد جيوباثوجيني</translation>
     </message>
     <message>
         <source>No use</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُستخدم</translation>
     </message>
     <message>
         <source>Slows down drastically, sucks the energy</source>
-        <translation type="unfinished"></translation>
+        <translation>يُبطئ بشدة ويستنزف الطاقة</translation>
     </message>
     <message>
         <source>≤ 25</source>
-        <translation type="unfinished"></translation>
+        <translation>≤ 25</translation>
     </message>
     <message>
         <source>Low activity</source>
-        <translation type="unfinished"></translation>
+        <translation>نشاط منخفض</translation>
     </message>
     <message>
         <source>Meditation</source>
-        <translation type="unfinished"></translation>
+        <translation>التأمل</translation>
     </message>
     <message>
         <source>Slowing down the metabolism, calming down</source>
-        <translation type="unfinished"></translation>
+        <translation>إبطاء الأيض، التهدئة</translation>
     </message>
     <message>
         <source>25–40</source>
-        <translation type="unfinished"></translation>
+        <translation>25–40</translation>
     </message>
     <message>
         <source>Normal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>نشاط طبيعي</translation>
     </message>
     <message>
         <source>Sleep, restoring the energy, leisure</source>
-        <translation type="unfinished"></translation>
+        <translation>النوم، استعادة الطاقة، الاستجمام</translation>
     </message>
     <message>
         <source>Maintaining normal functional activity</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفاظ على النشاط الوظيفي الطبيعي</translation>
     </message>
     <message>
         <source>40–55</source>
-        <translation type="unfinished"></translation>
+        <translation>40–55</translation>
     </message>
     <message>
         <source>High activity</source>
-        <translation type="unfinished"></translation>
+        <translation>نشاط مرتفع</translation>
     </message>
     <message>
         <source>Work, sport activities</source>
-        <translation type="unfinished"></translation>
+        <translation>العمل، الأنشطة الرياضية</translation>
     </message>
     <message>
         <source>Activation of metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>تنشيط الأيض</translation>
     </message>
     <message>
         <source>55–75</source>
-        <translation type="unfinished"></translation>
+        <translation>55–75</translation>
     </message>
     <message>
         <source>Hyperactive</source>
-        <translation type="unfinished"></translation>
+        <translation>فرط النشاط</translation>
     </message>
     <message>
         <source>Hyperactivation, fast exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>فرط التنشيط، إنهاك سريع</translation>
     </message>
     <message>
         <source>75–100</source>
-        <translation type="unfinished"></translation>
+        <translation>75–100</translation>
     </message>
     <message>
         <source>Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>غير طبيعي</translation>
     </message>
     <message>
         <source>Chaotic changes of stress level</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرات فوضوية في مستوى الإجهاد</translation>
     </message>
     <message>
         <source>&gt; 100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; 100</translation>
     </message>
 </context>
 <context>
     <name>MonWindow</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished">التحليل</translation>
+        <translation>التحليل</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished">السحابة</translation>
+        <translation>السحابة</translation>
     </message>
     <message>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الفيديو</translation>
     </message>
 </context>
 <context>
     <name>MonthNames</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>يناير</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>فبراير</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>مارس</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>أبريل</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>مايو</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>يونيو</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>يوليو</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>أغسطس</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>سبتمبر</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>أكتوبر</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>نوفمبر</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>ديسمبر</translation>
     </message>
 </context>
 <context>
     <name>MultiPlotWidget</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished">المساحة</translation>
+        <translation>المساحة</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>الشدة</translation>
     </message>
     <message>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>وحدة نسبية</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">الطاقة</translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 جول</translation>
     </message>
     <message>
         <source>Area deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>انحراف المساحة</translation>
     </message>
     <message>
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنتروبيا</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Mid area</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط المساحة</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">العلامة</translation>
+        <translation>العلامة</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">تصدير</translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الجدول. تحقّق من إمكانية الكتابة في المجلد ومن أن الملف غير مفتوح في برنامج آخر.</translation>
     </message>
 </context>
 <context>
     <name>NeuroReport</name>
     <message>
         <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى تحقيق الذات لدى الفرد.</translation>
     </message>
     <message>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. He/she knows his/her value and acts calmly.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتاج الشخص الواثق إلى إثبات جدارته لنفسه أو لأي أحد. فهو يعرف قيمته ويتصرّف بهدوء.</translation>
     </message>
     <message>
         <source>A person needs to realize or show himself/herself in society and the environment of close surroundings; recognition matters now.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج الشخص إلى تحقيق ذاته أو إظهارها في المجتمع وفي محيطه القريب؛ فالتقدير مهم له الآن.</translation>
     </message>
     <message>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Every judgement from outside is felt strongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص غير واثق جدًا ويقلق بشأن نظرة الآخرين إليه.&lt;br&gt;ويشعر بكل حكم خارجي بحدّة.</translation>
     </message>
     <message>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص مكتئب أو متعب إلى حدّ أنه لا يبالي بما يظنّه الآخرون به.</translation>
     </message>
     <message>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج الشخص إلى إظهار نفسه متخصّصًا أو قائدًا في المجال الاجتماعي.</translation>
     </message>
     <message>
         <source>Or need to prove something to oneself: a personal goal or standard drives the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>أو الحاجة إلى إثبات شيء لنفسه: هدف أو معيار شخصي يحرّكه.</translation>
     </message>
     <message>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>ثبات الإدراك الاجتماعي للذات، وراحة البيئة الاجتماعية.</translation>
     </message>
     <message>
         <source>The person is relaxed. The social surroundings feel comfortable and safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص مسترخٍ. ويشعر بأن محيطه الاجتماعي مريح وآمن.</translation>
     </message>
     <message>
         <source>A person has several different equally essential tasks and switches between them, which costs some comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>لدى الشخص عدة مهام مختلفة ومتساوية الأهمية، ويتنقّل بينها، مما يكلّفه شيئًا من الراحة.</translation>
     </message>
     <message>
         <source>The person is experiencing stress related to:&lt;br&gt;- the social environment;&lt;br&gt;- relations with close people;&lt;br&gt;- the lack of a place of his/her own.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعاني الشخص من إجهاد مرتبط بـ:&lt;br&gt;- البيئة الاجتماعية؛&lt;br&gt;- العلاقات مع المقرّبين؛&lt;br&gt;- عدم وجود مكان خاص به.</translation>
     </message>
     <message>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength and desire to take care of his/her surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص متعب، وربما منهك نفسيًا وعاطفيًا، وليست لديه القوة ولا الرغبة في الاعتناء بمحيطه.</translation>
     </message>
     <message>
         <source>the need for an active, friendly external atmosphere, for company and shared activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاجة إلى أجواء خارجية نشطة وودودة، وإلى الرفقة والأنشطة المشتركة.</translation>
     </message>
     <message>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاجة إلى توفير الراحة لنفسه ولأحبّائه، أو الحاجة إلى الخلوة بالنفس، أو الحاجة إلى التواصل الجسدي مع الأحبّاء (العناق وما إلى ذلك).</translation>
     </message>
     <message>
         <source>Situational control.</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكّم في المواقف.</translation>
     </message>
     <message>
         <source>The person is at peace with himself and the world. The situation is under control.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في سلام مع نفسه ومع العالم. والموقف تحت السيطرة.</translation>
     </message>
     <message>
         <source>Either there are too many changes in a person&apos;s life at once, or he/she tries to control more than is possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>إمّا أن في حياة الشخص تغييرات كثيرة في وقت واحد، وإمّا أنه يحاول التحكّم في أكثر مما هو ممكن.</translation>
     </message>
     <message>
         <source>The person is in a state of panic:&lt;br&gt;events seem to escape any control.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة ذعر:&lt;br&gt;تبدو الأحداث خارجة عن أي سيطرة.</translation>
     </message>
     <message>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص متعب، وربما منهك نفسيًا وعاطفيًا. والتحكّم في المواقف غير ممكن.</translation>
     </message>
     <message>
         <source>The need for management and control in society: at work or in a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاجة إلى الإدارة والتحكّم في المجتمع: في العمل أو في مجموعة.</translation>
     </message>
     <message>
         <source>The need for management and control in the family and in personal matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاجة إلى الإدارة والتحكّم في الأسرة وفي الشؤون الشخصية.</translation>
     </message>
     <message>
         <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
+        <translation>التقلّب العاطفي.</translation>
     </message>
     <message>
         <source>The person is in a state of satisfaction with emotional contact and feels supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص راضٍ عن التواصل العاطفي ويشعر بالدعم.</translation>
     </message>
     <message>
         <source>Either a person has a mobile type of character, or emotions change quickly because of recent events.</source>
-        <translation type="unfinished"></translation>
+        <translation>إمّا أن للشخص طبعًا متقلّبًا، وإمّا أن المشاعر تتغيّر بسرعة بسبب أحداث قريبة.</translation>
     </message>
     <message>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state; emotions are hard to hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص تحت إجهاد شديد وفي ذعر وحالة نفسية عاطفية غير مستقرة؛ ويصعب عليه ضبط مشاعره.</translation>
     </message>
     <message>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص متعب، وربما في حالة اكتئاب، ولذلك لا يقدر على إظهار مشاعره ولا يطلب الدعم أو الاهتمام من الآخرين.</translation>
     </message>
     <message>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy, or he/she gives much feeling to many people.</source>
-        <translation type="unfinished"></translation>
+        <translation>إمّا أن مجال نشاط الشخص مرتبط بالرعاية والحب والتعاطف، وإمّا أنه يمنح الكثير من المشاعر لأشخاص كثيرين.</translation>
     </message>
     <message>
         <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك أشخاص مقرّبون بعينهم يكنّ لهم الشخص كل المشاعر وينتظر منهم مشاعر دافئة في المقابل.</translation>
     </message>
     <message>
         <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستعداد للتواصل.</translation>
     </message>
     <message>
         <source>The person is in a harmonious, good state. He/she is open to communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة جيدة ومتناغمة. وهو منفتح على التواصل.</translation>
     </message>
     <message>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so.</source>
-        <translation type="unfinished"></translation>
+        <translation>إمّا أن الشخص يعيش صراعًا بين الحاجة إلى التواصل وعدم الاستعداد له.</translation>
     </message>
     <message>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and the wish to withdraw, or speaking out feels impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>إمّا أن الشخص يعيش صراعًا قويًا بين الحاجة إلى التواصل والرغبة في الانعزال، وإمّا أن البوح يبدو له مستحيلًا.</translation>
     </message>
     <message>
         <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص متعب جدًا، وربما منهك نفسيًا وعاطفيًا، وغير مستعد للتواصل.</translation>
     </message>
     <message>
         <source>The need to communicate with society: to be heard and to express oneself publicly.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاجة إلى التواصل مع المجتمع: أن يُسمع وأن يعبّر عن نفسه علنًا.</translation>
     </message>
     <message>
         <source>Either the need to communicate only with close people, or the need to say something important to one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>إمّا الحاجة إلى التواصل مع المقرّبين فقط، وإمّا الحاجة إلى قول أمر مهم لأحدهم.</translation>
     </message>
     <message>
         <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>التوازن بين الواعي واللاواعي.</translation>
     </message>
     <message>
         <source>The person is in a state of harmony, in a calm state, and trusts his/her intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة انسجام وهدوء، ويثق بحدسه.</translation>
     </message>
     <message>
         <source>Either the person is anxious because he/she senses danger, or an important decision is pending.</source>
-        <translation type="unfinished"></translation>
+        <translation>إمّا أن الشخص قلق لأنه يستشعر خطرًا، وإمّا أن قرارًا مهمًا بانتظاره.</translation>
     </message>
     <message>
         <source>The person may be prone to panic attacks.&lt;br&gt;Vague fears take much of his/her strength.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يكون الشخص عرضة لنوبات الهلع.&lt;br&gt;وتستنزف المخاوف المبهمة الكثير من قوته.</translation>
     </message>
     <message>
         <source>Either a person experiences irrational fear of a particular object, or he/she is too tired to listen to his/her inner voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>إمّا أن الشخص يعاني خوفًا غير منطقي من شيء معيّن، وإمّا أنه متعب جدًا بحيث لا يصغي إلى صوته الداخلي.</translation>
     </message>
     <message>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>التركيز على الحاجة إلى توقّع مسار الأحداث أو اتخاذ القرارات في ظل عدم اليقين المتعلّق بالمجتمع أو بمهام العمل.</translation>
     </message>
     <message>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals.</source>
-        <translation type="unfinished"></translation>
+        <translation>التركيز على الحاجة إلى توقّع مسار الأحداث أو اتخاذ القرارات في ظل عدم اليقين المتعلّق بالأهداف الشخصية.</translation>
     </message>
     <message>
         <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى التركيز الذهني.</translation>
     </message>
     <message>
         <source>The person has a specific task or activity that requires intellectual concentration and is able to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لدى الشخص مهمة أو نشاط محدّد يتطلّب تركيزًا ذهنيًا، وهو قادر على الحفاظ عليه.</translation>
     </message>
     <message>
         <source>Either a person is very mobile by nature, or attention is split between several tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>إمّا أن الشخص كثير الحركة بطبعه، وإمّا أن انتباهه موزّع بين عدة مهام.</translation>
     </message>
     <message>
         <source>The person is in a state of deconcentration, absent-mindedness; thoughts jump from one thing to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة تشتّت وشرود؛ وتقفز أفكاره من أمر إلى آخر.</translation>
     </message>
     <message>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص متعب جدًا وغير قادر على الانشغال بأنشطة ذهنية.</translation>
     </message>
     <message>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاجة إلى التركيز الذهني على مهمة لأغراض عملية أو اجتماعية مهمة.</translation>
     </message>
     <message>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاجة إلى التركيز الذهني على مهمة لأغراض شخصية، أو أن المهمة تثير حماسة الشخص.</translation>
     </message>
     <message>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الديناميكية النفسية</translation>
     </message>
     <message>
         <source>Psychodynamics are stable—nervous solid system. The person keeps his/her state under changing conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>الديناميكية النفسية مستقرة - جهاز عصبي قوي. ويحافظ الشخص على حالته في الظروف المتغيّرة.</translation>
     </message>
     <message>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The state changes strongly from one scan to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>الديناميكية النفسية غير مستقرة. تقلّب مرتفع. جهاز عصبي ضعيف. وتتغيّر الحالة بشدة من قياس إلى آخر.</translation>
     </message>
     <message>
         <source>Psychodynamics is mobile. The person adapts quickly, but his/her state depends on the circumstances.</source>
-        <translation type="unfinished"></translation>
+        <translation>الديناميكية النفسية مرنة. يتكيّف الشخص بسرعة، لكن حالته تعتمد على الظروف.</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished">الخصائص العصبية الديناميكية</translation>
+        <translation>الخصائص العصبية الديناميكية</translation>
     </message>
     <message>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة متوازنة. ويحقّق ذاته بسهولة في أي مهمة مألوفة لديه. وهو قادر على النشاط الحركي وعلى النشاط الذي يتطلّب تركيزًا على حدّ سواء.</translation>
     </message>
     <message>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>غلبة عمليات الاستثارة</translation>
     </message>
     <message>
         <source>A person is in a state of hyperactivity and emotional solid excitement. It is hard for him/her to stop and rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة فرط نشاط واستثارة عاطفية قوية. ويصعب عليه التوقّف والراحة.</translation>
     </message>
     <message>
         <source>The person is easy to rise - can easily start to act, but may find it hard to finish what he/she started.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسهل على الشخص الانطلاق - يمكنه البدء في العمل بسهولة، لكنه قد يجد صعوبة في إنهاء ما بدأه.</translation>
     </message>
     <message>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>غلبة عمليات الكفّ</translation>
     </message>
     <message>
         <source>A person in a highly inhibited state. It takes much effort for him/her to start any activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة كفّ شديدة. ويحتاج إلى جهد كبير للبدء في أي نشاط.</translation>
     </message>
     <message>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity.</source>
-        <translation type="unfinished"></translation>
+        <translation>يميل الشخص إلى الأنشطة المكتبية التي تتطلّب تركيزًا ومثابرة عاليين.</translation>
     </message>
 </context>
 <context>
     <name>NewExpWidget</name>
     <message>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر العثور على جهاز %1!</translation>
     </message>
     <message>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى توصيل الجهاز بالحاسوب الآن.</translation>
     </message>
     <message>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المعايرة!</translation>
     </message>
     <message>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من موضع الأسطوانة المعدنية ومن طرفي التوصيل في سلك المعايرة وحاول مرة أخرى. إذا ظهرت هذه الرسالة مجددًا، فاتصل بالموزّع.</translation>
     </message>
     <message>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز النتائج</translation>
     </message>
     <message>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التحلّي بالصبر. قد يستغرق هذا بعض الوقت.</translation>
     </message>
     <message>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة حساب الأصابع</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة</translation>
     </message>
     <message>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل القياس. انقر &lt;b&gt;تحليل&lt;/b&gt; لإرساله.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار…</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">بدء</translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار %1 ثانية…</translation>
     </message>
     <message>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished">حدث خطأ في حساب البيانات. حاول مرة أخرى.</translation>
+        <translation>حدث خطأ في حساب البيانات. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر المجلد الذي يحتوي على صور الأصابع</translation>
     </message>
     <message>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع &lt;b&gt;%1&lt;/b&gt; على عدسة الجهاز ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;قياس&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished">أخرِج القطعة الأسطوانية المعدنية، وهوِّ المنطقة المحيطة بالقطب الزجاجي، ثم أعِد القطعة الأسطوانية المعدنية إلى مكانها.</translation>
+        <translation>أخرِج القطعة الأسطوانية المعدنية، وهوِّ المنطقة المحيطة بالقطب الزجاجي، ثم أعِد القطعة الأسطوانية المعدنية إلى مكانها.</translation>
     </message>
     <message numerus="yes">
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
             <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
             <numerusform>ستبدأ الدورة التالية بعد %n ثانيتين</numerusform>
@@ -6597,985 +6599,985 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>No image</source>
-        <translation type="unfinished">لا توجد صورة</translation>
+        <translation>لا توجد صورة</translation>
     </message>
     <message>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت المعايرة.</translation>
     </message>
     <message>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيد تعيين الجهاز.</translation>
     </message>
     <message>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>المروحة (%1)</translation>
     </message>
     <message>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>المروحة</translation>
     </message>
     <message>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>القياس</translation>
     </message>
     <message>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات المعايرة غير موجودة أو قديمة. يُرجى إجراء المعايرة.</translation>
     </message>
     <message>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملاحظة</translation>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الجهاز</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>البيئة</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">إيقاف</translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات…</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة علامة</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء الشاشة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;يُرجى الانتظار. جارٍ التقييم في الخلفية.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس كامل</translation>
     </message>
     <message>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع &lt;b&gt;إبهامك الأيمن (1R)&lt;/b&gt; على القطب.&lt;br /&gt;&lt;br /&gt;ثم اضغط زر &lt;b&gt;قياس&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished">قياس</translation>
+        <translation>قياس</translation>
     </message>
     <message>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف تلقائي</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف</translation>
     </message>
     <message>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع القطع الناقص</translation>
     </message>
     <message>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الإجهاد</translation>
     </message>
     <message>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع &lt;b&gt;إبهامك الأيمن&lt;/b&gt; على عدسة الجهاز ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;قياس&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس إصبع واحد</translation>
     </message>
     <message>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الإصبع المراد قياسه</translation>
     </message>
     <message>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع إصبعك على عدسة الجهاز ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;قياس&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Scan serie</source>
-        <translation type="unfinished">سلسلة التقاط</translation>
+        <translation>سلسلة التقاط</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished">الفاصل الزمني</translation>
+        <translation>الفاصل الزمني</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished">المعايرة</translation>
+        <translation>المعايرة</translation>
     </message>
     <message>
         <source>Device info</source>
-        <translation type="unfinished">معلومات الجهاز</translation>
+        <translation>معلومات الجهاز</translation>
     </message>
     <message>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الأسطوانة المعدنية في نافذة عدسة الجهاز وانقر &lt;b&gt;بدء&lt;/b&gt;. نظّف الأسطح الزجاجية بقطعة قماش جافة قبل المعايرة.</translation>
     </message>
     <message>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الصورة</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"> ثانية</translation>
+        <translation> ثانية</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished">عرض</translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Calculation and visualization not available in offline mode. Conduct Varnik scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب والعرض غير متاحين في الوضع غير المتصل. أجرِ قياس Varnik دون اتصال ثم سجّل الدخول إلى برنامج %1 لعرض النتائج.</translation>
     </message>
     <message>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إيقاف القياس؟</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">العلامة</translation>
+        <translation>العلامة</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation type="unfinished">أدخل العلامة</translation>
+        <translation>أدخل العلامة</translation>
     </message>
     <message>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة (م)</translation>
     </message>
     <message>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع الجسم على عدسة الجهاز ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;قياس&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished">الصورة كاملة</translation>
+        <translation>الصورة كاملة</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished">الصورة</translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">سؤال</translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تغيير الإصبع الحالي وإعادة الحساب؟</translation>
     </message>
     <message>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إزالة صورة الإصبع؟</translation>
     </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس كامل</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الإجهاد</translation>
     </message>
     <message>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس إصبع واحد</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>البيئة</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished">المعايرة</translation>
+        <translation>المعايرة</translation>
     </message>
     <message>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس جديد</translation>
     </message>
     <message>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع غير المتصل</translation>
     </message>
     <message>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. أدخل اسم الشخص أو البيئة:</translation>
     </message>
     <message>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الاسم وتاريخ الميلاد والجنس لمستخدم موجود تمامًا كما تظهر في حسابك. وإذا أُدخلت في حقول «العمل دون اتصال» بيانات مستخدم جديد، فسيُنشأ ملف تعريف جديد تلقائيًا عند تسجيل الدخول التالي.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ الكتابة…</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished">تاريخ الميلاد</translation>
+        <translation>تاريخ الميلاد</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished">الجنس</translation>
+        <translation>الجنس</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>ذكر</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>أنثى</translation>
     </message>
     <message>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. اختر نوع القياس:</translation>
     </message>
     <message>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد بيانات قديمة</translation>
     </message>
     <message>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات إضافية</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished">أدخل الاسم</translation>
+        <translation>أدخل الاسم</translation>
     </message>
     <message>
         <source>Please enter a complete birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل تاريخ ميلاد كاملًا</translation>
     </message>
     <message>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ القياس. لعرض النتائج، سجّل الدخول إلى البرنامج وانقر &lt;b&gt;رفع&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إيقاف القياس.</translation>
     </message>
 </context>
 <context>
     <name>OfWindow</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished">الإحصاءات</translation>
+        <translation>الإحصاءات</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished">الأصابع</translation>
+        <translation>الأصابع</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">تصدير</translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">حفظ كصورة</translation>
+        <translation>حفظ كصورة</translation>
     </message>
     <message>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ جميع الصور</translation>
     </message>
     <message>
         <source>finger</source>
-        <translation type="unfinished">إصبع</translation>
+        <translation>إصبع</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished">الصورة كاملة</translation>
+        <translation>الصورة كاملة</translation>
     </message>
     <message>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة %1</translation>
     </message>
     <message>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(المعلمات)</translation>
     </message>
     <message>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(الأصابع)</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">ملفات PNG (*.png)</translation>
+        <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(الإحصاءات)</translation>
     </message>
     <message>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished">اختر مجلدًا لحفظ الصور</translation>
+        <translation>اختر مجلدًا لحفظ الصور</translation>
     </message>
 </context>
 <context>
     <name>OneFingerStatPlot</name>
     <message>
         <source>Very low</source>
-        <translation type="unfinished">منخفض جدًا</translation>
+        <translation>منخفض جدًا</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished">منخفض</translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>Organs</comment>
-        <translation type="unfinished">طبيعي</translation>
+        <translation>طبيعي</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Organs</comment>
-        <translation type="unfinished">مرتفع</translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Very high</source>
         <comment>Organs</comment>
-        <translation type="unfinished">مرتفع جدًا</translation>
+        <translation>مرتفع جدًا</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished">الإحصاءات</translation>
+        <translation>الإحصاءات</translation>
     </message>
 </context>
 <context>
     <name>Organs and systems names</name>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished">الجهاز القلبي الوعائي</translation>
+        <translation>الجهاز القلبي الوعائي</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished">القلب</translation>
+        <translation>القلب</translation>
     </message>
     <message>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون - النازل</translation>
     </message>
     <message>
         <source>Colon - sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون - السيني</translation>
     </message>
     <message>
         <source>Rectum</source>
-        <translation type="unfinished">المستقيم</translation>
+        <translation>المستقيم</translation>
     </message>
     <message>
         <source>Blind gut</source>
-        <translation type="unfinished">الأعور</translation>
+        <translation>الأعور</translation>
     </message>
     <message>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون - الصاعد</translation>
     </message>
     <message>
         <source>Colon - transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون - المستعرض</translation>
     </message>
     <message>
         <source>Duodenum</source>
-        <translation type="unfinished">الاثنا عشر</translation>
+        <translation>الاثنا عشر</translation>
     </message>
     <message>
         <source>Ileum</source>
-        <translation type="unfinished">اللفائفي</translation>
+        <translation>اللفائفي</translation>
     </message>
     <message>
         <source>Jejunum</source>
-        <translation type="unfinished">الصائم</translation>
+        <translation>الصائم</translation>
     </message>
     <message>
         <source>Pancreas</source>
-        <translation type="unfinished">البنكرياس</translation>
+        <translation>البنكرياس</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished">الكبد</translation>
+        <translation>الكبد</translation>
     </message>
     <message>
         <source>Gallbladder</source>
-        <translation type="unfinished">المرارة</translation>
+        <translation>المرارة</translation>
     </message>
     <message>
         <source>Pituitary gland</source>
-        <translation type="unfinished">الغدة النخامية</translation>
+        <translation>الغدة النخامية</translation>
     </message>
     <message>
         <source>Thyroid gland</source>
-        <translation type="unfinished">الغدة الدرقية</translation>
+        <translation>الغدة الدرقية</translation>
     </message>
     <message>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدتان الكظريتان</translation>
     </message>
     <message>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished">العمود الفقري - المنطقة العنقية</translation>
+        <translation>العمود الفقري - المنطقة العنقية</translation>
     </message>
     <message>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished">العمود الفقري - المنطقة الصدرية</translation>
+        <translation>العمود الفقري - المنطقة الصدرية</translation>
     </message>
     <message>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished">العمود الفقري - المنطقة القطنية</translation>
+        <translation>العمود الفقري - المنطقة القطنية</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished">العجز</translation>
+        <translation>العجز</translation>
     </message>
     <message>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished">العصعص، منطقة الحوض الصغير</translation>
+        <translation>العصعص، منطقة الحوض الصغير</translation>
     </message>
     <message>
         <source>Urogenital system</source>
-        <translation type="unfinished">الجهاز البولي التناسلي</translation>
+        <translation>الجهاز البولي التناسلي</translation>
     </message>
     <message>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>الكليتان</translation>
     </message>
     <message>
         <source>Ears, nose, maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>الأذنان، الأنف، الجيب الفكي</translation>
     </message>
     <message>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>الحلق، الحنجرة، القصبة الهوائية</translation>
     </message>
     <message>
         <source>Appendix</source>
-        <translation type="unfinished">الزائدة الدودية</translation>
+        <translation>الزائدة الدودية</translation>
     </message>
     <message>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished">المنطقة الدماغية (الأوعية)</translation>
+        <translation>المنطقة الدماغية (الأوعية)</translation>
     </message>
     <message>
         <source>Respiratory system</source>
-        <translation type="unfinished">الجهاز التنفسي</translation>
+        <translation>الجهاز التنفسي</translation>
     </message>
     <message>
         <source>Coronary vessels</source>
-        <translation type="unfinished">الأوعية التاجية</translation>
+        <translation>الأوعية التاجية</translation>
     </message>
     <message>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الصدرية</translation>
     </message>
     <message>
         <source>Epiphysis</source>
-        <translation type="unfinished">الغدة الصنوبرية</translation>
+        <translation>الغدة الصنوبرية</translation>
     </message>
     <message>
         <source>Hypothalamus</source>
-        <translation type="unfinished">الوطاء (تحت المهاد)</translation>
+        <translation>الوطاء (تحت المهاد)</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished">الجهاز العصبي</translation>
+        <translation>الجهاز العصبي</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished">الجهاز المناعي</translation>
+        <translation>الجهاز المناعي</translation>
     </message>
     <message>
         <source>Spleen</source>
-        <translation type="unfinished">الطحال</translation>
+        <translation>الطحال</translation>
     </message>
     <message>
         <source>Right eye</source>
-        <translation type="unfinished">العين اليمنى</translation>
+        <translation>العين اليمنى</translation>
     </message>
     <message>
         <source>Left eye</source>
-        <translation type="unfinished">العين اليسرى</translation>
+        <translation>العين اليسرى</translation>
     </message>
     <message>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك، الأسنان</translation>
     </message>
     <message>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished">المنطقة الدماغية (القشرة)</translation>
+        <translation>المنطقة الدماغية (القشرة)</translation>
     </message>
     <message>
         <source>Abdominal zone</source>
-        <translation type="unfinished">منطقة البطن</translation>
+        <translation>منطقة البطن</translation>
     </message>
     <message>
         <source>Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>العينان</translation>
     </message>
     <message>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>البروستاتا</translation>
     </message>
     <message>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز البولي التناسلي (يسار)</translation>
     </message>
     <message>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز البولي التناسلي (يمين)</translation>
     </message>
     <message>
         <source>Left kidney</source>
-        <translation type="unfinished">الكلية اليسرى</translation>
+        <translation>الكلية اليسرى</translation>
     </message>
     <message>
         <source>Right kidney</source>
-        <translation type="unfinished">الكلية اليمنى</translation>
+        <translation>الكلية اليمنى</translation>
     </message>
     <message>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز التنفسي (يسار)</translation>
     </message>
     <message>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز التنفسي (يمين)</translation>
     </message>
     <message>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الصدرية (يسار)</translation>
     </message>
     <message>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الصدرية (يمين)</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>الرأس</translation>
     </message>
     <message>
         <source>Endocrine system</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز الغدد الصماء</translation>
     </message>
     <message>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز العضلي الهيكلي</translation>
     </message>
     <message>
         <source>Digestive system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز الهضمي</translation>
     </message>
     <message>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>يين القلب</translation>
     </message>
     <message>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الرئتين</translation>
     </message>
     <message>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الكبد</translation>
     </message>
     <message>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الطحال</translation>
     </message>
     <message>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الكليتين</translation>
     </message>
     <message>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>يين التامور</translation>
     </message>
     <message>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ الأمعاء الدقيقة</translation>
     </message>
     <message>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ الأمعاء الغليظة</translation>
     </message>
     <message>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المرارة</translation>
     </message>
     <message>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المعدة</translation>
     </message>
     <message>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المسخّن الثلاثي</translation>
     </message>
     <message>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المثانة</translation>
     </message>
     <message>
         <source>Vata</source>
-        <translation type="unfinished">فاتا</translation>
+        <translation>فاتا</translation>
     </message>
     <message>
         <source>Pitta</source>
-        <translation type="unfinished">بيتا</translation>
+        <translation>بيتا</translation>
     </message>
     <message>
         <source>Kapha</source>
-        <translation type="unfinished">كافا</translation>
+        <translation>كافا</translation>
     </message>
     <message>
         <source>C1</source>
-        <translation type="unfinished"></translation>
+        <translation>C1</translation>
     </message>
     <message>
         <source>C2</source>
-        <translation type="unfinished"></translation>
+        <translation>C2</translation>
     </message>
     <message>
         <source>C3</source>
-        <translation type="unfinished"></translation>
+        <translation>C3</translation>
     </message>
     <message>
         <source>C4</source>
-        <translation type="unfinished"></translation>
+        <translation>C4</translation>
     </message>
     <message>
         <source>C5</source>
-        <translation type="unfinished"></translation>
+        <translation>C5</translation>
     </message>
     <message>
         <source>C6</source>
-        <translation type="unfinished"></translation>
+        <translation>C6</translation>
     </message>
     <message>
         <source>C7</source>
-        <translation type="unfinished"></translation>
+        <translation>C7</translation>
     </message>
     <message>
         <source>T1</source>
-        <translation type="unfinished"></translation>
+        <translation>T1</translation>
     </message>
     <message>
         <source>T2</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>T3</source>
-        <translation type="unfinished"></translation>
+        <translation>T3</translation>
     </message>
     <message>
         <source>T4</source>
-        <translation type="unfinished"></translation>
+        <translation>T4</translation>
     </message>
     <message>
         <source>T5</source>
-        <translation type="unfinished"></translation>
+        <translation>T5</translation>
     </message>
     <message>
         <source>T6</source>
-        <translation type="unfinished"></translation>
+        <translation>T6</translation>
     </message>
     <message>
         <source>T7</source>
-        <translation type="unfinished"></translation>
+        <translation>T7</translation>
     </message>
     <message>
         <source>T8</source>
-        <translation type="unfinished"></translation>
+        <translation>T8</translation>
     </message>
     <message>
         <source>T9</source>
-        <translation type="unfinished"></translation>
+        <translation>T9</translation>
     </message>
     <message>
         <source>T10</source>
-        <translation type="unfinished"></translation>
+        <translation>T10</translation>
     </message>
     <message>
         <source>T11</source>
-        <translation type="unfinished"></translation>
+        <translation>T11</translation>
     </message>
     <message>
         <source>T12</source>
-        <translation type="unfinished"></translation>
+        <translation>T12</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished"></translation>
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished"></translation>
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished"></translation>
+        <translation>L3</translation>
     </message>
     <message>
         <source>L4</source>
-        <translation type="unfinished"></translation>
+        <translation>L4</translation>
     </message>
     <message>
         <source>L5</source>
-        <translation type="unfinished"></translation>
+        <translation>L5</translation>
     </message>
     <message>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>العصعص</translation>
     </message>
     <message>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع الأول (العلوي الأيمن المركزي)</translation>
     </message>
     <message>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع الثاني (العلوي الأيمن الجانبي)</translation>
     </message>
     <message>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الناب (العلوي الأيمن)</translation>
     </message>
     <message>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الأول (العلوي الأيمن)</translation>
     </message>
     <message>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الثاني (العلوي الأيمن)</translation>
     </message>
     <message>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرحى الأولى (العلوية اليمنى)</translation>
     </message>
     <message>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرحى الثانية (العلوية اليمنى)</translation>
     </message>
     <message>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرحى الثالثة (ضرس العقل)</translation>
     </message>
     <message>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع الأول (العلوي الأيسر المركزي)</translation>
     </message>
     <message>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع الأول (العلوي الأيسر الجانبي)</translation>
     </message>
     <message>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الناب</translation>
     </message>
     <message>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الأول (العلوي الأيسر)</translation>
     </message>
     <message>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الثاني (العلوي الأيسر)</translation>
     </message>
     <message>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرحى الأولى (العلوية اليسرى)</translation>
     </message>
     <message>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرحى الثانية (العلوية اليسرى)</translation>
     </message>
     <message>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع (السفلي الأيسر المركزي)</translation>
     </message>
     <message>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع (السفلي الأيسر الجانبي)</translation>
     </message>
     <message>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الناب (السفلي الأيسر)</translation>
     </message>
     <message>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الأول (السفلي الأيسر)</translation>
     </message>
     <message>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الثاني (السفلي الأيسر)</translation>
     </message>
     <message>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرحى الأولى (السفلية اليسرى)</translation>
     </message>
     <message>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرحى الثانية (السفلية اليسرى)</translation>
     </message>
     <message>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع (السفلي الأيمن المركزي)</translation>
     </message>
     <message>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع الثاني (السفلي الأيمن الجانبي)</translation>
     </message>
     <message>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الناب (السفلي الأيمن)</translation>
     </message>
     <message>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الأول (السفلي الأيمن)</translation>
     </message>
     <message>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الثاني (السفلي الأيمن)</translation>
     </message>
     <message>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرحى الأولى (السفلية اليمنى)</translation>
     </message>
     <message>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرحى الثانية (السفلية اليمنى)</translation>
     </message>
     <message>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished">الغدد الثديية، الجهاز التنفسي</translation>
+        <translation>الغدد الثديية، الجهاز التنفسي</translation>
     </message>
 </context>
 <context>
     <name>OrgansParams</name>
     <message>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>يين القلب</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- blood circulation&lt;br /&gt;- heart rhythm&lt;br /&gt;- consciousness and sleep&lt;br /&gt;Highest activity: 11-13 h&lt;br /&gt;Lowest activity: 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the seat of the mind. Imbalance shows as palpitations, chest tightness, poor sleep, restlessness and excitability, or as sadness and a lack of joy. In balance it gives warmth, clear thinking and calm joy in contact with other people.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- الدورة الدموية&lt;br /&gt;- إيقاع القلب&lt;br /&gt;- الوعي والنوم&lt;br /&gt;أعلى نشاط: 11-13 س&lt;br /&gt;أدنى نشاط: 23-1 س&lt;br /&gt;&lt;!-- sep --&gt;يتحكّم خط طاقة القلب في الدم والأوعية، وهو مقرّ العقل. يظهر اختلاله في صورة خفقان وضيق في الصدر وسوء نوم وقلق وسرعة استثارة، أو في صورة حزن وفقدان للبهجة. وفي حالة التوازن يمنح الدفء وصفاء التفكير والفرح الهادئ في التواصل مع الناس.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الرئتين</translation>
     </message>
     <message>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- breathing&lt;br /&gt;- skin and body hair&lt;br /&gt;- defence against outer influences&lt;br /&gt;Highest activity: 3-5 h&lt;br /&gt;Lowest activity: 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;The lung meridian rules the breath and the energy taken in from the air, and spreads protective energy over the skin. Imbalance shows as cough, shortness of breath, frequent colds, dry skin, grief and withdrawal. In balance it gives deep breathing, good resistance and the ability to let go.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: المعدن&lt;br /&gt;التحكّم:&lt;br /&gt;- التنفس&lt;br /&gt;- الجلد وشعر الجسم&lt;br /&gt;- الدفاع ضد المؤثرات الخارجية&lt;br /&gt;أعلى نشاط: 3-5 س&lt;br /&gt;أدنى نشاط: 15-17 س&lt;br /&gt;&lt;!-- sep --&gt;يتحكّم خط طاقة الرئتين في النَّفَس والطاقة المستمدّة من الهواء، وينشر الطاقة الواقية على الجلد. يظهر اختلاله في صورة سعال وضيق في التنفس ونزلات برد متكرّرة وجفاف في الجلد وحزن وانطواء. وفي حالة التوازن يمنح تنفسًا عميقًا ومقاومة جيدة والقدرة على التخلّي.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الكبد</translation>
     </message>
     <message>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- storage of blood&lt;br /&gt;- free flow of energy&lt;br /&gt;- tendons and eyes&lt;br /&gt;Highest activity: 1-3 h&lt;br /&gt;Lowest activity: 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;The liver meridian keeps the energy of the whole body flowing and stores the blood at rest. Imbalance shows as irritability and anger, headaches, tension in the muscles, tired eyes and an irregular digestion. In balance it gives flexibility, plans that are carried out and an even mood.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الخشب&lt;br /&gt;التحكّم:&lt;br /&gt;- تخزين الدم&lt;br /&gt;- التدفّق الحر للطاقة&lt;br /&gt;- الأوتار والعينان&lt;br /&gt;أعلى نشاط: 1-3 س&lt;br /&gt;أدنى نشاط: 13-15 س&lt;br /&gt;&lt;!-- sep --&gt;يُبقي خط طاقة الكبد طاقة الجسم كله متدفّقة، ويخزّن الدم في أثناء الراحة. يظهر اختلاله في صورة سرعة انفعال وغضب وصداع وتوتر عضلي وتعب العينين واضطراب الهضم. وفي حالة التوازن يمنح المرونة والخطط التي تُنفَّذ والمزاج المتّزن.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الطحال</translation>
     </message>
     <message>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and assimilation&lt;br /&gt;- muscles and limbs&lt;br /&gt;- keeping the blood in the vessels&lt;br /&gt;Highest activity: 9-11 h&lt;br /&gt;Lowest activity: 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;The spleen meridian turns food into energy and blood and carries them through the body. Imbalance shows as bloating, tiredness after meals, heavy limbs, bruising and worrying thoughts that go round in circles. In balance it gives a good appetite, firm muscles and a clear, focused mind.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الأرض&lt;br /&gt;التحكّم:&lt;br /&gt;- الهضم والامتصاص&lt;br /&gt;- العضلات والأطراف&lt;br /&gt;- إبقاء الدم داخل الأوعية&lt;br /&gt;أعلى نشاط: 9-11 س&lt;br /&gt;أدنى نشاط: 21-23 س&lt;br /&gt;&lt;!-- sep --&gt;يحوّل خط طاقة الطحال الطعام إلى طاقة ودم ويوزّعهما في الجسم. يظهر اختلاله في صورة انتفاخ وتعب بعد الوجبات وثقل في الأطراف وكدمات وأفكار قلقة تدور في حلقة. وفي حالة التوازن يمنح شهية جيدة وعضلات قوية وذهنًا صافيًا مركّزًا.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الكليتين</translation>
     </message>
     <message>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- water balance&lt;br /&gt;- bones, teeth and hearing&lt;br /&gt;- growth and reproduction&lt;br /&gt;Highest activity: 17-19 h&lt;br /&gt;Lowest activity: 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;The kidney meridian keeps the inborn reserve of energy on which all other organs draw. Imbalance shows as weakness of the lower back and knees, cold feet, ringing in the ears, frequent urination and fear. In balance it gives endurance, willpower and strength that lasts into old age.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الماء&lt;br /&gt;التحكّم:&lt;br /&gt;- توازن الماء&lt;br /&gt;- العظام والأسنان والسمع&lt;br /&gt;- النمو والتكاثر&lt;br /&gt;أعلى نشاط: 17-19 س&lt;br /&gt;أدنى نشاط: 5-7 س&lt;br /&gt;&lt;!-- sep --&gt;يحفظ خط طاقة الكليتين مخزون الطاقة الفطري الذي تستمدّ منه جميع الأعضاء الأخرى. يظهر اختلاله في صورة ضعف أسفل الظهر والركبتين وبرودة القدمين وطنين الأذنين وكثرة التبوّل والخوف. وفي حالة التوازن يمنح القدرة على التحمّل وقوة الإرادة وقوة تدوم حتى الشيخوخة.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>يين التامور</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- protection of the heart&lt;br /&gt;- circulation&lt;br /&gt;- emotional relations&lt;br /&gt;Highest activity: 19-21 h&lt;br /&gt;Lowest activity: 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;The pericardium meridian guards the heart against outer and inner shocks and governs the closeness to other people. Imbalance shows as oppression in the chest, palpitations under stress, hurt feelings and difficulty to open up. In balance it gives warm, trusting relations and emotional protection.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- حماية القلب&lt;br /&gt;- الدورة الدموية&lt;br /&gt;- العلاقات العاطفية&lt;br /&gt;أعلى نشاط: 19-21 س&lt;br /&gt;أدنى نشاط: 7-9 س&lt;br /&gt;&lt;!-- sep --&gt;يحمي خط طاقة التامور القلب من الصدمات الخارجية والداخلية، ويتحكّم في القرب من الآخرين. يظهر اختلاله في صورة ضيق في الصدر وخفقان عند الإجهاد ومشاعر مجروحة وصعوبة في الانفتاح. وفي حالة التوازن يمنح علاقات دافئة قائمة على الثقة وحماية عاطفية.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ الأمعاء الدقيقة</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- separation of the pure from the impure&lt;br /&gt;- absorption of food&lt;br /&gt;- clarity of judgement&lt;br /&gt;Highest activity: 13-15 h&lt;br /&gt;Lowest activity: 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;The small intestine meridian sorts what the body takes in, both food and impressions. Imbalance shows as abdominal pain, poor absorption, pain in the shoulder and neck and difficulty to tell what is important. In balance it gives sound judgement and good digestion.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- فصل النقي عن غير النقي&lt;br /&gt;- امتصاص الطعام&lt;br /&gt;- وضوح الحكم&lt;br /&gt;أعلى نشاط: 13-15 س&lt;br /&gt;أدنى نشاط: 1-3 س&lt;br /&gt;&lt;!-- sep --&gt;يفرز خط طاقة الأمعاء الدقيقة ما يتلقّاه الجسم من طعام وانطباعات على حدّ سواء. يظهر اختلاله في صورة ألم في البطن وضعف الامتصاص وألم في الكتف والرقبة وصعوبة في تمييز المهم. وفي حالة التوازن يمنح حكمًا سليمًا وهضمًا جيدًا.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ الأمعاء الغليظة</translation>
     </message>
     <message>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination&lt;br /&gt;- water absorption in the colon&lt;br /&gt;- letting go&lt;br /&gt;Highest activity: 5-7 h&lt;br /&gt;Lowest activity: 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;The large intestine meridian removes what the body no longer needs. Imbalance shows as constipation or diarrhoea, skin problems, toothache, a blocked nose and holding on to the past. In balance it gives lightness and the readiness for something new.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: المعدن&lt;br /&gt;التحكّم:&lt;br /&gt;- الإخراج&lt;br /&gt;- امتصاص الماء في القولون&lt;br /&gt;- التخلّي&lt;br /&gt;أعلى نشاط: 5-7 س&lt;br /&gt;أدنى نشاط: 17-19 س&lt;br /&gt;&lt;!-- sep --&gt;يُخرج خط طاقة الأمعاء الغليظة ما لم يعد الجسم بحاجة إليه. يظهر اختلاله في صورة إمساك أو إسهال ومشكلات جلدية وألم في الأسنان وانسداد الأنف والتمسّك بالماضي. وفي حالة التوازن يمنح الخفّة والاستعداد للجديد.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المرارة</translation>
     </message>
     <message>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- secretion of bile&lt;br /&gt;- decisions&lt;br /&gt;- the sides of the body&lt;br /&gt;Highest activity: 23-1 h&lt;br /&gt;Lowest activity: 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;The gallbladder meridian supports the liver and gives the courage to decide. Imbalance shows as a bitter taste, poor digestion of fat, migraine at the temples, pain along the sides of the body and indecision. In balance it gives courage and quick, sound decisions.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الخشب&lt;br /&gt;التحكّم:&lt;br /&gt;- إفراز الصفراء&lt;br /&gt;- اتخاذ القرارات&lt;br /&gt;- جانبا الجسم&lt;br /&gt;أعلى نشاط: 23-1 س&lt;br /&gt;أدنى نشاط: 11-13 س&lt;br /&gt;&lt;!-- sep --&gt;يدعم خط طاقة المرارة الكبد ويمنح الشجاعة لاتخاذ القرار. يظهر اختلاله في صورة طعم مرّ في الفم وضعف هضم الدهون وصداع نصفي في الصدغين وألم على جانبي الجسم وتردّد. وفي حالة التوازن يمنح الشجاعة وقرارات سريعة وسليمة.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المعدة</translation>
     </message>
     <message>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- receiving and ripening food&lt;br /&gt;- appetite&lt;br /&gt;- moving food downward&lt;br /&gt;Highest activity: 7-9 h&lt;br /&gt;Lowest activity: 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;The stomach meridian receives food and prepares it for the spleen. Imbalance shows as heartburn, nausea, belching, too much or too little appetite and pain in the front of the legs. In balance it gives a healthy appetite and the feeling of being well nourished.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الأرض&lt;br /&gt;التحكّم:&lt;br /&gt;- استقبال الطعام وإنضاجه&lt;br /&gt;- الشهية&lt;br /&gt;- دفع الطعام إلى الأسفل&lt;br /&gt;أعلى نشاط: 7-9 س&lt;br /&gt;أدنى نشاط: 19-21 س&lt;br /&gt;&lt;!-- sep --&gt;يستقبل خط طاقة المعدة الطعام ويهيّئه للطحال. يظهر اختلاله في صورة حرقة في المعدة وغثيان وتجشّؤ وشهية زائدة أو ناقصة وألم في مقدّمة الساقين. وفي حالة التوازن يمنح شهية صحية والشعور بالتغذية الجيدة.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المسخّن الثلاثي</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- body temperature&lt;br /&gt;- water passages&lt;br /&gt;- coordination of the three body cavities&lt;br /&gt;Highest activity: 21-23 h&lt;br /&gt;Lowest activity: 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;The triple warmer meridian links the chest, the upper and the lower abdomen and keeps their warmth and fluids in balance. Imbalance shows as feeling cold or hot in parts of the body, swelling, a tendency to catch colds and a weak adaptation to change. In balance it gives an even body temperature and good adaptability.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- حرارة الجسم&lt;br /&gt;- مسارات الماء&lt;br /&gt;- تنسيق تجاويف الجسم الثلاثة&lt;br /&gt;أعلى نشاط: 21-23 س&lt;br /&gt;أدنى نشاط: 9-11 س&lt;br /&gt;&lt;!-- sep --&gt;يربط خط طاقة المسخّن الثلاثي بين الصدر والبطن العلوي والبطن السفلي، ويحفظ توازن حرارتها وسوائلها. يظهر اختلاله في صورة شعور بالبرد أو الحر في أجزاء من الجسم وتورّم وميل إلى نزلات البرد وضعف التكيّف مع التغيير. وفي حالة التوازن يمنح حرارة جسم متّزنة وقدرة جيدة على التكيّف.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المثانة</translation>
     </message>
     <message>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- storage and release of urine&lt;br /&gt;- the back and the spine&lt;br /&gt;- the nervous system&lt;br /&gt;Highest activity: 15-17 h&lt;br /&gt;Lowest activity: 3-5 h&lt;br /&gt;&lt;!-- sep --&gt;The bladder meridian runs along the whole back and touches the points of every organ. Imbalance shows as back pain, stiffness of the neck, frequent or painful urination, tension and fearfulness. In balance it gives a relaxed back, steady nerves and resilience.&lt;br /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الماء&lt;br /&gt;التحكّم:&lt;br /&gt;- تخزين البول وإخراجه&lt;br /&gt;- الظهر والعمود الفقري&lt;br /&gt;- الجهاز العصبي&lt;br /&gt;أعلى نشاط: 15-17 س&lt;br /&gt;أدنى نشاط: 3-5 س&lt;br /&gt;&lt;!-- sep --&gt;يمتدّ خط طاقة المثانة على طول الظهر كله ويلامس نقاط كل الأعضاء. يظهر اختلاله في صورة ألم الظهر وتيبّس الرقبة وكثرة التبوّل أو ألمه والتوتر والخوف. وفي حالة التوازن يمنح ظهرًا مسترخيًا وأعصابًا ثابتة ومرونة.&lt;br /&gt;</translation>
     </message>
 </context>
 <context>
@@ -7590,7 +7592,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">معلومات</translation>
     </message>
     <message>
         <source>Format</source>
@@ -7694,12 +7696,13 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اختر صورة</translation>
     </message>
     <message>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -7734,7 +7737,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تحليل قياس الطاقة</translation>
     </message>
     <message>
         <source>The picture %1 could not be written.</source>
@@ -7742,7 +7745,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">(المعلمات)</translation>
     </message>
     <message>
         <source>(energy scan analysis)</source>
@@ -7754,7 +7757,7 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">(الأصابع)</translation>
     </message>
 </context>
 <context>
@@ -7902,11 +7905,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التالي</translation>
     </message>
     <message>
         <source>To end</source>
@@ -7960,11 +7963,11 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ذكر</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أنثى</translation>
     </message>
     <message>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
@@ -8206,11 +8209,11 @@ Free space %2 (%3)</source>
     </message>
     <message>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اسم الدخول أو كلمة المرور غير صحيح. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">كلمة المرور غير صحيحة، حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Access denied.</source>
@@ -8218,7 +8221,7 @@ Free space %2 (%3)</source>
     </message>
     <message>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تحقّق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>The server refused to create the experiment (error %1).</source>
@@ -8286,7 +8289,7 @@ Please check internet connection.</source>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اختيار الجهاز</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -8539,7 +8542,7 @@ Please check internet connection.</source>
     <name>SoundTouchLibrary</name>
     <message>
         <source>Chakra music</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">موسيقى الشاكرات</translation>
     </message>
 </context>
 <context>
@@ -8568,7 +8571,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تعذّرت كتابة الجدول. تحقّق من إمكانية الكتابة في المجلد ومن أن الملف غير مفتوح في برنامج آخر.</translation>
     </message>
 </context>
 <context>
@@ -8579,7 +8582,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أدنى</translation>
     </message>
 </context>
 <context>
@@ -8590,7 +8593,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تعديل العلامات</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -8694,7 +8697,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المعلمة</translation>
     </message>
     <message>
         <source>Autoscale</source>
@@ -8717,7 +8720,7 @@ Do you want to save your changes?</source>
     <name>TuneDeviceDialog</name>
     <message>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ضبط الجهاز</translation>
     </message>
 </context>
 <context>
@@ -8769,7 +8772,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">رفع</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8781,11 +8784,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اسم الدخول أو كلمة المرور غير صحيح. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">كلمة المرور غير صحيحة، حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
@@ -8797,11 +8800,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تحقّق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">خطأ في الاتصال بالخادم. تحقّق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -8809,7 +8812,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">هل تريد حذف القياس؟</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
@@ -8820,19 +8823,19 @@ Do you want to save your changes?</source>
     <name>User option names</name>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">البيئة</translation>
     </message>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">قياس كامل</translation>
     </message>
     <message>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إصبع واحد</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">قياس الإجهاد</translation>
     </message>
     <message>
         <source>Tension mode</source>
@@ -8844,7 +8847,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الصور</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -8852,7 +8855,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">تحليل قياس الطاقة</translation>
     </message>
     <message>
         <source>Vertebrae</source>
@@ -8957,11 +8960,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ملء الشاشة</translation>
     </message>
     <message>
         <source>%1 files (*.lvd);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ملفات %1 (*.lvd);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -9024,7 +9027,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المساحة (م)</translation>
     </message>
     <message>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
@@ -9160,7 +9163,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">معلومات</translation>
     </message>
     <message>
         <source>Device information</source>
@@ -9256,11 +9259,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">القيمة</translation>
     </message>
     <message>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الطاقة (م)</translation>
     </message>
     <message>
         <source>Very low</source>
@@ -9449,11 +9452,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ذكر</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أنثى</translation>
     </message>
     <message>
         <source>Birthday</source>
@@ -9504,7 +9507,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">هل تريد حذف العلامة؟</translation>
     </message>
 </context>
 <context>
