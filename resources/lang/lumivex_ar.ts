@@ -7584,124 +7584,124 @@ PNG (*.png)</translation>
     <name>PageOptionsDialog</name>
     <message>
         <source>Page setup</source>
-        <translation type="unfinished">إعداد الصفحة</translation>
+        <translation>إعداد الصفحة</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished">عام</translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">معلومات</translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيق</translation>
     </message>
     <message>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الصفحة</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>الهوامش</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished">يسار</translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished">يمين</translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام الصفحات</translation>
     </message>
     <message>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أرقام الصفحات</translation>
     </message>
     <message>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع العمودي</translation>
     </message>
     <message>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع الأفقي</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسط</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخط</translation>
     </message>
     <message>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>الرأس والتذييل</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>الرأس</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished">تحميل</translation>
+        <translation>تحميل</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">مسح</translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">الموضع</translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>التذييل</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×%2 مم (%3×%4 بوصة)</translation>
     </message>
     <message>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بوصة</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished">اختر صورة</translation>
+        <translation>اختر صورة</translation>
     </message>
     <message>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished">JPEG (*.jpg *jpeg)
+        <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
 </context>
@@ -7709,277 +7709,277 @@ PNG (*.png)</translation>
     <name>ParametersWindow</name>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished">الأصابع</translation>
+        <translation>الأصابع</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished">المعلمات</translation>
+        <translation>المعلمات</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">تصدير</translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished">عرض الصورة الأصلية</translation>
+        <translation>عرض الصورة الأصلية</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished">لوحة ألوان الطاقة</translation>
+        <translation>لوحة ألوان الطاقة</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished">لوحة ألوان التباين</translation>
+        <translation>لوحة ألوان التباين</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">حفظ كصورة</translation>
+        <translation>حفظ كصورة</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished">تحليل قياس الطاقة</translation>
+        <translation>تحليل قياس الطاقة</translation>
     </message>
     <message>
         <source>The picture %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الصورة %1.</translation>
     </message>
     <message>
         <source>(parameters)</source>
-        <translation type="unfinished">(المعلمات)</translation>
+        <translation>(المعلمات)</translation>
     </message>
     <message>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(تحليل قياس الطاقة)</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">ملفات PNG (*.png)</translation>
+        <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>(fingers)</source>
-        <translation type="unfinished">(الأصابع)</translation>
+        <translation>(الأصابع)</translation>
     </message>
 </context>
 <context>
     <name>ParamsExportDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished">المعلمات</translation>
+        <translation>المعلمات</translation>
     </message>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished">نمط الحياة</translation>
+        <translation>نمط الحياة</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished">الشاكرات</translation>
+        <translation>الشاكرات</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished">الدوشا</translation>
+        <translation>الدوشا</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished">الفقرات</translation>
+        <translation>الفقرات</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished">الأسنان</translation>
+        <translation>الأسنان</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished">الإنياغرام</translation>
+        <translation>الإنياغرام</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished">يين يانغ</translation>
+        <translation>يين يانغ</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished">الأعضاء والأجهزة</translation>
+        <translation>الأعضاء والأجهزة</translation>
     </message>
     <message>
         <source>Fingers and sectors</source>
-        <translation type="unfinished">الأصابع والقطاعات</translation>
+        <translation>الأصابع والقطاعات</translation>
     </message>
     <message>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد خيارًا واحدًا على الأقل</translation>
     </message>
 </context>
 <context>
     <name>ParamsReport</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished">المعلمات</translation>
+        <translation>المعلمات</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished">الدوشا</translation>
+        <translation>الدوشا</translation>
     </message>
     <message>
         <source>Yin Yang</source>
-        <translation type="unfinished">يين يانغ</translation>
+        <translation>يين يانغ</translation>
     </message>
     <message>
         <source>Organs and systems</source>
-        <translation type="unfinished">الأعضاء والأجهزة</translation>
+        <translation>الأعضاء والأجهزة</translation>
     </message>
     <message>
         <source>Fingers and sectors</source>
-        <translation type="unfinished">الأصابع والقطاعات</translation>
+        <translation>الأصابع والقطاعات</translation>
     </message>
 </context>
 <context>
     <name>PictureReader</name>
     <message>
         <source>The picture cannot be converted to grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر تحويل الصورة إلى تدرّج الرمادي.</translation>
     </message>
     <message>
         <source>There is no picture to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صورة لقراءتها.</translation>
     </message>
     <message>
         <source>The picture cannot be read: its format or size is not recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة الصورة: لم يُتعرَّف على تنسيقها أو حجمها.</translation>
     </message>
     <message>
         <source>The picture states a size of %1 x %2 pixels; pictures larger than %3 x %3 are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكر الصورة أن حجمها %1×%2 بكسل؛ ولا تُقرأ الصور الأكبر من %3×%3.</translation>
     </message>
     <message>
         <source>The picture of %1 x %2 pixels is not read: with the pictures read before it, it would take more than the %3 MiB that the pictures of one file may take once decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُقرأ الصورة ذات الحجم %1×%2 بكسل: فمع الصور المقروءة قبلها ستتجاوز %3 ميبيبايت، وهو الحد المسموح لصور ملف واحد بعد فك ترميزها.</translation>
     </message>
     <message>
         <source>The picture cannot be decoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر فك ترميز الصورة: %1</translation>
     </message>
     <message>
         <source>The picture file cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر فتح ملف الصورة: %1</translation>
     </message>
 </context>
 <context>
     <name>PlotNavigator</name>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير مقياس X</translation>
     </message>
     <message>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير مقياس X</translation>
     </message>
     <message>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير مقياس Y</translation>
     </message>
     <message>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير مقياس Y</translation>
     </message>
     <message>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى البداية</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished">السابق</translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">التالي</translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى النهاية</translation>
     </message>
 </context>
 <context>
     <name>Products2Report</name>
     <message>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة فارغة</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDialog</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصائص</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;عام&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;اسم الملف&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;تاريخ الإنشاء&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;تاريخ التعديل&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;معلومات المستخدم&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">تعديل</translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الاسم&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الجنس&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished">ذكر</translation>
+        <translation>ذكر</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished">أنثى</translation>
+        <translation>أنثى</translation>
     </message>
     <message>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;تاريخ الميلاد&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;إضافة ملاحظة&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished">أدخل الاسم</translation>
+        <translation>أدخل الاسم</translation>
     </message>
 </context>
 <context>
@@ -7990,52 +7990,54 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة كافية على القرص</translation>
     </message>
     <message>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج %1 إلى مساحة فارغة إضافية. يُرجى تحرير مساحة على القرص بحذف الملفات القديمة أو غير الضرورية.
+
+المساحة الفارغة %2 (%3)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات CSV (*.csv)</translation>
     </message>
     <message>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات Excel (*.xlsx)</translation>
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير إلى CSV</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished">حفظ بتنسيق PDF</translation>
+        <translation>حفظ بتنسيق PDF</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished">تعذّرت كتابة الملف %1.</translation>
+        <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>بايت</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>ك.بايت</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>م.بايت</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ج.بايت</translation>
     </message>
 </context>
 <context>
@@ -8049,93 +8051,93 @@ Free space %2 (%3)</source>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح «%1»</translation>
     </message>
     <message>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة في الملف «%1»</translation>
     </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished">طباعة</translation>
+        <translation>طباعة</translation>
     </message>
 </context>
 <context>
     <name>QVReport</name>
     <message>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة فارغة</translation>
     </message>
 </context>
 <context>
     <name>QuickInfoWidget</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished">الوصف</translation>
+        <translation>الوصف</translation>
     </message>
 </context>
 <context>
     <name>RColorPicker</name>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار…</translation>
     </message>
 </context>
 <context>
     <name>RColorPickerPopup</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسي</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>المزيد…</translation>
     </message>
 </context>
 <context>
     <name>RemoteDeviceTuner</name>
     <message>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز متصل</translation>
     </message>
     <message>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز غير متصل</translation>
     </message>
     <message>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال بالمضيف</translation>
     </message>
     <message>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إنشاء الاتصال عن بُعد</translation>
     </message>
     <message>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إغلاق الاتصال عن بُعد</translation>
     </message>
     <message>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاتصال: %1</translation>
     </message>
     <message>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة البايتات… %1</translation>
     </message>
     <message>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة البايتات… %1</translation>
     </message>
     <message>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تعيين معلمات معالجة الصورة…</translation>
     </message>
 </context>
 <context>
@@ -8173,19 +8175,19 @@ Free space %2 (%3)</source>
     <name>ResizeImageDialog</name>
     <message>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حجم الصورة</translation>
     </message>
     <message>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة</translation>
     </message>
     <message>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الصورة</translation>
     </message>
     <message>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفاظ على النسبة</translation>
     </message>
 </context>
 <context>
@@ -8193,1406 +8195,1411 @@ Free space %2 (%3)</source>
     <message>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>ي</translation>
     </message>
     <message>
         <source>R</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>م</translation>
     </message>
 </context>
 <context>
     <name>Scanner</name>
     <message>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر إنشاء القياس على الخادم، يُرجى الاتصال بالمسؤول.</translation>
     </message>
     <message>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished">اسم الدخول أو كلمة المرور غير صحيح. حاول مرة أخرى.</translation>
+        <translation>اسم الدخول أو كلمة المرور غير صحيح. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished">كلمة المرور غير صحيحة، حاول مرة أخرى.</translation>
+        <translation>كلمة المرور غير صحيحة، حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الوصول.</translation>
     </message>
     <message>
         <source>Please check internet connection.</source>
-        <translation type="unfinished">تحقّق من الاتصال بالإنترنت.</translation>
+        <translation>تحقّق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>The server refused to create the experiment (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم إنشاء القياس (الخطأ %1).</translation>
     </message>
     <message>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاتصال بالخادم.
+تحقّق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>The server did not accept the finger image (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يقبل الخادم صورة الإصبع (الخطأ %1).</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">النهاية</translation>
+        <translation>النهاية</translation>
     </message>
     <message>
         <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ثانية</translation>
     </message>
     <message>
         <source>Every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ثانيتين</translation>
     </message>
     <message>
         <source>Every 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 3 ثوانٍ</translation>
     </message>
     <message>
         <source>Every 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 4 ثوانٍ</translation>
     </message>
     <message>
         <source>Every 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 5 ثوانٍ</translation>
     </message>
     <message>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 10 ثوانٍ</translation>
     </message>
     <message>
         <source>Every 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 20 ثانية</translation>
     </message>
     <message>
         <source>Every 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 30 ثانية</translation>
     </message>
     <message>
         <source>Every 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 60 ثانية</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished">ديناميكي</translation>
+        <translation>ديناميكي</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">بدء</translation>
+        <translation>بدء</translation>
     </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Select device</source>
-        <translation type="unfinished">اختيار الجهاز</translation>
+        <translation>اختيار الجهاز</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">تلقائي</translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختيار من القائمة:</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الجهاز</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الجهاز</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">الوصف</translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز المختار:
+%1 (%2)</translation>
     </message>
     <message>
         <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر جهازًا مناسبًا</translation>
     </message>
 </context>
 <context>
     <name>SelectDirDialog</name>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد جديد</translation>
     </message>
     <message>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم المجلد</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلدًا صالحًا</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>السمة</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">تلقائي</translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">يدوي</translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished">النور</translation>
+        <translation>فاتحة</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>داكنة</translation>
     </message>
     <message>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>أيقونات كبيرة في شريط الأدوات</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation type="unfinished">الشاكرات</translation>
+        <translation>الشاكرات</translation>
     </message>
     <message>
         <source>Nervous centers</source>
-        <translation type="unfinished">المراكز العصبية</translation>
+        <translation>المراكز العصبية</translation>
     </message>
     <message>
         <source>Colored view</source>
-        <translation type="unfinished">عرض ملوّن</translation>
+        <translation>عرض ملوّن</translation>
     </message>
     <message>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض بسيط</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished">الرسوم البيانية</translation>
+        <translation>الرسوم البيانية</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>الألوان</translation>
     </message>
     <message>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معلمات الرسم البياني</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخط</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> نقطة</translation>
     </message>
     <message>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>التدريج</translation>
     </message>
     <message>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>الدقة</translation>
     </message>
     <message>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الثواني</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض النقاط</translation>
     </message>
     <message>
         <source>Main tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>العلامات الرئيسية</translation>
     </message>
     <message>
         <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>علامات المقارنة</translation>
     </message>
     <message>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون العلامات</translation>
     </message>
     <message>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التحديد</translation>
     </message>
 </context>
 <context>
     <name>ShareButton</name>
     <message>
         <source>Share picture</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة الصورة</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط</translation>
     </message>
 </context>
 <context>
     <name>ShareHelper</name>
     <message>
         <source>Please enter email address</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Please enter recipient email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان البريد الإلكتروني للمستلم.</translation>
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان البريد الإلكتروني غير صالح.</translation>
     </message>
     <message>
         <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء المشاركة.</translation>
     </message>
     <message>
         <source>Message sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال الرسالة.</translation>
     </message>
 </context>
 <context>
     <name>ShareLinkDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
 </context>
 <context>
     <name>SingleExperimentWindow</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">حفظ</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished">تعذّرت كتابة الملف %1.</translation>
+        <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
     <message>
         <source>Bold</source>
-        <translation type="unfinished">غامق</translation>
+        <translation>غامق</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished">مائل</translation>
+        <translation>مائل</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished">محاذاة إلى اليسار</translation>
+        <translation>محاذاة إلى اليسار</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished">توسيط</translation>
+        <translation>توسيط</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished">محاذاة إلى اليمين</translation>
+        <translation>محاذاة إلى اليمين</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished">لون الخط</translation>
+        <translation>لون الخط</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished">الخلفية</translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط</translation>
     </message>
     <message>
         <source>Select font</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الخط</translation>
     </message>
     <message>
         <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
+        <translation>المحرّر الصغير</translation>
     </message>
 </context>
 <context>
     <name>SoundTouchLibrary</name>
     <message>
         <source>Chakra music</source>
-        <translation type="unfinished">موسيقى الشاكرات</translation>
+        <translation>موسيقى الشاكرات</translation>
     </message>
 </context>
 <context>
     <name>SphereDialog</name>
     <message>
         <source>: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1%</translation>
     </message>
 </context>
 <context>
     <name>SphereDialogForm</name>
     <message>
         <source>Lifestyle</source>
-        <translation type="unfinished">نمط الحياة</translation>
+        <translation>نمط الحياة</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>الأيقونة</translation>
     </message>
 </context>
 <context>
     <name>TableExport</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">تصدير</translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation type="unfinished">تعذّرت كتابة الجدول. تحقّق من إمكانية الكتابة في المجلد ومن أن الملف غير مفتوح في برنامج آخر.</translation>
+        <translation>تعذّرت كتابة الجدول. تحقّق من إمكانية الكتابة في المجلد ومن أن الملف غير مفتوح في برنامج آخر.</translation>
     </message>
 </context>
 <context>
     <name>TeethWidget</name>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>العلوية</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished">أدنى</translation>
+        <translation>السفلية</translation>
     </message>
 </context>
 <context>
     <name>TimeSeriesWindow</name>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">حفظ كصورة</translation>
+        <translation>حفظ كصورة</translation>
     </message>
     <message>
         <source>Edit labels</source>
-        <translation type="unfinished">تعديل العلامات</translation>
+        <translation>تعديل العلامات</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">قص</translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة الكل</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">تصدير</translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المحدّد</translation>
     </message>
     <message>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المحدّد في ملف جديد</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">تراجع</translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة المحدّد</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished">الإحصاءات</translation>
+        <translation>الإحصاءات</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished">عرض</translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">طباعة</translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>The selected samples cannot replace the experiment they come from. Please choose another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن للعيّنات المحدّدة أن تحلّ محل القياس الذي أُخذت منه. اختر ملفًا آخر.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">سؤال</translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد قص المحدّد؟</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">ملفات PNG (*.png)</translation>
+        <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعديل الملف.
+هل تريد حفظ التغييرات؟</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">حفظ</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ القياس. تحقّق من إمكانية الكتابة في مجلده.</translation>
     </message>
 </context>
 <context>
     <name>TrackerWidget</name>
     <message>
         <source>Physical cycle</source>
-        <translation type="unfinished">الدورة الجسدية</translation>
+        <translation>الدورة الجسدية</translation>
     </message>
     <message>
         <source>Emotional cycle</source>
-        <translation type="unfinished">الدورة العاطفية</translation>
+        <translation>الدورة العاطفية</translation>
     </message>
     <message>
         <source>Intellectual cycle</source>
-        <translation type="unfinished">الدورة الذهنية</translation>
+        <translation>الدورة الذهنية</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished">تاريخ الميلاد</translation>
+        <translation>تاريخ الميلاد</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>النطاق الزمني:</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished">المعلمة</translation>
+        <translation>المعلمة</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>مقياس تلقائي</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">الطاقة</translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished">الإجهاد</translation>
+        <translation>الإجهاد</translation>
     </message>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished">الإيقاعات الحيوية</translation>
+        <translation>الإيقاعات الحيوية</translation>
     </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>
     <message>
         <source>Tune device</source>
-        <translation type="unfinished">ضبط الجهاز</translation>
+        <translation>ضبط الجهاز</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>The update program %1 could not be started: %2. Lumivex keeps running.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل برنامج التحديث %1: %2. يستمر Lumivex في العمل.</translation>
     </message>
 </context>
 <context>
     <name>UploadModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُرفع</translation>
     </message>
     <message>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الرفع</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الرفع…</translation>
     </message>
 </context>
 <context>
     <name>UploadTableWidget</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">حذف</translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">تعديل</translation>
+        <translation>تعديل</translation>
     </message>
 </context>
 <context>
     <name>UploadWidget</name>
     <message>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>القياسات غير المتصلة</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished">رفع</translation>
+        <translation>رفع</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل الملف %1</translation>
     </message>
     <message>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished">اسم الدخول أو كلمة المرور غير صحيح. حاول مرة أخرى.</translation>
+        <translation>اسم الدخول أو كلمة المرور غير صحيح. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished">كلمة المرور غير صحيحة، حاول مرة أخرى.</translation>
+        <translation>كلمة المرور غير صحيحة، حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات القياس خاطئة ولا يمكن حسابها.</translation>
     </message>
     <message>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الوصول.</translation>
     </message>
     <message>
         <source>Please check internet connection.</source>
-        <translation type="unfinished">تحقّق من الاتصال بالإنترنت.</translation>
+        <translation>تحقّق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished">خطأ في الاتصال بالخادم. تحقّق من الاتصال بالإنترنت.</translation>
+        <translation>خطأ في الاتصال بالخادم. تحقّق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">سؤال</translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Delete experiment?</source>
-        <translation type="unfinished">هل تريد حذف القياس؟</translation>
+        <translation>هل تريد حذف القياس؟</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حفظ الملف %1</translation>
     </message>
 </context>
 <context>
     <name>User option names</name>
     <message>
         <source>Environment</source>
-        <translation type="unfinished">البيئة</translation>
+        <translation>البيئة</translation>
     </message>
     <message>
         <source>Full Scan</source>
-        <translation type="unfinished">قياس كامل</translation>
+        <translation>قياس كامل</translation>
     </message>
     <message>
         <source>One Finger</source>
-        <translation type="unfinished">إصبع واحد</translation>
+        <translation>إصبع واحد</translation>
     </message>
     <message>
         <source>Stress Scan</source>
-        <translation type="unfinished">قياس الإجهاد</translation>
+        <translation>قياس الإجهاد</translation>
     </message>
     <message>
         <source>Tension mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع التوتر</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished">ديناميكي</translation>
+        <translation>ديناميكي</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished">الصور</translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished">التحليل</translation>
+        <translation>التحليل</translation>
     </message>
     <message>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished">تحليل قياس الطاقة</translation>
+        <translation>تحليل قياس الطاقة</translation>
     </message>
     <message>
         <source>Vertebrae</source>
-        <translation type="unfinished">الفقرات</translation>
+        <translation>الفقرات</translation>
     </message>
 </context>
 <context>
     <name>VertebrasWidget</name>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجمالي</translation>
     </message>
 </context>
 <context>
     <name>VideoEncoder</name>
     <message>
         <source>Invalid video file name, frame rate or frame size</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم ملف الفيديو أو معدّل الإطارات أو حجم الإطار غير صالح</translation>
     </message>
     <message>
         <source>The video file %1 could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إعداد ملف الفيديو %1</translation>
     </message>
 </context>
 <context>
     <name>VideoFrameExporter</name>
     <message>
         <source>%1 is not a readable video</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس فيديو قابلًا للقراءة</translation>
     </message>
 </context>
 <context>
     <name>VideoListWindow</name>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاطع الفيديو</translation>
     </message>
     <message>
         <source>Total number of files 100 / Size 400Mb / Free space 10Gb</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي عدد الملفات 100 / الحجم 400 م.بايت / المساحة الفارغة 10 ج.بايت</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">حفظ</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الإطارات</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">حذف</translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار ريثما تُصدَّر الإطارات</translation>
     </message>
     <message>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي عدد الملفات: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة الفارغة: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلدًا لحفظ الفيديو</translation>
     </message>
     <message>
         <source>These videos were not saved (a file of the same name may already be there):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحفظ مقاطع الفيديو هذه (ربما يوجد ملف بالاسم نفسه):
+%1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تصدير الإطارات من الملف «%1»</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">سؤال</translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف الملف؟</translation>
     </message>
     <message>
         <source>These videos could not be deleted:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف مقاطع الفيديو هذه:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ViewExpWidget</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">تصدير</translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished">ملء الشاشة</translation>
+        <translation>ملء الشاشة</translation>
     </message>
     <message>
         <source>%1 files (*.lvd);;All Files (*)</source>
-        <translation type="unfinished">ملفات %1 (*.lvd);;كل الملفات (*)</translation>
+        <translation>ملفات %1 (*.lvd);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished">تعذّرت كتابة الملف %1.</translation>
+        <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">رجوع</translation>
+        <translation>رجوع</translation>
     </message>
 </context>
 <context>
     <name>ViewFingerWindow</name>
     <message>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الإصبع</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished">نسخ إلى الحافظة</translation>
+        <translation>نسخ إلى الحافظة</translation>
     </message>
     <message>
         <source>Save as picture</source>
-        <translation type="unfinished">حفظ كصورة</translation>
+        <translation>حفظ كصورة</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">طباعة</translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>Show sectors</source>
-        <translation type="unfinished">عرض القطاعات</translation>
+        <translation>عرض القطاعات</translation>
     </message>
     <message>
         <source>Show contours</source>
-        <translation type="unfinished">عرض المحيطات</translation>
+        <translation>عرض المحيطات</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished">المعلمات</translation>
+        <translation>المعلمات</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished">حجم الصورة</translation>
+        <translation>حجم الصورة</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished">أبعاد القطع الناقص</translation>
+        <translation>أبعاد القطع الناقص</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
-        <translation type="unfinished">نصف قطر الدائرة الداخلية</translation>
+        <translation>نصف قطر الدائرة الداخلية</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished">المساحة</translation>
+        <translation>المساحة</translation>
     </message>
     <message>
         <source>Area (C)</source>
-        <translation type="unfinished">المساحة (م)</translation>
+        <translation>المساحة (م)</translation>
     </message>
     <message>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة (م)، ×10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
     </message>
     <message>
         <source>Average glow intensity</source>
-        <translation type="unfinished">متوسط شدة التوهّج</translation>
+        <translation>متوسط شدة التوهّج</translation>
     </message>
     <message>
         <source>Inner noise</source>
-        <translation type="unfinished">الضجيج الداخلي</translation>
+        <translation>الضجيج الداخلي</translation>
     </message>
     <message>
         <source>Inner noise, %</source>
-        <translation type="unfinished">الضجيج الداخلي، %</translation>
+        <translation>الضجيج الداخلي، %</translation>
     </message>
     <message>
         <source>Inner contour length</source>
-        <translation type="unfinished">طول المحيط الداخلي</translation>
+        <translation>طول المحيط الداخلي</translation>
     </message>
     <message>
         <source>Inner contour radius</source>
-        <translation type="unfinished">نصف قطر المحيط الداخلي</translation>
+        <translation>نصف قطر المحيط الداخلي</translation>
     </message>
     <message>
         <source>Outer contour length</source>
-        <translation type="unfinished">طول المحيط الخارجي</translation>
+        <translation>طول المحيط الخارجي</translation>
     </message>
     <message>
         <source>Outer contour radius</source>
-        <translation type="unfinished">نصف قطر المحيط الخارجي</translation>
+        <translation>نصف قطر المحيط الخارجي</translation>
     </message>
     <message>
         <source>Entropy coefficient</source>
-        <translation type="unfinished">معامل الإنتروبيا</translation>
+        <translation>معامل الإنتروبيا</translation>
     </message>
     <message>
         <source>Form coefficient</source>
-        <translation type="unfinished">معامل الشكل</translation>
+        <translation>معامل الشكل</translation>
     </message>
     <message>
         <source>Spectrum parameters</source>
-        <translation type="unfinished">معلمات الطيف</translation>
+        <translation>معلمات الطيف</translation>
     </message>
     <message>
         <source>Maximum intensity</source>
-        <translation type="unfinished">الشدة القصوى</translation>
+        <translation>الشدة القصوى</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation type="unfinished">الشدة الدنيا:</translation>
+        <translation>الشدة الدنيا:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation type="unfinished">متوسط الشدة:</translation>
+        <translation>متوسط الشدة:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation type="unfinished">شدة الذروة:</translation>
+        <translation>شدة الذروة:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation type="unfinished">عرض الطيف:</translation>
+        <translation>عرض الطيف:</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation type="unfinished">موضع المدرّج التكراري</translation>
+        <translation>موضع المدرّج التكراري</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished">الشدة:</translation>
+        <translation>الشدة:</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation type="unfinished">عدد البكسلات:</translation>
+        <translation>عدد البكسلات:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">تصدير</translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">الوصف</translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز</translation>
     </message>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished">معرّف الشريحة</translation>
+        <translation>معرّف الشريحة</translation>
     </message>
     <message>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الأسود</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>الكسب</translation>
     </message>
     <message>
         <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقة التفريغ</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>التردّد</translation>
     </message>
     <message>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى القدرة</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>التقديم</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسية</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished">الطيف</translation>
+        <translation>الطيف</translation>
     </message>
     <message>
         <source>Isoline</source>
-        <translation type="unfinished">خط التساوي</translation>
+        <translation>خط التساوي</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">معلومات</translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الجهاز</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation type="unfinished">عرض الصورة الأصلية</translation>
+        <translation>عرض الصورة الأصلية</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation type="unfinished">لوحة ألوان الطاقة</translation>
+        <translation>لوحة ألوان الطاقة</translation>
     </message>
     <message>
         <source>Contrast palette</source>
-        <translation type="unfinished">لوحة ألوان التباين</translation>
+        <translation>لوحة ألوان التباين</translation>
     </message>
     <message>
         <source>All sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع القطاعات</translation>
     </message>
     <message>
         <source>finger</source>
-        <translation type="unfinished">إصبع</translation>
+        <translation>إصبع</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">لا</translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ صورة الإصبع</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">ملفات PNG (*.png)</translation>
+        <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>The finger picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ صورة الإصبع باسم %1.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Whole image</source>
-        <translation type="unfinished">الصورة كاملة</translation>
+        <translation>الصورة كاملة</translation>
     </message>
     <message>
         <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة معلومات الإصبع. تحقّق من وجود المجلد ومن إمكانية كتابة الملف.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;المساحة&lt;/b&gt; - كمية كمّات الضوء التي يولّدها الجسم بوحدات الحاسوب (البكسلات).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or LUMIVEX-gram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;المساحة (م)&lt;/b&gt; - نسبة مساحة توهّج LUMIVEX-gram إلى مساحة توهّج أسطوانة المعايرة (لقطاع أو للصورة كاملة).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of LUMIVEX-gram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;المساحة المعيارية &lt;/b&gt;- نسبة مساحة LUMIVEX-gram إلى مساحة الشكل البيضاوي الداخلي.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الشدة&lt;/b&gt; - متوسط طاقة الانبعاث الضوئي بوحدات الحاسوب.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the LUMIVEX-gram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الضجيج الداخلي&lt;/b&gt; - كمية الضوء داخل المحيط الداخلي لـ LUMIVEX-gram، وهي سمة لنشاط الكائن الحي.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الطاقة&lt;/b&gt; - طاقة الضوء بوحدة 10&lt;sup&gt;-2&lt;/sup&gt; جول.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الطاقة (م)&lt;/b&gt; - الطاقة مصحّحة وفق الحجم الزاوي للقطاعات.</translation>
     </message>
     <message>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of LUMIVEX-gram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;EC (معامل الإنتروبيا)&lt;/b&gt; - نسبة المحيط الخارجي لـ LUMIVEX-gram إلى المحيط الداخلي.</translation>
     </message>
     <message>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the LUMIVEX-gram external contour and S is the LUMIVEX-gram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FC (معامل الشكل)&lt;/b&gt; - يُحسب وفق المعادلة: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S، حيث L طول المحيط الخارجي لـ LUMIVEX-gram وS مساحة LUMIVEX-gram.</translation>
     </message>
     <message>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>معايير المعلمات المحسوبة لقطاع أو للصورة كاملة.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">القيمة</translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Energy (C)</source>
-        <translation type="unfinished">الطاقة (م)</translation>
+        <translation>الطاقة (م)</translation>
     </message>
     <message>
         <source>Very low</source>
-        <translation type="unfinished">منخفض جدًا</translation>
+        <translation>منخفض جدًا</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished">منخفض</translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">مثالي</translation>
+        <translation>مثالي</translation>
     </message>
     <message>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>فوق الطبيعي</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished">مرتفع</translation>
+        <translation>مرتفع</translation>
     </message>
 </context>
 <context>
     <name>ViewLogsWindow</name>
     <message>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجلات</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation type="unfinished">اكتب للبحث…</translation>
+        <translation>اكتب للبحث…</translation>
     </message>
     <message>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث إلى الأمام</translation>
     </message>
     <message>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث إلى الخلف</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة حالة الأحرف</translation>
     </message>
     <message>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات كاملة</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished">مسح الكل</translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>The log file %1 could not be emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إفراغ ملف السجل %1.</translation>
     </message>
 </context>
 <context>
     <name>YinYangWidgetPrivate</name>
     <message>
         <source>Yang</source>
-        <translation type="unfinished">يانغ</translation>
+        <translation>يانغ</translation>
     </message>
     <message>
         <source>Yin</source>
-        <translation type="unfinished">يين</translation>
+        <translation>يين</translation>
     </message>
 </context>
 <context>
     <name>ZovEmulator</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>البطارية</translation>
     </message>
     <message>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>المروحة قيد التشغيل</translation>
     </message>
     <message>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلة المروحة</translation>
     </message>
 </context>
 <context>
     <name>ZovLumivex</name>
     <message>
         <source>Black level [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الأسود [0..255]</translation>
     </message>
     <message>
         <source>Gain [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>الكسب [0..255]</translation>
     </message>
     <message>
         <source>Discharge energy [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقة التفريغ [0..255]</translation>
     </message>
     <message>
         <source>Frequency, x100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>التردّد، ×100 هرتز</translation>
     </message>
 </context>
 <context>
     <name>ZovLumivex2</name>
     <message>
         <source>Power level [0..100]</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى القدرة [0..100]</translation>
     </message>
 </context>
 <context>
     <name>ZovLumivex3</name>
     <message>
         <source>Chip ID</source>
-        <translation type="unfinished">معرّف الشريحة</translation>
+        <translation>معرّف الشريحة</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الجهاز</translation>
     </message>
     <message>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى القدرة</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>التقديم</translation>
     </message>
     <message>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الأسود</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>التردّد</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>البطارية</translation>
     </message>
     <message>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>الكبل</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار</translation>
     </message>
     <message>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>المروحة قيد التشغيل</translation>
     </message>
     <message>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلة المروحة</translation>
     </message>
     <message>
         <source>Left cut</source>
-        <translation type="unfinished"></translation>
+        <translation>القص الأيسر</translation>
     </message>
 </context>
 <context>
     <name>cardEditDialog</name>
     <message>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة شخص</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished">الجنس</translation>
+        <translation>الجنس</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished">ذكر</translation>
+        <translation>ذكر</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished">أنثى</translation>
+        <translation>أنثى</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished">تاريخ الميلاد</translation>
+        <translation>تاريخ الميلاد</translation>
     </message>
     <message>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملاحظة</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">إضافة</translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">تعديل</translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل بيانات الشخص</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished">أدخل الاسم</translation>
+        <translation>أدخل الاسم</translation>
     </message>
 </context>
 <context>
     <name>cardLabelsDialog</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>العلامات</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">إضافة</translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">تعديل</translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">حذف</translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">سؤال</translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation type="unfinished">هل تريد حذف العلامة؟</translation>
+        <translation>هل تريد حذف العلامة؟</translation>
     </message>
 </context>
 <context>
     <name>common</name>
     <message>
         <source>Energy</source>
-        <translation type="unfinished">الطاقة</translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>جول</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished">التوازن</translation>
+        <translation>التوازن</translation>
     </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished">تعديل العلامة</translation>
+        <translation>تعديل العلامة</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">اللون</translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation type="unfinished">أدخل الاسم</translation>
+        <translation>أدخل الاسم</translation>
     </message>
 </context>
 <context>
     <name>fingercheck</name>
     <message>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكّد من أن الإصبعين %1 و%2 مضغوطان بالقوة نفسها وفي الموضع الصحيح: أحجام الصور مختلفة كثيرًا.</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من الضغط ومن صحة وضع الأصابع على القطب (%1). يجب ألا يكون حجم القطع الناقص المرسوم داخل الإبهام أصغر منه في الأصابع الأخرى.</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من الضغط ومن صحة وضع السبّابة والوسطى والبنصر على القطب (%1). يجب أن تكون أحجام القطوع الناقصة المرسومة متقاربة تقريبًا.</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من الضغط ومن صحة وضع الأصابع على القطب (%1). يجب ألا يكون حجم القطع الناقص المرسوم داخل الخنصر أكبر منه في الأصابع الأخرى.</translation>
     </message>
     <message>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>اليسرى واليمنى</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished">يسار</translation>
+        <translation>اليسرى</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished">يمين</translation>
+        <translation>اليمنى</translation>
     </message>
     <message>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من الوضع العمودي للخط الأزرق في الأصابع التالية: %1.</translation>
     </message>
     <message>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>جزء من توهّج الإصبع مقطوع! حرّك الأصابع التالية أقرب إلى مركز إطار الصورة: %1.</translation>
     </message>
     <message>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكّد من أن الإصبعين موضوعان بشكل صحيح: أحجام الصور مختلفة كثيرًا.</translation>
     </message>
 </context>
 </TS>

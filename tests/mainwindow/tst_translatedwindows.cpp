@@ -201,6 +201,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::newRow("German") << "de";
         QTest::newRow("Russian") << "ru";
+        QTest::newRow("Arabic, right to left") << "ar";
     }
 
     void windowsShowNoEnglish()
