@@ -272,6 +272,11 @@ QString AppEngine::currentLanguageLocale() const
     return m_languages.at(m_currentLangIndex)->locale();
 }
 
+// Qt itself lays the application out right to left when the installed translation says so in
+// this context; the program's own windows read the "QApplication" one (rtl()).
+[[maybe_unused]] const char *const kQtLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 bool AppEngine::rtl() const
 {
     return QCoreApplication::translate("QApplication", "QT_LAYOUT_DIRECTION")
@@ -289,6 +294,8 @@ void AppEngine::setCurrentLangIndex(int value)
         QCoreApplication::installTranslator(m_translators.at(value - 1));
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languages.at(value)->locale());
+    // Dates, times and numbers follow the interface language, not the system.
+    QLocale::setDefault(localeOf(m_languages.at(value)->locale()));
     // The experiment types' names and the translated catalogues follow the new language.
     ExpTypesModel::instance()->reload();
     ChakraInformation::instance()->loadItems();

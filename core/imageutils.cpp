@@ -124,10 +124,11 @@ bool claimPictureBytes(PictureBudget *budget, qint64 bytes, const QSize &stated,
     if (!budget || budget->claim(bytes))
         return true;
     setPictureError(error,
-                    pictureReaderText("The picture of %1 x %2 pixels is not read: with the "
-                                      "pictures read before it, it would take more than the "
-                                      "%3 MiB that the pictures of one file may take once "
-                                      "decoded.")
+                    pictureReaderText(QT_TRANSLATE_NOOP(
+                        "PictureReader",
+                        "The picture of %1 x %2 pixels is not read: with the pictures read before "
+                        "it, it would take more than the %3 MiB that the pictures of one file may "
+                        "take once decoded."))
                         .arg(stated.width())
                         .arg(stated.height())
                         .arg(budget->limit() / (1024 * 1024)));
@@ -551,7 +552,9 @@ QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget
         return keptBytes ? keptBytes(size, format) : decodedPictureBytes(size, format);
     };
     if (!device) {
-        setPictureError(error, pictureReaderText("There is no picture to read."));
+        setPictureError(
+            error,
+            pictureReaderText(QT_TRANSLATE_NOOP("PictureReader", "There is no picture to read.")));
         return QImage();
     }
     QImageReader reader(device);
@@ -559,17 +562,22 @@ QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
         setPictureError(error,
-                        pictureReaderText("The picture cannot be read: its format or size is not "
-                                          "recognised."));
+                        pictureReaderText(QT_TRANSLATE_NOOP(
+                            "PictureReader",
+                            "The picture cannot be read: its format or size is not "
+                            "recognised.")));
         return QImage();
     }
     if (size.width() > maxPictureSide || size.height() > maxPictureSide) {
-        setPictureError(error,
-                        pictureReaderText("The picture states a size of %1 x %2 pixels; pictures "
-                                          "larger than %3 x %3 are not read.")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(maxPictureSide));
+        setPictureError(
+            error,
+            pictureReaderText(
+                QT_TRANSLATE_NOOP("PictureReader",
+                                  "The picture states a size of %1 x %2 pixels; pictures "
+                                  "larger than %3 x %3 are not read."))
+                .arg(size.width())
+                .arg(size.height())
+                .arg(maxPictureSide));
         return QImage();
     }
     qint64 claimed = kept(size, reader.imageFormat());
@@ -586,14 +594,17 @@ QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget
     if (image.isNull()) {
         setPictureError(
             error,
-            pictureReaderText("The picture cannot be decoded: %1").arg(reader.errorString()));
+            pictureReaderText(
+                QT_TRANSLATE_NOOP("PictureReader", "The picture cannot be decoded: %1")).arg(reader.errorString()));
         return refuse();
     }
     // A decoder may give more than its header promised: a wider pixel format, or another size.
     if (image.width() > maxPictureSide || image.height() > maxPictureSide) {
         setPictureError(error,
-                        pictureReaderText("The picture states a size of %1 x %2 pixels; pictures "
-                                          "larger than %3 x %3 are not read.")
+                        pictureReaderText(QT_TRANSLATE_NOOP(
+                            "PictureReader",
+                            "The picture states a size of %1 x %2 pixels; pictures larger than "
+                            "%3 x %3 are not read."))
                             .arg(image.width())
                             .arg(image.height())
                             .arg(maxPictureSide));
@@ -623,7 +634,8 @@ bool writePictureFile(const QImage &picture, const QString &fileName, const char
                       int quality, QString *error)
 {
     if (picture.isNull()) {
-        setPictureError(error, pictureReaderText("There is no picture to write."));
+        setPictureError(error, pictureReaderText(
+                                   QT_TRANSLATE_NOOP("PictureReader", "There is no picture to write.")));
         return false;
     }
     // Encoded in memory first: a file that fails half-way is then our write to check, not the
@@ -666,7 +678,9 @@ QImage readBoundedImageFile(const QString &path, QString *error)
     if (!file.open(QIODevice::ReadOnly)) {
         setPictureError(
             error,
-            pictureReaderText("The picture file cannot be opened: %1").arg(file.errorString()));
+            pictureReaderText(
+                QT_TRANSLATE_NOOP("PictureReader", "The picture file cannot be opened: %1"))
+                .arg(file.errorString()));
         return QImage();
     }
     return readBoundedImage(&file, error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -16,6 +17,12 @@ class LanguageSwitch : public QObject
 
 public:
     static LanguageSwitch *instance();
+
+    // The locale that dates, times and numbers take in the interface language of that code ("de",
+    // "jp", "cn", ...): the system's own when it speaks that language (so its country's forms stay),
+    // else the language's usual one. The engine makes it the default locale (QLocale()) whenever
+    // the language changes.
+    static QLocale localeOf(const QString &code);
 
     ~LanguageSwitch() override;
 

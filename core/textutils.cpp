@@ -133,7 +133,14 @@ QString timestampText(quint32 epochSeconds, quint32 durationSeconds, bool withSe
                                              : QStringLiteral("yyyy-MM-dd hh:mm"));
     if (durationSeconds != 0)
         text += QStringLiteral(" (%1)").arg(durationText(durationSeconds, withSeconds));
-    return text;
+    return leftToRightIsolated(text);
+}
+
+QString leftToRightIsolated(const QString &text)
+{
+    if (text.isEmpty() || QLocale().textDirection() != Qt::RightToLeft)
+        return text;
+    return QChar(0x2066) + text + QChar(0x2069); // left-to-right isolate ... pop directional isolate
 }
 
 QString utcOffsetText()
@@ -169,7 +176,9 @@ QString monthName(uint index)
 
 QString formatByteSize(qint64 size)
 {
-    const QLocale locale = QLocale::system();
+    // The interface language's locale (the default one), which is the system's until a language
+    // is chosen.
+    const QLocale locale;
     QString number;
     const char *unit;
     if (size <= 10240) {

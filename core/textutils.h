@@ -34,8 +34,14 @@ bool isValidEmail(const QString &text);
 QString durationText(quint32 seconds, bool withSeconds = false);
 
 // The local time of epochSeconds as "yyyy-MM-dd hh:mm[:ss]", followed by " (duration)" when the
-// duration is not 0.
+// duration is not 0 (isolated left to right, as leftToRightIsolated does).
 QString timestampText(quint32 epochSeconds, quint32 durationSeconds = 0, bool withSeconds = false);
+
+// A text that must read left to right whatever surrounds it, such as a date and a time in figures:
+// in a right-to-left interface language (that of the default locale) it is wrapped in a
+// left-to-right isolate, so that "2023-11-20 22:13" does not read "22:13 2023-11-20"; otherwise it
+// is returned as it is.
+QString leftToRightIsolated(const QString &text);
 
 // The current local offset from UTC, such as "+03:00" or "-05:30" ("+00:00" for UTC).
 QString utcOffsetText();
@@ -45,8 +51,8 @@ QString utcOffsetText(const QDateTime &at);
 // The translated short name of month 0 (January) to 11; an empty text for any other index.
 QString monthName(uint index);
 
-// The size in the system locale with its unit: Bytes up to 10240, then KB, MB and GB with two
-// decimals.
+// The size in the default locale (the interface language's) with its unit: Bytes up to 10240, then
+// KB, MB and GB with two decimals.
 QString formatByteSize(qint64 size);
 
 // The fewest decimals (0..maxDecimals) that show the value, rounded to maxDecimals decimals,

@@ -22,7 +22,9 @@ ValueTable::ValueTable(int rows, int columns)
 {
     registerMarkupType();
     resize(rows, columns);
-    m_locale = QLocale::system();
+    // The interface language's locale (the default one), which is the system's until a language
+    // is chosen.
+    m_locale = QLocale();
     m_locale.setNumberOptions(m_locale.numberOptions() | QLocale::OmitGroupSeparator);
 }
 

@@ -59,7 +59,7 @@ public:
 
     // "<table ...><tr><td>...</td>...</tr>...</table>", empty when the table has no cell. The
     // table attributes are inserted as they are (start them with a space). Doubles and floats are
-    // written in the system locale with the table's decimals and without group separators; every
+    // written in the default locale (the interface language's) with the table's decimals and without group separators; every
     // other value is written as its escaped text, Markup as its HTML.
     QString toHtml(const QString &tableAttributes = QString(),
                    const CellCallback &cellCallback = {}) const;

@@ -78,7 +78,9 @@ void writeTableHeaderRows(ValueTable &table, const DataFileList &datalist, int f
         table.setValue(1, column,
                        QStringLiteral("%1 (%2) %3")
                            .arg(file->userName(),
-                                file->userSex() == 0 ? tableText("M") : tableText("F"),
+                                file->userSex() == 0
+                                    ? tableText(QT_TRANSLATE_NOOP("DataFile", "M"))
+                                    : tableText(QT_TRANSLATE_NOOP("DataFile", "F")),
                                 file->userBirthday().toString(QStringLiteral("yyyy-MM-dd"))));
         QString comments = htmlToPlainText(file->comments());
         comments.remove(QLatin1Char('\n'));
@@ -142,7 +144,7 @@ void DataFile::exportSingleStressTest(BaseOutFile *out) const
 void DataFile::exportStressTest(BaseOutFile *out, const DataFileList &datalist)
 {
     ValueTable table;
-    table.setValue(0, 0, tableText("Parameters"));
+    table.setValue(0, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Parameters")));
     table.setValue(2, 0, trIn("AnalysisParams", "Stress"));
     table.setValue(3, 0, trIn("AnalysisParams", "Energy"));
     for (int k = 0; k < datalist.size(); ++k) {
@@ -194,7 +196,8 @@ void DataFile::exportOneFinger(BaseOutFile *out, const DataFileList &datalist,
 
 void DataFile::exportParameters(const DataFileList &datalist, ValueTable &table, bool title)
 {
-    TableSection s = beginTableSection(table, title, tableText("Parameters"));
+    TableSection s =
+        beginTableSection(table, title, tableText(QT_TRANSLATE_NOOP("DataFile", "Parameters")));
     bool analysisTitles = false;
     bool fingerTitles = false;
     for (int k = 0; k < datalist.size(); ++k) {
@@ -237,14 +240,14 @@ void DataFile::exportParameters(const DataFileList &datalist, ValueTable &table,
             s.set(10, column, form / fingers->fingers().size());
         }
     }
-    s.set(12, 0, tableText("Energy field"));
+    s.set(12, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Energy field")));
     const char *const views[] = { QT_TRANSLATE_NOOP("DataFile", "Left"),
                                   QT_TRANSLATE_NOOP("DataFile", "Front"),
                                   QT_TRANSLATE_NOOP("DataFile", "Right") };
     for (int v = 0; v < 3; ++v) {
         s.set(13 + 4 * v, 0, tableText(views[v]));
-        s.set(14 + 4 * v, 0, tableText("Area"));
-        s.set(15 + 4 * v, 0, tableText("Energy"));
+        s.set(14 + 4 * v, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Area")));
+        s.set(15 + 4 * v, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Energy")));
     }
     for (int k = 0; k < datalist.size(); ++k) {
         const AuraParams *aura = datalist.at(k)->auraParams();
@@ -260,8 +263,9 @@ void DataFile::exportParameters(const DataFileList &datalist, ValueTable &table,
 
 void DataFile::exportLifestyle(const DataFileList &datalist, ValueTable &table, bool title)
 {
-    TableSection s = beginTableSection(table, title, tableText("Lifestyle"));
-    s.set(0, 0, tableText("Name"));
+    TableSection s =
+        beginTableSection(table, title, tableText(QT_TRANSLATE_NOOP("DataFile", "Lifestyle")));
+    s.set(0, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
     s.set(0, 1, QStringLiteral("%"));
     const char *const spheres[] = { QT_TRANSLATE_NOOP("LifestyleParams", "Physical activity"),
                                     QT_TRANSLATE_NOOP("LifestyleParams", "Nutrition"),
@@ -280,8 +284,9 @@ void DataFile::exportLifestyle(const DataFileList &datalist, ValueTable &table, 
 
 void DataFile::exportEnneagram(const DataFileList &datalist, ValueTable &table, bool title)
 {
-    TableSection s = beginTableSection(table, title, tableText("Enneagram"));
-    s.set(0, 0, tableText("Name"));
+    TableSection s =
+        beginTableSection(table, title, tableText(QT_TRANSLATE_NOOP("DataFile", "Enneagram")));
+    s.set(0, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
     s.set(0, 1, QStringLiteral("%"));
     // The loyalist (5) and the challenger (7) are not part of the table.
     const int types[] = { 0, 1, 2, 3, 4, 6, 8 };
@@ -314,11 +319,11 @@ void DataFile::exportChakras(const DataFileList &datalist, ValueTable &table, bo
         const QVector<ChakraParam *> &items = chakras->chakras();
         if (!titles) {
             titles = true;
-            s.set(0, 0, tableText("Name"));
+            s.set(0, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
             s.set(0, 1, trIn("ChakraParam", "Energy"));
-            s.set(9, 0, tableText("Name"));
+            s.set(9, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
             s.set(9, 1, trIn("ChakraParam", "Alignment"));
-            s.set(18, 0, tableText("Name"));
+            s.set(18, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
             s.set(18, 1, trIn("ChakraParam", "Asymmetry"));
             s.set(27, 0, trIn("ChakraParams", "Alignment"));
             for (int i = 0; i < items.size() && i < 7; ++i) {
@@ -342,15 +347,16 @@ void DataFile::exportChakras(const DataFileList &datalist, ValueTable &table, bo
 
 void DataFile::exportDoshas(const DataFileList &datalist, ValueTable &table, bool title)
 {
-    TableSection s = beginTableSection(table, title, tableText("Doshas"));
+    TableSection s =
+        beginTableSection(table, title, tableText(QT_TRANSLATE_NOOP("DataFile", "Doshas")));
     int count = 0;
     for (const DataFile *file : datalist)
         count = std::max(count, int(file->organsParams()->doshas().size()));
     const int deviations = std::max(5, count + 2);
-    s.set(0, 0, tableText("Name"));
-    s.set(0, 1, tableText("Energy deviation"));
-    s.set(deviations, 0, tableText("Name"));
-    s.set(deviations, 1, tableText("Deviation"));
+    s.set(0, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
+    s.set(0, 1, tableText(QT_TRANSLATE_NOOP("DataFile", "Energy deviation")));
+    s.set(deviations, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
+    s.set(deviations, 1, tableText(QT_TRANSLATE_NOOP("DataFile", "Deviation")));
     for (int k = 0; k < datalist.size(); ++k) {
         const QVector<Dosha *> &doshas = datalist.at(k)->organsParams()->doshas();
         for (int i = 0; i < doshas.size(); ++i) {
@@ -366,19 +372,20 @@ void DataFile::exportVertebrae(const DataFileList &datalist, ValueTable &table, 
 {
     if (datalist.isEmpty())
         return;
-    TableSection s = beginTableSection(table, title, tableText("Vertebrae"));
-    s.set(0, 0, tableText("Name"));
-    s.set(0, 1, tableText("Energy"));
+    TableSection s =
+        beginTableSection(table, title, tableText(QT_TRANSLATE_NOOP("DataFile", "Vertebrae")));
+    s.set(0, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
+    s.set(0, 1, tableText(QT_TRANSLATE_NOOP("DataFile", "Energy")));
     const bool single = datalist.size() == 1;
     if (single)
-        s.set(0, 2, tableText("Balance"));
+        s.set(0, 2, tableText(QT_TRANSLATE_NOOP("DataFile", "Balance")));
     int count = 0;
     for (const DataFile *file : datalist)
         count = std::max(count, int(file->organsParams()->vertebras().size()));
     const int balances = count + 2;
     if (!single) {
-        s.set(balances, 0, tableText("Name"));
-        s.set(balances, 1, tableText("Balance"));
+        s.set(balances, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
+        s.set(balances, 1, tableText(QT_TRANSLATE_NOOP("DataFile", "Balance")));
     }
     for (int k = 0; k < datalist.size(); ++k) {
         const QVector<System *> &vertebrae = datalist.at(k)->organsParams()->vertebras();
@@ -400,15 +407,19 @@ void DataFile::exportVertebrae(const DataFileList &datalist, ValueTable &table, 
 
 void DataFile::exportTeeth(const DataFileList &datalist, ValueTable &table, bool title)
 {
-    TableSection s = beginTableSection(table, title, tableText("Teeth"));
-    s.set(0, 0, tableText("Name"));
-    s.set(0, 1, tableText("Energy"));
+    TableSection s =
+        beginTableSection(table, title, tableText(QT_TRANSLATE_NOOP("DataFile", "Teeth")));
+    s.set(0, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
+    s.set(0, 1, tableText(QT_TRANSLATE_NOOP("DataFile", "Energy")));
     for (int k = 0; k < datalist.size(); ++k) {
         const QVector<Tooth *> &teeth = datalist.at(k)->organsParams()->teeths();
         for (int i = 0; i < teeth.size(); ++i) {
             const Tooth *tooth = teeth.at(i);
             if (k == 0)
-                s.set(1 + i, 0, tableText("#%1 %2").arg(tooth->index()).arg(tooth->name()));
+                s.set(1 + i, 0,
+                      tableText(QT_TRANSLATE_NOOP("DataFile", "#%1 %2"))
+                          .arg(tooth->index())
+                          .arg(tooth->name()));
             s.set(1 + i, k + 1, tooth->value());
         }
     }
@@ -416,17 +427,18 @@ void DataFile::exportTeeth(const DataFileList &datalist, ValueTable &table, bool
 
 void DataFile::exportYinYang(const DataFileList &datalist, ValueTable &table, bool title)
 {
-    TableSection s = beginTableSection(table, title, tableText("Yin Yang"));
-    s.set(0, 0, tableText("Name"));
-    s.set(0, 1, tableText("Energy"));
-    s.set(1, 0, tableText("Yin"));
-    s.set(2, 0, tableText("Yang"));
+    TableSection s =
+        beginTableSection(table, title, tableText(QT_TRANSLATE_NOOP("DataFile", "Yin Yang")));
+    s.set(0, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
+    s.set(0, 1, tableText(QT_TRANSLATE_NOOP("DataFile", "Energy")));
+    s.set(1, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Yin")));
+    s.set(2, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Yang")));
     int count = 0;
     for (const DataFile *file : datalist)
         count = std::max(count, int(file->organsParams()->meridians().size()));
     const int balances = 3 + count;
-    s.set(balances, 0, tableText("Name"));
-    s.set(balances, 1, tableText("Balance"));
+    s.set(balances, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "Name")));
+    s.set(balances, 1, tableText(QT_TRANSLATE_NOOP("DataFile", "Balance")));
     for (int k = 0; k < datalist.size(); ++k) {
         const QVector<System *> &meridians = datalist.at(k)->organsParams()->meridians();
         const int yinCount = meridians.size() / 2;
@@ -451,13 +463,14 @@ void DataFile::exportOrgansAndSystems(const DataFileList &datalist, ValueTable &
 {
     if (datalist.isEmpty())
         return;
-    TableSection s = beginTableSection(table, title, tableText("Organs and systems"));
+    TableSection s = beginTableSection(
+        table, title, tableText(QT_TRANSLATE_NOOP("DataFile", "Organs and systems")));
     const bool single = datalist.size() == 1;
-    s.set(0, 0, tableText("System"));
-    s.set(0, 1, tableText("Organ"));
-    s.set(0, 2, tableText("Energy"));
+    s.set(0, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "System")));
+    s.set(0, 1, tableText(QT_TRANSLATE_NOOP("DataFile", "Organ")));
+    s.set(0, 2, tableText(QT_TRANSLATE_NOOP("DataFile", "Energy")));
     if (single)
-        s.set(0, 3, tableText("Balance") + QStringLiteral(", %"));
+        s.set(0, 3, tableText(QT_TRANSLATE_NOOP("DataFile", "Balance")) + QStringLiteral(", %"));
     // The rows follow the first experiment's systems and organs; all full scans share them.
     int rows = 0;
     for (int k = 0; k < datalist.size(); ++k) {
@@ -481,9 +494,9 @@ void DataFile::exportOrgansAndSystems(const DataFileList &datalist, ValueTable &
     if (single)
         return;
     const int top = rows + 1;
-    s.set(top, 0, tableText("System"));
-    s.set(top, 1, tableText("Organ"));
-    s.set(top, 2, tableText("Balance"));
+    s.set(top, 0, tableText(QT_TRANSLATE_NOOP("DataFile", "System")));
+    s.set(top, 1, tableText(QT_TRANSLATE_NOOP("DataFile", "Organ")));
+    s.set(top, 2, tableText(QT_TRANSLATE_NOOP("DataFile", "Balance")));
     for (int k = 0; k < datalist.size(); ++k) {
         const OrgansParams *organs = datalist.at(k)->organsParams();
         int row = top + 1;
@@ -507,8 +520,10 @@ void DataFile::exportFingersAndSectors(const DataFileList &datalist, ValueTable 
         return;
     const bool images =
         checkPermission(QStringLiteral("scan"), QStringLiteral("one_finger_not_finger"));
-    const QString labelHeading = images ? tableText("Image") : tableText("Finger");
-    TableSection s = beginTableSection(table, title && !images, tableText("Fingers and sectors"));
+    const QString labelHeading = images ? tableText(QT_TRANSLATE_NOOP("DataFile", "Image"))
+                                        : tableText(QT_TRANSLATE_NOOP("DataFile", "Finger"));
+    TableSection s = beginTableSection(
+        table, title && !images, tableText(QT_TRANSLATE_NOOP("DataFile", "Fingers and sectors")));
     const bool allSectors = sectors.isEmpty();
     const bool wholeFinger = allSectors || sectors.contains(-1);
 
@@ -533,7 +548,7 @@ void DataFile::exportFingersAndSectors(const DataFileList &datalist, ValueTable 
             const int column = bases.at(k);
             if (labels) {
                 s.set(row, column, labelHeading);
-                s.set(row, column + 1, tableText("Sector"));
+                s.set(row, column + 1, tableText(QT_TRANSLATE_NOOP("DataFile", "Sector")));
                 s.set(row, column + 2, property->propertyDescription());
             }
             int r = row + 1;

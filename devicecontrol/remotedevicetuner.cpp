@@ -6,6 +6,7 @@
 #include "web/userdata.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
@@ -49,7 +50,11 @@ RemoteDeviceTuner::~RemoteDeviceTuner()
 
 void RemoteDeviceTuner::logEvent(const QString &text)
 {
-    emit textEvent(QDateTime::currentDateTime().toString(Qt::TextDate) + QLatin1Char(' ') + text);
+    // The date and the time to the second, in the interface language's forms.
+    const QLocale locale;
+    const QDateTime now = QDateTime::currentDateTime();
+    emit textEvent(locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                   + locale.toString(now.time(), QLocale::LongFormat) + QLatin1Char(' ') + text);
 }
 
 void RemoteDeviceTuner::processConnection()

@@ -103,14 +103,15 @@ QString ChakrasTab::descriptionHint()
 {
     return QStringLiteral("<p align=\"center\"><span style=\"font-size: 12px; "
                           "color: rgb(98,97,98);\">%1</span></p>")
-        .arg(windowText("Hover over to see description"));
+        .arg(windowText(QT_TRANSLATE_NOOP("EnergyWindow", "Hover over to see description")));
 }
 
 void ChakrasTab::updateChakraTitles()
 {
     const bool centers = m_widgets.chakraWidget->onlyCenters();
     QAction *action = m_widgets.actionChakras;
-    action->setText(centers ? windowText("Nervous centers") : windowText("Chakras"));
+    action->setText(centers ? windowText(QT_TRANSLATE_NOOP("EnergyWindow", "Nervous centers"))
+                            : windowText(QT_TRANSLATE_NOOP("EnergyWindow", "Chakras")));
     action->setToolTip(action->text());
     m_widgets.headerLabel->setText(action->text() + QLatin1Char(' ') + m_headerSuffix);
     m_widgets.descriptionLabel->setHtml(descriptionHint());
@@ -153,16 +154,19 @@ void ChakrasTab::createMusic()
     MusicBuild build(&m_buildingMusic, m_widgets.chakraMessage);
 
     const QString fileName = getSaveFileNameInLastDir(
-        m_widgets.window, windowText("Save music"),
-        m_dataFile->defaultSaveFileName(QStringLiteral("mp3"), windowText("(music)")),
-        windowText("MP3 files (*.mp3)"));
+        m_widgets.window, windowText(QT_TRANSLATE_NOOP("EnergyWindow", "Save music")),
+        m_dataFile->defaultSaveFileName(QStringLiteral("mp3"),
+                                        windowText(QT_TRANSLATE_NOOP("EnergyWindow", "(music)"))),
+        windowText(QT_TRANSLATE_NOOP("EnergyWindow", "MP3 files (*.mp3)")));
     if (fileName.isEmpty())
         return;
 
     CustomMessageForm *panel = m_widgets.chakraMessage;
     panel->setTopText(m_widgets.chakraWidget->onlyCenters()
-                          ? windowText("Creating music based on of this center alignment")
-                          : windowText("Creating music based on of this chakra alignment"));
+                          ? windowText(QT_TRANSLATE_NOOP(
+                              "EnergyWindow", "Creating music based on of this center alignment"))
+                          : windowText(QT_TRANSLATE_NOOP(
+                              "EnergyWindow", "Creating music based on of this chakra alignment")));
     panel->setBottomText(QString());
     panel->show();
     waitProcessingEvents(500);

@@ -1,6 +1,7 @@
 #include "lists/uploadmodel.h"
 
 #include "core/fileutils.h"
+#include "core/textutils.h"
 #include "data/datafile.h"
 #include "data/iconsource.h"
 #include "web/contentsourcemanager.h"
@@ -46,7 +47,8 @@ void UploadModel::reload()
         item->setId(items.size());
         item->setName(
             QStringLiteral("%1 %2")
-                .arg(file.created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                .arg(leftToRightIsolated(file.created().toLocalTime().toString(
+                         QStringLiteral("yyyy-MM-dd hh:mm:ss"))),
                      file.userName())
                 .trimmed());
         const ExperimentTypes::Type type = file.expType();

@@ -293,7 +293,7 @@ void TrackerWidget::errorChanged()
 
 void TrackerWidget::dateChanged()
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     m_beginButton->setText(locale.toString(m_model->dateBegin(), QLocale::ShortFormat));
     m_endButton->setText(locale.toString(m_model->dateEnd(), QLocale::ShortFormat));
 }

@@ -83,7 +83,7 @@ AnalysisZonesList::~AnalysisZonesList() = default;
 void AnalysisZonesList::loadItems()
 {
     fill(
-        m_stress, analysisTitle("Stress"),
+        m_stress, analysisTitle(QT_TRANSLATE_NOOP("AnalysisParams", "Stress")),
         {
             { 0, 2, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Low", "Stress"), QColor(0xfbf9d2) },
             { 2, 3, 3, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Optimal", "Stress"),
@@ -97,12 +97,13 @@ void AnalysisZonesList::loadItems()
             { 8, 10, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Excessive", "Stress"),
               QColor(0xe6859f) },
         });
-    fill(m_energy, analysisTitle("Energy"), energyRows());
-    fill(m_energyOne, analysisTitle("Energy"), energyRows(), 10.0);
+    fill(m_energy, analysisTitle(QT_TRANSLATE_NOOP("AnalysisParams", "Energy")), energyRows());
+    fill(m_energyOne, analysisTitle(QT_TRANSLATE_NOOP("AnalysisParams", "Energy")), energyRows(),
+         10.0);
     fill(
         m_organsDisbalanceDomination,
-        analysisTitle("Balance Sympathetic/Parasympathetic") + QLatin1Char(',')
-            + energyUnitText(false),
+        analysisTitle(QT_TRANSLATE_NOOP("AnalysisParams", "Balance Sympathetic/Parasympathetic"))
+            + QLatin1Char(',') + energyUnitText(false),
         {
             { -4, -2.3, 17, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Disbalance energy"),
               QColor(0xe6859f) },
@@ -115,7 +116,7 @@ void AnalysisZonesList::loadItems()
             { 2.3, 4, 17, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Disbalance energy"),
               QColor(0xe6859f) },
         });
-    fill(m_resilience, analysisTitle("Resilience"),
+    fill(m_resilience, analysisTitle(QT_TRANSLATE_NOOP("AnalysisParams", "Resilience")),
          {
              { 0, 10, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Very low", "Resilience"),
                QColor(0xe6859f) },
@@ -127,7 +128,7 @@ void AnalysisZonesList::loadItems()
              { 80, 100, 2, QT_TRANSLATE_NOOP3("AnalysisZonesList", "High", "Resilience"),
                green.darker(110) },
          });
-    fill(m_energyReserve, analysisTitle("Energy reserve"),
+    fill(m_energyReserve, analysisTitle(QT_TRANSLATE_NOOP("AnalysisParams", "Energy reserve")),
          {
              { 0, 20, 1, QT_TRANSLATE_NOOP3("AnalysisZonesList", "Low", "Energy reserve"),
                QColor(0xe6859f) },

@@ -391,29 +391,38 @@ QString ChakraInformation::getChakraDescriptionStr(int index, double value, doub
     if (centers) {
         text += QStringLiteral("<b>%1</b><br />").arg(r->nameCenter().toHtmlEscaped());
     } else {
-        text += titledLine("Number of chakra", QString::number(r->number()));
-        text += titledLine("Name of chakra", r->name());
+        text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Number of chakra"),
+                           QString::number(r->number()));
+        text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Name of chakra"), r->name());
     }
     text += QStringLiteral("<b>%1: </b>%2 %3<br />")
-                .arg(title("Energy"), energyNumber(value), energyUnitText(true));
-    text += QStringLiteral("<b>%1: </b>%2%<br />").arg(title("Alignment"), alignNumber(align));
+                .arg(title(QT_TRANSLATE_NOOP("ChakraInfo", "Energy")), energyNumber(value),
+                     energyUnitText(true));
+    text += QStringLiteral("<b>%1: </b>%2%<br />")
+                .arg(title(QT_TRANSLATE_NOOP("ChakraInfo", "Alignment")), alignNumber(align));
     text += spacer;
     if (!centers) {
-        text += titledLine("Color", r->colorName());
-        text += titledLine("Projection onto physical level", r->projection());
-        text += titledLine("Key words", r->keyWords());
-        text += titledLine("Element", r->element());
-        text += titledLine("Energy", r->energy());
+        text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Color"), r->colorName());
+        text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Projection onto physical level"),
+                           r->projection());
+        text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Key words"), r->keyWords());
+        text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Element"), r->element());
+        text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Energy"), r->energy());
         if (!r->feelings().isEmpty())
-            text += titledLine("Controlled feeling", r->feelings());
+            text +=
+                titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Controlled feeling"), r->feelings());
         if (!r->feelingsOrgan().isEmpty())
-            text += titledLine("Controlled feeling", r->feelingsOrgan());
+            text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Controlled feeling"),
+                               r->feelingsOrgan());
     }
-    text += titledLine("Physical aspects", r->physicalAspects());
-    text += titledLine("Psychological aspects", r->psychologicalAspects());
+    text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Physical aspects"), r->physicalAspects());
+    text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Psychological aspects"),
+                       r->psychologicalAspects());
     if (!centers) {
-        text += titledLine("Functional manifestations", r->functional());
-        text += titledLine("An effect from working with chakra", r->effect(), false);
+        text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Functional manifestations"),
+                           r->functional());
+        text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "An effect from working with chakra"),
+                           r->effect(), false);
     }
     return text;
 }
@@ -444,9 +453,11 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(int index, double v
     const ChakraInfo *r = m_chakras.at(index);
     QString text = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"0\" border=\"0\"><tr>");
     const QString energy = QStringLiteral("<b>%1: </b>%2 %3<br />")
-                               .arg(title("Energy"), energyNumber(value), energyUnitText(true));
+                               .arg(title(QT_TRANSLATE_NOOP("ChakraInfo", "Energy")),
+                                    energyNumber(value), energyUnitText(true));
     const QString alignment =
-        QStringLiteral("<b>%1: </b>%2%</p></td>").arg(title("Alignment"), alignNumber(align));
+        QStringLiteral("<b>%1: </b>%2%</p></td>")
+            .arg(title(QT_TRANSLATE_NOOP("ChakraInfo", "Alignment")), alignNumber(align));
     if (centers) {
         text += QStringLiteral("<td><p style=\"font-size:12px\"><b>%1</b><br />")
                     .arg(r->nameCenter().toHtmlEscaped());
@@ -456,9 +467,11 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(int index, double v
                                "align=\"left\" width=\"64\" height=\"64\"></td>")
                     .arg(QString::number(r->number()), pictureSuffix(devicePixelRatio));
         text += QStringLiteral("<td><p style=\"font-size:12px\">")
-            + titledLine("Number of chakra", QString::number(r->number()));
+            + titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Number of chakra"),
+                         QString::number(r->number()));
         text += QStringLiteral("<b>%1:</b> %2</p></td>")
-                    .arg(title("Name of chakra"), r->name().toHtmlEscaped());
+                    .arg(title(QT_TRANSLATE_NOOP("ChakraInfo", "Name of chakra")),
+                         r->name().toHtmlEscaped());
         text += QStringLiteral("<td><p style=\"font-size:12px\">") + energy + alignment;
     }
     text += QStringLiteral("</tr></table>");

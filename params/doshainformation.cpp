@@ -104,20 +104,26 @@ QString DoshaInformation::getDoshaDescriptionStr(int index, double energy, doubl
     if (withvalues) {
         text += spacer;
         text += QStringLiteral("<b>%1: </b>%2 %3<br />")
-                    .arg(title("Energy deviation"), QString::number(energy, 'f', 2),
-                         energyUnitText(true));
+                    .arg(title(QT_TRANSLATE_NOOP("DoshaInfo", "Energy deviation")),
+                         QString::number(energy, 'f', 2), energyUnitText(true));
         text += QStringLiteral("<b>%1: </b>%2%<br />")
-                    .arg(title("Deviation"), QString::number(deviation, 'f', 2));
+                    .arg(title(QT_TRANSLATE_NOOP("DoshaInfo", "Deviation")),
+                         QString::number(deviation, 'f', 2));
     }
     text += spacer;
     const QString line = QStringLiteral("<b>%1:</b> %2<br />");
-    text += line.arg(title("Associated with the elements"), r->association().toHtmlEscaped());
-    text += line.arg(title("Governs"), r->governs().toHtmlEscaped());
-    text += line.arg(title("Connected with the following organs"), r->organs().toHtmlEscaped());
+    text += line.arg(title(QT_TRANSLATE_NOOP("DoshaInfo", "Associated with the elements")),
+                     r->association().toHtmlEscaped());
     text +=
-        line.arg(title("Characteristics of imbalance may include"), r->imbalance().toHtmlEscaped());
+        line.arg(title(QT_TRANSLATE_NOOP("DoshaInfo", "Governs")), r->governs().toHtmlEscaped());
+    text += line.arg(title(QT_TRANSLATE_NOOP("DoshaInfo", "Connected with the following organs")),
+                     r->organs().toHtmlEscaped());
+    text +=
+        line.arg(title(QT_TRANSLATE_NOOP("DoshaInfo", "Characteristics of imbalance may include")),
+                 r->imbalance().toHtmlEscaped());
     text += QStringLiteral("<b>%1:</b> %2")
-                .arg(title("To balance, Ayurveda recommends"), r->balance().toHtmlEscaped());
+                .arg(title(QT_TRANSLATE_NOOP("DoshaInfo", "To balance, Ayurveda recommends")),
+                     r->balance().toHtmlEscaped());
     return text;
 }
 

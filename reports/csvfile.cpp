@@ -7,6 +7,8 @@
 #include <QTextStream>
 #include <QVariant>
 
+// Numbers in the system's locale, not the interface language's: the file is read by the
+// spreadsheet, which splits cells and numbers by the system's conventions.
 CSVFile::CSVFile(QObject *parent)
     : BaseOutFile(parent)
     , m_locale(QLocale::system())

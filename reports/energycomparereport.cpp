@@ -23,7 +23,7 @@ const QString kCompareTableStart = QStringLiteral(
 QString compareLabel(const DataFile *file)
 {
     const LanguageSwitch *language = LanguageSwitch::instance();
-    const QLocale locale = language ? QLocale(language->currentLanguageLocale()) : QLocale();
+    const QLocale locale = language ? LanguageSwitch::localeOf(language->currentLanguageLocale()) : QLocale();
     return file->userName().toHtmlEscaped() + QLatin1Char(' ')
         + locale.toString(file->created().toLocalTime(), QLocale::ShortFormat);
 }
@@ -43,7 +43,7 @@ EnergyCompareReport::EnergyCompareReport(bool centers, bool lifestyle, bool dosh
     : EnergyBaseReport(centers, parent)
 {
     setReportName(QStringLiteral("energycomparereport"));
-    loadTemplate(QStringLiteral("energy_compare.html"));
+    loadTemplate(QLatin1String(QT_TRANSLATE_NOOP("Report names", "energy_compare.html")));
     const bool offered[] = { true, lifestyle, true, true, true, true, true, true, doshas, true };
     const char *const keys[] = { "about",       "lifestyle",     "efield",        "analysis",
                                  "areadiagram", "energydiagram", "energybalance", "chakras",

@@ -62,7 +62,7 @@ EnergyFullReport::EnergyFullReport(bool centers, bool hasLifestyle, bool hasDosh
     : EnergyBaseReport(centers, parent)
 {
     setReportName(QStringLiteral("energyfullreport"));
-    loadTemplate(QStringLiteral("energy_full.html"));
+    loadTemplate(QLatin1String(QT_TRANSLATE_NOOP("Report names", "energy_full.html")));
 
     const bool offered[] = { true,
                              hasLifestyle,

@@ -38,7 +38,9 @@ bool LibraryResolver::loadFiles()
     for (const QString &file : m_files) {
         auto library = std::make_unique<QLibrary>(file);
         if (!library->load()) {
-            m_error = lazyLibraryTr("%1 needs the library %2, which could not be loaded: %3")
+            m_error = lazyLibraryTr(QT_TRANSLATE_NOOP(
+                                        "LazyLibrary",
+                                        "%1 needs the library %2, which could not be loaded: %3"))
                           .arg(m_feature, file, library->errorString());
             return false;
         }
@@ -55,9 +57,13 @@ QFunctionPointer LibraryResolver::resolve(int index, const char *name)
     const bool given = index >= 0 && size_t(index) < m_libraries.size();
     QFunctionPointer address = given ? m_libraries[size_t(index)]->resolve(name) : nullptr;
     if (!address)
-        m_error = lazyLibraryTr("%1 needs the function %2 of %3, which it lacks")
-                      .arg(m_feature, QLatin1String(name),
-                           given ? m_files.at(index) : lazyLibraryTr("a library not given"));
+        m_error =
+            lazyLibraryTr(
+                QT_TRANSLATE_NOOP("LazyLibrary", "%1 needs the function %2 of %3, which it lacks"))
+                .arg(m_feature, QLatin1String(name),
+                     given
+                         ? m_files.at(index)
+                         : lazyLibraryTr(QT_TRANSLATE_NOOP("LazyLibrary", "a library not given")));
     return address;
 }
 

@@ -10,7 +10,7 @@ ParamsReport::ParamsReport(bool centers, QObject *parent)
     , m_centers(centers)
 {
     setReportName(QStringLiteral("paramsreport"));
-    loadTemplate(QStringLiteral("params.html"));
+    loadTemplate(QLatin1String(QT_TRANSLATE_NOOP("Report names", "params.html")));
 }
 
 ParamsReport::~ParamsReport() = default;

@@ -68,7 +68,7 @@ Products2Report::Products2Report(QObject *parent)
     , m_highEnergyProducts(productTable(kHighProducts))
 {
     setReportName(QStringLiteral("nutrireport"));
-    loadTemplate(QStringLiteral("nutri_report.html"));
+    loadTemplate(QLatin1String(QT_TRANSLATE_NOOP("Report names", "nutri_report.html")));
     // The links are built from the setting: only a web address is used.
     const QUrl url(m_shopBaseUrl, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()

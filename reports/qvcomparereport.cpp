@@ -1,12 +1,13 @@
 #include "reports/qvcomparereport.h"
 
+#include "core/textutils.h"
 #include "reports/qvfullreport.h"
 
 QvCompareReport::QvCompareReport(QObject *parent)
     : Report(parent)
 {
     setReportName(QStringLiteral("qvenergycomparereport"));
-    loadTemplate(QStringLiteral("qv_compare.html"));
+    loadTemplate(QLatin1String(QT_TRANSLATE_NOOP("Report names", "qv_compare.html")));
 }
 
 QvCompareReport::~QvCompareReport() = default;
@@ -25,7 +26,8 @@ void QvCompareReport::fillValues()
     for (int i = 0; i < files.size(); ++i) {
         const DataFile *file = files.at(i);
         names << file->userName().toHtmlEscaped() + QLatin1Char(' ')
-                + file->created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+                + leftToRightIsolated(
+                    file->created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         if (i % 2 == 0) {
             if (i > 0) {
                 auras += rowEnd;

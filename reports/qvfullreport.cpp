@@ -8,7 +8,7 @@ QvFullReport::QvFullReport(QObject *parent)
     : Report(parent)
 {
     setReportName(QStringLiteral("qvenergyfullreport"));
-    loadTemplate(QStringLiteral("qv_energy_full.html"));
+    loadTemplate(QLatin1String(QT_TRANSLATE_NOOP("Report names", "qv_energy_full.html")));
 }
 
 QvFullReport::~QvFullReport() = default;

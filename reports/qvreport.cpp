@@ -25,7 +25,7 @@ QVReport::QVReport(QObject *parent)
     : Report(parent)
 {
     setReportName(QStringLiteral("qvparamsreport"));
-    loadTemplate(QStringLiteral("qv_report.html"));
+    loadTemplate(QLatin1String(QT_TRANSLATE_NOOP("Report names", "qv_report.html")));
 }
 
 QVReport::~QVReport() = default;

@@ -153,7 +153,7 @@ void Report::fillValues()
     // The name comes from the card and the site's name from the account: both are shown as text.
     // The site address goes into links, so only a web address is taken.
     setReportValue(QStringLiteral("CREATED"),
-                   m_created.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                   leftToRightIsolated(m_created.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
     setReportValue(QStringLiteral("CREATEDDATE"),
                    m_created.date().toString(QStringLiteral("yyyy-MM-dd")));
     setReportValue(QStringLiteral("NAME"), m_personName.toHtmlEscaped());

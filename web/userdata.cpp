@@ -59,6 +59,21 @@ QString UserData::getFunctionOptionString(const QString &function, const QString
     return getFunctionOption(function, option, defaultValue).toString();
 }
 
+// The names that accounts give their kinds of scan and their views (the program's own defaults and
+// the web service's): the options hold them in English, and they are translated when shown.
+[[maybe_unused]] const char *const kOptionNames[] = {
+    QT_TRANSLATE_NOOP("User option names", "Environment"),
+    QT_TRANSLATE_NOOP("User option names", "Full Scan"),
+    QT_TRANSLATE_NOOP("User option names", "One Finger"),
+    QT_TRANSLATE_NOOP("User option names", "Stress Scan"),
+    QT_TRANSLATE_NOOP("User option names", "Tension mode"),
+    QT_TRANSLATE_NOOP("User option names", "Dynamic"),
+    QT_TRANSLATE_NOOP("User option names", "Images"),
+    QT_TRANSLATE_NOOP("User option names", "Analysis"),
+    QT_TRANSLATE_NOOP("User option names", "Energy Scan Analysis"),
+    QT_TRANSLATE_NOOP("User option names", "Vertebrae"),
+};
+
 QString UserData::getTranslated(const QString &function, const QString &option) const
 {
     const QString text = getFunctionOptionString(function, option).trimmed();

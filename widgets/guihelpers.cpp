@@ -156,10 +156,11 @@ BaseOutFile *createOutFileForName(const QString &fileName)
 bool createExportFile(QSharedPointer<BaseOutFile> &output, QWidget *parent,
                       const QString &defaultFileName)
 {
-    const QString filter = appText("CSV files (*.csv)") + QLatin1String(";;")
-            + appText("Excel files (*.xlsx)");
-    const QString name =
-            getSaveFileNameInLastDir(parent, appText("Export to CSV"), defaultFileName, filter);
+    const QString filter = appText(QT_TRANSLATE_NOOP("QApplication", "CSV files (*.csv)"))
+        + QLatin1String(";;") + appText(QT_TRANSLATE_NOOP("QApplication", "Excel files (*.xlsx)"));
+    const QString name = getSaveFileNameInLastDir(
+        parent, appText(QT_TRANSLATE_NOOP("QApplication", "Export to CSV")), defaultFileName,
+        filter);
     if (name.isEmpty())
         return false;
     output.reset(createOutFileForName(name));
@@ -692,9 +693,9 @@ bool printToPdfFile(const QString &fileName, const std::function<void(QPrinter *
 
 QString getPdfFileNameInLastDir(QWidget *parent, const QString &baseFileName)
 {
-    QString name = getSaveFileNameInLastDir(parent, appText("Save as PDF"),
-                                            baseFileName + QLatin1String(".pdf"),
-                                            QStringLiteral("*.pdf"));
+    QString name =
+        getSaveFileNameInLastDir(parent, appText(QT_TRANSLATE_NOOP("QApplication", "Save as PDF")),
+                                 baseFileName + QLatin1String(".pdf"), QStringLiteral("*.pdf"));
     if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
         name += QLatin1String(".pdf");
     return name;
@@ -717,7 +718,8 @@ void saveDocumentAsPdf(QWidget *parent, const QString &baseFileName, QTextDocume
             },
             &printer);
     if (!written)
-        DialogChooser::current()->warning(parent, appText("Save as PDF"),
-                                          appText("The file %1 could not be written.")
-                                                  .arg(QDir::toNativeSeparators(name)));
+        DialogChooser::current()->warning(
+            parent, appText(QT_TRANSLATE_NOOP("QApplication", "Save as PDF")),
+            appText(QT_TRANSLATE_NOOP("QApplication", "The file %1 could not be written."))
+                .arg(QDir::toNativeSeparators(name)));
 }

@@ -100,6 +100,26 @@ void JSONTableView::setMultiSelection(bool on)
     setSelectionMode(on ? ExtendedSelection : SingleSelection);
 }
 
+void JSONTableView::selectRow(int row)
+{
+    if (!model() || row < 0 || row >= model()->rowCount())
+        return;
+    const QHeaderView *header = horizontalHeader();
+    int column = 0;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical)) {
+            column = logical;
+            break;
+        }
+    }
+    // A table that selects nothing only moves its current row.
+    const QItemSelectionModel::SelectionFlags flags = selectionMode() == NoSelection
+        ? QItemSelectionModel::NoUpdate
+        : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    selectionModel()->setCurrentIndex(model()->index(row, column), flags);
+}
+
 void JSONTableView::reloadFirstPage()
 {
     m_firstPage = true;

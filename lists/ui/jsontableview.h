@@ -29,6 +29,11 @@ public:
     void setRowHeight(int height);
     int rowHeight() const;
     void setMultiSelection(bool on);
+    // Makes the row current and selects it whole (a table that selects nothing only moves its
+    // current row). QTableView's own selectRow looks for the column at the viewport's far edge in
+    // a right-to-left layout, finds none and does nothing; this one takes the first visible
+    // column in either direction.
+    void selectRow(int row);
     // Lists page 1 again and selects its first row.
     void reloadFirstPage();
     void setDragDrop(bool enabled, QAbstractItemView::DragDropMode mode);

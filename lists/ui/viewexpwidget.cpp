@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -279,8 +280,12 @@ bool ViewExpWidget::showProperties(bool editable)
     dialog->FilenameLabel->setText(m_namesItsFile
                                        ? QFileInfo(m_dataFile->fileName()).fileName()
                                        : m_dataFile->defaultSaveFileName(QStringLiteral("lvd")));
-    dialog->CreatedLabel->setText(m_dataFile->created().toLocalTime().toString(Qt::TextDate));
-    dialog->ModifiedLabel->setText(m_dataFile->modified().toLocalTime().toString(Qt::TextDate));
+    // In the interface language's words and forms.
+    const QLocale locale;
+    dialog->CreatedLabel->setText(
+        locale.toString(m_dataFile->created().toLocalTime(), QLocale::LongFormat));
+    dialog->ModifiedLabel->setText(
+        locale.toString(m_dataFile->modified().toLocalTime(), QLocale::LongFormat));
     dialog->NameEdit->setText(m_dataFile->userName());
     dialog->BirthdayEdit->setDate(m_dataFile->userBirthday());
     dialog->CommentsEdit->setPlainText(m_dataFile->comments());

@@ -31,8 +31,10 @@ bool exportTableFile(QWidget *parent, const QString &suggestedFileName,
     }
     if (!written)
         DialogChooser::current()->warning(
-            parent, exportText("Export"),
-            exportText("The table could not be written. Check that the folder can be written "
-                       "to and that the file is not open in another program."));
+            parent, exportText(QT_TRANSLATE_NOOP("TableExport", "Export")),
+            exportText(QT_TRANSLATE_NOOP(
+                "TableExport",
+                "The table could not be written. Check that the folder can be written "
+                "to and that the file is not open in another program.")));
     return written;
 }

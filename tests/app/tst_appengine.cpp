@@ -9,7 +9,6 @@
 #include "device/zovhardwareweb.h"
 #include "lists/expitemtype.h"
 #include "lists/exptypesmodel.h"
-#include "tests/data/faketranslator.h"
 #include "views/experimentpropertycache.h"
 #include "web/networkmanager.h"
 #include "widgets/toolbaricons.h"
@@ -23,6 +22,12 @@
 #include <QWebSocketServer>
 
 // One full scan of the compare list, as an experiment list hands it over.
+static QByteArray resourceText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 static void addCompareEntry(int id)
 {
     QSharedPointer<ExpItem> experiment(new ExpItem);
@@ -236,6 +241,11 @@ private slots:
     void switchingLanguage()
     {
         AppEngineWidgets *engine = AppEngineWidgets::instance();
+        const QByteArray undoIcon = resourceText(QStringLiteral(":/images/icons/undo.svg"));
+        const QByteArray redoIcon = resourceText(QStringLiteral(":/images/icons/redo.svg"));
+        const QByteArray rightArrowIcon =
+            resourceText(QStringLiteral(":/images/icons/arrow-right.svg"));
+        QVERIFY(!undoIcon.isEmpty() && undoIcon != redoIcon);
         QSignalSpy changed(engine, &AppEngine::currentLangIndexChanged);
         int arabic = -1;
         for (int i = 0; i < engine->languageItems().size(); ++i) {
@@ -254,13 +264,67 @@ private slots:
         // Qt lays the windows out from right to left as well.
         QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 
+        // Icons that point along the reading direction point the other way, under their own names.
+        QCOMPARE(resourceText(QStringLiteral(":/images/icons/undo.svg")), redoIcon);
+        QCOMPARE(resourceText(QStringLiteral(":/images/icons/arrow-left.svg")), rightArrowIcon);
+
         engine->setCurrentLangIndex(0);
         QCOMPARE(changed.count(), 2);
         QVERIFY(!engine->rtl());
         QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(resourceText(QStringLiteral(":/images/icons/undo.svg")), undoIcon);
+        QVERIFY(resourceText(QStringLiteral(":/images/icons/arrow-left.svg")) != rightArrowIcon);
         QCOMPARE(langName(), QStringLiteral("Langname"));
         QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
                  QStringLiteral("en"));
+    }
+
+    // Dates, times and numbers take the forms of the interface language, whatever the system's.
+    void localeFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("localeName");
+        QTest::newRow("German") << "de"
+                                << "de_DE";
+        QTest::newRow("Russian") << "ru"
+                                 << "ru_RU";
+        QTest::newRow("Arabic") << "ar"
+                                << "ar_EG";
+        QTest::newRow("Japanese, whose code is not the language's") << "jp"
+                                                                    << "ja_JP";
+        QTest::newRow("Chinese of China") << "cn"
+                                          << "zh_CN";
+        QTest::newRow("Chinese of Taiwan") << "tw"
+                                           << "zh_TW";
+        QTest::newRow("Swedish") << "se"
+                                 << "sv_SE";
+        QTest::newRow("Serbian") << "sr"
+                                 << "sr_RS";
+        QTest::newRow("English") << "en"
+                                 << "en_US";
+    }
+
+    void localeFollowsTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, localeName);
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        // Whatever the default locale was, the language's own takes its place.
+        QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+        int index = -1;
+        for (int i = 0; i < engine->languageItems().size(); ++i) {
+            if (engine->languageItems().at(i)->locale() == code)
+                index = i;
+        }
+        QVERIFY(index >= 0);
+        engine->setCurrentLangIndex(index == 0 ? 1 : 0);
+        engine->setCurrentLangIndex(index);
+        QCOMPARE(QLocale().name(), localeName);
+        const QDate date(2023, 11, 20);
+        QCOMPARE(QLocale().toString(date, QLocale::LongFormat),
+                 QLocale(localeName).toString(date, QLocale::LongFormat));
+        QCOMPARE(QLocale().textDirection(),
+                 code == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
     }
 
     void experimentTypesFollowTheLanguage()
@@ -277,13 +341,12 @@ private slots:
         }
         QVERIFY(german > 0);
 
-        FakeTranslator translator(
-            { { { QStringLiteral("ExpTypesModel"), QStringLiteral("Meditation Scan") },
-                QStringLiteral("Meditationsscan") } });
         engine->setCurrentLangIndex(german);
         QVERIFY(before.isNull());
-        QCOMPARE(types->getExpName(ExperimentTypes::MEDITATION_SCAN),
-                 QStringLiteral("Meditationsscan"));
+        const QString meditation =
+            QCoreApplication::translate("ExpTypesModel", "Meditation Scan");
+        QVERIFY(meditation != QLatin1String("Meditation Scan"));
+        QCOMPARE(types->getExpName(ExperimentTypes::MEDITATION_SCAN), meditation);
         engine->setCurrentLangIndex(0);
     }
 

@@ -94,19 +94,28 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<QList<int>>("reloaded");
         QTest::addColumn<int>("row");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
 
-        QTest::newRow("moved down") << 1 << QList<int> { 5, 1, 2, 3 } << 2;
-        QTest::newRow("deleted: the next takes its row") << 1 << QList<int> { 1, 3 } << 1;
-        QTest::newRow("deleted last row") << 2 << QList<int> { 1, 2 } << 1;
-        QTest::newRow("no current row") << -1 << QList<int> { 1, 2 } << 0;
+        QTest::newRow("moved down") << 1 << QList<int> { 5, 1, 2, 3 } << 2 << Qt::LeftToRight;
+        QTest::newRow("deleted: the next takes its row")
+            << 1 << QList<int> { 1, 3 } << 1 << Qt::LeftToRight;
+        QTest::newRow("deleted last row") << 2 << QList<int> { 1, 2 } << 1 << Qt::LeftToRight;
+        QTest::newRow("no current row") << -1 << QList<int> { 1, 2 } << 0 << Qt::LeftToRight;
+        // A right-to-left table (Arabic) selects its rows as well.
+        QTest::newRow("moved down, right to left")
+            << 1 << QList<int> { 5, 1, 2, 3 } << 2 << Qt::RightToLeft;
+        QTest::newRow("no current row, right to left")
+            << -1 << QList<int> { 1, 2 } << 0 << Qt::RightToLeft;
     }
     void selectionSurvivesReloads()
     {
         QFETCH(int, selected);
         QFETCH(QList<int>, reloaded);
         QFETCH(int, row);
+        QFETCH(Qt::LayoutDirection, direction);
         ExpLastModel model;
         JSONTableView view(&model);
+        view.setLayoutDirection(direction);
         prepare(view, model, { 1, 2, 3 });
         view.selectionModel()->clearCurrentIndex();
         if (selected >= 0)

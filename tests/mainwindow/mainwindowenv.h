@@ -13,6 +13,7 @@
 #include "web/ui/logindialog.h"
 #include "web/userdata.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,21 +23,37 @@
 
 #include <memory>
 
+// The last top-level window of that class, null when none is open.
+template<class Window>
+Window *openWindow()
+{
+    Window *found = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<Window *>(widget))
+            found = candidate;
+    }
+    return found;
+}
+
 class MainWindowEnv
 {
 public:
-    // Starts the service and the engine; the device setting is written when given.
-    bool start(const QString &hardware = QString())
+    // Starts the service and the engine; the device setting and the interface language (its code)
+    // are written when given.
+    bool start(const QString &hardware = QString(), const QString &language = QString())
     {
         m_service = std::make_unique<LocalService>();
         if (!m_service->isValid())
             return false;
         m_fixture = std::make_unique<EngineFixture>();
-        m_fixture->setSetting(QStringLiteral("web/server"),
-                              m_service->url().toString(QUrl::RemovePath));
+        // The Russian interface has a server of its own: both are the local service.
+        for (const char *key : { "web/server", "web/server_ru" })
+            m_fixture->setSetting(QLatin1String(key), m_service->url().toString(QUrl::RemovePath));
         m_fixture->setSetting(QStringLiteral("web/cipherKey"), LocalService::testKey());
         if (!hardware.isEmpty())
             m_fixture->setSetting(QStringLiteral("device/hardware"), hardware);
+        if (!language.isEmpty())
+            m_fixture->setSetting(QStringLiteral("lang/sellang"), language);
         AppEngineWidgets::instance();
         return true;
     }

@@ -311,13 +311,18 @@ private slots:
             boxButton(dialog, QDialogButtonBox::Close)->click();
         });
         const QDateTime modified = host.dataFile()->modified();
+        // The times in the interface language's forms (the default locale), here German.
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QLocale::setDefault(german);
         // Without edit rights only Close: nothing can be accepted.
-        QVERIFY(!host.showProperties(false));
+        const bool accepted = host.showProperties(false);
+        QLocale::setDefault(QLocale::system());
+        QVERIFY(!accepted);
         QCOMPARE(shownFile, host.dataFile()->defaultSaveFileName(QStringLiteral("lvd")));
         // The form's placeholder texts give way to the file's own times.
         QCOMPARE(shownCreated,
-                 host.dataFile()->created().toLocalTime().toString(Qt::TextDate));
-        QCOMPARE(shownModified, modified.toLocalTime().toString(Qt::TextDate));
+                 german.toString(host.dataFile()->created().toLocalTime(), QLocale::LongFormat));
+        QCOMPARE(shownModified, german.toString(modified.toLocalTime(), QLocale::LongFormat));
         QVERIFY(!shownCreated.isEmpty() && shownCreated != QLatin1String("TextLabel"));
         QCOMPARE(shownName, QStringLiteral("Ann"));
         QCOMPARE(shownNote, QStringLiteral("a note"));

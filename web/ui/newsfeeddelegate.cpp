@@ -61,7 +61,7 @@ QString dateText(const QDateTime &date)
     if (!date.isValid())
         return QString();
     const LanguageSwitch *language = LanguageSwitch::instance();
-    const QLocale locale = language ? QLocale(language->currentLanguageLocale()) : QLocale();
+    const QLocale locale = language ? LanguageSwitch::localeOf(language->currentLanguageLocale()) : QLocale();
     return locale.toString(date, QLocale::LongFormat);
 }
 

@@ -1,0 +1,267 @@
+// The main window, a full-scan result window and its report in each complete language show no
+// English text of the program: every text that a window shows (labels, buttons, actions, tabs,
+// titles, tool tips, table headers and cells, text views) is read, and one that is an English
+// message of the program, or that reads as English, fails the test with the widget that shows it.
+// The people and experiment data are the fixture's own and hold no English words. In Arabic the
+// windows are laid out from right to left.
+
+#include "mainwindowenv.h"
+#include "../widgets/fakedialogchooser.h"
+#include "core/languageswitch.h"
+#include "data/datafile.h"
+#include "energy/energywindow.h"
+#include "lists/expmodel.h"
+#include "lists/ui/explistwidget.h"
+#include "lists/ui/singleexperimentwindow.h"
+#include "lists/ui/viewexpwidget.h"
+#include "mainwindow/mainwindow.h"
+#include "reports/energyfullreport.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A shown text as a reader sees it: markup and mnemonics gone, white space folded.
+QString plain(const QString &text)
+{
+    QString result = text;
+    if (result.contains(QLatin1Char('<')))
+        result = QTextDocumentFragment::fromHtml(result).toPlainText();
+    result.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
+    return result.simplified();
+}
+
+// The English messages of the program that the language's file translates into other words, in
+// reading form.
+QSet<QString> englishMessages(const QString &code)
+{
+    QFile file(QStringLiteral(LUMIVEX_SOURCE_DIR "/resources/lang/lumivex_%1.ts").arg(code));
+    QSet<QString> messages;
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = plain(xml.readElementText());
+        } else if (xml.name() == QLatin1String("translation")
+                   || xml.name() == QLatin1String("numerusform")) {
+            const QString translation = plain(xml.readElementText(
+                QXmlStreamReader::IncludeChildElements));
+            // Texts such as "Yin", "Vata" or "%1" read the same in the language.
+            if (!translation.isEmpty() && translation != source
+                && source.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+                messages.insert(source);
+        }
+    }
+    return messages;
+}
+
+// Words that only English text holds.
+const QRegularExpression englishWords(
+    QStringLiteral("\\b(the|and|of|with|your|Please|is|are|from|this|that)\\b"));
+
+class TextCollector
+{
+public:
+    explicit TextCollector(const QSet<QString> &english)
+        : m_english(english)
+    { }
+
+    // Everything the window shows now, in the widgets visible in it.
+    void collect(QWidget *window)
+    {
+        check(window->windowTitle(), window, "window title");
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(window))
+                continue;
+            check(widget->toolTip(), widget, "tool tip");
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                check(label->text(), widget, "label");
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                check(button->text(), widget, "button");
+            else if (auto *group = qobject_cast<QGroupBox *>(widget))
+                check(group->title(), widget, "group title");
+            else if (auto *line = qobject_cast<QLineEdit *>(widget))
+                check(line->placeholderText(), widget, "placeholder");
+            else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+                for (int i = 0; i < combo->count(); ++i)
+                    check(combo->itemText(i), widget, "list entry");
+            } else if (auto *edit = qobject_cast<QTextEdit *>(widget)) {
+                check(edit->toPlainText(), widget, "text view");
+            } else if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
+                for (int i = 0; i < tabs->count(); ++i)
+                    check(tabs->tabText(i), widget, "tab");
+            } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+                collectModel(view);
+            }
+            if (auto *bar = qobject_cast<QToolBar *>(widget)) {
+                for (QAction *action : bar->actions()) {
+                    if (!action->isVisible())
+                        continue;
+                    check(action->text(), widget, "action");
+                    check(action->toolTip(), widget, "action tip");
+                }
+            }
+        }
+    }
+
+    // A report's text.
+    void collectText(const QString &html, const QString &where)
+    {
+        const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            checkText(line.simplified(), where);
+    }
+
+    QStringList leaks() const { return m_leaks; }
+
+private:
+    void collectModel(QAbstractItemView *view)
+    {
+        const QAbstractItemModel *model = view->model();
+        if (!model)
+            return;
+        for (int column = 0; column < model->columnCount(); ++column)
+            check(model->headerData(column, Qt::Horizontal).toString(), view, "column title");
+        for (int row = 0; row < qMin(model->rowCount(), 50); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column)
+                check(model->index(row, column).data().toString(), view, "cell");
+        }
+    }
+
+    void check(const QString &text, const QObject *widget, const char *what)
+    {
+        checkText(plain(text),
+                  QStringLiteral("%1 of %2 (%3)")
+                      .arg(QLatin1String(what), widget->objectName(),
+                           QLatin1String(widget->metaObject()->className())));
+    }
+
+    void checkText(const QString &text, const QString &where)
+    {
+        if (text.isEmpty())
+            return;
+        QString found;
+        if (m_english.contains(text)) {
+            found = text;
+        } else if (text.contains(englishWords)) {
+            found = englishWords.match(text).captured(0);
+        } else {
+            for (const QString &message : m_english) {
+                // A longer English message inside the text, at word boundaries.
+                if (message.size() >= 12 && message.contains(QLatin1Char(' '))
+                    && text.contains(message)) {
+                    found = message;
+                    break;
+                }
+            }
+        }
+        if (!found.isEmpty()) {
+            const QString leak = QStringLiteral("%1: \"%2\" (English: \"%3\")")
+                                     .arg(where, text.left(120), found.left(60));
+            if (!m_leaks.contains(leak))
+                m_leaks.append(leak);
+        }
+    }
+
+    QSet<QString> m_english;
+    QStringList m_leaks;
+};
+
+} // namespace
+
+class TestTranslatedWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowsShowNoEnglish_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("German") << "de";
+        QTest::newRow("Russian") << "ru";
+        QTest::newRow("Arabic, right to left") << "ar";
+    }
+
+    void windowsShowNoEnglish()
+    {
+        QFETCH(QString, code);
+        MainWindowEnv env;
+        QVERIFY(env.start(QString(), code));
+        QCOMPARE(LanguageSwitch::instance()->currentLanguageLocale(), code);
+        const bool rightToLeft = code == QLatin1String("ar");
+        QCOMPARE(QGuiApplication::layoutDirection(),
+                 rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QVERIFY(MainWindowEnv::logIn());
+        FakeDialogChooser chooser;
+        TextCollector texts(englishMessages(code));
+
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(window.layoutDirection(), QGuiApplication::layoutDirection());
+            // The cards and the experiments of the chosen card have come.
+            QTRY_VERIFY_WITH_TIMEOUT(window.expListWidget()->model()->rowCount() > 0, 60000);
+            texts.collect(&window);
+        }
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("scan.lvd"));
+        QVERIFY(QFile::copy(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/paramsets/fullscan.lvd"), file));
+        MainWindow window;
+        window.handleMessage(file);
+        auto *opened = openWindow<SingleExperimentWindow>();
+        QVERIFY(opened);
+        const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
+        opened->show();
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QCOMPARE(opened->layoutDirection(), QGuiApplication::layoutDirection());
+        auto *energy = qobject_cast<EnergyWindow *>(opened->host()->currentWindow());
+        QVERIFY(energy);
+        // Every tab of the result window in turn.
+        for (QAction *tab : energy->toolBar()->actions()) {
+            if (!tab->isCheckable() || !tab->isVisible())
+                continue;
+            tab->trigger();
+            QCoreApplication::processEvents();
+            texts.collect(opened);
+        }
+
+        DataFile *data = opened->host()->dataFile();
+        EnergyFullReport report(false, true, true, true, true);
+        report.setDataFile(data);
+        QStringList keys;
+        for (const ReportModule &module : report.modules())
+            keys.append(module.key);
+        report.setModules(keys);
+        texts.collectText(report.content(), QStringLiteral("report"));
+
+        QVERIFY2(texts.leaks().isEmpty(), qPrintable(texts.leaks().join(QLatin1Char('\n'))));
+        env.stop();
+    }
+};
+
+QTEST_MAIN(TestTranslatedWindows)
+#include "tst_translatedwindows.moc"
