@@ -3,6 +3,8 @@
 // What the main window tests look up and wait for: actions and windows by name or class, the
 // rows of the card list, and modal dialogs answered through their own widgets.
 
+#include "mainwindowenv.h"
+
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/ui/cardlistjsontable.h"
@@ -32,18 +34,6 @@ inline int cardRow(const CardsJSONModel *cards, const QString &name)
             return row;
     }
     return -1;
-}
-
-// The last top-level window of that class, null when none is open.
-template<class Window>
-Window *openWindow()
-{
-    Window *found = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<Window *>(widget))
-            found = candidate;
-    }
-    return found;
 }
 
 inline bool waitForRows(const QAbstractItemModel *model, int atLeast)

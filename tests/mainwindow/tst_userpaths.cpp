@@ -221,10 +221,17 @@ private slots:
         case ExperimentTypes::ENVIRONMENT_SCAN: {
             QTRY_VERIFY_WITH_TIMEOUT(form.StartEStateButton->isEnabled(), 30000);
             QTest::mouseClick(form.StartEStateButton, Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(
-                scanner->environmentData().count(QStringLiteral("!expdatasplitter!"))
-                    >= kEnvironmentRecords,
-                60000);
+            // The series' entries are its measurements and its labels ("lbl;..."), such as the
+            // "Start" mark of its first measurement.
+            const auto measurements = [scanner] {
+                int count = 0;
+                const QStringList entries = scanner->environmentData().split(
+                    QStringLiteral("!expdatasplitter!"), Qt::SkipEmptyParts);
+                for (const QString &entry : entries)
+                    count += entry.startsWith(QLatin1String("lbl;")) ? 0 : 1;
+                return count;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(measurements() >= kEnvironmentRecords, 60000);
             ModalAnswer stop(
                 messageAnswer(QStringLiteral("Stop experiment ?"), QDialogButtonBox::Yes));
             QTest::mouseClick(form.StopEStateButton, Qt::LeftButton);
