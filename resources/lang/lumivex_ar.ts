@@ -453,10 +453,6 @@
         <translation>إدراج</translation>
     </message>
     <message>
-        <source>The script engine could not be loaded: %1</source>
-        <translation>تعذّر تحميل محرّك النصوص البرمجية: %1</translation>
-    </message>
-    <message>
         <source>Script editor</source>
         <translation>محرّر النصوص البرمجية</translation>
     </message>
@@ -583,6 +579,56 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>تعذّرت كتابة الصور:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>[%n paragraph(s) of output left out]</source>
+        <translation>
+            <numerusform>[عدد الفقرات المحذوفة من المخرجات: %n]</numerusform>
+            <numerusform>[عدد الفقرات المحذوفة من المخرجات: %n]</numerusform>
+            <numerusform>[عدد الفقرات المحذوفة من المخرجات: %n]</numerusform>
+            <numerusform>[عدد الفقرات المحذوفة من المخرجات: %n]</numerusform>
+            <numerusform>[عدد الفقرات المحذوفة من المخرجات: %n]</numerusform>
+            <numerusform>[عدد الفقرات المحذوفة من المخرجات: %n]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script engine could not be started: %1</source>
+        <translation>تعذّر تشغيل محرّك النصوص البرمجية: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Uncaught exception: %1</source>
+        <translation>استثناء غير معالَج: %1</translation>
+    </message>
+    <message>
+        <source>The script was stopped.</source>
+        <translation>أُوقف النص البرمجي.</translation>
+    </message>
+    <message>
+        <source>The script was ended: it needed more than the %1 MiB of memory that the script engine may take (setting &quot;calcscript/memoryLimit&quot;).</source>
+        <translation>أُنهي النص البرمجي: احتاج إلى أكثر من %1 ميبيبايت من الذاكرة المسموح بها لمحرّك النصوص البرمجية (الإعداد «calcscript/memoryLimit»).</translation>
+    </message>
+    <message>
+        <source>The script engine failed: %1</source>
+        <translation>تعطّل محرّك النصوص البرمجية: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture window(s) not opened: one run opens at most %1.</source>
+        <translation>
+            <numerusform>عدد نوافذ الصور التي لم تُفتح: %n؛ يفتح التشغيل الواحد %1 على الأكثر.</numerusform>
+            <numerusform>عدد نوافذ الصور التي لم تُفتح: %n؛ يفتح التشغيل الواحد %1 على الأكثر.</numerusform>
+            <numerusform>عدد نوافذ الصور التي لم تُفتح: %n؛ يفتح التشغيل الواحد %1 على الأكثر.</numerusform>
+            <numerusform>عدد نوافذ الصور التي لم تُفتح: %n؛ يفتح التشغيل الواحد %1 على الأكثر.</numerusform>
+            <numerusform>عدد نوافذ الصور التي لم تُفتح: %n؛ يفتح التشغيل الواحد %1 على الأكثر.</numerusform>
+            <numerusform>عدد نوافذ الصور التي لم تُفتح: %n؛ يفتح التشغيل الواحد %1 على الأكثر.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script engine ended with the script: what earlier runs kept is gone.</source>
+        <translation>انتهى محرّك النصوص البرمجية مع النص البرمجي: ضاع ما احتفظت به عمليات التشغيل السابقة.</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1849,10 @@ Do you want to save your changes?</source>
         <source>Energy reserve</source>
         <translation>احتياطي الطاقة</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1997,6 +2047,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Sector</source>
         <translation>القطاع</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes large; files larger than %2 bytes are not opened (data/maxFileSize).</source>
+        <translation>حجم الملف %1 بايت؛ لا تُفتح الملفات التي يزيد حجمها على %2 بايت (data/maxFileSize).</translation>
     </message>
 </context>
 <context>
@@ -4346,6 +4400,14 @@ Do you want to save your changes?</source>
         <source>Experiment has been sent.</source>
         <translation>تم إرسال القياس.</translation>
     </message>
+    <message>
+        <source>Script console...</source>
+        <translation>وحدة تحكم النصوص البرمجية…</translation>
+    </message>
+    <message>
+        <source>Run a script over the selected experiments</source>
+        <translation>تشغيل نص برمجي على القياسات المحددة</translation>
+    </message>
 </context>
 <context>
     <name>ExpListModel</name>
@@ -4740,6 +4802,13 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>FingerImageSet</name>
+    <message>
+        <source>The picture folder %1 cannot be made.</source>
+        <translation>يتعذّر إنشاء مجلد الصور %1.</translation>
+    </message>
+</context>
+<context>
     <name>FingerPanel</name>
     <message>
         <source>Edit image</source>
@@ -5109,6 +5178,15 @@ PNG (*.png)</translation>
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>GuiHelpers</name>
+    <message>
+        <source>No web browser could be started. Please open this address in a web browser:
+%1</source>
+        <translation>تعذّر تشغيل متصفح ويب. يُرجى فتح هذا العنوان في متصفح ويب:
+%1</translation>
     </message>
 </context>
 <context>
@@ -5968,6 +6046,10 @@ PNG (*.png)</translation>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>يتوفّر إصدار جديد من %1 (&lt;b&gt;%2&lt;/b&gt;). هل تريد تنزيله وتثبيته الآن؟</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -6796,6 +6878,14 @@ PNG (*.png)</translation>
     <message>
         <source>Remove finger image?</source>
         <translation>هل تريد إزالة صورة الإصبع؟</translation>
+    </message>
+    <message>
+        <source>To try the program without a camera, choose the device type &quot;Emulator&quot; in the device choice (Ctrl+D).</source>
+        <translation>لتجربة البرنامج دون كاميرا، اختر نوع الجهاز «Emulator» في نافذة اختيار الجهاز (Ctrl+D).</translation>
+    </message>
+    <message>
+        <source>Select device...</source>
+        <translation>اختيار الجهاز…</translation>
     </message>
 </context>
 <context>
@@ -7864,6 +7954,10 @@ PNG (*.png)</translation>
         <source>The picture file cannot be opened: %1</source>
         <translation>يتعذّر فتح ملف الصورة: %1</translation>
     </message>
+    <message>
+        <source>There is no picture to write.</source>
+        <translation>لا توجد صورة لكتابتها.</translation>
+    </message>
 </context>
 <context>
     <name>PlotNavigator</name>
@@ -8286,6 +8380,42 @@ Please check internet connection.</source>
     <message>
         <source>Start</source>
         <translation>بدء</translation>
+    </message>
+    <message>
+        <source>The finger picture could not be saved on the disk: %1
+It is kept in memory and saved with the next picture. Please free some disk space.</source>
+        <translation>تعذّر حفظ صورة الإصبع على القرص: %1
+تبقى في الذاكرة وتُحفظ مع الصورة التالية. يُرجى تحرير بعض المساحة على القرص.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The run ended before its preparation time of %n second(s) was over: nothing was recorded, so nothing was saved.</source>
+        <translation>
+            <numerusform>انتهى القياس قبل انقضاء وقت التحضير (بالثواني: %n): لم يُسجَّل شيء، لذا لم يُحفظ شيء.</numerusform>
+            <numerusform>انتهى القياس قبل انقضاء وقت التحضير (بالثواني: %n): لم يُسجَّل شيء، لذا لم يُحفظ شيء.</numerusform>
+            <numerusform>انتهى القياس قبل انقضاء وقت التحضير (بالثواني: %n): لم يُسجَّل شيء، لذا لم يُحفظ شيء.</numerusform>
+            <numerusform>انتهى القياس قبل انقضاء وقت التحضير (بالثواني: %n): لم يُسجَّل شيء، لذا لم يُحفظ شيء.</numerusform>
+            <numerusform>انتهى القياس قبل انقضاء وقت التحضير (بالثواني: %n): لم يُسجَّل شيء، لذا لم يُحفظ شيء.</numerusform>
+            <numerusform>انتهى القياس قبل انقضاء وقت التحضير (بالثواني: %n): لم يُسجَّل شيء، لذا لم يُحفظ شيء.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScriptProcess</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 مفقود</translation>
+    </message>
+    <message>
+        <source>it could not be started</source>
+        <translation>تعذّر تشغيله</translation>
+    </message>
+    <message>
+        <source>it ended with signal %1</source>
+        <translation>انتهى بالإشارة %1</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation>انتهى برمز الخروج %1</translation>
     </message>
 </context>
 <context>
@@ -8985,6 +9115,10 @@ Do you want to save your changes?</source>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
+    <message>
+        <source>Save the experiment under another name</source>
+        <translation>حفظ القياس باسم آخر</translation>
+    </message>
 </context>
 <context>
     <name>ViewFingerWindow</name>
@@ -9352,6 +9486,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Fan timeout</source>
         <translation>مهلة المروحة</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>القدرة</translation>
     </message>
 </context>
 <context>

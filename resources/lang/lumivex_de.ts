@@ -453,10 +453,6 @@
         <translation>Einfügen</translation>
     </message>
     <message>
-        <source>The script engine could not be loaded: %1</source>
-        <translation>Die Skript-Engine konnte nicht geladen werden: %1</translation>
-    </message>
-    <message>
         <source>Script editor</source>
         <translation>Skript-Editor</translation>
     </message>
@@ -583,6 +579,48 @@ Möchten Sie die Änderungen speichern?</translation>
 %1</source>
         <translation>Die Bilder konnten nicht geschrieben werden:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>[%n paragraph(s) of output left out]</source>
+        <translation>
+            <numerusform>[%n Absatz der Ausgabe ausgelassen]</numerusform>
+            <numerusform>[%n Absätze der Ausgabe ausgelassen]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script engine could not be started: %1</source>
+        <translation>Die Skript-Engine konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Uncaught exception: %1</source>
+        <translation>Nicht abgefangene Ausnahme: %1</translation>
+    </message>
+    <message>
+        <source>The script was stopped.</source>
+        <translation>Das Skript wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The script was ended: it needed more than the %1 MiB of memory that the script engine may take (setting &quot;calcscript/memoryLimit&quot;).</source>
+        <translation>Das Skript wurde beendet: Es benötigte mehr als die %1 MiB Arbeitsspeicher, die die Skript-Engine belegen darf (Einstellung „calcscript/memoryLimit“).</translation>
+    </message>
+    <message>
+        <source>The script engine failed: %1</source>
+        <translation>Die Skript-Engine ist ausgefallen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture window(s) not opened: one run opens at most %1.</source>
+        <translation>
+            <numerusform>%n Bildfenster nicht geöffnet: Ein Lauf öffnet höchstens %1.</numerusform>
+            <numerusform>%n Bildfenster nicht geöffnet: Ein Lauf öffnet höchstens %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script engine ended with the script: what earlier runs kept is gone.</source>
+        <translation>Die Skript-Engine wurde mit dem Skript beendet: Was frühere Läufe behalten hatten, ist verloren.</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1841,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Energy reserve</source>
         <translation>Energiereserve</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1989,6 +2031,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Sector</source>
         <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes large; files larger than %2 bytes are not opened (data/maxFileSize).</source>
+        <translation>Die Datei ist %1 Byte groß; Dateien über %2 Byte werden nicht geöffnet (data/maxFileSize).</translation>
     </message>
 </context>
 <context>
@@ -4334,6 +4380,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Experiment has been sent.</source>
         <translation>Die Messung wurde gesendet.</translation>
     </message>
+    <message>
+        <source>Script console...</source>
+        <translation>Skriptkonsole…</translation>
+    </message>
+    <message>
+        <source>Run a script over the selected experiments</source>
+        <translation>Ein Skript über die ausgewählten Messungen ausführen</translation>
+    </message>
 </context>
 <context>
     <name>ExpListModel</name>
@@ -4728,6 +4782,13 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>FingerImageSet</name>
+    <message>
+        <source>The picture folder %1 cannot be made.</source>
+        <translation>Der Bildordner %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>FingerPanel</name>
     <message>
         <source>Edit image</source>
@@ -5097,6 +5158,15 @@ PNG (*.png)</translation>
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>GuiHelpers</name>
+    <message>
+        <source>No web browser could be started. Please open this address in a web browser:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Bitte öffnen Sie diese Adresse in einem Webbrowser:
+%1</translation>
     </message>
 </context>
 <context>
@@ -5956,6 +6026,10 @@ PNG (*.png)</translation>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>Eine neue Version von %1 ist verfügbar (&lt;b&gt;%2&lt;/b&gt;). Möchten Sie sie jetzt herunterladen und installieren?</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -6780,6 +6854,14 @@ PNG (*.png)</translation>
     <message>
         <source>Remove finger image?</source>
         <translation>Fingerbild entfernen?</translation>
+    </message>
+    <message>
+        <source>To try the program without a camera, choose the device type &quot;Emulator&quot; in the device choice (Ctrl+D).</source>
+        <translation>Um das Programm ohne Kamera auszuprobieren, wählen Sie in der Geräteauswahl (Strg+D) den Gerätetyp „Emulator“.</translation>
+    </message>
+    <message>
+        <source>Select device...</source>
+        <translation>Gerät auswählen…</translation>
     </message>
 </context>
 <context>
@@ -7848,6 +7930,10 @@ PNG (*.png)</translation>
         <source>The picture file cannot be opened: %1</source>
         <translation>Die Bilddatei kann nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>There is no picture to write.</source>
+        <translation>Es gibt kein Bild zum Schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>PlotNavigator</name>
@@ -8270,6 +8356,38 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>The finger picture could not be saved on the disk: %1
+It is kept in memory and saved with the next picture. Please free some disk space.</source>
+        <translation>Das Fingerbild konnte nicht auf dem Datenträger gespeichert werden: %1
+Es bleibt im Arbeitsspeicher und wird mit dem nächsten Bild gespeichert. Bitte geben Sie Speicherplatz frei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The run ended before its preparation time of %n second(s) was over: nothing was recorded, so nothing was saved.</source>
+        <translation>
+            <numerusform>Die Messung endete vor Ablauf ihrer Vorbereitungszeit von %n Sekunde: Es wurde nichts aufgezeichnet und daher nichts gespeichert.</numerusform>
+            <numerusform>Die Messung endete vor Ablauf ihrer Vorbereitungszeit von %n Sekunden: Es wurde nichts aufgezeichnet und daher nichts gespeichert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScriptProcess</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>it could not be started</source>
+        <translation>sie konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>it ended with signal %1</source>
+        <translation>sie wurde durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation>sie endete mit dem Exit-Code %1</translation>
     </message>
 </context>
 <context>
@@ -8969,6 +9087,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>Save the experiment under another name</source>
+        <translation>Die Messung unter einem anderen Namen speichern</translation>
+    </message>
 </context>
 <context>
     <name>ViewFingerWindow</name>
@@ -9336,6 +9458,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Fan timeout</source>
         <translation>Lüfter-Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
     </message>
 </context>
 <context>

@@ -453,10 +453,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The script engine could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Script editor</source>
         <translation type="unfinished"></translation>
     </message>
@@ -580,6 +576,48 @@ Do you want to save your changes?</source>
     <message>
         <source>Could not write the pictures:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>[%n paragraph(s) of output left out]</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script engine could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncaught exception: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script was ended: it needed more than the %1 MiB of memory that the script engine may take (setting &quot;calcscript/memoryLimit&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script engine failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture window(s) not opened: one run opens at most %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script engine ended with the script: what earlier runs kept is gone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1801,6 +1839,10 @@ Do you want to save your changes?</source>
         <source>Energy reserve</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1986,6 +2028,10 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Sector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes large; files larger than %2 bytes are not opened (data/maxFileSize).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4331,6 +4377,14 @@ Do you want to save your changes?</source>
         <source>Experiment has been sent.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Script console...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run a script over the selected experiments</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExpListModel</name>
@@ -4724,6 +4778,13 @@ PNG (*.png)</source>
     </message>
 </context>
 <context>
+    <name>FingerImageSet</name>
+    <message>
+        <source>The picture folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FingerPanel</name>
     <message>
         <source>Edit image</source>
@@ -5092,6 +5153,14 @@ PNG (*.png)</source>
     <name>GraphsForm</name>
     <message>
         <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuiHelpers</name>
+    <message>
+        <source>No web browser could be started. Please open this address in a web browser:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5952,6 +6021,10 @@ PNG (*.png)</source>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -6775,6 +6848,14 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Remove finger image?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To try the program without a camera, choose the device type &quot;Emulator&quot; in the device choice (Ctrl+D).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select device...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7843,6 +7924,10 @@ PNG (*.png)</source>
         <source>The picture file cannot be opened: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no picture to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlotNavigator</name>
@@ -8261,6 +8346,37 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The finger picture could not be saved on the disk: %1
+It is kept in memory and saved with the next picture. Please free some disk space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The run ended before its preparation time of %n second(s) was over: nothing was recorded, so nothing was saved.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScriptProcess</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it ended with signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8957,6 +9073,10 @@ Do you want to save your changes?</source>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save the experiment under another name</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ViewFingerWindow</name>
@@ -9323,6 +9443,10 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Fan timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -453,10 +453,6 @@
         <translation>Вставить</translation>
     </message>
     <message>
-        <source>The script engine could not be loaded: %1</source>
-        <translation>Не удалось загрузить модуль сценариев: %1</translation>
-    </message>
-    <message>
         <source>Script editor</source>
         <translation>Редактор сценариев</translation>
     </message>
@@ -583,6 +579,50 @@ Do you want to save your changes?</source>
 %1</source>
         <translation>Не удалось записать изображения:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>[%n paragraph(s) of output left out]</source>
+        <translation>
+            <numerusform>[пропущен %n абзац вывода]</numerusform>
+            <numerusform>[пропущено %n абзаца вывода]</numerusform>
+            <numerusform>[пропущено %n абзацев вывода]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script engine could not be started: %1</source>
+        <translation>Не удалось запустить исполнитель сценариев: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Uncaught exception: %1</source>
+        <translation>Неперехваченное исключение: %1</translation>
+    </message>
+    <message>
+        <source>The script was stopped.</source>
+        <translation>Сценарий остановлен.</translation>
+    </message>
+    <message>
+        <source>The script was ended: it needed more than the %1 MiB of memory that the script engine may take (setting &quot;calcscript/memoryLimit&quot;).</source>
+        <translation>Сценарий завершён: ему потребовалось больше %1 МиБ памяти, которые может занимать исполнитель сценариев (параметр «calcscript/memoryLimit»).</translation>
+    </message>
+    <message>
+        <source>The script engine failed: %1</source>
+        <translation>Сбой исполнителя сценариев: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture window(s) not opened: one run opens at most %1.</source>
+        <translation>
+            <numerusform>%n окно изображения не открыто: за один запуск открывается не более %1.</numerusform>
+            <numerusform>%n окна изображений не открыты: за один запуск открывается не более %1.</numerusform>
+            <numerusform>%n окон изображений не открыто: за один запуск открывается не более %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The script engine ended with the script: what earlier runs kept is gone.</source>
+        <translation>Исполнитель сценариев завершился вместе со сценарием: сохранённое предыдущими запусками утрачено.</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1843,10 @@ Do you want to save your changes?</source>
         <source>Energy reserve</source>
         <translation>Энергетический резерв</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Не удалось записать файл %1.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1991,6 +2035,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Sector</source>
         <translation>Сектор</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes large; files larger than %2 bytes are not opened (data/maxFileSize).</source>
+        <translation>Размер файла — %1 байт; файлы больше %2 байт не открываются (data/maxFileSize).</translation>
     </message>
 </context>
 <context>
@@ -4337,6 +4385,14 @@ Do you want to save your changes?</source>
         <source>Experiment has been sent.</source>
         <translation>Измерение отправлено.</translation>
     </message>
+    <message>
+        <source>Script console...</source>
+        <translation>Консоль сценариев…</translation>
+    </message>
+    <message>
+        <source>Run a script over the selected experiments</source>
+        <translation>Выполнить сценарий для выбранных измерений</translation>
+    </message>
 </context>
 <context>
     <name>ExpListModel</name>
@@ -4731,6 +4787,13 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>FingerImageSet</name>
+    <message>
+        <source>The picture folder %1 cannot be made.</source>
+        <translation>Не удаётся создать папку изображений %1.</translation>
+    </message>
+</context>
+<context>
     <name>FingerPanel</name>
     <message>
         <source>Edit image</source>
@@ -5100,6 +5163,15 @@ PNG (*.png)</translation>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>GuiHelpers</name>
+    <message>
+        <source>No web browser could be started. Please open this address in a web browser:
+%1</source>
+        <translation>Не удалось запустить веб-браузер. Откройте этот адрес в веб-браузере:
+%1</translation>
     </message>
 </context>
 <context>
@@ -5959,6 +6031,10 @@ PNG (*.png)</translation>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
         <translation>Доступна новая версия %1 (&lt;b&gt;%2&lt;/b&gt;). Скачать и установить её сейчас?</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>
@@ -6784,6 +6860,14 @@ PNG (*.png)</translation>
     <message>
         <source>Remove finger image?</source>
         <translation>Удалить изображение пальца?</translation>
+    </message>
+    <message>
+        <source>To try the program without a camera, choose the device type &quot;Emulator&quot; in the device choice (Ctrl+D).</source>
+        <translation>Чтобы попробовать программу без камеры, выберите тип прибора «Emulator» при выборе прибора (Ctrl+D).</translation>
+    </message>
+    <message>
+        <source>Select device...</source>
+        <translation>Выбрать прибор…</translation>
     </message>
 </context>
 <context>
@@ -7852,6 +7936,10 @@ PNG (*.png)</translation>
         <source>The picture file cannot be opened: %1</source>
         <translation>Не удаётся открыть файл изображения: %1</translation>
     </message>
+    <message>
+        <source>There is no picture to write.</source>
+        <translation>Нет изображения для записи.</translation>
+    </message>
 </context>
 <context>
     <name>PlotNavigator</name>
@@ -8274,6 +8362,39 @@ Please check internet connection.</source>
     <message>
         <source>Start</source>
         <translation>Старт</translation>
+    </message>
+    <message>
+        <source>The finger picture could not be saved on the disk: %1
+It is kept in memory and saved with the next picture. Please free some disk space.</source>
+        <translation>Не удалось сохранить изображение пальца на диске: %1
+Оно хранится в памяти и будет сохранено вместе со следующим изображением. Освободите место на диске.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The run ended before its preparation time of %n second(s) was over: nothing was recorded, so nothing was saved.</source>
+        <translation>
+            <numerusform>Измерение завершилось до окончания подготовки (%n секунда): ничего не записано, поэтому ничего не сохранено.</numerusform>
+            <numerusform>Измерение завершилось до окончания подготовки (%n секунды): ничего не записано, поэтому ничего не сохранено.</numerusform>
+            <numerusform>Измерение завершилось до окончания подготовки (%n секунд): ничего не записано, поэтому ничего не сохранено.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScriptProcess</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>отсутствует %1</translation>
+    </message>
+    <message>
+        <source>it could not be started</source>
+        <translation>его не удалось запустить</translation>
+    </message>
+    <message>
+        <source>it ended with signal %1</source>
+        <translation>он завершён сигналом %1</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation>он завершился с кодом %1</translation>
     </message>
 </context>
 <context>
@@ -8973,6 +9094,10 @@ Do you want to save your changes?</source>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
+    <message>
+        <source>Save the experiment under another name</source>
+        <translation>Сохранить измерение под другим именем</translation>
+    </message>
 </context>
 <context>
     <name>ViewFingerWindow</name>
@@ -9340,6 +9465,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Fan timeout</source>
         <translation>Тайм-аут вентилятора</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Мощность</translation>
     </message>
 </context>
 <context>
