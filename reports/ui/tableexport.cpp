@@ -29,10 +29,14 @@ bool exportTableFile(QWidget *parent, const QString &suggestedFileName,
         write(out.data());
         written = out->close();
     }
-    if (!written)
+    if (!written) {
+        const QString reason = out->errorString();
         DialogChooser::current()->warning(
             parent, exportText("Export"),
-            exportText("The table could not be written. Check that the folder can be written "
-                       "to and that the file is not open in another program."));
+            !reason.isEmpty()
+                ? reason
+                : exportText("The table could not be written. Check that the folder can be "
+                             "written to and that the file is not open in another program."));
+    }
     return written;
 }
