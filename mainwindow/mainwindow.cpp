@@ -146,11 +146,6 @@ QPointer<QMessageBox> &updatePrompt()
 
 } // namespace
 
-QString MainWindow::messageSeparator()
-{
-    return QStringLiteral("##########");
-}
-
 QString MainWindow::debugInfoFileName(const QTime &time)
 {
     return QStringLiteral("Debug_information_%1.zip")
