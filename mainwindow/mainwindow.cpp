@@ -164,7 +164,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("LogoLabel"));
-    logo->setPixmap(cachedPixmap(QStringLiteral(":/images/logo.svg")));
+    logo->setPixmap(cachedPixmap(QStringLiteral(":/images/logo.argb32")));
     logo->setScaledContents(true);
     logo->setFixedSize(103, 32);
     logo->setContentsMargins(4, 1, 4, 1);
