@@ -58,6 +58,12 @@ QWidget *panel(QWidget *parent, const QString &name, QWidget *text, QWidget *but
     return widget;
 }
 
+// The icon of one of the window's stored pictures, from the file that suits the screen.
+QIcon pictureIcon(const QString &path)
+{
+    return QIcon(cachedPixmap(path));
+}
+
 // The language box: each language's name with its flag. Only the chosen language's flag is in
 // view until the list opens, so the others are read then (or when another language is chosen),
 // not while the login window is made.
@@ -76,7 +82,8 @@ public:
         if (index >= 0 && itemIcon(index).isNull())
             setItemIcon(
                 index,
-                QIcon(QStringLiteral(":/lang/images/%1.png").arg(itemData(index).toString())));
+                pictureIcon(
+                    QStringLiteral(":/lang/images/%1.argb32").arg(itemData(index).toString())));
     }
 
     void showPopup() override
@@ -165,8 +172,8 @@ LoginDialog::LoginDialog(QWidget *parent)
     connect(m_loginCombo, &QComboBox::editTextChanged, this, &LoginDialog::loginPassTextChanged);
     connect(m_passwordEdit, &QLineEdit::textEdited, this, &LoginDialog::loginPassTextChanged);
 
-    m_showPassword = m_passwordEdit->addAction(QIcon(QStringLiteral(":/images/icons/eye.png")),
-                                               QLineEdit::TrailingPosition);
+    m_showPassword = m_passwordEdit->addAction(
+        pictureIcon(QStringLiteral(":/images/icons/eye.argb32")), QLineEdit::TrailingPosition);
     m_showPassword->setObjectName(QStringLiteral("ShowPasswordAction"));
     m_showPassword->setCheckable(true);
     connect(m_showPassword, &QAction::triggered, this, [this](bool on) {
@@ -261,7 +268,7 @@ void LoginDialog::buildForm()
     layout->addLayout(statusRow);
 
     m_loginButton = named<QPushButton>(this, "LoginButton", "btn-info btn_big");
-    m_loginButton->setIcon(QIcon(QStringLiteral(":/images/icons/login_white.png")));
+    m_loginButton->setIcon(pictureIcon(QStringLiteral(":/images/icons/login_white.argb32")));
     m_loginButton->setIconSize(QSize(24, 24));
     m_loginButton->setAutoDefault(true);
     layout->addWidget(m_loginButton);
@@ -457,9 +464,9 @@ bool LoginDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_passwordEdit) {
         if (event->type() == QEvent::FocusIn)
-            m_showPassword->setIcon(QIcon(QStringLiteral(":/images/icons/eye_hover.png")));
+            m_showPassword->setIcon(pictureIcon(QStringLiteral(":/images/icons/eye_hover.argb32")));
         else if (event->type() == QEvent::FocusOut)
-            m_showPassword->setIcon(QIcon(QStringLiteral(":/images/icons/eye.png")));
+            m_showPassword->setIcon(pictureIcon(QStringLiteral(":/images/icons/eye.argb32")));
     }
     return QDialog::eventFilter(watched, event);
 }
