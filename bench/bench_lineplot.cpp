@@ -3,6 +3,11 @@
 // either side. Both draw the same dotted grid in the same colour: a column at every time tick of
 // our plot and a row at every step of its value graduation. What differs is the text: our plot
 // writes an elapsed and a clock time under each tick, QCustomPlot one number.
+//
+// Qt's raster engine sets the pixels of a one-pixel pen outside a clip, and of separate points, one
+// fill call each; with its AVX2 fill (chosen on processors that have AVX2) such a call costs some
+// thirty times what the SSE2 one does, so a plot that draws its grid that way measures several
+// times slower on those machines (QT_NO_CPU_FEATURE=avx2 shows the difference).
 
 #include "core/imageutils.h"
 #include "core/textutils.h"
