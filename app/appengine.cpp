@@ -1,8 +1,8 @@
 #include "appengine.h"
 
 #include "fatalsignalreport.h"
+#include "windowsmodule.h"
 
-#include "compare/compare.h"
 #include "core/appconfig.h"
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
@@ -10,27 +10,20 @@
 #include "core/objectproperties.h"
 #include "core/productinfo.h"
 #include "core/textutils.h"
-#include "data/datafile.h"
 #include "data/fingerpropertylist.h"
 #include "data/iconsource.h"
-#include "device/zovhardwareweb.h"
-#include "devicecontrol/devicecontroller.h"
 #include "lists/exptypesmodel.h"
 #include "params/analysiszoneslist.h"
 #include "params/chakrainformation.h"
 #include "params/doshainformation.h"
-#include "views/experimentpropertycache.h"
 #include "web/contentsourcemanager.h"
 #include "web/networkmanager.h"
-#include "web/userdata.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QNetworkProxyFactory>
 #include <QPixmapCache>
 #include <QStorageInfo>
@@ -38,28 +31,6 @@
 #include <QTranslator>
 
 namespace {
-
-// The relay transport asks for its address on the device thread, while the service endpoints live
-// on this one and are rebuilt when the server changes: the address is copied under a lock.
-QMutex relayUrlLock;
-QUrl relayUrl;
-QMetaObject::Connection relayUrlFollower;
-
-void followServiceRelay()
-{
-    NetworkManager *endpoints = NetworkManager::instance();
-    const auto copy = [endpoints] {
-        QMutexLocker locker(&relayUrlLock);
-        relayUrl = endpoints->webSocketUrl();
-    };
-    copy();
-    QObject::disconnect(relayUrlFollower);
-    relayUrlFollower = QObject::connect(endpoints, &NetworkManager::urlsChanged, endpoints, copy);
-    ZovHardwareWeb::setUrlSource([] {
-        QMutexLocker locker(&relayUrlLock);
-        return relayUrl;
-    });
-}
 
 const char kOrganizationDomain[] = "lumivex.example";
 const char kLanguageFolder[] = ":/lang";
@@ -162,12 +133,6 @@ AppEngine::AppEngine()
     AppConfig::instance()->load(configFilePath());
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     ContentSourceManager::initialize();
-    // Whether one-finger series are items is the account's word; the experiments ask through this.
-    DataFile::setItemModeQuery([] {
-        return UserData::instance()->checkPermission(QStringLiteral("scan"),
-                                                     QStringLiteral("one_finger_not_finger"));
-    });
-    followServiceRelay();
     loadLanguages();
     measureDiskSpace();
     m_startYear = QDate::currentDate().year() + 10;
@@ -176,12 +141,9 @@ AppEngine::AppEngine()
 AppEngine::~AppEngine()
 {
     writeDebugLog(QStringLiteral("Exit from %1!").arg(productName()));
-    // Stops the device thread and stores the device settings while the settings store is there.
-    DeviceController::destroyInstance();
-    ZovHardwareWeb::setUrlSource({});
-    Compare::destroyInstance();
-    // Writes the values fetched in this run to the cache file (only when the cache was used).
-    ExperimentPropertyCache::destroyInstance();
+    // The windows' shared state ends first: the device thread (which stores the device settings
+    // while the settings store is there), the compare list, the value cache.
+    WindowsModule::stopStarted();
     ContentSourceManager::destroyInstance();
     AppConfig::destroyInstance();
     IconSource::destroyInstance();
@@ -190,7 +152,6 @@ AppEngine::~AppEngine()
     AnalysisZonesList::destroyInstance();
     FingerPropertyList::destroyInstance();
     DoshaInformation::destroyInstance();
-    DataFile::setItemModeQuery({});
     FatalSignalReport::setLogFile(QString());
     DebugLogger::destroyInstance();
 }

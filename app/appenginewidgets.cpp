@@ -1,12 +1,14 @@
 #include "appenginewidgets.h"
 
-#include "app/offlineexpeditordialog.h"
+#include "windowsmodule.h"
+
 #include "core/appconfig.h"
+#include "core/debuglogger.h"
 #include "core/ui/thememanager.h"
 #include "data/iconsource.h"
-#include "reports/ui/styledebug.h"
-#include "results/resultwindows.h"
 #include "widgets/toolbaricons.h"
+
+#include <QKeySequence>
 
 namespace {
 
@@ -40,21 +42,22 @@ AppEngineWidgets::AppEngineWidgets()
     connect(ToolBarIconsNotifier::instance(), &ToolBarIconsNotifier::largeChanged, this,
             &AppEngineWidgets::largeIconsChanged);
 
-    // Stored experiments open in the result window of their type, in the lists and on their own.
-    installResultWindows();
-    // Edit on the Upload page opens the offline experiment's finger images.
-    OfflineExpEditorDialog::install();
-
-    // With debug information F5 opens the style sheet editor anywhere in the program.
-    if (isDebug())
-        m_styleDebug = StyleDebug::install(QKeySequence(Qt::Key_F5));
+    // The windows module loads when its windows are first needed, unless the program links it
+    // in. With debug information F5 opens the style sheet editor anywhere in the program, the
+    // login window included, so the module loads at once.
+    if (WindowsModule::loaded() || isDebug()) {
+        QString error;
+        WindowsModule *windows = WindowsModule::instance(&error);
+        if (!windows)
+            writeDebugLog(error);
+        else if (isDebug())
+            windows->installStyleSheetEditor(QKeySequence(Qt::Key_F5));
+    }
 }
 
 AppEngineWidgets::~AppEngineWidgets()
 {
-    delete m_styleDebug;
-    uninstallResultWindows();
-    OfflineExpEditorDialog::uninstall();
+    WindowsModule::stopWidgetsOfStarted();
     AppConfig::instance()->setValue(QLatin1String(kLargeIconsKey), largeToolBarIcons());
     ThemeManager::destroyInstance();
 }

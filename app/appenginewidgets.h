@@ -2,10 +2,7 @@
 
 #include "appengine.h"
 
-#include <QPointer>
 #include <QSize>
-
-class StyleDebug;
 
 // The one application engine, with the widget side: theme, experiment-type icons and the size
 // of tool-bar icons. Created by the first instance() call on the GUI thread.
@@ -31,7 +28,4 @@ signals:
 
 private:
     AppEngineWidgets();
-
-    // Belongs to the application object; removed with the engine.
-    QPointer<StyleDebug> m_styleDebug;
 };

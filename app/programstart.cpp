@@ -4,15 +4,13 @@
 #include "appenginewidgets.h"
 #include "fatalsignalreport.h"
 #include "singleinstance.h"
-#include "compare/compare.h"
+#include "windowsmodule.h"
 #include "core/textutils.h"
-#include "devicecontrol/ui/deviceconfigform.h"
 #include "mainwindow/mainwindow.h"
 #include "lists/exptypesmodel.h"
-#include "scan/ui/newexperimentwindow.h"
 #include "web/loginmanager.h"
 #include "web/ui/logindialog.h"
-#include "web/userdata.h"
+#include "widgets/dialogchooser.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -108,13 +106,29 @@ bool ProgramStart::continueDespiteLowDiskSpace()
     return box.exec() != QMessageBox::Abort;
 }
 
+WindowsModule *ProgramStart::windowsOrWarning(QWidget *parent)
+{
+    QString error;
+    WindowsModule *windows = WindowsModule::instance(&error);
+    if (!windows) {
+        writeDebugLog(error);
+        DialogChooser::current()->warning(parent, AppEngine::productName(), error);
+    }
+    return windows;
+}
+
 void ProgramStart::installLoginWindowFactories()
 {
-    // Without parent: it stays open whatever the login window does.
-    LoginDialog::setDeviceConfigFactory([] { return new DeviceConfigForm; });
-    // "Work offline": the New experiment dialog, modal over the login window; it deletes itself.
-    LoginDialog::setOfflineWindowFactory(
-        [](QWidget *parent) -> QDialog * { return new NewExperimentWindow(parent); });
+    // Both come from the windows module, which loads on the first call.
+    LoginDialog::setDeviceConfigFactory([]() -> QWidget * {
+        WindowsModule *windows = windowsOrWarning(nullptr);
+        return windows ? windows->createDeviceConfigForm() : nullptr;
+    });
+    // "Work offline": the New experiment dialog.
+    LoginDialog::setOfflineWindowFactory([](QWidget *parent) -> QDialog * {
+        WindowsModule *windows = windowsOrWarning(parent);
+        return windows ? windows->createOfflineWindow(parent) : nullptr;
+    });
 }
 
 int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMessage)
@@ -161,19 +175,17 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
 
         // The account's scan options decide which experiment types are offered.
         ExpTypesModel::instance()->reload();
-        auto window = std::make_unique<MainWindow>();
-        window->handleMessage(startMessage);
-        window->show();
-        writeDebugLog(
-            QStringLiteral("Main window opened for %1").arg(UserData::instance()->login()));
-        QObject::connect(&instance, &SingleInstance::messageReceived, window.get(),
-                         &MainWindow::handleMessage);
-        instance.setActivationWindow(window.get(), false);
-        QObject::connect(window.get(), &MainWindow::needToShow, &instance,
-                         &SingleInstance::activateWindow);
-
-        const int result = QApplication::exec();
-        window.reset();
+        WindowsModule *windows = windowsOrWarning(login.get());
+        if (!windows) {
+            login.reset();
+            instance.release();
+            reportEarlyEnd(QStringLiteral("%1 ends: its main window cannot open")
+                               .arg(AppEngine::productName()),
+                           true);
+            AppEngineWidgets::destroyInstance();
+            return 1;
+        }
+        const int result = windows->runMainWindow(instance, startMessage);
         login.reset();
 
         if (result != MainWindow::logOutExitCode) {
@@ -181,7 +193,7 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
             AppEngineWidgets::destroyInstance();
             return result;
         }
-        Compare::instance()->clear();
+        windows->endSession();
         // Logging out forgets the remembered password.
         LoginManager::forgetRemembered();
     }

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
 class SingleInstance;
+class WindowsModule;
 
 // The program's run from start to exit code: one instance per user, the engine's start-up, the
 // low-disk warning and the login loop. The program's entry only calls run(). A run that ends
@@ -24,7 +26,7 @@ public:
     // From the engine's start-up to the exit code, in the instance that runs first.
     static int runLoginLoop(SingleInstance &instance, const QString &startMessage);
     // Gives the login window the windows it opens itself: the device configuration that the
-    // service access code opens.
+    // service access code opens, and the offline New experiment dialog.
     static void installLoginWindowFactories();
 
     // Says on standard error why the program ends before its window; with inLog also in the
@@ -33,4 +35,6 @@ public:
 
 private:
     static bool continueDespiteLowDiskSpace();
+    // The windows module, or null after a warning over parent that says why it cannot load.
+    static WindowsModule *windowsOrWarning(QWidget *parent);
 };

@@ -1,7 +1,11 @@
 // The debug log viewer on a generated 10 MiB log of service messages with their JSON bodies:
 // loading it up to the first painted view, and then scrolling to the end and painting there,
 // against KSyntaxHighlighting's "Log File (simplified)" definition on a plain QPlainTextEdit
-// showing the same file (without folding the bodies).
+// showing the same file. Both fold every JSON body into its message's line, so that both show
+// the same lines: the peer hides the body's lines of its highlighted text (as an editor folds),
+// our viewer keeps each body aside as the coloured text that a click on its line shows. What
+// differs: the peer highlights the hidden lines too, our viewer colours the bodies in its own way
+// and writes "JSON sent (click to view)" in place of the opening brace.
 
 #include "mainwindow/logviewer.h"
 
@@ -86,19 +90,70 @@ const QString &logFile()
     return path;
 }
 
-// The first paint, and the paint at the end of the text.
+// The first paint, and the paint at the end of the text, reached as Ctrl+End reaches it: the
+// last page of lines in view. (The scroll bar's maximum of a plain text view holds only the last
+// line at the top until the view has laid out the end.)
 void paintStartAndEnd(QPlainTextEdit &edit)
 {
     benchmark::DoNotOptimize(edit.grab());
-    edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
+    edit.moveCursor(QTextCursor::End);
     benchmark::DoNotOptimize(edit.grab());
+}
+
+// The peer's folding: the lines after a message that opens a JSON body ("sending:  {" or
+// "received:  {" after the time) up to the next line with a time are hidden.
+void foldJsonBodies(QPlainTextEdit &edit)
+{
+    constexpr int messageColumn = 24;
+    bool inBody = false;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (inBody && text.size() >= messageColumn && text.at(messageColumn - 1) == '|')
+            inBody = false;
+        if (inBody) {
+            block.setVisible(false);
+            continue;
+        }
+        const QStringRef message = text.midRef(messageColumn);
+        inBody =
+            message == QLatin1String("sending:  {") || message == QLatin1String("received:  {");
+    }
+    edit.document()->markContentsDirty(0, edit.document()->characterCount());
+}
+
+int visibleLines(const QPlainTextEdit &edit)
+{
+    int count = 0;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+        count += block.isVisible();
+    return count;
 }
 
 void checkColoured(QPlainTextEdit &edit, const char *side)
 {
     const QTextBlock last = edit.document()->lastBlock().previous();
-    if (edit.document()->blockCount() < 1000 || last.layout()->formats().isEmpty()) {
+    // The view ends with the last line, a page of lines above it.
+    const int above = last.blockNumber() - edit.cursorForPosition(QPoint(0, 0)).blockNumber();
+    if (edit.document()->blockCount() < 1000 || last.layout()->formats().isEmpty() || above < 10
+        || !edit.viewport()->rect().contains(edit.cursorRect())) {
         std::fprintf(stderr, "%s did not load and colour the log\n", side);
+        std::exit(1);
+    }
+}
+
+// Both sides show the same lines: the number our viewer shows, counted once.
+void checkShownLines(QPlainTextEdit &edit, const char *side)
+{
+    static const int expected = [] {
+        LogViewer viewer;
+        if (!viewer.loadLogFile(logFile(), QString()))
+            return -1;
+        return visibleLines(viewer);
+    }();
+    const int shown = visibleLines(edit);
+    if (shown != expected) {
+        std::fprintf(stderr, "%s shows %d lines of the log, our viewer %d\n", side, shown,
+                     expected);
         std::exit(1);
     }
 }
@@ -114,6 +169,7 @@ void BM_LogViewer_OpenAndScrollToEnd(benchmark::State &state)
         paintStartAndEnd(viewer);
         state.PauseTiming();
         checkColoured(viewer, "LogViewer");
+        checkShownLines(viewer, "LogViewer");
         state.ResumeTiming();
     }
 }
@@ -140,9 +196,11 @@ void BM_KSyntaxHighlighting_OpenAndScrollToEnd(benchmark::State &state)
         if (!in.open(QIODevice::ReadOnly))
             state.SkipWithError("not read");
         edit.setPlainText(QString::fromUtf8(in.readAll()));
+        foldJsonBodies(edit);
         paintStartAndEnd(edit);
         state.PauseTiming();
         checkColoured(edit, "KSyntaxHighlighting");
+        checkShownLines(edit, "KSyntaxHighlighting");
         state.ResumeTiming();
     }
 }

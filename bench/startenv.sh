@@ -2,9 +2,9 @@
 # build, and gives them a private X display (Xvfb), session bus and home.
 #
 # After start_environment: $build, $work (removed at exit) and
-#     watch [--leave] TITLE PROGRAM [ARGUMENT...]
+#     watch [--leave] [--rss] [NAME=VALUE...] TITLE PROGRAM [ARGUMENT...]
 # which runs bench_startwatch (bench/startwatch.cpp) there, without a login, a web service or
-# debug settings in the environment.
+# debug settings in the environment unless given as NAME=VALUE.
 
 build=${LUMIVEX_BENCH_BUILD:-build-bench}
 
@@ -12,7 +12,7 @@ build_programs() {
     CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B "$build" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release -DLUMIVEX_SANITIZE=OFF -DLUMIVEX_TESTS=OFF -DLUMIVEX_FUZZ=OFF \
         -DLUMIVEX_BENCH=ON >/dev/null
-    cmake --build "$build" -j "${LUMIVEX_JOBS:-3}" --target Lumivex bench_baredialog \
+    cmake --build "$build" -j "${LUMIVEX_JOBS:-3}" --target Lumivex LumivexWindows bench_baredialog \
         bench_startwatch >/dev/null
 }
 
@@ -59,17 +59,21 @@ stop_environment() {
 }
 
 watch() {
-    local leave=()
-    if [ "$1" = --leave ]; then
-        leave=(--leave)
+    local leave=() assignments=()
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --leave | --rss) leave+=("$1") ;;
+        *=*) assignments+=("$1") ;;
+        *) break ;;
+        esac
         shift
-    fi
+    done
     local title=$1
     shift
     env -u LUMIVEX_LOGIN -u LUMIVEX_PASSWORD -u LUMIVEX_SERVICE -u QT_QPA_PLATFORM \
         -u WAYLAND_DISPLAY -u LD_DEBUG -u QT_LOGGING_RULES \
         DISPLAY=":$(cat "$work/display")" HOME="$home" XDG_DATA_HOME="$home/.local/share" \
         XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
-        XDG_RUNTIME_DIR="$home/run" DBUS_SESSION_BUS_ADDRESS="$bus_address" \
+        XDG_RUNTIME_DIR="$home/run" DBUS_SESSION_BUS_ADDRESS="$bus_address" "${assignments[@]}" \
         "$build/bench/bench_startwatch" "${leave[@]}" "$title" 60000 "$@"
 }

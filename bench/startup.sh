@@ -20,8 +20,11 @@
 # first run of each is a warm-up and not counted), without a login in the environment
 # (LUMIVEX_LOGIN and LUMIVEX_PASSWORD unset) and without a web service: the login window needs
 # none to show. The programs alternate, each round in another order. The result is the median of
-# each and the ratio of the medians, against the bare dialog as Qt sets it up by default and, for
-# information, against a bare dialog that opts out of OpenGL-capable windows as the program does.
+# each and the ratio of the medians, against the bare dialog as Qt sets it up by default and
+# against a bare dialog that opts out of OpenGL-capable windows as the program does, and, for
+# information, against that dialog with one line of text (what finding and loading the fonts of a
+# window's first text costs); the same for the CPU time the program had used when its window was
+# mapped (all its threads; less disturbed by a busy machine than the time on the clock).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,6 +41,7 @@ watch "Bare dialog" "$bare" >/dev/null
 : >"$work/Lumivex.txt"
 : >"$work/bare.txt"
 : >"$work/raster.txt"
+: >"$work/text.txt"
 one() {
     local name=$1 title=$2 line
     shift 2
@@ -48,13 +52,14 @@ one() {
     echo "$line" >>"$work/$name.txt"
     printf '  %-8s %s\n' "$name" "$line"
 }
-orders=("bare raster Lumivex" "Lumivex bare raster" "raster Lumivex bare")
+orders=("bare raster text Lumivex" "Lumivex text bare raster" "raster Lumivex bare text")
 for round in $(seq 1 "$rounds"); do
     echo "round $round"
     for name in ${orders[$((round % 3))]}; do
         case $name in
         bare) one bare "Bare dialog" "$bare" ;;
         raster) one raster "Bare dialog" "$bare" --raster ;;
+        text) one text "Bare dialog" "$bare" --raster --text ;;
         Lumivex) one Lumivex Lumivex "$program" ;;
         esac
     done
@@ -64,14 +69,19 @@ python3 - "$work" <<'PY'
 import os, statistics, sys
 def read(name):
     rows = [line.split() for line in open(os.path.join(sys.argv[1], name + ".txt"))]
-    return [float(r[1]) for r in rows], int(rows[-1][3])
-results = {name: read(name) for name in ("bare", "raster", "Lumivex")}
-labels = {"bare": "bare dialog", "raster": "bare dialog, raster-only", "Lumivex": "Lumivex"}
-for name, (times, libraries) in results.items():
+    return ([float(r[1]) for r in rows], [float(r[r.index("cpu") + 1]) for r in rows],
+            int(rows[-1][3]))
+results = {name: read(name) for name in ("bare", "raster", "text", "Lumivex")}
+labels = {"bare": "bare dialog", "raster": "bare dialog, raster-only",
+          "text": "the same with a text line", "Lumivex": "Lumivex"}
+for name, (times, cpu, libraries) in results.items():
     print(f"{labels[name]:25s} median {statistics.median(times):6.1f} ms "
-          f"(min {min(times):.1f}, max {max(times):.1f}), {libraries} shared objects")
-program = statistics.median(results["Lumivex"][0])
-print(f"ratio to the bare dialog: {program / statistics.median(results['bare'][0]):.2f}")
-print(f"ratio to the raster-only bare dialog: "
-      f"{program / statistics.median(results['raster'][0]):.2f}")
+          f"(min {min(times):.1f}, max {max(times):.1f}), CPU {statistics.median(cpu):6.1f} ms, "
+          f"{libraries} shared objects")
+for index, what in ((0, "time"), (1, "CPU time")):
+    program = statistics.median(results["Lumivex"][index])
+    print(f"{what}: ratio to the bare dialog "
+          f"{program / statistics.median(results['bare'][index]):.2f}, to the raster-only bare "
+          f"dialog {program / statistics.median(results['raster'][index]):.2f}, to that with a "
+          f"text line {program / statistics.median(results['text'][index]):.2f}")
 PY

@@ -2,7 +2,7 @@
 // display: the moment the window becomes viewable, the test that `xdotool search --onlyvisible`
 // makes, seen here as the server's MapNotify event instead of by polling.
 //
-//     bench_startwatch [--leave] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]
+//     bench_startwatch [--leave] [--rss] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]
 //
 // The watcher listens for windows mapped directly on the root window (the display runs no
 // window manager) whose name contains TITLE and that belong to the program it started. It
@@ -10,9 +10,12 @@
 // display. When the window is there it counts the shared objects the program has mapped, then
 // asks the window to close, as its close button does, until it is gone, waits for the program to
 // end and prints one line:
-//     mapped <milliseconds> libraries <count> ended <exit status>
-// With --leave the program is left to end on its own once its window is gone (so that the next
-// start can overlap its shut-down); the line then ends with "pid <process id>".
+//     mapped <milliseconds> libraries <count> ended <exit status> cpu <milliseconds>
+// where cpu is the CPU time the program's threads had used when the window was mapped. With
+// --leave the program is left to end on its own once its window is gone (so that the next start
+// can overlap its shut-down); "ended <exit status>" is then "pid <process id>". With --rss the
+// watcher waits, before closing the window, until the program's resident memory has settled
+// (unchanged for a second) and ends the line with "rss <KiB>".
 // A program that ends before its window comes, a window that does not come within the time, or
 // one that does not close gives
 //     ended <status> | timeout | stayed open
@@ -22,6 +25,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -59,6 +63,58 @@ int sharedObjects(pid_t pid)
             names.insert(path);
     }
     return int(names.size());
+}
+
+// The CPU time in milliseconds that the process's threads have run so far, from the scheduler's
+// own count (nanoseconds, unlike the tick-based times of /proc/PID/stat).
+double cpuMilliseconds(pid_t pid)
+{
+    const std::string folder = "/proc/" + std::to_string(pid) + "/task";
+    DIR *tasks = opendir(folder.c_str());
+    if (!tasks)
+        return 0.0;
+    double total = 0.0;
+    while (const dirent *task = readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(folder + "/" + task->d_name + "/schedstat");
+        unsigned long long ran = 0;
+        if (schedstat >> ran)
+            total += double(ran) / 1e6;
+    }
+    closedir(tasks);
+    return total;
+}
+
+// The process's resident memory in KiB (VmRSS), or -1.
+long residentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, 6, "VmRSS:") == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
+// The resident memory once it has settled: unchanged by more than 64 KiB for a whole second
+// (the window's first work done: lists loaded, pictures drawn), or at the deadline.
+long settledResidentKiB(pid_t pid, double deadline)
+{
+    long settled = residentKiB(pid);
+    double since = nowMs();
+    while (nowMs() < deadline && nowMs() - since < 1000.0) {
+        usleep(50000);
+        const long now = residentKiB(pid);
+        if (now < 0)
+            return settled;
+        if (std::labs(now - settled) > 64) {
+            settled = now;
+            since = nowMs();
+        }
+    }
+    return settled;
 }
 
 // The process that made the window, as the window says (_NET_WM_PID); 0 when it does not say.
@@ -151,13 +207,18 @@ int awaitEnd(pid_t pid, double timeout)
 
 int main(int argc, char *argv[])
 {
-    const bool leaveRunning = argc > 1 && std::strcmp(argv[1], "--leave") == 0;
-    if (leaveRunning) {
-        --argc;
-        ++argv;
+    bool leaveRunning = false;
+    bool residentMemory = false;
+    for (; argc > 1 && std::strncmp(argv[1], "--", 2) == 0; --argc, ++argv) {
+        if (std::strcmp(argv[1], "--leave") == 0)
+            leaveRunning = true;
+        else if (std::strcmp(argv[1], "--rss") == 0)
+            residentMemory = true;
+        else
+            break;
     }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s [--leave] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]\n",
+        std::fprintf(stderr, "usage: %s [--leave] [--rss] TITLE TIMEOUT_MS PROGRAM [ARGUMENT...]\n",
                      argv[0]);
         return 2;
     }
@@ -208,18 +269,25 @@ int main(int argc, char *argv[])
                 continue;
             const double mapped = nowMs() - start;
             const int libraries = sharedObjects(pid);
+            const double cpu = cpuMilliseconds(pid);
+            const long rss = residentMemory ? settledResidentKiB(pid, nowMs() + timeout) : -1;
             if (!closeUntilUnmapped(display, event.xmap.window, nowMs() + timeout)) {
                 kill(pid, SIGKILL);
                 waitpid(pid, nullptr, 0);
                 std::printf("stayed open\n");
                 return 1;
             }
+            char memory[32] = "";
+            if (rss >= 0)
+                std::snprintf(memory, sizeof memory, " rss %ld", rss);
             if (leaveRunning) {
-                std::printf("mapped %.1f libraries %d pid %d\n", mapped, libraries, int(pid));
+                std::printf("mapped %.1f libraries %d pid %d cpu %.1f%s\n", mapped, libraries,
+                            int(pid), cpu, memory);
                 return 0;
             }
             const int status = awaitEnd(pid, timeout);
-            std::printf("mapped %.1f libraries %d ended %d\n", mapped, libraries, status);
+            std::printf("mapped %.1f libraries %d ended %d cpu %.1f%s\n", mapped, libraries, status,
+                        cpu, memory);
             return 0;
         }
         int status = 0;

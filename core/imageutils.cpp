@@ -25,8 +25,10 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -168,6 +170,44 @@ QImage recolouredPicture(const QImage &indexed, const QVector<QRgb> &colours)
     view.setOffset(indexed.offset());
     return view;
 }
+
+// A picture stored as its pixels ("ARGB32\0\0", width and height as 32-bit little-endian
+// numbers, then rows of premultiplied 32-bit ARGB pixels), which needs no decoding. A file
+// whose size does not match its header gives a null image.
+QImage storedPixelsImage(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray data = file.readAll();
+    constexpr int headerSize = 16;
+    if (data.size() < headerSize || !data.startsWith(QByteArray("ARGB32\0\0", 8)))
+        return QImage();
+    const quint32 width = qFromLittleEndian<quint32>(data.constData() + 8);
+    const quint32 height = qFromLittleEndian<quint32>(data.constData() + 12);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384
+        || quint64(data.size() - headerSize) != quint64(width) * height * 4)
+        return QImage();
+    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), data.constData() + headerSize + qsizetype(y) * width * 4,
+                    size_t(width) * 4);
+    return image;
+}
+
+// The device pixel ratio that a "@<ratio>x" file name gives ("@2x" 2, "@15x" 1.5), else 1.
+qreal fileNamePixelRatio(const QString &path)
+{
+    const int at = path.lastIndexOf(QLatin1Char('@'));
+    const int x = path.lastIndexOf(QLatin1String("x."));
+    bool ok = false;
+    const int tenths = at >= 0 && x > at + 1 ? path.mid(at + 1, x - at - 1).toInt(&ok) : 0;
+    if (!ok || tenths <= 0)
+        return 1.0;
+    return tenths >= 10 ? tenths / 10.0 : tenths;
+}
+
+} // namespace
 
 int screenDpi(bool vertical)
 {
@@ -416,7 +456,15 @@ QPixmap cachedPixmap(const QString &path)
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap))
         return pixmap;
-    pixmap.load(highDpiImagePath(path));
+    const QString file = highDpiImagePath(path);
+    if (file.endsWith(QLatin1String(".argb32"))) {
+        QImage image = storedPixelsImage(file);
+        // A "@<ratio>x" variant is drawn at its ratio, as a loaded one is.
+        image.setDevicePixelRatio(fileNamePixelRatio(file));
+        pixmap = QPixmap::fromImage(std::move(image));
+    } else {
+        pixmap.load(file);
+    }
     QPixmapCache::insert(path, pixmap);
     return pixmap;
 }

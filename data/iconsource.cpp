@@ -19,8 +19,7 @@ void IconSource::registerExperimentTypeIcons()
 
 void IconSource::setIcon(int type, const QString &path)
 {
-    const QIcon icon(path);
-    instance()->m_entries.insert(type, Entry { path, icon });
+    instance()->m_entries.insert(type, Entry { path, QIcon() });
 }
 
 QString IconSource::path(int expType) const
@@ -30,5 +29,10 @@ QString IconSource::path(int expType) const
 
 QIcon IconSource::icon(int expType) const
 {
-    return m_entries.value(expType).icon;
+    const auto entry = m_entries.find(expType);
+    if (entry == m_entries.end())
+        return QIcon();
+    if (entry->icon.isNull())
+        entry->icon = QIcon(entry->path);
+    return entry->icon;
 }

@@ -17,12 +17,13 @@ public:
     // Registers the icon of every experiment type that has one (the engine calls it at start-up).
     static void registerExperimentTypeIcons();
 
-    // Makes the icon from path and stores both under type, replacing an existing entry.
+    // Stores path under type, replacing an existing entry; the icon is made from it when first
+    // asked for (reading the pictures is left to the windows that show them).
     static void setIcon(int type, const QString &path);
 
     // The registered path; an empty text for a type without an entry.
     Q_INVOKABLE QString path(int expType) const;
-    // The registered icon; a null icon for a type without an entry.
+    // The registered icon, the same on every call; a null icon for a type without an entry.
     QIcon icon(int expType) const;
 
 private:
@@ -34,5 +35,5 @@ private:
         QString path;
         QIcon icon;
     };
-    QHash<int, Entry> m_entries;
+    mutable QHash<int, Entry> m_entries;
 };

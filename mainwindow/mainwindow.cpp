@@ -150,11 +150,6 @@ QPointer<QMessageBox> &updatePrompt()
 
 } // namespace
 
-QString MainWindow::messageSeparator()
-{
-    return QStringLiteral("##########");
-}
-
 QString MainWindow::debugInfoFileName(const QTime &time)
 {
     return QStringLiteral("Debug_information_%1.zip")
@@ -173,7 +168,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("LogoLabel"));
-    logo->setPixmap(cachedPixmap(QStringLiteral(":/images/logo.svg")));
+    logo->setPixmap(cachedPixmap(QStringLiteral(":/images/logo.argb32")));
     logo->setScaledContents(true);
     logo->setFixedSize(103, 32);
     logo->setContentsMargins(4, 1, 4, 1);

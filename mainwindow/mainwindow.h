@@ -54,7 +54,9 @@ class MainWindow : public QMainWindow, public CardPanelHost
 public:
     static constexpr int logOutExitCode = 1000;
     // Separates the arguments of a later start in the text it hands to the running program.
-    static QString messageSeparator();
+    // Joins the arguments of a later start into one message (inline: the program's start uses it
+    // before the main window's code is loaded).
+    static QString messageSeparator() { return QStringLiteral("##########"); }
     // The offered name of the debug information saved at that time of day.
     static QString debugInfoFileName(const QTime &time);
 

@@ -38,6 +38,21 @@ QString elapsedText(qint64 seconds, bool withSeconds)
                         withSeconds);
 }
 
+// A solid one-pixel line along a row or a column in the painter's pen. On an unscaled painter it
+// is filled as the rectangle of its pixels, which are the pixels the pen would set: the raster
+// engine sets a thin pen's pixels one call each, which costs many times as much as a fill.
+void drawStraightLine(QPainter *painter, const QPoint &from, const QPoint &to)
+{
+    const QPen pen = painter->pen();
+    if ((from.x() == to.x() || from.y() == to.y()) && pen.style() == Qt::SolidLine
+        && pen.brush().style() == Qt::SolidPattern && pen.widthF() <= 1.0
+        && !painter->testRenderHint(QPainter::Antialiasing)
+        && painter->deviceTransform().type() <= QTransform::TxTranslate)
+        painter->fillRect(QRect(from, to).normalized(), pen.color());
+    else
+        painter->drawLine(from, to);
+}
+
 } // namespace
 
 // Local clock texts for the ticks of one paint: with one offset from UTC for the whole stretch
@@ -93,9 +108,15 @@ struct LinePlotWidgetPrivate::Frame
 
     int y(double v) const { return toPixel(yBase - v * yScale); }
 
-    // Horizontal and vertical grid lines. On screen the grid is dotted (one pixel on, two off):
-    // a row of dots is drawn as one picture, a column as its pixels in one call. Stroking dotted
-    // lines costs several times as much.
+    // The dotted grid's pictures of this paint, made on first use.
+    mutable QImage rowDots;
+    mutable QImage columnDots;
+    mutable int columnDotsTop = 0;
+
+    // Horizontal and vertical grid lines. On screen the grid is dotted (one pixel on, two off)
+    // and every row and column of dots is drawn as one prepared picture: the raster engine sets
+    // the pixels of a dotted pen or of separate points one call each, which costs many times as
+    // much as blending a picture.
     void drawGridLines(QPainter *painter, const QVector<QLine> &lines) const
     {
         if (lines.isEmpty())
@@ -105,29 +126,37 @@ struct LinePlotWidgetPrivate::Frame
             painter->drawLines(lines);
             return;
         }
-        QImage row;
-        QVector<QPoint> dots;
+        const QRgb dot = qPremultiply(gridColor.rgba());
         for (const QLine &line : lines) {
             const QRect band = QRect(line.p1(), line.p2()).normalized();
             if (band.height() == 1) {
-                if (row.width() < band.width()) {
-                    row = QImage(band.width(), 1, QImage::Format_ARGB32_Premultiplied);
-                    row.fill(Qt::transparent);
-                    for (int x = 0; x < row.width(); x += 3)
-                        row.setPixelColor(x, 0, gridColor);
+                // Dots at every third pixel from the row's left end.
+                if (rowDots.width() < band.width()) {
+                    rowDots = dotPicture(band.width(), 1);
+                    for (int x = 0; x < rowDots.width(); x += 3)
+                        rowDots.setPixel(x, 0, dot);
                 }
-                painter->drawImage(band.topLeft(), row, QRect(0, 0, band.width(), 1));
+                painter->drawImage(band.topLeft(), rowDots, QRect(0, 0, band.width(), 1));
             } else {
-                for (int y = band.top() + (3 - band.top() % 3) % 3; y <= band.bottom(); y += 3)
-                    dots.append(QPoint(band.left(), y));
+                // Dots on the rows divisible by three, so that all columns line up.
+                const int top = band.top() - (band.top() % 3 + 3) % 3;
+                if (columnDotsTop != top || columnDots.height() < band.bottom() - top + 1) {
+                    columnDots = dotPicture(1, band.bottom() - top + 1);
+                    columnDotsTop = top;
+                    for (int y = 0; y < columnDots.height(); y += 3)
+                        columnDots.setPixel(0, y, dot);
+                }
+                painter->drawImage(band.topLeft(), columnDots,
+                                   QRect(0, band.top() - top, 1, band.height()));
             }
         }
-        if (dots.isEmpty())
-            return;
-        QPen dotPen(gridColor, 0);
-        dotPen.setCosmetic(true);
-        painter->setPen(dotPen);
-        painter->drawPoints(dots.constData(), dots.size());
+    }
+
+    static QImage dotPicture(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        return picture;
     }
 };
 
@@ -788,11 +817,12 @@ void LinePlotWidgetPrivate::paintPoints(QPainter *painter, const Frame &frameIn)
             }
             painter->setPen(QPen(blockColor, 1));
             if (hasSelection())
-                painter->drawLine(band.left(), band.top(), band.left(), band.bottom());
+                drawStraightLine(painter, band.topLeft(), band.bottomLeft());
             else if (selectionStart != -1)
-                painter->drawLine(xs, band.top(), xs, band.bottom());
+                drawStraightLine(painter, QPoint(xs, band.top()), QPoint(xs, band.bottom()));
             if (selectionEnd != -1)
-                painter->drawLine(band.right() + 1, band.top(), band.right() + 1, band.bottom());
+                drawStraightLine(painter, band.topRight() + QPoint(1, 0),
+                                 band.bottomRight() + QPoint(1, 0));
         }
     }
 
@@ -1031,9 +1061,9 @@ void LinePlotWidgetPrivate::paintAxes(QPainter *painter, const Frame &f)
     painter->save();
     painter->setPen(f.axisPen);
     painter->setBrush(QBrush(f.axisPen.color(), Qt::SolidPattern));
-    painter->drawLine(plotRect.left(), plotRect.top() - (3 * asc) / 4, plotRect.left(),
-                      plotRect.bottom());
-    painter->drawLine(plotRect.left(), plotRect.bottom(), plotRect.right(), plotRect.bottom());
+    drawStraightLine(painter, QPoint(plotRect.left(), plotRect.top() - (3 * asc) / 4),
+                     plotRect.bottomLeft());
+    drawStraightLine(painter, plotRect.bottomLeft(), plotRect.bottomRight());
     painter->setRenderHint(QPainter::Antialiasing, true);
     const double third = asc / 3.0;
     const QPointF valueHead[] = { QPointF(plotRect.left(), plotRect.top() - (3 * asc) / 4),

@@ -627,11 +627,14 @@ void MultiPlotWidget::exportTableAs(const ValueTable &table, QWidget *parent, co
     const bool opened = createExportFile(out, parent, name);
     if (!opened && !out)
         return;
-    if (!opened || !writeTable(table, *out))
+    if (!opened || !writeTable(table, *out)) {
+        const QString reason = out->errorString();
         DialogChooser::current()->warning(
             parent, tr("Export"),
-            tr("The table could not be written. Check that the folder can be "
-               "written to and that the file is not open in another program."));
+            !reason.isEmpty() ? reason
+                              : tr("The table could not be written. Check that the folder can be "
+                                   "written to and that the file is not open in another program."));
+    }
 }
 
 void MultiPlotWidget::copyViewState(const MultiPlotWidget &other)

@@ -1,12 +1,11 @@
 #include "reports/excelfile.h"
 
 #include "core/fileutils.h"
+#include "reports/xlsxwriterlibrary.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-
-#include <xlsxwriter.h>
 
 #include <cmath>
 
@@ -164,21 +163,24 @@ bool ExcelFile::close()
     return m_written;
 }
 
-bool ExcelFile::writeWorkbook(const QString &path) const
+bool ExcelFile::writeWorkbook(const QString &path)
 {
+    const XlsxWriterLibrary *lxw = XlsxWriterLibrary::load(&m_error);
+    if (!lxw)
+        return false;
     const QByteArray name = QFile::encodeName(path);
     const QByteArray temporaryFolder = QFile::encodeName(QDir::tempPath());
     lxw_workbook_options options = {};
     options.constant_memory = LXW_FALSE;
     options.tmpdir = const_cast<char *>(temporaryFolder.constData());
-    lxw_workbook *workbook = workbook_new_opt(name.constData(), &options);
+    lxw_workbook *workbook = lxw->workbook_new_opt(name.constData(), &options);
     if (!workbook)
         return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
-    lxw_format *dateFormat = workbook_add_format(workbook);
-    format_set_num_format(dateFormat, "yyyy-mm-dd");
-    lxw_format *timeFormat = workbook_add_format(workbook);
-    format_set_num_format(timeFormat, "yyyy-mm-dd hh:mm:ss");
+    lxw_worksheet *sheet = lxw->workbook_add_worksheet(workbook, nullptr);
+    lxw_format *dateFormat = lxw->workbook_add_format(workbook);
+    lxw->format_set_num_format(dateFormat, "yyyy-mm-dd");
+    lxw_format *timeFormat = lxw->workbook_add_format(workbook);
+    lxw->format_set_num_format(timeFormat, "yyyy-mm-dd hh:mm:ss");
 
     bool ok = sheet && dateFormat && timeFormat;
     std::map<int, int> widths; // column -> longest text in characters
@@ -190,26 +192,26 @@ bool ExcelFile::writeWorkbook(const QString &path) const
         lxw_error error = LXW_NO_ERROR;
         switch (value.userType()) {
         case QMetaType::Double:
-            error = worksheet_write_number(sheet, row, column, value.toDouble(), nullptr);
+            error = lxw->worksheet_write_number(sheet, row, column, value.toDouble(), nullptr);
             break;
         case QMetaType::Bool:
-            error = worksheet_write_boolean(sheet, row, column, value.toBool(), nullptr);
+            error = lxw->worksheet_write_boolean(sheet, row, column, value.toBool(), nullptr);
             break;
         case QMetaType::QDate: {
             lxw_datetime time = toLxwDateTime(QDateTime(value.toDate(), QTime(0, 0)));
-            error = worksheet_write_datetime(sheet, row, column, &time, dateFormat);
+            error = lxw->worksheet_write_datetime(sheet, row, column, &time, dateFormat);
             break;
         }
         case QMetaType::QDateTime: {
             lxw_datetime time = toLxwDateTime(value.toDateTime());
-            error = worksheet_write_datetime(sheet, row, column, &time, timeFormat);
+            error = lxw->worksheet_write_datetime(sheet, row, column, &time, timeFormat);
             break;
         }
         default: {
             const QByteArray text = value.toString().toUtf8();
             // An empty text is no cell at all in the format.
             if (!text.isEmpty())
-                error = worksheet_write_string(sheet, row, column, text.constData(), nullptr);
+                error = lxw->worksheet_write_string(sheet, row, column, text.constData(), nullptr);
             break;
         }
         }
@@ -222,10 +224,10 @@ bool ExcelFile::writeWorkbook(const QString &path) const
         if (!ok || column > m_column)
             break;
         const double width = qMin(maxColumnWidth, qMax(LXW_DEF_COL_WIDTH, length + 1.0));
-        ok = worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width,
-                                  nullptr)
-                == LXW_NO_ERROR;
+        ok = lxw->worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width,
+                                       nullptr)
+            == LXW_NO_ERROR;
     }
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error closed = lxw->workbook_close(workbook);
     return ok && closed == LXW_NO_ERROR;
 }

@@ -31,6 +31,7 @@ public:
     ExcelFile &nextCell(quint16 count = 1) override;
     ExcelFile &nextRow(quint16 count = 1) override;
     bool close() override;
+    QString errorString() const override { return m_error; }
 
     // The cursor, 1-based.
     int row() const { return m_row; }
@@ -38,7 +39,7 @@ public:
 
 private:
     void setCell(const QVariant &value);
-    bool writeWorkbook(const QString &path) const;
+    bool writeWorkbook(const QString &path);
 
     QString m_fileName;
     int m_row = 1;
@@ -48,4 +49,7 @@ private:
     std::map<std::pair<int, int>, QVariant> m_cells;
     bool m_closed = false;
     bool m_written = false;
+    // Why the workbook was not written, when the reason is more than the file (the library for
+    // XLSX files missing).
+    QString m_error;
 };

@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in a separate Release build (no sanitizers) and runs them.
-# Extra arguments go to the benchmark programs, e.g. --benchmark_filter=Glow; with a filter the
-# memory soak (100 full scans through the main window, a minute or two) is left out.
+# Builds the benchmarks in a separate Release build (no sanitizers) and runs every row: each
+# benchmark program on one core (taskset; LUMIVEX_BENCH_CPU, default the last core), five times in
+# random interleaving, reporting median, mean and spread of the CPU time; then the start-up and the
+# resident memory against their bare Qt yardsticks (bench/startup.sh and bench/memory.sh, which need
+# Xvfb). Extra arguments go to the benchmark programs, e.g. --benchmark_filter=Glow.
+# With a filter the memory soak (100 full scans through the main window, a minute or two) is left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${LUMIVEX_BENCH_BUILD:-build-bench}
+cpu=${LUMIVEX_BENCH_CPU:-$(($(nproc) - 1))}
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DLUMIVEX_SANITIZE=OFF -DLUMIVEX_TESTS=OFF -DLUMIVEX_FUZZ=OFF -DLUMIVEX_BENCH=ON >/dev/null
 for bench in bench_glowanalysis bench_pagednavigation bench_lineplot bench_scanfolder \
     bench_jsedit bench_logviewer bench_datafileload bench_feedparse; do
     cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target "$bench"
-    "$build/bench/$bench" --benchmark_min_time=0.5 "$@"
+    taskset -c "$cpu" "$build/bench/$bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 \
+        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true "$@"
 done
 # The local web service: list pages of a large card, and the demo data's calculation.
 cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target lumivex_calculate
 python3 bench/bench_service.py --calculator "$build/lumivex_calculate"
+
+LUMIVEX_BENCH_BUILD=$build bash bench/startup.sh
+LUMIVEX_BENCH_BUILD=$build bash bench/memory.sh
 
 # Memory over a working session (bench/bench_soak.cpp): on the emulated camera against the local
 # web service, in a home of its own, as the tests run.

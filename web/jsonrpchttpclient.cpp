@@ -1,6 +1,7 @@
 #include "web/jsonrpchttpclient.h"
 
 #include "web/jsonrpcservicereply.h"
+#include "web/networkmanager.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -20,6 +21,8 @@ JsonRpcServiceReply *JsonRpcHttpClient::sendMessage(const JsonRpcMessage &messag
     QNetworkRequest request(m_endPoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("Accept", "application/json-rpc");
+    if (!m_manager)
+        m_manager = NetworkManager::accessManager(false);
     QNetworkReply *reply = m_manager->post(request, message.toJson());
     return new JsonRpcServiceReply(message, reply);
 }

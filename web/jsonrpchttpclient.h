@@ -16,7 +16,8 @@ class JsonRpcHttpClient : public QObject
 public:
     static constexpr int defaultTimeout = 60000;
 
-    // The access manager is not owned; it must outlive the client.
+    // The access manager is not owned; it must outlive the client. Without one the program's
+    // shared plain access manager serves, taken when the first message goes out.
     explicit JsonRpcHttpClient(QNetworkAccessManager *manager, QObject *parent = nullptr);
 
     QUrl endPoint() const { return m_endPoint; }

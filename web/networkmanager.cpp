@@ -50,9 +50,7 @@ bool refusedServer(const QUrl &url, const QString &source, const QString &fallba
 } // namespace
 
 NetworkManager::NetworkManager()
-    : m_plainManager(new QNetworkAccessManager)
-    , m_diskCache(new QNetworkDiskCache)
-    , m_cachedManager(new QNetworkAccessManager)
+    : m_diskCache(new QNetworkDiskCache)
 {
     setServer(QStringLiteral("en"));
 }
@@ -61,7 +59,7 @@ NetworkManager::~NetworkManager()
 {
     delete m_plainManager;
     // Once installed, the cache belongs to the cached access manager, which deletes it.
-    if (m_diskCache->parent() != m_cachedManager)
+    if (!m_cachedManager || m_diskCache->parent() != m_cachedManager)
         delete m_diskCache;
     delete m_cachedManager;
 }
@@ -129,8 +127,20 @@ void NetworkManager::setServer(const QString &language)
 
 QNetworkAccessManager *NetworkManager::accessManager(bool cached)
 {
+    // Made on first use: an access manager sets up the system's network configuration, which
+    // the program's start (up to its login window) does not need.
     NetworkManager *manager = instance();
-    return cached ? manager->m_cachedManager : manager->m_plainManager;
+    if (!cached) {
+        if (!manager->m_plainManager)
+            manager->m_plainManager = new QNetworkAccessManager;
+        return manager->m_plainManager;
+    }
+    if (!manager->m_cachedManager) {
+        manager->m_cachedManager = new QNetworkAccessManager;
+        if (!manager->m_diskCache->cacheDirectory().isEmpty())
+            manager->m_cachedManager->setCache(manager->m_diskCache);
+    }
+    return manager->m_cachedManager;
 }
 
 QNetworkReply *NetworkManager::get(const QNetworkRequest &request, bool cached)
@@ -147,5 +157,6 @@ void NetworkManager::setCacheDirectory(const QString &path)
 {
     NetworkManager *manager = instance();
     manager->m_diskCache->setCacheDirectory(path);
-    manager->m_cachedManager->setCache(manager->m_diskCache);
+    if (manager->m_cachedManager)
+        manager->m_cachedManager->setCache(manager->m_diskCache);
 }

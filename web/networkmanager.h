@@ -70,7 +70,7 @@ private:
     QUrl m_webSocketUrl;
     QString m_expReportUrl;
     QUrl m_feedUrl;
-    QNetworkAccessManager *m_plainManager;
+    QNetworkAccessManager *m_plainManager = nullptr;
     QNetworkDiskCache *m_diskCache;
-    QNetworkAccessManager *m_cachedManager;
+    QNetworkAccessManager *m_cachedManager = nullptr;
 };

@@ -14,7 +14,8 @@ int g_blockingTimeout = JsonRpcHttpClient::defaultTimeout;
 
 RemoteContentSource::RemoteContentSource(QObject *parent)
     : ContentSource(parent)
-    , m_client(new JsonRpcHttpClient(NetworkManager::accessManager(false), this))
+    // The access manager is made when the first call goes out, not with the login window.
+    , m_client(new JsonRpcHttpClient(nullptr, this))
 {
     NetworkManager *network = NetworkManager::instance();
     m_client->setEndPoint(network->rpcUrl());

@@ -20,6 +20,13 @@ const LabelColors typeColors[] = {
 
 constexpr int iconSide = 16;
 
+// Read when a label of the type is first painted.
+const char *const typeIcons[] = {
+    ":/images/icons/information_blue.svg",
+    ":/images/icons/alert_yellow.svg",
+    ":/images/icons/alert-circle_red.svg",
+};
+
 } // namespace
 
 InformationLabel::InformationLabel(QWidget *parent) : QLabel(parent)
@@ -28,9 +35,6 @@ InformationLabel::InformationLabel(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     m_background = palette().color(QPalette::Button);
     m_border = palette().color(QPalette::Light);
-    m_icons[0] = IconCache::icon(QStringLiteral(":/images/icons/information_blue.svg"));
-    m_icons[1] = IconCache::icon(QStringLiteral(":/images/icons/alert_yellow.svg"));
-    m_icons[2] = IconCache::icon(QStringLiteral(":/images/icons/alert-circle_red.svg"));
     setType(Information);
 }
 
@@ -98,7 +102,10 @@ void InformationLabel::paintEvent(QPaintEvent *event)
         if (m_type >= Information && m_type <= Error) {
             const QRect iconRect(qRound(area.x()) + m_padding, qRound(area.y()) + m_padding - 1,
                                  iconSide, iconSide);
-            m_icons[m_type].paint(&painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+            QIcon &icon = m_icons[m_type];
+            if (icon.isNull())
+                icon = IconCache::icon(QLatin1String(typeIcons[m_type]));
+            icon.paint(&painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
         }
     }
     QLabel::paintEvent(event);

@@ -29,12 +29,16 @@ bool exportTableFile(QWidget *parent, const QString &suggestedFileName,
         write(out.data());
         written = out->close();
     }
-    if (!written)
+    if (!written) {
+        const QString reason = out->errorString();
         DialogChooser::current()->warning(
             parent, exportText(QT_TRANSLATE_NOOP("TableExport", "Export")),
-            exportText(QT_TRANSLATE_NOOP(
-                "TableExport",
-                "The table could not be written. Check that the folder can be written "
-                "to and that the file is not open in another program.")));
+            !reason.isEmpty()
+                ? reason
+                : exportText(QT_TRANSLATE_NOOP(
+                    "TableExport",
+                    "The table could not be written. Check that the folder can be written "
+                    "to and that the file is not open in another program.")));
+    }
     return written;
 }

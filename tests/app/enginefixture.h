@@ -2,12 +2,14 @@
 
 // A private data folder for tests that start the application engine: the program folder points
 // at a fresh temporary folder (so the log, "config.ini" and the caches land there), the disk
-// figures are the test's choice, and the log can be read back.
+// figures are the test's choice, and the log can be read back. The windows that the program loads
+// as a module after the login are linked into the tests and installed as it.
 
 #include "tests/core/debuglogfixture.h"
 
 #include "app/appengine.h"
 #include "app/appenginewidgets.h"
+#include "app/programwindows.h"
 #include "core/fileutils.h"
 
 #include <QLocale>
@@ -25,6 +27,7 @@ public:
         : m_dir(std::make_unique<QTemporaryDir>())
     {
         setAppDirPathOverride(m_dir->path());
+        WindowsModule::install(ProgramWindows::module());
         setDiskSpace(plentyOfSpace, 2 * plentyOfSpace);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -32,6 +35,8 @@ public:
     ~EngineFixture()
     {
         AppEngineWidgets::destroyInstance();
+        WindowsModule::install(nullptr);
+        WindowsModule::setModuleFolder(QString());
         AppEngine::setDiskSpaceProbe({});
         QLocale::setDefault(QLocale::system());
         setAppDirPathOverride(QString());

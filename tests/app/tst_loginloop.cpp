@@ -1,9 +1,11 @@
 #include "enginefixture.h"
 #include "../web/fakepasswordstore.h"
 #include "../web/localservice.h"
+#include "../widgets/fakedialogchooser.h"
 
 #include "app/programstart.h"
 #include "app/singleinstance.h"
+#include "app/windowsmodule.h"
 #include "compare/compare.h"
 #include "lists/carditem.h"
 #include "lists/expitem.h"
@@ -28,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QLockFile>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -71,6 +74,13 @@ void logIn(LoginDialog *dialog, const QString &password = QStringLiteral("demo")
     passwordEdit->setText(password);
     emit passwordEdit->textEdited(password);
     dialog->findChild<QPushButton *>(QStringLiteral("LoginButton"))->click();
+}
+
+// The windows are not linked in but looked for as the module file in folder, which lacks it.
+void withoutWindowsModule(const QString &folder)
+{
+    WindowsModule::install(nullptr);
+    WindowsModule::setModuleFolder(folder);
 }
 
 void answer(QMessageBox *box, QMessageBox::StandardButton button)
@@ -307,6 +317,52 @@ private slots:
         QCOMPARE(m_fixture->logMessages().last(), QStringLiteral("Exit from Lumivex!"));
         // The demo account may take every kind of scan.
         QCOMPARE(typesAfterLogin, 4);
+    }
+
+    // The windows after the login come from the windows module beside the program: without it
+    // the login still works, then the program says which file it lacks and ends with 1.
+    void missingWindowsModuleEndsWithItsReason()
+    {
+        QTemporaryDir emptyFolder;
+        QVERIFY(emptyFolder.isValid());
+        withoutWindowsModule(emptyFolder.path());
+        FakeDialogChooser chooser;
+        whenShown<LoginDialog>([](LoginDialog *dialog) { logIn(dialog); });
+        QCOMPARE(ProgramStart::runLoginLoop(m_instance, QString()), 1);
+        QCOMPARE(chooser.warnings.size(), 1);
+        const QString warning = chooser.warnings.first();
+        QVERIFY2(warning.contains(QLatin1String("LumivexWindows"))
+                     && warning.contains(emptyFolder.path()),
+                 qPrintable(warning));
+        const QStringList messages = m_fixture->logMessages();
+        QVERIFY(messages.contains(warning));
+        QVERIFY(messages.contains(QStringLiteral("Lumivex ends: its main window cannot open")));
+        QVERIFY(!messages.contains(QStringLiteral("Main window opened for demo")));
+        QVERIFY(!m_instance.isPrimary());
+    }
+
+    // The login window's own windows come from the module too: without it, Work offline says why
+    // and opens nothing, and the login window stays.
+    void missingWindowsModuleKeepsTheLoginWindow()
+    {
+        QTemporaryDir emptyFolder;
+        QVERIFY(emptyFolder.isValid());
+        withoutWindowsModule(emptyFolder.path());
+        FakeDialogChooser chooser;
+        ProgramStart::installLoginWindowFactories();
+        bool stayed = false;
+        whenShown<LoginDialog>([&stayed](LoginDialog *dialog) {
+            dialog->findChild<QComboBox *>(QStringLiteral("LoginCombo"))
+                ->setEditText(QStringLiteral("offline user"));
+            dialog->findChild<QAbstractButton *>(QStringLiteral("WorkOfflineButton"))->click();
+            stayed = dialog->isVisible();
+            dialog->reject();
+        });
+        QCOMPARE(ProgramStart::runLoginLoop(m_instance, QString()), 0);
+        QVERIFY(stayed);
+        QCOMPARE(chooser.warnings.size(), 1);
+        QVERIFY2(chooser.warnings.first().contains(QLatin1String("LumivexWindows")),
+                 qPrintable(chooser.warnings.first()));
     }
 
     void logOutOpensTheLoginAgain()

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -22,14 +23,20 @@ struct Run
 };
 
 // The program, copied into a folder of its own, so that its data folder is that folder: a start
-// that writes a log or settings leaves them there.
+// that writes a log or settings leaves them there. Its windows module goes beside it, unless the
+// copy is to be without it.
 class ProgramCopy
 {
 public:
-    ProgramCopy()
+    enum Module { WithWindowsModule, WithoutWindowsModule };
+
+    explicit ProgramCopy(Module module = WithWindowsModule)
     {
         if (m_dir.isValid())
-            m_copied = QFile::copy(QStringLiteral(LUMIVEX_PROGRAM_PATH), program());
+            m_copied = QFile::copy(QStringLiteral(LUMIVEX_PROGRAM_PATH), program())
+                && (module == WithoutWindowsModule
+                    || QFile::copy(QStringLiteral(LUMIVEX_WINDOWS_MODULE_PATH),
+                                   m_dir.filePath(moduleFileName())));
     }
     bool isValid() const { return m_copied; }
     QString program() const { return m_dir.filePath(QStringLiteral("Lumivex")); }
@@ -45,9 +52,17 @@ public:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("home")));
         return environment;
     }
+    // What the folder holds besides the windows module.
     QStringList entries() const
     {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QStringList names =
+            QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        names.removeAll(moduleFileName());
+        return names;
+    }
+    static QString moduleFileName()
+    {
+        return QFileInfo(QStringLiteral(LUMIVEX_WINDOWS_MODULE_PATH)).fileName();
     }
 
     Run run(const QStringList &arguments) const
@@ -72,6 +87,20 @@ private:
     QTemporaryDir m_dir;
     bool m_copied = false;
 };
+
+// Starts the copy as the run command does: pointed at the local service, with its demo account
+// in the environment, so that the login window logs in by itself.
+void startWithTheDemoAccount(const ProgramCopy &copy, const LocalService &service,
+                             QProcess &program)
+{
+    QProcessEnvironment environment = copy.environment();
+    environment.insert(QStringLiteral("LUMIVEX_SERVICE"), service.url().toString(QUrl::RemovePath));
+    environment.insert(QStringLiteral("LUMIVEX_LOGIN"), QStringLiteral("demo"));
+    environment.insert(QStringLiteral("LUMIVEX_PASSWORD"), QStringLiteral("demo"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(copy.filePath(QString()));
+    program.start(copy.program(), QStringList());
+}
 
 // A stand-in for a running program that reports the messages later starts hand to it.
 class Probe
@@ -398,7 +427,8 @@ private slots:
                  readFileBytes(log).constData());
     }
 
-    // The start leaves the libraries of rare work (capture video) unloaded.
+    // The start leaves the libraries of rare work (capture video) unloaded, and those that only
+    // the windows after the login use: they come with the windows module.
     void videoLibrariesAreNotLoadedAtStart()
     {
         ProgramCopy copy;
@@ -413,7 +443,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(readFileBytes(maps).contains("libqsvgicon"), 60000);
         QCOMPARE(program.state(), QProcess::Running);
         const QByteArray mapped = readFileBytes(maps);
-        for (const char *library : { "libavformat", "libavcodec", "libswscale", "libavutil" })
+        for (const char *library : { "libavformat", "libavcodec", "libswscale", "libavutil",
+                                     "libLumivexWindows", "libQt5Bluetooth", "libQt5SerialPort",
+                                     "libQt5WebSockets", "libftdi1", "libalglib", "libxlsxwriter" })
             QVERIFY2(!mapped.contains(library), library);
         program.terminate();
         QVERIFY(program.waitForFinished(20000));
@@ -473,16 +505,36 @@ private slots:
         ProgramCopy copy;
         QVERIFY(copy.isValid());
         QProcess program;
-        QProcessEnvironment environment = copy.environment();
-        environment.insert(QStringLiteral("LUMIVEX_SERVICE"), service.url().toString(QUrl::RemovePath));
-        environment.insert(QStringLiteral("LUMIVEX_LOGIN"), QStringLiteral("demo"));
-        environment.insert(QStringLiteral("LUMIVEX_PASSWORD"), QStringLiteral("demo"));
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(copy.filePath(QString()));
-        program.start(copy.program(), QStringList());
+        startWithTheDemoAccount(copy, service, program);
         const QString log = copy.dataPath(QStringLiteral("logs/debug.txt"));
         QTRY_VERIFY_WITH_TIMEOUT(readFileBytes(log).contains("Main window opened for demo"), 60000);
         QCOMPARE(program.state(), QProcess::Running);
+        // The main window came from the windows module beside the program.
+        QVERIFY(readFileBytes(QStringLiteral("/proc/%1/maps").arg(program.processId()))
+                    .contains(copy.filePath(ProgramCopy::moduleFileName()).toUtf8()));
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+        QVERIFY(service.stop());
+    }
+
+    // Without its windows module the program still shows its login window and logs in, then says
+    // which file it lacks, in the log and in a message over the login window.
+    void missingWindowsModuleIsNamed()
+    {
+        LocalService service(QString(), StringCipher::defaultKeyText());
+        QVERIFY2(service.isValid(), qPrintable(service.errors()));
+        ProgramCopy copy(ProgramCopy::WithoutWindowsModule);
+        QVERIFY(copy.isValid());
+        QProcess program;
+        startWithTheDemoAccount(copy, service, program);
+        const QString log = copy.dataPath(QStringLiteral("logs/debug.txt"));
+        const QByteArray named = "The program's windows (the module LumivexWindows beside the "
+                                 "program) could not be loaded: ";
+        QTRY_VERIFY_WITH_TIMEOUT(readFileBytes(log).contains(named), 60000);
+        const QByteArray written = readFileBytes(log);
+        QVERIFY2(written.contains(copy.filePath(ProgramCopy::moduleFileName()).toUtf8()),
+                 written.constData());
+        QVERIFY(!written.contains("Main window opened for demo"));
         program.terminate();
         QVERIFY(program.waitForFinished(20000));
         QVERIFY(service.stop());

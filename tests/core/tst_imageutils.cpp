@@ -4,6 +4,7 @@
 #include "tests/fulldisk.h"
 
 #include <QtTest>
+#include <QtEndian>
 #include <QApplication>
 #include <QBuffer>
 #include <QIcon>
@@ -108,6 +109,9 @@ private slots:
     void highDpiImagePath_data();
     void highDpiImagePath();
     void cachedPixmapUsesApplicationRatioAndCache();
+    void storedPixelsAreTheRenderedPicture();
+    void storedPixelsRefused_data();
+    void storedPixelsRefused();
 
     void joinPixmaps_data();
     void joinPixmaps();
@@ -548,6 +552,79 @@ void tst_ImageUtils::cachedPixmapUsesApplicationRatioAndCache()
     QPixmapCache::clear();
     QCOMPARE(cachedPixmap(missing).size(), QSize(4, 4));
     QPixmapCache::clear();
+}
+
+// The build renders the logo as its pixels (*.argb32) and, for the report heads, as a PNG of the
+// same size: read through cachedPixmap they are the same picture.
+void tst_ImageUtils::storedPixelsAreTheRenderedPicture()
+{
+    QPixmapCache::clear();
+    const QImage png = QImage(QStringLiteral(":/images/logo@2x.png"))
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QPixmap stored = cachedPixmap(QStringLiteral(":/images/logo@2x.argb32"));
+    QPixmapCache::clear();
+    QCOMPARE(stored.devicePixelRatio(), 2.0);
+    const QImage pixels = stored.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(pixels.size(), QSize(500, 150));
+    QCOMPARE(png.size(), pixels.size());
+    // The PNG keeps its colours apart from the alpha: where a pixel is almost transparent they
+    // come back a step off.
+    int opaque = 0;
+    for (int y = 0; y < png.height(); ++y) {
+        for (int x = 0; x < png.width(); ++x) {
+            const QRgb a = png.pixel(x, y);
+            const QRgb b = pixels.pixel(x, y);
+            opaque += qAlpha(a) == 255;
+            const int off =
+                std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                           std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b)) });
+            QVERIFY2(off <= 2, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(opaque > 1000);
+}
+
+void tst_ImageUtils::storedPixelsRefused_data()
+{
+    const auto header = [](const char *magic, quint32 width, quint32 height) {
+        QByteArray data(magic, 8);
+        char word[4];
+        qToLittleEndian(width, word);
+        data.append(word, 4);
+        qToLittleEndian(height, word);
+        data.append(word, 4);
+        return data;
+    };
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("2 x 1") << header("ARGB32\0\0", 2, 1) + QByteArray(8, '\xff') << true;
+    QTest::newRow("a pixel short") << header("ARGB32\0\0", 2, 1) + QByteArray(4, '\xff') << false;
+    QTest::newRow("a pixel more") << header("ARGB32\0\0", 2, 1) + QByteArray(12, '\xff') << false;
+    QTest::newRow("other kind") << header("RGBA32\0\0", 2, 1) + QByteArray(8, '\xff') << false;
+    QTest::newRow("no pixels") << header("ARGB32\0\0", 0, 0) << false;
+    // A size that would overflow 32 bits when multiplied out.
+    QTest::newRow("huge") << header("ARGB32\0\0", 65536, 65536) << false;
+    QTest::newRow("header cut") << QByteArray("ARGB32\0\0", 8) << false;
+}
+
+// A file that does not hold what its header says gives no picture.
+void tst_ImageUtils::storedPixelsRefused()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, valid);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("picture.argb32"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(data) == data.size());
+    file.close();
+    const QPixmap pixmap = cachedPixmap(path);
+    QPixmapCache::clear();
+    QCOMPARE(!pixmap.isNull(), valid);
+    if (valid) {
+        QCOMPARE(pixmap.size(), QSize(2, 1));
+        QCOMPARE(pixmap.toImage().pixel(1, 0), qRgba(255, 255, 255, 255));
+    }
 }
 
 void tst_ImageUtils::joinPixmaps_data()

@@ -2,10 +2,12 @@
 """What the deliverables link, read from the build's own link commands.
 
 The program may link only the libraries of the layout table and objects of its own (its entry and
-the resources), never test, benchmark or fuzz code. Each other deliverable links nothing of the
-program's libraries and no object from outside its own folder.
+the resources), never test, benchmark or fuzz code. A module that the program loads (--module) is
+held to the same, except that it links no resources: it uses the program's, which would otherwise
+be there twice. Each other deliverable links nothing of the program's libraries and no object from
+outside its own folder.
 
-    checklinks.py --build DIR --program NAME [--apart NAME:FOLDER ...]
+    checklinks.py --build DIR --program NAME [--module NAME ...] [--apart NAME:FOLDER ...]
 
 Exit 0 with one summary line when all holds, 1 with one line per fault otherwise.
 """
@@ -43,22 +45,24 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--program", required=True)
+    parser.add_argument("--module", action="append", default=[])
     parser.add_argument("--apart", action="append", default=[])
     args = parser.parse_args()
 
     faults = []
     allowed = layout_libraries(args.build)
-    program_inputs = link_inputs(args.build, args.program)
     archives = 0
-    for word in program_inputs:
-        name = os.path.basename(word)
-        if word.endswith(".a"):
-            archives += 1
-            library = re.sub(r"^lib|\.a$", "", name)
-            if library not in allowed:
-                faults.append(f"{args.program} links {word}, which is not a library of the layout")
-        elif not word.startswith(("app/", "resources/")):
-            faults.append(f"{args.program} links the object {word}, which is not its own")
+    for target, module in [(args.program, False)] + [(name, True) for name in args.module]:
+        own = ("app/",) if module else ("app/", "resources/")
+        for word in link_inputs(args.build, target):
+            name = os.path.basename(word)
+            if word.endswith(".a"):
+                archives += not module
+                library = re.sub(r"^lib|\.a$", "", name)
+                if library not in allowed:
+                    faults.append(f"{target} links {word}, which is not a library of the layout")
+            elif not word.startswith(own):
+                faults.append(f"{target} links the object {word}, which is not its own")
 
     for entry in args.apart:
         target, folder = entry.split(":", 1)
@@ -72,7 +76,8 @@ def main():
         print(fault)
     if faults:
         return 1
-    print(f"links: {args.program} links {archives} libraries of the layout; "
+    print(f"links: {args.program} links {archives} libraries of the layout, "
+          f"{len(args.module)} modules it loads link no resources; "
           f"{len(args.apart)} deliverables apart link none")
     return 0
 

@@ -66,6 +66,8 @@ private slots:
     void automaticScale();
     void missingValueBreaksCurve();
     void shadedIntervals();
+    void screenGridIsDotted_data();
+    void screenGridIsDotted();
     void rightDragSelects();
     void rightPressInAnalysisView();
     void wheelZoomsVertically();
@@ -295,6 +297,82 @@ void TestLinePlotWidget::shadedIntervals()
     QVERIFY(!shaded(23));
     QVERIFY(shaded(24));
     QVERIFY(shaded(35));
+}
+
+void TestLinePlotWidget::screenGridIsDotted_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("gridColor");
+    QTest::newRow("light") << false << QColor(0x55, 0x55, 0x55);
+    QTest::newRow("dark") << true << QColor(0xE7, 0xE7, 0xE7);
+}
+
+// On screen the grid is dotted, one pixel on and two off: its columns on the rows divisible by
+// three, its rows from the value axis on; the two axes are solid.
+void TestLinePlotWidget::screenGridIsDotted()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, gridColor);
+    LinePlotWidget plot;
+    plot.setGraduation(5);
+    plot.addSeries(QStringLiteral("s"));
+    // The curve stays near the bottom, away from the part of the columns checked.
+    plot.appendPoint(0.0, 1000, false);
+    for (int i = 1; i < 200; ++i)
+        plot.appendPoint(1.0, 1000 + i, false);
+    plot.appendPoint(10.0, 2000, false);
+    QImage image(QSize(901, 401), QImage::Format_ARGB32);
+    image.fill(QColor(0x20, 0x20, 0x20));
+    {
+        QPainter painter(&image);
+        plot.paintPlot(&painter, image.rect(), dark, false);
+    }
+    const QRect area = plot.plotRect();
+    const auto isGrid = [&](int x, int y) {
+        return image.pixelColor(x, y).rgb() == gridColor.rgb();
+    };
+
+    // The value rows of 0, 2, 4, 6, 8 and 10 above the bottom axis.
+    const double yScale = area.height() / 10.0;
+    const double yBase = std::trunc(yScale * 10 + area.top());
+    QVector<int> valueRows;
+    for (int v = 0; v <= 10; v += 2)
+        if (int(yBase - v * yScale) < area.bottom())
+            valueRows << int(yBase - v * yScale);
+    QCOMPARE(valueRows.size(), 5);
+
+    // Columns: the time ticks right of the value axis, checked over the plot's upper half.
+    const int middle = area.center().y();
+    int firstDotRow = area.top();
+    while (firstDotRow % 3 != 0 || valueRows.contains(firstDotRow))
+        ++firstDotRow;
+    QVector<int> columns;
+    for (int x = area.left() + 1; x <= area.right(); ++x)
+        if (isGrid(x, firstDotRow))
+            columns << x;
+    QVERIFY2(columns.size() >= 3, qPrintable(QString::number(columns.size())));
+    for (const int x : qAsConst(columns)) {
+        for (int y = area.top(); y <= middle; ++y) {
+            if (!valueRows.contains(y))
+                QVERIFY2(isGrid(x, y) == (y % 3 == 0),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+
+    // Rows: every third pixel from the value axis on.
+    for (const int y : qAsConst(valueRows)) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!columns.contains(x))
+                QVERIFY2(isGrid(x, y) == ((x - area.left()) % 3 == 0),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+
+    // The axes.
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        QVERIFY(isGrid(area.left(), y));
+    for (int x = area.left(); x <= area.right(); ++x)
+        QVERIFY(isGrid(x, area.bottom()));
 }
 
 void TestLinePlotWidget::rightDragSelects()

@@ -1,6 +1,8 @@
 #include "reports/excelfile.h"
+#include "reports/xlsxwriterlibrary.h"
 
 #include <QtTest>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@ private slots:
     void emptyWorkbookWhenNothingWasWritten();
     void nothingWrittenWithoutOpen();
     void unwritableTargetIsReported();
+    void missingLibraryIsNamed();
 
 private:
     // {"cells": {"A1": [type, value], ...}, "widths": {"A": width}}
@@ -141,6 +144,31 @@ void TestExcelFile::unwritableTargetIsReported()
     QVERIFY(file.open(m_dir.filePath(QStringLiteral("missing/t.xlsx"))));
     file.writeInt(1);
     QVERIFY(!file.close());
+}
+
+// libxlsxwriter is loaded when a workbook is first written: without it nothing is written and the
+// reason names the library; with it back, the same kind of table is written.
+void TestExcelFile::missingLibraryIsNamed()
+{
+    const QString missing = QStringLiteral("libxlsxwriter-missing.so.4");
+    XlsxWriterLibrary::setLibraryFiles({ missing });
+    const QString path = m_dir.filePath(QStringLiteral("nolibrary.xlsx"));
+    ExcelFile file;
+    QVERIFY(file.open(path));
+    file.writeInt(1);
+    const bool written = file.close();
+    XlsxWriterLibrary::setLibraryFiles({});
+    QVERIFY(!written);
+    QVERIFY2(file.errorString().contains(missing), qPrintable(file.errorString()));
+    QVERIFY(!QFile::exists(path));
+
+    ExcelFile again;
+    QVERIFY(again.open(path));
+    again.writeInt(7);
+    QVERIFY(again.close());
+    QVERIFY(again.errorString().isEmpty());
+    QCOMPARE(readBack(path).value(QStringLiteral("cells")).toObject().value(QStringLiteral("A1")),
+             QJsonValue(QJsonArray { QStringLiteral("n"), QStringLiteral("7") }));
 }
 
 QTEST_GUILESS_MAIN(TestExcelFile)

@@ -186,6 +186,36 @@ private slots:
         QCOMPARE(NetworkManager::instance()->host(), m_service->url().authority());
     }
 
+    // Each language has its flag: the chosen one's at once, the others' once the list opens or
+    // their language is chosen; the box is as wide as its widest name with the flag.
+    void languageFlags()
+    {
+        LoginDialog dialog;
+        auto *langBox = dialog.findChild<QComboBox *>("LangBox");
+        QVERIFY(langBox->count() > 2);
+        const int current = langBox->currentIndex();
+        QVERIFY(!langBox->itemIcon(current).isNull());
+        const int ru = langBox->findData("ru");
+        QVERIFY(ru > 0 && ru != current);
+        langBox->setCurrentIndex(ru);
+        QVERIFY(!langBox->itemIcon(ru).isNull());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        langBox->showPopup();
+        for (int i = 0; i < langBox->count(); ++i) {
+            const QIcon flag = langBox->itemIcon(i);
+            QVERIFY2(!flag.pixmap(16, 16).isNull(), qPrintable(langBox->itemText(i)));
+        }
+        langBox->hidePopup();
+        const QFontMetrics metrics = langBox->fontMetrics();
+        int widest = 0;
+        for (const char *name : { "English", "Deutsch", "Nederlands" })
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(name)));
+        QVERIFY2(langBox->width() > widest + langBox->iconSize().width(),
+                 qPrintable(QString::number(langBox->width())));
+        langBox->setCurrentIndex(current);
+    }
+
     void workOfflineKeepsTheDialog()
     {
         int opened = 0;

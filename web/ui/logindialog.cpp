@@ -31,6 +31,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 LoginDialog::OfflineWindowFactory &offlineWindowFactory()
@@ -56,6 +58,42 @@ QWidget *panel(QWidget *parent, const QString &name, QWidget *text, QWidget *but
     row->addWidget(button);
     return widget;
 }
+
+// The icon of one of the window's stored pictures, from the file that suits the screen.
+QIcon pictureIcon(const QString &path)
+{
+    return QIcon(cachedPixmap(path));
+}
+
+// The language box: each language's name with its flag. Only the chosen language's flag is in
+// view until the list opens, so the others are read then (or when another language is chosen),
+// not while the login window is made.
+class LanguageBox : public QComboBox
+{
+public:
+    explicit LanguageBox(QWidget *parent)
+        : QComboBox(parent)
+    {
+        connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &LanguageBox::showFlag);
+    }
+
+    void showFlag(int index)
+    {
+        if (index >= 0 && itemIcon(index).isNull())
+            setItemIcon(
+                index,
+                pictureIcon(
+                    QStringLiteral(":/lang/images/%1.argb32").arg(itemData(index).toString())));
+    }
+
+    void showPopup() override
+    {
+        for (int i = 0; i < count(); ++i)
+            showFlag(i);
+        QComboBox::showPopup();
+    }
+};
 
 template<typename T>
 T *named(QWidget *parent, const char *name, const char *styleClass = nullptr)
@@ -104,14 +142,17 @@ QString LoginDialog::defaultAccessDigest()
 }
 
 LoginDialog::LoginDialog(QWidget *parent)
-    : QDialog(parent)
+    // A dialog's usual title bar without the context help button. Given here rather than changed
+    // afterwards: a change of the flags makes the widget anew.
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , m_manager(new LoginManager(this))
 {
     buildForm();
     setWindowTitle(
         QStringLiteral("%1 %2").arg(productName(), productVersion()));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_topLogo->setPixmap(cachedPixmap(QStringLiteral(":/images/logo.svg")));
+    m_topLogo->setPixmap(cachedPixmap(QStringLiteral(":/images/logo.argb32")));
 
     connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);
     connect(m_manager, &LoginManager::endlogin, this, &LoginDialog::endlogin);
@@ -133,7 +174,7 @@ LoginDialog::LoginDialog(QWidget *parent)
     connect(m_passwordEdit, &QLineEdit::textEdited, this, &LoginDialog::loginPassTextChanged);
 
     m_showPassword = m_passwordEdit->addAction(
-        IconCache::icon(QStringLiteral(":/images/icons/eye.svg")), QLineEdit::TrailingPosition);
+        pictureIcon(QStringLiteral(":/images/icons/eye.argb32")), QLineEdit::TrailingPosition);
     m_showPassword->setObjectName(QStringLiteral("ShowPasswordAction"));
     m_showPassword->setCheckable(true);
     connect(m_showPassword, &QAction::triggered, this, [this](bool on) {
@@ -191,7 +232,8 @@ void LoginDialog::buildForm()
     m_topLogo->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_topLogo, 0, Qt::AlignHCenter);
 
-    m_langBox = named<QComboBox>(this, "LangBox");
+    m_langBox = named<LanguageBox>(this, "LangBox");
+    m_langBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto *langRow = new QHBoxLayout;
     langRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     langRow->addWidget(m_langBox);
@@ -227,7 +269,7 @@ void LoginDialog::buildForm()
     layout->addLayout(statusRow);
 
     m_loginButton = named<QPushButton>(this, "LoginButton", "btn-info btn_big");
-    m_loginButton->setIcon(IconCache::icon(QStringLiteral(":/images/icons/login_white.svg")));
+    m_loginButton->setIcon(pictureIcon(QStringLiteral(":/images/icons/login_white.argb32")));
     m_loginButton->setIconSize(QSize(24, 24));
     m_loginButton->setAutoDefault(true);
     layout->addWidget(m_loginButton);
@@ -288,16 +330,30 @@ void LoginDialog::fillLanguages()
     if (!languages)
         return;
     m_langBox->blockSignals(true);
-    for (const LanguageItem *item : languages->languageItems())
-        m_langBox->addItem(
-            IconCache::icon(QStringLiteral(":/lang/images/%1.svg").arg(item->locale())),
-            item->name(), item->locale());
+    // The box is as wide as the widest name in Latin script; names in other scripts (shorter
+    // ones here) are not measured, since each would have a font of its script looked up before
+    // the window can appear.
+    const QFontMetrics metrics = m_langBox->fontMetrics();
+    int widest = 0;
+    for (const LanguageItem *item : languages->languageItems()) {
+        const QString name = item->name();
+        m_langBox->addItem(name, item->locale());
+        const bool latin = std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+            return c.script() == QChar::Script_Latin || c.script() == QChar::Script_Common
+                || c.script() == QChar::Script_Inherited;
+        });
+        if (latin)
+            widest = std::max(widest, metrics.horizontalAdvance(name));
+    }
+    const int unit = std::max(1, metrics.horizontalAdvance(QLatin1Char('X')));
+    m_langBox->setMinimumContentsLength((widest + unit - 1) / unit);
     m_langBox->blockSignals(false);
     connect(m_langBox, QOverload<int>::of(&QComboBox::currentIndexChanged), languages,
             &LanguageSwitch::setCurrentLangIndex);
     connect(languages, &LanguageSwitch::currentLangIndexChanged, this,
             &LoginDialog::onLangCurrentIndexChanged);
     m_langBox->setCurrentIndex(languages->currentLanguageIndex());
+    static_cast<LanguageBox *>(m_langBox)->showFlag(m_langBox->currentIndex());
     onLangCurrentIndexChanged();
 }
 
@@ -409,10 +465,9 @@ bool LoginDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_passwordEdit) {
         if (event->type() == QEvent::FocusIn)
-            m_showPassword->setIcon(
-                IconCache::icon(QStringLiteral(":/images/icons/eye_hover.svg")));
+            m_showPassword->setIcon(pictureIcon(QStringLiteral(":/images/icons/eye_hover.argb32")));
         else if (event->type() == QEvent::FocusOut)
-            m_showPassword->setIcon(IconCache::icon(QStringLiteral(":/images/icons/eye.svg")));
+            m_showPassword->setIcon(pictureIcon(QStringLiteral(":/images/icons/eye.argb32")));
     }
     return QDialog::eventFilter(watched, event);
 }
