@@ -171,6 +171,8 @@ QImage recolouredPicture(const QImage &indexed, const QVector<QRgb> &colours)
     return view;
 }
 
+namespace {
+
 // A picture stored as its pixels ("ARGB32\0\0", width and height as 32-bit little-endian
 // numbers, then rows of premultiplied 32-bit ARGB pixels), which needs no decoding. A file
 // whose size does not match its header gives a null image.
