@@ -9428,6 +9428,20 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>WindowsModule</name>
+    <message>
+        <source>The program&apos;s windows (the module %1 beside the program) could not be loaded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWriterLibrary</name>
+    <message>
+        <source>XLSX tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YinYangWidgetPrivate</name>
     <message>
         <source>Yang</source>

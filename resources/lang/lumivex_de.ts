@@ -9435,6 +9435,20 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>WindowsModule</name>
+    <message>
+        <source>The program&apos;s windows (the module %1 beside the program) could not be loaded: %2</source>
+        <translation>Die Fenster des Programms (das Modul %1 neben dem Programm) konnten nicht geladen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWriterLibrary</name>
+    <message>
+        <source>XLSX tables</source>
+        <translation>XLSX-Tabellen</translation>
+    </message>
+</context>
+<context>
     <name>YinYangWidgetPrivate</name>
     <message>
         <source>Yang</source>
