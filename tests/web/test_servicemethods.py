@@ -147,6 +147,41 @@ class ValueSeries(unittest.TestCase):
         answer = rpc(self.service, "exp_getParams", {"idlist": "77", "params": "//*/Energy"})
         self.assertEqual(answer["result"], {"errorcode": 0, "values": {}})
 
+    def test_numbers_beyond_32_bits_are_invalid_parameters(self):
+        huge = str(1 << 70)
+        cards_page = {"frompos": 0, "limit": 5, "qfilter": "", "orderfield": "", "adddata": ""}
+        upload = {"cardid": -1, "exptype": 1, "comments": "", "chipid": "", "created": 0,
+                  "explength": 0, "expdata": "d"}
+        cases = [
+            ("cards_getCards", dict(cards_page, qlabelfilter=huge)),
+            ("cards_getCards", dict(cards_page, qlabelfilter="1," + huge)),
+            ("cards_getCards", dict(cards_page, qlabelfilter="2147483648")),
+            ("cards_getCards", dict(cards_page, qlabelfilter="-2147483649")),
+            ("cards_getCards", dict(cards_page, qlabelfilter="9" * 5000)),
+            ("exp_getExpList", {"cardid": 1, "labelfilter": "-" + huge}),
+            ("exp_getExpList", {"cardid": 1, "labelfilter": "1_0"}),
+            ("exp_getParams", {"idlist": "1," + huge, "params": "//*/Energy"}),
+            ("exp_uploadExperiment", dict(upload, fieldsarray={"name": "Big", "sex": 1 << 70})),
+            ("exp_uploadExperiment", dict(upload, fieldsarray={"name": "Big", "sex": -(1 << 70)})),
+            ("exp_uploadExperiment", dict(upload, cardid=1 << 70, fieldsarray={})),
+        ]
+        for method, params in cases:
+            answer = rpc(self.service, method, params)
+            self.assertEqual(answer.get("error", {}).get("code"), -32602, (method, params))
+        self.assertNotIn("internal error", self.service.errors())
+        # The edges of 32 bits are still numbers.
+        self.assertEqual(self.listed(labelfilter="2147483647, -2147483648"), [])
+        self.assertEqual(rpc(self.service, "exp_getParams", {
+            "idlist": "00000000002147483647", "params": "p"})["result"]["values"], {})
+        # A finger picture whose centre is beyond a whole number's reach is an unreadable run.
+        for centre in ("1e400", "nan", str(1 << 70)):
+            run = finger_run([3]).replace("!expdatasplitter_int!100!", "!expdatasplitter_int!%s!"
+                                          % centre, 1)
+            answer = rpc(self.service, "exp_uploadExperiment", dict(upload, exptype=2, cardid=1,
+                                                                    expdata=run, fieldsarray={}))
+            self.assertEqual(answer.get("result"), 5, centre)
+        self.assertNotIn("internal error", self.service.errors())
+
     def test_capture_leaves_out_login_data(self):
         rpc(self.service, "exp_getParams", {"idlist": "77", "params": "p"})
         with open(self.capture, encoding="utf-8") as handle:

@@ -19,6 +19,8 @@ import tempfile
 import threading
 import time
 
+from .rpc import fits_int
+
 # The kinds whose experiments are finger pictures, and those that are series of measurements.
 FINGER_TYPES = (2, 4, 5, 8)
 SERIES_TYPES = (1, 6)
@@ -294,7 +296,7 @@ class Calculations:
             fields = {}
         sex = fields.get("sex", 0)
         return {"name": str(fields.get("name", "")),
-                "sex": sex if isinstance(sex, int) and not isinstance(sex, bool) else 0,
+                "sex": sex if isinstance(sex, int) and fits_int(sex) else 0,
                 "birthday": str(fields.get("birthday", ""))}
 
     def multiplier(self, login, chip_id):

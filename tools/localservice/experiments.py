@@ -5,6 +5,7 @@ of calculated experiments that the value series ask for."""
 import base64
 import collections
 import json
+import math
 import os
 import re
 import threading
@@ -14,8 +15,8 @@ import xml.etree.ElementTree as ET
 from .calculation import BEFORE_AFTER, FINGER_TYPES, ONE_FINGER, capture_field
 from .lists import own_card
 from .rpc import (ERR_ALREADY_SENT, ERR_BAD_DATA, ERR_CALCULATION_FAILED, ERR_NOT_FOUND, ERR_OK,
-                  ERR_UNKNOWN_RECEIVER, ERR_UNREADABLE, INVALID_PARAMS, RpcError, int_param,
-                  rpc_method, text_param)
+                  ERR_UNKNOWN_RECEIVER, ERR_UNREADABLE, INVALID_PARAMS, RpcError, checked_int,
+                  fits_int, int_param, rpc_method, text_param)
 
 ENTRY_SPLITTER = "!expdatasplitter!"
 FIELD_SPLITTER = "!expdatasplitter_int!"
@@ -251,7 +252,9 @@ def finger_entries(exp_type, data):
             picture = base64.b64decode(fields[3].encode("ascii"), validate=True)
         except (ValueError, UnicodeEncodeError):
             return None
-        if png_size(picture) is None or not 0 <= finger <= 9:
+        # The centre is stored as whole numbers: an infinite or huge one makes the run unreadable.
+        if png_size(picture) is None or not 0 <= finger <= 9 \
+                or not all(math.isfinite(v) and fits_int(int(v)) for v in (cx, cy)):
             return None
         entries.append((finger, cx, cy, picture, fields[4] if len(fields) > 4 else ""))
     return entries or None
@@ -276,6 +279,7 @@ def card_of_person(db, login, fields):
     if not isinstance(name, str) or not isinstance(birthday, str) \
             or isinstance(sex, bool) or not isinstance(sex, int):
         raise RpcError(INVALID_PARAMS, "fieldsarray holds no person")
+    sex = checked_int(sex, "fieldsarray.sex")
     name = name.strip() or "Offline"
     row = db.execute("SELECT id FROM cards WHERE login = ? AND fname = ? ORDER BY id",
                      (login, name)).fetchone()
@@ -486,10 +490,7 @@ def exp_get_params(service, account, params):
     paths = [path for path in path_text.split("|||") if path] if path_text else []
     if len(id_parts) > MAX_PARAM_IDS or len(paths) > MAX_PARAM_PATHS:
         raise RpcError(INVALID_PARAMS, "too many ids or value paths")
-    try:
-        ids = [int(part.strip(), 10) for part in id_parts]
-    except ValueError:
-        raise RpcError(INVALID_PARAMS, "idlist must list integers")
+    ids = [checked_int(part, "idlist") for part in id_parts]
     rows = [row for row in (own_experiment(service, account, exp_id) for exp_id in ids)
             if row is not None]
     ensure_calculated(service, rows, CALCULATION_WAIT)

@@ -6,8 +6,8 @@ the account, those other users sent)."""
 import datetime
 import re
 
-from .rpc import (ERR_NOT_FOUND, ERR_OK, INT_MAX, INVALID_PARAMS, RpcError, int_param,
-                  rpc_method, text_param)
+from .rpc import (ERR_NOT_FOUND, ERR_OK, INT_MAX, INVALID_PARAMS, RpcError, checked_int,
+                  int_param, rpc_method, text_param)
 
 # At most this many ids in a label filter, and rows in one page.
 MAX_FILTER_IDS = 1000
@@ -34,10 +34,7 @@ def label_filter(params, name="qlabelfilter"):
     parts = text.split(",")
     if len(parts) > MAX_FILTER_IDS:
         raise RpcError(INVALID_PARAMS, "%s holds too many ids" % name)
-    try:
-        ids = [int(part.strip(), 10) for part in parts]
-    except ValueError:
-        raise RpcError(INVALID_PARAMS, "%s must list integers" % name)
+    ids = [checked_int(part, name) for part in parts]
     if -1 in ids:
         return None
     return ids

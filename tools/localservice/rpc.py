@@ -7,6 +7,7 @@ is fn(service, account_row, params) -> result."""
 import json
 import math
 import os
+import re
 import threading
 import traceback
 
@@ -51,17 +52,41 @@ class RpcError(Exception):
 
 
 INT_MIN, INT_MAX = -(1 << 31), (1 << 31) - 1
+# A whole number written in decimal: an optional sign and ASCII digits, nothing else.
+DECIMAL_TEXT = re.compile(r"[+-]?[0-9]+")
+
+
+def fits_int(value):
+    """Whether a number is whole and fits a C++ int (32 bits); no truth value, no NaN, no
+    infinity. Every number a client sends is held to this before it is used or stored."""
+    if isinstance(value, bool) or not isinstance(value, (int, float)):
+        return False
+    if isinstance(value, float) and not (math.isfinite(value) and value.is_integer()):
+        return False
+    return INT_MIN <= value <= INT_MAX
+
+
+def checked_int(value, name):
+    """A client's whole number, as a JSON number or (in lists the program joins into text) as
+    decimal text: anything else, and anything outside 32 bits, is an invalid parameter."""
+    if isinstance(value, str):
+        text = value.strip()
+        # Bounded before it is converted: no digit string of any length reaches int().
+        if not DECIMAL_TEXT.fullmatch(text) or len(text.lstrip("+-").lstrip("0")) > 10:
+            raise RpcError(INVALID_PARAMS, "%s must hold 32-bit integers" % name)
+        value = int(text, 10)
+    if not fits_int(value):
+        raise RpcError(INVALID_PARAMS, "%s must be a 32-bit integer" % name)
+    return int(value)
 
 
 def int_param(params, name):
     """A whole number the program sends as a C++ int (ids, counts, coordinates, times in
     seconds): JSON's NaN, Infinity, fractions and anything outside 32 bits are invalid."""
     value = params.get(name)
-    if isinstance(value, bool) or not isinstance(value, (int, float)) \
-            or (isinstance(value, float) and not (math.isfinite(value) and value.is_integer())) \
-            or not INT_MIN <= value <= INT_MAX:
+    if isinstance(value, str):  # a number it is, never text
         raise RpcError(INVALID_PARAMS, "%s must be a 32-bit integer" % name)
-    return int(value)
+    return checked_int(value, name)
 
 
 def text_param(params, name):
