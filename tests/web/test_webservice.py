@@ -22,7 +22,7 @@ from servicetest import (KEY, WAIT, Service, ServiceTestCase, compressed, connec
                          get, http_post, read_answer, rpc, rpc_body, seal)
 
 import localservice  # noqa: E402 (servicetest puts tools/ on the path)
-from localservice import httpserver, rpc as rpc_registry, store as storage
+from localservice import devices, httpserver, rpc as rpc_registry, store as storage
 from localservice import logindata as cipher
 
 
@@ -406,18 +406,38 @@ class UpdateList(unittest.TestCase):
 
 
 class SharedContent(ServiceTestCase):
+    def share(self, image, kind=""):
+        return rpc(self.service, "share_put", {"title": "t", "image": image, "emailaddress": "",
+                                               "type": kind})
+
     def test_link_serves_the_content(self):
         picture = b"\x89PNG\r\n\x1a\nnot really"
+        tokens = set()
         for kind, content_type in (("", b"image/png"), ("pdf", b"application/pdf")):
-            answer = rpc(self.service, "share_put", {
-                "title": "t", "image": base64.b64encode(picture).decode(),
-                "emailaddress": "", "type": kind})
-            link = answer["result"]["url"]
-            self.assertTrue(link.startswith("http://127.0.0.1:%d/share/" % self.service.port))
+            link = self.share(base64.b64encode(picture).decode(), kind)["result"]["url"]
+            prefix = "http://127.0.0.1:%d/share/" % self.service.port
+            self.assertTrue(link.startswith(prefix), link)
+            # 128 random bits in URL-safe Base64: nobody finds a share by counting.
+            self.assertRegex(link[len(prefix):], r"^[A-Za-z0-9_-]{22}$")
+            tokens.add(link[len(prefix):])
             _, _, head, body = get(self.service, link.split(str(self.service.port), 1)[1])
             self.assertIn(b"Content-Type: " + content_type, head)
             self.assertEqual(body, picture)
-        self.assertEqual(exchange(self.service, b"GET /share/99999 HTTP/1.1\r\n\r\n")[0], 404)
+        self.assertEqual(len(tokens), 2)
+        token = tokens.pop()
+        guesses = ["/share/1", "/share/2", "/share/99999", "/share/" + "A" * 22,
+                   "/share/" + token[:-1], "/share/" + token + "A", "/share/" + token + "/"]
+        for path in guesses:
+            self.assertEqual(exchange(self.service, b"GET %s HTTP/1.1\r\n\r\n"
+                                      % path.encode())[0], 404, path)
+
+    def test_size_is_capped(self):
+        # At the cap the share is stored; a single Base64 group more is refused with the reason.
+        self.assertEqual(self.share("A" * devices.MAX_SHARE_TEXT)["result"]["errorcode"], 0)
+        answer = self.share("A" * (devices.MAX_SHARE_TEXT + 4))
+        self.assertEqual(answer["error"]["code"], -32602)
+        self.assertIn("at most %d bytes" % devices.MAX_SHARE_BYTES, answer["error"]["message"])
+        self.assertNotIn("Traceback", self.service.errors())
 
 
 class WebSocketRelay(ServiceTestCase):

@@ -9,8 +9,8 @@
 - the update list the login names ("urls"/"update", with the platform word after it) below
   /update/: DIR/update.txt when there is one (for example "1", then
   "7.0.0.0=<patch address>"), else "0", no updates;
-- shared content (share_put) at the link the call answers, /share/<id>: the decoded picture (PNG)
-  or document (PDF), to anyone who has the link."""
+- shared content (share_put) at the link the call answers, /share/<token> (a random token of
+  128 bits): the decoded picture (PNG) or document (PDF), to anyone who has the link."""
 
 import base64
 import datetime
@@ -24,7 +24,8 @@ from .experiments import CALCULATION_WAIT, calculable_later, ensure_calculated
 from .httpserver import Answer
 from .rpc import RpcError, int_param
 
-SHARE_PATH = re.compile(r"/share/([0-9]{1,18})")
+# A share's link: its token, 16 random bytes in URL-safe Base64 without padding.
+SHARE_PATH = re.compile(r"/share/([A-Za-z0-9_-]{22})")
 PRODUCT_PICTURE = re.compile(r"/products/([1-3])\.png")
 PRODUCT_PAGE = re.compile(r"/products/([1-3])")
 # A download waits this long for a calculation that is running.
@@ -38,7 +39,7 @@ def answer(service, path, query):
         return Answer(200, update_list(service), "text/plain")
     share = SHARE_PATH.fullmatch(path)
     if share:
-        content = shared_content(service, int(share.group(1)))
+        content = shared_content(service, share.group(1))
         if content is None:
             return Answer(404, b"no such share", "text/plain")
         return Answer(200, content[0], content[1])
@@ -167,11 +168,11 @@ def feed_document(service):
         return stand_in_feed(service.base_url)
 
 
-def shared_content(service, share_id):
-    """The stored content of a share and its type, or None."""
+def shared_content(service, token):
+    """The stored content of the share of a link's token and its type, or None."""
     with service.store.lock:
-        row = service.store.db.execute("SELECT type, image FROM shares WHERE id = ?",
-                                       (share_id,)).fetchone()
+        row = service.store.db.execute("SELECT type, image FROM shares WHERE token = ?",
+                                       (token,)).fetchone()
     if row is None:
         return None
     try:

@@ -3,9 +3,15 @@ calibrations the program stores, the record of a chip; and the content users sha
 
 import json
 import os
+import secrets
 
 from .experiments import note_device_event
-from .rpc import ERR_BAD_DATA, ERR_OK, rpc_method, text_param
+from .rpc import ERR_BAD_DATA, ERR_OK, INVALID_PARAMS, RpcError, rpc_method, text_param
+
+# The most a share may hold, decoded: a report of a few pages as PDF, or a picture of one, is far
+# less. The program sends it in Base64, which is 4 characters for every 3 bytes.
+MAX_SHARE_BYTES = 8 << 20
+MAX_SHARE_TEXT = 4 * -(-MAX_SHARE_BYTES // 3)
 
 
 @rpc_method("cal_calibrationParams")
@@ -78,13 +84,20 @@ def dev_get_device_info(service, account, params):
 
 @rpc_method("share_put")
 def share_put(service, account, params):
+    """Stores content to share; its link holds a random token of 128 bits, so that nobody finds
+    another's share by counting."""
     title = text_param(params, "title")
     image = text_param(params, "image")
     kind = text_param(params, "type")
     if not image:
         return {"errorcode": ERR_BAD_DATA}
+    if len(image) > MAX_SHARE_TEXT:
+        raise RpcError(INVALID_PARAMS, "a share holds at most %d bytes (%d MiB); this one is larger"
+                       % (MAX_SHARE_BYTES, MAX_SHARE_BYTES >> 20))
+    token = secrets.token_urlsafe(16)
     with service.store.lock, service.store.db:
-        cursor = service.store.db.execute(
-            "INSERT INTO shares (login, title, type, emailaddress, image) VALUES (?, ?, ?, ?, ?)",
-            (account["login"], title, kind, text_param(params, "emailaddress"), image))
-    return {"errorcode": ERR_OK, "url": "%s/share/%d" % (service.base_url, cursor.lastrowid)}
+        service.store.db.execute(
+            "INSERT INTO shares (login, title, type, emailaddress, image, token)"
+            " VALUES (?, ?, ?, ?, ?, ?)",
+            (account["login"], title, kind, text_param(params, "emailaddress"), image, token))
+    return {"errorcode": ERR_OK, "url": "%s/share/%s" % (service.base_url, token)}

@@ -146,6 +146,10 @@ class Store:
                                                  ("label", "INTEGER NOT NULL DEFAULT 0"),
                                                  ("demo", "TEXT NOT NULL DEFAULT ''"),
                                                  ("calcerror", "TEXT NOT NULL DEFAULT ''")))
+            # A share is found by its link's random token only; one stored before shares had
+            # tokens (its link was a counted id) is served no more.
+            self.add_columns(db, "shares", (("token", "TEXT"),))
+            db.execute("CREATE UNIQUE INDEX IF NOT EXISTS shares_token ON shares (token)")
             # The finger a picture shows; "num" is its place in the scan (the finger itself, or
             # the picture's index in a one-finger series).
             if self.add_columns(db, "fingers", (("finger", "INTEGER NOT NULL DEFAULT -1"),)):
