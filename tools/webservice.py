@@ -67,6 +67,13 @@ def main():
     parser.add_argument("--queue-wait", type=positive(float), default=limits.queue_wait,
                         help="seconds a further request waits for a free slot before it is "
                              "answered 503 (default %(default)s)")
+    parser.add_argument("--header-timeout", type=positive(float),
+                        default=limits.header_timeout,
+                        help="seconds a request's line and headers may take to arrive "
+                             "(default %(default)s)")
+    parser.add_argument("--max-pending", type=positive(int), default=limits.max_pending,
+                        help="connections whose headers are still arriving; a further one is "
+                             "answered 503 (default %(default)s)")
     parser.add_argument("--capture", metavar="FILE",
                         help="append every request's method and parameters, without the login "
                              "data, to FILE as JSON lines (for tests)")
@@ -93,7 +100,8 @@ def main():
 
     server = localservice.make_server(
         args.data, args.host, args.port, key,
-        httpserver.Limits(args.max_body, args.request_timeout, args.max_clients, args.queue_wait),
+        httpserver.Limits(args.max_body, args.request_timeout, args.max_clients, args.queue_wait,
+                          args.header_timeout, args.max_pending),
         capture=args.capture, demo_experiments=not args.no_demo_experiments,
         calculator=args.calculator, maps=args.maps, seed_on_demand=args.seed_on_demand,
         workers=args.workers)

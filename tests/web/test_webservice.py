@@ -131,15 +131,27 @@ class HalfSentRequests(ServiceTestCase):
         self.assertAnswersNormally()
 
 
+def answered_again(test):
+    """A normal request gets through once the places come free: asked again until it does."""
+    deadline = time.monotonic() + WAIT
+    answer = None
+    while answer is None and time.monotonic() < deadline:
+        answer = rpc(test.service, "user_getInfo")
+    test.assertIsNotNone(answer)
+    test.assertEqual(answer["result"]["errorcode"], 0)
+
+
 class BusyService(ServiceTestCase):
-    # Two slots held by slow clients; a third request waits a short while, then hears "busy".
+    # Two slots held by requests whose body comes slowly; a third request waits a short while,
+    # then hears "busy".
     options = ("--request-timeout", "60", "--max-clients", "2", "--queue-wait", "0.5")
 
     def test_over_the_cap_is_answered_busy(self):
         holders = []
+        full = http_post(rpc_body("user_getInfo"))
         for _ in range(2):
             sock = self.service.connect()
-            sock.sendall(b"POST /rqx/rpc.php HTTP/1.1\r\n")
+            sock.sendall(full[:full.index(b"\r\n\r\n") + 5])
             holders.append(sock)
         status, text = exchange(self.service, http_post(rpc_body("user_getInfo")))
         self.assertEqual(status, 503)
@@ -147,12 +159,82 @@ class BusyService(ServiceTestCase):
         for sock in holders:
             sock.close()
         # The slots come free as the holders go; a normal request gets through again.
-        deadline = time.monotonic() + WAIT
-        answer = None
-        while answer is None and time.monotonic() < deadline:
-            answer = rpc(self.service, "user_getInfo")
-        self.assertIsNotNone(answer)
-        self.assertEqual(answer["result"]["errorcode"], 0)
+        answered_again(self)
+
+
+def drip(sock, data, pace, done):
+    """Sends the data a byte at a time at the pace of a hostile client, until done is set."""
+    try:
+        for i in range(len(data)):
+            if done.wait(pace):
+                return
+            sock.sendall(data[i:i + 1])
+    except OSError:
+        pass
+
+
+class IdleConnections(ServiceTestCase):
+    # More idle and slow connections than request slots (16), and a header deadline longer than
+    # the test: were the slots theirs, a normal request would hear "busy" after half a second.
+    options = ("--header-timeout", "60", "--queue-wait", "0.5")
+
+    def test_idle_and_slow_connections_hold_no_slot(self):
+        request = http_post(rpc_body("user_getInfo"))
+        done = threading.Event()
+        idle, drippers = [], []
+        for i in range(24):
+            sock = self.service.connect()
+            idle.append(sock)
+            if i % 3 == 1:  # half a request: its line and part of the headers
+                sock.sendall(request[:40])
+            elif i % 3 == 2:  # a byte every half second
+                dripper = threading.Thread(target=drip, args=(sock, request, 0.5, done))
+                dripper.start()
+                drippers.append(dripper)
+        try:
+            for _ in range(3):
+                self.assertAnswersNormally()
+        finally:
+            done.set()
+            for dripper in drippers:
+                dripper.join(WAIT)
+            for sock in idle:
+                sock.close()
+
+
+class HeaderDeadline(ServiceTestCase):
+    # The request line and headers have one second in all, however long a whole request may take.
+    options = ("--header-timeout", "1", "--request-timeout", "60")
+
+    def test_headers_meet_their_deadline(self):
+        request = http_post(rpc_body("user_getInfo"))
+        done = threading.Event()
+        silent = self.service.connect()
+        dripping = self.service.connect()
+        dripper = threading.Thread(target=drip, args=(dripping, request, 0.05, done))
+        dripper.start()
+        try:
+            # Each byte comes well within a second; the headers as a whole do not.
+            self.assertEqual(read_answer(dripping)[0], 408)
+            # Nothing sent, nothing to answer: the connection is closed.
+            self.assertEqual(read_answer(silent), (None, b""))
+        finally:
+            done.set()
+            dripper.join(WAIT)
+        self.assertAnswersNormally()
+
+
+class PendingConnections(ServiceTestCase):
+    # Two connections may wait for their headers; a third is answered "busy" at once.
+    options = ("--max-pending", "2", "--header-timeout", "60")
+
+    def test_beyond_the_pending_connections_is_busy(self):
+        holders = [self.service.connect() for _ in range(2)]
+        self.assertEqual(exchange(self.service, http_post(rpc_body("user_getInfo")))[0], 503)
+        for sock in holders:
+            sock.close()
+        # The places come free as the holders go; a normal request gets through again.
+        answered_again(self)
 
 
 class ForgedLoginData(ServiceTestCase):

@@ -1,10 +1,14 @@
 """HTTP for the local service, and the limits that hold hostile clients:
 - a request body longer than max_body is refused with 413 before any of it is read; a
   Content-Length that is missing, negative or no plain decimal number is refused with 400;
-- a request has request_timeout seconds in all to arrive (headers and body), else it is answered
-  408 and the connection closed; every connection carries one request;
-- at most max_clients requests are served at once; a further connection waits in the listen
-  queue while the service waits up to queue_wait seconds for a free slot, then hears 503.
+- a request has header_timeout seconds in all for its request line and headers, and
+  request_timeout seconds in all to arrive whole (headers and body), else it is answered 408 and
+  the connection closed; every connection carries one request;
+- at most max_clients requests are served at once. A request takes its slot once its headers are
+  in, so that clients that send nothing, or send slowly, hold no slot: they only count against
+  max_pending connections whose headers are still arriving (a connection beyond those hears 503
+  at once). A request whose headers are in waits up to queue_wait seconds for a free slot, then
+  hears 503.
 
 What the requests mean is the site's: a POST to its JSON-RPC path goes to site.answer_rpc, a GET
 to site.get, and a WebSocket upgrade at "/" to site.relay."""
@@ -23,12 +27,15 @@ import urllib.parse
 from . import relay as relaying
 
 # What a hostile client may hold (see the module text; each is an option of the service).
-Limits = collections.namedtuple("Limits", "max_body request_timeout max_clients queue_wait")
+Limits = collections.namedtuple(
+    "Limits", "max_body request_timeout max_clients queue_wait header_timeout max_pending",
+    defaults=(10.0, 128))
 # The largest upload of the program is an offline experiment: Base64 PNG pictures of its
 # fingers, 20 of them for a before-and-after scan, each at most about 141 KB for the cameras'
 # 370 x 285 grey frames, so about 2.8 MB. 32 MiB leaves room for ten times that, and for a single
 # picture of the largest frame the device layer takes (4096 x 4096, 22.4 MB in Base64).
-DEFAULT_LIMITS = Limits(max_body=32 << 20, request_timeout=60.0, max_clients=16, queue_wait=10.0)
+DEFAULT_LIMITS = Limits(max_body=32 << 20, request_timeout=60.0, max_clients=16, queue_wait=10.0,
+                        header_timeout=10.0, max_pending=128)
 
 # An answer to a GET: its status, body and type, and a reason phrase in place of the standard one
 # (the program shows the reason of a failed download).
@@ -42,7 +49,8 @@ class DeadlineReader(io.RawIOBase):
     def __init__(self, sock, seconds):
         super().__init__()
         self.sock = sock
-        self.deadline = time.monotonic() + seconds
+        self.start = time.monotonic()
+        self.deadline = self.start + seconds
         self.received = 0
         self.timed_out = False
 
@@ -82,12 +90,34 @@ def make_handler(site, limits, log):
         def setup(self):
             super().setup()
             self.rfile.close()
-            self.reader = DeadlineReader(self.connection, limits.request_timeout)
+            # Until the headers are in, the shorter deadline of the two.
+            self.reader = DeadlineReader(self.connection,
+                                         min(limits.header_timeout, limits.request_timeout))
             self.rfile = io.BufferedReader(self.reader)
             self.answered = False
             # What an answer needs when the request line never arrived whole.
             self.requestline = ""
             self.request_version = "HTTP/1.1"
+
+        def parse_request(self):
+            """Reads the headers; once they are in, the request leaves the pending connections
+            for a request slot, and its body has the rest of the request's time."""
+            if not super().parse_request():
+                return False
+            self.reader.deadline = self.reader.start + limits.request_timeout
+            self.server.leave_pending()
+            if not self.server.take_slot():
+                self.answered = True
+                try:
+                    self.wfile.write(BUSY_ANSWER)
+                    self.wfile.flush()
+                    self.connection.shutdown(socket.SHUT_WR)
+                    drain(self.connection, min(2.0, limits.request_timeout), 1 << 20)
+                except OSError:
+                    pass
+                self.close_connection = True
+                return False
+            return True
 
         def handle_one_request(self):
             # One request per connection: a slot is held by a request, never by an idle client.
@@ -229,9 +259,10 @@ BUSY_ANSWER = (b"HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\
 
 
 class Server(http.server.ThreadingHTTPServer):
-    """A thread per request, at most limits.max_clients at once. The thread that accepts
-    connections waits up to limits.queue_wait for a free slot (further connections wait in the
-    listen queue meanwhile) and answers 503 when none comes free."""
+    """A thread per connection: at most limits.max_pending whose headers are still arriving (a
+    further connection hears 503 at once), and at most limits.max_clients requests served at once
+    (a request whose headers are in waits up to limits.queue_wait for a free slot, then hears
+    503)."""
 
     daemon_threads = True
     # A stop does not wait for requests still arriving (they may take their whole time-out).
@@ -243,37 +274,51 @@ class Server(http.server.ThreadingHTTPServer):
         self.log = log
         self.limits = limits
         self.slots = threading.BoundedSemaphore(limits.max_clients)
+        self.pending = threading.BoundedSemaphore(limits.max_pending)
         self.held = threading.local()
         self.stopping = threading.Event()
         super().__init__(address, make_handler(site, limits, log))
 
-    def wait_for_slot(self):
+    def take_slot(self):
+        """Takes a request slot for the calling thread, waiting up to limits.queue_wait; False
+        when none came free (or the service stops)."""
         deadline = time.monotonic() + self.limits.queue_wait
         while not self.stopping.is_set():
             remaining = deadline - time.monotonic()
             # In short steps, so that a stop is not held up by a wait.
             if self.slots.acquire(timeout=min(max(remaining, 0), 0.2)):
+                self.held.slot = True
                 return True
             if remaining <= 0:
                 return False
         return False
 
     def process_request(self, request, client_address):
-        if not self.wait_for_slot():
+        # The thread that accepts connections never waits: a connection beyond the pending ones
+        # is answered at once.
+        if not self.pending.acquire(blocking=False):
             self.refuse_busy(request)
             return
         try:
             super().process_request(request, client_address)
         except BaseException:
-            self.slots.release()
+            self.pending.release()
             raise
 
     def process_request_thread(self, request, client_address):
-        self.held.slot = True
+        self.held.pending = True
+        self.held.slot = False
         try:
             super().process_request_thread(request, client_address)
         finally:
+            self.leave_pending()
             self.release_slot()
+
+    def leave_pending(self):
+        """The calling thread's connection no longer waits for its headers, once."""
+        if getattr(self.held, "pending", False):
+            self.held.pending = False
+            self.pending.release()
 
     def release_slot(self):
         """Gives the calling request thread's slot back, once."""
