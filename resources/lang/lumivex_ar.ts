@@ -9641,6 +9641,14 @@ Do you want to save your changes?</source>
         <source>Please enter name</source>
         <translation>أدخل الاسم</translation>
     </message>
+    <message>
+        <source>Please enter the whole birthday (day, month and year) or leave it empty</source>
+        <translation>يرجى إدخال تاريخ الميلاد كاملًا (اليوم والشهر والسنة) أو تركه فارغًا</translation>
+    </message>
+    <message>
+        <source>The birthday cannot lie in the future</source>
+        <translation>لا يمكن أن يكون تاريخ الميلاد في المستقبل</translation>
+    </message>
 </context>
 <context>
     <name>cardLabelsDialog</name>

@@ -1,6 +1,7 @@
 #include "listsenvironment.h"
 #include "../widgets/fakedialogchooser.h"
 #include "core/appconfig.h"
+#include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/labeljsonmodel.h"
 #include "lists/ui/cardeditdialog.h"
@@ -11,6 +12,8 @@
 #include "web/userdata.h"
 #include "widgets/alphabetwidget.h"
 #include "widgets/datecombowidget.h"
+#include "widgets/multicolumnpopup.h"
+#include "widgets/multicolumnpopupbutton.h"
 #include "widgets/overlaywidget.h"
 #include "widgets/rcolorpicker.h"
 
@@ -319,6 +322,83 @@ private slots:
         okButton(dialog)->click();
         QCOMPARE(dialogs.informations, QStringList { "Please enter name" });
         QCOMPARE(sourceOf(panel->cardsModel())->pending(), 0);
+    }
+
+    void cardDialogRefusesAPartialBirthday_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::newRow("year alone") << -1 << -1 << 0;
+        QTest::newRow("day and month") << 4 << 2 << -1;
+        QTest::newRow("month alone") << -1 << 5 << -1;
+    }
+
+    void cardDialogRefusesAPartialBirthday()
+    {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(int, year);
+        auto panel = panelWith({});
+        FakeDialogChooser dialogs;
+        cardEditDialog dialog(panel->cardsModel(), -1);
+        dialog.nameEdit()->setText(QStringLiteral("Eve"));
+        dialog.birthdayEdit()->yearButton()->setCurrentIndex(year);
+        dialog.birthdayEdit()->monthButton()->setCurrentIndex(month);
+        dialog.birthdayEdit()->dayButton()->setCurrentIndex(day);
+        okButton(dialog)->click();
+        QCOMPARE(dialogs.informations,
+                 QStringList { "Please enter the whole birthday (day, month and year) or leave it empty" });
+        QCOMPARE(countMethod(sourceOf(panel->cardsModel()), "cards_addCard"), 0);
+
+        // Completed, the birthday is stored whole.
+        dialog.birthdayEdit()->setDate(QDate(1990, 2, 3));
+        okButton(dialog)->click();
+        QCOMPARE(countMethod(sourceOf(panel->cardsModel()), "cards_addCard"), 1);
+        const QJsonObject fields =
+                sourceOf(panel->cardsModel())->last().params.value("fieldsarray").toObject();
+        QCOMPARE(fields.value("birthday").toString(), CardItem::dateToWire(QDate(1990, 2, 3)));
+    }
+
+    void cardDialogOffersNoFutureBirthday()
+    {
+        auto panel = panelWith({});
+        FakeDialogChooser dialogs;
+        cardEditDialog dialog(panel->cardsModel(), -1);
+        const QDate today = QDate::currentDate();
+        QCOMPARE(dialog.birthdayEdit()->yearButton()->popup()->values().first(),
+                 QString::number(today.year()));
+        dialog.nameEdit()->setText(QStringLiteral("Eve"));
+        const QDate tomorrow = today.addDays(1);
+        if (tomorrow.year() == today.year()) {
+            dialog.birthdayEdit()->setDate(tomorrow);
+            QCOMPARE(dialog.birthdayEdit()->date(), tomorrow);
+            okButton(dialog)->click();
+            QCOMPARE(dialogs.informations, QStringList { "The birthday cannot lie in the future" });
+            QCOMPARE(countMethod(sourceOf(panel->cardsModel()), "cards_addCard"), 0);
+        }
+        dialog.birthdayEdit()->setDate(today);
+        okButton(dialog)->click();
+        QCOMPARE(countMethod(sourceOf(panel->cardsModel()), "cards_addCard"), 1);
+    }
+
+    void cardDialogTabsThroughTheBirthday()
+    {
+        auto panel = panelWith({});
+        cardEditDialog dialog(panel->cardsModel(), -1);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        dialog.nameEdit()->setFocus();
+        QList<QWidget *> visited { QApplication::focusWidget() };
+        while (visited.size() < 12 && QApplication::focusWidget() != dialog.commentsEdit()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (!qobject_cast<QRadioButton *>(QApplication::focusWidget()))
+                visited << QApplication::focusWidget();
+        }
+        DateComboWidget *birthday = dialog.birthdayEdit();
+        QCOMPARE(visited,
+                 (QList<QWidget *> { dialog.nameEdit(), birthday->dayButton(), birthday->monthButton(),
+                                     birthday->yearButton(), dialog.commentsEdit() }));
     }
 
     void newCardIsSentOnceAndClosesOnItsReply()
