@@ -136,6 +136,20 @@ void cardEditDialog::on_buttonBox_clicked(QAbstractButton *button)
         m_nameEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (name.size() > MaximumNameLength) {
+        DialogChooser::current()->information(
+                this, windowTitle(),
+                tr("The name may have at most %1 characters").arg(MaximumNameLength));
+        m_nameEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (m_commentsEdit->toPlainText().trimmed().size() > MaximumNoteLength) {
+        DialogChooser::current()->information(
+                this, windowTitle(),
+                tr("The note may have at most %1 characters").arg(MaximumNoteLength));
+        m_commentsEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // A birthday is either whole or not given at all: a part of it is never dropped in silence.
     int year = 0, month = 0, day = 0;
     m_birthdayEdit->dateParts(year, month, day);

@@ -9649,6 +9649,14 @@ Do you want to save your changes?</source>
         <source>The birthday cannot lie in the future</source>
         <translation>لا يمكن أن يكون تاريخ الميلاد في المستقبل</translation>
     </message>
+    <message>
+        <source>The name may have at most %1 characters</source>
+        <translation>يمكن أن يتكون الاسم من %1 حرفًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>The note may have at most %1 characters</source>
+        <translation>يمكن أن تتكون الملاحظة من %1 حرفًا على الأكثر</translation>
+    </message>
 </context>
 <context>
     <name>cardLabelsDialog</name>

@@ -9614,6 +9614,14 @@ Do you want to save your changes?</source>
         <source>The birthday cannot lie in the future</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The name may have at most %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note may have at most %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cardLabelsDialog</name>

@@ -9621,6 +9621,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The birthday cannot lie in the future</source>
         <translation>Das Geburtsdatum darf nicht in der Zukunft liegen</translation>
     </message>
+    <message>
+        <source>The name may have at most %1 characters</source>
+        <translation>Der Name darf höchstens %1 Zeichen lang sein</translation>
+    </message>
+    <message>
+        <source>The note may have at most %1 characters</source>
+        <translation>Die Notiz darf höchstens %1 Zeichen lang sein</translation>
+    </message>
 </context>
 <context>
     <name>cardLabelsDialog</name>

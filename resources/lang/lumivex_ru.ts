@@ -9628,6 +9628,14 @@ Do you want to save your changes?</source>
         <source>The birthday cannot lie in the future</source>
         <translation>Дата рождения не может быть в будущем</translation>
     </message>
+    <message>
+        <source>The name may have at most %1 characters</source>
+        <translation>Имя может содержать не более %1 символов</translation>
+    </message>
+    <message>
+        <source>The note may have at most %1 characters</source>
+        <translation>Заметка может содержать не более %1 символов</translation>
+    </message>
 </context>
 <context>
     <name>cardLabelsDialog</name>

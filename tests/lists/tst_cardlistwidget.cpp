@@ -324,6 +324,46 @@ private slots:
         QCOMPARE(sourceOf(panel->cardsModel())->pending(), 0);
     }
 
+    void cardDialogBoundsNameAndNote_data()
+    {
+        QTest::addColumn<int>("nameLength");
+        QTest::addColumn<int>("noteLength");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("longest name") << 200 << 0 << QString();
+        QTest::newRow("name too long") << 201 << 0
+                                       << "The name may have at most 200 characters";
+        QTest::newRow("huge name") << 10000 << 0
+                                   << "The name may have at most 200 characters";
+        QTest::newRow("longest note") << 3 << 5000 << QString();
+        QTest::newRow("note too long") << 3 << 5001
+                                       << "The note may have at most 5000 characters";
+    }
+
+    void cardDialogBoundsNameAndNote()
+    {
+        QFETCH(int, nameLength);
+        QFETCH(int, noteLength);
+        QFETCH(QString, message);
+        auto panel = panelWith({});
+        FakeDialogChooser dialogs;
+        cardEditDialog dialog(panel->cardsModel(), -1);
+        // Cyrillic letters count as one character each, like any other.
+        dialog.nameEdit()->setText(QString(nameLength, QChar(0x0416)));
+        dialog.commentsEdit()->setPlainText(QString(noteLength, QLatin1Char('n')));
+        okButton(dialog)->click();
+        FakeContentSource *source = sourceOf(panel->cardsModel());
+        if (message.isEmpty()) {
+            QVERIFY(dialogs.informations.isEmpty());
+            QCOMPARE(countMethod(source, "cards_addCard"), 1);
+            const QJsonObject fields = source->last().params.value("fieldsarray").toObject();
+            QCOMPARE(fields.value("name").toString().size(), nameLength);
+            QCOMPARE(fields.value("comments").toString().size(), noteLength);
+        } else {
+            QCOMPARE(dialogs.informations, QStringList { message });
+            QCOMPARE(countMethod(source, "cards_addCard"), 0);
+        }
+    }
+
     void cardDialogRefusesAPartialBirthday_data()
     {
         QTest::addColumn<int>("day");
