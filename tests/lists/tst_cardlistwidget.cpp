@@ -324,6 +324,39 @@ private slots:
         QCOMPARE(sourceOf(panel->cardsModel())->pending(), 0);
     }
 
+    void nameElidedOnlyAtItsEnd()
+    {
+        // "Anna Zhukova" in Cyrillic: two words, so that a wrapping cell would show the first alone.
+        const QString name = QString::fromUtf8("\u0410\u043d\u043d\u0430 \u0416\u0443\u043a\u043e\u0432\u0430");
+        auto panel = panelWith({ card(1, name) });
+        QTableView *table = panel->table();
+        table->clearSelection();
+        table->setCurrentIndex(QModelIndex());
+        panel->resize(260, 400);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        // Make the cell a little narrower than the whole name needs.
+        const int needed = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(1);
+        panel->resize(panel->width() + needed - 12 - table->columnWidth(1), 400);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(table->columnWidth(1), needed - 12);
+        const QRect cell = table->visualRect(table->model()->index(0, 1));
+        const QImage image = table->viewport()->grab(cell).toImage();
+        const QColor base = image.pixelColor(image.width() - 1, image.height() / 2);
+        int rightmostInk = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.lightness() - base.lightness()) > 60)
+                    rightmostInk = x;
+            }
+        // The name runs on to the cell's end with its last letters elided, not cut after its
+        // first word.
+        const QFontMetrics metrics(table->font());
+        QVERIFY2(rightmostInk > image.width() - metrics.horizontalAdvance(QStringLiteral("MM")),
+                 qPrintable(QStringLiteral("ink ends at %1 of %2").arg(rightmostInk).arg(image.width())));
+    }
+
     void cardDialogBoundsNameAndNote_data()
     {
         QTest::addColumn<int>("nameLength");
