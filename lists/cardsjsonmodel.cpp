@@ -2,6 +2,7 @@
 
 #include "lists/carditem.h"
 
+#include <QCollator>
 #include <QDate>
 #include <QJsonArray>
 
@@ -137,6 +138,34 @@ void CardsJSONModel::buildRequest(QString &method, QJsonObject &params, const Re
     }
 }
 
+QString CardsJSONModel::collatedAlphabet(const QString &letters)
+{
+    // The service orders the letters by their codes, which puts every Cyrillic letter after the
+    // Latin ones; the index follows the names' order in the interface language instead. Letters
+    // the language does not tell apart (a small and a capital one) are listed once.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList sorted;
+    for (const QChar letter : letters) {
+        const QString upper = QString(letter).toUpper();
+        if (upper.trimmed().isEmpty())
+            continue;
+        sorted << upper;
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
+    QString result;
+    QString last;
+    for (const QString &letter : qAsConst(sorted)) {
+        if (!last.isNull() && collator.compare(last, letter) == 0)
+            continue;
+        result += letter;
+        last = letter;
+    }
+    return result;
+}
+
 bool CardsJSONModel::readList(const QJsonObject &object)
 {
     setTotalRecords(0);
@@ -155,7 +184,7 @@ bool CardsJSONModel::readList(const QJsonObject &object)
         card->fromJson(entry.toObject());
         appendItem(card);
     }
-    const QString alphabet = object.value(QStringLiteral("alphabet")).toString();
+    const QString alphabet = collatedAlphabet(object.value(QStringLiteral("alphabet")).toString());
     if (alphabet != m_alphabet) {
         m_alphabet = alphabet;
         emit alphabetChanged();

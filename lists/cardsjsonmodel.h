@@ -16,6 +16,8 @@ public:
     ~CardsJSONModel() override;
 
     QString alphabet() const { return m_alphabet; }
+    // The letters in the order of the interface language's collation, each listed once.
+    static QString collatedAlphabet(const QString &letters);
     Q_INVOKABLE void clearItems() override;
     int getIdByFindValue() override;
 

@@ -11,6 +11,7 @@ DateComboWidget::DateComboWidget(int firstYear, QWidget *parent, std::function<Q
 {
     if (firstYear == 0)
         firstYear = 1922;
+    m_firstYear = firstYear;
     m_day = new MultiColumnPopupButton(this);
     m_month = new MultiColumnPopupButton(this);
     m_year = new MultiColumnPopupButton(this);
@@ -26,11 +27,7 @@ DateComboWidget::DateComboWidget(int firstYear, QWidget *parent, std::function<Q
         months << monthName(month);
     m_month->setValues(months);
 
-    QStringList years;
-    for (int year = m_today().year() + 2; year >= firstYear; --year)
-        years << QString::number(year);
-    m_year->setColumnCount(years.size() > 29 ? 10 : years.size() < 15 ? 1 : 5);
-    m_year->setValues(years);
+    setLastYear(m_today().year() + 2);
 
     for (MultiColumnPopupButton *button : { m_day, m_month, m_year })
         connect(button, &MultiColumnPopupButton::indexChanged, this,
@@ -44,6 +41,20 @@ DateComboWidget::DateComboWidget(int firstYear, QWidget *parent, std::function<Q
     layout->addWidget(m_month);
     layout->addWidget(m_year);
     setDate(QDate());
+}
+
+void DateComboWidget::setLastYear(int lastYear)
+{
+    const QString chosen = m_year->currentIndex() == -1 ? QString() : m_year->text();
+    QStringList years;
+    for (int year = lastYear; year >= m_firstYear; --year)
+        years << QString::number(year);
+    m_year->setColumnCount(years.size() > 29 ? 10 : years.size() < 15 ? 1 : 5);
+    m_year->setValues(years);
+    if (!chosen.isEmpty() && years.contains(chosen))
+        m_year->setCurrentText(chosen);
+    else
+        m_year->setCurrentIndex(-1);
 }
 
 void DateComboWidget::retranslate()

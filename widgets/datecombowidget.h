@@ -21,6 +21,9 @@ public:
                              std::function<QDate()> today = {});
 
     void setDate(const QDate &date);
+    // Offers the years from lastYear down to the first year, for dates that may not lie ahead; a
+    // chosen year no longer offered becomes unset.
+    void setLastYear(int lastYear);
     void setAge(int years);
     QDate date() const;
     void dateParts(int &year, int &month, int &day) const;
@@ -46,5 +49,6 @@ private:
     MultiColumnPopupButton *m_month;
     MultiColumnPopupButton *m_year;
     int m_mode = 0;
+    int m_firstYear;
     std::function<QDate()> m_today;
 };

@@ -6,6 +6,7 @@
 #include "lists/cardsjsonmodel.h"
 #include "web/userdata.h"
 #include "widgets/datecombowidget.h"
+#include "widgets/multicolumnpopupbutton.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "widgets/overlaywidget.h"
@@ -65,6 +66,8 @@ cardEditDialog::cardEditDialog(CardsJSONModel *cardsModel, int cardId, QWidget *
     m_birthdayEdit = new DateComboWidget(0, this);
     m_birthdayEdit->setObjectName(QStringLiteral("BirthdayEdit"));
     m_birthdayEdit->setExpanding();
+    // A birthday lies in the past: the years ahead are not offered.
+    m_birthdayEdit->setLastYear(QDate::currentDate().year());
     form->addRow(birthdayLabel, m_birthdayEdit);
 
     m_commentsEdit = new QPlainTextEdit(this);
@@ -75,8 +78,14 @@ cardEditDialog::cardEditDialog(CardsJSONModel *cardsModel, int cardId, QWidget *
     buttons->setObjectName(QStringLiteral("buttonBox"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    setTabOrder(m_nameEdit, m_commentsEdit);
-    setTabOrder(m_commentsEdit, buttons);
+    // Tab walks the fields in reading order, the birthday's day, month and year included.
+    QWidget::setTabOrder(m_nameEdit, m_male);
+    QWidget::setTabOrder(m_male, m_female);
+    QWidget::setTabOrder(m_female, m_birthdayEdit->dayButton());
+    QWidget::setTabOrder(m_birthdayEdit->dayButton(), m_birthdayEdit->monthButton());
+    QWidget::setTabOrder(m_birthdayEdit->monthButton(), m_birthdayEdit->yearButton());
+    QWidget::setTabOrder(m_birthdayEdit->yearButton(), m_commentsEdit);
+    QWidget::setTabOrder(m_commentsEdit, buttons);
     QMetaObject::connectSlotsByName(this);
 
     const bool onlyNames = namesOnly();
@@ -125,6 +134,37 @@ void cardEditDialog::on_buttonBox_clicked(QAbstractButton *button)
     if (name.isEmpty()) {
         DialogChooser::current()->information(this, windowTitle(), tr("Please enter name"));
         m_nameEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (name.size() > MaximumNameLength) {
+        DialogChooser::current()->information(
+                this, windowTitle(),
+                tr("The name may have at most %1 characters").arg(MaximumNameLength));
+        m_nameEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (m_commentsEdit->toPlainText().trimmed().size() > MaximumNoteLength) {
+        DialogChooser::current()->information(
+                this, windowTitle(),
+                tr("The note may have at most %1 characters").arg(MaximumNoteLength));
+        m_commentsEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A birthday is either whole or not given at all: a part of it is never dropped in silence.
+    int year = 0, month = 0, day = 0;
+    m_birthdayEdit->dateParts(year, month, day);
+    if (m_birthdayEdit->isVisibleTo(this) && m_birthdayEdit->isIncomplete()
+        && (year != 0 || month != 0 || day != 0)) {
+        DialogChooser::current()->information(
+                this, windowTitle(),
+                tr("Please enter the whole birthday (day, month and year) or leave it empty"));
+        m_birthdayEdit->dayButton()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (m_birthdayEdit->date().isValid() && m_birthdayEdit->date() > QDate::currentDate()) {
+        DialogChooser::current()->information(this, windowTitle(),
+                                              tr("The birthday cannot lie in the future"));
+        m_birthdayEdit->dayButton()->setFocus(Qt::OtherFocusReason);
         return;
     }
     const auto stored = m_cardId == -1 ? QSharedPointer<CardItem>()

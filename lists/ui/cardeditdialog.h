@@ -23,6 +23,10 @@ public:
     cardEditDialog(CardsJSONModel *cardsModel, int cardId, QWidget *parent = nullptr);
     ~cardEditDialog() override;
 
+    // The longest name and note a card takes, in characters.
+    static constexpr int MaximumNameLength = 200;
+    static constexpr int MaximumNoteLength = 5000;
+
     QLineEdit *nameEdit() const { return m_nameEdit; }
     QRadioButton *maleButton() const { return m_male; }
     QRadioButton *femaleButton() const { return m_female; }

@@ -29,6 +29,9 @@ JSONTableView::JSONTableView(JSONModel *model, QWidget *parent)
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(qMax(fontMetrics().height() + 6, 22));
+    // Rows are one line high: a wrapped text would show its first words alone and elide the rest
+    // ("Anna ..."), so a text that does not fit is elided at its end instead.
+    setWordWrap(false);
 
     m_infoLabel = new InformationLabel(this);
     m_infoLabel->setType(InformationLabel::Custom);

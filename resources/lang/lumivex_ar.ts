@@ -9641,6 +9641,22 @@ Do you want to save your changes?</source>
         <source>Please enter name</source>
         <translation>أدخل الاسم</translation>
     </message>
+    <message>
+        <source>Please enter the whole birthday (day, month and year) or leave it empty</source>
+        <translation>يرجى إدخال تاريخ الميلاد كاملًا (اليوم والشهر والسنة) أو تركه فارغًا</translation>
+    </message>
+    <message>
+        <source>The birthday cannot lie in the future</source>
+        <translation>لا يمكن أن يكون تاريخ الميلاد في المستقبل</translation>
+    </message>
+    <message>
+        <source>The name may have at most %1 characters</source>
+        <translation>يمكن أن يتكون الاسم من %1 حرفًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>The note may have at most %1 characters</source>
+        <translation>يمكن أن تتكون الملاحظة من %1 حرفًا على الأكثر</translation>
+    </message>
 </context>
 <context>
     <name>cardLabelsDialog</name>

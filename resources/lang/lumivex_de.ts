@@ -9613,6 +9613,22 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Please enter name</source>
         <translation>Bitte geben Sie einen Namen ein</translation>
     </message>
+    <message>
+        <source>Please enter the whole birthday (day, month and year) or leave it empty</source>
+        <translation>Bitte geben Sie das vollständige Geburtsdatum (Tag, Monat und Jahr) ein oder lassen Sie es leer</translation>
+    </message>
+    <message>
+        <source>The birthday cannot lie in the future</source>
+        <translation>Das Geburtsdatum darf nicht in der Zukunft liegen</translation>
+    </message>
+    <message>
+        <source>The name may have at most %1 characters</source>
+        <translation>Der Name darf höchstens %1 Zeichen lang sein</translation>
+    </message>
+    <message>
+        <source>The note may have at most %1 characters</source>
+        <translation>Die Notiz darf höchstens %1 Zeichen lang sein</translation>
+    </message>
 </context>
 <context>
     <name>cardLabelsDialog</name>

@@ -9592,6 +9592,22 @@ Do you want to save your changes?</source>
         <source>Please enter name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please enter the whole birthday (day, month and year) or leave it empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The birthday cannot lie in the future</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name may have at most %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note may have at most %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cardLabelsDialog</name>

@@ -9620,6 +9620,22 @@ Do you want to save your changes?</source>
         <source>Please enter name</source>
         <translation>Введите имя</translation>
     </message>
+    <message>
+        <source>Please enter the whole birthday (day, month and year) or leave it empty</source>
+        <translation>Укажите дату рождения полностью (день, месяц и год) или оставьте её пустой</translation>
+    </message>
+    <message>
+        <source>The birthday cannot lie in the future</source>
+        <translation>Дата рождения не может быть в будущем</translation>
+    </message>
+    <message>
+        <source>The name may have at most %1 characters</source>
+        <translation>Имя может содержать не более %1 символов</translation>
+    </message>
+    <message>
+        <source>The note may have at most %1 characters</source>
+        <translation>Заметка может содержать не более %1 символов</translation>
+    </message>
 </context>
 <context>
     <name>cardLabelsDialog</name>

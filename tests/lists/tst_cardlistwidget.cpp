@@ -1,6 +1,7 @@
 #include "listsenvironment.h"
 #include "../widgets/fakedialogchooser.h"
 #include "core/appconfig.h"
+#include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/labeljsonmodel.h"
 #include "lists/ui/cardeditdialog.h"
@@ -11,6 +12,8 @@
 #include "web/userdata.h"
 #include "widgets/alphabetwidget.h"
 #include "widgets/datecombowidget.h"
+#include "widgets/multicolumnpopup.h"
+#include "widgets/multicolumnpopupbutton.h"
 #include "widgets/overlaywidget.h"
 #include "widgets/rcolorpicker.h"
 
@@ -319,6 +322,156 @@ private slots:
         okButton(dialog)->click();
         QCOMPARE(dialogs.informations, QStringList { "Please enter name" });
         QCOMPARE(sourceOf(panel->cardsModel())->pending(), 0);
+    }
+
+    void nameElidedOnlyAtItsEnd()
+    {
+        // "Anna Zhukova" in Cyrillic: two words, so that a wrapping cell would show the first alone.
+        const QString name = QString::fromUtf8("\u0410\u043d\u043d\u0430 \u0416\u0443\u043a\u043e\u0432\u0430");
+        auto panel = panelWith({ card(1, name) });
+        QTableView *table = panel->table();
+        table->clearSelection();
+        table->setCurrentIndex(QModelIndex());
+        panel->resize(260, 400);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        // Make the cell a little narrower than the whole name needs.
+        const int needed = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(1);
+        panel->resize(panel->width() + needed - 12 - table->columnWidth(1), 400);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(table->columnWidth(1), needed - 12);
+        const QRect cell = table->visualRect(table->model()->index(0, 1));
+        const QImage image = table->viewport()->grab(cell).toImage();
+        const QColor base = image.pixelColor(image.width() - 1, image.height() / 2);
+        int rightmostInk = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.lightness() - base.lightness()) > 60)
+                    rightmostInk = x;
+            }
+        // The name runs on to the cell's end with its last letters elided, not cut after its
+        // first word.
+        const QFontMetrics metrics(table->font());
+        QVERIFY2(rightmostInk > image.width() - metrics.horizontalAdvance(QStringLiteral("MM")),
+                 qPrintable(QStringLiteral("ink ends at %1 of %2").arg(rightmostInk).arg(image.width())));
+    }
+
+    void cardDialogBoundsNameAndNote_data()
+    {
+        QTest::addColumn<int>("nameLength");
+        QTest::addColumn<int>("noteLength");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("longest name") << 200 << 0 << QString();
+        QTest::newRow("name too long") << 201 << 0
+                                       << "The name may have at most 200 characters";
+        QTest::newRow("huge name") << 10000 << 0
+                                   << "The name may have at most 200 characters";
+        QTest::newRow("longest note") << 3 << 5000 << QString();
+        QTest::newRow("note too long") << 3 << 5001
+                                       << "The note may have at most 5000 characters";
+    }
+
+    void cardDialogBoundsNameAndNote()
+    {
+        QFETCH(int, nameLength);
+        QFETCH(int, noteLength);
+        QFETCH(QString, message);
+        auto panel = panelWith({});
+        FakeDialogChooser dialogs;
+        cardEditDialog dialog(panel->cardsModel(), -1);
+        // Cyrillic letters count as one character each, like any other.
+        dialog.nameEdit()->setText(QString(nameLength, QChar(0x0416)));
+        dialog.commentsEdit()->setPlainText(QString(noteLength, QLatin1Char('n')));
+        okButton(dialog)->click();
+        FakeContentSource *source = sourceOf(panel->cardsModel());
+        if (message.isEmpty()) {
+            QVERIFY(dialogs.informations.isEmpty());
+            QCOMPARE(countMethod(source, "cards_addCard"), 1);
+            const QJsonObject fields = source->last().params.value("fieldsarray").toObject();
+            QCOMPARE(fields.value("name").toString().size(), nameLength);
+            QCOMPARE(fields.value("comments").toString().size(), noteLength);
+        } else {
+            QCOMPARE(dialogs.informations, QStringList { message });
+            QCOMPARE(countMethod(source, "cards_addCard"), 0);
+        }
+    }
+
+    void cardDialogRefusesAPartialBirthday_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::newRow("year alone") << -1 << -1 << 0;
+        QTest::newRow("day and month") << 4 << 2 << -1;
+        QTest::newRow("month alone") << -1 << 5 << -1;
+    }
+
+    void cardDialogRefusesAPartialBirthday()
+    {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(int, year);
+        auto panel = panelWith({});
+        FakeDialogChooser dialogs;
+        cardEditDialog dialog(panel->cardsModel(), -1);
+        dialog.nameEdit()->setText(QStringLiteral("Eve"));
+        dialog.birthdayEdit()->yearButton()->setCurrentIndex(year);
+        dialog.birthdayEdit()->monthButton()->setCurrentIndex(month);
+        dialog.birthdayEdit()->dayButton()->setCurrentIndex(day);
+        okButton(dialog)->click();
+        QCOMPARE(dialogs.informations,
+                 QStringList { "Please enter the whole birthday (day, month and year) or leave it empty" });
+        QCOMPARE(countMethod(sourceOf(panel->cardsModel()), "cards_addCard"), 0);
+
+        // Completed, the birthday is stored whole.
+        dialog.birthdayEdit()->setDate(QDate(1990, 2, 3));
+        okButton(dialog)->click();
+        QCOMPARE(countMethod(sourceOf(panel->cardsModel()), "cards_addCard"), 1);
+        const QJsonObject fields =
+                sourceOf(panel->cardsModel())->last().params.value("fieldsarray").toObject();
+        QCOMPARE(fields.value("birthday").toString(), CardItem::dateToWire(QDate(1990, 2, 3)));
+    }
+
+    void cardDialogOffersNoFutureBirthday()
+    {
+        auto panel = panelWith({});
+        FakeDialogChooser dialogs;
+        cardEditDialog dialog(panel->cardsModel(), -1);
+        const QDate today = QDate::currentDate();
+        QCOMPARE(dialog.birthdayEdit()->yearButton()->popup()->values().first(),
+                 QString::number(today.year()));
+        dialog.nameEdit()->setText(QStringLiteral("Eve"));
+        const QDate tomorrow = today.addDays(1);
+        if (tomorrow.year() == today.year()) {
+            dialog.birthdayEdit()->setDate(tomorrow);
+            QCOMPARE(dialog.birthdayEdit()->date(), tomorrow);
+            okButton(dialog)->click();
+            QCOMPARE(dialogs.informations, QStringList { "The birthday cannot lie in the future" });
+            QCOMPARE(countMethod(sourceOf(panel->cardsModel()), "cards_addCard"), 0);
+        }
+        dialog.birthdayEdit()->setDate(today);
+        okButton(dialog)->click();
+        QCOMPARE(countMethod(sourceOf(panel->cardsModel()), "cards_addCard"), 1);
+    }
+
+    void cardDialogTabsThroughTheBirthday()
+    {
+        auto panel = panelWith({});
+        cardEditDialog dialog(panel->cardsModel(), -1);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        dialog.nameEdit()->setFocus();
+        QList<QWidget *> visited { QApplication::focusWidget() };
+        while (visited.size() < 12 && QApplication::focusWidget() != dialog.commentsEdit()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (!qobject_cast<QRadioButton *>(QApplication::focusWidget()))
+                visited << QApplication::focusWidget();
+        }
+        DateComboWidget *birthday = dialog.birthdayEdit();
+        QCOMPARE(visited,
+                 (QList<QWidget *> { dialog.nameEdit(), birthday->dayButton(), birthday->monthButton(),
+                                     birthday->yearButton(), dialog.commentsEdit() }));
     }
 
     void newCardIsSentOnceAndClosesOnItsReply()

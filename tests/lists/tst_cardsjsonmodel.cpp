@@ -101,6 +101,38 @@ private slots:
         QCOMPARE(model.loadingErrorString(), QStringLiteral("Invalid return value"));
     }
 
+    void alphabetFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("shown");
+        // "\u0410" is the Cyrillic capital A, "\u0416" Zhe, "\u042f" Ya.
+        QTest::newRow("English: Latin first")
+                << "en" << QString::fromUtf8("AKZ\u0410\u0416\u042f")
+                << QString::fromUtf8("AKZ\u0410\u0416\u042f");
+        QTest::newRow("Russian: Cyrillic first")
+                << "ru" << QString::fromUtf8("AKZ\u0410\u0416\u042f")
+                << QString::fromUtf8("\u0410\u0416\u042fAKZ");
+        QTest::newRow("German: umlaut beside its letter")
+                << "de" << QString::fromUtf8("AOZ\u00d6") << QString::fromUtf8("AO\u00d6Z");
+        QTest::newRow("small and capital once") << "en" << "aAbK" << "ABK";
+    }
+
+    void alphabetFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, sent);
+        QFETCH(QString, shown);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        CardsJSONModel model;
+        load(model);
+        model.refreshData();
+        sourceOf(model)->reply(cardsReply(5, listed, sent));
+        QLocale::setDefault(before);
+        QCOMPARE(model.alphabet(), shown);
+    }
+
     void findValues_data()
     {
         QTest::addColumn<QString>("value");

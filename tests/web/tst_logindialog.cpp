@@ -129,6 +129,31 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    void wrongPasswordKeepsTheFocusInThePassword()
+    {
+        LoginDialog dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QTest::keyClicks(loginCombo(dialog)->lineEdit(), "demo");
+        QLineEdit *password = passwordEdit(dialog);
+        password->setFocus();
+        QTest::keyClicks(password, "nope");
+        QEventLoop loop;
+        connect(dialog.loginManager(), &LoginManager::endlogin, &loop, &QEventLoop::quit);
+        QSignalSpy begun(dialog.loginManager(), &LoginManager::beginlogin);
+        QTest::keyClick(password, Qt::Key_Return);
+        QCOMPARE(begun.count(), 1);
+        // While the attempt runs the field is disabled, which takes the focus from it.
+        QVERIFY(!password->hasFocus());
+        loop.exec();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(QApplication::focusWidget(), password);
+        QCOMPARE(password->selectedText(), QStringLiteral("nope"));
+        // Typing replaces the wrong password instead of going elsewhere.
+        QTest::keyClicks(QApplication::focusWidget(), "demo");
+        QCOMPARE(password->text(), QStringLiteral("demo"));
+    }
+
     void rememberedDataLogInOnce()
     {
         remember("demo", "demo");

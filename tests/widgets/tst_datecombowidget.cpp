@@ -20,6 +20,7 @@ private slots:
     void hiddenPlaceholders();
     void modeShowsPartsButDateNeedsAll();
     void yearOutsideTheListLeavesTheDateUnset();
+    void lastYearEndsTheList();
     void ageOnTheTwentyNinthOfFebruary();
     void popupStaysOnTheScreen();
 };
@@ -168,6 +169,30 @@ void TestDateComboWidget::yearOutsideTheListLeavesTheDateUnset()
     QVERIFY(!entry.date().isValid());
     QCOMPARE(entry.yearButton()->text(), QStringLiteral("YYYY"));
     QCOMPARE(entry.monthButton()->currentIndex(), 6);
+}
+
+void TestDateComboWidget::lastYearEndsTheList()
+{
+    DateComboWidget entry(2000, nullptr, fixedToday(QDate(2026, 12, 14)));
+    entry.setDate(QDate(2026, 3, 3));
+    entry.setLastYear(2026);
+    MultiColumnPopup *popup = entry.yearButton()->popup();
+    QCOMPARE(popup->values().first(), QStringLiteral("2026"));
+    QCOMPARE(popup->values().last(), QStringLiteral("2000"));
+    QCOMPARE(popup->values().size(), 27);
+    // A chosen year still offered stays chosen.
+    QCOMPARE(entry.date(), QDate(2026, 3, 3));
+    entry.setDate(QDate(2028, 3, 3));
+    QVERIFY(!entry.date().isValid());
+    QCOMPARE(entry.yearButton()->text(), QStringLiteral("YYYY"));
+
+    // A chosen year no longer offered becomes unset.
+    DateComboWidget later(2000, nullptr, fixedToday(QDate(2026, 12, 14)));
+    later.setDate(QDate(2027, 1, 5));
+    QCOMPARE(later.date(), QDate(2027, 1, 5));
+    later.setLastYear(2026);
+    QVERIFY(!later.date().isValid());
+    QCOMPARE(later.yearButton()->text(), QStringLiteral("YYYY"));
 }
 
 void TestDateComboWidget::ageOnTheTwentyNinthOfFebruary()

@@ -417,6 +417,10 @@ void LoginDialog::endlogin(const QString &error)
         return;
     }
     showStatus(error);
+    // Disabling the fields during the attempt moved the focus away: give it back to the password with its
+    // text selected, so that the next try is typed over the wrong one.
+    m_passwordEdit->setFocus(Qt::OtherFocusReason);
+    m_passwordEdit->selectAll();
 }
 
 void LoginDialog::on_WorkOfflineButton_clicked()
