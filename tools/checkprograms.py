@@ -18,7 +18,10 @@ installed); a program whose package is neither essential nor installed by tools/
 check, named with its package and where it is started. So does a program the table does not know.
 
 Usage: checkprograms.py --root SOURCE_FOLDER [--setup tools/setup.sh] [--plant FILE ...]
---plant adds a file to the scan as though it were in the tree (the tests plant a fault with it).
+                        [--plant-program NAME]
+--plant adds a file to the scan as though it were in the tree (the tests plant a fault with it);
+--plant-program names the program that the planted files start where they say @PROGRAM@ (so that the
+fixtures themselves start nothing that a scan of the tree's files would find).
 """
 
 import argparse
@@ -421,17 +424,21 @@ def main():
     parser.add_argument("--root", required=True)
     parser.add_argument("--setup")
     parser.add_argument("--plant", action="append", default=[])
+    parser.add_argument("--plant-program", default="")
     parser.add_argument("--list", action="store_true", help="print what is started and from which package")
     args = parser.parse_args()
     root = os.path.abspath(args.root)
     installed = setup_packages(args.setup or os.path.join(root, "tools", "setup.sh"))
 
     texts = {}
-    for path in list(sources(root)) + [os.path.abspath(p) for p in args.plant]:
+    planted = {os.path.abspath(p) for p in args.plant}
+    for path in list(sources(root)) + sorted(planted):
         try:
             text = read(path)
         except OSError:
             continue
+        if path in planted and args.plant_program:
+            text = text.replace("@PROGRAM@", args.plant_program)
         kind = kind_of(path, text)
         if kind:
             texts[path] = (kind, text)

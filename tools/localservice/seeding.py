@@ -75,7 +75,7 @@ def seed_of(*parts):
     return random.Random("demo-seed|" + "|".join(str(p) for p in parts)).randrange(1 << 31)
 
 
-def demo_spec(name, kind, day, created, length):
+def demo_recipe(name, kind, day, created, length):
     """What the command draws for a demo experiment: finger pictures, or the frames of a run."""
     if kind == ENVIRONMENT:
         frames = []
@@ -120,7 +120,7 @@ def seed(store, demo_experiments=True):
                         "INSERT INTO experiments (login, cardid, exptype, comments, chipid,"
                         " created, explength, expdata, demo) VALUES (?, ?, ?, '', ?, ?, ?, '', ?)",
                         (DEMO_LOGIN, card, kind, DEMO_CHIP, created, length,
-                         json.dumps(demo_spec(name, kind, number * 9 + day, created, length))))
+                         json.dumps(demo_recipe(name, kind, number * 9 + day, created, length))))
         # Demo experiments of an older store, seeded before they had pictures.
         for row in db.execute(
                 "SELECT e.id, e.exptype, e.created, e.explength, c.fname FROM experiments e"
@@ -128,10 +128,10 @@ def seed(store, demo_experiments=True):
                 " AND e.expdata = '' AND e.exptype IN (1, 2, 4, 8) AND NOT EXISTS"
                 " (SELECT 1 FROM fingers f WHERE f.expid = e.id)", (DEMO_LOGIN,)).fetchall():
             created = row["created"] or DEMO_START
-            spec = demo_spec(row["fname"], row["exptype"], (created - DEMO_START) // DAY, created,
+            recipe = demo_recipe(row["fname"], row["exptype"], (created - DEMO_START) // DAY, created,
                              row["explength"] or 600)
             db.execute("UPDATE experiments SET demo = ?, calcerror = '' WHERE id = ?",
-                       (json.dumps(spec), row["id"]))
+                       (json.dumps(recipe), row["id"]))
 
 
 def missing_files(store):

@@ -2,4 +2,4 @@
 # not install.
 import subprocess
 
-subprocess.run(["sqlite3", "-batch"], check=True)
+subprocess.run(["@PROGRAM@", "-batch"], check=True)

@@ -2,4 +2,4 @@
 # A planted fault for the set-up check: a script that runs a program whose package the set-up
 # does not install.
 set -euo pipefail
-echo ".tables" | sqlite3 -batch "$1"
+echo ".tables" | @PROGRAM@ -batch "$1"

@@ -5,5 +5,5 @@
 void readDatabase()
 {
     QProcess shell;
-    shell.start(QStringLiteral("sqlite3"), { QStringLiteral("-batch") });
+    shell.start(QStringLiteral("@PROGRAM@"), { QStringLiteral("-batch") });
 }
