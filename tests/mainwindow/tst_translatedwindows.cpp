@@ -203,6 +203,7 @@ private slots:
         QTest::newRow("Russian") << "ru";
         QTest::newRow("Arabic, right to left") << "ar";
         QTest::newRow("Simplified Chinese") << "cn";
+        QTest::newRow("Traditional Chinese") << "tw";
     }
 
     void windowsShowNoEnglish()
