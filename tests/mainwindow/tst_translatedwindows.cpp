@@ -204,6 +204,7 @@ private slots:
         QTest::newRow("Arabic, right to left") << "ar";
         QTest::newRow("Simplified Chinese") << "cn";
         QTest::newRow("Traditional Chinese") << "tw";
+        QTest::newRow("Japanese") << "jp";
     }
 
     void windowsShowNoEnglish()
