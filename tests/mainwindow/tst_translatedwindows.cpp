@@ -126,17 +126,34 @@ public:
         }
     }
 
-    // A report's text.
+    // A report's text. Lines that are the fixed text of the report's template stand as the
+    // template has them when the language keeps the base template (it has no variant of its own).
     void collectText(const QString &html, const QString &where)
     {
-        const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
-        for (const QString &line : text.split(QLatin1Char('\n')))
-            checkText(line.simplified(), where);
+        for (const QString &line : reportLines(html)) {
+            if (!m_templateLines.contains(line))
+                checkText(line, where);
+        }
+    }
+
+    void acceptTemplate(const QString &html)
+    {
+        const QStringList lines = reportLines(html);
+        m_templateLines = QSet<QString>(lines.cbegin(), lines.cend());
     }
 
     QStringList leaks() const { return m_leaks; }
 
 private:
+    static QStringList reportLines(const QString &html)
+    {
+        QStringList lines;
+        const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            lines.append(line.simplified());
+        return lines;
+    }
+
     void collectModel(QAbstractItemView *view)
     {
         const QAbstractItemModel *model = view->model();
@@ -186,6 +203,7 @@ private:
     }
 
     QSet<QString> m_english;
+    QSet<QString> m_templateLines;
     QStringList m_leaks;
 };
 
@@ -205,6 +223,7 @@ private slots:
         QTest::newRow("Simplified Chinese") << "cn";
         QTest::newRow("Traditional Chinese") << "tw";
         QTest::newRow("Japanese") << "jp";
+        QTest::newRow("Korean") << "ko";
     }
 
     void windowsShowNoEnglish()
@@ -259,6 +278,14 @@ private slots:
         for (const ReportModule &module : report.modules())
             keys.append(module.key);
         report.setModules(keys);
+        // A language without a variant of the full report's template (Korean) shows the base
+        // template's fixed texts; what the program writes into the report is still checked.
+        const QString templateName = QStringLiteral("energy_full.html");
+        if (QCoreApplication::translate("Report names", "energy_full.html") == templateName) {
+            QFile base(QStringLiteral(":/reports/reports/") + templateName);
+            QVERIFY(base.open(QIODevice::ReadOnly));
+            texts.acceptTemplate(QString::fromUtf8(base.readAll()));
+        }
         texts.collectText(report.content(), QStringLiteral("report"));
 
         QVERIFY2(texts.leaks().isEmpty(), qPrintable(texts.leaks().join(QLatin1Char('\n'))));
