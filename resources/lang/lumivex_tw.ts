@@ -6791,7 +6791,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>將金屬圓柱體插入裝置的鏡頭視窗，然後點選&lt;b&gt;開始&lt;/b&gt;。校正前請用乾布清潔玻璃表面。</translation>
+        <translation>將金屬圓柱體插入裝置的鏡頭窗，然後點選&lt;b&gt;開始&lt;/b&gt;。校正前請用乾布清潔玻璃表面。</translation>
     </message>
     <message>
         <source>Image preview</source>
