@@ -91,7 +91,9 @@ QRegularExpression englishWords(const QString &code)
     QStringList english = words;
     for (const QString &word : alsoTheLanguages.value(code))
         english.removeAll(word);
-    return QRegularExpression(QStringLiteral("\\b(%1)\\b").arg(english.join(QLatin1Char('|'))));
+    // Word boundaries by Unicode letters, or "of" would be found in the Swedish "oförmåga".
+    return QRegularExpression(QStringLiteral("\\b(%1)\\b").arg(english.join(QLatin1Char('|'))),
+                              QRegularExpression::UseUnicodePropertiesOption);
 }
 
 class TextCollector
@@ -218,6 +220,7 @@ private slots:
         QTest::newRow("Arabic, right to left") << "ar";
         QTest::newRow("French") << "fr";
         QTest::newRow("Dutch") << "nl";
+        QTest::newRow("Swedish") << "se";
     }
 
     void windowsShowNoEnglish()
