@@ -221,6 +221,7 @@ private slots:
         QTest::newRow("French") << "fr";
         QTest::newRow("Dutch") << "nl";
         QTest::newRow("Swedish") << "se";
+        QTest::newRow("Czech") << "cs";
     }
 
     void windowsShowNoEnglish()
