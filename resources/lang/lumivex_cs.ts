@@ -906,7 +906,7 @@ Chcete uložit změny?</translation>
     <name>CardWidget</name>
     <message>
         <source>View</source>
-        <translation>Zobrazení</translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>Conclusions</source>
@@ -6815,7 +6815,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Zobrazení</translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>Calculation and visualization not available in offline mode. Conduct Varnik scan offline and log into the %1 software to view results.</source>

@@ -904,7 +904,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <name>CardWidget</name>
     <message>
         <source>View</source>
-        <translation>Affichage</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Conclusions</source>
@@ -6809,7 +6809,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Affichage</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Calculation and visualization not available in offline mode. Conduct Varnik scan offline and log into the %1 software to view results.</source>

@@ -6055,7 +6055,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Visa</translation>
+        <translation>Vy</translation>
     </message>
     <message>
         <source>Label</source>
@@ -8743,7 +8743,7 @@ Den behålls i minnet och sparas med nästa bild. Frigör diskutrymme.</translat
     </message>
     <message>
         <source>View</source>
-        <translation>Visa</translation>
+        <translation>Vy</translation>
     </message>
     <message>
         <source>Print</source>
