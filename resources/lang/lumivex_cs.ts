@@ -8473,7 +8473,7 @@ Zůstává v paměti a uloží se s dalším obrázkem. Uvolněte prosím místo
     </message>
     <message>
         <source>Light</source>
-        <translation>Světlo</translation>
+        <translation>Světlý</translation>
     </message>
     <message>
         <source>Dark</source>

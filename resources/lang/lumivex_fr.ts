@@ -8466,7 +8466,7 @@ Elle est conservée en mémoire et sera enregistrée avec l&apos;image suivante.
     </message>
     <message>
         <source>Light</source>
-        <translation>Lumière</translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>

@@ -8466,7 +8466,7 @@ Den behålls i minnet och sparas med nästa bild. Frigör diskutrymme.</translat
     </message>
     <message>
         <source>Light</source>
-        <translation>Ljus</translation>
+        <translation>Ljust</translation>
     </message>
     <message>
         <source>Dark</source>
