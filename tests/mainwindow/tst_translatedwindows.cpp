@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,15 +78,29 @@ QSet<QString> englishMessages(const QString &code)
     return messages;
 }
 
-// Words that only English text holds.
-const QRegularExpression englishWords(
-    QStringLiteral("\\b(the|and|of|with|your|Please|is|are|from|this|that)\\b"));
+// Words that only English text holds, less those that the language writes too (Dutch "of" is "or").
+QRegularExpression englishWords(const QString &code)
+{
+    static const QStringList words = { QStringLiteral("the"), QStringLiteral("and"),
+        QStringLiteral("of"), QStringLiteral("with"), QStringLiteral("your"),
+        QStringLiteral("Please"), QStringLiteral("is"), QStringLiteral("are"),
+        QStringLiteral("from"), QStringLiteral("this"), QStringLiteral("that") };
+    static const QHash<QString, QStringList> alsoTheLanguages = {
+        { QStringLiteral("nl"), { QStringLiteral("of"), QStringLiteral("is") } },
+    };
+    QStringList english = words;
+    for (const QString &word : alsoTheLanguages.value(code))
+        english.removeAll(word);
+    // Word boundaries by Unicode letters, or "of" would be found in the Swedish "oförmåga".
+    return QRegularExpression(QStringLiteral("\\b(%1)\\b").arg(english.join(QLatin1Char('|'))),
+                              QRegularExpression::UseUnicodePropertiesOption);
+}
 
 class TextCollector
 {
 public:
-    explicit TextCollector(const QSet<QString> &english)
-        : m_english(english)
+    TextCollector(const QSet<QString> &english, const QRegularExpression &englishWords)
+        : m_english(english), m_englishWords(englishWords)
     { }
 
     // Everything the window shows now, in the widgets visible in it.
@@ -182,8 +197,8 @@ private:
         QString found;
         if (m_english.contains(text)) {
             found = text;
-        } else if (text.contains(englishWords)) {
-            found = englishWords.match(text).captured(0);
+        } else if (text.contains(m_englishWords)) {
+            found = m_englishWords.match(text).captured(0);
         } else {
             for (const QString &message : m_english) {
                 // A longer English message inside the text, at word boundaries.
@@ -204,6 +219,7 @@ private:
 
     QSet<QString> m_english;
     QSet<QString> m_templateLines;
+    QRegularExpression m_englishWords;
     QStringList m_leaks;
 };
 
@@ -224,6 +240,10 @@ private slots:
         QTest::newRow("Traditional Chinese") << "tw";
         QTest::newRow("Japanese") << "jp";
         QTest::newRow("Korean") << "ko";
+        QTest::newRow("French") << "fr";
+        QTest::newRow("Dutch") << "nl";
+        QTest::newRow("Swedish") << "se";
+        QTest::newRow("Czech") << "cs";
     }
 
     void windowsShowNoEnglish()
@@ -237,7 +257,7 @@ private slots:
                  rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         QVERIFY(MainWindowEnv::logIn());
         FakeDialogChooser chooser;
-        TextCollector texts(englishMessages(code));
+        TextCollector texts(englishMessages(code), englishWords(code));
 
         {
             MainWindow window;
