@@ -202,6 +202,7 @@ private slots:
         QTest::newRow("German") << "de";
         QTest::newRow("Russian") << "ru";
         QTest::newRow("Arabic, right to left") << "ar";
+        QTest::newRow("Spanish") << "es";
     }
 
     void windowsShowNoEnglish()
