@@ -203,6 +203,7 @@ private slots:
         QTest::newRow("Russian") << "ru";
         QTest::newRow("Arabic, right to left") << "ar";
         QTest::newRow("Spanish") << "es";
+        QTest::newRow("Portuguese") << "pt";
     }
 
     void windowsShowNoEnglish()
