@@ -204,6 +204,7 @@ private slots:
         QTest::newRow("Arabic, right to left") << "ar";
         QTest::newRow("Spanish") << "es";
         QTest::newRow("Portuguese") << "pt";
+        QTest::newRow("Italian") << "it";
     }
 
     void windowsShowNoEnglish()
