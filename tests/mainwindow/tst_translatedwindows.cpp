@@ -205,6 +205,7 @@ private slots:
         QTest::newRow("Spanish") << "es";
         QTest::newRow("Portuguese") << "pt";
         QTest::newRow("Italian") << "it";
+        QTest::newRow("Romanian") << "ro";
     }
 
     void windowsShowNoEnglish()
