@@ -4334,7 +4334,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Add a note</source>
-        <translation>Añadir una nota</translation>
+        <translation>Añadir nota</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6685,7 +6685,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Add a note</source>
-        <translation>Añadir una nota</translation>
+        <translation>Añadir nota</translation>
     </message>
     <message>
         <source>Select device</source>
@@ -8045,7 +8045,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Añadir una nota&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Añadir nota&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please enter name</source>
@@ -9595,7 +9595,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Add a Note</source>
-        <translation>Añadir una nota</translation>
+        <translation>Añadir nota</translation>
     </message>
     <message>
         <source>Add</source>

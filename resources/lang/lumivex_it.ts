@@ -904,7 +904,7 @@ Salvare le modifiche?</translation>
     <name>CardWidget</name>
     <message>
         <source>View</source>
-        <translation>Visualizza</translation>
+        <translation>Vedi</translation>
     </message>
     <message>
         <source>Conclusions</source>
@@ -4334,7 +4334,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Add a note</source>
-        <translation>Aggiungi una nota</translation>
+        <translation>Aggiungi nota</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6685,7 +6685,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Add a note</source>
-        <translation>Aggiungi una nota</translation>
+        <translation>Aggiungi nota</translation>
     </message>
     <message>
         <source>Select device</source>
@@ -8045,7 +8045,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Aggiungi una nota&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Aggiungi nota&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please enter name</source>
@@ -9595,7 +9595,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Add a Note</source>
-        <translation>Aggiungi una nota</translation>
+        <translation>Aggiungi nota</translation>
     </message>
     <message>
         <source>Add</source>

@@ -904,7 +904,7 @@ Deseja salvar as alterações?</translation>
     <name>CardWidget</name>
     <message>
         <source>View</source>
-        <translation>Visualizar</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Conclusions</source>
@@ -4334,7 +4334,7 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>Add a note</source>
-        <translation>Adicionar uma nota</translation>
+        <translation>Adicionar nota</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6685,7 +6685,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Add a note</source>
-        <translation>Adicionar uma nota</translation>
+        <translation>Adicionar nota</translation>
     </message>
     <message>
         <source>Select device</source>
@@ -8045,7 +8045,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Adicionar uma nota&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Adicionar nota&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please enter name</source>
@@ -9595,7 +9595,7 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>Add a Note</source>
-        <translation>Adicionar uma nota</translation>
+        <translation>Adicionar nota</translation>
     </message>
     <message>
         <source>Add</source>
