@@ -5767,7 +5767,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Usuario</translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Password</source>

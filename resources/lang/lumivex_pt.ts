@@ -5767,7 +5767,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Usuário</translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Password</source>

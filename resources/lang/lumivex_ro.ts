@@ -5772,7 +5772,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Nume de utilizator</translation>
+        <translation>Autentificare</translation>
     </message>
     <message>
         <source>Password</source>
