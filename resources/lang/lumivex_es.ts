@@ -5029,43 +5029,43 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Right thumb finger</source>
-        <translation>Dedo pulgar derecho</translation>
+        <translation>dedo pulgar derecho</translation>
     </message>
     <message>
         <source>Right fore finger</source>
-        <translation>Dedo índice derecho</translation>
+        <translation>dedo índice derecho</translation>
     </message>
     <message>
         <source>Right middle finger</source>
-        <translation>Dedo medio derecho</translation>
+        <translation>dedo medio derecho</translation>
     </message>
     <message>
         <source>Right ring finger</source>
-        <translation>Dedo anular derecho</translation>
+        <translation>dedo anular derecho</translation>
     </message>
     <message>
         <source>Right little finger</source>
-        <translation>Dedo meñique derecho</translation>
+        <translation>dedo meñique derecho</translation>
     </message>
     <message>
         <source>Left thumb finger</source>
-        <translation>Dedo pulgar izquierdo</translation>
+        <translation>dedo pulgar izquierdo</translation>
     </message>
     <message>
         <source>Left fore finger</source>
-        <translation>Dedo índice izquierdo</translation>
+        <translation>dedo índice izquierdo</translation>
     </message>
     <message>
         <source>Left middle finger</source>
-        <translation>Dedo medio izquierdo</translation>
+        <translation>dedo medio izquierdo</translation>
     </message>
     <message>
         <source>Left ring finger</source>
-        <translation>Dedo anular izquierdo</translation>
+        <translation>dedo anular izquierdo</translation>
     </message>
     <message>
         <source>Left little finger</source>
-        <translation>Dedo meñique izquierdo</translation>
+        <translation>dedo meñique izquierdo</translation>
     </message>
 </context>
 <context>

@@ -5029,43 +5029,43 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Right thumb finger</source>
-        <translation>Dito pollice destro</translation>
+        <translation>pollice destro</translation>
     </message>
     <message>
         <source>Right fore finger</source>
-        <translation>Dito indice destro</translation>
+        <translation>indice destro</translation>
     </message>
     <message>
         <source>Right middle finger</source>
-        <translation>Dito medio destro</translation>
+        <translation>dito medio destro</translation>
     </message>
     <message>
         <source>Right ring finger</source>
-        <translation>Dito anulare destro</translation>
+        <translation>anulare destro</translation>
     </message>
     <message>
         <source>Right little finger</source>
-        <translation>Dito mignolo destro</translation>
+        <translation>mignolo destro</translation>
     </message>
     <message>
         <source>Left thumb finger</source>
-        <translation>Dito pollice sinistro</translation>
+        <translation>pollice sinistro</translation>
     </message>
     <message>
         <source>Left fore finger</source>
-        <translation>Dito indice sinistro</translation>
+        <translation>indice sinistro</translation>
     </message>
     <message>
         <source>Left middle finger</source>
-        <translation>Dito medio sinistro</translation>
+        <translation>dito medio sinistro</translation>
     </message>
     <message>
         <source>Left ring finger</source>
-        <translation>Dito anulare sinistro</translation>
+        <translation>anulare sinistro</translation>
     </message>
     <message>
         <source>Left little finger</source>
-        <translation>Dito mignolo sinistro</translation>
+        <translation>mignolo sinistro</translation>
     </message>
 </context>
 <context>

@@ -5029,43 +5029,43 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Right thumb finger</source>
-        <translation>Dedo polegar direito</translation>
+        <translation>dedo polegar direito</translation>
     </message>
     <message>
         <source>Right fore finger</source>
-        <translation>Dedo indicador direito</translation>
+        <translation>dedo indicador direito</translation>
     </message>
     <message>
         <source>Right middle finger</source>
-        <translation>Dedo médio direito</translation>
+        <translation>dedo médio direito</translation>
     </message>
     <message>
         <source>Right ring finger</source>
-        <translation>Dedo anelar direito</translation>
+        <translation>dedo anelar direito</translation>
     </message>
     <message>
         <source>Right little finger</source>
-        <translation>Dedo mínimo direito</translation>
+        <translation>dedo mínimo direito</translation>
     </message>
     <message>
         <source>Left thumb finger</source>
-        <translation>Dedo polegar esquerdo</translation>
+        <translation>dedo polegar esquerdo</translation>
     </message>
     <message>
         <source>Left fore finger</source>
-        <translation>Dedo indicador esquerdo</translation>
+        <translation>dedo indicador esquerdo</translation>
     </message>
     <message>
         <source>Left middle finger</source>
-        <translation>Dedo médio esquerdo</translation>
+        <translation>dedo médio esquerdo</translation>
     </message>
     <message>
         <source>Left ring finger</source>
-        <translation>Dedo anelar esquerdo</translation>
+        <translation>dedo anelar esquerdo</translation>
     </message>
     <message>
         <source>Left little finger</source>
-        <translation>Dedo mínimo esquerdo</translation>
+        <translation>dedo mínimo esquerdo</translation>
     </message>
 </context>
 <context>

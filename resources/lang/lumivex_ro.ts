@@ -5034,43 +5034,43 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Right thumb finger</source>
-        <translation>Degetul mare de la mâna dreaptă</translation>
+        <translation>degetul mare de la mâna dreaptă</translation>
     </message>
     <message>
         <source>Right fore finger</source>
-        <translation>Degetul arătător de la mâna dreaptă</translation>
+        <translation>degetul arătător de la mâna dreaptă</translation>
     </message>
     <message>
         <source>Right middle finger</source>
-        <translation>Degetul mijlociu de la mâna dreaptă</translation>
+        <translation>degetul mijlociu de la mâna dreaptă</translation>
     </message>
     <message>
         <source>Right ring finger</source>
-        <translation>Degetul inelar de la mâna dreaptă</translation>
+        <translation>degetul inelar de la mâna dreaptă</translation>
     </message>
     <message>
         <source>Right little finger</source>
-        <translation>Degetul mic de la mâna dreaptă</translation>
+        <translation>degetul mic de la mâna dreaptă</translation>
     </message>
     <message>
         <source>Left thumb finger</source>
-        <translation>Degetul mare de la mâna stângă</translation>
+        <translation>degetul mare de la mâna stângă</translation>
     </message>
     <message>
         <source>Left fore finger</source>
-        <translation>Degetul arătător de la mâna stângă</translation>
+        <translation>degetul arătător de la mâna stângă</translation>
     </message>
     <message>
         <source>Left middle finger</source>
-        <translation>Degetul mijlociu de la mâna stângă</translation>
+        <translation>degetul mijlociu de la mâna stângă</translation>
     </message>
     <message>
         <source>Left ring finger</source>
-        <translation>Degetul inelar de la mâna stângă</translation>
+        <translation>degetul inelar de la mâna stângă</translation>
     </message>
     <message>
         <source>Left little finger</source>
-        <translation>Degetul mic de la mâna stângă</translation>
+        <translation>degetul mic de la mâna stângă</translation>
     </message>
 </context>
 <context>
