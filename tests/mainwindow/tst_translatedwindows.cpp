@@ -244,6 +244,10 @@ private slots:
         QTest::newRow("Dutch") << "nl";
         QTest::newRow("Swedish") << "se";
         QTest::newRow("Czech") << "cs";
+        QTest::newRow("Spanish") << "es";
+        QTest::newRow("Portuguese") << "pt";
+        QTest::newRow("Italian") << "it";
+        QTest::newRow("Romanian") << "ro";
     }
 
     void windowsShowNoEnglish()
