@@ -95,7 +95,8 @@ private:
     void loadLanguages();
     void measureDiskSpace();
 
-    QVector<QTranslator *> m_translators;
+    // The translation of the language in use (none for English), read when it is chosen.
+    QTranslator *m_translator = nullptr;
     int m_currentLangIndex = 0;
     QVector<LanguageItem *> m_languages;
     bool m_debug = false;

@@ -19,6 +19,7 @@
 #include <QPixmapCache>
 #include <QStorageInfo>
 #include <QSysInfo>
+#include <QTranslator>
 #include <QWebSocketServer>
 
 // One full scan of the compare list, as an experiment list hands it over.
@@ -208,6 +209,15 @@ private slots:
         const QVariantMap german = languages.at(codes.indexOf(QStringLiteral("de"))).toMap();
         QCOMPARE(german.value(QStringLiteral("name")).toString(), QStringLiteral("Deutsch"));
         QCOMPARE(german.value(QStringLiteral("locale")).toString(), QStringLiteral("de"));
+
+        // Each name is the one its own translation gives, though only the translation in use
+        // is read.
+        for (const LanguageItem *item : engine->languageItems().mid(1)) {
+            QTranslator translation;
+            QVERIFY(translation.load(QStringLiteral(":/lang/lumivex_%1.qm").arg(item->locale())));
+            QCOMPARE(item->name(), translation.translate("Language", "Langname"));
+            QVERIFY(!item->name().isEmpty());
+        }
     }
 
     // The login window shows each language with its flag.
