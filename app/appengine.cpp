@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QNetworkProxyFactory>
 #include <QPixmapCache>
@@ -251,6 +252,9 @@ void AppEngine::setCurrentLangIndex(int value)
     m_currentLangIndex = value;
     for (QTranslator *translator : qAsConst(m_translators))
         QCoreApplication::removeTranslator(translator);
+    // Qt's catalogue first: the translator installed last is asked first, so the program's own
+    // texts win where both translate one.
+    installQtTranslator(m_languages.at(value)->locale());
     if (value > 0)
         QCoreApplication::installTranslator(m_translators.at(value - 1));
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
@@ -264,6 +268,27 @@ void AppEngine::setCurrentLangIndex(int value)
     FingerPropertyList::instance()->loadItems();
     DoshaInformation::instance()->loadItems();
     emit currentLangIndexChanged();
+}
+
+void AppEngine::installQtTranslator(const QString &code)
+{
+    delete m_qtTranslator; // removes it from the application
+    m_qtTranslator = nullptr;
+    if (code == QLatin1String("en"))
+        return;
+    // Qt names its catalogues by the locale ("qt_zh_TW", "qt_ja", "qt_sv", "qt_pt_PT"): the
+    // language's locale finds the right one for our own codes ("tw", "jp", "se", ...). The "qt"
+    // catalogue brings the catalogues of Qt's modules with it.
+    auto *translator = new QTranslator(this);
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!translator->load(localeOf(code), QStringLiteral("qt"), QStringLiteral("_"), folder)) {
+        delete translator;
+        writeDebugLog(QStringLiteral("No Qt translation for the language \"%1\" in %2")
+                          .arg(code, folder));
+        return;
+    }
+    m_qtTranslator = translator;
+    QCoreApplication::installTranslator(m_qtTranslator);
 }
 
 QString AppEngine::remoteHostUrlAccountsAjax() const

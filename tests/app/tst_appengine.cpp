@@ -15,6 +15,8 @@
 
 #include <QtTest>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QNetworkProxyFactory>
 #include <QPixmapCache>
 #include <QStorageInfo>
@@ -277,6 +279,61 @@ private slots:
         QCOMPARE(langName(), QStringLiteral("Langname"));
         QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
                  QStringLiteral("en"));
+    }
+
+    // Qt's own widgets (standard buttons, message boxes, file and colour dialogs, the context
+    // menu of a text field) speak the interface language too, from Qt's catalogues.
+    void qtTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("German") << "de" << QStringLiteral("Speichern")
+                                << QStringLiteral("Abbrechen");
+        QTest::newRow("Russian") << "ru" << QStringLiteral("Сохранить")
+                                 << QStringLiteral("Отмена");
+        QTest::newRow("Arabic") << "ar" << QStringLiteral("احفظ") << QStringLiteral("ألغِ");
+        QTest::newRow("Japanese, whose code is not the language's")
+            << "jp" << QStringLiteral("保存") << QStringLiteral("キャンセル");
+        QTest::newRow("Chinese of Taiwan") << "tw" << QStringLiteral("儲存")
+                                           << QStringLiteral("取消");
+        QTest::newRow("Chinese of China") << "cn" << QStringLiteral("保存")
+                                          << QStringLiteral("取消");
+        QTest::newRow("English") << "en" << QStringLiteral("Save") << QStringLiteral("Cancel");
+    }
+
+    void qtTextsFollowTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, save);
+        QFETCH(QString, cancel);
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        int index = -1;
+        for (int i = 0; i < engine->languageItems().size(); ++i) {
+            if (engine->languageItems().at(i)->locale() == code)
+                index = i;
+        }
+        QVERIFY(index >= 0);
+        // From another language, so that the previous one's catalogue must give way.
+        const int german = [engine] {
+            for (int i = 0; i < engine->languageItems().size(); ++i) {
+                if (engine->languageItems().at(i)->locale() == QLatin1String("de"))
+                    return i;
+            }
+            return -1;
+        }();
+        QVERIFY(german > 0);
+        engine->setCurrentLangIndex(index == german ? 0 : german);
+        engine->setCurrentLangIndex(index);
+        const auto buttonTexts = [] {
+            QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+            return QStringList { buttons.button(QDialogButtonBox::Save)->text().remove(
+                                     QLatin1Char('&')),
+                                 buttons.button(QDialogButtonBox::Cancel)->text() };
+        };
+        QCOMPARE(buttonTexts(), QStringList({ save, cancel }));
+        engine->setCurrentLangIndex(0);
+        QCOMPARE(buttonTexts(), QStringList({ QStringLiteral("Save"), QStringLiteral("Cancel") }));
     }
 
     // Dates, times and numbers take the forms of the interface language, whatever the system's.
