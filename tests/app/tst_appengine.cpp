@@ -247,6 +247,9 @@ private slots:
         const QByteArray redoIcon = resourceText(QStringLiteral(":/images/icons/redo.svg"));
         const QByteArray rightArrowIcon =
             resourceText(QStringLiteral(":/images/icons/arrow-right.svg"));
+        const QByteArray nextIcon = resourceText(QStringLiteral(":/images/icons/skip-next.svg"));
+        const QByteArray toEndIcon = resourceText(QStringLiteral(":/images/icons/skip-forward.svg"));
+        QVERIFY(!nextIcon.isEmpty() && !toEndIcon.isEmpty());
         QVERIFY(!undoIcon.isEmpty() && undoIcon != redoIcon);
         QSignalSpy changed(engine, &AppEngine::currentLangIndexChanged);
         int arabic = -1;
@@ -269,12 +272,16 @@ private slots:
         // Icons that point along the reading direction point the other way, under their own names.
         QCOMPARE(resourceText(QStringLiteral(":/images/icons/undo.svg")), redoIcon);
         QCOMPARE(resourceText(QStringLiteral(":/images/icons/arrow-left.svg")), rightArrowIcon);
+        // A chart begins at the right: Previous and To begin point right.
+        QCOMPARE(resourceText(QStringLiteral(":/images/icons/skip-previous.svg")), nextIcon);
+        QCOMPARE(resourceText(QStringLiteral(":/images/icons/skip-backward.svg")), toEndIcon);
 
         engine->setCurrentLangIndex(0);
         QCOMPARE(changed.count(), 2);
         QVERIFY(!engine->rtl());
         QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(resourceText(QStringLiteral(":/images/icons/undo.svg")), undoIcon);
+        QCOMPARE(resourceText(QStringLiteral(":/images/icons/skip-next.svg")), nextIcon);
         QVERIFY(resourceText(QStringLiteral(":/images/icons/arrow-left.svg")) != rightArrowIcon);
         QCOMPARE(langName(), QStringLiteral("Langname"));
         QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
