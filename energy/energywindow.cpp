@@ -120,9 +120,9 @@ QPixmap valueSwatches(double energy, bool isPair, double balance)
 // "Liver (4.52/87%)" for a pair, "Brain (3.10)" for a single organ.
 QString valueItemText(const QString &name, double energy, bool isPair, double balance)
 {
-    QString text = name + QStringLiteral(" (") + QString::number(energy, 'f', 2);
+    QString text = name + QStringLiteral(" (") + localeDecimal(energy, 2);
     if (isPair)
-        text += QStringLiteral("/%1%").arg(int(std::floor(balance + 0.5)));
+        text += QStringLiteral("/%1%").arg(localeInteger(qint64(std::floor(balance + 0.5))));
     return text + QLatin1Char(')');
 }
 
@@ -1120,7 +1120,7 @@ void EnergyWindow::refreshCalculated(DataFile *data, const QString &name)
             ui->HSLabel->setVisible(reserve >= 0);
             if (reserve >= 0)
                 ui->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* ")
-                                     + QString::number(reserve) + QLatin1Char('%'));
+                                     + localeInteger(reserve) + QLatin1Char('%'));
         }
     } else {
         ui->actionDiagram->setVisible(false);

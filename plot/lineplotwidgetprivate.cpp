@@ -664,7 +664,7 @@ void LinePlotWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dar
     }
     f.range = f.top - f.bottom;
     plotRect.setLeft(plotRect.left()
-                     + cachedText(painter, QString::number(99999.0, 'f', precision)).advance);
+                     + cachedText(painter, localeDecimal(99999.0, precision)).advance);
 
     // Pens
     f.gridColor = dark ? QColor(0xE7, 0xE7, 0xE7) : QColor(0x55, 0x55, 0x55);
@@ -760,7 +760,7 @@ void LinePlotWidgetPrivate::paintValueGrid(QPainter *painter, const Frame &f)
         const double v = i * f.range / graduation + f.bottom;
         if (asc < spacing || i == 0 || i == graduation)
             drawCachedText(painter, plotRect.left() - f.w0 / 2, f.y(v) + asc / 2, asc,
-                           QString::number(v, 'f', precision), Qt::AlignRight);
+                           localeDecimal(v, precision), Qt::AlignRight);
     }
     painter->restore();
 }
@@ -945,7 +945,7 @@ void LinePlotWidgetPrivate::paintReadouts(QPainter *painter, const Frame &f, con
     const QFontMetrics metrics = painter->fontMetrics();
     QRect box = plotRect;
     for (const auto &line : lines) {
-        const QString number = QString::number(line.value, 'f', precision);
+        const QString number = localeDecimal(line.value, precision);
         painter->setPen(addNumbersColor);
         PlotMirror::drawText(painter, box, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
                              number);

@@ -4,6 +4,7 @@
 #include "analysis/numerichelpers.h"
 #include "core/appconfig.h"
 #include "core/iconcache.h"
+#include "core/textutils.h"
 #include "data/fingerparam.h"
 #include "data/fingersector.h"
 #include "data/spectrum.h"
@@ -51,7 +52,7 @@ const QColor MissingColor(0xe8, 0x7d, 0x1d);
 
 QString real(double value)
 {
-    return QString::number(value, 'f', 2);
+    return localeDecimal(value, 2);
 }
 
 QFrame *separator(QWidget *parent)

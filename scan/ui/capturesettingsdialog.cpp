@@ -2,6 +2,7 @@
 
 #include "analysis/ellipse.h"
 #include "analysis/histogram.h"
+#include "core/textutils.h"
 #include "data/fingerparam.h"
 #include "data/spectrum.h"
 #include "devicecontrol/devicecontroller.h"
@@ -31,7 +32,7 @@ namespace {
 
 QString real(double value)
 {
-    return QString::number(value, 'f', 2);
+    return localeDecimal(value, 2);
 }
 
 } // namespace
