@@ -1,6 +1,7 @@
 #include "appengine.h"
 
 #include "fatalsignalreport.h"
+#include "qtcataloguetranslator.h"
 #include "windowsmodule.h"
 
 #include "core/appconfig.h"
@@ -279,7 +280,7 @@ void AppEngine::installQtTranslator(const QString &code)
     // Qt names its catalogues by the locale ("qt_zh_TW", "qt_ja", "qt_sv", "qt_pt_PT"): the
     // language's locale finds the right one for our own codes ("tw", "jp", "se", ...). The "qt"
     // catalogue brings the catalogues of Qt's modules with it.
-    auto *translator = new QTranslator(this);
+    auto *translator = new QtCatalogueTranslator(this);
     const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     if (!translator->load(localeOf(code), QStringLiteral("qt"), QStringLiteral("_"), folder)) {
         delete translator;

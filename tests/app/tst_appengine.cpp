@@ -306,6 +306,8 @@ private slots:
                                            << QStringLiteral("取消");
         QTest::newRow("Chinese of China") << "cn" << QStringLiteral("保存")
                                           << QStringLiteral("取消");
+        // Qt's Swedish catalogue is of an older kind, with the buttons under another context.
+        QTest::newRow("Swedish") << "se" << QStringLiteral("Spara") << QStringLiteral("Avbryt");
         QTest::newRow("English") << "en" << QStringLiteral("Save") << QStringLiteral("Cancel");
     }
 
