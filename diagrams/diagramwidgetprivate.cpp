@@ -543,7 +543,7 @@ void DiagramWidgetPrivate::drawValueBoxes(QPainter *painter, int yb)
     for (const bool left : { true, false }) {
         const double value = left ? entry.leftValue : entry.rightValue;
         const QString text =
-            QCoreApplication::translate("DiagramWidgetPrivate", "HS = %1").arg(value, 0, 'f', 2);
+            QCoreApplication::translate("DiagramWidgetPrivate", "HS = %1").arg(localeDecimal(value, 2));
         const QRect bounds = metrics.boundingRect(text);
         const int width = bounds.width() + 8;
         const QRect box(centre(left).x() - width / 2, yb, width, bounds.height());
