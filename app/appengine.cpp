@@ -1,6 +1,7 @@
 #include "appengine.h"
 
 #include "fatalsignalreport.h"
+#include "qtcataloguetranslator.h"
 #include "windowsmodule.h"
 
 #include "core/appconfig.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QNetworkProxyFactory>
 #include <QPixmapCache>
@@ -255,6 +257,9 @@ void AppEngine::setCurrentLangIndex(int value)
         delete m_translator;
         m_translator = nullptr;
     }
+    // Qt's catalogue first: the translator installed last is asked first, so the program's own
+    // texts win where both translate one.
+    installQtTranslator(m_languages.at(value)->locale());
     if (value > 0) {
         auto translator = std::make_unique<QTranslator>(this);
         const QString file = QStringLiteral("lumivex_%1.qm").arg(m_languages.at(value)->locale());
@@ -276,6 +281,27 @@ void AppEngine::setCurrentLangIndex(int value)
     FingerPropertyList::instance()->loadItems();
     DoshaInformation::instance()->loadItems();
     emit currentLangIndexChanged();
+}
+
+void AppEngine::installQtTranslator(const QString &code)
+{
+    delete m_qtTranslator; // removes it from the application
+    m_qtTranslator = nullptr;
+    if (code == QLatin1String("en"))
+        return;
+    // Qt names its catalogues by the locale ("qt_zh_TW", "qt_ja", "qt_sv", "qt_pt_PT"): the
+    // language's locale finds the right one for our own codes ("tw", "jp", "se", ...). The "qt"
+    // catalogue brings the catalogues of Qt's modules with it.
+    auto *translator = new QtCatalogueTranslator(this);
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!translator->load(localeOf(code), QStringLiteral("qt"), QStringLiteral("_"), folder)) {
+        delete translator;
+        writeDebugLog(QStringLiteral("No Qt translation for the language \"%1\" in %2")
+                          .arg(code, folder));
+        return;
+    }
+    m_qtTranslator = translator;
+    QCoreApplication::installTranslator(m_qtTranslator);
 }
 
 QString AppEngine::remoteHostUrlAccountsAjax() const
