@@ -246,7 +246,8 @@ QRect HZonesBarWidgetPrivate::paintValueBar(QPainter *painter, const HZonesBarAx
         painter->drawRect(QRect(bar.topLeft() + QPoint(1, 1), bar.bottomRight() - QPoint(1, 1)));
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    painter->setPen(layout.textInside && colour.lightnessF() < 0.5 ? QColor(Qt::white) : textColor);
+    // Inside the bar the text stands on the bar's colour, outside on the widget's background.
+    painter->setPen(layout.textInside ? legibleColor(textColor, colour) : textColor);
     painter->drawText(
         layout.textBox,
         layout.textAlignment | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine, text);
@@ -279,7 +280,9 @@ void HZonesBarWidgetPrivate::paintZoneStrip(QPainter *painter, const HZonesBarAx
                 axis.rightToLeft ? band.right() - offset - width + 1 : band.left() + offset;
             painter->fillRect(QRect(left, top, width, band.height()), zone->subZoneColor());
         }
-        painter->setPen(zone->zoneColor().lightnessF() < 0.4 ? QColor(Qt::white) : lightTextColor);
+        painter->setPen(
+            legibleColor(zone->zoneColor().lightnessF() < 0.4 ? QColor(Qt::white) : lightTextColor,
+                         zone->zoneColor()));
         painter->drawText(band, Qt::AlignCenter, zone->name());
     }
 }

@@ -1,4 +1,5 @@
 #include "core/appconfig.h"
+#include "core/imageutils.h"
 #include "core/systemthemesource.h"
 #include "core/ui/thememanager.h"
 #include "core/ui/themeproxystyle.h"
@@ -428,13 +429,76 @@ private slots:
         QTest::newRow("dark, active, grey") << true << int(QIcon::Active) << true << "#ffffff";
         QTest::newRow("dark, selected, grey") << true << int(QIcon::Selected) << true << "#ffffff";
         QTest::newRow("dark, disabled, grey") << true << int(QIcon::Disabled) << true << "";
-        QTest::newRow("dark, normal, coloured") << true << int(QIcon::Normal) << false << "";
         QTest::newRow("dark, selected, coloured") << true << int(QIcon::Selected) << false << "";
         QTest::newRow("light, normal, grey") << false << int(QIcon::Normal) << true << "";
         QTest::newRow("light, active, grey") << false << int(QIcon::Active) << true << "";
         QTest::newRow("light, selected, grey")
             << false << int(QIcon::Selected) << true << "#ffffff";
         QTest::newRow("light, selected, coloured") << false << int(QIcon::Selected) << false << "";
+    }
+
+    // In the dark theme the strong colours of a coloured icon that would vanish on the window
+    // colour are lightened to the contrast text needs; colours that stand out, the greys and the
+    // alpha stay. Selected and disabled icons, and the light theme, keep the base style's.
+    void colouredIconsStandOutOnTheDarkTheme_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("lightened");
+        const QColor darkBlue(0x00, 0x46, 0x93);
+        const QColor deepRed(0xD3, 0x11, 0x45);
+        const QColor green(0x65, 0xB6, 0x88);
+        QTest::newRow("dark blue") << true << int(QIcon::Normal) << darkBlue << true;
+        QTest::newRow("deep red") << true << int(QIcon::Normal) << deepRed << true;
+        QTest::newRow("dark blue, hovered") << true << int(QIcon::Active) << darkBlue << true;
+        QTest::newRow("green stands out") << true << int(QIcon::Normal) << green << false;
+        QTest::newRow("selected") << true << int(QIcon::Selected) << darkBlue << false;
+        QTest::newRow("disabled") << true << int(QIcon::Disabled) << darkBlue << false;
+        QTest::newRow("light theme") << false << int(QIcon::Normal) << darkBlue << false;
+    }
+
+    void colouredIconsStandOutOnTheDarkTheme()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, mode);
+        QFETCH(QColor, colour);
+        QFETCH(bool, lightened);
+        const QColor window(0x1E, 0x1E, 0x1E);
+        QImage picture = greyIcon().toImage();
+        for (int x = 2; x < 6; ++x) {
+            picture.setPixelColor(x, 5, colour);
+            QColor edge = colour;
+            edge.setAlpha(100);
+            picture.setPixelColor(x, 6, edge);
+        }
+        ThemeProxyStyle style;
+        style.setDark(dark);
+        QStyleOption option;
+        option.palette.setColor(QPalette::Window, window);
+        const QImage result =
+            style.generatedIconPixmap(QIcon::Mode(mode), QPixmap::fromImage(picture), &option)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+        const QColor drawn = result.pixelColor(3, 5);
+        if (!lightened) {
+            if (mode == QIcon::Normal)
+                QCOMPARE(drawn.name(), colour.name());
+            else
+                QVERIFY(contrastRatio(drawn, window) < 4.5 || drawn == colour);
+            return;
+        }
+        QVERIFY2(contrastRatio(drawn, window) >= 4.5, qPrintable(drawn.name()));
+        QVERIFY(qAbs(drawn.hslHue() - colour.hslHue()) <= 3);
+        // The half-transparent edge takes the same colour and keeps its alpha.
+        const QColor edge = result.pixelColor(3, 6);
+        QCOMPARE(edge.alpha(), 100);
+        // (its colour read back through the premultiplied alpha, so within rounding)
+        QVERIFY2(qAbs(edge.red() - drawn.red()) <= 8 && qAbs(edge.green() - drawn.green()) <= 8
+                     && qAbs(edge.blue() - drawn.blue()) <= 8,
+                 qPrintable(edge.name() + QLatin1Char(' ') + drawn.name()));
+        // The grey of the icon stays grey.
+        QCOMPARE(result.pixelColor(1, 1).name(), QStringLiteral("#505050"));
     }
 
     void iconPixmaps()
@@ -496,9 +560,9 @@ private slots:
         QTest::newRow("light button text")
             << "light" << all << int(QPalette::ButtonText) << "#000000";
         QTest::newRow("light hint text")
-            << "light" << int(QPalette::Inactive) << int(QPalette::PlaceholderText) << "#aaaaaa";
+            << "light" << int(QPalette::Inactive) << int(QPalette::PlaceholderText) << "#767676";
         QTest::newRow("light visited link")
-            << "light" << all << int(QPalette::LinkVisited) << "#e87d1d";
+            << "light" << all << int(QPalette::LinkVisited) << "#b55f12";
         QTest::newRow("light disabled text")
             << "light" << int(QPalette::Disabled) << int(QPalette::Text) << "#919191";
         QTest::newRow("light disabled base")
@@ -613,7 +677,7 @@ private slots:
             << "dark"
             << "smallfont text-success" << false << text << "#65b688";
         QTest::newRow("light title") << "light"
-                                     << "title" << false << text << "#0397d6";
+                                     << "title" << false << text << "#027baf";
         QTest::newRow("dark headline") << "dark"
                                        << "headline" << false << text << "#0397d6";
         QTest::newRow("light defbutton") << "light"
