@@ -6,6 +6,7 @@
 
 #include <QtTest>
 #include <QApplication>
+#include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -22,6 +24,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -776,6 +780,65 @@ private slots:
         QVERIFY2(widget, qPrintable(part));
         const QImage image = widget->grab().toImage();
         QCOMPARE(image.pixelColor(probe).name(), colour);
+    }
+
+    // The control with the keyboard focus has a line in the focus colour round it, whatever its
+    // style class; without the focus it has none.
+    void focusIsMarked_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("classes");
+        for (const char *theme : { "light", "dark" }) {
+            for (const char *kind : { "push button", "tool button", "check box", "radio button" })
+                QTest::addRow("%s %s", theme, kind) << theme << kind << QString();
+            for (const char *classes : { "defbutton", "btn-info", "btn-success btn_small",
+                                         "btn-primary noborder", "btn-transparent" })
+                QTest::addRow("%s %s", theme, classes) << theme << "push button" << classes;
+        }
+    }
+
+    void focusIsMarked()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, kind);
+        QFETCH(QString, classes);
+        appliedSheet(theme);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QWidget *control = nullptr;
+        if (kind == QLatin1String("tool button")) {
+            auto *button = new QToolButton;
+            button->setText(QStringLiteral("Tool"));
+            button->setFocusPolicy(Qt::StrongFocus);
+            control = button;
+        } else if (kind == QLatin1String("check box")) {
+            control = new QCheckBox(QStringLiteral("Check"));
+        } else if (kind == QLatin1String("radio button")) {
+            control = new QRadioButton(QStringLiteral("Radio"));
+        } else {
+            control = new QPushButton(QStringLiteral("Button"));
+        }
+        if (!classes.isEmpty())
+            control->setProperty("class", classes);
+        auto *other = new QLineEdit;
+        layout->addWidget(control);
+        layout->addWidget(other);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QString focusColour = QColor(QStringLiteral("#428bca")).name();
+        // The middle of the left edge, clear of rounded corners.
+        const auto edge = [control] {
+            const QImage image = control->grab().toImage();
+            return image.pixelColor(0, image.height() / 2).name();
+        };
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QVERIFY2(edge() != focusColour, qPrintable(edge()));
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        QCOMPARE(edge(), focusColour);
     }
 
 private:

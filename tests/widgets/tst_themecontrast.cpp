@@ -1,6 +1,7 @@
 // Text in both themes keeps the contrast the accessibility guidelines ask of normal text (4.5:1):
 // the palette's text roles on the roles they stand on, the style sheet's text colours on their
-// areas, and the zone colours of the value scales as the windows draw them.
+// areas, and the zone colours of the value scales as the windows draw them; the focus line keeps
+// what a mark needs (3:1).
 
 #include "core/appconfig.h"
 #include "core/imageutils.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr double normalText = 4.5;
+// What a mark that is no text needs, such as the focus line.
+constexpr double markContrast = 3.0;
 
 // The text colour of the zone names on a zone bar, before it is made legible on the zone.
 const QColor zoneNameText(0x55, 0x55, 0x55);
@@ -33,10 +36,10 @@ QString ratioText(double ratio)
 }
 
 // Empty when the text colour keeps the contrast on the background, else what it has.
-QString shortfall(const QColor &text, const QColor &background)
+QString shortfall(const QColor &text, const QColor &background, double minimum = normalText)
 {
     const double ratio = contrastRatio(text, background);
-    return ratio >= normalText
+    return ratio >= minimum
         ? QString()
         : QStringLiteral("%1 on %2: %3").arg(text.name(), background.name(), ratioText(ratio));
 }
@@ -107,6 +110,7 @@ private slots:
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("background");
+        QTest::addColumn<double>("minimum");
         const char *const pairs[][2] = {
             { "ControlText", "Background" },
             { "ControlText", "AlternateBackground" },
@@ -121,11 +125,21 @@ private slots:
             { "TitleText", "PanelHeaderBackground" },
             { "InputText", "PageEditorBackground" },
         };
+        // The focus line round the control that has the keyboard focus.
+        const char *const marks[][2] = {
+            { "FocusBorder", "Background" },
+            { "FocusBorder", "InputBackground" },
+            { "FocusBorder", "ButtonBackground" },
+        };
         for (const char *theme : { "light", "dark" }) {
             for (const auto &pair : pairs)
                 QTest::addRow("%s %s on %s", theme, pair[0], pair[1])
                     << QString::fromLatin1(theme) << QString::fromLatin1(pair[0])
-                    << QString::fromLatin1(pair[1]);
+                    << QString::fromLatin1(pair[1]) << normalText;
+            for (const auto &pair : marks)
+                QTest::addRow("%s %s on %s", theme, pair[0], pair[1])
+                    << QString::fromLatin1(theme) << QString::fromLatin1(pair[0])
+                    << QString::fromLatin1(pair[1]) << markContrast;
         }
     }
 
@@ -134,11 +148,12 @@ private slots:
         QFETCH(QString, theme);
         QFETCH(QString, text);
         QFETCH(QString, background);
+        QFETCH(double, minimum);
         const QColor fore = themeColour(theme, QStringLiteral("style/") + text);
         const QColor back = themeColour(theme, QStringLiteral("style/") + background);
         QVERIFY(fore.isValid());
         QVERIFY(back.isValid());
-        const QString problem = shortfall(fore, back);
+        const QString problem = shortfall(fore, back, minimum);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
