@@ -42,9 +42,9 @@ QPixmap recoloured(QImage image, QRgb color)
     return QPixmap::fromImage(image);
 }
 
-// Lightens the strong colours that lack contrast on the background; greys (the cut-outs and
-// outlines of an icon) keep theirs. Pixels of one colour share one answer, and each pixel keeps
-// its alpha.
+// Lightens the colours that lack contrast on the background, keeping their hue; a colour about as
+// dark as the background itself is a cut-out of the icon and stays. Pixels of one colour share one
+// answer, and each pixel keeps its alpha.
 QPixmap legibleColours(QImage image, const QColor &background)
 {
     QHash<QRgb, QRgb> answers;
@@ -59,10 +59,9 @@ QPixmap legibleColours(QImage image, const QColor &background)
             auto found = answers.constFind(plain);
             if (found == answers.constEnd()) {
                 const QColor colour(plain);
-                // Below this saturation a colour reads as grey.
-                const bool strong = colour.hslSaturation() >= 64;
+                const bool cutOut = contrastRatio(colour, background) < 1.25;
                 found =
-                    answers.insert(plain, strong ? legibleColor(colour, background).rgb() : plain);
+                    answers.insert(plain, cutOut ? plain : legibleColor(colour, background).rgb());
             }
             if (*found != plain) {
                 line[x] = qPremultiply((*found & 0x00FFFFFFu) | (QRgb(alpha) << 24));

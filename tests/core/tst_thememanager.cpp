@@ -1,4 +1,5 @@
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "core/imageutils.h"
 #include "core/systemthemesource.h"
 #include "core/ui/thememanager.h"
@@ -441,9 +442,9 @@ private slots:
         QTest::newRow("light, selected, coloured") << false << int(QIcon::Selected) << false << "";
     }
 
-    // In the dark theme the strong colours of a coloured icon that would vanish on the window
-    // colour are lightened to the contrast text needs; colours that stand out, the greys and the
-    // alpha stay. Selected and disabled icons, and the light theme, keep the base style's.
+    // In the dark theme the colours of a coloured icon that would vanish on the window colour are
+    // lightened to the contrast text needs; colours that stand out and the alpha stay. Selected
+    // and disabled icons, and the light theme, keep the base style's.
     void colouredIconsStandOutOnTheDarkTheme_data()
     {
         QTest::addColumn<bool>("dark");
@@ -501,8 +502,49 @@ private slots:
         QVERIFY2(qAbs(edge.red() - drawn.red()) <= 8 && qAbs(edge.green() - drawn.green()) <= 8
                      && qAbs(edge.blue() - drawn.blue()) <= 8,
                  qPrintable(edge.name() + QLatin1Char(' ') + drawn.name()));
-        // The grey of the icon stays grey.
-        QCOMPARE(result.pixelColor(1, 1).name(), QStringLiteral("#505050"));
+        // The dim grey of the icon is lightened too, and stays grey.
+        const QColor grey = result.pixelColor(1, 1);
+        QVERIFY2(contrastRatio(grey, window) >= 4.5, qPrintable(grey.name()));
+        QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue());
+    }
+
+    // The program's icons (one per file, from the icon cache) follow the theme in their normal
+    // state too: in the dark theme a grey icon turns light grey and the dark blue of the Full
+    // Scan icon is lightened; in the light theme both are drawn as in their files. A theme switch
+    // draws them again.
+    void cachedIconsFollowTheTheme()
+    {
+        ThemeManager *manager = started();
+        const QColor window(0x1E, 0x1E, 0x1E);
+        const QIcon grey = IconCache::icon(QStringLiteral(":/images/icons/account-plus.svg"));
+        const QIcon scan = IconCache::icon(QStringLiteral(":/images/icons/aura.svg"));
+        // The colours of the icon's opaque pixels.
+        const auto colours = [](const QIcon &icon) {
+            const QImage image =
+                icon.pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_ARGB32);
+            QSet<QRgb> found;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) == 255)
+                        found.insert(image.pixel(x, y) | 0xFF000000u);
+            return found;
+        };
+        const QRgb darkBlue = qRgb(0x00, 0x46, 0x93);
+        for (bool dark : { true, false, true }) {
+            manager->setDark(dark);
+            const QSet<QRgb> greys = colours(grey);
+            const QSet<QRgb> blues = colours(scan);
+            QVERIFY(!greys.isEmpty());
+            QVERIFY(!blues.isEmpty());
+            QCOMPARE(greys.contains(qRgb(0xA6, 0xA6, 0xA6)), dark);
+            QCOMPARE(greys.contains(qRgb(0x55, 0x55, 0x55)), !dark);
+            QCOMPARE(blues.contains(darkBlue), !dark);
+            if (!dark)
+                continue;
+            for (QRgb colour : blues)
+                QVERIFY2(contrastRatio(QColor(colour), window) >= 4.5,
+                         qPrintable(QColor(colour).name()));
+        }
     }
 
     void iconPixmaps()
