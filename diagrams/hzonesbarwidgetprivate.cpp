@@ -5,7 +5,9 @@
 #include "widgets/chartpalette.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 
 #include <algorithm>
@@ -147,6 +149,10 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     const QColor textColor = dark ? QColor(Qt::white) : lightTextColor;
+    // The zone named in the title, in its blue as far from the background as text needs.
+    const QColor valueColor = legibleColor(
+        valueNameColor,
+        dark ? QGuiApplication::palette().color(QPalette::Window) : QColor(Qt::white));
 
     const int bandHeight = (rect.height() - bottomMargin) / bandCount();
     QFont small = fontForDevice(painter, 10);
@@ -158,7 +164,8 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
     const HZonesBarAxis axis { rect.left(), rect.right(),
                                painter->layoutDirection() == Qt::RightToLeft };
 
-    paintTitle(painter, QRect(rect.left(), rect.top(), rect.width(), bandHeight), axis, textColor);
+    paintTitle(painter, QRect(rect.left(), rect.top(), rect.width(), bandHeight), axis, textColor,
+               valueColor);
 
     for (int i = 0; i < rows.size(); ++i) {
         HZonesBarRow &row = rows[i];
@@ -197,7 +204,8 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
 }
 
 void HZonesBarWidgetPrivate::paintTitle(QPainter *painter, const QRect &band,
-                                        const HZonesBarAxis &axis, const QColor &textColor) const
+                                        const HZonesBarAxis &axis, const QColor &textColor,
+                                        const QColor &valueColor) const
 {
     QFont large = fontForDevice(painter, 15);
     large.setCapitalization(QFont::AllUppercase);
@@ -220,7 +228,7 @@ void HZonesBarWidgetPrivate::paintTitle(QPainter *painter, const QRect &band,
     large.setCapitalization(QFont::MixedCase);
     painter->setFont(large);
     if (const HZonesBarZone *zone = zoneForValue(rows.first().value)) {
-        painter->setPen(valueNameColor);
+        painter->setPen(valueColor);
         painter->drawText(rest, labelAlignment,
                           zone->valueName().isEmpty() ? zone->name() : zone->valueName());
     }

@@ -833,12 +833,13 @@ private slots:
         const bool dark = !theme->isDark();
         theme->themeChanged(dark);
         QCOMPARE(theme->isDark(), dark);
-        // Drawn again, with the same counts.
+        // Drawn again in the other theme's colours...
         QVERIFY(compare->icon().cacheKey() != compareBefore.cacheKey());
         QVERIFY(upload->icon().cacheKey() != uploadBefore.cacheKey());
+        theme->themeChanged(!dark);
+        // ... and with the same counts: back in the first theme they look as before.
         QCOMPARE(iconImage(compare->icon()), iconImage(compareBefore));
         QCOMPARE(iconImage(upload->icon()), iconImage(uploadBefore));
-        theme->themeChanged(!dark);
         theme->setAuto(wasAuto);
         theme->setDark(wasDark);
         Compare::instance()->clear();
