@@ -81,11 +81,20 @@ QSet<QString> englishMessages(const QString &code)
 const QRegularExpression englishWords(
     QStringLiteral("\\b(the|and|of|with|your|Please|is|are|from|this|that)\\b"));
 
+// Those of the words above that are also ordinary words of a language: Hungarian "is" means "also".
+QStringList nativeWords(const QString &code)
+{
+    if (code == QLatin1String("hu"))
+        return {QStringLiteral("is")};
+    return {};
+}
+
 class TextCollector
 {
 public:
-    explicit TextCollector(const QSet<QString> &english)
+    TextCollector(const QSet<QString> &english, const QStringList &nativeWords)
         : m_english(english)
+        , m_nativeWords(nativeWords)
     { }
 
     // Everything the window shows now, in the widgets visible in it.
@@ -182,8 +191,8 @@ private:
         QString found;
         if (m_english.contains(text)) {
             found = text;
-        } else if (text.contains(englishWords)) {
-            found = englishWords.match(text).captured(0);
+        } else if (const QString word = englishWord(text); !word.isEmpty()) {
+            found = word;
         } else {
             for (const QString &message : m_english) {
                 // A longer English message inside the text, at word boundaries.
@@ -202,7 +211,20 @@ private:
         }
     }
 
+    // The first English-only word of the text that the language does not have as a word of its own.
+    QString englishWord(const QString &text) const
+    {
+        QRegularExpressionMatchIterator words = englishWords.globalMatch(text);
+        while (words.hasNext()) {
+            const QString word = words.next().captured(0);
+            if (!m_nativeWords.contains(word))
+                return word;
+        }
+        return QString();
+    }
+
     QSet<QString> m_english;
+    QStringList m_nativeWords;
     QSet<QString> m_templateLines;
     QStringList m_leaks;
 };
@@ -224,6 +246,7 @@ private slots:
         QTest::newRow("Traditional Chinese") << "tw";
         QTest::newRow("Japanese") << "jp";
         QTest::newRow("Korean") << "ko";
+        QTest::newRow("Hungarian") << "hu";
     }
 
     void windowsShowNoEnglish()
@@ -237,7 +260,7 @@ private slots:
                  rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         QVERIFY(MainWindowEnv::logIn());
         FakeDialogChooser chooser;
-        TextCollector texts(englishMessages(code));
+        TextCollector texts(englishMessages(code), nativeWords(code));
 
         {
             MainWindow window;
