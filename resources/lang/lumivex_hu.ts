@@ -4149,7 +4149,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <source>In an imbalanced state the Helper gives more than it has. Care becomes a way to be loved, and unnoticed efforts lead to disappointment, exhaustion and quiet reproach. The own body and needs are neglected until tiredness or illness force a pause. It helps to ask directly for what is needed and to give without expecting a return.</source>
-        <translation>Kiegyensúlyozatlan állapotban a Segítő többet ad, mint amennyi van neki. A gondoskodás a szeretet elnyerésének eszközévé válik, a észre nem vett erőfeszítések pedig csalódáshoz, kimerültséghez és csendes szemrehányáshoz vezetnek. A saját testét és szükségleteit elhanyagolja, amíg a fáradtság vagy a betegség szünetre nem kényszeríti. Segít, ha közvetlenül kéri, amire szüksége van, és viszonzás elvárása nélkül ad.</translation>
+        <translation>Kiegyensúlyozatlan állapotban a Segítő többet ad, mint amennyi van neki. A gondoskodás a szeretet elnyerésének eszközévé válik, az észre nem vett erőfeszítések pedig csalódáshoz, kimerültséghez és csendes szemrehányáshoz vezetnek. A saját testét és szükségleteit elhanyagolja, amíg a fáradtság vagy a betegség szünetre nem kényszeríti. Segít, ha közvetlenül kéri, amire szüksége van, és viszonzás elvárása nélkül ad.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Achiever lives for results. Work and the image of success crowd out rest, relationships and feelings; stress is hidden behind efficiency until the body protests with fatigue or sleep problems. It helps to slow down, to value being over doing and to let people see the person behind the achievements.</source>
@@ -4984,11 +4984,11 @@ PNG (*.png)</translation>
     <name>FingerType</name>
     <message>
         <source>Right thumb</source>
-        <translation>Jobb hüvelyk</translation>
+        <translation>Jobb hüvelykujj</translation>
     </message>
     <message>
         <source>Right fore</source>
-        <translation>Jobb mutató</translation>
+        <translation>Jobb mutatóujj</translation>
     </message>
     <message>
         <source>Right middle</source>
@@ -4996,19 +4996,19 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Right ring</source>
-        <translation>Jobb gyűrűs</translation>
+        <translation>Jobb gyűrűsujj</translation>
     </message>
     <message>
         <source>Right little</source>
-        <translation>Jobb kis</translation>
+        <translation>Jobb kisujj</translation>
     </message>
     <message>
         <source>Left thumb</source>
-        <translation>Bal hüvelyk</translation>
+        <translation>Bal hüvelykujj</translation>
     </message>
     <message>
         <source>Left fore</source>
-        <translation>Bal mutató</translation>
+        <translation>Bal mutatóujj</translation>
     </message>
     <message>
         <source>Left middle</source>
@@ -5016,11 +5016,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Left ring</source>
-        <translation>Bal gyűrűs</translation>
+        <translation>Bal gyűrűsujj</translation>
     </message>
     <message>
         <source>Left little</source>
-        <translation>Bal kis</translation>
+        <translation>Bal kisujj</translation>
     </message>
     <message>
         <source>Right thumb finger</source>
@@ -6807,7 +6807,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Calculation and visualization not available in offline mode. Conduct Varnik scan offline and log into the %1 software to view results.</source>
-        <translation>Offline módban a számítás és a megjelenítés nem érhető el. Végezze el a Varnik mérést offline, majd a eredmények megtekintéséhez jelentkezzen be a(z) %1 szoftverbe.</translation>
+        <translation>Offline módban a számítás és a megjelenítés nem érhető el. Végezze el a Varnik mérést offline, majd az eredmények megtekintéséhez jelentkezzen be a(z) %1 szoftverbe.</translation>
     </message>
     <message>
         <source>Stop experiment ?</source>
