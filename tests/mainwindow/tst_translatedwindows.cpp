@@ -247,6 +247,7 @@ private slots:
         QTest::newRow("Japanese") << "jp";
         QTest::newRow("Korean") << "ko";
         QTest::newRow("Hungarian") << "hu";
+        QTest::newRow("Greek") << "el";
     }
 
     void windowsShowNoEnglish()
