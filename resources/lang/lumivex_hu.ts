@@ -648,7 +648,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nem</translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>Image size</source>
@@ -2243,7 +2243,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nem</translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>Pixel count:</source>
@@ -9297,7 +9297,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nem</translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>Save finger picture</source>
