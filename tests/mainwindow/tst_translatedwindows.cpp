@@ -248,6 +248,7 @@ private slots:
         QTest::newRow("Korean") << "ko";
         QTest::newRow("Hungarian") << "hu";
         QTest::newRow("Greek") << "el";
+        QTest::newRow("Slovenian") << "sl";
     }
 
     void windowsShowNoEnglish()
