@@ -249,6 +249,7 @@ private slots:
         QTest::newRow("Hungarian") << "hu";
         QTest::newRow("Greek") << "el";
         QTest::newRow("Slovenian") << "sl";
+        QTest::newRow("Serbian, Cyrillic") << "sr";
     }
 
     void windowsShowNoEnglish()
