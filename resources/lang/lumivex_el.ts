@@ -4362,7 +4362,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Εισαγάγετε το ΟΝΟΜΑ ΣΥΝΔΕΣΗΣ του χρήστη %1 στον οποίο θα σταλεί η μέτρηση.</translation>
+        <translation>Εισαγάγετε το ΟΝΟΜΑ ΣΥΝΔΕΣΗΣ του χρήστη του %1 στον οποίο θα σταλεί η μέτρηση.</translation>
     </message>
     <message>
         <source>Error sending experiment.</source>
