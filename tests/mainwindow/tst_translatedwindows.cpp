@@ -250,6 +250,7 @@ private slots:
         QTest::newRow("Greek") << "el";
         QTest::newRow("Slovenian") << "sl";
         QTest::newRow("Serbian, Cyrillic") << "sr";
+        QTest::newRow("Bosnian, Latin") << "bs";
     }
 
     void windowsShowNoEnglish()
