@@ -431,11 +431,11 @@
     </message>
     <message>
         <source>Show from</source>
-        <translation>Megjelenítés ettől:</translation>
+        <translation>Megjelenítés ettől</translation>
     </message>
     <message>
         <source>to</source>
-        <translation>eddig:</translation>
+        <translation>eddig</translation>
     </message>
     <message>
         <source>Close</source>
