@@ -4822,7 +4822,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Finger %1</source>
-        <translation>%1. ujj</translation>
+        <translation>Ujj: %1</translation>
     </message>
     <message>
         <source>Name</source>
