@@ -85,7 +85,7 @@ const QRegularExpression englishWords(
 QStringList nativeWords(const QString &code)
 {
     if (code == QLatin1String("hu"))
-        return {QStringLiteral("is")};
+        return { QStringLiteral("is") };
     return {};
 }
 
