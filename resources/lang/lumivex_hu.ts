@@ -3617,7 +3617,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <source>Use mindfulness meditation or guided relaxation exercises before bedtime.</source>
-        <translation>Lefekvés előtt alkalmazzon tudatos jelenlét meditációt vagy vezetett relaxációs gyakorlatokat.</translation>
+        <translation>Lefekvés előtt végezzen tudatosjelenlét-meditációt vagy vezetett relaxációs gyakorlatokat.</translation>
     </message>
     <message>
         <source>Use &lt;b&gt;Tunari&lt;/b&gt; device every night in bad before sleep.</source>
