@@ -1470,6 +1470,63 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Greška: nije moguće pokrenuti promjenu visine tona.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Greška: nije moguće pristupiti ulaznom toku radi čitanja</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>Ulazna datoteka koristi nepodržano kodiranje.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Greška: zvučni uzorak traje duže od četiri minute.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Greška: datoteka „%1“ ne sadrži zvuk.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Greška: nije moguće pristupiti toku izlazne datoteke.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Greška: datoteku „%1“ nije moguće otvoriti radi pisanja.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Greška: datoteku „%1“ nije moguće otvoriti radi čitanja.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Greška pri pisanju WAV datoteke.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Podržane su samo WAV datoteke s uzorcima od 8 ili 16 bita. WAV datoteku s uzorcima od %1 bita nije moguće otvoriti. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>Ulazna datoteka je oštećena ili nije WAV datoteka</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Greška: WavInFile::read(char*, int) radi samo s uzorcima od 8 bita.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Greška: WavOutFile::write(const char*, int) prihvata samo uzorke od 8 bita.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>
@@ -5384,13 +5441,6 @@ PNG (*.png)</translation>
     <message>
         <source>MP3 chakra music</source>
         <translation>MP3 muzika čakri</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>Langname</source>
-        <translation>Bosanski</translation>
     </message>
 </context>
 <context>

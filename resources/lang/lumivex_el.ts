@@ -1468,6 +1468,63 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Σφάλμα: δεν είναι δυνατή η εκκίνηση της μετατόπισης τονικού ύψους.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Σφάλμα: δεν είναι δυνατή η πρόσβαση στη ροή εισόδου για ανάγνωση</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>Το αρχείο εισόδου χρησιμοποιεί μη υποστηριζόμενη κωδικοποίηση.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Σφάλμα: το ηχητικό δείγμα διαρκεί περισσότερο από τέσσερα λεπτά.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Σφάλμα: το αρχείο «%1» δεν περιέχει ήχο.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Σφάλμα: δεν είναι δυνατή η πρόσβαση στη ροή του αρχείου εξόδου.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Σφάλμα: δεν είναι δυνατό το άνοιγμα του αρχείου «%1» για εγγραφή.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Σφάλμα: δεν είναι δυνατό το άνοιγμα του αρχείου «%1» για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Σφάλμα κατά την εγγραφή αρχείου WAV.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Υποστηρίζονται μόνο αρχεία WAV με δείγματα 8 ή 16 bit. Δεν είναι δυνατό το άνοιγμα αρχείου WAV με δείγματα %1 bit. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>Το αρχείο εισόδου είναι κατεστραμμένο ή δεν είναι αρχείο WAV</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Σφάλμα: η WavInFile::read(char*, int) λειτουργεί μόνο με δείγματα 8 bit.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Σφάλμα: η WavOutFile::write(const char*, int) δέχεται μόνο δείγματα 8 bit.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>
@@ -5379,13 +5436,6 @@ PNG (*.png)</translation>
     <message>
         <source>MP3 chakra music</source>
         <translation>Μουσική τσάκρα MP3</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>Langname</source>
-        <translation>Ελληνικά</translation>
     </message>
 </context>
 <context>

@@ -1466,6 +1466,63 @@ Menti a változtatásokat?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Hiba: a hangmagasság-eltoló nem indítható el.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Hiba: a bemeneti adatfolyam nem olvasható</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>A bemeneti fájl nem támogatott kódolást használ.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Hiba: a hangminta négy percnél hosszabb.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Hiba: a(z) „%1” fájl nem tartalmaz hangot.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Hiba: a kimeneti fájl adatfolyama nem érhető el.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Hiba: a(z) „%1” fájl nem nyitható meg írásra.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Hiba: a(z) „%1” fájl nem nyitható meg olvasásra.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Hiba történt egy WAV-fájl írása közben.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Csak 8 vagy 16 bites mintavételű WAV-fájlok támogatottak. %1 bites mintavételű WAV-fájl nem nyitható meg. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>A bemeneti fájl sérült, vagy nem WAV-fájl</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Hiba: a WavInFile::read(char*, int) csak 8 bites mintákkal működik.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Hiba: a WavOutFile::write(const char*, int) csak 8 bites mintákat fogad el.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>
@@ -5374,13 +5431,6 @@ PNG (*.png)</translation>
     <message>
         <source>MP3 chakra music</source>
         <translation>MP3 csakrazene</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>Langname</source>
-        <translation>Magyar</translation>
     </message>
 </context>
 <context>

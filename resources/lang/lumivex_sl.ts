@@ -1472,6 +1472,63 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Napaka: spreminjanja višine tona ni mogoče zagnati.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Napaka: do vhodnega toka ni mogoče dostopati za branje</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>Vhodna datoteka uporablja nepodprto kodiranje.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Napaka: zvočni vzorec je daljši od štirih minut.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Napaka: datoteka »%1« ne vsebuje zvoka.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Napaka: do toka izhodne datoteke ni mogoče dostopati.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Napaka: datoteke »%1« ni mogoče odpreti za pisanje.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Napaka: datoteke »%1« ni mogoče odpreti za branje.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Napaka pri pisanju datoteke WAV.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Podprte so samo datoteke WAV z 8- ali 16-bitnimi vzorci. Datoteke WAV s %1-bitnimi vzorci ni mogoče odpreti. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>Vhodna datoteka je poškodovana ali ni datoteka WAV</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Napaka: WavInFile::read(char*, int) deluje samo z 8-bitnimi vzorci.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Napaka: WavOutFile::write(const char*, int) sprejema samo 8-bitne vzorce.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>
@@ -5389,13 +5446,6 @@ PNG (*.png)</translation>
     <message>
         <source>MP3 chakra music</source>
         <translation>Glasba čaker MP3</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>Langname</source>
-        <translation>Slovenščina</translation>
     </message>
 </context>
 <context>

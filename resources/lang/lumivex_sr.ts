@@ -1470,6 +1470,63 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Грешка: није могуће покренути промену висине тона.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Грешка: није могуће приступити улазном току ради читања</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>Улазна датотека користи неподржано кодирање.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Грешка: звучни узорак траје дуже од четири минута.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Грешка: датотека „%1“ не садржи звук.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Грешка: није могуће приступити току излазне датотеке.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Грешка: датотеку „%1“ није могуће отворити ради уписа.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Грешка: датотеку „%1“ није могуће отворити ради читања.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Грешка при упису WAV датотеке.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Подржане су само WAV датотеке са узорцима од 8 или 16 бита. WAV датотеку са узорцима од %1 бита није могуће отворити. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>Улазна датотека је оштећена или није WAV датотека</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Грешка: WavInFile::read(char*, int) ради само са узорцима од 8 бита.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Грешка: WavOutFile::write(const char*, int) прихвата само узорке од 8 бита.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>
@@ -5384,13 +5441,6 @@ PNG (*.png)</translation>
     <message>
         <source>MP3 chakra music</source>
         <translation>MP3 музика чакри</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>Langname</source>
-        <translation>Српски</translation>
     </message>
 </context>
 <context>
