@@ -718,7 +718,7 @@ private slots:
         const int text = QPalette::WindowText;
         const int buttonText = QPalette::ButtonText;
         QTest::newRow("light text-danger") << "light"
-                                           << "text-danger" << false << text << "#d65c4f";
+                                           << "text-danger" << false << text << "#cd3f30";
         QTest::newRow("dark text-success")
             << "dark"
             << "smallfont text-success" << false << text << "#65b688";

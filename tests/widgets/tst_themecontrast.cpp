@@ -1,7 +1,7 @@
 // Text in both themes keeps the contrast the accessibility guidelines ask of normal text (4.5:1):
 // the palette's text roles on the roles they stand on, the style sheet's text colours on their
-// areas, and the zone colours of the value scales as the windows draw them; the focus line keeps
-// what a mark needs (3:1).
+// areas and the coloured buttons' text on their fills, and the zone colours of the value scales as
+// the windows draw them; the focus line keeps what a mark needs (3:1).
 
 #include "core/appconfig.h"
 #include "core/imageutils.h"
@@ -11,6 +11,8 @@
 #include "params/analysiszoneslist.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,6 +44,85 @@ QString shortfall(const QColor &text, const QColor &background, double minimum =
     return ratio >= minimum
         ? QString()
         : QStringLiteral("%1 on %2: %3").arg(text.name(), background.name(), ratioText(ratio));
+}
+
+
+// The colour of a style sheet value as it is seen on the background: a translucent colour is laid
+// over it; a gradient gives each of its stops. Empty for a value that is no colour.
+QVector<QColor> seenColours(const QString &value, const QColor &background)
+{
+    QVector<QColor> colours;
+    static const QRegularExpression hex(QStringLiteral("#[0-9A-Fa-f]{6}\\b"));
+    static const QRegularExpression rgba(
+        QStringLiteral("^rgba\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)$"));
+    const QRegularExpressionMatch translucent = rgba.match(value.trimmed());
+    if (translucent.hasMatch()) {
+        const double alpha = translucent.captured(4).toInt() / 255.0;
+        const auto over = [&](int channel, int under) {
+            return qRound(translucent.captured(channel).toInt() * alpha + under * (1 - alpha));
+        };
+        colours.append(QColor(over(1, background.red()), over(2, background.green()),
+                              over(3, background.blue())));
+        return colours;
+    }
+    QRegularExpressionMatchIterator it = hex.globalMatch(value);
+    while (it.hasNext())
+        colours.append(QColor(it.next().captured(0)));
+    return colours;
+}
+
+// The text and fill of every coloured button class in every state the theme's style sheet gives
+// it, as the sheet's rules add up: a state's rule overrides the class's own, a later rule an
+// earlier one. Keys are "class" or "class:state"; values map "color" and "background-color".
+QMap<QString, QMap<QString, QString>> solidButtonRules(const QString &theme)
+{
+    QFile file(QStringLiteral(":/theme/%1/style.css").arg(theme));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString sheet = QString::fromUtf8(file.readAll());
+    sheet.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"),
+                                    QRegularExpression::DotMatchesEverythingOption));
+    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^{}]*)\\}"));
+    static const QRegularExpression selector(
+        QStringLiteral("^\\*\\[class~=\"(btn-(?:primary|success|warning|danger|info)[a-z-]*)\"\\]"
+                       "(?::([a-z]+))?$"));
+    static const QRegularExpression declaration(
+        QStringLiteral("(?:^|;)\\s*(color|background-color)\\s*:\\s*([^;]+)"));
+    QMap<QString, QMap<QString, QString>> rules;
+    QRegularExpressionMatchIterator blocks = rule.globalMatch(sheet);
+    while (blocks.hasNext()) {
+        const QRegularExpressionMatch found = blocks.next();
+        QMap<QString, QString> values;
+        QRegularExpressionMatchIterator declarations = declaration.globalMatch(found.captured(2));
+        while (declarations.hasNext()) {
+            const QRegularExpressionMatch pair = declarations.next();
+            values.insert(pair.captured(1), pair.captured(2).trimmed());
+        }
+        if (values.isEmpty())
+            continue;
+        for (const QString &one : found.captured(1).split(QLatin1Char(','))) {
+            const QRegularExpressionMatch match = selector.match(one.trimmed());
+            if (!match.hasMatch())
+                continue;
+            const QString key = match.captured(2).isEmpty()
+                ? match.captured(1)
+                : match.captured(1) + QLatin1Char(':') + match.captured(2);
+            for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+                rules[key].insert(it.key(), it.value());
+        }
+    }
+    // Each state takes what its class sets and it does not.
+    for (auto it = rules.begin(); it != rules.end(); ++it) {
+        const int colon = it.key().indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            continue;
+        const QMap<QString, QString> base = rules.value(it.key().left(colon));
+        for (auto value = base.constBegin(); value != base.constEnd(); ++value) {
+            if (!it->contains(value.key()))
+                it->insert(value.key(), value.value());
+        }
+    }
+    return rules;
 }
 
 } // namespace
@@ -124,6 +205,9 @@ private slots:
             { "TitleText", "Background" },
             { "TitleText", "PanelHeaderBackground" },
             { "InputText", "PageEditorBackground" },
+            { "SuccessText", "Background" },
+            { "PrimaryText", "Background" },
+            { "DangerText", "Background" },
         };
         // The focus line round the control that has the keyboard focus.
         const char *const marks[][2] = {
@@ -155,6 +239,51 @@ private slots:
         QVERIFY(back.isValid());
         const QString problem = shortfall(fore, back, minimum);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+
+    // The coloured buttons' text on their fill in each state the sheet gives them (disabled ones
+    // as well: their label is still read), and the status text classes on the window.
+    void solidButtons_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fill");
+        for (const char *theme : { "light", "dark" }) {
+            const auto rules = solidButtonRules(QString::fromLatin1(theme));
+            QStringList classes;
+            for (auto it = rules.constBegin(); it != rules.constEnd(); ++it) {
+                QTest::addRow("%s %s", theme, qPrintable(it.key()))
+                    << QString::fromLatin1(theme) << it.key() << it->value(QStringLiteral("color"))
+                    << it->value(QStringLiteral("background-color"));
+                classes.append(it.key().section(QLatin1Char(':'), 0, 0));
+            }
+            for (const char *name : { "btn-primary", "btn-success", "btn-warning", "btn-danger",
+                                      "btn-danger-std", "btn-info", "btn-info-std" }) {
+                // A class the sheet lost would have no rows, and so pass unseen.
+                if (!classes.contains(QLatin1String(name)))
+                    QTest::addRow("%s %s is in the sheet", theme, name)
+                        << QString::fromLatin1(theme) << QString::fromLatin1(name) << QString()
+                        << QString();
+            }
+        }
+    }
+
+    void solidButtons()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, text);
+        QFETCH(QString, fill);
+        const QColor window = themeColour(theme, QStringLiteral("style/Background"));
+        const QVector<QColor> fore = seenColours(text, window);
+        const QVector<QColor> back = seenColours(fill, window);
+        QVERIFY2(fore.size() == 1, qPrintable(QStringLiteral("text: ") + text));
+        QVERIFY2(!back.isEmpty(), qPrintable(QStringLiteral("fill: ") + fill));
+        for (const QColor &colour : back) {
+            const QString problem = shortfall(fore.first(), colour);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
     }
 
     // Every zone colour of the seven scales, as the summary's text on each theme's window and as
