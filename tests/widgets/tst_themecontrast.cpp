@@ -1,9 +1,11 @@
 // Text in both themes keeps the contrast the accessibility guidelines ask of normal text (4.5:1):
 // the palette's text roles on the roles they stand on, the style sheet's text colours on their
 // areas and the coloured buttons' text on their fills, and the zone colours of the value scales as
-// the windows draw them; the focus line keeps what a mark needs (3:1).
+// the windows draw them; the focus line keeps what a mark needs (3:1); the icons' colours keep the
+// contrast of text on the window in both themes.
 
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "core/imageutils.h"
 #include "core/ui/thememanager.h"
 #include "params/analysiszone.h"
@@ -11,6 +13,7 @@
 #include "params/analysiszoneslist.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -332,6 +335,115 @@ private slots:
 
         const QString onZone = shortfall(legibleColor(zoneNameText, zone), zone);
         QVERIFY2(onZone.isEmpty(), qPrintable(onZone));
+    }
+
+    // Every icon of the program as it is drawn in the normal state: each of its opaque colours
+    // keeps a text's contrast on the window, or is a cut-out about as light or dark as the window
+    // itself. The files' own colours fall short on one theme or the other (a light green on
+    // white, a dark blue on near-black).
+    void iconColours_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("file");
+        QStringList files;
+        QDirIterator it(QStringLiteral(":/images/icons"), { QStringLiteral("*.svg") });
+        while (it.hasNext())
+            files.append(it.next());
+        files.sort();
+        QVERIFY(files.size() >= 20);
+        for (bool dark : { false, true }) {
+            for (const QString &file : qAsConst(files))
+                QTest::addRow("%s %s", dark ? "dark" : "light",
+                              qPrintable(file.section(QLatin1Char('/'), -1)))
+                    << dark << file;
+        }
+    }
+
+    void iconColours()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, file);
+        ThemeManager::instance()->setDark(dark);
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        const QImage drawn = IconCache::icon(file)
+                                 .pixmap(QSize(32, 32))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!drawn.isNull());
+        QSet<QRgb> colours;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (qAlpha(drawn.pixel(x, y)) == 255)
+                    colours.insert(drawn.pixel(x, y));
+            }
+        }
+        for (QRgb rgb : qAsConst(colours)) {
+            const double ratio = contrastRatio(QColor(rgb), window);
+            QVERIFY2(ratio >= normalText || ratio < 1.25,
+                     qPrintable(QStringLiteral("%1 on %2: %3")
+                                    .arg(QColor(rgb).name(), window.name(), ratioText(ratio))));
+        }
+    }
+
+    // A light-theme icon keeps its hue as it darkens: the green of a check mark stays green.
+    void iconKeepsHue_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void iconKeepsHue()
+    {
+        QFETCH(bool, dark);
+        ThemeManager::instance()->setDark(dark);
+        const QString file = QStringLiteral(":/images/icons/check-circle-outline_green.svg");
+        const QImage source = QIcon(file).pixmap(QSize(32, 32)).toImage();
+        const QImage drawn = IconCache::icon(file).pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(drawn.size(), source.size());
+        int compared = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor before = source.pixelColor(x, y);
+                const QColor after = drawn.pixelColor(x, y);
+                if (before.alpha() < 255 || before.hslSaturation() < 60)
+                    continue;
+                QVERIFY2(qAbs(after.hslHue() - before.hslHue()) <= 3,
+                         qPrintable(before.name() + QStringLiteral(" became ") + after.name()));
+                QCOMPARE(after.alpha(), 255);
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 20);
+    }
+
+    // The colour made legible reaches the minimum as it is drawn (in 8-bit channels), for colours
+    // of every hue on both themes' windows, and keeps its hue.
+    void legibleColourReachesTheMinimum_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("light") << QColor(Qt::white);
+        QTest::newRow("dark") << QColor(0x1E, 0x1E, 0x1E);
+    }
+
+    void legibleColourReachesTheMinimum()
+    {
+        QFETCH(QColor, window);
+        for (int hue = 0; hue < 360; hue += 5) {
+            for (int saturation : { 60, 160, 255 }) {
+                for (int lightness : { 30, 90, 140, 200 }) {
+                    const QColor colour(QColor::fromHsl(hue, saturation, lightness).rgb());
+                    const QColor drawn(legibleColor(colour, window).rgb());
+                    const QString problem = shortfall(drawn, window);
+                    QVERIFY2(problem.isEmpty(),
+                             qPrintable(colour.name() + QStringLiteral(" as ") + problem));
+                    if (colour.hslSaturation() > 100 && drawn.hslSaturation() > 100)
+                        QVERIFY2(qAbs(drawn.hslHue() - colour.hslHue()) <= 3,
+                                 qPrintable(colour.name() + QStringLiteral(" became ")
+                                            + drawn.name()));
+                }
+            }
+        }
     }
 
     // The contrast measure itself, on pairs with known ratios.
