@@ -11,6 +11,7 @@
 #include "params/analysiszone.h"
 #include "params/analysiszones.h"
 #include "params/analysiszoneslist.h"
+#include "script/ui/jsedit.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -18,6 +19,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -415,6 +418,80 @@ private slots:
             }
         }
         QVERIFY(compared > 20);
+    }
+
+    // The script editor's code in each of its colours on the editor's background, on the cursor's
+    // line, and on the marks of a matched and an unmatched brace, in both themes, and after the
+    // theme changed while the editor was open.
+    void scriptEditor_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<QString>("code"); // its first character is the one looked at
+        QTest::addColumn<int>("marks");    // painted areas under it: the cursor line, a brace mark
+        const struct
+        {
+            const char *name;
+            const char *code;
+            int marks;
+        } rows[] = {
+            { "keyword", "return total;", 1 },
+            { "number", "42", 1 },
+            { "string", "'text'", 1 },
+            { "operator", "+ 1", 1 },
+            { "built-in", "Math.max(1, 2)", 1 },
+            { "comment", "// note", 1 },
+            { "regular expression", "/ab+c/", 1 },
+            { "name", "total", 1 },
+            { "matched brace", "{ }", 2 },
+            { "unmatched brace", "{", 2 },
+        };
+        for (bool switched : { false, true }) {
+            for (bool dark : { false, true }) {
+                for (const auto &row : rows)
+                    QTest::addRow("%s%s %s", switched ? "switched to " : "",
+                                  dark ? "dark" : "light", row.name)
+                        << dark << switched << QString::fromLatin1(row.code) << row.marks;
+            }
+        }
+    }
+
+    void scriptEditor()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, switched);
+        QFETCH(QString, code);
+        QFETCH(int, marks);
+        ThemeManager::instance()->setDark(switched ? !dark : dark);
+        JSEdit editor;
+        editor.ensurePolished();
+        QCoreApplication::sendPostedEvents();
+        editor.setPlainText(code);
+        editor.moveCursor(QTextCursor::Start);
+        if (switched) {
+            ThemeManager::instance()->setDark(dark);
+            QCoreApplication::sendPostedEvents();
+            editor.ensurePolished();
+        }
+        editor.updateCursor();
+        QColor text = editor.palette().color(QPalette::Text);
+        const auto formats = editor.document()->firstBlock().layout()->formats();
+        for (const QTextLayout::FormatRange &range : formats) {
+            if (range.start == 0 && range.format.hasProperty(QTextFormat::ForegroundBrush))
+                text = range.format.foreground().color();
+        }
+        QVector<QColor> backgrounds = { editor.palette().color(QPalette::Base) };
+        const auto selections = editor.extraSelections();
+        for (const QTextEdit::ExtraSelection &selection : selections) {
+            if (selection.cursor.selectionStart() == 0
+                || selection.format.property(QTextFormat::FullWidthSelection).toBool())
+                backgrounds.append(selection.format.background().color());
+        }
+        QCOMPARE(backgrounds.size(), 1 + marks);
+        for (const QColor &background : qAsConst(backgrounds)) {
+            const QString problem = shortfall(text, background);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
     }
 
     // The colour made legible reaches the minimum as it is drawn (in 8-bit channels), for colours
