@@ -455,6 +455,25 @@ void JSEdit::applyThemeColors()
         if (!d->chosenColors.contains(area.role))
             d->*area.color = dark ? area.dark : area.light;
     }
+    // The side bar: a light grey bar on a dark editor would glare.
+    const struct
+    {
+        int role;
+        QColor SidebarWidget::*color;
+        QColor value;
+    } sidebarColors[] = {
+        { Sidebar, &SidebarWidget::backgroundColor,
+          dark ? QColor(0x33, 0x33, 0x33) : QColor(Qt::lightGray) },
+        { LineNumber, &SidebarWidget::lineNumberColor,
+          dark ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::black) },
+        { Background, &SidebarWidget::foldAreaColor, background },
+        { FoldArrow, &SidebarWidget::foldArrowColor,
+          dark ? QColor(0x6A, 0x6A, 0x6A) : QColor(Qt::lightGray) },
+    };
+    for (const auto &part : sidebarColors) {
+        if (!d->chosenColors.contains(part.role))
+            d->sidebar->*part.color = part.value;
+    }
     // Legible on the editor's background and on the cursor line, which lies to the same side.
     QHash<int, QColor> code;
     for (int role : codeRoles) {
@@ -465,6 +484,7 @@ void JSEdit::applyThemeColors()
     }
     d->highlighter->setColors(code);
     updateCursor();
+    updateSidebar();
 }
 
 void JSEdit::wheelEvent(QWheelEvent *event)

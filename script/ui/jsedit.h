@@ -8,8 +8,8 @@ class QTextBlock;
 // The script window's code editor: JavaScript coloured as it is typed, a side bar with line
 // numbers and fold arrows, folding from an opening brace to its partner, the cursor's line and
 // brace pair painted, marks, and zoom with Ctrl and the wheel. Its colours follow the theme: on a
-// dark background the cursor line and brace marks are dark, and the code's colours are lightened
-// as far as text needs, on the cursor line too; a colour set through setColor stays.
+// dark background the cursor line, brace marks and side bar are dark, and the code's colours are
+// lightened as far as text needs, on the cursor line too; a colour set through setColor stays.
 class JSEdit : public QPlainTextEdit
 {
     Q_OBJECT

@@ -74,7 +74,8 @@ enum class LastToken { None, Value, Other };
 JSHighlighter::JSHighlighter(QTextDocument *parent)
     : QSyntaxHighlighter(parent)
 {
-    for (int role : { Text, Comment, Number, String, Operator, Identifier, Keyword, BuiltIn, Marker })
+    for (int role :
+         { Text, Comment, Number, String, Operator, Identifier, Keyword, BuiltIn, Marker })
         colors[role] = defaultColor(role);
     for (const char *word : builtKeywords)
         keywordSet.insert(QLatin1String(word));

@@ -464,7 +464,8 @@ private slots:
         QTest::newRow("disabled") << true << int(QIcon::Disabled) << darkBlue << false;
         QTest::newRow("light theme, dark blue stands out")
             << false << int(QIcon::Normal) << darkBlue << false;
-        QTest::newRow("light theme, light green") << false << int(QIcon::Normal) << lightGreen << true;
+        QTest::newRow("light theme, light green")
+            << false << int(QIcon::Normal) << lightGreen << true;
         QTest::newRow("light theme, green, hovered")
             << false << int(QIcon::Active) << green << true;
         QTest::newRow("light theme, selected") << false << int(QIcon::Selected) << green << false;

@@ -12,6 +12,7 @@
 #include "params/analysiszones.h"
 #include "params/analysiszoneslist.h"
 #include "script/ui/jsedit.h"
+#include "script/ui/sidebarwidget.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -51,7 +52,6 @@ QString shortfall(const QColor &text, const QColor &background, double minimum =
         ? QString()
         : QStringLiteral("%1 on %2: %3").arg(text.name(), background.name(), ratioText(ratio));
 }
-
 
 // The colour of a style sheet value as it is seen on the background: a translucent colour is laid
 // over it; a gradient gives each of its stops. Empty for a value that is no colour.
@@ -247,7 +247,6 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-
     // The coloured buttons' text on their fill in each state the sheet gives them (disabled ones
     // as well: their label is still read), and the status text classes on the window.
     void solidButtons_data()
@@ -428,7 +427,7 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<bool>("switched");
         QTest::addColumn<QString>("code"); // its first character is the one looked at
-        QTest::addColumn<int>("marks");    // painted areas under it: the cursor line, a brace mark
+        QTest::addColumn<int>("marks"); // painted areas under it: the cursor line, a brace mark
         const struct
         {
             const char *name;
@@ -494,6 +493,30 @@ private slots:
         }
     }
 
+    // The script editor's line numbers on its side bar.
+    void scriptEditorLineNumbers_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void scriptEditorLineNumbers()
+    {
+        QFETCH(bool, dark);
+        ThemeManager::instance()->setDark(dark);
+        JSEdit editor;
+        editor.ensurePolished();
+        const auto *sidebar = editor.findChild<SidebarWidget *>();
+        QVERIFY(sidebar);
+        const QString problem = shortfall(sidebar->lineNumberColor, sidebar->backgroundColor);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // The bar is as dark or as light as the editor beside it.
+        const QColor base = editor.palette().color(QPalette::Base);
+        QVERIFY2(contrastRatio(sidebar->backgroundColor, base) < 2.0,
+                 qPrintable(sidebar->backgroundColor.name() + QLatin1Char(' ') + base.name()));
+    }
+
     // The colour made legible reaches the minimum as it is drawn (in 8-bit channels), for colours
     // of every hue on both themes' windows, and keeps its hue.
     void legibleColourReachesTheMinimum_data()
@@ -515,9 +538,9 @@ private slots:
                     QVERIFY2(problem.isEmpty(),
                              qPrintable(colour.name() + QStringLiteral(" as ") + problem));
                     if (colour.hslSaturation() > 100 && drawn.hslSaturation() > 100)
-                        QVERIFY2(qAbs(drawn.hslHue() - colour.hslHue()) <= 3,
-                                 qPrintable(colour.name() + QStringLiteral(" became ")
-                                            + drawn.name()));
+                        QVERIFY2(
+                            qAbs(drawn.hslHue() - colour.hslHue()) <= 3,
+                            qPrintable(colour.name() + QStringLiteral(" became ") + drawn.name()));
                 }
             }
         }
