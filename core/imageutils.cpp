@@ -419,9 +419,12 @@ QColor legibleColor(const QColor &colour, const QColor &background, double minim
     const int saturation = hsl.hslSaturation();
     for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255;
          lightness += lighter ? 1 : -1) {
-        const QColor candidate = QColor::fromHsl(hue, saturation, lightness, colour.alpha());
+        // Measured as the 8-bit colour that is drawn, not the finer one the conversion gives:
+        // rounding may take a colour just at the minimum below it.
+        const QColor candidate(
+            QColor::fromHsl(hue, saturation, lightness, colour.alpha()).rgba());
         if (contrastRatio(candidate, background) >= minimum)
-            return candidate.toRgb();
+            return candidate;
     }
     return lighter ? QColor(255, 255, 255, colour.alpha()) : QColor(0, 0, 0, colour.alpha());
 }

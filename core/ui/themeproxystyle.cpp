@@ -42,8 +42,9 @@ QPixmap recoloured(QImage image, QRgb color)
     return QPixmap::fromImage(image);
 }
 
-// Lightens the colours that lack contrast on the background, keeping their hue; a colour about as
-// dark as the background itself is a cut-out of the icon and stays. Pixels of one colour share one
+// Moves the colours that lack contrast on the background away from it, keeping their hue (lighter
+// on a dark background, darker on a light one); a colour about as dark or as light as the
+// background itself is a cut-out of the icon and stays. Pixels of one colour share one
 // answer, and each pixel keeps its alpha.
 QPixmap legibleColours(QImage image, const QColor &background)
 {
@@ -93,18 +94,16 @@ bool ThemeProxyStyle::isDark() const
 QPixmap ThemeProxyStyle::generatedIconPixmap(QIcon::Mode iconMode, const QPixmap &pixmap,
                                              const QStyleOption *option) const
 {
-    const bool darkCase = m_dark && iconMode != QIcon::Disabled;
-    const bool lightCase = !m_dark && iconMode == QIcon::Selected;
-    if (!pixmap.isNull() && (darkCase || lightCase)) {
+    if (!pixmap.isNull() && iconMode != QIcon::Disabled) {
         const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (isGreyOnly(image)) {
+        if ((m_dark || iconMode == QIcon::Selected) && isGreyOnly(image)) {
             const QRgb color =
                 m_dark && iconMode == QIcon::Normal ? darkNormalColor : highlightColor;
             QPixmap result = recoloured(image, color);
             result.setDevicePixelRatio(pixmap.devicePixelRatio());
             return result;
         }
-        if (m_dark && (iconMode == QIcon::Normal || iconMode == QIcon::Active)) {
+        if (iconMode == QIcon::Normal || iconMode == QIcon::Active) {
             const QColor background = option ? option->palette.color(QPalette::Window)
                                              : QGuiApplication::palette().color(QPalette::Window);
             QPixmap result = legibleColours(image, background);

@@ -3,9 +3,10 @@
 #include <QProxyStyle>
 
 // The application's style: Fusion, with grey-only icons recoloured so that they stay visible on the
-// dark theme (and white when selected on the light one). In the dark theme the colours of a
-// coloured icon that would not stand out from the palette's window colour (a dark blue, a deep
-// red, a dim grey) are lightened, keeping their hue, until they have the contrast text needs.
+// dark theme (and white when selected on the light one). The colours of an icon that would not
+// stand out from the palette's window colour are moved away from it, keeping their hue, until they
+// have the contrast text needs: a dark blue or a deep red lightened on the dark theme, a light
+// green or a pale grey darkened on the light one.
 class ThemeProxyStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "script/ui/jsedit.h"
 
+#include "core/imageutils.h"
 #include "script/ui/editorcolor.h"
 #include "script/ui/jsblockdata.h"
 #include "script/ui/jsdoclayout.h"
@@ -18,6 +19,27 @@ JSBlockData *blockData(const QTextBlock &block)
 {
     return dynamic_cast<JSBlockData *>(block.userData());
 }
+
+// The backgrounds the editor paints under text, for a light and for a dark editor.
+struct ThemeBackground
+{
+    int role;
+    QColor JSEditPrivate::*color;
+    QColor light;
+    QColor dark;
+};
+
+const ThemeBackground themeBackgrounds[] = {
+    { CurrentLine, &JSEditPrivate::currentLineColor, QColor(255, 255, 192),
+      QColor(0x33, 0x33, 0x1F) },
+    { BracketMatch, &JSEditPrivate::bracketMatchColor, QColor(180, 238, 180),
+      QColor(0x2E, 0x5A, 0x2E) },
+    { BracketError, &JSEditPrivate::bracketErrorColor, QColor(224, 128, 128),
+      QColor(0x7A, 0x2E, 0x2E) },
+};
+
+// The highlighter's colours of code, which are made legible on the background.
+const int codeRoles[] = { Comment, Number, String, Operator, Keyword, BuiltIn };
 
 } // namespace
 
@@ -43,6 +65,7 @@ JSEdit::JSEdit(QWidget *parent)
     textFont.setFixedPitch(true);
     textFont.setPointSize(10);
     setFont(textFont);
+    applyThemeColors();
 }
 
 JSEdit::~JSEdit()
@@ -56,6 +79,7 @@ JSEdit::~JSEdit()
 
 void JSEdit::setColor(int role, const QColor &color)
 {
+    d->chosenColors.insert(role);
     QPalette pal = palette();
     switch (role) {
     case Background:
@@ -412,6 +436,55 @@ void JSEdit::updateCursor()
     addBraces(d->matchPositions, d->bracketMatchColor);
     addBraces(d->errorPositions, d->bracketErrorColor);
     setExtraSelections(selections);
+}
+
+// The theme's palette and style sheet reach the editor as a palette change (its background) or a
+// style change.
+void JSEdit::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        applyThemeColors();
+}
+
+void JSEdit::applyThemeColors()
+{
+    const QColor background = palette().color(QPalette::Base);
+    const bool dark = background.lightness() < 128;
+    for (const ThemeBackground &area : themeBackgrounds) {
+        if (!d->chosenColors.contains(area.role))
+            d->*area.color = dark ? area.dark : area.light;
+    }
+    // The side bar: a light grey bar on a dark editor would glare.
+    const struct
+    {
+        int role;
+        QColor SidebarWidget::*color;
+        QColor value;
+    } sidebarColors[] = {
+        { Sidebar, &SidebarWidget::backgroundColor,
+          dark ? QColor(0x33, 0x33, 0x33) : QColor(Qt::lightGray) },
+        { LineNumber, &SidebarWidget::lineNumberColor,
+          dark ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::black) },
+        { Background, &SidebarWidget::foldAreaColor, background },
+        { FoldArrow, &SidebarWidget::foldArrowColor,
+          dark ? QColor(0x6A, 0x6A, 0x6A) : QColor(Qt::lightGray) },
+    };
+    for (const auto &part : sidebarColors) {
+        if (!d->chosenColors.contains(part.role))
+            d->sidebar->*part.color = part.value;
+    }
+    // Legible on the editor's background and on the cursor line, which lies to the same side.
+    QHash<int, QColor> code;
+    for (int role : codeRoles) {
+        if (!d->chosenColors.contains(role))
+            code.insert(role,
+                        legibleColor(legibleColor(JSHighlighter::defaultColor(role), background),
+                                     d->currentLineColor));
+    }
+    d->highlighter->setColors(code);
+    updateCursor();
+    updateSidebar();
 }
 
 void JSEdit::wheelEvent(QWheelEvent *event)

@@ -7,7 +7,9 @@ class QTextBlock;
 
 // The script window's code editor: JavaScript coloured as it is typed, a side bar with line
 // numbers and fold arrows, folding from an opening brace to its partner, the cursor's line and
-// brace pair painted, marks, and zoom with Ctrl and the wheel.
+// brace pair painted, marks, and zoom with Ctrl and the wheel. Its colours follow the theme: on a
+// dark background the cursor line, brace marks and side bar are dark, and the code's colours are
+// lightened as far as text needs, on the cursor line too; a colour set through setColor stays.
 class JSEdit : public QPlainTextEdit
 {
     Q_OBJECT
@@ -57,10 +59,12 @@ public slots:
     void updateSidebar(const QRect &rect, int d);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void applyThemeColors();
     int findClosingBrace(int position) const;
     int foldEnd(const QTextBlock &block) const;
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QSet>
 
 class JSDocLayout;
 class JSEdit;
@@ -25,6 +26,8 @@ public:
     QList<int> errorPositions;
     QColor bracketErrorColor = QColor(224, 128, 128);
     bool codeFoldingEnabled : 1;
+    // Roles given a colour through JSEdit::setColor: the theme leaves them as they are.
+    QSet<int> chosenColors;
 
     JSEditPrivate()
         : codeFoldingEnabled(true)

@@ -74,25 +74,59 @@ enum class LastToken { None, Value, Other };
 JSHighlighter::JSHighlighter(QTextDocument *parent)
     : QSyntaxHighlighter(parent)
 {
-    colors[Text] = QColor(0, 0, 0);
-    colors[Comment] = QColor(128, 128, 128);
-    colors[Number] = QColor(0, 128, 0);
-    colors[String] = QColor(128, 0, 0);
-    colors[Operator] = QColor(128, 128, 0);
-    colors[Identifier] = QColor(0, 0, 32);
-    colors[Keyword] = QColor(0, 0, 128);
-    colors[BuiltIn] = QColor(0, 128, 128);
-    colors[Marker] = QColor(255, 255, 0);
+    for (int role :
+         { Text, Comment, Number, String, Operator, Identifier, Keyword, BuiltIn, Marker })
+        colors[role] = defaultColor(role);
     for (const char *word : builtKeywords)
         keywordSet.insert(QLatin1String(word));
     for (const char *word : builtIns)
         builtInSet.insert(QLatin1String(word));
 }
 
+QColor JSHighlighter::defaultColor(int role)
+{
+    // Each keeps a text's contrast on white and on the editor's pale yellow cursor line.
+    switch (role) {
+    case Text:
+        return QColor(0, 0, 0);
+    case Comment:
+        return QColor(112, 112, 112);
+    case Number:
+        return QColor(0, 128, 0);
+    case String:
+        return QColor(128, 0, 0);
+    case Operator:
+        return QColor(107, 107, 0);
+    case Identifier:
+        return QColor(0, 0, 32);
+    case Keyword:
+        return QColor(0, 0, 128);
+    case BuiltIn:
+        return QColor(0, 128, 128);
+    case Marker:
+        return QColor(255, 255, 0);
+    default:
+        return QColor();
+    }
+}
+
 void JSHighlighter::setColor(int role, const QColor &color)
 {
     colors[role] = color;
     rehighlight();
+}
+
+void JSHighlighter::setColors(const QHash<int, QColor> &roleColors)
+{
+    bool changed = false;
+    for (auto it = roleColors.constBegin(); it != roleColors.constEnd(); ++it) {
+        if (colors.value(it.key()) != it.value()) {
+            colors[it.key()] = it.value();
+            changed = true;
+        }
+    }
+    if (changed)
+        rehighlight();
 }
 
 void JSHighlighter::setKeywords(const QStringList &keywords)

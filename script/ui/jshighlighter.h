@@ -26,7 +26,12 @@ public:
     explicit JSHighlighter(QTextDocument *parent);
 
     void setColor(int role, const QColor &color);
+    // Several colours at once, coloured again once, and only when one of them changed.
+    void setColors(const QHash<int, QColor> &roleColors);
     QColor color(int role) const { return colors.value(role); }
+    // The colour a role has until it is set: chosen for a light background (the code editor
+    // moves them as far from a dark one as text needs).
+    static QColor defaultColor(int role);
     void setKeywords(const QStringList &keywords);
     QStringList keywords() const;
     void mark(const QString &str, Qt::CaseSensitivity caseSensitivity);

@@ -442,34 +442,42 @@ private slots:
         QTest::newRow("light, selected, coloured") << false << int(QIcon::Selected) << false << "";
     }
 
-    // In the dark theme the colours of a coloured icon that would vanish on the window colour are
-    // lightened to the contrast text needs; colours that stand out and the alpha stay. Selected
-    // and disabled icons, and the light theme, keep the base style's.
-    void colouredIconsStandOutOnTheDarkTheme_data()
+    // The colours of a coloured icon that would vanish on the window colour are moved to the
+    // contrast text needs, keeping their hue: moved on the dark theme, darkened on the light
+    // one; colours that stand out and the alpha stay. Selected and disabled icons keep the base
+    // style's.
+    void colouredIconsStandOutOnTheWindow_data()
     {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QColor>("colour");
-        QTest::addColumn<bool>("lightened");
+        QTest::addColumn<bool>("moved");
         const QColor darkBlue(0x00, 0x46, 0x93);
         const QColor deepRed(0xD3, 0x11, 0x45);
         const QColor green(0x65, 0xB6, 0x88);
+        const QColor lightGreen(0x6C, 0xB3, 0x3E);
         QTest::newRow("dark blue") << true << int(QIcon::Normal) << darkBlue << true;
         QTest::newRow("deep red") << true << int(QIcon::Normal) << deepRed << true;
         QTest::newRow("dark blue, hovered") << true << int(QIcon::Active) << darkBlue << true;
         QTest::newRow("green stands out") << true << int(QIcon::Normal) << green << false;
         QTest::newRow("selected") << true << int(QIcon::Selected) << darkBlue << false;
         QTest::newRow("disabled") << true << int(QIcon::Disabled) << darkBlue << false;
-        QTest::newRow("light theme") << false << int(QIcon::Normal) << darkBlue << false;
+        QTest::newRow("light theme, dark blue stands out")
+            << false << int(QIcon::Normal) << darkBlue << false;
+        QTest::newRow("light theme, light green")
+            << false << int(QIcon::Normal) << lightGreen << true;
+        QTest::newRow("light theme, green, hovered")
+            << false << int(QIcon::Active) << green << true;
+        QTest::newRow("light theme, selected") << false << int(QIcon::Selected) << green << false;
     }
 
-    void colouredIconsStandOutOnTheDarkTheme()
+    void colouredIconsStandOutOnTheWindow()
     {
         QFETCH(bool, dark);
         QFETCH(int, mode);
         QFETCH(QColor, colour);
-        QFETCH(bool, lightened);
-        const QColor window(0x1E, 0x1E, 0x1E);
+        QFETCH(bool, moved);
+        const QColor window = dark ? QColor(0x1E, 0x1E, 0x1E) : QColor(Qt::white);
         QImage picture = greyIcon().toImage();
         for (int x = 2; x < 6; ++x) {
             picture.setPixelColor(x, 5, colour);
@@ -486,7 +494,7 @@ private slots:
                 .toImage()
                 .convertToFormat(QImage::Format_ARGB32);
         const QColor drawn = result.pixelColor(3, 5);
-        if (!lightened) {
+        if (!moved) {
             if (mode == QIcon::Normal)
                 QCOMPARE(drawn.name(), colour.name());
             else
@@ -502,7 +510,7 @@ private slots:
         QVERIFY2(qAbs(edge.red() - drawn.red()) <= 8 && qAbs(edge.green() - drawn.green()) <= 8
                      && qAbs(edge.blue() - drawn.blue()) <= 8,
                  qPrintable(edge.name() + QLatin1Char(' ') + drawn.name()));
-        // The dim grey of the icon is lightened too, and stays grey.
+        // The icon's grey moves too where it lacks contrast, and stays grey.
         const QColor grey = result.pixelColor(1, 1);
         QVERIFY2(contrastRatio(grey, window) >= 4.5, qPrintable(grey.name()));
         QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue());
@@ -510,8 +518,8 @@ private slots:
 
     // The program's icons (one per file, from the icon cache) follow the theme in their normal
     // state too: in the dark theme a grey icon turns light grey and the dark blue of the Full
-    // Scan icon is lightened; in the light theme both are drawn as in their files. A theme switch
-    // draws them again.
+    // Scan icon is lightened; in the light theme both stand out on white and are drawn as in their
+    // files. A theme switch draws them again.
     void cachedIconsFollowTheTheme()
     {
         ThemeManager *manager = started();
@@ -718,7 +726,7 @@ private slots:
         const int text = QPalette::WindowText;
         const int buttonText = QPalette::ButtonText;
         QTest::newRow("light text-danger") << "light"
-                                           << "text-danger" << false << text << "#d65c4f";
+                                           << "text-danger" << false << text << "#cd3f30";
         QTest::newRow("dark text-success")
             << "dark"
             << "smallfont text-success" << false << text << "#65b688";

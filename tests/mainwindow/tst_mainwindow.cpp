@@ -10,6 +10,7 @@
 #include "compare/ui/comparelistwindow.h"
 #include "compare/ui/comparewindow.h"
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "core/ui/thememanager.h"
 #include "data/scanjournal.h"
 #include "devicecontrol/devicecontroller.h"
@@ -510,7 +511,9 @@ private slots:
         MainWindow window;
         window.show();
         QAction *compare = action(&window, "actionCompare");
-        const QImage plain = iconImage(QIcon(QStringLiteral(":/images/icons/scale-balance.svg")));
+        // The program's icon as the theme draws it.
+        const QImage plain =
+            iconImage(IconCache::icon(QStringLiteral(":/images/icons/scale-balance.svg")));
 
         // On the Upload page the action is checked but no panel shows.
         action(&window, "actionUpload")->setChecked(true);
@@ -623,7 +626,7 @@ private slots:
     void receivedBadgeShowsNewScansOnce()
     {
         const QImage plain =
-            iconImage(QIcon(QStringLiteral(":/images/icons/inbox-arrow-down.svg")));
+            iconImage(IconCache::icon(QStringLiteral(":/images/icons/inbox-arrow-down.svg")));
         const auto logInWithSent = [](int sent) {
             QJsonObject reply { { QStringLiteral("sentexpcount"), sent } };
             reply.insert(QStringLiteral("functions"),
@@ -658,7 +661,7 @@ private slots:
         QAction *upload = action(&window, "actionUpload");
         QVERIFY(upload->isVisible());
         QVERIFY(iconImage(upload->icon())
-                != iconImage(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg"))));
+                != iconImage(IconCache::icon(QStringLiteral(":/images/icons/cloud-upload.svg"))));
         upload->trigger();
         QCOMPARE(window.currentPage(), int(MainWindow::UploadPage));
 

@@ -1,6 +1,7 @@
 #include "../device/devicetestenv.h"
 #include "../web/localservice.h"
 #include "updatesatservice.h"
+#include "core/iconcache.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/ui/tunedevicedialog.h"
 #include "mainwindow/mainwindow.h"
@@ -75,7 +76,7 @@ private slots:
         QTRY_VERIFY(!reader->loading());
         QVERIFY(reader->newItems());
         QCOMPARE(iconPicture(news->icon()),
-                 iconPicture(QIcon(QStringLiteral(":/images/icons/bell-badge.svg"))));
+                 iconPicture(IconCache::icon(QStringLiteral(":/images/icons/bell-badge.svg"))));
 
         news->trigger();
         auto *feed = window.findChild<FeedWindow *>();
@@ -94,7 +95,7 @@ private slots:
         feed->findChild<QToolButton *>(QStringLiteral("ReadAllButton"))->click();
         QVERIFY(!feed->isVisible());
         QCOMPARE(iconPicture(news->icon()),
-                 iconPicture(QIcon(QStringLiteral(":/images/icons/bell.svg"))));
+                 iconPicture(IconCache::icon(QStringLiteral(":/images/icons/bell.svg"))));
     }
 
     // While the capture page hides the tool bar there is no bell to place the news under.

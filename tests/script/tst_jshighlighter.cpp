@@ -17,8 +17,8 @@ namespace {
 QString colourCodes(const QTextBlock &block)
 {
     static const QHash<QRgb, QChar> codes = {
-        { QColor(128, 128, 128).rgb(), 'C' }, { QColor(0, 128, 0).rgb(), 'N' },
-        { QColor(128, 0, 0).rgb(), 'S' },     { QColor(128, 128, 0).rgb(), 'O' },
+        { QColor(112, 112, 112).rgb(), 'C' }, { QColor(0, 128, 0).rgb(), 'N' },
+        { QColor(128, 0, 0).rgb(), 'S' },     { QColor(107, 107, 0).rgb(), 'O' },
         { QColor(0, 0, 128).rgb(), 'K' },     { QColor(0, 128, 128).rgb(), 'B' }
     };
     QString result(block.length() - 1, QLatin1Char('.'));
@@ -328,7 +328,7 @@ void TestJSHighlighter::keywordsCanBeReplaced()
     edit.setKeywords({ "let", "let" });
     QCOMPARE(edit.keywords(), QStringList { "let" });
     QCOMPARE(colourCodes(edit.document()->firstBlock()), QString("KKK....BBBB"));
-    edit.setColor(Keyword, QColor(128, 128, 0));
+    edit.setColor(Keyword, QColor(107, 107, 0));
     QCOMPARE(colourCodes(edit.document()->firstBlock()), QString("OOO....BBBB"));
 }
 

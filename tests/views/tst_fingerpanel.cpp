@@ -5,6 +5,7 @@
 #include "analysis/ellipse.h"
 #include "analysis/glowsequences.h"
 #include "core/appconfig.h"
+#include "core/iconcache.h"
 #include "core/imageutils.h"
 #include "core/ui/thememanager.h"
 #include "data/contour.h"
@@ -1074,12 +1075,12 @@ private slots:
         panel.setCloudIconVisible(true, true);
         QVERIFY(!cover->isHidden());
         QCOMPARE(iconImage(cover->icon()),
-                 iconImage(QIcon(QStringLiteral(":/images/icons/cloud-download.svg"))));
+                 iconImage(IconCache::icon(QStringLiteral(":/images/icons/cloud-download.svg"))));
         panel.setCloudIconVisible(true, false);
         QCOMPARE(iconImage(cover->icon()),
-                 iconImage(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg"))));
+                 iconImage(IconCache::icon(QStringLiteral(":/images/icons/cloud-upload.svg"))));
         QVERIFY(iconImage(cover->icon())
-                != iconImage(QIcon(QStringLiteral(":/images/icons/cloud-download.svg"))));
+                != iconImage(IconCache::icon(QStringLiteral(":/images/icons/cloud-download.svg"))));
         panel.setCloudIconVisible(false, true);
         QVERIFY(cover->isHidden());
     }
