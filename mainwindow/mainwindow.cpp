@@ -52,6 +52,7 @@
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "widgets/itemorderlist.h"
+#include "widgets/mirrormenu.h"
 #include "widgets/toolbaricons.h"
 #include "widgets/toolbartabinfo.h"
 
@@ -237,6 +238,7 @@ MainWindow::MainWindow(QWidget *parent)
     connectComparePanel(m_expListView);
 
     setUpScanActions();
+    setUpMenuBar();
 
     m_cardsSplitter = new QSplitter(this);
     m_cardsSplitter->setObjectName(QStringLiteral("cardsSplitter"));
@@ -461,14 +463,7 @@ void MainWindow::setUpForm()
            actionUpload, actionVideo, actionTracker, actionHelp })
         m_toolBar->addAction(action);
 
-    // The menu bar: each menu gathers the window's actions of one kind (File: what opens files).
-    auto *menus = new QMenuBar(this);
-    menus->setObjectName(QStringLiteral("menuBar"));
-    setMenuBar(menus);
-    m_fileMenu = menus->addMenu(tr("&File"));
-    m_fileMenu->setObjectName(QStringLiteral("menuFile"));
     actionExpOpen->setShortcut(QKeySequence::Open);
-    m_fileMenu->addAction(actionExpOpen);
 
     QMetaObject::connectSlotsByName(this);
 }
@@ -498,6 +493,59 @@ void MainWindow::setUpScanActions()
         addToolBarAction(m_toolBar, kind.second, QString(), Qt::ToolButtonTextUnderIcon);
     }
     actionCalibration->setVisible(user->checkPermission(scan, QStringLiteral("calibration")));
+}
+
+void MainWindow::setUpMenuBar()
+{
+    // Every action of the tool bar and the account menu, for the keyboard: each menu gathers the
+    // window's actions of one kind, under entries with mnemonics of their own.
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("menuBar"));
+    setMenuBar(menus);
+    const auto addMenu = [menus](const char *name, const QString &title,
+                                 std::initializer_list<QAction *> actions) {
+        auto *menu = new MirrorMenu(title, menus);
+        menu->setObjectName(QLatin1String(name));
+        for (QAction *action : actions) {
+            if (action)
+                menu->addMirror(action);
+            else
+                menu->addSeparator();
+        }
+        menus->addMenu(menu);
+        return menu;
+    };
+    m_fileMenu = addMenu("menuFile", tr("&File"), { actionExpOpen });
+    addMenu("menuView", tr("&View"),
+            { actionDatabase, actionRecent, actionReceived, actionUpload, actionVideo,
+              actionTracker, nullptr, actionCompare });
+    // Only the kinds of scan the account has are on the tool bar, and so in the menu.
+    QList<QAction *> scans;
+    for (QAction *scan : { actionNewEnergyField, actionNewParameters, actionNewOneFingerScan,
+                           actionNewEnv, actionCalibration })
+        if (scan == actionCalibration || m_toolBar->actions().contains(scan))
+            scans.append(scan);
+    MirrorMenu *scanMenu = addMenu("menuScan", tr("&Scan"), {});
+    for (QAction *scan : qAsConst(scans))
+        scanMenu->addMirror(scan);
+    scanMenu->menuAction()->setVisible(!scans.isEmpty());
+    addMenu("menuAccount", tr("&Account"),
+                { actionMy_Account, nullptr, actionSettings, nullptr, actionViewDebugInfo,
+                  actionSaveDebugInfo, nullptr, m_tuneDevice, nullptr, actionLog_out });
+    addMenu("menuHelp", tr("&Help"), { actionHelp, m_news });
+    MirrorMenu::assignMnemonics(menus);
+
+    // The menus lead where the tool bar does: while the capture or the compare page holds the
+    // window without its tool bar, they are gone with it.
+    m_toolBar->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_toolBar
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        menuBar()->setVisible(event->type() == QEvent::ShowToParent);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::setUpListPage(ExpListWidgetBase *panel, void (MainWindow::*dataChanged)(),

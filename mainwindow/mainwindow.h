@@ -178,6 +178,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateNewsIcon();
@@ -187,6 +188,7 @@ private:
     QWidget *newPage(const char *name, const char *layoutName, int spacing, int margins);
     QVBoxLayout *pageLayout(Page page) const;
     void setUpScanActions();
+    void setUpMenuBar();
     void setUpListPage(ExpListWidgetBase *panel, void (MainWindow::*dataChanged)(),
                        void (MainWindow::*labelsChanged)());
     ExpListView *setUpScansPage(ExpScansWidget *panel, Page page, const char *splitterKey,
