@@ -166,6 +166,8 @@ MainWindow::MainWindow(QWidget *parent)
                        .arg(productName(), productVersion(), UserData::instance()->login()));
     centerOnScreen(this);
     addAction(actionImportOldFiles);
+    // Its menu entry shows the key; the key itself works wherever the window has the keys.
+    addAction(actionExpOpen);
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("LogoLabel"));
