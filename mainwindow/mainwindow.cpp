@@ -54,6 +54,7 @@
 #include "widgets/itemorderlist.h"
 #include "widgets/mirrormenu.h"
 #include "widgets/toolbaricons.h"
+#include "widgets/toolbarkeys.h"
 #include "widgets/toolbartabinfo.h"
 
 #include <QAbstractButton>
@@ -317,6 +318,8 @@ MainWindow::MainWindow(QWidget *parent)
     drawReceivedIcon();
     UserData::instance()->viewReceived();
 
+    // The pages' own tool bars (cards, experiments, notes, result views) are reached by Tab.
+    reachToolBarsByTab(m_stack);
     connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::updateScanActions);
     showDatabasePage();
     updateScanActions();
@@ -621,6 +624,7 @@ CompareWindow *MainWindow::comparisonWindow()
         connect(m_compareWindow, &CompareWindow::backClicked, this,
                 &MainWindow::backCompareClicked);
         pageLayout(ComparePage)->addWidget(m_compareWindow);
+        reachToolBarsByTab(m_compareWindow);
     }
     return m_compareWindow;
 }

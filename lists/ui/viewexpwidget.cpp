@@ -10,6 +10,7 @@
 #include "web/userdata.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
+#include "widgets/toolbarkeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,8 +190,7 @@ bool ViewExpWidget::load(const QString &fileName, const QSharedPointer<CardItem>
     if (m_currentToolBar) {
         m_currentToolBar->show();
         // The window's views are its tool bar's buttons: Tab reaches them, Space shows one.
-        for (QToolButton *button : m_currentToolBar->findChildren<QToolButton *>())
-            button->setFocusPolicy(Qt::TabFocus);
+        reachToolBarsByTab(m_currentToolBar);
     }
     m_currentFileName = fileName;
     // Once more after it became visible, so that it lays its content out at its real size.

@@ -117,24 +117,42 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(experiments->currentIndex().row(), 0, 30000);
         const int card = cardTable->currentIndex().row();
 
-        // Tab goes through the panels in reading order, the cards before their experiments,
-        // and changes no selection on the way.
-        QWidget *cardsFocus =
-            inside(cards, QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
-        int tabs = 0;
-        for (; tabs < 40 && QApplication::focusWidget() != experiments; ++tabs) {
+        // The first experiment is shown beside the list.
+        QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult()
+                                     && host->dataFile()->expId() == experiments->currentId(),
+                                 60000);
+
+        // Tab goes round the window's panels in reading order, the cards, their experiments and
+        // the experiment shown, and changes no selection on the way.
+        QWidget *start = QApplication::focusWidget();
+        QVERIFY(start);
+        QStringList panels;
+        for (int tabs = 0; tabs < 100; ++tabs) {
             press(Qt::Key_Tab);
             QWidget *focus = QApplication::focusWidget();
             QVERIFY(focus);
             QVERIFY2(inside(&window, focus), qPrintable(focus->objectName()));
-            if (inside(cards, focus) && !cardsFocus)
-                cardsFocus = focus;
-            QVERIFY2(!inside(host, focus), "the experiment's view came before its list");
             QCOMPARE(cardTable->currentIndex().row(), card);
             QCOMPARE(experiments->currentIndex().row(), 0);
+            const QString panel = inside(cards, focus) ? QStringLiteral("cards")
+                : inside(window.expListWidget(), focus) ? QStringLiteral("experiments")
+                : inside(host, focus)                   ? QStringLiteral("experiment")
+                                                        : QStringLiteral("other");
+            if (panels.isEmpty() || panels.last() != panel)
+                panels.append(panel);
+            if (focus == start)
+                break;
         }
+        QCOMPARE(QApplication::focusWidget(), start);
+        // Once round: each panel is one stretch of stops, in reading order.
+        if (panels.size() > 1 && panels.first() == panels.last())
+            panels.removeLast();
+        while (panels.first() != QStringLiteral("cards"))
+            panels.append(panels.takeFirst());
+        QCOMPARE(panels, (QStringList { "cards", "experiments", "experiment" }));
+        for (int tabs = 0; tabs < 100 && QApplication::focusWidget() != experiments; ++tabs)
+            press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), experiments);
-        QVERIFY2(cardsFocus, "Tab passed the card panel by");
         // Tab on a list leaves it without moving its row.
         press(Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != experiments);
