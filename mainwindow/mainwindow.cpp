@@ -323,6 +323,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::updateScanActions);
     showDatabasePage();
     updateScanActions();
+    // The keyboard starts where reading does: in the card list.
+    m_cardListWidget->table()->setFocus(Qt::OtherFocusReason);
 
     // The process-wide updater outlives this window; a window after a log-out checks again.
     Updater *updater = Updater::shared();

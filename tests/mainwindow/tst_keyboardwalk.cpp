@@ -116,6 +116,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window.expListWidget()->model()->isBusy(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(experiments->currentIndex().row(), 0, 30000);
         const int card = cardTable->currentIndex().row();
+        // The keys start in the card list.
+        QCOMPARE(QApplication::focusWidget(), cardTable);
 
         // The first experiment is shown beside the list.
         QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult()
