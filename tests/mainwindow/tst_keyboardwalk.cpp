@@ -9,6 +9,8 @@
 #include "lists/ui/explistview.h"
 #include "lists/ui/explistwidget.h"
 #include "lists/ui/jsontableview.h"
+#include "lists/ui/propertiesdialog.h"
+#include "lists/ui/singleexperimentwindow.h"
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingsdialog.h"
@@ -38,6 +40,13 @@ QWidget *keyTarget()
     if (QWidget *focus = QApplication::focusWidget())
         return focus;
     return QApplication::activeWindow();
+}
+
+// The widget of that window that has the keys (the window itself when none has).
+QWidget *keysIn(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == window ? focus : window;
 }
 
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -230,8 +239,7 @@ private slots:
             if (!qobject_cast<SettingsDialog *>(modal))
                 return false;
             settingsShown = true;
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal,
-                            Qt::Key_Escape);
+            QTest::keyClick(keysIn(modal), Qt::Key_Escape);
             return true;
         });
         press(mnemonicKey(settingsEntry->text()));
@@ -241,6 +249,52 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(window.isVisible());
+    }
+
+    // A file's result window: Tab reaches its Save and Info and the experiment's views, and
+    // Space on Info shows the properties.
+    void resultWindowOfAFileByKeys()
+    {
+        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
+        SingleExperimentWindow window;
+        QVERIFY(window.openFile(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/paramsets/fullscan.lvd")));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *results = qobject_cast<EnergyWindow *>(window.host()->currentWindow());
+        QVERIFY(results);
+        QSet<QAction *> reached;
+        QAction *info = window.findChild<QAction *>(QStringLiteral("actionInfo"));
+        const auto viewReached = [&] {
+            for (QAction *view : results->toolBar()->actions())
+                if (reached.contains(view))
+                    return true;
+            return false;
+        };
+        // Round the window until both were passed, and on to Info.
+        for (int tabs = 0; tabs < 200; ++tabs) {
+            auto *button = qobject_cast<QToolButton *>(QApplication::focusWidget());
+            if (button && button->defaultAction())
+                reached.insert(button->defaultAction());
+            if (button && button->defaultAction() == info && viewReached())
+                break;
+            press(Qt::Key_Tab);
+        }
+        QVERIFY2(viewReached(), "Tab reached none of the experiment's views");
+        QVERIFY(reached.contains(info));
+        auto *focused = qobject_cast<QToolButton *>(QApplication::focusWidget());
+        QVERIFY(focused && focused->defaultAction() == info);
+        bool propertiesShown = false;
+        ModalAnswer close([&propertiesShown](QWidget *modal) {
+            if (!qobject_cast<PropertiesDialog *>(modal))
+                return false;
+            propertiesShown = true;
+            QTest::keyClick(keysIn(modal), Qt::Key_Escape);
+            return true;
+        });
+        press(Qt::Key_Space);
+        QTRY_VERIFY(close.answered());
+        QVERIFY(propertiesShown);
     }
 
     // Each menu's entries and the menu bar's titles have mnemonics of their own.
