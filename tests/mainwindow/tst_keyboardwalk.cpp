@@ -49,6 +49,18 @@ QWidget *keysIn(QWidget *window)
     return focus && focus->window() == window ? focus : window;
 }
 
+// Closes the first modal dialog of that class with Escape, as the user does.
+template<class Dialog>
+std::function<bool(QWidget *)> escapeFrom()
+{
+    return [](QWidget *modal) {
+        if (!qobject_cast<Dialog *>(modal))
+            return false;
+        QTest::keyClick(keysIn(modal), Qt::Key_Escape);
+        return true;
+    };
+}
+
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget *target = keyTarget();
@@ -234,17 +246,9 @@ private slots:
         QTRY_COMPARE(QApplication::activePopupWidget(), account);
         QAction *settingsEntry = entryFor(account, "actionSettings");
         QVERIFY(settingsEntry);
-        bool settingsShown = false;
-        ModalAnswer closeSettings([&settingsShown](QWidget *modal) {
-            if (!qobject_cast<SettingsDialog *>(modal))
-                return false;
-            settingsShown = true;
-            QTest::keyClick(keysIn(modal), Qt::Key_Escape);
-            return true;
-        });
+        ModalAnswer closeSettings(escapeFrom<SettingsDialog>());
         press(mnemonicKey(settingsEntry->text()));
         QTRY_VERIFY(closeSettings.answered());
-        QVERIFY(settingsShown);
         // Escape closed it; nothing is left open over the window.
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QApplication::activePopupWidget());
@@ -284,17 +288,9 @@ private slots:
         QVERIFY(reached.contains(info));
         auto *focused = qobject_cast<QToolButton *>(QApplication::focusWidget());
         QVERIFY(focused && focused->defaultAction() == info);
-        bool propertiesShown = false;
-        ModalAnswer close([&propertiesShown](QWidget *modal) {
-            if (!qobject_cast<PropertiesDialog *>(modal))
-                return false;
-            propertiesShown = true;
-            QTest::keyClick(keysIn(modal), Qt::Key_Escape);
-            return true;
-        });
+        ModalAnswer close(escapeFrom<PropertiesDialog>());
         press(Qt::Key_Space);
         QTRY_VERIFY(close.answered());
-        QVERIFY(propertiesShown);
     }
 
     // Each menu's entries and the menu bar's titles have mnemonics of their own.
