@@ -1,6 +1,7 @@
 #include "hzonesbarwidgetprivate.h"
 
 #include "core/imageutils.h"
+#include "core/textutils.h"
 #include "diagrams/hzonesbarzone.h"
 #include "widgets/chartpalette.h"
 
@@ -98,7 +99,7 @@ bool HZonesBarWidgetPrivate::allRowsAtScaleBounds() const
 
 QString HZonesBarWidgetPrivate::valueText(double value, const QString &suffix) const
 {
-    QString text = QString::number(absoluteValues ? std::fabs(value) : value, 'f', precision);
+    QString text = localeDecimal(absoluteValues ? std::fabs(value) : value, precision);
     if (!suffix.isEmpty())
         text += QLatin1Char(' ') + suffix;
     return text;

@@ -16,6 +16,7 @@
 #include "energy/energywindow.h"
 #include "energy/energywindowform.h"
 #include "reports/ui/paramsexportdialog.h"
+#include "reports/ui/videolistwindow.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/expitem.h"
@@ -50,6 +51,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -292,6 +294,81 @@ private slots:
         action(&window, "actionDatabase")->trigger();
         QVERIFY(fullScan->isVisible());
         QVERIFY(fullScan->isEnabled());
+    }
+
+    // The Recent, Received, Tracker and Video pages are built on first use, however they are
+    // reached: by their action, by the stack itself, or by asking the window for their panel.
+    void pagesAreBuiltOnFirstUse_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("actionName");
+        QTest::newRow("Recent") << int(MainWindow::LastScansPage) << "actionRecent";
+        QTest::newRow("Received") << int(MainWindow::ReceivedScansPage) << "actionReceived";
+        QTest::newRow("Tracker") << int(MainWindow::TrackerPage) << "actionTracker";
+        QTest::newRow("Video") << int(MainWindow::VideoPage) << "actionVideo";
+    }
+    void pagesAreBuiltOnFirstUse()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, actionName);
+        const auto built = [](MainWindow &window, int index) {
+            return window.stack()->widget(index)->layout()->count() > 0;
+        };
+        const auto panel = [](MainWindow &window, int index) -> QWidget * {
+            switch (index) {
+            case MainWindow::LastScansPage:
+                return window.lastScansView();
+            case MainWindow::ReceivedScansPage:
+                return window.receivedScansView();
+            case MainWindow::TrackerPage:
+                return window.trackerSplitter();
+            default:
+                return window.videoListWindow();
+            }
+        };
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(!built(window, page));
+            action(&window, actionName.toLatin1().constData())->trigger();
+            QCOMPARE(window.currentPage(), page);
+            QVERIFY(built(window, page));
+            QVERIFY(window.stack()->widget(page)->isAncestorOf(panel(window, page)));
+            QTRY_VERIFY(panel(window, page)->isVisible());
+        }
+        {
+            MainWindow window;
+            window.stack()->setCurrentIndex(page);
+            QVERIFY(built(window, page));
+            QCOMPARE(window.stack()->widget(page)->layout()->count(), 1);
+        }
+        {
+            MainWindow window;
+            QWidget *asked = panel(window, page);
+            QVERIFY(asked);
+            QVERIFY(window.stack()->widget(page)->isAncestorOf(asked));
+            // Asked again or shown, the page is not built twice.
+            QCOMPARE(panel(window, page), asked);
+            window.stack()->setCurrentIndex(page);
+            QCOMPARE(window.stack()->widget(page)->layout()->count(), 1);
+        }
+    }
+
+    // A list page built after the compare panels were opened shows its panel too.
+    void laterListPageTakesTheComparePanel()
+    {
+        Compare::instance()->clear();
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        action(&window, "actionCompare")->trigger();
+        QVERIFY(!window.expListView()->compareList()->isHidden());
+        action(&window, "actionRecent")->trigger();
+        QVERIFY(!window.lastScansView()->compareList()->isHidden());
+        action(&window, "actionCompare")->trigger();
+        QVERIFY(window.lastScansView()->compareList()->isHidden());
+        QVERIFY(window.receivedScansView()->compareList()->isHidden());
     }
 
     void experimentEndReturnsToTheLists_data()
