@@ -29,6 +29,7 @@
 #include "lists/ui/explistview.h"
 #include "lists/ui/explistwidget.h"
 #include "lists/ui/exprecvwidget.h"
+#include "lists/ui/jsontableview.h"
 #include "lists/ui/singleexperimentwindow.h"
 #include "lists/ui/viewexpwidget.h"
 #include "lists/ui/uploadwidget.h"
@@ -54,7 +55,7 @@
 #include "widgets/itemorderlist.h"
 #include "widgets/mirrormenu.h"
 #include "widgets/toolbaricons.h"
-#include "widgets/toolbarkeys.h"
+#include "widgets/keyboardreach.h"
 #include "widgets/toolbartabinfo.h"
 
 #include <QAbstractButton>
@@ -303,8 +304,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The pages' own tool bars (cards, experiments, notes, result views) are reached by Tab,
     // those of a page made on first use once it is shown.
     reachToolBarsByTab(m_stack);
-    connect(m_stack, &QStackedWidget::currentChanged, this,
-            [this](int page) { reachToolBarsByTab(m_stack->widget(page)); });
+    connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::keysToPage);
     connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::updateScanActions);
     showDatabasePage();
     updateScanActions();
@@ -618,6 +618,21 @@ CompareWindow *MainWindow::comparisonWindow()
         reachToolBarsByTab(m_compareWindow);
     }
     return m_compareWindow;
+}
+
+void MainWindow::keysToPage(int page)
+{
+    QWidget *shown = m_stack->widget(page);
+    reachToolBarsByTab(shown);
+    // The keys go with the page the user chose, into its list; the capture page gives them to
+    // its own Scan button.
+    QWidget *focus = focusWidget();
+    if (page == NewExpPage || !shown || (focus && shown->isAncestorOf(focus)))
+        return;
+    if (auto *list = shown->findChild<JSONTableView *>())
+        list->setFocus(Qt::OtherFocusReason);
+    else
+        focusFirstIn(shown);
 }
 
 void MainWindow::buildPage(int page)

@@ -190,6 +190,8 @@ private:
     QVBoxLayout *pageLayout(Page page) const;
     void setUpScanActions();
     void setUpMenuBar();
+    // Brings the page's tool bars into the Tab chain and the keys into the page.
+    void keysToPage(int page);
     void setUpListPage(ExpListWidgetBase *panel, void (MainWindow::*dataChanged)(),
                        void (MainWindow::*labelsChanged)());
     ExpListView *setUpScansPage(ExpScansWidget *panel, Page page, const char *splitterKey,

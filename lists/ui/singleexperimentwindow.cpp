@@ -6,7 +6,7 @@
 #include "lists/carditem.h"
 #include "lists/ui/viewexpwidget.h"
 #include "widgets/dialogchooser.h"
-#include "widgets/toolbarkeys.h"
+#include "widgets/keyboardreach.h"
 
 #include <QAction>
 #include <QFileInfo>

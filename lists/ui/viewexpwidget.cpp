@@ -10,7 +10,7 @@
 #include "web/userdata.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
-#include "widgets/toolbarkeys.h"
+#include "widgets/keyboardreach.h"
 
 #include <QAction>
 #include <QApplication>
@@ -363,14 +363,7 @@ void ViewExpWidget::enterFullScreen()
     m_fullScreen = true;
     // The keyboard goes with the experiment into its window.
     activateWindow();
-    for (QWidget *next = nextInFocusChain(); next && next != this;
-         next = next->nextInFocusChain()) {
-        if (isAncestorOf(next) && next->isVisibleTo(this) && next->isEnabled()
-            && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            break;
-        }
-    }
+    focusFirstIn(this);
 }
 
 void ViewExpWidget::leaveFullScreen()

@@ -7,6 +7,7 @@
 #include "lists/expmodel.h"
 #include "lists/ui/cardlistwidget.h"
 #include "lists/ui/explistview.h"
+#include "lists/ui/explastwidget.h"
 #include "lists/ui/explistwidget.h"
 #include "lists/ui/jsontableview.h"
 #include "lists/ui/propertiesdialog.h"
@@ -47,6 +48,17 @@ QWidget *keysIn(QWidget *window)
 {
     QWidget *focus = QApplication::focusWidget();
     return focus && focus->window() == window ? focus : window;
+}
+
+// The offscreen platform hands the activation to a menu or dialog and does not give it back
+// when it closes (a window system gives it back to the window under it).
+void backToTheWindow(QWidget *window)
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active || !active->isVisible()) {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(window);
+    }
 }
 
 // Closes the first modal dialog of that class with Escape, as the user does.
@@ -253,6 +265,32 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(window.isVisible());
+
+        // The View menu leads to another page (one made when first shown); the keys go with it,
+        // and its list's row stays where it is as Tab leaves it.
+        backToTheWindow(&window);
+        auto *view = window.menuBar()->findChild<QMenu *>(QStringLiteral("menuView"));
+        QVERIFY(view);
+        press(mnemonicKey(view->title()), Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), view);
+        QAction *recent = entryFor(view, "actionRecent");
+        QVERIFY(recent);
+        press(mnemonicKey(recent->text()));
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::LastScansPage));
+        backToTheWindow(&window);
+        QWidget *page = window.findChild<QWidget *>(QStringLiteral("LastScansPage"));
+        QTRY_VERIFY(inside(page, QApplication::focusWidget()));
+        JSONTableView *lastScans = window.expLastWidget()->table();
+        QVERIFY(waitForRows(lastScans->model(), 2));
+        QTRY_VERIFY_WITH_TIMEOUT(lastScans->currentIndex().row() >= 0, 30000);
+        backToTheWindow(&window);
+        for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != lastScans; ++tabs)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), lastScans);
+        const int row = lastScans->currentIndex().row();
+        press(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != lastScans);
+        QCOMPARE(lastScans->currentIndex().row(), row);
     }
 
     // A file's result window: Tab reaches its Save and Info and the experiment's views, and

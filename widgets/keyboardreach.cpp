@@ -1,4 +1,4 @@
-#include "widgets/toolbarkeys.h"
+#include "widgets/keyboardreach.h"
 
 #include <QChildEvent>
 #include <QToolBar>
@@ -42,4 +42,19 @@ void reachToolBarsByTab(QWidget *root)
         bar->setProperty(kWatched, true);
         bar->installEventFilter(new ToolBarWatcher(bar));
     }
+}
+
+bool focusFirstIn(QWidget *area)
+{
+    if (!area)
+        return false;
+    for (QWidget *next = area->nextInFocusChain(); next && next != area;
+         next = next->nextInFocusChain()) {
+        if (area->isAncestorOf(next) && next->isVisibleTo(area) && next->isEnabled()
+            && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }

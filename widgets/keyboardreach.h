@@ -2,8 +2,13 @@
 
 class QWidget;
 
+// Keyboard reach: what Tab visits and where the keys go.
+
 // A tool bar keeps its buttons out of the Tab chain, which leaves their actions to the mouse.
 // This puts the buttons of every tool bar under root into it, and those that a bar gets later,
-// so that Tab reaches each action and Space or Enter triggers it. Calling it again for the same
+// so that Tab reaches each action and Space triggers it. Calling it again for the same
 // root (after new tool bars were made under it) is harmless.
 void reachToolBarsByTab(QWidget *root);
+
+// Gives the keys to the first widget inside area that Tab would reach; false when there is none.
+bool focusFirstIn(QWidget *area);
