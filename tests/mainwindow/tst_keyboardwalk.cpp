@@ -102,6 +102,18 @@ QAction *entryFor(QMenu *menu, const char *name)
     return nullptr;
 }
 
+// Opens the menu bar's menu by its mnemonic and chooses the entry of that action by its own.
+void choose(QMainWindow *window, const char *menuName, const char *actionName)
+{
+    auto *menu = window->menuBar()->findChild<QMenu *>(QLatin1String(menuName));
+    QVERIFY(menu);
+    press(mnemonicKey(menu->title()), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    QAction *entry = entryFor(menu, actionName);
+    QVERIFY(entry);
+    press(mnemonicKey(entry->text()));
+}
+
 bool inside(const QWidget *area, const QWidget *widget)
 {
     return widget && (widget == area || area->isAncestorOf(widget));
@@ -252,14 +264,8 @@ private slots:
         QCOMPARE(experiments->currentId(), expId);
 
         // The account menu by its mnemonic, the settings by theirs.
-        auto *account = window.menuBar()->findChild<QMenu *>(QStringLiteral("menuAccount"));
-        QVERIFY(account);
-        press(mnemonicKey(account->title()), Qt::AltModifier);
-        QTRY_COMPARE(QApplication::activePopupWidget(), account);
-        QAction *settingsEntry = entryFor(account, "actionSettings");
-        QVERIFY(settingsEntry);
         ModalAnswer closeSettings(escapeFrom<SettingsDialog>());
-        press(mnemonicKey(settingsEntry->text()));
+        choose(&window, "menuAccount", "actionSettings");
         QTRY_VERIFY(closeSettings.answered());
         // Escape closed it; nothing is left open over the window.
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -269,13 +275,7 @@ private slots:
         // The View menu leads to another page (one made when first shown); the keys go with it,
         // and its list's row stays where it is as Tab leaves it.
         backToTheWindow(&window);
-        auto *view = window.menuBar()->findChild<QMenu *>(QStringLiteral("menuView"));
-        QVERIFY(view);
-        press(mnemonicKey(view->title()), Qt::AltModifier);
-        QTRY_COMPARE(QApplication::activePopupWidget(), view);
-        QAction *recent = entryFor(view, "actionRecent");
-        QVERIFY(recent);
-        press(mnemonicKey(recent->text()));
+        choose(&window, "menuView", "actionRecent");
         QTRY_COMPARE(window.currentPage(), int(MainWindow::LastScansPage));
         backToTheWindow(&window);
         QWidget *page = window.findChild<QWidget *>(QStringLiteral("LastScansPage"));
