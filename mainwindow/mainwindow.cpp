@@ -624,15 +624,11 @@ void MainWindow::keysToPage(int page)
 {
     QWidget *shown = m_stack->widget(page);
     reachToolBarsByTab(shown);
-    // The keys go with the page the user chose, into its list; the capture page gives them to
-    // its own Scan button.
-    QWidget *focus = focusWidget();
-    if (page == NewExpPage || !shown || (focus && shown->isAncestorOf(focus)))
+    // The keys go with the page the user chose, into its first list; the capture page gives them
+    // to its own Scan button.
+    if (page == NewExpPage)
         return;
-    if (auto *list = shown->findChild<JSONTableView *>())
-        list->setFocus(Qt::OtherFocusReason);
-    else
-        focusFirstIn(shown);
+    focusFirstIn(shown, JSONTableView::staticMetaObject.className());
 }
 
 void MainWindow::buildPage(int page)

@@ -1,6 +1,9 @@
 #include "widgets/keyboardreach.h"
 
+#include <QAction>
 #include <QChildEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -44,17 +47,40 @@ void reachToolBarsByTab(QWidget *root)
     }
 }
 
-bool focusFirstIn(QWidget *area)
+bool focusFirstIn(QWidget *area, const char *className)
 {
     if (!area)
         return false;
+    QWidget *first = nullptr;
     for (QWidget *next = area->nextInFocusChain(); next && next != area;
          next = next->nextInFocusChain()) {
-        if (area->isAncestorOf(next) && next->isVisibleTo(area) && next->isEnabled()
-            && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            return true;
+        if (!area->isAncestorOf(next) || !next->isVisibleTo(area) || !next->isEnabled()
+            || !(next->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!first)
+            first = next;
+        if (!className || next->inherits(className)) {
+            first = next;
+            break;
         }
     }
-    return false;
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    return first;
+}
+
+void findKeyFocuses(QWidget *panel, QLineEdit *search)
+{
+    auto *find = new QAction(panel);
+    find->setObjectName(QStringLiteral("actionFindKey"));
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    panel->addAction(find);
+    const QPointer<QLineEdit> line(search);
+    QObject::connect(find, &QAction::triggered, panel, [panel, line] {
+        if (!line || !line->isVisibleTo(panel) || !line->isEnabled())
+            return;
+        line->setFocus(Qt::ShortcutFocusReason);
+        line->selectAll();
+    });
 }

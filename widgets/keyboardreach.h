@@ -1,5 +1,6 @@
 #pragma once
 
+class QLineEdit;
 class QWidget;
 
 // Keyboard reach: what Tab visits and where the keys go.
@@ -10,5 +11,11 @@ class QWidget;
 // root (after new tool bars were made under it) is harmless.
 void reachToolBarsByTab(QWidget *root);
 
-// Gives the keys to the first widget inside area that Tab would reach; false when there is none.
-bool focusFirstIn(QWidget *area);
+// Gives the keys to the first widget inside area that Tab would reach, the first of that class
+// when one is named and Tab reaches one; false when there is none.
+bool focusFirstIn(QWidget *area, const char *className = nullptr);
+
+// The platform's Find key (Ctrl+F) inside panel takes the keys to its search line, which Tab
+// passes by (it takes the focus on a click only), with its text selected to be typed over; while
+// the line is hidden the key does nothing.
+void findKeyFocuses(QWidget *panel, QLineEdit *search);

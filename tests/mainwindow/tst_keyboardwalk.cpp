@@ -291,6 +291,21 @@ private slots:
         press(Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != lastScans);
         QCOMPARE(lastScans->currentIndex().row(), row);
+
+        // Ctrl+F takes the keys to the list's search line, which Tab passes by; back on the
+        // Database page, to the card list's.
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), lastScans);
+        press(Qt::Key_F, Qt::ControlModifier);
+        auto *search = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(search && inside(window.expLastWidget(), search));
+        choose(&window, "menuView", "actionDatabase");
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::DatabasePage));
+        backToTheWindow(&window);
+        QTRY_COMPARE(QApplication::focusWidget(), cardTable);
+        press(Qt::Key_F, Qt::ControlModifier);
+        search = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(search && inside(cards, search));
     }
 
     // A file's result window: Tab reaches its Save and Info and the experiment's views, and
