@@ -1425,8 +1425,12 @@ void EnergyWindow::updateSummaryCards()
             *text += QLatin1String(separator);
         *text += entry;
     };
-    const auto coloured = [](const QColor &color, const QString &body) {
-        return QStringLiteral("<font color=\"%1\">%2</font>").arg(color.name(), body);
+    // A zone's colour stays recognisable, moved only as far as the theme's background needs for
+    // the text to be read.
+    const QColor background = palette().color(QPalette::Window);
+    const auto coloured = [&background](const QColor &color, const QString &body) {
+        return QStringLiteral("<font color=\"%1\">%2</font>")
+            .arg(legibleColor(color, background).name(), body);
     };
 
     if (ui->actionLifestyle->isVisible()) {

@@ -11,8 +11,10 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 
 #include <algorithm>
 #include <cmath>
@@ -943,10 +945,14 @@ void LinePlotWidgetPrivate::paintReadouts(QPainter *painter, const Frame &f, con
                   { QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Max"), s.maxValue },
                   { QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Mid"), s.mean() } };
     const QFontMetrics metrics = painter->fontMetrics();
+    // The numbers' colour, as far from the plot's background as text needs.
+    const QColor numbers = legibleColor(addNumbersColor,
+                                        f.dark ? QGuiApplication::palette().color(QPalette::Window)
+                                               : QColor(Qt::white));
     QRect box = plotRect;
     for (const auto &line : lines) {
         const QString number = localeDecimal(line.value, precision);
-        painter->setPen(addNumbersColor);
+        painter->setPen(numbers);
         PlotMirror::drawText(painter, box, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
                              number);
         QRect narrowed = box;

@@ -1471,11 +1471,11 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     <name>ChakraMusicError</name>
     <message>
         <source>Error : Unable to start the pitch shifter.</source>
-        <translation>Erreur : impossible de démarrer le décalage de hauteur.</translation>
+        <translation>Erreur&#xa0;: impossible de démarrer le décalage de hauteur.</translation>
     </message>
     <message>
         <source>Error : Unable to access input stream for reading</source>
-        <translation>Erreur : impossible d’accéder au flux d’entrée en lecture</translation>
+        <translation>Erreur&#xa0;: impossible d’accéder au flux d’entrée en lecture</translation>
     </message>
     <message>
         <source>Input file uses unsupported encoding.</source>
@@ -1483,23 +1483,23 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Error : The sound sample is longer than four minutes.</source>
-        <translation>Erreur : l’échantillon sonore dure plus de quatre minutes.</translation>
+        <translation>Erreur&#xa0;: l’échantillon sonore dure plus de quatre minutes.</translation>
     </message>
     <message>
         <source>Error : The file &quot;%1&quot; holds no sound.</source>
-        <translation>Erreur : le fichier « %1 » ne contient aucun son.</translation>
+        <translation>Erreur&#xa0;: le fichier «&#xa0;%1&#xa0;» ne contient aucun son.</translation>
     </message>
     <message>
         <source>Error : Unable to access output file stream.</source>
-        <translation>Erreur : impossible d’accéder au flux du fichier de sortie.</translation>
+        <translation>Erreur&#xa0;: impossible d’accéder au flux du fichier de sortie.</translation>
     </message>
     <message>
         <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
-        <translation>Erreur : impossible d’ouvrir le fichier « %1 » en écriture.</translation>
+        <translation>Erreur&#xa0;: impossible d’ouvrir le fichier «&#xa0;%1&#xa0;» en écriture.</translation>
     </message>
     <message>
         <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
-        <translation>Erreur : impossible d’ouvrir le fichier « %1 » en lecture.</translation>
+        <translation>Erreur&#xa0;: impossible d’ouvrir le fichier «&#xa0;%1&#xa0;» en lecture.</translation>
     </message>
     <message>
         <source>Error while writing to a wav file.</source>
@@ -1517,11 +1517,11 @@ Seuls les fichiers WAV à échantillons de 8 ou 16 bits sont pris en charge. Imp
     </message>
     <message>
         <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
-        <translation>Erreur : WavInFile::read(char*, int) ne fonctionne qu’avec des échantillons de 8 bits.</translation>
+        <translation>Erreur&#xa0;: WavInFile::read(char*, int) ne fonctionne qu’avec des échantillons de 8 bits.</translation>
     </message>
     <message>
         <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
-        <translation>Erreur : WavOutFile::write(const char*, int) n’accepte que des échantillons de 8 bits.</translation>
+        <translation>Erreur&#xa0;: WavOutFile::write(const char*, int) n’accepte que des échantillons de 8 bits.</translation>
     </message>
 </context>
 <context>
@@ -5436,6 +5436,13 @@ PNG (*.png)</translation>
     <message>
         <source>MP3 chakra music</source>
         <translation>Musique des chakras en MP3</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Langname</source>
+        <translation>Français</translation>
     </message>
 </context>
 <context>
