@@ -29,6 +29,7 @@
 #include "lists/ui/explistview.h"
 #include "lists/ui/explistwidget.h"
 #include "lists/ui/exprecvwidget.h"
+#include "lists/ui/jsontableview.h"
 #include "lists/ui/singleexperimentwindow.h"
 #include "lists/ui/viewexpwidget.h"
 #include "lists/ui/uploadwidget.h"
@@ -52,7 +53,9 @@
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "widgets/itemorderlist.h"
+#include "widgets/mirrormenu.h"
 #include "widgets/toolbaricons.h"
+#include "widgets/keyboardreach.h"
 #include "widgets/toolbartabinfo.h"
 
 #include <QAbstractButton>
@@ -176,6 +179,8 @@ MainWindow::MainWindow(QWidget *parent)
                        .arg(productName(), productVersion(), UserData::instance()->login()));
     centerOnScreen(this);
     addAction(actionImportOldFiles);
+    // Its menu entry shows the key; the key itself works wherever the window has the keys.
+    addAction(actionExpOpen);
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("LogoLabel"));
@@ -248,6 +253,7 @@ MainWindow::MainWindow(QWidget *parent)
     connectComparePanel(m_expListView);
 
     setUpScanActions();
+    setUpMenuBar();
 
     m_cardsSplitter = new QSplitter(this);
     m_cardsSplitter->setObjectName(QStringLiteral("cardsSplitter"));
@@ -295,9 +301,15 @@ MainWindow::MainWindow(QWidget *parent)
 
     // A page made on first use is built before anything reads it, however it was reached.
     connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::buildPage);
+    // The pages' own tool bars (cards, experiments, notes, result views) are reached by Tab,
+    // those of a page made on first use once it is shown.
+    reachToolBarsByTab(m_stack);
+    connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::keysToPage);
     connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::updateScanActions);
     showDatabasePage();
     updateScanActions();
+    // The keyboard starts where reading does: in the card list.
+    m_cardListWidget->table()->setFocus(Qt::OtherFocusReason);
 
     // The process-wide updater outlives this window; a window after a log-out checks again.
     Updater *updater = Updater::shared();
@@ -443,14 +455,7 @@ void MainWindow::setUpForm()
            actionUpload, actionVideo, actionTracker, actionHelp })
         m_toolBar->addAction(action);
 
-    // The menu bar: each menu gathers the window's actions of one kind (File: what opens files).
-    auto *menus = new QMenuBar(this);
-    menus->setObjectName(QStringLiteral("menuBar"));
-    setMenuBar(menus);
-    m_fileMenu = menus->addMenu(tr("&File"));
-    m_fileMenu->setObjectName(QStringLiteral("menuFile"));
     actionExpOpen->setShortcut(QKeySequence::Open);
-    m_fileMenu->addAction(actionExpOpen);
 
     QMetaObject::connectSlotsByName(this);
 }
@@ -480,6 +485,59 @@ void MainWindow::setUpScanActions()
         addToolBarAction(m_toolBar, kind.second, QString(), Qt::ToolButtonTextUnderIcon);
     }
     actionCalibration->setVisible(user->checkPermission(scan, QStringLiteral("calibration")));
+}
+
+void MainWindow::setUpMenuBar()
+{
+    // Every action of the tool bar and the account menu, for the keyboard: each menu gathers the
+    // window's actions of one kind, under entries with mnemonics of their own.
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("menuBar"));
+    setMenuBar(menus);
+    const auto addMenu = [menus](const char *name, const QString &title,
+                                 std::initializer_list<QAction *> actions) {
+        auto *menu = new MirrorMenu(title, menus);
+        menu->setObjectName(QLatin1String(name));
+        for (QAction *action : actions) {
+            if (action)
+                menu->addMirror(action);
+            else
+                menu->addSeparator();
+        }
+        menus->addMenu(menu);
+        return menu;
+    };
+    m_fileMenu = addMenu("menuFile", tr("&File"), { actionExpOpen });
+    addMenu("menuView", tr("&View"),
+            { actionDatabase, actionRecent, actionReceived, actionUpload, actionVideo,
+              actionTracker, nullptr, actionCompare });
+    // Only the kinds of scan the account has are on the tool bar, and so in the menu.
+    QList<QAction *> scans;
+    for (QAction *scan : { actionNewEnergyField, actionNewParameters, actionNewOneFingerScan,
+                           actionNewEnv, actionCalibration })
+        if (scan == actionCalibration || m_toolBar->actions().contains(scan))
+            scans.append(scan);
+    MirrorMenu *scanMenu = addMenu("menuScan", tr("&Scan"), {});
+    for (QAction *scan : qAsConst(scans))
+        scanMenu->addMirror(scan);
+    scanMenu->menuAction()->setVisible(!scans.isEmpty());
+    addMenu("menuAccount", tr("&Account"),
+                { actionMy_Account, nullptr, actionSettings, nullptr, actionViewDebugInfo,
+                  actionSaveDebugInfo, nullptr, m_tuneDevice, nullptr, actionLog_out });
+    addMenu("menuHelp", tr("&Help"), { actionHelp, m_news });
+    MirrorMenu::assignMnemonics(menus);
+
+    // The menus lead where the tool bar does: while the capture or the compare page holds the
+    // window without its tool bar, they are gone with it.
+    m_toolBar->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_toolBar
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        menuBar()->setVisible(event->type() == QEvent::ShowToParent);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::setUpListPage(ExpListWidgetBase *panel, void (MainWindow::*dataChanged)(),
@@ -557,8 +615,20 @@ CompareWindow *MainWindow::comparisonWindow()
         connect(m_compareWindow, &CompareWindow::backClicked, this,
                 &MainWindow::backCompareClicked);
         pageLayout(ComparePage)->addWidget(m_compareWindow);
+        reachToolBarsByTab(m_compareWindow);
     }
     return m_compareWindow;
+}
+
+void MainWindow::keysToPage(int page)
+{
+    QWidget *shown = m_stack->widget(page);
+    reachToolBarsByTab(shown);
+    // The keys go with the page the user chose, into its first list; the capture page gives them
+    // to its own Scan button.
+    if (page == NewExpPage)
+        return;
+    focusFirstIn(shown, JSONTableView::staticMetaObject.className());
 }
 
 void MainWindow::buildPage(int page)

@@ -179,6 +179,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateNewsIcon();
@@ -188,6 +189,9 @@ private:
     QWidget *newPage(const char *name, const char *layoutName, int spacing, int margins);
     QVBoxLayout *pageLayout(Page page) const;
     void setUpScanActions();
+    void setUpMenuBar();
+    // Brings the page's tool bars into the Tab chain and the keys into the page.
+    void keysToPage(int page);
     void setUpListPage(ExpListWidgetBase *panel, void (MainWindow::*dataChanged)(),
                        void (MainWindow::*labelsChanged)());
     ExpListView *setUpScansPage(ExpScansWidget *panel, Page page, const char *splitterKey,

@@ -5,6 +5,8 @@
 #include "widgets/multicolumnpopupbutton.h"
 
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 DateComboWidget::DateComboWidget(int firstYear, QWidget *parent, std::function<QDate()> today)
     : QWidget(parent), m_today(today ? std::move(today) : [] { return QDate::currentDate(); })
@@ -21,11 +23,13 @@ DateComboWidget::DateComboWidget(int firstYear, QWidget *parent, std::function<Q
     for (int day = 1; day <= 31; ++day)
         days << QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
     m_day->setValues(days);
+    m_allDays = days;
 
     QStringList months;
     for (uint month = 0; month < 12; ++month)
         months << monthName(month);
     m_month->setValues(months);
+    m_allMonths = months;
 
     setLastYear(m_today().year() + 2);
 
@@ -45,16 +49,71 @@ DateComboWidget::DateComboWidget(int firstYear, QWidget *parent, std::function<Q
 
 void DateComboWidget::setLastYear(int lastYear)
 {
-    const QString chosen = m_year->currentIndex() == -1 ? QString() : m_year->text();
     QStringList years;
     for (int year = lastYear; year >= m_firstYear; --year)
         years << QString::number(year);
     m_year->setColumnCount(years.size() > 29 ? 10 : years.size() < 15 ? 1 : 5);
-    m_year->setValues(years);
-    if (!chosen.isEmpty() && years.contains(chosen))
-        m_year->setCurrentText(chosen);
-    else
-        m_year->setCurrentIndex(-1);
+    if (offer(m_year, years))
+        emit dateChanged();
+}
+
+bool DateComboWidget::offer(MultiColumnPopupButton *button, const QStringList &values)
+{
+    if (button->popup()->values() == values)
+        return false;
+    const QString chosen = button->currentIndex() == -1 ? QString() : button->text();
+    const QSignalBlocker quiet(button);
+    button->setValues(values);
+    const int index = chosen.isEmpty() ? -1 : int(values.indexOf(chosen));
+    button->setCurrentIndex(index);
+    return index == -1 && !chosen.isEmpty();
+}
+
+void DateComboWidget::setFutureOffered(bool offered)
+{
+    m_futureOffered = offered;
+    if (offered) {
+        bool changed = offer(m_month, m_allMonths);
+        changed = offer(m_day, m_allDays) || changed;
+        setLastYear(m_today().year() + 2);
+        if (changed)
+            emit dateChanged();
+    } else {
+        offerNoFutureDate();
+    }
+}
+
+void DateComboWidget::offerNoFutureDate()
+{
+    if (m_futureOffered || m_limiting)
+        return;
+    const QScopedValueRollback<bool> limiting(m_limiting, true);
+    const QDate today = m_today();
+    bool changed = false;
+    // Each list keeps what can follow the other parts as chosen now; three rounds settle a part
+    // that an earlier one unset.
+    for (int round = 0; round < 3; ++round) {
+        const int year = m_year->currentIndex() == -1 ? 0 : m_year->text().toInt();
+        const int month = m_month->currentIndex() + 1; // 0 while unset
+        const int day = m_day->currentIndex() + 1;
+        // This year stays listed while its chosen month and day (or some month) reach today.
+        const bool thisYearFits = month == 0
+            ? day <= today.day() || today.month() > 1
+            : month < today.month() || (month == today.month() && day <= today.day());
+        QStringList years;
+        for (int each = today.year() - (thisYearFits ? 0 : 1); each >= m_firstYear; --each)
+            years << QString::number(each);
+        m_year->setColumnCount(years.size() > 29 ? 10 : years.size() < 15 ? 1 : 5);
+        changed = offer(m_year, years) || changed;
+
+        const bool thisYear = year == today.year();
+        const int lastMonth = !thisYear ? 12 : day > today.day() ? today.month() - 1 : today.month();
+        changed = offer(m_month, m_allMonths.mid(0, lastMonth)) || changed;
+        const bool dayLimited = thisYear && (month == today.month() || (month == 0 && today.month() == 1));
+        changed = offer(m_day, m_allDays.mid(0, dayLimited ? today.day() : 31)) || changed;
+    }
+    if (changed)
+        emit dateChanged();
 }
 
 void DateComboWidget::retranslate()
@@ -71,14 +130,25 @@ void DateComboWidget::setDate(const QDate &date)
             button->setCurrentIndex(-1);
         return;
     }
+    // Without dates ahead the lists follow the parts chosen: the parts of the date before do
+    // not narrow what the new one may take.
+    if (!m_futureOffered) {
+        m_day->setCurrentIndex(-1);
+        m_month->setCurrentIndex(-1);
+    }
     // A year the list does not offer leaves the year unset, so that it never combines with the
     // new month and day into a date that was not asked for.
     if (!m_year->popup()->values().contains(QString::number(date.year())))
         m_year->setCurrentIndex(-1);
     else
         m_year->setCurrentText(QString::number(date.year()));
+    // A month or day that is not offered (it would lie ahead) leaves that part unset.
     m_month->setCurrentIndex(date.month() - 1);
+    if (m_month->currentIndex() != date.month() - 1)
+        m_month->setCurrentIndex(-1);
     m_day->setCurrentIndex(date.day() - 1);
+    if (m_day->currentIndex() != date.day() - 1)
+        m_day->setCurrentIndex(-1);
 }
 
 void DateComboWidget::setAge(int years)
@@ -134,5 +204,6 @@ void DateComboWidget::indexChanged(int)
         if (m_day->currentIndex() >= first.daysInMonth())
             m_day->setCurrentIndex(first.daysInMonth() - 1);
     }
+    offerNoFutureDate();
     emit dateChanged();
 }

@@ -24,6 +24,10 @@ public:
     // Offers the years from lastYear down to the first year, for dates that may not lie ahead; a
     // chosen year no longer offered becomes unset.
     void setLastYear(int lastYear);
+    // Whether dates after today are offered (they are by default). Without them the years end
+    // with this one, and in this year neither a month nor a day after today is listed, whichever
+    // part is chosen first; a part that would make the date lie ahead becomes unset.
+    void setFutureOffered(bool offered);
     void setAge(int years);
     QDate date() const;
     void dateParts(int &year, int &month, int &day) const;
@@ -45,10 +49,20 @@ public slots:
     void indexChanged(int index);
 
 private:
+    // Lists only the choices that keep the date on or before today.
+    void offerNoFutureDate();
+    // Gives the button these values, keeping its choice when still offered (else unset), without
+    // a signal; true when the choice changed.
+    static bool offer(MultiColumnPopupButton *button, const QStringList &values);
+
     MultiColumnPopupButton *m_day;
     MultiColumnPopupButton *m_month;
     MultiColumnPopupButton *m_year;
     int m_mode = 0;
     int m_firstYear;
     std::function<QDate()> m_today;
+    bool m_futureOffered = true;
+    bool m_limiting = false;
+    QStringList m_allDays;
+    QStringList m_allMonths;
 };

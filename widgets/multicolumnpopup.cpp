@@ -3,6 +3,7 @@
 #include "widgets/guihelpers.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -89,6 +90,8 @@ void MultiColumnPopup::rebuild()
         m_cells[k].rect =
                 QRect(frame + column * cellWidth, frame + row * cellHeight, cellWidth, cellHeight);
     }
+    if (m_keyCell >= m_cells.size())
+        m_keyCell = m_cells.isEmpty() ? -1 : int(m_cells.size()) - 1;
 }
 
 void MultiColumnPopup::changeEvent(QEvent *event)
@@ -106,7 +109,8 @@ void MultiColumnPopup::paintEvent(QPaintEvent *)
     const QPoint mouse = mapFromGlobal(QCursor::pos());
     const QPalette &pal = palette();
     for (const PopupCell &cell : qAsConst(m_cells)) {
-        if (cell.rect.contains(mouse) || cell.index == m_current) {
+        const bool keyCell = m_keyCell >= 0 && &cell == &m_cells.at(m_keyCell);
+        if (cell.rect.contains(mouse) || keyCell) {
             painter.fillRect(cell.rect, pal.color(QPalette::Highlight));
             painter.setPen(pal.color(QPalette::HighlightedText));
         } else {
@@ -129,17 +133,92 @@ void MultiColumnPopup::mousePressEvent(QMouseEvent *event)
     }
     for (const PopupCell &cell : qAsConst(m_cells)) {
         if (cell.rect.contains(event->pos())) {
-            m_current = cell.index;
-            emit selected(cell.text);
-            close();
+            choose(cell);
             return;
         }
+    }
+}
+
+void MultiColumnPopup::choose(const PopupCell &cell)
+{
+    m_current = cell.index;
+    emit selected(cell.text);
+    close();
+}
+
+void MultiColumnPopup::keyPressEvent(QKeyEvent *event)
+{
+    const int count = m_cells.size();
+    int cell = m_keyCell;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        close();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_keyCell >= 0 && m_keyCell < count)
+            choose(m_cells.at(m_keyCell));
+        else
+            close();
+        return;
+    case Qt::Key_Left:
+        cell -= 1;
+        break;
+    case Qt::Key_Right:
+        cell += 1;
+        break;
+    case Qt::Key_Up:
+        cell -= m_columns;
+        break;
+    case Qt::Key_Down:
+        cell += m_columns;
+        break;
+    case Qt::Key_Home:
+        cell = 0;
+        break;
+    case Qt::Key_End:
+        cell = count - 1;
+        break;
+    default: {
+        const QString text = event->text().trimmed();
+        if (text.isEmpty() || !text.at(0).isPrint()) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        // Typed within the keyboard interval, the letters add up ("19", "198", "1985").
+        if (!m_typedTimer.isValid()
+            || m_typedTimer.elapsed() > QApplication::keyboardInputInterval())
+            m_typed.clear();
+        m_typedTimer.start();
+        m_typed += text;
+        for (int k = 0; k < count; ++k) {
+            if (m_cells.at(k).index >= 0
+                && m_cells.at(k).text.startsWith(m_typed, Qt::CaseInsensitive)) {
+                cell = k;
+                break;
+            }
+        }
+        break;
+    }
+    }
+    event->accept();
+    if (count > 0 && cell >= 0 && cell < count && cell != m_keyCell) {
+        m_keyCell = cell;
+        update();
     }
 }
 
 void MultiColumnPopup::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_keyCell = -1;
+    for (int k = 0; k < m_cells.size(); ++k)
+        if (m_cells.at(k).index == m_current)
+            m_keyCell = k;
+    m_typed.clear();
     // The button under the pop-up drops its hover look.
     if (parentWidget())
         QApplication::postEvent(parentWidget(), new QEvent(QEvent::Leave));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -41,6 +42,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Open, it takes the keys (an open pop-up does): the arrows, Home and End move the keyboard's cell, typing jumps to the first cell that
+    // starts with what was typed, Enter or Space chooses the cell, Escape and Tab close.
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -52,4 +56,10 @@ private:
     QVector<PopupCell> m_cells;
     int m_verticalPadding = 2;
     int m_horizontalPadding = 4;
+    // The cell the keyboard is on (an index into m_cells); it starts on the current value.
+    int m_keyCell = -1;
+    QString m_typed;
+    QElapsedTimer m_typedTimer;
+
+    void choose(const PopupCell &cell);
 };

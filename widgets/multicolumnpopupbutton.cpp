@@ -3,6 +3,7 @@
 #include "widgets/multicolumnpopup.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -84,6 +85,19 @@ void MultiColumnPopupButton::mousePressEvent(QMouseEvent *event)
     showPopup();
     event->accept();
     update();
+}
+
+void MultiColumnPopupButton::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool opens = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter
+        || key == Qt::Key_F4 || (key == Qt::Key_Down && !(event->modifiers() & ~Qt::AltModifier));
+    if (!opens || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        QToolButton::keyPressEvent(event);
+        return;
+    }
+    showPopup();
+    event->accept();
 }
 
 void MultiColumnPopupButton::leaveEvent(QEvent *event)

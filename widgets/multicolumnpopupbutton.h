@@ -32,6 +32,8 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // Space, Enter, F4, Alt+Down and Down open the pop-up, as they open a combo box.
+    void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:

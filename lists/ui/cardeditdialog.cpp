@@ -66,8 +66,8 @@ cardEditDialog::cardEditDialog(CardsJSONModel *cardsModel, int cardId, QWidget *
     m_birthdayEdit = new DateComboWidget(0, this);
     m_birthdayEdit->setObjectName(QStringLiteral("BirthdayEdit"));
     m_birthdayEdit->setExpanding();
-    // A birthday lies in the past: the years ahead are not offered.
-    m_birthdayEdit->setLastYear(QDate::currentDate().year());
+    // A birthday lies in the past: no day after today is offered.
+    m_birthdayEdit->setFutureOffered(false);
     form->addRow(birthdayLabel, m_birthdayEdit);
 
     m_commentsEdit = new QPlainTextEdit(this);

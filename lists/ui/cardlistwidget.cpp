@@ -13,6 +13,7 @@
 #include "widgets/alphabetwidget.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
+#include "widgets/keyboardreach.h"
 #include "widgets/toolbaricons.h"
 
 #include <QAction>
@@ -60,6 +61,7 @@ CardListWidget::CardListWidget(bool showTools, QWidget *parent)
     m_filterEdit->setProperty("class", QStringLiteral("searchedit"));
     m_filterEdit->setPlaceholderText(tr("Type to search..."));
     topLayout->addWidget(m_filterEdit);
+    findKeyFocuses(this, m_filterEdit);
     m_cardsLayout->addWidget(top);
     auto *box = new QWidget(this);
     box->setObjectName(QStringLiteral("cardsHBoxWidget"));

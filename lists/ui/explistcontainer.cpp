@@ -21,6 +21,7 @@
 #include "web/webreplies.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
+#include "widgets/keyboardreach.h"
 #include "widgets/toolbaricons.h"
 
 #include <QAction>
@@ -125,6 +126,7 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     m_searchEdit->setPlaceholderText(tr("Type to search..."));
     connect(m_searchEdit, &QLineEdit::textChanged, m_model, &JSONModel::setFilterUpdate);
     searchLayout->addWidget(m_searchEdit);
+    findKeyFocuses(this, m_searchEdit);
     m_layout->addWidget(m_searchBar);
 
     m_contextMenu = new QMenu(this);

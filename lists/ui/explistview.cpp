@@ -25,6 +25,7 @@
 #include "widgets/overlaywidget.h"
 
 #include <QAction>
+#include <QShortcut>
 
 ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
                          const QString &settingsKey, int listWidth, QWidget *parent)
@@ -49,6 +50,15 @@ ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
             &ExpListView::updateCompareAction);
 
     m_viewWidget = new ViewExpWidget(this);
+    // Enter opens the experiment shown beside the list in a window of its own; Escape there
+    // brings the keyboard back to the list.
+    for (const int key : { Qt::Key_Return, Qt::Key_Enter }) {
+        auto *open = new QShortcut(QKeySequence(key), table, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(open, &QShortcut::activated, m_viewWidget, [this] {
+            if (m_viewWidget->isShowingResult() && !m_viewWidget->isFullScreenShown())
+                m_viewWidget->on_FullViewButton_clicked();
+        });
+    }
     connect(m_viewWidget, &ViewExpWidget::expDataChanged, this, &ExpListView::onexpDataChanged);
     addWidget(m_listWidget);
     addWidget(m_viewWidget);

@@ -32,6 +32,9 @@ JSONTableView::JSONTableView(JSONModel *model, QWidget *parent)
     // Rows are one line high: a wrapped text would show its first words alone and elide the rest
     // ("Anna ..."), so a text that does not fit is elided at its end instead.
     setWordWrap(false);
+    // Tab leaves the list for the next panel, as everywhere else; the arrows move within it.
+    // (Tab moving the current row would also open whatever the next row shows.)
+    setTabKeyNavigation(false);
 
     m_infoLabel = new InformationLabel(this);
     m_infoLabel->setType(InformationLabel::Custom);

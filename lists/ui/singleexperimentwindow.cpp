@@ -6,6 +6,7 @@
 #include "lists/carditem.h"
 #include "lists/ui/viewexpwidget.h"
 #include "widgets/dialogchooser.h"
+#include "widgets/keyboardreach.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -53,6 +54,8 @@ SingleExperimentWindow::SingleExperimentWindow(QWidget *parent)
     m_toolBar->addSeparator();
     m_toolBar->addAction(m_actionInfo);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
+    // Save and Info are reached by Tab, as the experiment's own views are.
+    reachToolBarsByTab(m_toolBar);
     QMetaObject::connectSlotsByName(this);
 
     setAttribute(Qt::WA_DeleteOnClose);

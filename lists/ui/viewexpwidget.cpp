@@ -10,8 +10,10 @@
 #include "web/userdata.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
+#include "widgets/keyboardreach.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -28,6 +30,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -106,7 +109,7 @@ void ViewExpWidget::buildForm()
     m_exportButton = new QToolButton(topPanel);
     m_exportButton->setObjectName(QStringLiteral("ExportButton"));
     m_exportButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_exportButton->setFocusPolicy(Qt::NoFocus);
+    m_exportButton->setFocusPolicy(Qt::TabFocus);
     m_exportButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_exportButton->setProperty("class", QStringLiteral("tabtoolbarbtn"));
     m_exportButton->setDefaultAction(m_actionExport);
@@ -114,7 +117,7 @@ void ViewExpWidget::buildForm()
     m_fullViewButton = new QToolButton(topPanel);
     m_fullViewButton->setObjectName(QStringLiteral("FullViewButton"));
     m_fullViewButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_fullViewButton->setFocusPolicy(Qt::NoFocus);
+    m_fullViewButton->setFocusPolicy(Qt::TabFocus);
     m_fullViewButton->setIcon(IconCache::icon(fullScreenIcon));
     m_fullViewButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_fullViewButton->setProperty("class", QStringLiteral("tabtoolbarbtn"));
@@ -184,8 +187,11 @@ bool ViewExpWidget::load(const QString &fileName, const QSharedPointer<CardItem>
     m_fullViewButton->setEnabled(true);
     m_actionExport->setEnabled(true);
     m_currentToolBar = window->toolBar();
-    if (m_currentToolBar)
+    if (m_currentToolBar) {
         m_currentToolBar->show();
+        // The window's views are its tool bar's buttons: Tab reaches them, Space shows one.
+        reachToolBarsByTab(m_currentToolBar);
+    }
     m_currentFileName = fileName;
     // Once more after it became visible, so that it lays its content out at its real size.
     QCoreApplication::postEvent(window, new QResizeEvent(window->size(), window->size()));
@@ -327,6 +333,7 @@ void ViewExpWidget::enterFullScreen()
     // embedder hides the button.
     if (!splitter)
         return;
+    m_focusBeforeFullScreen = QApplication::focusWidget();
     m_fullViewButton->setText(tr("Back"));
     m_fullViewButton->setIcon(IconCache::icon(fullScreenExitIcon));
     if (m_currentToolBar) {
@@ -354,6 +361,9 @@ void ViewExpWidget::enterFullScreen()
     connect(splitter, &QObject::destroyed, this, [this] { delete this; });
     showFullScreen();
     m_fullScreen = true;
+    // The keyboard goes with the experiment into its window.
+    activateWindow();
+    focusFirstIn(this);
 }
 
 void ViewExpWidget::leaveFullScreen()
@@ -370,6 +380,20 @@ void ViewExpWidget::leaveFullScreen()
     m_fullViewButton->setIcon(IconCache::icon(fullScreenIcon));
     removeFullScreenItems();
     m_fullScreen = false;
+    // Once the window system has let go of the presentation's window (which would take the
+    // activation with it).
+    if (QWidget *back = m_focusBeforeFullScreen) {
+        QTimer::singleShot(0, back, [back] {
+            QWidget *window = back->window();
+            back->activateWindow();
+            // The window system may count the window active already while the widgets lost
+            // track of it with the presentation's window; the keys would then go nowhere.
+            if (QGuiApplication::focusWindow() == window->windowHandle()
+                && QApplication::activeWindow() != window)
+                QApplication::setActiveWindow(window);
+            back->setFocus(Qt::OtherFocusReason);
+        });
+    }
 }
 
 void ViewExpWidget::removeFullScreenItems()

@@ -117,5 +117,7 @@ private:
     int m_splitterIndex = -1;
     QPointer<QWidget> m_savedParent;
     QPointer<QWidget> m_placeholder;
+    // Where the keyboard was before the full-screen presentation; it returns there.
+    QPointer<QWidget> m_focusBeforeFullScreen;
     QMap<int, ExpWindow *> m_windows;
 };

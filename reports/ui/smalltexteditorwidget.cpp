@@ -26,6 +26,8 @@ SmallTextEditorWidget::SmallTextEditorWidget(QWidget *parent)
     m_textEdit = new QTextEdit(this);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
     m_textEdit->setFrameShape(QFrame::NoFrame);
+    // A note is plain prose: Tab leads on to the next field instead of trapping the keyboard.
+    m_textEdit->setTabChangesFocus(true);
     layout->addWidget(m_textEdit);
     m_actionBold = newAction("actionBold", tr("Bold"), QStringLiteral("format-bold"), true);
     m_actionItalic = newAction("actionItalic", tr("Italic"), QStringLiteral("format-italic"), true);

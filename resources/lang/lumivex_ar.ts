@@ -6107,6 +6107,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>&amp;ملف</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>&amp;قياس</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;الحساب</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

@@ -6092,6 +6092,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>&amp;Datoteka</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Prikaz</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>&amp;Mjerenje</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Račun</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>P&amp;omoć</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

@@ -6092,6 +6092,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>&amp;Soubor</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Zobrazit</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>&amp;Měření</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>Ú&amp;čet</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

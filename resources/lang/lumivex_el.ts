@@ -6087,6 +6087,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>&amp;Αρχείο</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Προβολή</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>&amp;Μέτρηση</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Λογαριασμός</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Βοήθεια</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

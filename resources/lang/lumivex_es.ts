@@ -6087,6 +6087,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>&amp;Medición</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Cuenta</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

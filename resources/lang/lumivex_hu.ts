@@ -6082,6 +6082,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>&amp;Fájl</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Nézet</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>&amp;Mérés</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>F&amp;iók</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

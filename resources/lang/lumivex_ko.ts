@@ -6082,6 +6082,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>파일(&amp;F)</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>보기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>측정(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>계정(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

@@ -6092,6 +6092,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>&amp;Fișier</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Vizualizare</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>&amp;Măsurătoare</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Cont</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajutor</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

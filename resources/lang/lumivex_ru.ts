@@ -6092,6 +6092,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>&amp;Измерение</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Учётная запись</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

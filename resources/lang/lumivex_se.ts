@@ -6087,6 +6087,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>&amp;Arkiv</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visa</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>&amp;Mätning</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Konto</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

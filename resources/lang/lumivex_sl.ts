@@ -6097,6 +6097,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>&amp;Datoteka</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Pogled</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>&amp;Meritev</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Račun</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>P&amp;omoč</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

@@ -6092,6 +6092,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>&amp;Датотека</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Приказ</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>&amp;Мерење</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>&amp;Налог</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Пом&amp;оћ</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

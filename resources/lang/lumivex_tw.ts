@@ -6082,6 +6082,22 @@ PNG (*.png)</translation>
         <source>&amp;File</source>
         <translation>檔案(&amp;F)</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>量測(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation>帳戶(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>MonStatwindow</name>

@@ -444,10 +444,15 @@ private slots:
         dialog.nameEdit()->setText(QStringLiteral("Eve"));
         const QDate tomorrow = today.addDays(1);
         if (tomorrow.year() == today.year()) {
+            // Tomorrow is not offered: its day (or month) stays unset, and the partial date is
+            // refused, not stored.
             dialog.birthdayEdit()->setDate(tomorrow);
-            QCOMPARE(dialog.birthdayEdit()->date(), tomorrow);
+            QVERIFY(!dialog.birthdayEdit()->date().isValid());
+            QVERIFY(dialog.birthdayEdit()->isIncomplete());
             okButton(dialog)->click();
-            QCOMPARE(dialogs.informations, QStringList { "The birthday cannot lie in the future" });
+            QCOMPARE(dialogs.informations,
+                     QStringList { "Please enter the whole birthday (day, month and year) or "
+                                   "leave it empty" });
             QCOMPARE(countMethod(sourceOf(panel->cardsModel()), "cards_addCard"), 0);
         }
         dialog.birthdayEdit()->setDate(today);

@@ -33,6 +33,7 @@
 #include "lists/ui/uploadwidget.h"
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
+#include "widgets/mirrormenu.h"
 #include "results/parameterswindow.h"
 #include "scan/scanner.h"
 #include "scan/ui/fingersgridwidget.h"
@@ -757,7 +758,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&window));
             QMenu *menu = window.fileMenu();
             QVERIFY(window.menuBar()->actions().contains(menu->menuAction()));
-            QVERIFY(menu->actions().contains(action(&window, "actionExpOpen")));
+            bool listed = false;
+            for (const QAction *entry : menu->actions())
+                listed = listed || MirrorMenu::sourceOf(entry) == action(&window, "actionExpOpen");
+            QVERIFY(listed);
             m_chooser->nextFileName = file;
             QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
         }

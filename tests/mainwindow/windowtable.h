@@ -36,6 +36,7 @@
 #include "web/serviceaccess.h"
 #include "web/ui/logindialog.h"
 #include "widgets/guihelpers.h"
+#include "widgets/mirrormenu.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -116,7 +117,9 @@ inline void menuItem(QMenu *menu, const char *name)
 {
     QVERIFY(menu);
     for (QAction *each : menu->actions()) {
+        const QAction *source = MirrorMenu::sourceOf(each);
         if (each->objectName() == QLatin1String(name)
+            || (source && source->objectName() == QLatin1String(name))
             || (each->menu() == nullptr && each->text() == QLatin1String(name))) {
             QVERIFY2(each->isVisible() && each->isEnabled(), name);
             each->trigger();

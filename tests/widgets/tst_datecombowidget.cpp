@@ -23,7 +23,41 @@ private slots:
     void lastYearEndsTheList();
     void ageOnTheTwentyNinthOfFebruary();
     void popupStaysOnTheScreen();
+    void keyboardChoosesTheDate();
+    void noDayAfterToday_data();
+    void noDayAfterToday();
+    void futureDateSetIsLeftUnset();
 };
+
+// Where the keys go: the open pop-up, else the focus widget.
+static void press(int key, const QString &text = QString())
+{
+    QWidget *target = QApplication::activePopupWidget();
+    if (target && target->focusWidget())
+        target = target->focusWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key(key), Qt::NoModifier);
+    Q_UNUSED(text)
+}
+
+// The offscreen platform hands the window activation to an open pop-up and does not give it
+// back when it closes (a window system gives it back to the window under it).
+static void backToTheWindow(QWidget *window)
+{
+    if (!QApplication::focusWidget()) {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(window);
+    }
+}
+
+static void typeText(const QString &text)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    QVERIFY(target);
+    QTest::keyClicks(target, text);
+}
 
 static std::function<QDate()> fixedToday(const QDate &date)
 {
@@ -232,3 +266,146 @@ void TestDateComboWidget::popupStaysOnTheScreen()
 
 QTEST_MAIN(TestDateComboWidget)
 #include "tst_datecombowidget.moc"
+
+void TestDateComboWidget::keyboardChoosesTheDate()
+{
+    DateComboWidget entry(0, nullptr, fixedToday(QDate(2026, 6, 15)));
+    entry.show();
+    QApplication::setActiveWindow(&entry);
+    QVERIFY(QTest::qWaitForWindowActive(&entry));
+    entry.dayButton()->setFocus();
+
+    // Day: Space opens the grid, typing jumps to the cell, Enter chooses it.
+    press(Qt::Key_Space);
+    QTRY_COMPARE(QApplication::activePopupWidget(), entry.dayButton()->popup());
+    typeText(QStringLiteral("14"));
+    press(Qt::Key_Return);
+    backToTheWindow(&entry);
+    QVERIFY(!entry.dayButton()->popup()->isVisible());
+    QCOMPARE(entry.dayButton()->currentIndex(), 13);
+    QCOMPARE(QApplication::focusWidget(), entry.dayButton());
+
+    // Escape closes the grid and keeps the choice.
+    press(Qt::Key_Return);
+    QTRY_VERIFY(entry.dayButton()->popup()->isVisible());
+    press(Qt::Key_Right);
+    press(Qt::Key_Escape);
+    backToTheWindow(&entry);
+    QVERIFY(!entry.dayButton()->popup()->isVisible());
+    QCOMPARE(entry.dayButton()->currentIndex(), 13);
+
+    // Month: Tab leads to it, Alt+Down opens; the arrows walk from the placeholder cell.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), entry.monthButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(entry.monthButton()->popup()->isVisible());
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    backToTheWindow(&entry);
+    QCOMPARE(entry.monthButton()->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), entry.monthButton());
+
+    // Year: F4 opens, the year typed is chosen with Space.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), entry.yearButton());
+    press(Qt::Key_F4);
+    QTRY_VERIFY(entry.yearButton()->popup()->isVisible());
+    typeText(QStringLiteral("1985"));
+    press(Qt::Key_Space);
+    QCOMPARE(entry.date(), QDate(1985, 2, 14));
+
+    // Home goes to the placeholder cell: the part is unset again.
+    press(Qt::Key_Return);
+    QTRY_VERIFY(entry.yearButton()->popup()->isVisible());
+    press(Qt::Key_Home);
+    press(Qt::Key_Return);
+    QVERIFY(!entry.date().isValid());
+    QCOMPARE(entry.yearButton()->text(), QStringLiteral("YYYY"));
+}
+
+void TestDateComboWidget::noDayAfterToday_data()
+{
+    QTest::addColumn<QDate>("today");
+    // Chosen in this order: day, month, year; 0 leaves a part unset.
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("firstYear"); // the latest year offered
+    QTest::addColumn<int>("months"); // months offered
+    QTest::addColumn<int>("days"); // days offered
+    QTest::addColumn<QDate>("result");
+    const QDate today(2026, 12, 14);
+    QTest::newRow("nothing chosen") << today << 0 << 0 << 0 << 2026 << 12 << 31 << QDate();
+    QTest::newRow("this year") << today << 0 << 0 << 2026 << 2026 << 12 << 31 << QDate();
+    QTest::newRow("this month of this year")
+        << today << 0 << 12 << 2026 << 2026 << 12 << 14 << QDate();
+    QTest::newRow("today") << today << 14 << 12 << 2026 << 2026 << 12 << 14 << today;
+    QTest::newRow("a later day of this month")
+        << today << 20 << 12 << 0 << 2025 << 12 << 31 << QDate();
+    QTest::newRow("a later day of this year")
+        << today << 20 << 0 << 2026 << 2026 << 11 << 31 << QDate();
+    QTest::newRow("last year's later day")
+        << today << 20 << 12 << 2025 << 2025 << 12 << 31 << QDate(2025, 12, 20);
+    QTest::newRow("January: a later day leaves no month this year")
+        << QDate(2026, 1, 10) << 20 << 0 << 0 << 2025 << 12 << 31 << QDate();
+    QTest::newRow("January: this year offers its days up to today")
+        << QDate(2026, 1, 10) << 0 << 0 << 2026 << 2026 << 1 << 10 << QDate();
+}
+
+void TestDateComboWidget::noDayAfterToday()
+{
+    QFETCH(QDate, today);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    DateComboWidget entry(1922, nullptr, fixedToday(today));
+    entry.setFutureOffered(false);
+    QSignalSpy changed(&entry, &DateComboWidget::dateChanged);
+    // As the user chooses: only from what the lists offer.
+    if (day) {
+        entry.dayButton()->popup()->setCurrentText(QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')));
+        QCOMPARE(entry.dayButton()->currentIndex(), day - 1);
+    }
+    if (month) {
+        entry.monthButton()->setCurrentIndex(month - 1);
+        QCOMPARE(entry.monthButton()->currentIndex(), month - 1);
+    }
+    if (year) {
+        entry.yearButton()->setCurrentText(QString::number(year));
+        QCOMPARE(entry.yearButton()->text(), QString::number(year));
+    }
+    QFETCH(int, firstYear);
+    QFETCH(int, months);
+    QFETCH(int, days);
+    QFETCH(QDate, result);
+    QCOMPARE(entry.yearButton()->popup()->values().first(), QString::number(firstYear));
+    QCOMPARE(entry.yearButton()->popup()->values().last(), QStringLiteral("1922"));
+    QCOMPARE(entry.monthButton()->popup()->values().size(), months);
+    QCOMPARE(entry.dayButton()->popup()->values().size(), days);
+    QCOMPARE(entry.date(), result);
+    QVERIFY(!entry.date().isValid() || entry.date() <= today);
+    QCOMPARE(changed.isEmpty(), !day && !month && !year);
+
+    // Offered again, the lists are whole.
+    entry.setFutureOffered(true);
+    QCOMPARE(entry.yearButton()->popup()->values().first(), QString::number(today.year() + 2));
+    QCOMPARE(entry.monthButton()->popup()->values().size(), 12);
+    QCOMPARE(entry.dayButton()->popup()->values().size(), 31);
+}
+
+void TestDateComboWidget::futureDateSetIsLeftUnset()
+{
+    DateComboWidget entry(0, nullptr, fixedToday(QDate(2026, 12, 14)));
+    entry.setFutureOffered(false);
+    entry.setDate(QDate(1990, 1, 30));
+    QCOMPARE(entry.date(), QDate(1990, 1, 30));
+    // A day ahead does not combine with this month and year into a date.
+    entry.setDate(QDate(2026, 12, 20));
+    QVERIFY(!entry.date().isValid());
+    QCOMPARE(entry.dayButton()->text(), QStringLiteral("DD"));
+    QCOMPARE(entry.monthButton()->currentIndex(), 11);
+    QCOMPARE(entry.yearButton()->text(), QStringLiteral("2026"));
+    entry.setDate(QDate(2026, 12, 14));
+    QCOMPARE(entry.date(), QDate(2026, 12, 14));
+}

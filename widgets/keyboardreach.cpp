@@ -1,0 +1,86 @@
+#include "widgets/keyboardreach.h"
+
+#include <QAction>
+#include <QChildEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const char kWatched[] = "reachedByTab";
+
+// Gives the buttons a bar adds later a place in the Tab chain too.
+class ToolBarWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto *button = qobject_cast<QToolButton *>(static_cast<QChildEvent *>(event)->child()))
+                button->setFocusPolicy(Qt::TabFocus);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void reachToolBarsByTab(QWidget *root)
+{
+    if (!root)
+        return;
+    QList<QToolBar *> bars = root->findChildren<QToolBar *>();
+    if (auto *self = qobject_cast<QToolBar *>(root))
+        bars.prepend(self);
+    for (QToolBar *bar : qAsConst(bars)) {
+        for (QToolButton *button : bar->findChildren<QToolButton *>())
+            button->setFocusPolicy(Qt::TabFocus);
+        if (bar->property(kWatched).toBool())
+            continue;
+        bar->setProperty(kWatched, true);
+        bar->installEventFilter(new ToolBarWatcher(bar));
+    }
+}
+
+bool focusFirstIn(QWidget *area, const char *className)
+{
+    if (!area)
+        return false;
+    QWidget *first = nullptr;
+    for (QWidget *next = area->nextInFocusChain(); next && next != area;
+         next = next->nextInFocusChain()) {
+        if (!area->isAncestorOf(next) || !next->isVisibleTo(area) || !next->isEnabled()
+            || !(next->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!first)
+            first = next;
+        if (!className || next->inherits(className)) {
+            first = next;
+            break;
+        }
+    }
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    return first;
+}
+
+void findKeyFocuses(QWidget *panel, QLineEdit *search)
+{
+    auto *find = new QAction(panel);
+    find->setObjectName(QStringLiteral("actionFindKey"));
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    panel->addAction(find);
+    const QPointer<QLineEdit> line(search);
+    QObject::connect(find, &QAction::triggered, panel, [panel, line] {
+        if (!line || !line->isVisibleTo(panel) || !line->isEnabled())
+            return;
+        line->setFocus(Qt::ShortcutFocusReason);
+        line->selectAll();
+    });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+class QLineEdit;
+class QWidget;
+
+// Keyboard reach: what Tab visits and where the keys go.
+
+// A tool bar keeps its buttons out of the Tab chain, which leaves their actions to the mouse.
+// This puts the buttons of every tool bar under root into it, and those that a bar gets later,
+// so that Tab reaches each action and Space triggers it. Calling it again for the same
+// root (after new tool bars were made under it) is harmless.
+void reachToolBarsByTab(QWidget *root);
+
+// Gives the keys to the first widget inside area that Tab would reach, the first of that class
+// when one is named and Tab reaches one; false when there is none.
+bool focusFirstIn(QWidget *area, const char *className = nullptr);
+
+// The platform's Find key (Ctrl+F) inside panel takes the keys to its search line, which Tab
+// passes by (it takes the focus on a click only), with its text selected to be typed over; while
+// the line is hidden the key does nothing.
+void findKeyFocuses(QWidget *panel, QLineEdit *search);
