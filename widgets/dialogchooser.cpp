@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QScreen>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 
@@ -80,19 +81,24 @@ void DialogChooser::information(QWidget *parent, const QString &title, const QSt
 namespace {
 
 // Wide enough for the window manager to show the whole title beside its buttons, as far as the
-// screen allows: a short prompt under a long title otherwise gets a cut title.
+// screen allows: a short prompt under a long title otherwise gets a cut title. Called once the
+// label text is set.
 void widenForTitle(QInputDialog *dialog)
 {
     QFont font = dialog->font();
     font.setBold(true);
     const QFontMetrics metrics(font);
-    // The title bar's icon and its three buttons, and some air.
-    const int width = metrics.horizontalAdvance(dialog->windowTitle()) + 6 * metrics.height();
+    // Window managers draw titles in a larger font than the dialog's: a quarter more, and room
+    // for the title bar's icon and its three buttons.
+    const int width =
+        metrics.horizontalAdvance(dialog->windowTitle()) * 5 / 4 + 8 * metrics.height();
     int room = width;
     if (const QScreen *screen = dialog->parentWidget() ? dialog->parentWidget()->screen()
                                                        : QGuiApplication::primaryScreen())
         room = screen->availableGeometry().width() * 9 / 10;
-    dialog->setMinimumWidth(qMin(width, room));
+    // The dialog sizes itself to its layout, so the label, which spans it, carries the width.
+    if (auto *label = dialog->findChild<QLabel *>())
+        label->setMinimumWidth(qMin(width, room) - 2 * metrics.height());
 }
 
 } // namespace

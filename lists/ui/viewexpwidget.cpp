@@ -24,7 +24,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -140,9 +139,7 @@ void ViewExpWidget::buildForm()
     m_loadingLabel->setWordWrap(true);
     pageLayout->addWidget(m_loadingLabel);
     m_stackedWidget->addWidget(m_loadingPage);
-    // A result window scrolls under its tab bar where the view is smaller than the window needs,
-    // so that the view never makes the window larger than the screen.
-    layout->addWidget(scrollablePage(m_stackedWidget, this));
+    layout->addWidget(m_stackedWidget);
 }
 
 bool ViewExpWidget::loadExperiment(const QString &fileName, QSharedPointer<CardItem> card,

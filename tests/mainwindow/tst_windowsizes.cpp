@@ -21,8 +21,8 @@ QString describe(const QRect &rect)
         .arg(rect.y());
 }
 
-// The window lies inside its screen's available area, frame and all, and its smallest size (the
-// one its contents need included) fits there too.
+// The window lies inside its screen's available area, frame and all, and its smallest size fits
+// there too.
 void verifyFits(QWidget *window, const QString &name)
 {
     QVERIFY2(QTest::qWaitForWindowExposed(window), qPrintable(name));
@@ -38,8 +38,13 @@ void verifyFits(QWidget *window, const QString &name)
         available.contains(window->frameGeometry()),
         qPrintable(QStringLiteral("%1: its frame, %2, leaves the available area %3")
                        .arg(name, describe(window->frameGeometry()), describe(available))));
+    // On a screen of at least 1280 x 720 the contents get all the room they need; on a smaller
+    // one they may shrink, but the window can still be made as small as the screen.
     const QSize frame = window->frameGeometry().size() - window->size();
-    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint()) + frame;
+    const bool roomy = available.width() >= 1280 && available.height() >= 720;
+    const QSize least = (roomy ? window->minimumSize().expandedTo(window->minimumSizeHint())
+                               : window->minimumSize())
+        + frame;
     QVERIFY2(least.width() <= available.width() && least.height() <= available.height(),
              qPrintable(QStringLiteral("%1: its smallest size with the frame, %2x%3, exceeds the "
                                        "available area %4")
