@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,15 +78,31 @@ QSet<QString> englishMessages(const QString &code)
     return messages;
 }
 
-// Words that only English text holds.
-const QRegularExpression englishWords(
-    QStringLiteral("\\b(the|and|of|with|your|Please|is|are|from|this|that)\\b"));
+// Words that only English text holds, less those that the language writes too (Dutch "of" is "or",
+// Hungarian "is" is "also").
+QRegularExpression englishWords(const QString &code)
+{
+    static const QStringList words = { QStringLiteral("the"), QStringLiteral("and"),
+        QStringLiteral("of"), QStringLiteral("with"), QStringLiteral("your"),
+        QStringLiteral("Please"), QStringLiteral("is"), QStringLiteral("are"),
+        QStringLiteral("from"), QStringLiteral("this"), QStringLiteral("that") };
+    static const QHash<QString, QStringList> alsoTheLanguages = {
+        { QStringLiteral("nl"), { QStringLiteral("of"), QStringLiteral("is") } },
+        { QStringLiteral("hu"), { QStringLiteral("is") } }, // "also"
+    };
+    QStringList english = words;
+    for (const QString &word : alsoTheLanguages.value(code))
+        english.removeAll(word);
+    // Word boundaries by Unicode letters, or "of" would be found in the Swedish "oförmåga".
+    return QRegularExpression(QStringLiteral("\\b(%1)\\b").arg(english.join(QLatin1Char('|'))),
+                              QRegularExpression::UseUnicodePropertiesOption);
+}
 
 class TextCollector
 {
 public:
-    explicit TextCollector(const QSet<QString> &english)
-        : m_english(english)
+    TextCollector(const QSet<QString> &english, const QRegularExpression &englishWords)
+        : m_english(english), m_englishWords(englishWords)
     { }
 
     // Everything the window shows now, in the widgets visible in it.
@@ -126,17 +143,34 @@ public:
         }
     }
 
-    // A report's text.
+    // A report's text. Lines that are the fixed text of the report's template stand as the
+    // template has them when the language keeps the base template (it has no variant of its own).
     void collectText(const QString &html, const QString &where)
     {
-        const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
-        for (const QString &line : text.split(QLatin1Char('\n')))
-            checkText(line.simplified(), where);
+        for (const QString &line : reportLines(html)) {
+            if (!m_templateLines.contains(line))
+                checkText(line, where);
+        }
+    }
+
+    void acceptTemplate(const QString &html)
+    {
+        const QStringList lines = reportLines(html);
+        m_templateLines = QSet<QString>(lines.cbegin(), lines.cend());
     }
 
     QStringList leaks() const { return m_leaks; }
 
 private:
+    static QStringList reportLines(const QString &html)
+    {
+        QStringList lines;
+        const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            lines.append(line.simplified());
+        return lines;
+    }
+
     void collectModel(QAbstractItemView *view)
     {
         const QAbstractItemModel *model = view->model();
@@ -165,8 +199,8 @@ private:
         QString found;
         if (m_english.contains(text)) {
             found = text;
-        } else if (text.contains(englishWords)) {
-            found = englishWords.match(text).captured(0);
+        } else if (text.contains(m_englishWords)) {
+            found = m_englishWords.match(text).captured(0);
         } else {
             for (const QString &message : m_english) {
                 // A longer English message inside the text, at word boundaries.
@@ -186,6 +220,8 @@ private:
     }
 
     QSet<QString> m_english;
+    QSet<QString> m_templateLines;
+    QRegularExpression m_englishWords;
     QStringList m_leaks;
 };
 
@@ -202,6 +238,23 @@ private slots:
         QTest::newRow("German") << "de";
         QTest::newRow("Russian") << "ru";
         QTest::newRow("Arabic, right to left") << "ar";
+        QTest::newRow("Simplified Chinese") << "cn";
+        QTest::newRow("Traditional Chinese") << "tw";
+        QTest::newRow("Japanese") << "jp";
+        QTest::newRow("Korean") << "ko";
+        QTest::newRow("French") << "fr";
+        QTest::newRow("Dutch") << "nl";
+        QTest::newRow("Swedish") << "se";
+        QTest::newRow("Czech") << "cs";
+        QTest::newRow("Spanish") << "es";
+        QTest::newRow("Portuguese") << "pt";
+        QTest::newRow("Italian") << "it";
+        QTest::newRow("Romanian") << "ro";
+        QTest::newRow("Hungarian") << "hu";
+        QTest::newRow("Greek") << "el";
+        QTest::newRow("Slovenian") << "sl";
+        QTest::newRow("Serbian, Cyrillic") << "sr";
+        QTest::newRow("Bosnian, Latin") << "bs";
     }
 
     void windowsShowNoEnglish()
@@ -215,7 +268,7 @@ private slots:
                  rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         QVERIFY(MainWindowEnv::logIn());
         FakeDialogChooser chooser;
-        TextCollector texts(englishMessages(code));
+        TextCollector texts(englishMessages(code), englishWords(code));
 
         {
             MainWindow window;
@@ -256,6 +309,14 @@ private slots:
         for (const ReportModule &module : report.modules())
             keys.append(module.key);
         report.setModules(keys);
+        // A language without a variant of the full report's template (Korean) shows the base
+        // template's fixed texts; what the program writes into the report is still checked.
+        const QString templateName = QStringLiteral("energy_full.html");
+        if (QCoreApplication::translate("Report names", "energy_full.html") == templateName) {
+            QFile base(QStringLiteral(":/reports/reports/") + templateName);
+            QVERIFY(base.open(QIODevice::ReadOnly));
+            texts.acceptTemplate(QString::fromUtf8(base.readAll()));
+        }
         texts.collectText(report.content(), QStringLiteral("report"));
 
         QVERIFY2(texts.leaks().isEmpty(), qPrintable(texts.leaks().join(QLatin1Char('\n'))));
