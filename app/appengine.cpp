@@ -236,6 +236,10 @@ QString AppEngine::currentLanguageLocale() const
     return m_languages.at(m_currentLangIndex)->locale();
 }
 
+// Each translation names its own language under this message; the build lists those names
+// (lang/names.txt) so that the language box is filled without reading every translation.
+[[maybe_unused]] const char *const kLanguageName = QT_TRANSLATE_NOOP("Language", "Langname");
+
 // Qt itself lays the application out right to left when the installed translation says so in
 // this context; the program's own windows read the "QApplication" one (rtl()).
 [[maybe_unused]] const char *const kQtLayoutDirection =

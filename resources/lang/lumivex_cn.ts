@@ -5434,6 +5434,13 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Langname</source>
+        <translation>简体中文</translation>
+    </message>
+</context>
+<context>
     <name>LazyLibrary</name>
     <message>
         <source>%1 needs the library %2, which could not be loaded: %3</source>

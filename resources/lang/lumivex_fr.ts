@@ -5439,6 +5439,13 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Langname</source>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
     <name>LazyLibrary</name>
     <message>
         <source>%1 needs the library %2, which could not be loaded: %3</source>

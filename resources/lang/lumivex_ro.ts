@@ -5444,6 +5444,13 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Langname</source>
+        <translation>Română</translation>
+    </message>
+</context>
+<context>
     <name>LazyLibrary</name>
     <message>
         <source>%1 needs the library %2, which could not be loaded: %3</source>

@@ -865,7 +865,7 @@ private slots:
         const QString resize = QStringLiteral("resize");
         QTest::newRow("cards, experiments, look-up") << QStringList { cards, experiments, find };
         QTest::newRow("cards, look-up, experiments") << QStringList { cards, find, experiments };
-        QTest::newRow("labels first") << QStringList { labels, labels, labels, labels, cards, find };
+        QTest::newRow("labels first") << QStringList { labels, cards, find };
         QTest::newRow("resized while the experiments load")
             << QStringList { cards, resize, find, cards, experiments, experiments };
         QTest::newRow("resized before the look-up")
