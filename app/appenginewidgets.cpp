@@ -6,6 +6,7 @@
 #include "core/debuglogger.h"
 #include "core/ui/thememanager.h"
 #include "data/iconsource.h"
+#include "widgets/screenfit.h"
 #include "widgets/toolbaricons.h"
 
 #include <QKeySequence>
@@ -37,6 +38,9 @@ AppEngineWidgets::AppEngineWidgets()
                                    QStringLiteral("dark"));
 
     IconSource::registerExperimentTypeIcons();
+
+    // Every window opens on a screen that exists and inside its available area.
+    ScreenFit::install();
 
     setLargeToolBarIcons(AppConfig::instance()->boolValue(QLatin1String(kLargeIconsKey), false));
     connect(ToolBarIconsNotifier::instance(), &ToolBarIconsNotifier::largeChanged, this,

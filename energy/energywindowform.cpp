@@ -1,6 +1,7 @@
 #include "energywindowform.h"
 
 #include "core/iconcache.h"
+#include "widgets/guihelpers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMetaObject>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -280,7 +282,13 @@ void EnergyWindowForm::setupUi(QWidget *window)
 
     // 0 Summary
     newPage(&SummaryTab, "SummaryTab");
-    SummaryTabLayout = pageLayout(SummaryTab, "SummaryTabLayout");
+    // The cards' texts run long: on a small screen the page scrolls rather than making the
+    // window larger than the screen.
+    auto *summaryBody = named(new QWidget, "SummaryBody");
+    auto *summaryPageLayout = new QVBoxLayout(SummaryTab);
+    summaryPageLayout->setContentsMargins(0, 0, 0, 0);
+    summaryPageLayout->addWidget(scrollablePage(summaryBody, SummaryTab));
+    SummaryTabLayout = pageLayout(summaryBody, "SummaryTabLayout");
     SummaryHeaderLabel = titleLabel(SummaryTab, "SummaryHeaderLabel",
                                     QT_TRANSLATE_NOOP("EnergyWindow", "Summary"), false);
     SummaryReportButton = iconButton(SummaryTab, "SummaryReportButton", "printer.svg",
@@ -292,7 +300,7 @@ void EnergyWindowForm::setupUi(QWidget *window)
                               { SummaryReportButton }, nullptr, nullptr);
     SummaryMainCardsLayout = nestedLayout(new QHBoxLayout, "SummaryMainCardsLayout");
     SummaryTabLayout->addLayout(SummaryMainCardsLayout);
-    SummaryAddCardsWidget = named(new QWidget(SummaryTab), "SummaryAddCardsWidget");
+    SummaryAddCardsWidget = named(new QWidget(summaryBody), "SummaryAddCardsWidget");
     SummaryAddCardsLayout =
         nestedLayout(new QHBoxLayout(SummaryAddCardsWidget), "SummaryAddCardsLayout");
     SummaryTabLayout->addWidget(SummaryAddCardsWidget);

@@ -74,6 +74,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -232,7 +233,8 @@ MainWindow::MainWindow(QWidget *parent)
     // Database page: the cards beside the selected card's experiments.
     m_cardListWidget = new CardListWidget(true, this);
     m_cardListWidget->setObjectName(QStringLiteral("CardListWidget"));
-    m_cardListWidget->setMinimumWidth(130);
+    // At least as wide as its contents need, so that the search hint shows whole.
+    m_cardListWidget->setMinimumWidth(qMax(130, m_cardListWidget->minimumSizeHint().width()));
     if (canEditDatabase())
         m_cardListWidget->table()->setDragDrop(true, QAbstractItemView::DropOnly);
     connect(m_cardListWidget->cardsModel(), &CardsJSONModel::dropped, this,
@@ -243,7 +245,8 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::updateScanActions);
 
     m_expListWidget = new ExpListWidget(m_cardListWidget, this);
-    m_expListWidget->setMinimumWidth(170);
+    // And the note editor below the experiments keeps all of its tool bar.
+    m_expListWidget->setMinimumWidth(qMax(170, m_expListWidget->minimumSizeHint().width()));
     if (canEditDatabase())
         m_expListWidget->setDragDrop(true, QAbstractItemView::DragOnly);
     setUpListPage(m_expListWidget, &MainWindow::expListChanged,
@@ -552,7 +555,7 @@ ExpListView *MainWindow::setUpScansPage(ExpScansWidget *panel, Page page, const 
                                         void (MainWindow::*dataChanged)(),
                                         void (MainWindow::*labelsChanged)())
 {
-    panel->setMinimumWidth(170);
+    panel->setMinimumWidth(qMax(170, panel->minimumSizeHint().width()));
     panel->setDragDrop(true, QAbstractItemView::DragOnly);
     setUpListPage(panel, dataChanged, labelsChanged);
     connect(panel, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
@@ -614,7 +617,8 @@ CompareWindow *MainWindow::comparisonWindow()
         m_compareWindow = new CompareWindow(this);
         connect(m_compareWindow, &CompareWindow::backClicked, this,
                 &MainWindow::backCompareClicked);
-        pageLayout(ComparePage)->addWidget(m_compareWindow);
+        // Its tab bars show every tab: on a narrow screen the page scrolls.
+        pageLayout(ComparePage)->addWidget(scrollablePage(m_compareWindow, this));
         reachToolBarsByTab(m_compareWindow);
     }
     return m_compareWindow;
@@ -665,8 +669,9 @@ void MainWindow::buildPage(int page)
         m_trackerWidget = new TrackerWidget(this);
         m_trackerSplitter = new QSplitter(this);
         m_trackerSplitter->setObjectName(QStringLiteral("trackerSplitter"));
-        restoreSplitter(m_trackerSplitter, m_trackerCardListWidget, m_trackerWidget,
-                        kTrackerSplitterKey);
+        // The tracker's charts scroll on a screen narrower than they need.
+        restoreSplitter(m_trackerSplitter, m_trackerCardListWidget,
+                        scrollablePage(m_trackerWidget, m_trackerSplitter), kTrackerSplitterKey);
         pageLayout(TrackerPage)->addWidget(m_trackerSplitter);
         return;
     case VideoPage:

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QSpacerItem>
+#include <QTabBar>
 
 SettingsDialog::SettingsDialog(QWidget *parent)
     : QDialog(parent)
@@ -36,6 +37,12 @@ SettingsDialog::SettingsDialog(QWidget *parent)
         for (QWidget *page : { ui->ChakrasTab, ui->FullScanTab, ui->FullScanCompareTab })
             removeTabPage(ui->MainTabWidget, page);
     }
+
+    // Every tab shows its whole name: the dialog grows to the tab bar rather than hiding the last
+    // tabs behind scroll arrows.
+    ui->MainTabWidget->tabBar()->setUsesScrollButtons(false);
+    ui->MainTabWidget->tabBar()->setElideMode(Qt::ElideNone);
+    resize(size().expandedTo(minimumSizeHint()));
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     centerOnScreen(this);

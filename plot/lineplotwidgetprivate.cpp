@@ -922,11 +922,16 @@ void LinePlotWidgetPrivate::paintCurrentSeriesTexts(QPainter *painter, const Fra
             lines.append(QLine(x(i), plotRect.top(), x(i), plotRect.bottom()));
         f.drawGridLines(painter, lines);
         painter->setPen(f.axisPen);
+        // A tick's texts start at the tick; near the right edge they end at the edge instead of
+        // running past it.
+        const auto tickText = [&](int tick, int y, const QString &text) {
+            const int last = f.r.right() + 1 - cachedText(painter, text).advance;
+            drawCachedText(painter, std::min(tick, last), y, asc, text);
+        };
         for (int i = firstTick; i <= end; i += f.tickEvery) {
             const qint64 time = s.points.at(i).time;
-            drawCachedText(painter, x(i), plotRect.bottom() + asc, asc,
-                           elapsedText(time - t0, showSeconds));
-            drawCachedText(painter, x(i), plotRect.bottom() + 2 * asc, asc, clock.text(time));
+            tickText(x(i), plotRect.bottom() + asc, elapsedText(time - t0, showSeconds));
+            tickText(x(i), plotRect.bottom() + 2 * asc, clock.text(time));
         }
     }
     painter->restore();
@@ -1028,10 +1033,14 @@ void LinePlotWidgetPrivate::paintAnalysis(QPainter *painter, const Frame &frameI
             painter->setPen(f.axisPen);
             const QString elapsed = elapsedText(t - t0, showSeconds);
             const QString clockText = clock.text(t);
-            PlotMirror::drawText(painter, xe - metrics.horizontalAdvance(elapsed) / 2,
-                                 plotRect.bottom() + asc, elapsed);
-            PlotMirror::drawText(painter, xe - metrics.horizontalAdvance(clockText) / 2,
-                                 plotRect.bottom() + 2 * asc, clockText);
+            // Centred under the block's end, but never past the chart's right edge.
+            for (const auto &[text, y] :
+                 { std::make_pair(elapsed, plotRect.bottom() + asc),
+                   std::make_pair(clockText, plotRect.bottom() + 2 * asc) }) {
+                const int width = metrics.horizontalAdvance(text);
+                PlotMirror::drawText(painter, std::min(xe - width / 2, f.r.right() + 1 - width), y,
+                                     text);
+            }
 
             if (block.labels.isEmpty())
                 continue;

@@ -50,8 +50,8 @@ PROGRAMS = {
     "sqlite3": "sqlite3",
     # the program and the updater
     "pkexec": "pkexec", "zenity": "zenity",
-    # displays for the start-up benchmarks and walks
-    "xvfb-run": "xvfb", "Xvfb": "xvfb",
+    # displays for the start-up benchmarks, walks and the window-size tests, and their window manager
+    "xvfb-run": "xvfb", "Xvfb": "xvfb", "openbox": "openbox",
     # base tools
     "env": "coreutils", "mktemp": "coreutils", "rm": "coreutils", "mkdir": "coreutils",
     "chmod": "coreutils", "cat": "coreutils", "head": "coreutils", "tail": "coreutils",

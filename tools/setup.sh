@@ -27,8 +27,9 @@ packages=(
   e2fsprogs
   # the updater's progress dialog, and the elevated start of the program and the updater
   zenity pkexec
-  # a display for the start-up benchmarks and for walking the program without a desktop
-  xvfb
+  # a display for the start-up benchmarks and for walking the program without a desktop, and the
+  # window manager on it for the tests of window sizes and placement
+  xvfb openbox
   # the locale definitions that localedef below needs (absent from minimal images)
   locales
   # a pseudo-terminal pair and a scripted camera for the serial transport's tests

@@ -4,7 +4,11 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QScreen>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 
@@ -74,6 +78,31 @@ void DialogChooser::information(QWidget *parent, const QString &title, const QSt
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
+namespace {
+
+// Wide enough for the window manager to show the whole title beside its buttons, as far as the
+// screen allows: a short prompt under a long title otherwise gets a cut title. Called once the
+// label text is set.
+void widenForTitle(QInputDialog *dialog)
+{
+    QFont font = dialog->font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // Window managers draw titles in a larger font than the dialog's: a quarter more, and room
+    // for the title bar's icon and its three buttons.
+    const int width =
+        metrics.horizontalAdvance(dialog->windowTitle()) * 5 / 4 + 8 * metrics.height();
+    int room = width;
+    if (const QScreen *screen = dialog->parentWidget() ? dialog->parentWidget()->screen()
+                                                       : QGuiApplication::primaryScreen())
+        room = screen->availableGeometry().width() * 9 / 10;
+    // The dialog sizes itself to its layout, so the label, which spans it, carries the width.
+    if (auto *label = dialog->findChild<QLabel *>())
+        label->setMinimumWidth(qMin(width, room) - 2 * metrics.height());
+}
+
+} // namespace
+
 QString DialogChooser::textInput(QWidget *parent, const QString &title, const QString &label,
                                  bool password, const QString &text)
 {
@@ -82,6 +111,7 @@ QString DialogChooser::textInput(QWidget *parent, const QString &title, const QS
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     dialog.setTextValue(text);
+    widenForTitle(&dialog);
     // The dialog builds its layout only when it is shown, so its size is fixed by the window hint.
     dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     if (dialog.exec() != QDialog::Accepted)
@@ -94,24 +124,21 @@ QString DialogChooser::textInput(QWidget *parent, const QString &title, const QS
 QString DialogChooser::itemInput(QWidget *parent, const QString &title, const QString &label,
                                  const QStringList &items, int current, bool editable)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getItem(parent, title, label, items, current, editable,
-                                               &accepted, Qt::MSWindowsFixedSizeDialogHint);
-    return accepted ? text : QString();
+    QInputDialog dialog(parent, Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(editable);
+    if (current >= 0 && current < items.size())
+        dialog.setTextValue(items.at(current));
+    widenForTitle(&dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 QString DialogChooser::itemChoice(QWidget *parent, const QString &title, const QString &label,
                                   const QStringList &items, int current)
 {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(label);
-    dialog.setComboBoxItems(items);
-    dialog.setComboBoxEditable(false);
-    if (current >= 0 && current < items.size())
-        dialog.setTextValue(items.at(current));
-    dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    return DialogChooser::itemInput(parent, title, label, items, current, false);
 }
 
 DialogChooser *DialogChooser::current()

@@ -20,6 +20,7 @@
 #include <QPixmapCache>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -113,6 +114,19 @@ bool fitsOnScreen(QWidget *widget, int margin)
     const QRect frame = widget->frameGeometry();
     return frame.width() + 2 * margin < available.width()
             && frame.height() + 2 * margin < available.height();
+}
+
+QScrollArea *scrollablePage(QWidget *page, QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(page->objectName() + QLatin1String("Area"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    // The page keeps the look of the place it sits in.
+    area->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    area->setWidget(page);
+    return area;
 }
 
 // File dialogs

@@ -26,6 +26,7 @@ class QLayout;
 class QPainter;
 class QPrinter;
 class QScreen;
+class QScrollArea;
 class QSplitter;
 class QTabWidget;
 class QTextDocument;
@@ -40,6 +41,10 @@ void centerOnScreen(QWidget *widget);
 QPoint positionInsideScreen(QWidget *widget);
 QSize maximumSizeOnScreen(QWidget *widget, int margin);
 bool fitsOnScreen(QWidget *widget, int margin);
+// A frameless scroll area that holds the widget at the area's size, or at the widget's smallest
+// size when the area is smaller: for pages whose contents may need more room than a small screen
+// gives. The area takes the widget's object name with "Area" appended.
+QScrollArea *scrollablePage(QWidget *page, QWidget *parent = nullptr);
 
 // File dialogs that start in the remembered folder and remember the chosen one. The default name
 // is made safe for a file name first. Empty when the user cancelled.

@@ -184,9 +184,9 @@ void DeviceConfigForm::buildForm()
     auto *layout = new QHBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
-    m_tabs->addTab(buildImageTab(), IconCache::icon(IconPath + QStringLiteral("image-outline.svg")),
-                   tr("Image"));
-    m_tabs->addTab(buildSpectrumTab(),
+    m_tabs->addTab(scrollablePage(buildImageTab(), m_tabs),
+                   IconCache::icon(IconPath + QStringLiteral("image-outline.svg")), tr("Image"));
+    m_tabs->addTab(scrollablePage(buildSpectrumTab(), m_tabs),
                    IconCache::icon(IconPath + QStringLiteral("chart-histogram.svg")),
                    tr("Spectrum"));
     m_isoline = new IsolinePlot(this);
@@ -194,15 +194,15 @@ void DeviceConfigForm::buildForm()
     m_tabs->addTab(m_isoline,
                    IconCache::icon(IconPath + QStringLiteral("chart-bell-curve-cumulative.svg")),
                    tr("Isoline"));
-    m_tabs->addTab(buildResultsTab(), IconCache::icon(IconPath + QStringLiteral("calculator.svg")),
-                   tr("Results"));
+    m_tabs->addTab(scrollablePage(buildResultsTab(), m_tabs),
+                   IconCache::icon(IconPath + QStringLiteral("calculator.svg")), tr("Results"));
     // The second letter is a Cyrillic capital Es, as the check has always been titled.
-    m_tabs->addTab(buildQcTab(),
+    m_tabs->addTab(scrollablePage(buildQcTab(), m_tabs),
                    IconCache::icon(IconPath + QStringLiteral("check-decagram-outline.svg")),
                    tr("QC \u0421heck"));
     layout->addWidget(m_tabs, 1);
     auto *right = new QVBoxLayout;
-    right->addWidget(buildDeviceColumn(), 1);
+    right->addWidget(scrollablePage(buildDeviceColumn(), this), 1);
     right->addWidget(new QSizeGrip(this), 0, Qt::AlignBottom | Qt::AlignRight);
     layout->addLayout(right);
 }

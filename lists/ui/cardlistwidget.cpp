@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,6 +61,10 @@ CardListWidget::CardListWidget(bool showTools, QWidget *parent)
     m_filterEdit->setFocusPolicy(Qt::ClickFocus);
     m_filterEdit->setProperty("class", QStringLiteral("searchedit"));
     m_filterEdit->setPlaceholderText(tr("Type to search..."));
+    // The hint is read whole: the field leaves room for it beside its search and clear icons.
+    const QFontMetrics metrics(m_filterEdit->font());
+    m_filterEdit->setMinimumWidth(metrics.horizontalAdvance(m_filterEdit->placeholderText())
+                                  + 3 * metrics.height());
     topLayout->addWidget(m_filterEdit);
     findKeyFocuses(this, m_filterEdit);
     m_cardsLayout->addWidget(top);

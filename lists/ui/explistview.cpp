@@ -62,6 +62,9 @@ ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
     connect(m_viewWidget, &ViewExpWidget::expDataChanged, this, &ExpListView::onexpDataChanged);
     addWidget(m_listWidget);
     addWidget(m_viewWidget);
+    // In a narrow window the result gives way, not the list beside it: the view asks for no more
+    // than this, whatever its result window would need.
+    m_viewWidget->setMinimumWidth(300);
 
     m_compareList = new CompareListWindow(m_viewWidget);
     m_compareList->move(0, 0);

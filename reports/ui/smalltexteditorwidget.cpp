@@ -67,6 +67,9 @@ SmallTextEditorWidget::SmallTextEditorWidget(QWidget *parent)
     m_backgroundButton =
         addToolBarAction(toolBar, m_actionBackground, right, Qt::ToolButtonIconOnly);
     updateToolBarBorders(toolBar, false);
+    // Every button of the tool bar stays on it: the editor is never narrower than the bar.
+    setMinimumWidth(toolBar->sizeHint().width() + contentsMargins().left()
+                    + contentsMargins().right());
 }
 
 SmallTextEditorWidget::~SmallTextEditorWidget() = default;

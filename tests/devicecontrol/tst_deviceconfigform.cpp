@@ -147,7 +147,7 @@ private slots:
         QVERIFY(dialog.findChild<QToolButton *>(QStringLiteral("SerieResultsButton"))->isEnabled());
         QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("SerieResultsButton")),
                           Qt::LeftButton);
-        QCOMPARE(dialog.findChild<QTabWidget *>()->currentWidget(), table->parentWidget());
+        QVERIFY(dialog.findChild<QTabWidget *>()->currentWidget()->isAncestorOf(table));
 
         // The next series starts from an empty table.
         controller.startSerie(10, 1, DeviceConfigForm::RequestTag, 0, 5);

@@ -326,8 +326,12 @@ private slots:
 
     void nameElidedOnlyAtItsEnd()
     {
-        // "Anna Zhukova" in Cyrillic: two words, so that a wrapping cell would show the first alone.
-        const QString name = QString::fromUtf8("\u0410\u043d\u043d\u0430 \u0416\u0443\u043a\u043e\u0432\u0430");
+        // "Anna Zhukovskaya-Sokolnikova" in Cyrillic: two words, so that a wrapping cell would show
+        // the first alone; long enough that the cell can be narrower than the name while the panel
+        // still shows its search field whole.
+        const QString name = QString::fromUtf8(
+            "\u0410\u043d\u043d\u0430 \u0416\u0443\u043a\u043e\u0432\u0441\u043a\u0430\u044f-"
+            "\u0421\u043e\u043a\u043e\u043b\u044c\u043d\u0438\u043a\u043e\u0432\u0430");
         auto panel = panelWith({ card(1, name) });
         QTableView *table = panel->table();
         table->clearSelection();

@@ -232,13 +232,17 @@ private slots:
             QVERIFY2(!config->contains(QLatin1String(key)), key);
         QList<int> cardSizes;
         QList<int> trackerSizes;
+        QSize resized;
         {
             MainWindow window;
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QCOMPARE(window.size(), QSize(1000, 600));
-            QCOMPARE(window.minimumSize(), QSize(1000, 600));
+            // 1000 x 600, or as much of it as the screen's available area holds (the test's
+            // screen may be smaller).
             const QRect available = availableScreenGeometry(&window);
+            const QSize room = available.size() - (window.frameGeometry().size() - window.size());
+            QCOMPARE(window.size(), QSize(1000, 600).boundedTo(room));
+            QCOMPARE(window.minimumSize(), QSize(1000, 600).boundedTo(room));
             const QPoint offset = window.frameGeometry().center() - available.center();
             QVERIFY2(offset.manhattanLength() <= 4,
                      qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
@@ -247,8 +251,9 @@ private slots:
             QVERIFY(window.toolBar()->isVisible());
 
             window.resize(500, 300);
-            QCOMPARE(window.size(), QSize(1000, 600)); // never smaller
-            window.resize(1100, 700);
+            QCOMPARE(window.size(), QSize(1000, 600).boundedTo(room)); // never smaller
+            resized = QSize(1100, 700).boundedTo(room);
+            window.resize(resized);
             window.cardsSplitter()->setSizes({ 300, 700 });
             window.trackerSplitter()->setSizes({ 250, 750 });
             cardSizes = window.cardsSplitter()->sizes();
@@ -261,7 +266,7 @@ private slots:
         MainWindow again;
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
-        QCOMPARE(again.size(), QSize(1100, 700));
+        QCOMPARE(again.size(), resized);
         QCOMPARE(again.cardsSplitter()->sizes(), cardSizes);
         QCOMPARE(again.trackerSplitter()->sizes(), trackerSizes);
     }

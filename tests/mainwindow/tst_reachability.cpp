@@ -1,7 +1,4 @@
-#include "mainwindowenv.h"
-#include "windowtable.h"
-#include "app/programstart.h"
-#include "scan/scanner.h"
+#include "windowwalk.h"
 
 #include <QDialog>
 #include <QKeySequence>
@@ -79,23 +76,6 @@ QStringList sharedKeys(const QWidget *window)
     return shared;
 }
 
-QSet<QWidget *> shownTopLevels()
-{
-    QSet<QWidget *> shown;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            shown.insert(widget);
-    return shown;
-}
-
-void closeWindow(QWidget *widget)
-{
-    if (auto *dialog = qobject_cast<QDialog *>(widget))
-        dialog->reject();
-    else
-        widget->close();
-}
-
 } // namespace
 
 class TestReachability : public QObject
@@ -103,22 +83,15 @@ class TestReachability : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_env.start(QStringLiteral("Emulator")));
-        QVERIFY(MainWindowEnv::logIn());
-        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
-        QVERIFY(m_folder.isValid());
-        QVERIFY(WindowTable::prepare(m_context, m_folder));
-    }
-    void cleanupTestCase() { m_env.stop(); }
+    void initTestCase() { QVERIFY(m_walk.start()); }
+    void cleanupTestCase() { m_walk.stop(); }
 
-    void windowsOpenFromTheirHosts_data() { rows(); }
+    void windowsOpenFromTheirHosts_data() { WindowTable::addRows(); }
     void windowsOpenFromTheirHosts()
     {
         QFETCH(int, row);
         const WindowTable::Row entry = WindowTable::rows().at(row);
-        openRow(entry, [&entry](QWidget *opened) {
+        WindowTable::openRow(m_context, entry, [&entry](QWidget *opened) {
             QVERIFY2(opened->isVisible(), entry.name);
             QVERIFY2(!opened->windowTitle().isEmpty() || opened->windowFlags() & Qt::Popup,
                      entry.name);
@@ -129,7 +102,7 @@ private slots:
     // one action only.
     void noTwoActionsShareAKey_data()
     {
-        rows();
+        WindowTable::addRows();
         QTest::newRow("main window pages") << -1;
     }
     void noTwoActionsShareAKey()
@@ -150,96 +123,15 @@ private slots:
             return;
         }
         const WindowTable::Row entry = WindowTable::rows().at(row);
-        openRow(entry, [](QWidget *opened) {
+        WindowTable::openRow(m_context, entry, [](QWidget *opened) {
             const QStringList shared = sharedKeys(opened->window());
             QVERIFY2(shared.isEmpty(), qPrintable(shared.join('\n')));
         });
     }
 
 private:
-    static void rows()
-    {
-        QTest::addColumn<int>("row");
-        const QVector<WindowTable::Row> table = WindowTable::rows();
-        for (int i = 0; i < table.size(); ++i)
-            QTest::newRow(qPrintable(QStringLiteral("%1 (%2: %3)")
-                                         .arg(QLatin1String(table.at(i).name),
-                                              QLatin1String(table.at(i).host),
-                                              QLatin1String(table.at(i).way))))
-                << i;
-    }
-
-    // Opens the row's window from a new main window, hands it to inspect and closes it: a modal
-    // one from inside its own event loop, any other once the way in has returned.
-    void openRow(const WindowTable::Row &entry, const std::function<void(QWidget *)> &inspect)
-    {
-        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
-        std::unique_ptr<MainWindow> mainWindow;
-        std::unique_ptr<LoginDialog> login;
-        QWidget *host = nullptr;
-        if (entry.start == WindowTable::Row::LoginWindowHost) {
-            ProgramStart::installLoginWindowFactories();
-            login = std::make_unique<LoginDialog>();
-            host = login.get();
-        } else {
-            mainWindow = std::make_unique<MainWindow>();
-            host = mainWindow.get();
-        }
-        host->show();
-        host->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(host));
-        m_context.window = mainWindow.get();
-        m_context.login = login.get();
-        const QSet<QWidget *> before = shownTopLevels();
-        bool inspected = false;
-        QStringList unexpected;
-        ModalAnswer modal([&](QWidget *widget) {
-            if (!widget->inherits(entry.className)) {
-                // A message in the way (an error, say) is noted and closed.
-                if (auto *box = qobject_cast<QMessageBox *>(widget)) {
-                    unexpected.append(box->text());
-                    closeWindow(box);
-                }
-                return false;
-            }
-            inspect(widget);
-            inspected = true;
-            closeWindow(widget);
-            return true;
-        });
-        entry.open(m_context);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
-        if (QTest::currentTestFailed())
-            return;
-        if (!inspected) {
-            QWidget *opened = nullptr;
-            QTest::qWaitFor(
-                [&] {
-                    for (QWidget *widget : QApplication::topLevelWidgets())
-                        if (widget->isVisible() && widget->inherits(entry.className)
-                            && !before.contains(widget))
-                            opened = widget;
-                    return opened != nullptr;
-                },
-                30000);
-            QVERIFY2(opened, qPrintable(QStringLiteral("%1 did not open").arg(entry.name)));
-            const QPointer<QWidget> guard(opened);
-            inspect(opened);
-            closeWindow(opened);
-            // A window without a parent that stays after closing goes now.
-            if (guard && !guard->parent() && !guard->testAttribute(Qt::WA_DeleteOnClose))
-                delete guard.data();
-        }
-        // A capture page that was opened ends its experiment, so that the window may close.
-        if (mainWindow && mainWindow->currentPage() == MainWindow::NewExpPage)
-            mainWindow->capturePage()->scanner()->reset();
-        m_context.window = nullptr;
-        m_context.login = nullptr;
-    }
-
-    MainWindowEnv m_env;
-    QTemporaryDir m_folder;
-    WindowTable::Context m_context;
+    WindowTable::Walk m_walk;
+    WindowTable::Context &m_context = m_walk.context;
 };
 
 QTEST_MAIN(TestReachability)

@@ -68,6 +68,7 @@ private slots:
     void shadedIntervals();
     void screenGridIsDotted_data();
     void screenGridIsDotted();
+    void lastTimeLabelsStayInside();
     void rightDragSelects();
     void rightPressInAnalysisView();
     void wheelZoomsVertically();
@@ -374,6 +375,57 @@ void TestLinePlotWidget::screenGridIsDotted()
         QVERIFY(isGrid(area.left(), y));
     for (int x = area.left(); x <= area.right(); ++x)
         QVERIFY(isGrid(x, area.bottom()));
+}
+
+// The time labels start at their tick; the last ones, where the tick lies near the right edge,
+// end at the edge instead of being cut there: they hold as much ink as with room to spare.
+void TestLinePlotWidget::lastTimeLabelsStayInside()
+{
+    LinePlotWidget plot;
+    plot.setGraduation(5);
+    plot.addSeries(QStringLiteral("s"));
+    plot.appendPoint(0.0, 1000, false);
+    for (int i = 1; i < 400; ++i)
+        plot.appendPoint(1.0, 1000 + i % 7, false);
+    const QColor grid(0x55, 0x55, 0x55);
+    // The rightmost time tick of a picture that wide, found by its grid column.
+    const auto lastTick = [&](const QImage &image) {
+        const QRect area = plot.plotRect();
+        for (int x = image.width() - 1; x > area.left(); --x)
+            for (int y = area.top(); y < area.top() + 3; ++y)
+                if (image.pixelColor(x, y).rgb() == grid.rgb())
+                    return x;
+        return -1;
+    };
+    const auto ink = [&](const QImage &image, int from, int to) {
+        const QRect area = plot.plotRect();
+        int count = 0;
+        for (int x = std::max(0, from); x < std::min(to, image.width()); ++x)
+            for (int y = area.bottom() + 1; y < image.height(); ++y)
+                if (image.pixelColor(x, y).rgb() != QColor(Qt::white).rgb())
+                    ++count;
+        return count;
+    };
+    // A width whose last tick lies a few pixels from the right edge.
+    QImage narrow;
+    int tick = -1;
+    for (int width = 600; width < 900 && tick < 0; ++width) {
+        const QImage image = paintToImage(&plot, QSize(width, 300));
+        const int last = lastTick(image);
+        if (last > 0 && width - last >= 3 && width - last <= 12) {
+            narrow = image;
+            tick = last;
+        }
+    }
+    QVERIFY(tick > 0);
+    const QImage wide = paintToImage(&plot, QSize(narrow.width() + 300, 300));
+    QCOMPARE(lastTick(wide) > tick, true);
+    // The same tick's labels, with room and at the edge (where the axis' arrow adds a little).
+    const int withRoom = ink(wide, tick - 60, tick + 60);
+    const int atTheEdge = ink(narrow, tick - 60, narrow.width());
+    QVERIFY(withRoom > 0);
+    QVERIFY2(atTheEdge >= withRoom,
+             qPrintable(QStringLiteral("%1 < %2").arg(atTheEdge).arg(withRoom)));
 }
 
 void TestLinePlotWidget::rightDragSelects()

@@ -1,0 +1,33 @@
+#pragma once
+
+// Keeps top-level windows on a screen that exists and inside its available area. Installed once
+// on the application, it fits every window when it is shown: no larger than the area (its
+// smallest size included, so that the user can still resize it there) and moved inside it; once
+// the window manager's frame is known, the frame is fitted as well. Pop-ups, tool tips and
+// maximised or full-screen windows are left alone. GUI thread only.
+
+#include <QMargins>
+#include <QObject>
+
+class QWidget;
+
+class ScreenFit : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Installs the one filter on the application; later calls do nothing.
+    static void install();
+
+    // Fits the window now: onto the screen its centre lies on (the primary one when that screen
+    // is gone) and inside that screen's available area.
+    static void fit(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit ScreenFit(QObject *parent);
+    static bool isFitted(const QWidget *widget);
+    static QMargins frameMargins(const QWidget *window);
+};
