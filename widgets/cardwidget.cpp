@@ -6,6 +6,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QtMath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,8 +29,8 @@ CardWidget::CardWidget(QWidget *parent) : QWidget(parent), m_pen(QColor(0xb3d79c
     m_picture->hide();
     m_layout->addWidget(m_picture, 0, Qt::AlignHCenter);
 
-    // A card is as small as the page leaves it: a text longer than the card scrolls, nothing of
-    // it is cut.
+    // A card is as small as the page leaves it: a text longer or wider than the card scrolls,
+    // nothing of it is cut.
     m_textArea = new QScrollArea(this);
     m_textArea->setFrameShape(QFrame::NoFrame);
     m_textArea->setWidgetResizable(true);
@@ -38,8 +42,6 @@ CardWidget::CardWidget(QWidget *parent) : QWidget(parent), m_pen(QColor(0xb3d79c
     // The results window writes its card texts as rich text: coloured lines of escaped values.
     m_text->setTextFormat(Qt::RichText);
     m_text->setWordWrap(true);
-    // Lines wrap at the card's width, not at the widest line's.
-    m_text->setMinimumWidth(1);
     QFont textFont = m_text->font();
     textFont.setPointSizeF(textFont.pointSizeF() + 2);
     m_text->setFont(textFont);
@@ -81,6 +83,22 @@ void CardWidget::setTitle(const QString &text)
 void CardWidget::setText(const QString &text)
 {
     m_text->setText(text);
+    // Lines wrap at the card's width, down to the widest word beside the scroll bar: the card
+    // asks for that much room, and only a card squeezed below it scrolls its text sideways.
+    QTextDocument words;
+    words.setDefaultFont(m_text->font());
+    words.setDocumentMargin(0);
+    QTextOption wrapping = words.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    words.setDefaultTextOption(wrapping);
+    words.setHtml(text);
+    words.setTextWidth(0);
+    const int widestWord = qCeil(words.idealWidth());
+    m_text->setMinimumWidth(widestWord);
+    m_textArea->setMinimumWidth(
+        widestWord + 2 * m_textArea->frameWidth()
+        + m_textArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                           m_textArea->verticalScrollBar()));
     m_textArea->show();
 }
 

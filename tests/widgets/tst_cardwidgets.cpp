@@ -88,6 +88,8 @@ void TestCardWidgets::longTextScrollsInASmallCard()
     auto *area = card.findChild<QScrollArea *>();
     QVERIFY(area->verticalScrollBar()->isVisible());
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    // The card asks for its widest word beside the scroll bar: the lines never scroll sideways.
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
 }
 
 void TestCardWidgets::pictureShowsAtItsLogicalSize()
