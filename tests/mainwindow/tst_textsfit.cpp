@@ -67,7 +67,8 @@ QString describe(const QWidget *widget)
         if (each->isWindow())
             break;
     }
-    return names.join(QStringLiteral(" / "));
+    return QStringLiteral("%1: %2").arg(QLatin1String(widget->window()->metaObject()->className()),
+                                         names.join(QStringLiteral(" / ")));
 }
 
 // How much of the widget's width its parents clip off; a scroll area's contents are not clipped
@@ -100,6 +101,17 @@ int buttonPadding(const QWidget *button, QStyle::ContentsType type, const QStyle
         - wide;
 }
 
+// Delivers the layout requests that the last changes posted, and those that their handling posts
+// in turn (a label that wraps anew asks its parents again), so that the geometry measured is the
+// geometry drawn.
+void settle()
+{
+    for (int round = 0; round < 8; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
 class CutTexts
 {
 public:
@@ -108,6 +120,7 @@ public:
     // Every label, button, tab and group box title shown in the window now.
     void check(QWidget *window)
     {
+        settle();
         for (QWidget *widget : window->findChildren<QWidget *>()) {
             if (!widget->isVisible() || widget->window() != window)
                 continue;
@@ -168,6 +181,10 @@ private:
         QTextDocument document;
         document.setDefaultFont(label->font());
         document.setDocumentMargin(0);
+        // As QLabel wraps: between words only, never inside a word.
+        QTextOption wrapping = document.defaultTextOption();
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(wrapping);
         if (rich)
             document.setHtml(text);
         else
@@ -356,7 +373,7 @@ void fit(QWidget *window)
     window->resize(kFittingSize);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCoreApplication::processEvents();
+    settle();
 }
 
 // Selects the first full scan of a card that has one; false when none of the cards has one.
