@@ -1,6 +1,7 @@
 #include "appengine.h"
 
 #include "fatalsignalreport.h"
+#include "qtcataloguetranslator.h"
 #include "windowsmodule.h"
 
 #include "core/appconfig.h"
@@ -22,13 +23,17 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QNetworkProxyFactory>
 #include <QPixmapCache>
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -158,9 +163,6 @@ AppEngine::~AppEngine()
 
 void AppEngine::loadLanguages()
 {
-    const QStringList files =
-        QDir(QLatin1String(kLanguageFolder))
-            .entryList({ QStringLiteral("lumivex_*.qm") }, QDir::Files, QDir::Name);
     qDeleteAll(m_languages);
     m_languages.clear();
 
@@ -170,29 +172,30 @@ void AppEngine::loadLanguages()
         selected = languageCodeForLocale(QLocale().name());
 
     m_currentLangIndex = -1;
-    for (QTranslator *translator : qAsConst(m_translators)) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        m_translator = nullptr;
     }
-    m_translators.clear();
 
+    // Each translation's name for its language comes from the list the build makes beside
+    // them: only the translation in use is read.
     m_languages.append(new LanguageItem(QStringLiteral("English"), QStringLiteral("en"), this));
-    for (const QString &file : files) {
-        auto *translator = new QTranslator(this);
-        if (!translator->load(file, QLatin1String(kLanguageFolder))) {
-            delete translator;
-            continue;
+    int index = 0;
+    QFile names(QLatin1String(kLanguageFolder) + QLatin1String("/names.txt"));
+    if (names.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QStringList lines = QString::fromUtf8(names.readAll()).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            const int tab = line.indexOf(QLatin1Char('\t'));
+            if (tab <= 0)
+                continue;
+            const QString code = line.left(tab);
+            m_languages.append(new LanguageItem(line.mid(tab + 1), code, this));
+            if (code == selected)
+                index = m_languages.size() - 1;
         }
-        QString code = file.mid(file.indexOf(QLatin1Char('_')) + 1);
-        code.truncate(code.lastIndexOf(QLatin1Char('.')));
-        m_translators.append(translator);
-        const QString name = translator->translate("Language", "Langname");
-        m_languages.append(new LanguageItem(name, code, this));
-        if (code == selected)
-            setCurrentLangIndex(m_languages.size() - 1);
     }
-    if (m_currentLangIndex == -1)
-        setCurrentLangIndex(0);
+    setCurrentLangIndex(index);
 }
 
 void AppEngine::measureDiskSpace()
@@ -233,6 +236,10 @@ QString AppEngine::currentLanguageLocale() const
     return m_languages.at(m_currentLangIndex)->locale();
 }
 
+// Each translation names its own language under this message; the build lists those names
+// (lang/names.txt) so that the language box is filled without reading every translation.
+[[maybe_unused]] const char *const kLanguageName = QT_TRANSLATE_NOOP("Language", "Langname");
+
 // Qt itself lays the application out right to left when the installed translation says so in
 // this context; the program's own windows read the "QApplication" one (rtl()).
 [[maybe_unused]] const char *const kQtLayoutDirection =
@@ -249,10 +256,24 @@ void AppEngine::setCurrentLangIndex(int value)
     if (value == m_currentLangIndex || value < 0 || value >= m_languages.size())
         return;
     m_currentLangIndex = value;
-    for (QTranslator *translator : qAsConst(m_translators))
-        QCoreApplication::removeTranslator(translator);
-    if (value > 0)
-        QCoreApplication::installTranslator(m_translators.at(value - 1));
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        m_translator = nullptr;
+    }
+    // Qt's catalogue first: the translator installed last is asked first, so the program's own
+    // texts win where both translate one.
+    installQtTranslator(m_languages.at(value)->locale());
+    if (value > 0) {
+        auto translator = std::make_unique<QTranslator>(this);
+        const QString file = QStringLiteral("lumivex_%1.qm").arg(m_languages.at(value)->locale());
+        if (translator->load(file, QLatin1String(kLanguageFolder))) {
+            m_translator = translator.release();
+            QCoreApplication::installTranslator(m_translator);
+        } else {
+            writeDebugLog(QStringLiteral("The translation %1 could not be read").arg(file));
+        }
+    }
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languages.at(value)->locale());
     // Dates, times and numbers follow the interface language, not the system.
@@ -264,6 +285,27 @@ void AppEngine::setCurrentLangIndex(int value)
     FingerPropertyList::instance()->loadItems();
     DoshaInformation::instance()->loadItems();
     emit currentLangIndexChanged();
+}
+
+void AppEngine::installQtTranslator(const QString &code)
+{
+    delete m_qtTranslator; // removes it from the application
+    m_qtTranslator = nullptr;
+    if (code == QLatin1String("en"))
+        return;
+    // Qt names its catalogues by the locale ("qt_zh_TW", "qt_ja", "qt_sv", "qt_pt_PT"): the
+    // language's locale finds the right one for our own codes ("tw", "jp", "se", ...). The "qt"
+    // catalogue brings the catalogues of Qt's modules with it.
+    auto *translator = new QtCatalogueTranslator(this);
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!translator->load(localeOf(code), QStringLiteral("qt"), QStringLiteral("_"), folder)) {
+        delete translator;
+        writeDebugLog(QStringLiteral("No Qt translation for the language \"%1\" in %2")
+                          .arg(code, folder));
+        return;
+    }
+    m_qtTranslator = translator;
+    QCoreApplication::installTranslator(m_qtTranslator);
 }
 
 QString AppEngine::remoteHostUrlAccountsAjax() const

@@ -94,8 +94,13 @@ protected:
 private:
     void loadLanguages();
     void measureDiskSpace();
+    // Installs Qt's own catalogue for the language (button, dialog and menu texts of Qt's
+    // widgets), removing the previous language's; none for English or where Qt has none.
+    void installQtTranslator(const QString &code);
 
-    QVector<QTranslator *> m_translators;
+    // The translation of the language in use (none for English), read when it is chosen.
+    QTranslator *m_translator = nullptr;
+    QTranslator *m_qtTranslator = nullptr;
     int m_currentLangIndex = 0;
     QVector<LanguageItem *> m_languages;
     bool m_debug = false;

@@ -185,8 +185,10 @@ int ProgramStart::runLoginLoop(SingleInstance &instance, const QString &startMes
             AppEngineWidgets::destroyInstance();
             return 1;
         }
-        const int result = windows->runMainWindow(instance, startMessage);
+        // The login window is done with: its widgets and pictures need not stay in memory
+        // beside the main window's.
         login.reset();
+        const int result = windows->runMainWindow(instance, startMessage);
 
         if (result != MainWindow::logOutExitCode) {
             instance.release();

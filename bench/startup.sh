@@ -5,6 +5,8 @@
 #     bash bench/startup.sh [ROUNDS]          (default 15)
 #
 # LUMIVEX_STARTUP_PROGRAM names another build of the program to measure (an older one, say).
+# LUMIVEX_STARTUP_BEFORE names a second build (the program before a change) that is timed in the
+# same rounds, so that a busy machine weighs on both alike; its ratio to the program is reported.
 # Needs: Xvfb (package xvfb), dbus-daemon (dbus), and the Release build of the benchmarks'
 # folder (the packages of tools/setup.sh). The script builds Lumivex, the bare dialog
 # (bench/baredialog.cpp) and the watcher (bench/startwatch.cpp) in $LUMIVEX_BENCH_BUILD (default
@@ -33,15 +35,18 @@ rounds=${1:-15}
 start_environment
 
 program=${LUMIVEX_STARTUP_PROGRAM:-$build/Lumivex}
+before=${LUMIVEX_STARTUP_BEFORE:-}
 bare="$build/bench/bench_baredialog"
 # The warm-up: caches filled, the program's data folder made.
 watch Lumivex "$program" >/dev/null
+[ -z "$before" ] || watch Lumivex "$before" >/dev/null
 watch "Bare dialog" "$bare" >/dev/null
 
-: >"$work/Lumivex.txt"
-: >"$work/bare.txt"
-: >"$work/raster.txt"
-: >"$work/text.txt"
+names="bare raster text Lumivex"
+[ -z "$before" ] || names="$names before"
+for name in $names; do
+    : >"$work/$name.txt"
+done
 one() {
     local name=$1 title=$2 line
     shift 2
@@ -52,28 +57,29 @@ one() {
     echo "$line" >>"$work/$name.txt"
     printf '  %-8s %s\n' "$name" "$line"
 }
-orders=("bare raster text Lumivex" "Lumivex text bare raster" "raster Lumivex bare text")
 for round in $(seq 1 "$rounds"); do
     echo "round $round"
-    for name in ${orders[$((round % 3))]}; do
+    # Each round in an order of its own, drawn at random.
+    for name in $(shuf -e $names); do
         case $name in
         bare) one bare "Bare dialog" "$bare" ;;
         raster) one raster "Bare dialog" "$bare" --raster ;;
         text) one text "Bare dialog" "$bare" --raster --text ;;
         Lumivex) one Lumivex Lumivex "$program" ;;
+        before) one before Lumivex "$before" ;;
         esac
     done
 done
 
-python3 - "$work" <<'PY'
+python3 - "$work" $names <<'PY'
 import os, statistics, sys
 def read(name):
     rows = [line.split() for line in open(os.path.join(sys.argv[1], name + ".txt"))]
     return ([float(r[1]) for r in rows], [float(r[r.index("cpu") + 1]) for r in rows],
             int(rows[-1][3]))
-results = {name: read(name) for name in ("bare", "raster", "text", "Lumivex")}
+results = {name: read(name) for name in sys.argv[2:]}
 labels = {"bare": "bare dialog", "raster": "bare dialog, raster-only",
-          "text": "the same with a text line", "Lumivex": "Lumivex"}
+          "text": "the same with a text line", "Lumivex": "Lumivex", "before": "Lumivex before"}
 for name, (times, cpu, libraries) in results.items():
     print(f"{labels[name]:25s} median {statistics.median(times):6.1f} ms "
           f"(min {min(times):.1f}, max {max(times):.1f}), CPU {statistics.median(cpu):6.1f} ms, "
@@ -84,4 +90,8 @@ for index, what in ((0, "time"), (1, "CPU time")):
           f"{program / statistics.median(results['bare'][index]):.2f}, to the raster-only bare "
           f"dialog {program / statistics.median(results['raster'][index]):.2f}, to that with a "
           f"text line {program / statistics.median(results['text'][index]):.2f}")
+    if "before" in results:
+        earlier = statistics.median(results["before"][index])
+        print(f"{what}: the build before {earlier / statistics.median(results['raster'][index]):.2f} "
+              f"of the raster-only bare dialog; the program takes {program / earlier:.2f} of its time")
 PY

@@ -8,7 +8,8 @@
 // afresh for every use (every finger upload, every window opened) leaves one more pixmap there
 // each time, and the pixmap cache is large. Shared icons leave one pixmap per file, size and mode.
 // Holds at most one entry per file named (the program names a fixed set of resource files); it is
-// emptied when the application object ends. GUI thread only.
+// emptied when the application object ends. Its icons pass through the application's style in
+// every state, the normal one included, so that they follow the theme. GUI thread only.
 class IconCache
 {
 public:

@@ -386,6 +386,46 @@ QColor blendWithWhite(const QColor &colour, int percent)
                   blend(colour.alpha()));
 }
 
+namespace {
+
+// The relative luminance of an sRGB colour, 0 for black to 1 for white.
+double relativeLuminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor legibleColor(const QColor &colour, const QColor &background, double minimum)
+{
+    if (contrastRatio(colour, background) >= minimum)
+        return colour;
+    // Towards the end of the lightness scale that lies farther from the background, in steps of
+    // one; white or black is as far as it goes.
+    const bool lighter = relativeLuminance(background) < 0.18;
+    const QColor hsl = colour.toHsl();
+    const int hue = hsl.hslHue();
+    const int saturation = hsl.hslSaturation();
+    for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255;
+         lightness += lighter ? 1 : -1) {
+        const QColor candidate = QColor::fromHsl(hue, saturation, lightness, colour.alpha());
+        if (contrastRatio(candidate, background) >= minimum)
+            return candidate.toRgb();
+    }
+    return lighter ? QColor(255, 255, 255, colour.alpha()) : QColor(0, 0, 0, colour.alpha());
+}
+
 QColor energyColor(double value)
 {
     return bandColor(energyBandIndex(value) + 1);

@@ -61,6 +61,13 @@ QColor percentColor(double value);
 QColor deviationColor(double value);
 QColor areaDeviationColor(double value);
 
+// Legibility: the contrast ratio of two opaque colours as the accessibility guidelines define it
+// (1 for equal colours up to 21 for black on white), and the colour moved towards white on a dark
+// background, or towards black on a light one, keeping its hue, until its contrast reaches the
+// minimum (4.5, what normal text needs). A colour that has the contrast comes back unchanged.
+double contrastRatio(const QColor &a, const QColor &b);
+QColor legibleColor(const QColor &colour, const QColor &background, double minimum = 4.5);
+
 // 8-bit images
 // The image's lines back to back, each without its alignment padding.
 QByteArray imageToRawBytes(const QImage &image);

@@ -251,6 +251,27 @@ double roundToNiceStep(double value, bool up, double threshold)
     return rounded;
 }
 
+namespace {
+
+QLocale readerLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+QString localeDecimal(double value, int decimals)
+{
+    return readerLocale().toString(value, 'f', decimals);
+}
+
+QString localeInteger(qint64 value)
+{
+    return readerLocale().toString(value);
+}
+
 QString energyUnitText(bool html)
 {
     const char *exponent = html ? QT_TRANSLATE_NOOP("common", "×10<sup>-2</sup>")

@@ -68,6 +68,14 @@ int decimalDigitCount(int n);
 // keeps a margin.
 double roundToNiceStep(double value, bool up, double threshold);
 
+// A number as the interface language writes it (the default locale, QLocale()), in fixed notation
+// with that many decimals and without group separators: "1234.50", "1234,50" in German, with
+// Arabic-Indic digits in Arabic. For numbers that a user reads; files, the protocol, settings and
+// the other machine formats keep QString::number.
+QString localeDecimal(double value, int decimals);
+// A whole number likewise: the language's digits, no group separators.
+QString localeInteger(qint64 value);
+
 // " Joules (×10⁻²)" with the exponent as HTML or as plain text; it starts with a space so that it
 // can follow a number or a name directly.
 QString energyUnitText(bool html);

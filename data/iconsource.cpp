@@ -1,5 +1,6 @@
 #include "data/iconsource.h"
 
+#include "core/iconcache.h"
 #include "data/experimenttypes.h"
 
 IconSource::IconSource() = default;
@@ -33,6 +34,6 @@ QIcon IconSource::icon(int expType) const
     if (entry == m_entries.end())
         return QIcon();
     if (entry->icon.isNull())
-        entry->icon = QIcon(entry->path);
+        entry->icon = IconCache::icon(entry->path);
     return entry->icon;
 }

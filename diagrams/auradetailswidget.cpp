@@ -99,8 +99,8 @@ void AuraDetailsWidget::setSector(const FingerParam *finger, int sector)
             const FingerSector *record = sectors.at(sector);
             m_sectorName->setText(record->name());
             m_area->setText(QString::number(record->area()));
-            m_energy->setText(QString::number(record->energyI(), 'f', 2));
-            m_intensity->setText(QString::number(record->midIntensity(), 'f', 2));
+            m_energy->setText(localeDecimal(record->energyI(), 2));
+            m_intensity->setText(localeDecimal(record->midIntensity(), 2));
         }
     }
     m_fingerName->setText(finger->name());

@@ -1,6 +1,7 @@
 #include "ballchartprivate.h"
 
 #include "core/imageutils.h"
+#include "core/textutils.h"
 #include "diagrams/chartpicture.h"
 
 #include <QFontMetrics>
@@ -24,7 +25,7 @@ int BallChartPrivate::ballOffset(int width, double value) const
 QString BallChartPrivate::valueText(double value) const
 {
     const QString number =
-        decimals != 0 ? QString::number(value, 'f', decimals) : QString::number(qRound(value));
+        decimals != 0 ? localeDecimal(value, decimals) : localeInteger(qRound(value));
     return number + unit;
 }
 

@@ -141,8 +141,7 @@ void BarChartWidgetPrivate::paint(QPainter *painter, const QRect &rect,
         painter->setFont(valueFont);
         drawGradientRect(painter, bar, top, bottom, outline);
         painter->setPen(textPen);
-        painter->drawText(l.textRects.at(i), Qt::AlignCenter,
-                          QString::number(b.value, 'f', precision));
+        painter->drawText(l.textRects.at(i), Qt::AlignCenter, localeDecimal(b.value, precision));
     }
 
     painter->setPen(textPen);

@@ -1,6 +1,7 @@
 #include "diagrams/diagramwidgetprivate.h"
 
 #include "core/imageutils.h"
+#include "core/textutils.h"
 #include "data/datafile.h"
 #include "params/diagramparam.h"
 #include "params/diagramparams.h"
@@ -403,7 +404,7 @@ void DiagramWidgetPrivate::drawHalfBackground(QPainter *painter, const Half &hal
         painter->drawEllipse(c, ri, ri);
         if (labels && m_showScaleLabels)
             painter->drawText(QPoint(c.x() + 3 - ri, c.y() + ascent / 2),
-                              QString::number(double(i), 'f', 1));
+                              localeDecimal(double(i), 1));
     }
     if (r > 0) {
         painter->setPen(QPen(m_frameColor, 2));
@@ -455,7 +456,7 @@ void DiagramWidgetPrivate::drawSpokes(QPainter *painter, const Half &half,
                 }
                 painter->setPen(valueColor);
                 painter->setBrush(Qt::NoBrush);
-                painter->drawText(box, flags, QString::number(items.at(j).value, 'f', 2));
+                painter->drawText(box, flags, localeDecimal(items.at(j).value, 2));
             }
         }
         painter->restore();
@@ -542,7 +543,7 @@ void DiagramWidgetPrivate::drawValueBoxes(QPainter *painter, int yb)
     for (const bool left : { true, false }) {
         const double value = left ? entry.leftValue : entry.rightValue;
         const QString text =
-            QCoreApplication::translate("DiagramWidgetPrivate", "HS = %1").arg(value, 0, 'f', 2);
+            QCoreApplication::translate("DiagramWidgetPrivate", "HS = %1").arg(localeDecimal(value, 2));
         const QRect bounds = metrics.boundingRect(text);
         const int width = bounds.width() + 8;
         const QRect box(centre(left).x() - width / 2, yb, width, bounds.height());

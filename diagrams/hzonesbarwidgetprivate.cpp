@@ -1,11 +1,14 @@
 #include "hzonesbarwidgetprivate.h"
 
 #include "core/imageutils.h"
+#include "core/textutils.h"
 #include "diagrams/hzonesbarzone.h"
 #include "widgets/chartpalette.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 
 #include <algorithm>
@@ -98,7 +101,7 @@ bool HZonesBarWidgetPrivate::allRowsAtScaleBounds() const
 
 QString HZonesBarWidgetPrivate::valueText(double value, const QString &suffix) const
 {
-    QString text = QString::number(absoluteValues ? std::fabs(value) : value, 'f', precision);
+    QString text = localeDecimal(absoluteValues ? std::fabs(value) : value, precision);
     if (!suffix.isEmpty())
         text += QLatin1Char(' ') + suffix;
     return text;
@@ -147,6 +150,10 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     const QColor textColor = dark ? QColor(Qt::white) : lightTextColor;
+    // The zone named in the title, in its blue as far from the background as text needs.
+    const QColor valueColor = legibleColor(
+        valueNameColor,
+        dark ? QGuiApplication::palette().color(QPalette::Window) : QColor(Qt::white));
 
     const int bandHeight = (rect.height() - bottomMargin) / bandCount();
     QFont small = fontForDevice(painter, 10);
@@ -158,7 +165,8 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
     const HZonesBarAxis axis { rect.left(), rect.right(),
                                painter->layoutDirection() == Qt::RightToLeft };
 
-    paintTitle(painter, QRect(rect.left(), rect.top(), rect.width(), bandHeight), axis, textColor);
+    paintTitle(painter, QRect(rect.left(), rect.top(), rect.width(), bandHeight), axis, textColor,
+               valueColor);
 
     for (int i = 0; i < rows.size(); ++i) {
         HZonesBarRow &row = rows[i];
@@ -197,7 +205,8 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
 }
 
 void HZonesBarWidgetPrivate::paintTitle(QPainter *painter, const QRect &band,
-                                        const HZonesBarAxis &axis, const QColor &textColor) const
+                                        const HZonesBarAxis &axis, const QColor &textColor,
+                                        const QColor &valueColor) const
 {
     QFont large = fontForDevice(painter, 15);
     large.setCapitalization(QFont::AllUppercase);
@@ -220,7 +229,7 @@ void HZonesBarWidgetPrivate::paintTitle(QPainter *painter, const QRect &band,
     large.setCapitalization(QFont::MixedCase);
     painter->setFont(large);
     if (const HZonesBarZone *zone = zoneForValue(rows.first().value)) {
-        painter->setPen(valueNameColor);
+        painter->setPen(valueColor);
         painter->drawText(rest, labelAlignment,
                           zone->valueName().isEmpty() ? zone->name() : zone->valueName());
     }
@@ -246,7 +255,8 @@ QRect HZonesBarWidgetPrivate::paintValueBar(QPainter *painter, const HZonesBarAx
         painter->drawRect(QRect(bar.topLeft() + QPoint(1, 1), bar.bottomRight() - QPoint(1, 1)));
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    painter->setPen(layout.textInside && colour.lightnessF() < 0.5 ? QColor(Qt::white) : textColor);
+    // Inside the bar the text stands on the bar's colour, outside on the widget's background.
+    painter->setPen(layout.textInside ? legibleColor(textColor, colour) : textColor);
     painter->drawText(
         layout.textBox,
         layout.textAlignment | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine, text);
@@ -279,7 +289,9 @@ void HZonesBarWidgetPrivate::paintZoneStrip(QPainter *painter, const HZonesBarAx
                 axis.rightToLeft ? band.right() - offset - width + 1 : band.left() + offset;
             painter->fillRect(QRect(left, top, width, band.height()), zone->subZoneColor());
         }
-        painter->setPen(zone->zoneColor().lightnessF() < 0.4 ? QColor(Qt::white) : lightTextColor);
+        painter->setPen(
+            legibleColor(zone->zoneColor().lightnessF() < 0.4 ? QColor(Qt::white) : lightTextColor,
+                         zone->zoneColor()));
         painter->drawText(band, Qt::AlignCenter, zone->name());
     }
 }

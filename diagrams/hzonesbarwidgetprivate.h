@@ -94,7 +94,7 @@ public:
 
 private:
     void paintTitle(QPainter *painter, const QRect &band, const HZonesBarAxis &axis,
-                    const QColor &textColor) const;
+                    const QColor &textColor, const QColor &valueColor) const;
     QRect paintValueBar(QPainter *painter, const HZonesBarAxis &axis, int top, int bottom,
                         bool highlighted, double value, double position, const QColor &colour,
                         const QString &suffix, bool rangeStart, const QColor &textColor) const;

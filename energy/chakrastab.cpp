@@ -102,8 +102,9 @@ void ChakrasTab::setHeaderSuffix(const QString &suffix)
 QString ChakrasTab::descriptionHint()
 {
     return QStringLiteral("<p align=\"center\"><span style=\"font-size: 12px; "
-                          "color: rgb(98,97,98);\">%1</span></p>")
-        .arg(windowText(QT_TRANSLATE_NOOP("EnergyWindow", "Hover over to see description")));
+                          "color: %1;\">%2</span></p>")
+        .arg(QApplication::palette().color(QPalette::PlaceholderText).name(),
+             windowText(QT_TRANSLATE_NOOP("EnergyWindow", "Hover over to see description")));
 }
 
 void ChakrasTab::updateChakraTitles()

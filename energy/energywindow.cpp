@@ -120,9 +120,9 @@ QPixmap valueSwatches(double energy, bool isPair, double balance)
 // "Liver (4.52/87%)" for a pair, "Brain (3.10)" for a single organ.
 QString valueItemText(const QString &name, double energy, bool isPair, double balance)
 {
-    QString text = name + QStringLiteral(" (") + QString::number(energy, 'f', 2);
+    QString text = name + QStringLiteral(" (") + localeDecimal(energy, 2);
     if (isPair)
-        text += QStringLiteral("/%1%").arg(int(std::floor(balance + 0.5)));
+        text += QStringLiteral("/%1%").arg(localeInteger(qint64(std::floor(balance + 0.5))));
     return text + QLatin1Char(')');
 }
 
@@ -1097,9 +1097,9 @@ void EnergyWindow::refreshCalculated(DataFile *data, const QString &name)
         m_chakraHeaderSuffix =
             QStringLiteral("%1 %2% %3 %4%5")
                 .arg(QCoreApplication::translate("ChakraParams", "Alignment"))
-                .arg(int(chakras->midAlign()))
+                .arg(localeInteger(qint64(chakras->midAlign())))
                 .arg(QCoreApplication::translate("ChakraParams", "Average energy"))
-                .arg(chakras->midValue(), 0, 'f', 1)
+                .arg(localeDecimal(chakras->midValue(), 1))
                 .arg(energyUnitText(true));
         m_chakrasTab->setHeaderSuffix(m_chakraHeaderSuffix);
         m_chakrasTab->updateChakraTitles();
@@ -1120,7 +1120,7 @@ void EnergyWindow::refreshCalculated(DataFile *data, const QString &name)
             ui->HSLabel->setVisible(reserve >= 0);
             if (reserve >= 0)
                 ui->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* ")
-                                     + QString::number(reserve) + QLatin1Char('%'));
+                                     + localeInteger(reserve) + QLatin1Char('%'));
         }
     } else {
         ui->actionDiagram->setVisible(false);
@@ -1425,8 +1425,12 @@ void EnergyWindow::updateSummaryCards()
             *text += QLatin1String(separator);
         *text += entry;
     };
-    const auto coloured = [](const QColor &color, const QString &body) {
-        return QStringLiteral("<font color=\"%1\">%2</font>").arg(color.name(), body);
+    // A zone's colour stays recognisable, moved only as far as the theme's background needs for
+    // the text to be read.
+    const QColor background = palette().color(QPalette::Window);
+    const auto coloured = [&background](const QColor &color, const QString &body) {
+        return QStringLiteral("<font color=\"%1\">%2</font>")
+            .arg(legibleColor(color, background).name(), body);
     };
 
     if (ui->actionLifestyle->isVisible()) {
@@ -1485,7 +1489,7 @@ void EnergyWindow::updateSummaryCards()
                  coloured(cardColor(row->color).darker(150),
                           QStringLiteral("%1: %2%3")
                               .arg(bar->title().toHtmlEscaped())
-                              .arg(row->value, 0, 'f', 2)
+                              .arg(localeDecimal(row->value, 2))
                               .arg(unit)),
                  "<br><br>");
         }
@@ -1551,7 +1555,7 @@ void EnergyWindow::updateSummaryCards()
                  coloured(cardColor(color).darker(150),
                           QStringLiteral("%1: %2%3")
                               .arg(name.toHtmlEscaped())
-                              .arg(row->value, 0, 'f', 2)
+                              .arg(localeDecimal(row->value, 2))
                               .arg(energyUnitText(true))),
                  "<br><br>");
         }
@@ -1743,7 +1747,7 @@ void EnergyWindow::toothSelected(int index)
                 .arg(tooth->name().toHtmlEscaped());
     html += QStringLiteral("<b>%1:</b> %2%3<br><br>")
                 .arg(QCoreApplication::translate("common", "Energy"))
-                .arg(tooth->value(), 0, 'f', 2)
+                .arg(localeDecimal(tooth->value(), 2))
                 .arg(energyUnitText(true));
     html += names(params->toothOrganNames(index)) + QStringLiteral("<br><br>");
     html += names(params->toothMeridianNames(index)) + QStringLiteral("<br><br>");

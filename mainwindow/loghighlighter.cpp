@@ -1,13 +1,20 @@
 #include "mainwindow/loghighlighter.h"
 
+#include "core/imageutils.h"
+
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTextDocument>
 
 namespace {
 
+// The colour as far from the theme's text background as text needs: the dark blue and red of
+// the log are lightened on the dark theme, the red and grey darkened a little on the light one.
 QTextCharFormat colourFormat(Qt::GlobalColor colour, bool bold = false)
 {
     QTextCharFormat format;
-    format.setForeground(QColor(colour));
+    format.setForeground(
+        legibleColor(QColor(colour), QGuiApplication::palette().color(QPalette::Base)));
     if (bold)
         format.setFontWeight(QFont::Bold);
     return format;

@@ -141,6 +141,17 @@ void storeTabOrder(const ItemOrderList *list, const char *key)
     AppConfig::instance()->setPairList(QLatin1String(key), pairs);
 }
 
+// The list panels among those given that exist (a page made on first use may not be built yet).
+template <typename... Panels>
+QVector<ExpListWidgetBase *> scanPanels(Panels *...panels)
+{
+    QVector<ExpListWidgetBase *> built;
+    for (ExpListWidgetBase *panel : { static_cast<ExpListWidgetBase *>(panels)... })
+        if (panel)
+            built.append(panel);
+    return built;
+}
+
 // One update prompt at a time, whichever window's check found the version.
 QPointer<QMessageBox> &updatePrompt()
 {
@@ -243,16 +254,7 @@ MainWindow::MainWindow(QWidget *parent)
     restoreSplitter(m_cardsSplitter, m_cardListWidget, m_expListView, kCardsSplitterKey);
     pageLayout(DatabasePage)->addWidget(m_cardsSplitter);
 
-    // Recent and Received pages.
-    m_expLastWidget = new ExpLastWidget(this);
-    m_expLastWidget->table()->horizontalHeader()->resizeSection(1, 130);
-    m_lastScansView =
-        setUpScansPage(m_expLastWidget, LastScansPage, "main/lastScansSplitter",
-                       &MainWindow::expLastChanged, &MainWindow::expLastLabelListChanged);
-    m_expRecvWidget = new ExpRecvWidget(this);
-    m_receivedScansView =
-        setUpScansPage(m_expRecvWidget, ReceivedScansPage, "main/receivedScansSplitter",
-                       &MainWindow::expRecvChanged, &MainWindow::expRecvLabelListChanged);
+    // The Recent, Received, Tracker and Video pages are built when first shown (buildPage).
 
     // The compare list.
     Compare *compareList = Compare::instance();
@@ -261,26 +263,10 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::compareRowsRemoved);
     connect(compareList->compareModel(), &CompareModel::expDropped, this,
             &MainWindow::compareExpDropped);
-    for (ExpListWidgetBase *panel : std::initializer_list<ExpListWidgetBase *> {
-             m_expListWidget, m_expLastWidget, m_expRecvWidget })
-        connect(panel, &ExpListWidgetBase::dataChanged, this, &MainWindow::updateCompareData);
+    connect(m_expListWidget, &ExpListWidgetBase::dataChanged, this,
+            &MainWindow::updateCompareData);
     actionCompare->setVisible(UserData::instance()->checkPermission(QStringLiteral("view")));
 
-    // Tracker page.
-    m_trackerCardListWidget = new CardListWidget(false, this);
-    m_trackerCardListWidget->setObjectName(QStringLiteral("TrackerCardListWidget"));
-    m_trackerCardListWidget->setMinimumWidth(200);
-    connect(m_trackerCardListWidget->table()->selectionModel(),
-            &QItemSelectionModel::currentRowChanged, this,
-            &MainWindow::currentTrackerCardsRowChanged);
-    connect(m_trackerCardListWidget, &CardListWidget::onUpdateCardList, this,
-            &MainWindow::updateScanActions);
-    m_trackerWidget = new TrackerWidget(this);
-    m_trackerSplitter = new QSplitter(this);
-    m_trackerSplitter->setObjectName(QStringLiteral("trackerSplitter"));
-    restoreSplitter(m_trackerSplitter, m_trackerCardListWidget, m_trackerWidget,
-                    kTrackerSplitterKey);
-    pageLayout(TrackerPage)->addWidget(m_trackerSplitter);
     actionTracker->setVisible(
         UserData::instance()->checkPermission(QStringLiteral("addons"), QStringLiteral("tracker")));
 
@@ -288,9 +274,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_cardListWidget->cardsModel()->refreshData();
     m_cardListWidget->labelsModel()->refreshData();
-    for (ExpListWidgetBase *panel : std::initializer_list<ExpListWidgetBase *> {
-             m_expListWidget, m_expLastWidget, m_expRecvWidget })
-        panel->container()->labelModel()->refreshData();
+    m_expListWidget->container()->labelModel()->refreshData();
 
     // Upload page.
     m_uploadWidget = new UploadWidget(this);
@@ -303,16 +287,14 @@ MainWindow::MainWindow(QWidget *parent)
     // GUI thread; the re-send logs what became of it.
     m_journalResend = resendScanJournal(std::make_shared<ServiceJournalUploader>());
 
-    // Video page.
-    m_videoListWindow = new VideoListWindow(this);
-    connect(m_videoListWindow, &VideoListWindow::videoRemoved, this, &MainWindow::onVideoRemoved);
-    pageLayout(VideoPage)->addWidget(m_videoListWindow);
     actionVideo->setVisible(UserData::instance()->checkPermission(QStringLiteral("addons"),
                                                                   QStringLiteral("record_video")));
 
     drawReceivedIcon();
     UserData::instance()->viewReceived();
 
+    // A page made on first use is built before anything reads it, however it was reached.
+    connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::buildPage);
     connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::updateScanActions);
     showDatabasePage();
     updateScanActions();
@@ -517,8 +499,12 @@ ExpListView *MainWindow::setUpScansPage(ExpScansWidget *panel, Page page, const 
     setUpListPage(panel, dataChanged, labelsChanged);
     connect(panel, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
     connect(panel, &ExpScansWidget::doubleClicked, this, &MainWindow::expListDoubleClicked);
+    connect(panel, &ExpListWidgetBase::dataChanged, this, &MainWindow::updateCompareData);
+    panel->container()->labelModel()->refreshData();
     auto *view = new ExpListView(panel, this, QLatin1String(splitterKey), 320, this);
     connectComparePanel(view);
+    if (m_compareShown)
+        view->showCompare(true);
     pageLayout(page)->addWidget(view);
     return view;
 }
@@ -575,6 +561,105 @@ CompareWindow *MainWindow::comparisonWindow()
     return m_compareWindow;
 }
 
+void MainWindow::buildPage(int page)
+{
+    switch (page) {
+    case LastScansPage:
+        if (m_expLastWidget)
+            return;
+        m_expLastWidget = new ExpLastWidget(this);
+        m_expLastWidget->table()->horizontalHeader()->resizeSection(1, 130);
+        m_lastScansView =
+            setUpScansPage(m_expLastWidget, LastScansPage, "main/lastScansSplitter",
+                           &MainWindow::expLastChanged, &MainWindow::expLastLabelListChanged);
+        return;
+    case ReceivedScansPage:
+        if (m_expRecvWidget)
+            return;
+        m_expRecvWidget = new ExpRecvWidget(this);
+        m_receivedScansView =
+            setUpScansPage(m_expRecvWidget, ReceivedScansPage, "main/receivedScansSplitter",
+                           &MainWindow::expRecvChanged, &MainWindow::expRecvLabelListChanged);
+        return;
+    case TrackerPage:
+        if (m_trackerSplitter)
+            return;
+        m_trackerCardListWidget = new CardListWidget(false, this);
+        m_trackerCardListWidget->setObjectName(QStringLiteral("TrackerCardListWidget"));
+        m_trackerCardListWidget->setMinimumWidth(200);
+        connect(m_trackerCardListWidget->table()->selectionModel(),
+                &QItemSelectionModel::currentRowChanged, this,
+                &MainWindow::currentTrackerCardsRowChanged);
+        connect(m_trackerCardListWidget, &CardListWidget::onUpdateCardList, this,
+                &MainWindow::updateScanActions);
+        m_trackerWidget = new TrackerWidget(this);
+        m_trackerSplitter = new QSplitter(this);
+        m_trackerSplitter->setObjectName(QStringLiteral("trackerSplitter"));
+        restoreSplitter(m_trackerSplitter, m_trackerCardListWidget, m_trackerWidget,
+                        kTrackerSplitterKey);
+        pageLayout(TrackerPage)->addWidget(m_trackerSplitter);
+        return;
+    case VideoPage:
+        if (m_videoListWindow)
+            return;
+        m_videoListWindow = new VideoListWindow(this);
+        connect(m_videoListWindow, &VideoListWindow::videoRemoved, this,
+                &MainWindow::onVideoRemoved);
+        pageLayout(VideoPage)->addWidget(m_videoListWindow);
+        return;
+    default:
+        return;
+    }
+}
+
+CardListWidget *MainWindow::trackerCardListWidget()
+{
+    buildPage(TrackerPage);
+    return m_trackerCardListWidget;
+}
+
+TrackerWidget *MainWindow::trackerWidget()
+{
+    buildPage(TrackerPage);
+    return m_trackerWidget;
+}
+
+QSplitter *MainWindow::trackerSplitter()
+{
+    buildPage(TrackerPage);
+    return m_trackerSplitter;
+}
+
+ExpLastWidget *MainWindow::expLastWidget()
+{
+    buildPage(LastScansPage);
+    return m_expLastWidget;
+}
+
+ExpListView *MainWindow::lastScansView()
+{
+    buildPage(LastScansPage);
+    return m_lastScansView;
+}
+
+ExpRecvWidget *MainWindow::expRecvWidget()
+{
+    buildPage(ReceivedScansPage);
+    return m_expRecvWidget;
+}
+
+ExpListView *MainWindow::receivedScansView()
+{
+    buildPage(ReceivedScansPage);
+    return m_receivedScansView;
+}
+
+VideoListWindow *MainWindow::videoListWindow()
+{
+    buildPage(VideoPage);
+    return m_videoListWindow;
+}
+
 void MainWindow::showDatabasePage()
 {
     actionDatabase->setChecked(true);
@@ -588,11 +673,13 @@ void MainWindow::on_actionDatabase_triggered()
 
 void MainWindow::on_actionRecent_triggered()
 {
+    buildPage(LastScansPage);
     m_stack->setCurrentIndex(LastScansPage);
 }
 
 void MainWindow::on_actionReceived_triggered()
 {
+    buildPage(ReceivedScansPage);
     m_stack->setCurrentIndex(ReceivedScansPage);
 }
 
@@ -603,6 +690,7 @@ void MainWindow::on_actionUpload_triggered()
 
 void MainWindow::on_actionTracker_triggered()
 {
+    buildPage(TrackerPage);
     m_trackerCardListWidget->cardsModel()->refreshData();
     m_trackerCardListWidget->labelsModel()->refreshData();
     // The shown card's history may have grown since it was loaded.
@@ -612,7 +700,7 @@ void MainWindow::on_actionTracker_triggered()
 
 void MainWindow::on_actionVideo_triggered()
 {
-    m_videoListWindow->reload();
+    videoListWindow()->reload();
     m_stack->setCurrentIndex(VideoPage);
 }
 
@@ -622,11 +710,11 @@ void MainWindow::updateScanActions()
     if (actionDatabase->isChecked())
         list = m_cardListWidget->cardsModel();
     else if (actionRecent->isChecked())
-        list = m_expLastWidget->model();
+        list = expLastWidget()->model();
     else if (actionReceived->isChecked())
-        list = m_expRecvWidget->model();
+        list = expRecvWidget()->model();
     else if (actionTracker->isChecked())
-        list = m_trackerCardListWidget->cardsModel();
+        list = trackerCardListWidget()->cardsModel();
     const bool visible = list != nullptr;
     const bool enabled = list && list->rowCount() > 0;
     for (QAction *action :
@@ -645,7 +733,7 @@ void MainWindow::beginNewExperiment(int mode)
         QDate birthday;
         if (actionDatabase->isChecked() || actionTracker->isChecked()) {
             const QSharedPointer<CardItem> card = currentCard(
-                actionDatabase->isChecked() ? m_cardListWidget : m_trackerCardListWidget);
+                actionDatabase->isChecked() ? m_cardListWidget : trackerCardListWidget());
             if (!card)
                 return;
             cardId = card->id();
@@ -654,8 +742,8 @@ void MainWindow::beginNewExperiment(int mode)
             birthday = card->birthday();
         } else if (actionRecent->isChecked() || actionReceived->isChecked()) {
             const QSharedPointer<LastExpItem> scan = currentScan(
-                actionRecent->isChecked() ? static_cast<ExpListWidgetBase *>(m_expLastWidget)
-                                          : m_expRecvWidget);
+                actionRecent->isChecked() ? static_cast<ExpListWidgetBase *>(expLastWidget())
+                                          : expRecvWidget());
             if (!scan)
                 return;
             cardId = scan->cardid();
@@ -711,8 +799,11 @@ void MainWindow::expEnded(bool iscalc, bool cancel)
 {
     if (iscalc) {
         m_expListWidget->container()->table()->reloadFirstPage();
-        m_expLastWidget->refresh();
-        m_trackerCardListWidget->cardsModel()->refreshData();
+        // A page not built yet loads its list when it is.
+        if (m_expLastWidget)
+            m_expLastWidget->refresh();
+        if (m_trackerCardListWidget)
+            m_trackerCardListWidget->cardsModel()->refreshData();
     } else if (!cancel) {
         return;
     }
@@ -768,48 +859,49 @@ void MainWindow::openDeviceTuning()
     dialog->show();
 }
 
+// A list page not built yet loads its list and labels when it is: only the built ones reload.
 void MainWindow::expListChanged()
 {
-    m_expLastWidget->refresh();
-    m_expRecvWidget->refresh();
+    for (ExpListWidgetBase *panel : scanPanels(m_expLastWidget, m_expRecvWidget))
+        panel->refresh();
 }
 
 void MainWindow::expLastChanged()
 {
-    m_expListWidget->refresh();
-    m_expRecvWidget->refresh();
+    for (ExpListWidgetBase *panel : scanPanels(m_expListWidget, m_expRecvWidget))
+        panel->refresh();
     updateScanActions();
 }
 
 void MainWindow::expRecvChanged()
 {
-    m_expLastWidget->refresh();
-    m_expListWidget->refresh();
+    for (ExpListWidgetBase *panel : scanPanels(m_expLastWidget, m_expListWidget))
+        panel->refresh();
     updateScanActions();
 }
 
 void MainWindow::expListLabelListChanged()
 {
-    m_expLastWidget->container()->labelModel()->refreshData();
-    m_expRecvWidget->container()->labelModel()->refreshData();
+    for (ExpListWidgetBase *panel : scanPanels(m_expLastWidget, m_expRecvWidget))
+        panel->container()->labelModel()->refreshData();
 }
 
 void MainWindow::expLastLabelListChanged()
 {
-    m_expListWidget->container()->labelModel()->refreshData();
-    m_expRecvWidget->container()->labelModel()->refreshData();
+    for (ExpListWidgetBase *panel : scanPanels(m_expListWidget, m_expRecvWidget))
+        panel->container()->labelModel()->refreshData();
 }
 
 void MainWindow::expRecvLabelListChanged()
 {
-    m_expListWidget->container()->labelModel()->refreshData();
-    m_expLastWidget->container()->labelModel()->refreshData();
+    for (ExpListWidgetBase *panel : scanPanels(m_expListWidget, m_expLastWidget))
+        panel->container()->labelModel()->refreshData();
 }
 
 void MainWindow::onVideoRemoved()
 {
-    m_expLastWidget->refresh();
-    m_expListWidget->refresh();
+    for (ExpListWidgetBase *panel : scanPanels(m_expLastWidget, m_expListWidget))
+        panel->refresh();
 }
 
 void MainWindow::expDropped(int expid, int destcardid)
@@ -829,7 +921,8 @@ void MainWindow::expListDoubleClicked(QSharedPointer<ExpItem> item)
 void MainWindow::endUploading()
 {
     m_cardListWidget->cardsModel()->refreshData();
-    m_expLastWidget->refresh();
+    if (m_expLastWidget)
+        m_expLastWidget->refresh();
     updateUploadButton();
 }
 
@@ -845,14 +938,14 @@ void MainWindow::updateUploadButton()
     actionUpload->setVisible(false);
 }
 
-ExpListView *MainWindow::checkedView() const
+ExpListView *MainWindow::checkedView()
 {
     if (actionDatabase->isChecked())
         return m_expListView;
     if (actionRecent->isChecked())
-        return m_lastScansView;
+        return lastScansView();
     if (actionReceived->isChecked())
-        return m_receivedScansView;
+        return receivedScansView();
     return nullptr;
 }
 
@@ -860,9 +953,10 @@ void MainWindow::on_actionCompare_triggered()
 {
     if (!checkedView() && actionCompare->isChecked())
         return;
-    const bool show = actionCompare->isChecked();
+    m_compareShown = actionCompare->isChecked();
     for (ExpListView *view : { m_expListView, m_lastScansView, m_receivedScansView })
-        view->showCompare(show);
+        if (view)
+            view->showCompare(m_compareShown);
 }
 
 void MainWindow::compareClicked(QAction *action, QSharedPointer<CardItem> citem,
@@ -890,15 +984,14 @@ void MainWindow::compareExpDropped(const QVector<int> &)
     if (actionDatabase->isChecked())
         m_expListWidget->onCompareClicked();
     else if (actionRecent->isChecked())
-        m_expLastWidget->onCompareClicked();
+        expLastWidget()->onCompareClicked();
     else if (actionReceived->isChecked())
-        m_expRecvWidget->onCompareClicked();
+        expRecvWidget()->onCompareClicked();
 }
 
 void MainWindow::compareRowsRemoved(int id)
 {
-    for (ExpListWidgetBase *panel : std::initializer_list<ExpListWidgetBase *> {
-             m_expListWidget, m_expLastWidget, m_expRecvWidget })
+    for (ExpListWidgetBase *panel : scanPanels(m_expListWidget, m_expLastWidget, m_expRecvWidget))
         panel->compareRowRemoved(id);
 }
 
@@ -1064,7 +1157,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     AppConfig *config = AppConfig::instance();
     config->setValue(QLatin1String(kGeometryKey), saveGeometry());
     config->setValue(QLatin1String(kCardsSplitterKey), m_cardsSplitter->saveState());
-    config->setValue(QLatin1String(kTrackerSplitterKey), m_trackerSplitter->saveState());
+    if (m_trackerSplitter)
+        config->setValue(QLatin1String(kTrackerSplitterKey), m_trackerSplitter->saveState());
     event->accept();
     // Ends the program rather than going back to the login. Only a running loop is told: with
     // none, exit would end every event loop started later in this thread at once.

@@ -85,21 +85,22 @@ public:
     bool isCloseBlocked();
 
     CardListWidget *cardListWidget() const override { return m_cardListWidget; }
-    CardListWidget *trackerCardListWidget() const { return m_trackerCardListWidget; }
     ExpListWidget *expListWidget() const { return m_expListWidget; }
-    ExpLastWidget *expLastWidget() const { return m_expLastWidget; }
-    ExpRecvWidget *expRecvWidget() const { return m_expRecvWidget; }
     ExpListView *expListView() const { return m_expListView; }
-    ExpListView *lastScansView() const { return m_lastScansView; }
-    ExpListView *receivedScansView() const { return m_receivedScansView; }
     UploadWidget *uploadWidget() const { return m_uploadWidget; }
-    TrackerWidget *trackerWidget() const { return m_trackerWidget; }
-    VideoListWindow *videoListWindow() const { return m_videoListWindow; }
+    // The Recent, Received, Tracker and Video pages are built when first shown or asked for.
+    CardListWidget *trackerCardListWidget();
+    ExpLastWidget *expLastWidget();
+    ExpRecvWidget *expRecvWidget();
+    ExpListView *lastScansView();
+    ExpListView *receivedScansView();
+    TrackerWidget *trackerWidget();
+    VideoListWindow *videoListWindow();
+    QSplitter *trackerSplitter();
     QStackedWidget *stack() const { return m_stack; }
     QToolBar *toolBar() const { return m_toolBar; }
     QMenu *fileMenu() const { return m_fileMenu; }
     QSplitter *cardsSplitter() const { return m_cardsSplitter; }
-    QSplitter *trackerSplitter() const { return m_trackerSplitter; }
     int currentPage() const;
     // The re-send of an interrupted scan journal that the window started when it was built.
     QFuture<ScanJournalResend> journalResend() const { return m_journalResend; }
@@ -193,8 +194,11 @@ private:
                                 void (MainWindow::*dataChanged)(),
                                 void (MainWindow::*labelsChanged)());
     void connectComparePanel(ExpListView *view);
+    // Builds a page made on first use (the Recent, Received, Tracker and Video pages); the others
+    // exist from the start.
+    void buildPage(int page);
     void restoreSplitter(QSplitter *splitter, QWidget *left, QWidget *right, const char *key);
-    ExpListView *checkedView() const;
+    ExpListView *checkedView();
     QSize toolBarIconSize() const;
     void drawReceivedIcon();
     void drawUploadIcon();
@@ -227,6 +231,8 @@ private:
     QSplitter *m_trackerSplitter = nullptr;
     VideoListWindow *m_videoListWindow = nullptr;
     int m_pageBeforeCompare = 0;
+    // Whether the list pages show their compare panels (a page built later takes it).
+    bool m_compareShown = false;
     QFuture<ScanJournalResend> m_journalResend;
     QFutureWatcher<bool> m_debugInfoSave;
 

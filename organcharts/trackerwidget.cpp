@@ -445,7 +445,7 @@ void TrackerWidget::hoverPoint(const PlotValue &v, const QPlotBase *plot)
     QString comments = plainComments.toHtmlEscaped();
     if (!comments.isEmpty())
         comments.prepend(QStringLiteral("<br><br>"));
-    const QString value = QString::number(v.value, 'f', 2);
+    const QString value = localeDecimal(v.value, 2);
     const QString date = timestampText(attributes.value(QStringLiteral("dt")).toUInt(),
                                        attributes.value(QStringLiteral("length")).toUInt(), false);
     const QString name = ExpTypesModel::instance()->getExpName(type);

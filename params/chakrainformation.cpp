@@ -260,12 +260,12 @@ QString titledLine(const char *titleText, const QString &value, bool lineBreak =
 
 QString energyNumber(double value)
 {
-    return QString::number(value, 'f', 1);
+    return localeDecimal(value, 1);
 }
 
 QString alignNumber(double align)
 {
-    return QString::number(static_cast<long long>(align)); // truncated toward zero
+    return localeInteger(static_cast<long long>(align)); // truncated toward zero
 }
 
 const QString spacer = QStringLiteral("<span>&nbsp;</span><br />");

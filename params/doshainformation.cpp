@@ -105,10 +105,10 @@ QString DoshaInformation::getDoshaDescriptionStr(int index, double energy, doubl
         text += spacer;
         text += QStringLiteral("<b>%1: </b>%2 %3<br />")
                     .arg(title(QT_TRANSLATE_NOOP("DoshaInfo", "Energy deviation")),
-                         QString::number(energy, 'f', 2), energyUnitText(true));
+                         localeDecimal(energy, 2), energyUnitText(true));
         text += QStringLiteral("<b>%1: </b>%2%<br />")
                     .arg(title(QT_TRANSLATE_NOOP("DoshaInfo", "Deviation")),
-                         QString::number(deviation, 'f', 2));
+                         localeDecimal(deviation, 2));
     }
     text += spacer;
     const QString line = QStringLiteral("<b>%1:</b> %2<br />");

@@ -4,6 +4,7 @@
 #include "data/datafile.h"
 #include "plot/lineplotwidgetprivate.h"
 #include "plot/loneplotscaledialog.h"
+#include "plot/plotmirror.h"
 #include "widgets/legendwidget.h"
 
 #include <QCheckBox>
@@ -216,7 +217,7 @@ int LinePlotWidget::scrollPosition() const
 
 int LinePlotWidget::indexAt(int x) const
 {
-    return d->indexAt(x);
+    return d->indexAt(plotX(x));
 }
 
 // Selection
@@ -615,6 +616,7 @@ void LinePlotWidget::paintPlot(QPainter *painter, const QRect &rect, bool dark, 
 {
     const QRect contentBefore = d->contentRect;
     const QRect visibleBefore = d->visibleRect;
+    d->mirrored = isRightToLeft();
     d->paint(painter, rect, dark, printing);
     if (!printing && (d->contentRect != contentBefore || d->visibleRect != visibleBefore))
         emit visibleAreaChanged(d->scrollX, d->scrollY, d->contentRect.width(),
@@ -628,10 +630,23 @@ void LinePlotWidget::paintEvent(QPaintEvent *event)
     paintPlot(&painter, contentsRect(), ThemeManager::instance()->isDark(), false);
 }
 
+int LinePlotWidget::plotX(int x) const
+{
+    const QRect painted = d->paintedRect;
+    return d->mirrored ? PlotMirror::column(x, painted.left(), painted.right()) : x;
+}
+
+void LinePlotWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        update();
+    QFrame::changeEvent(event);
+}
+
 void LinePlotWidget::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    const int x = qRound(event->localPos().x());
+    const int x = plotX(qRound(event->localPos().x()));
     const int y = qRound(event->localPos().y());
     if (event->button() == Qt::RightButton) {
         if (d->analysisMode)
@@ -661,7 +676,7 @@ void LinePlotWidget::mousePressEvent(QMouseEvent *event)
 void LinePlotWidget::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    const int x = qRound(event->localPos().x());
+    const int x = plotX(qRound(event->localPos().x()));
     const int y = qRound(event->localPos().y());
     if ((event->buttons() & Qt::RightButton) && m_selecting) {
         d->setSelectionEnd(d->indexAt(x));
@@ -681,7 +696,7 @@ void LinePlotWidget::mouseMoveEvent(QMouseEvent *event)
 void LinePlotWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    const int x = qRound(event->localPos().x());
+    const int x = plotX(qRound(event->localPos().x()));
     if (event->button() == Qt::RightButton && m_selecting) {
         d->setSelectionEnd(d->indexAt(x));
         m_selecting = false;

@@ -15,7 +15,8 @@ class LinePlotWidgetPrivate;
 // A scrollable, zoomable plot of time series over a common point axis (point i of every series at
 // the same place), with labels, a selection that can be cut, cropped and undone, an analysis view
 // of 300-point blocks and Min/Max/Mid read-outs. The points can be stored in an experiment's data
-// file. GUI thread only.
+// file. In a right-to-left layout the plot is mirrored: time runs from right to left and the
+// value axis stands on the right (PlotMirror). GUI thread only.
 class LinePlotWidget : public QFrame
 {
     Q_OBJECT
@@ -58,6 +59,7 @@ public:
     int pixelsPerPoint() const;
     QRect contentRect() const;
     QRect visibleRect() const;
+    // In the plot's own coordinates (mirrored on the screen in a right-to-left layout).
     QRect plotRect() const;
     int scrollPosition() const;
     // The point under widget column x; -1 without points or before the first paint.
@@ -154,8 +156,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The column of the painted plot (before mirroring) under widget column x.
+    int plotX(int x) const;
     void repaintNow();
     void notifySelection(bool notify);
     void openScaleDialog();

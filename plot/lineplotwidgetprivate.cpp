@@ -3,6 +3,7 @@
 #include "core/appconfig.h"
 #include "core/imageutils.h"
 #include "core/textutils.h"
+#include "plot/plotmirror.h"
 #include "widgets/chartpalette.h"
 
 #include <QBuffer>
@@ -10,8 +11,10 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 
 #include <algorithm>
 #include <cmath>
@@ -612,6 +615,9 @@ void LinePlotWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dar
     f.timeFormat = showSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
 
     painter->save();
+    paintedRect = rect;
+    if (mirrored)
+        PlotMirror::apply(painter, rect.left(), rect.right());
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     const QFont labelFont = fontForDevice(painter, fontSize);
     painter->setFont(labelFont);
@@ -638,7 +644,7 @@ void LinePlotWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dar
                          QPoint(rect.right(), rect.top() + (h * 5) / 4 - 1));
         painter->fillRect(band, dark ? QColor(0x55, 0x55, 0x55) : QColor(0x00, 0x96, 0xD6));
         painter->setPen(Qt::white);
-        painter->drawText(band, Qt::AlignCenter | Qt::TextSingleLine, title);
+        PlotMirror::drawText(painter, band, Qt::AlignCenter | Qt::TextSingleLine, title);
         plotRect.setTop(plotRect.top() + (h * 5) / 4);
         painter->setFont(labelFont);
     }
@@ -660,7 +666,7 @@ void LinePlotWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dar
     }
     f.range = f.top - f.bottom;
     plotRect.setLeft(plotRect.left()
-                     + cachedText(painter, QString::number(99999.0, 'f', precision)).advance);
+                     + cachedText(painter, localeDecimal(99999.0, precision)).advance);
 
     // Pens
     f.gridColor = dark ? QColor(0xE7, 0xE7, 0xE7) : QColor(0x55, 0x55, 0x55);
@@ -732,7 +738,7 @@ void LinePlotWidgetPrivate::drawCachedText(QPainter *painter, int x, int y, int 
     const CachedText &cached = cachedText(painter, text);
     if (alignment & Qt::AlignRight)
         x -= cached.advance;
-    painter->drawStaticText(QPointF(x, y - ascent), cached.text);
+    PlotMirror::drawStaticText(painter, QPointF(x, y - ascent), cached.text, cached.advance);
 }
 
 void LinePlotWidgetPrivate::paintValueGrid(QPainter *painter, const Frame &f)
@@ -756,7 +762,7 @@ void LinePlotWidgetPrivate::paintValueGrid(QPainter *painter, const Frame &f)
         const double v = i * f.range / graduation + f.bottom;
         if (asc < spacing || i == 0 || i == graduation)
             drawCachedText(painter, plotRect.left() - f.w0 / 2, f.y(v) + asc / 2, asc,
-                           QString::number(v, 'f', precision), Qt::AlignRight);
+                           localeDecimal(v, precision), Qt::AlignRight);
     }
     painter->restore();
 }
@@ -939,18 +945,23 @@ void LinePlotWidgetPrivate::paintReadouts(QPainter *painter, const Frame &f, con
                   { QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Max"), s.maxValue },
                   { QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Mid"), s.mean() } };
     const QFontMetrics metrics = painter->fontMetrics();
+    // The numbers' colour, as far from the plot's background as text needs.
+    const QColor numbers = legibleColor(addNumbersColor,
+                                        f.dark ? QGuiApplication::palette().color(QPalette::Window)
+                                               : QColor(Qt::white));
     QRect box = plotRect;
     for (const auto &line : lines) {
-        const QString number = QString::number(line.value, 'f', precision);
-        painter->setPen(addNumbersColor);
-        painter->drawText(box, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, number);
+        const QString number = localeDecimal(line.value, precision);
+        painter->setPen(numbers);
+        PlotMirror::drawText(painter, box, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+                             number);
         QRect narrowed = box;
         narrowed.setRight(box.right()
                           - metrics.horizontalAdvance(QStringLiteral(": %1").arg(number)));
         painter->setPen(f.axisPen);
-        painter->drawText(narrowed, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                          QStringLiteral("%1:").arg(
-                              QCoreApplication::translate("LinePlotWidgetPrivate", line.name)));
+        PlotMirror::drawText(painter, narrowed, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+                             QStringLiteral("%1:").arg(QCoreApplication::translate(
+                                 "LinePlotWidgetPrivate", line.name)));
         box.setTop(box.top() + f.lineHeight);
     }
 }
@@ -1017,10 +1028,10 @@ void LinePlotWidgetPrivate::paintAnalysis(QPainter *painter, const Frame &frameI
             painter->setPen(f.axisPen);
             const QString elapsed = elapsedText(t - t0, showSeconds);
             const QString clockText = clock.text(t);
-            painter->drawText(xe - metrics.horizontalAdvance(elapsed) / 2, plotRect.bottom() + asc,
-                              elapsed);
-            painter->drawText(xe - metrics.horizontalAdvance(clockText) / 2,
-                              plotRect.bottom() + 2 * asc, clockText);
+            PlotMirror::drawText(painter, xe - metrics.horizontalAdvance(elapsed) / 2,
+                                 plotRect.bottom() + asc, elapsed);
+            PlotMirror::drawText(painter, xe - metrics.horizontalAdvance(clockText) / 2,
+                                 plotRect.bottom() + 2 * asc, clockText);
 
             if (block.labels.isEmpty())
                 continue;
@@ -1046,8 +1057,8 @@ void LinePlotWidgetPrivate::paintAnalysis(QPainter *painter, const Frame &frameI
             const int available = xr - (xb + 2) + 1;
             int baseline = plotRect.top() - asc / 4 + asc;
             for (const QString &label : block.labels) {
-                painter->drawText(xb + 2, baseline,
-                                  metrics.elidedText(label, Qt::ElideRight, available));
+                PlotMirror::drawText(painter, xb + 2, baseline,
+                                     metrics.elidedText(label, Qt::ElideRight, available));
                 baseline += asc;
             }
             painter->restore();
@@ -1074,9 +1085,10 @@ void LinePlotWidgetPrivate::paintAxes(QPainter *painter, const Frame &f)
                                  QPointF(plotRect.right(), plotRect.bottom() + third),
                                  QPointF(plotRect.right(), plotRect.bottom() - third) };
     painter->drawPolygon(timeHead, 3);
-    painter->drawText(plotRect.left() + (4 * f.w0) / 5, plotRect.top() - asc / 4, yAxisTitle);
+    PlotMirror::drawText(painter, plotRect.left() + (4 * f.w0) / 5, plotRect.top() - asc / 4,
+                         yAxisTitle);
     const int titleWidth = painter->fontMetrics().horizontalAdvance(xAxisTitle);
-    painter->drawText(plotRect.right() - asc / 5 - titleWidth, plotRect.bottom() - asc / 3,
-                      xAxisTitle);
+    PlotMirror::drawText(painter, plotRect.right() - asc / 5 - titleWidth,
+                         plotRect.bottom() - asc / 3, xAxisTitle);
     painter->restore();
 }

@@ -119,6 +119,10 @@ public:
     int pixelsPerPoint = 0;
     int selectionStart = -1;
     int selectionEnd = -1;
+    // Painted for a right-to-left reader (PlotMirror): time runs from right to left.
+    bool mirrored = false;
+    // The rectangle of the last paint.
+    QRect paintedRect;
 
 private:
     struct Frame;

@@ -1,6 +1,7 @@
 #include "plotdrawing.h"
 
 #include "core/imageutils.h"
+#include "core/textutils.h"
 #include "plot/plotvalue.h"
 
 #include <QPainter>
@@ -79,8 +80,9 @@ QString plotValueLabelText(const PlotValue &record, const QString &format, int p
 {
     if (record.hasLabel)
         return record.label;
-    const QString pattern = format.isEmpty() ? QString::asprintf("%%0.%dlf", precision) : format;
-    return QString::asprintf(pattern.toLatin1().constData(), record.value);
+    if (format.isEmpty())
+        return localeDecimal(record.value, precision);
+    return QString::asprintf(format.toLatin1().constData(), record.value);
 }
 
 void drawPlotRect(QPainter *painter, const QRect &rect)

@@ -2,6 +2,7 @@
 
 #include "core/imageutils.h"
 #include "plot/plotdrawing.h"
+#include "plot/plotmirror.h"
 #include "plot/qplotnumericaxis.h"
 
 #include <QFontMetrics>
@@ -91,7 +92,7 @@ void QPlotBase::drawPointLabel(QPainter *painter, const PlotValue &record, int x
     const QSize size = singleLineTextSize(painter->fontMetrics(), text);
     const QPen previous = painter->pen();
     painter->setPen(m_pen);
-    drawRotatableText(painter, x - size.width() / 2, y - size.height() - markerSize, size.width(),
+    PlotMirror::drawRotatableText(painter, x - size.width() / 2, y - size.height() - markerSize, size.width(),
                       text, false);
     painter->setPen(previous);
 }

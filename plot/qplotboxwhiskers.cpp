@@ -2,6 +2,7 @@
 
 #include "core/imageutils.h"
 #include "plot/plotdrawing.h"
+#include "plot/plotmirror.h"
 #include "plot/qplotnumericaxis.h"
 
 #include <QPainter>
@@ -94,7 +95,7 @@ void QPlotBoxWhiskers::paint(QPainter *painter, const QPlotAxis *xAxis, const QP
             const QSize size = singleLineTextSize(painter->fontMetrics(), text);
             const QPen previous = painter->pen();
             painter->setPen(whiskerColor.isValid() ? whiskerColor : colour);
-            drawRotatableText(painter, centre - size.width() / 2, mid - size.height() - markerSize,
+            PlotMirror::drawRotatableText(painter, centre - size.width() / 2, mid - size.height() - markerSize,
                               size.width(), text, false);
             painter->setPen(previous);
         }

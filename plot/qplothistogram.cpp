@@ -2,6 +2,7 @@
 
 #include "core/imageutils.h"
 #include "plot/plotdrawing.h"
+#include "plot/plotmirror.h"
 #include "plot/qplotnumericaxis.h"
 
 #include <QFontMetrics>
@@ -101,7 +102,7 @@ void QPlotHistogram::drawColumn(QPainter *painter, const QRect &rect, const Plot
     const int y = above ? rect.top() - th - 4 : (rect.top() + rect.bottom()) / 2 - th / 2;
     const QPen previous = painter->pen();
     painter->setPen(m_pen);
-    drawRotatableText(painter, (rect.left() + rect.right()) / 2 - tw / 2, y, tw, text, false);
+    PlotMirror::drawRotatableText(painter, (rect.left() + rect.right()) / 2 - tw / 2, y, tw, text, false);
     painter->setPen(previous);
 }
 

@@ -1,5 +1,9 @@
 #include "qplotnumericaxis.h"
 
+#include "core/textutils.h"
+
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -44,11 +48,14 @@ QString QPlotNumericAxis::tickLabel(int index) const
 {
     const int n = tickCount();
     const double value = m_minimum + index * (m_maximum - m_minimum) / (n - 1);
+    // The length of the C form decides, so that every language shortens the same labels; the
+    // label itself is written as the interface language writes numbers.
     const QString format = QString::asprintf("%%%s.%dlf", m_plusSign ? "+" : "", m_precision);
     const QString label = QString::asprintf(format.toLatin1().constData(), value);
     if (label.size() > m_precision + 6)
-        return QString::asprintf("%1.5g", value);
-    return label;
+        return QLocale().toString(value, 'g', 5);
+    const QString number = localeDecimal(value, m_precision);
+    return m_plusSign && !std::signbit(value) ? QLocale().positiveSign() + number : number;
 }
 
 void QPlotNumericAxis::setRange(double low, double high)

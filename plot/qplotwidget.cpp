@@ -3,6 +3,7 @@
 
 #include "core/ui/thememanager.h"
 #include "plot/loneplotscaledialog.h"
+#include "plot/plotmirror.h"
 #include "plot/qplotbase.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotwidgetprivate.h"
@@ -237,6 +238,7 @@ bool QPlotWidget::isHoverEnabled() const
 
 void QPlotWidget::paintTo(QPainter *painter, const QRect &rect, bool dark)
 {
+    d->mirrored = isRightToLeft();
     d->paint(painter, rect, dark);
 }
 
@@ -252,6 +254,7 @@ QPixmap QPlotWidget::toPixmap(int width, int height, double ratio) const
     pixmap.fill(Qt::white);
     pixmap.setDevicePixelRatio(ratio);
     QPainter painter(&pixmap);
+    d->mirrored = isRightToLeft();
     d->paint(&painter, QRect(0, 0, width, height), false);
     return pixmap;
 }
@@ -331,7 +334,8 @@ void QPlotWidget::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     auto *axis = dynamic_cast<QPlotNumericAxis *>(d->yAxis.get());
-    if (!axis || event->button() != Qt::LeftButton || event->pos().x() >= d->plotRect.left())
+    if (!axis || event->button() != Qt::LeftButton
+        || plotPosition(event->pos()).x() >= d->plotRect.left())
         return;
     LonePlotScaleDialog dialog(this);
     dialog.manualScaleCheck()->hide();
@@ -349,7 +353,7 @@ void QPlotWidget::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     if (!m_hoverEnabled)
         return;
-    const QPoint at = event->localPos().toPoint();
+    const QPoint at = plotPosition(event->localPos().toPoint());
     for (const auto &item : d->items) {
         PlotValue value;
         if (!item->hitTest(at.x(), at.y(), &value))
@@ -378,5 +382,22 @@ void QPlotWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     drawFrame(&painter);
+    d->mirrored = isRightToLeft();
     d->paint(&painter, contentsRect(), ThemeManager::instance()->isDark());
+}
+
+void QPlotWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        update();
+    QFrame::changeEvent(event);
+}
+
+QPoint QPlotWidget::plotPosition(const QPoint &widgetPosition) const
+{
+    if (!isRightToLeft())
+        return widgetPosition;
+    const QRect painted = contentsRect();
+    return QPoint(PlotMirror::column(widgetPosition.x(), painted.left(), painted.right()),
+                  widgetPosition.y());
 }

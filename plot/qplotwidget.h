@@ -12,7 +12,9 @@ class QPlotWidgetPrivate;
 
 // The painted chart of the plotting library: a title, one horizontal and one vertical axis, an
 // ordered list of plot items and an optional legend under the plot. The widget owns its axes and
-// items. A left click beside a numeric vertical axis lets the user set its range.
+// items. A left click beside a numeric vertical axis lets the user set its range. In a
+// right-to-left layout the chart is mirrored: the X axis runs from right to left, the vertical
+// axis stands on the right, and the texts read normally (PlotMirror).
 class QPlotWidget : public QFrame
 {
     Q_OBJECT
@@ -55,7 +57,8 @@ public:
     int markedYTick() const;
     // Recompute the layout at the next paint, after titles, axes, labels or fonts changed.
     void invalidateLayout();
-    // The plot area of the last layout.
+    // The plot area of the last layout, in the chart's own coordinates (mirrored on the screen in a
+    // right-to-left layout).
     QRect plotRect() const;
 
     double dataMinX() const;
@@ -86,8 +89,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The point of the painted chart (before mirroring) under a point of the widget.
+    QPoint plotPosition(const QPoint &widgetPosition) const;
+
     std::unique_ptr<QPlotWidgetPrivate> d;
     bool m_hoverEnabled = false;
     PlotValue m_hoverValue;

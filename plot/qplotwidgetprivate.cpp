@@ -2,6 +2,7 @@
 
 #include "core/imageutils.h"
 #include "plot/qplotbase.h"
+#include "plot/plotmirror.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotsymbolicaxis.h"
 
@@ -90,6 +91,8 @@ void QPlotWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark)
 {
     painter->save();
     applyFont(painter);
+    if (mirrored)
+        PlotMirror::apply(painter, rect.left(), rect.right());
     if (rect != layoutRect) {
         layoutRect = rect;
         updateLayout(painter, rect);
@@ -238,13 +241,13 @@ void QPlotWidgetPrivate::paintAxes(QPainter *painter, bool dark)
     painter->drawRect(plotRect);
 
     if (titleVisible && !title.isEmpty())
-        drawRotatableText(painter, titleRect.left(), titleRect.top(), titleRect.width(), title,
+        PlotMirror::drawRotatableText(painter, titleRect.left(), titleRect.top(), titleRect.width(), title,
                           false);
     if (!xAxis->title().isEmpty())
-        drawRotatableText(painter, xTitleRect.left(), xTitleRect.top(), xTitleRect.width(),
+        PlotMirror::drawRotatableText(painter, xTitleRect.left(), xTitleRect.top(), xTitleRect.width(),
                           xAxis->title(), false);
     if (!yAxis->title().isEmpty())
-        drawRotatableText(painter, yTitleRect.left(), yTitleRect.top(), yTitleRect.width(),
+        PlotMirror::drawRotatableText(painter, yTitleRect.left(), yTitleRect.top(), yTitleRect.width(),
                           yAxis->title(), true);
 
     paintZones(painter);
@@ -311,7 +314,7 @@ void QPlotWidgetPrivate::paintXAxis(QPainter *painter, const QPen &axisPen, cons
         for (int k = 0; k < n; ++k) {
             painter->setPen(axisPen);
             if (axis.labelsVisible() && (xLabelWidth < W / n || axis.labelsForced()))
-                drawRotatableText(painter, x(k) - xLabelWidth / 2, bottom + s, xLabelWidth,
+                PlotMirror::drawRotatableText(painter, x(k) - xLabelWidth / 2, bottom + s, xLabelWidth,
                                   axis.tickLabel(k), false);
             if (k >= 1) {
                 for (int j = 1; j <= m; ++j) {
@@ -337,9 +340,9 @@ void QPlotWidgetPrivate::paintXAxis(QPainter *painter, const QPen &axisPen, cons
         painter->setPen(labelPen(axis, i - 1, axisPen));
         if (xLabelWidth < W / n) {
             const int w = metrics.horizontalAdvance(label);
-            drawRotatableText(painter, b - W / (2 * n) - w / 2, bottom + s, w, label, false);
+            PlotMirror::drawRotatableText(painter, b - W / (2 * n) - w / 2, bottom + s, w, label, false);
         } else if (axis.labelsForced()) {
-            drawFittedText(painter,
+            PlotMirror::drawFittedText(painter,
                            QRect(QPoint(b - W / n, bottom + s),
                                  QPoint(b - 1, bottom + s + metrics.height() - 1)),
                            Qt::AlignCenter, label);
@@ -362,7 +365,7 @@ void QPlotWidgetPrivate::paintYAxis(QPainter *painter, const QPen &axisPen, cons
         for (int k = 0; k < n; ++k) {
             painter->setPen(axisPen);
             if (axis.labelsVisible() && (yLabelHeight < H / n || axis.labelsForced()))
-                drawRotatableText(painter, left - s - yLabelWidth, y(k) - yLabelHeight / 2,
+                PlotMirror::drawRotatableText(painter, left - s - yLabelWidth, y(k) - yLabelHeight / 2,
                                   yLabelWidth, axis.tickLabel(k), false);
             if (k >= 1) {
                 for (int j = 1; j <= m; ++j) {
@@ -392,11 +395,11 @@ void QPlotWidgetPrivate::paintYAxis(QPainter *painter, const QPen &axisPen, cons
         if (fits || axis.labelsForced()) {
             const int w = metrics.horizontalAdvance(label);
             if (fits)
-                drawRotatableText(painter, x0, cy + w / 2, w, label, true);
+                PlotMirror::drawRotatableText(painter, x0, cy + w / 2, w, label, true);
             else
-                drawRotatableText(painter, x0, cy - yLabelHeight / 2, yLabelWidth, label, true);
+                PlotMirror::drawRotatableText(painter, x0, cy - yLabelHeight / 2, yLabelWidth, label, true);
         } else if (yLabelHeight < H / n) {
-            drawRotatableText(painter, x0, cy - yLabelHeight / 2, yLabelWidth, label, false);
+            PlotMirror::drawRotatableText(painter, x0, cy - yLabelHeight / 2, yLabelWidth, label, false);
         }
     }
 }
@@ -420,8 +423,8 @@ void QPlotWidgetPrivate::paintLegend(QPainter *painter, const QPen &axisPen)
         painter->restore();
         painter->setPen(axisPen);
         const int nameWidth = metrics.horizontalAdvance(item->name());
-        painter->drawText(
-            QRect(QPoint(at.x() + 2 * s + 50, at.y()),
+        PlotMirror::drawText(
+            painter, QRect(QPoint(at.x() + 2 * s + 50, at.y()),
                   QPoint(at.x() + 2 * s + 50 + nameWidth - 1, at.y() + legendRowHeight - 3)),
             Qt::AlignCenter, item->name());
     }

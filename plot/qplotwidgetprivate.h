@@ -46,6 +46,8 @@ public:
     QRect yTitleRect;
     QRect titleRect;
     bool legendVisible = true;
+    // Painted for a right-to-left reader (PlotMirror): the X axis runs from right to left.
+    bool mirrored = false;
     bool barsOverlaid = false;
     QVector<int> legendEntryWidths;
     // Top-left corner of each legend entry, in the order of legendEntryWidths.

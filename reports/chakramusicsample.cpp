@@ -1,5 +1,6 @@
 #include "reports/chakramusicsample.h"
 
+#include "reports/chakramusicerror.h"
 #include "reports/soundtouchlibrary.h"
 #include "reports/wavinfile.h"
 
@@ -26,7 +27,8 @@ public:
         , m_handle(library.soundtouch_createInstance())
     {
         if (!m_handle)
-            throw std::runtime_error("Error : Unable to start the pitch shifter.");
+            throw ChakraMusicError(
+                QT_TRANSLATE_NOOP("ChakraMusicError", "Error : Unable to start the pitch shifter."));
     }
     ~PitchShifter() { m_library.soundtouch_destroyInstance(m_handle); }
     PitchShifter(const PitchShifter &) = delete;
@@ -57,20 +59,21 @@ void ChakraMusicSample::process(double semitones, float gain)
 {
     samples.resize(0);
     if (!m_file)
-        throw std::runtime_error("Error : Unable to access input stream for reading");
+        throw ChakraMusicError(
+            QT_TRANSLATE_NOOP("ChakraMusicError", "Error : Unable to access input stream for reading"));
     // The processor divides by both; a header without them describes no sound.
     if (channels < 1 || channels > chakraSampleMaxChannels || rate < 1)
-        throw std::runtime_error("Input file uses unsupported encoding.");
+        throw ChakraMusicError(QT_TRANSLATE_NOOP("ChakraMusicError", "Input file uses unsupported encoding."));
 
     QString error;
     const SoundTouchLibrary *library = SoundTouchLibrary::load(&error);
     if (!library)
-        throw std::runtime_error(error.toStdString());
+        throw ChakraMusicError::translated(error);
     PitchShifter shifter(*library);
     const HANDLE st = shifter.handle();
     if (!library->soundtouch_setSampleRate(st, unsigned(rate))
         || !library->soundtouch_setChannels(st, unsigned(channels)))
-        throw std::runtime_error("Input file uses unsupported encoding.");
+        throw ChakraMusicError(QT_TRANSLATE_NOOP("ChakraMusicError", "Input file uses unsupported encoding."));
     library->soundtouch_setPitchSemiTones(st, float(semitones));
     library->soundtouch_setSetting(st, SoundTouchLibrary::useAntiAliasFilter, 1);
 
@@ -83,7 +86,8 @@ void ChakraMusicSample::process(double semitones, float gain)
             if (frames <= 0)
                 break;
             if (frames * channels > chakraSampleMaxValues - samples.size())
-                throw std::runtime_error("Error : The sound sample is longer than four minutes.");
+                throw ChakraMusicError(
+                    QT_TRANSLATE_NOOP("ChakraMusicError", "Error : The sound sample is longer than four minutes."));
             samples.append(buffer, frames * channels);
         }
     };
@@ -107,6 +111,6 @@ void ChakraMusicSample::load(const QString &path, double semitones, float gain)
     open(path);
     process(semitones, gain);
     if (samples.isEmpty())
-        throw std::runtime_error("Error : The file \"" + QFile::encodeName(path).toStdString()
-                                 + "\" holds no sound.");
+        throw ChakraMusicError(
+            QT_TRANSLATE_NOOP("ChakraMusicError", "Error : The file \"%1\" holds no sound."), path);
 }

@@ -60,7 +60,8 @@ ChakraMusicWriterMP3::ChakraMusicWriterMP3(FILE *file)
     : m_file(file)
 {
     if (!m_file)
-        throw std::runtime_error("Error : Unable to access output file stream.");
+        throw ChakraMusicError(
+            QT_TRANSLATE_NOOP("ChakraMusicError", "Error : Unable to access output file stream."));
     startEncoder();
 }
 
@@ -68,7 +69,8 @@ ChakraMusicWriterMP3::ChakraMusicWriterMP3(QByteArray *target)
     : m_target(target)
 {
     if (!m_target)
-        throw std::runtime_error("Error : Unable to access output file stream.");
+        throw ChakraMusicError(
+            QT_TRANSLATE_NOOP("ChakraMusicError", "Error : Unable to access output file stream."));
     startEncoder();
 }
 
@@ -100,7 +102,7 @@ void ChakraMusicWriterMP3::startEncoder()
     QString error;
     m_lame = LameLibrary::load(&error);
     if (!m_lame)
-        throw std::runtime_error(error.toStdString());
+        throw ChakraMusicError::translated(error);
     m_encoder = m_lame->lame_init();
     if (!m_encoder)
         throwWavWriteFailed();

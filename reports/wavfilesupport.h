@@ -1,34 +1,40 @@
 #pragma once
 
 #include "core/fileutils.h"
+#include "reports/chakramusicerror.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 // What the WAV reader and writer and the chakra music sinks share: their error texts and the
 // opening of a file by path.
 
 [[noreturn]] inline void throwWavOpenFailed(const char *fileName, bool writing)
 {
-    throw std::runtime_error("Error : Unable to open file \""
-                             + std::string(fileName ? fileName : "")
-                             + (writing ? "\" for writing." : "\" for reading."));
+    const QString name = QFile::decodeName(fileName ? fileName : "");
+    if (writing)
+        throw ChakraMusicError(
+            QT_TRANSLATE_NOOP("ChakraMusicError", "Error : Unable to open file \"%1\" for writing."),
+            name);
+    throw ChakraMusicError(
+        QT_TRANSLATE_NOOP("ChakraMusicError", "Error : Unable to open file \"%1\" for reading."),
+        name);
 }
 
 [[noreturn]] inline void throwWavWriteFailed()
 {
-    throw std::runtime_error("Error while writing to a wav file.");
+    throw ChakraMusicError(QT_TRANSLATE_NOOP("ChakraMusicError", "Error while writing to a wav file."));
 }
 
 [[noreturn]] inline void throwWavSampleWidth(int bits)
 {
-    throw std::runtime_error("\nOnly 8/16 bit sample WAV files supported. Can't open WAV file with "
-                             + std::to_string(bits) + " bit sample format. ");
+    throw ChakraMusicError(QT_TRANSLATE_NOOP("ChakraMusicError",
+                                             "\nOnly 8/16 bit sample WAV files supported. Can't "
+                                             "open WAV file with %1 bit sample format. "),
+                           QString::number(bits));
 }
 
 // Opens the file in binary mode for reading or writing; throws the "Unable to open" text.

@@ -15,12 +15,13 @@
 
 namespace {
 
-const char wavCorrupt[] = "Input file is corrupt or not a WAV file";
+const char wavCorrupt[] =
+    QT_TRANSLATE_NOOP("ChakraMusicError", "Input file is corrupt or not a WAV file");
 const int wavFormatPcm = 1;
 
 [[noreturn]] void failCorrupt()
 {
-    throw std::runtime_error(wavCorrupt);
+    throw ChakraMusicError(wavCorrupt);
 }
 
 // A block tag: the characters before the first zero byte are printable ASCII up to 'z'.
@@ -43,7 +44,8 @@ WavInFile::WavInFile(FILE *file)
     : m_file(file)
 {
     if (!m_file)
-        throw std::runtime_error("Error : Unable to access input stream for reading");
+        throw ChakraMusicError(
+            QT_TRANSLATE_NOOP("ChakraMusicError", "Error : Unable to access input stream for reading"));
     try {
         readHeaders();
     } catch (...) {
@@ -146,7 +148,7 @@ void WavInFile::readHeaders()
     if (!formatSeen)
         failCorrupt();
     if (m_format != wavFormatPcm)
-        throw std::runtime_error("Input file uses unsupported encoding.");
+        throw ChakraMusicError(QT_TRANSLATE_NOOP("ChakraMusicError", "Input file uses unsupported encoding."));
 }
 
 int WavInFile::remainingBytes() const
@@ -157,8 +159,8 @@ int WavInFile::remainingBytes() const
 int WavInFile::read(unsigned char *buffer, int maxCount)
 {
     if (m_bitsPerSample != 8)
-        throw std::runtime_error(
-            "Error: WavInFile::read(char*, int) works only with 8bit samples.");
+        throw ChakraMusicError(QT_TRANSLATE_NOOP(
+            "ChakraMusicError", "Error: WavInFile::read(char*, int) works only with 8bit samples."));
     const int read = readBytes(buffer, std::min(maxCount, remainingBytes()));
     m_bytesRead += quint32(read);
     return read;

@@ -34,7 +34,8 @@ WavOutFile::WavOutFile(FILE *file, int sampleRate, int bits, int channels)
     , m_channels(channels)
 {
     if (!m_file)
-        throw std::runtime_error("Error : Unable to access output file stream.");
+        throw ChakraMusicError(
+            QT_TRANSLATE_NOOP("ChakraMusicError", "Error : Unable to access output file stream."));
     try {
         writeHeader();
     } catch (...) {
@@ -50,7 +51,8 @@ WavOutFile::WavOutFile(QByteArray *target, int sampleRate, int bits, int channel
     , m_channels(channels)
 {
     if (!m_target)
-        throw std::runtime_error("Error : Unable to access output file stream.");
+        throw ChakraMusicError(
+            QT_TRANSLATE_NOOP("ChakraMusicError", "Error : Unable to access output file stream."));
     m_target->clear();
     writeHeader();
 }
@@ -137,8 +139,8 @@ void WavOutFile::writeBytes(const void *data, int size)
 void WavOutFile::write(const unsigned char *buffer, int count)
 {
     if (m_bits != 8)
-        throw std::runtime_error(
-            "Error: WavOutFile::write(const char*, int) accepts only 8bit samples.");
+        throw ChakraMusicError(QT_TRANSLATE_NOOP(
+            "ChakraMusicError", "Error: WavOutFile::write(const char*, int) accepts only 8bit samples."));
     writeBytes(buffer, count);
 }
 

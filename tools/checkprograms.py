@@ -62,7 +62,7 @@ PROGRAMS = {
     "false": "coreutils", "tr": "coreutils", "cut": "coreutils", "uniq": "coreutils",
     "printf": "coreutils", "realpath": "coreutils", "stat": "coreutils", "touch": "coreutils",
     "ln": "coreutils", "readlink": "coreutils", "grep": "grep", "sed": "sed", "awk": "mawk",
-    "find": "findutils", "xargs": "findutils", "tar": "tar", "gzip": "gzip",
+    "shuf": "coreutils", "find": "findutils", "xargs": "findutils", "tar": "tar", "gzip": "gzip",
     "getconf": "libc-bin", "ldd": "libc-bin", "pgrep": "procps", "pkill": "procps", "ps": "procps",
     "xdpyinfo": "x11-utils",
 }

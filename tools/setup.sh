@@ -15,6 +15,9 @@ packages=(
   qtkeychain-qt5-dev libxlsxwriter-dev libmp3lame-dev libsoundtouch-dev
   libqrcodegencpp-dev libpoco-dev libssl-dev zlib1g-dev libalglib-dev libftdi1-dev
   libavformat-dev libavcodec-dev libswscale-dev
+  # Qt's own texts (standard buttons, message boxes, file and colour dialogs) in the interface
+  # languages
+  qttranslations5-l10n
   # benchmarks (OpenCV, QCustomPlot and KSyntaxHighlighting only as the peers we measure against)
   libbenchmark-dev libopencv-dev libqcustomplot-dev libkf5syntaxhighlighting-dev
   # independent checkers used by the tests, and the fonts they pin

@@ -476,7 +476,7 @@ QString CompareWindow::energyReserveCaption(double hs)
     const double reserve = std::floor(hs + 0.5);
     if (!(reserve >= 0))
         return QString();
-    return tr("Energy reserve") + QStringLiteral("* ") + QString::number(int(reserve))
+    return tr("Energy reserve") + QStringLiteral("* ") + localeInteger(qint64(reserve))
         + QLatin1Char('%');
 }
 

@@ -4,6 +4,7 @@
 #include "plot/multiplotwidget.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -41,9 +42,13 @@ PlotNavigator::Actions PlotNavigator::createActions(QObject *owner)
                          QStringLiteral("magnify-minus-cursor"));
     a.toBegin = createIconAction(owner, "actionTo_begin", tr("To begin"), none,
                                  QKeySequence(Qt::Key_Home), QStringLiteral("skip-backward"));
+    // A right-to-left chart begins at the right: the arrow key moves the view its own way.
+    const bool rightToLeft = QGuiApplication::isRightToLeft();
     a.previous = createIconAction(owner, "actionPrevious", tr("Previous"), none,
-                                  QKeySequence(Qt::Key_Left), QStringLiteral("skip-previous"));
-    a.next = createIconAction(owner, "actionNext", tr("Next"), none, QKeySequence(Qt::Key_Right),
+                                  QKeySequence(rightToLeft ? Qt::Key_Right : Qt::Key_Left),
+                                  QStringLiteral("skip-previous"));
+    a.next = createIconAction(owner, "actionNext", tr("Next"), none,
+                              QKeySequence(rightToLeft ? Qt::Key_Left : Qt::Key_Right),
                               QStringLiteral("skip-next"));
     a.toEnd = createIconAction(owner, "actionTo_end", tr("To end"), none, QKeySequence(Qt::Key_End),
                                QStringLiteral("skip-forward"));

@@ -36,7 +36,8 @@ public:
     PlotNavigator(MultiPlotWidget *plots, QScrollBar *scrollBar);
 
     // The eight commands in the usual order and look (object names "actionZoomIn" ...), not yet
-    // on any tool bar.
+    // on any tool bar. In a right-to-left layout, where the charts begin at the right, the Right
+    // arrow key goes back and the Left arrow key on.
     static Actions createActions(QObject *owner);
     void setActions(const Actions &actions) { m_actions = actions; }
     const Actions &actions() const { return m_actions; }

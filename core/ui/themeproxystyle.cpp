@@ -1,7 +1,13 @@
 #include "core/ui/themeproxystyle.h"
 
+#include "core/imageutils.h"
+
+#include <QGuiApplication>
+#include <QHash>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
+#include <QStyleOption>
 
 namespace {
 
@@ -36,6 +42,36 @@ QPixmap recoloured(QImage image, QRgb color)
     return QPixmap::fromImage(image);
 }
 
+// Lightens the colours that lack contrast on the background, keeping their hue; a colour about as
+// dark as the background itself is a cut-out of the icon and stays. Pixels of one colour share one
+// answer, and each pixel keeps its alpha.
+QPixmap legibleColours(QImage image, const QColor &background)
+{
+    QHash<QRgb, QRgb> answers;
+    bool changed = false;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 0)
+                continue;
+            const QRgb plain = qUnpremultiply(line[x]) | 0xFF000000u;
+            auto found = answers.constFind(plain);
+            if (found == answers.constEnd()) {
+                const QColor colour(plain);
+                const bool cutOut = contrastRatio(colour, background) < 1.25;
+                found =
+                    answers.insert(plain, cutOut ? plain : legibleColor(colour, background).rgb());
+            }
+            if (*found != plain) {
+                line[x] = qPremultiply((*found & 0x00FFFFFFu) | (QRgb(alpha) << 24));
+                changed = true;
+            }
+        }
+    }
+    return changed ? QPixmap::fromImage(image) : QPixmap();
+}
+
 } // namespace
 
 ThemeProxyStyle::ThemeProxyStyle()
@@ -67,6 +103,15 @@ QPixmap ThemeProxyStyle::generatedIconPixmap(QIcon::Mode iconMode, const QPixmap
             QPixmap result = recoloured(image, color);
             result.setDevicePixelRatio(pixmap.devicePixelRatio());
             return result;
+        }
+        if (m_dark && (iconMode == QIcon::Normal || iconMode == QIcon::Active)) {
+            const QColor background = option ? option->palette.color(QPalette::Window)
+                                             : QGuiApplication::palette().color(QPalette::Window);
+            QPixmap result = legibleColours(image, background);
+            if (!result.isNull()) {
+                result.setDevicePixelRatio(pixmap.devicePixelRatio());
+                return result;
+            }
         }
     }
     return QProxyStyle::generatedIconPixmap(iconMode, pixmap, option);

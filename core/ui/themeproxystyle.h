@@ -3,7 +3,9 @@
 #include <QProxyStyle>
 
 // The application's style: Fusion, with grey-only icons recoloured so that they stay visible on the
-// dark theme (and white when selected on the light one). Coloured icons are left alone.
+// dark theme (and white when selected on the light one). In the dark theme the colours of a
+// coloured icon that would not stand out from the palette's window colour (a dark blue, a deep
+// red, a dim grey) are lightened, keeping their hue, until they have the contrast text needs.
 class ThemeProxyStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "devicecontrol/ui/calcresultsmodel.h"
 
+#include "core/textutils.h"
 #include "reports/baseoutfile.h"
 
 #include <QtMath>
@@ -168,7 +169,7 @@ QVariant CalcResultsModel::data(const QModelIndex &index, int role) const
         return row.area;
     if (index.column() == 2)
         return row.innerRadius;
-    return QString::number(realColumn(row, index.column()), 'f', 2);
+    return localeDecimal(realColumn(row, index.column()), 2);
 }
 
 QVariant CalcResultsModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -4,6 +4,7 @@
 #include "analysis/numerichelpers.h"
 #include "core/appconfig.h"
 #include "core/iconcache.h"
+#include "core/textutils.h"
 #include "data/fingerparam.h"
 #include "data/fingersector.h"
 #include "data/spectrum.h"
@@ -51,7 +52,7 @@ const QColor MissingColor(0xe8, 0x7d, 0x1d);
 
 QString real(double value)
 {
-    return QString::number(value, 'f', 2);
+    return localeDecimal(value, 2);
 }
 
 QFrame *separator(QWidget *parent)
@@ -663,7 +664,7 @@ void DeviceConfigForm::imageReady(int currentScanId)
     m_ellipseLabel->setText(
         QStringLiteral("%1x%2").arg(real(ellipse->axisA()), real(ellipse->axisB())));
     m_innerCircleLabel->setText(real(innerCircle));
-    m_areaLabel->setText(QString::number(params->area()));
+    m_areaLabel->setText(localeInteger(params->area()));
     m_normAreaLabel->setText(real(params->normArea()));
     m_energyLabel->setText(real(params->intensity() * 4 * 1e-6));
     m_midIntensityLabel->setText(real(params->midIntensity()));
@@ -806,11 +807,11 @@ void DeviceConfigForm::updateSpectrum()
     const int minimum = quint8(histogramMinLevel(active, false));
     const int peak = quint8(histogramModeLevel(active, false));
     const int mean = quint8(histogramMeanLevel(active));
-    m_maxLabel->setText(QString::number(maximum));
-    m_minLabel->setText(QString::number(minimum));
-    m_meanLabel->setText(QString::number(mean));
-    m_peakLabel->setText(QString::number(peak));
-    m_widthLabel->setText(QString::number(maximum - minimum));
+    m_maxLabel->setText(localeInteger(maximum));
+    m_minLabel->setText(localeInteger(minimum));
+    m_meanLabel->setText(localeInteger(mean));
+    m_peakLabel->setText(localeInteger(peak));
+    m_widthLabel->setText(localeInteger(maximum - minimum));
     histogramSelected(-1);
 }
 
@@ -824,8 +825,8 @@ void DeviceConfigForm::updateImage()
 void DeviceConfigForm::histogramSelected(int index)
 {
     if (unsigned(index) < 256u) {
-        m_positionIntensityLabel->setText(QString::number(index));
-        m_positionCountLabel->setText(QString::number(m_histogram->value(index)));
+        m_positionIntensityLabel->setText(localeInteger(index));
+        m_positionCountLabel->setText(localeInteger(m_histogram->value(index)));
     } else {
         m_positionIntensityLabel->setText(tr("No"));
         m_positionCountLabel->setText(tr("No"));

@@ -10,6 +10,7 @@
 #include "script/ui/calcscriptwindow.h"
 #include "lists/ui/cardlabelsdialog.h"
 #include "lists/ui/datefilterpopup.h"
+#include "lists/ui/jsontableview.h"
 #include "lists/ui/jsontablewidget.h"
 #include "lists/ui/labelmenus.h"
 #include "reports/ui/smalltexteditorwidget.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>

@@ -2,6 +2,7 @@
 
 #include "core/debuglogstream.h"
 #include "data/paralleljobs.h"
+#include "reports/chakramusicerror.h"
 #include "reports/chakramusicsample.h"
 #include "reports/chakramusicwriter.h"
 #include "widgets/dialogchooser.h"
@@ -45,10 +46,14 @@ ChakraMusic::ChakraMusic(QObject *parent)
     : QObject(parent)
 { }
 
-void ChakraMusic::warn(const QString &text)
+void ChakraMusic::warn(const std::exception &error)
 {
-    DebugLogStream().noquote() << text;
-    DialogChooser::current()->warning(nullptr, tr("Application"), text);
+    // The log keeps the English text; the user reads it in the interface language.
+    const QString english = QString::fromUtf8(error.what());
+    DebugLogStream().noquote() << english;
+    const auto *engineError = dynamic_cast<const ChakraMusicError *>(&error);
+    DialogChooser::current()->warning(nullptr, tr("Application"),
+                                      engineError ? engineError->message() : english);
 }
 
 bool ChakraMusic::writeToFile(ChakraMusicTracks &tracks, double pitchScale, double levelScale,
@@ -83,7 +88,7 @@ bool ChakraMusic::writeWith(const SinkMaker &makeSink, ChakraMusicTracks &tracks
     try {
         sink = makeSink();
     } catch (const std::exception &e) {
-        warn(QString::fromLocal8Bit(e.what()));
+        warn(e);
         return false;
     }
     // A sink left unfinished after a failure finishes when it is destroyed.
@@ -92,7 +97,7 @@ bool ChakraMusic::writeWith(const SinkMaker &makeSink, ChakraMusicTracks &tracks
     try {
         sink->finish();
     } catch (const std::exception &e) {
-        warn(QString::fromLocal8Bit(e.what()));
+        warn(e);
         return false;
     }
     return true;
@@ -192,7 +197,7 @@ bool ChakraMusic::generate(ChakraMusicWriter &sink, ChakraMusicTracks &tracks, d
         if (filled > 0)
             sink.write(block, filled);
     } catch (const std::exception &e) {
-        warn(QString::fromLocal8Bit(e.what()));
+        warn(e);
         return false;
     }
     emit progress(100);

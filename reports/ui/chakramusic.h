@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -61,5 +62,5 @@ private:
     using SinkMaker = std::function<std::unique_ptr<ChakraMusicWriter>()>;
     bool writeWith(const SinkMaker &makeSink, ChakraMusicTracks &tracks, double pitchScale,
                    double levelScale, float firstSection, float secondSection);
-    void warn(const QString &text);
+    void warn(const std::exception &error);
 };

@@ -1,5 +1,6 @@
 #include "reports/ui/pageoptionsdialog.h"
 
+#include "core/textutils.h"
 #include "reports/pagedecoration.h"
 #include "widgets/guihelpers.h"
 
@@ -68,10 +69,10 @@ void PageOptionsDialog::setPageInfo(const QString &name, const QSizeF &sizeMm)
     const int width = int(sizeMm.width());
     const int height = int(sizeMm.height());
     ui->PageSizeLabel->setText(tr("%1x%2 mm (%3x%4 inches)")
-                                   .arg(width)
-                                   .arg(height)
-                                   .arg(width / 25.4, 0, 'f', 2)
-                                   .arg(height / 25.4, 0, 'f', 2));
+                                   .arg(localeInteger(width))
+                                   .arg(localeInteger(height))
+                                   .arg(localeDecimal(width / 25.4, 2))
+                                   .arg(localeDecimal(height / 25.4, 2)));
     // Top and bottom margins take from the height, left and right from the width.
     ui->LeftMarginSpin->setMaximum(width / 4);
     ui->RightMarginSpin->setMaximum(width / 4);
@@ -265,7 +266,7 @@ void PageOptionsDialog::valueChanged(int value)
         return;
     const QString name = spin->objectName();
     if (auto *label = findChild<QLabel *>(name.left(name.size() - 4) + QLatin1String("Label")))
-        label->setText(tr("%1 inches").arg(value / 25.4, 0, 'f', 2));
+        label->setText(tr("%1 inches").arg(localeDecimal(value / 25.4, 2)));
 
     if (m_updatingSizes)
         return;

@@ -1476,6 +1476,63 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>خطأ: تعذّر بدء تغيير طبقة الصوت.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>خطأ: تعذّر الوصول إلى دفق الإدخال للقراءة</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>يستخدم ملف الإدخال ترميزًا غير مدعوم.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>خطأ: العيّنة الصوتية أطول من أربع دقائق.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>خطأ: لا يحتوي الملف «%1» على أي صوت.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>خطأ: تعذّر الوصول إلى دفق ملف الإخراج.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>خطأ: تعذّر فتح الملف «%1» للكتابة.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>خطأ: تعذّر فتح الملف «%1» للقراءة.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>خطأ أثناء الكتابة في ملف WAV.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+لا تُدعم إلا ملفات WAV ذات 8 أو 16 بت لكل عيّنة. تعذّر فتح ملف WAV بتنسيق %1 بت لكل عيّنة. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>ملف الإدخال تالف أو ليس ملف WAV</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>خطأ: ‏WavInFile::read(char*, int) لا تعمل إلا مع عيّنات 8 بت.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>خطأ: ‏WavOutFile::write(const char*, int) لا تقبل إلا عيّنات 8 بت.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>

@@ -1470,6 +1470,63 @@ Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Chyba: posun výšky tónu nelze spustit.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Chyba: ke vstupnímu proudu nelze přistoupit pro čtení</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>Vstupní soubor používá nepodporované kódování.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Chyba: zvukový vzorek je delší než čtyři minuty.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Chyba: soubor „%1“ neobsahuje žádný zvuk.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Chyba: k proudu výstupního souboru nelze přistoupit.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Chyba: soubor „%1“ nelze otevřít pro zápis.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Chyba: soubor „%1“ nelze otevřít pro čtení.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Chyba při zápisu souboru WAV.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Podporovány jsou pouze soubory WAV s 8 nebo 16 bity na vzorek. Soubor WAV s %1 bity na vzorek nelze otevřít. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>Vstupní soubor je poškozený nebo to není soubor WAV</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Chyba: WavInFile::read(char*, int) pracuje pouze s 8bitovými vzorky.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Chyba: WavOutFile::write(const char*, int) přijímá pouze 8bitové vzorky.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>

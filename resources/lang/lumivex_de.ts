@@ -1468,6 +1468,63 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Fehler: Die Tonhöhenverschiebung lässt sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Fehler: Auf den Eingabedatenstrom kann nicht lesend zugegriffen werden</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>Die Eingabedatei verwendet eine nicht unterstützte Kodierung.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Fehler: Das Klangmuster ist länger als vier Minuten.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Fehler: Die Datei „%1“ enthält keinen Klang.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Fehler: Auf den Ausgabedatenstrom kann nicht zugegriffen werden.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Fehler: Die Datei „%1“ kann nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Fehler: Die Datei „%1“ kann nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Fehler beim Schreiben einer WAV-Datei.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Nur WAV-Dateien mit 8 oder 16 Bit je Abtastwert werden unterstützt. Eine WAV-Datei mit %1 Bit je Abtastwert kann nicht geöffnet werden. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>Die Eingabedatei ist beschädigt oder keine WAV-Datei</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Fehler: WavInFile::read(char*, int) arbeitet nur mit 8-Bit-Abtastwerten.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Fehler: WavOutFile::write(const char*, int) nimmt nur 8-Bit-Abtastwerte an.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>

@@ -544,7 +544,7 @@
         <source>The document has been modified.
 Do you want to save your changes?</source>
         <translation>Le document a été modifié.
-Voulez-vous enregistrer vos modifications ?</translation>
+Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Open script</source>
@@ -560,11 +560,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>The script was stopped: it ran longer than %1 s.</source>
-        <translation>Le script a été arrêté : son exécution a dépassé %1 s.</translation>
+        <translation>Le script a été arrêté&#xa0;: son exécution a dépassé %1 s.</translation>
     </message>
     <message>
         <source>Uncaught exception at line %1: %2</source>
-        <translation>Exception non interceptée à la ligne %1 : %2</translation>
+        <translation>Exception non interceptée à la ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
@@ -577,7 +577,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <source>Could not write the pictures:
 %1</source>
-        <translation>Impossible d&apos;écrire les images :
+        <translation>Impossible d&apos;écrire les images&#xa0;:
 %1</translation>
     </message>
     <message numerus="yes">
@@ -589,7 +589,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>The script engine could not be started: %1</source>
-        <translation>Le moteur de scripts n&apos;a pas pu démarrer : %1</translation>
+        <translation>Le moteur de scripts n&apos;a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -597,7 +597,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Uncaught exception: %1</source>
-        <translation>Exception non interceptée : %1</translation>
+        <translation>Exception non interceptée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The script was stopped.</source>
@@ -605,22 +605,22 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>The script was ended: it needed more than the %1 MiB of memory that the script engine may take (setting &quot;calcscript/memoryLimit&quot;).</source>
-        <translation>Le script a été interrompu : il lui fallait plus que les %1 Mio de mémoire permis au moteur de scripts (paramètre « calcscript/memoryLimit »).</translation>
+        <translation>Le script a été interrompu&#xa0;: il lui fallait plus que les %1 Mio de mémoire permis au moteur de scripts (paramètre «&#xa0;calcscript/memoryLimit&#xa0;»).</translation>
     </message>
     <message>
         <source>The script engine failed: %1</source>
-        <translation>Le moteur de scripts a échoué : %1</translation>
+        <translation>Le moteur de scripts a échoué&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n picture window(s) not opened: one run opens at most %1.</source>
         <translation>
-            <numerusform>%n fenêtre d&apos;image non ouverte : une exécution en ouvre au plus %1.</numerusform>
-            <numerusform>%n fenêtres d&apos;image non ouvertes : une exécution en ouvre au plus %1.</numerusform>
+            <numerusform>%n fenêtre d&apos;image non ouverte&#xa0;: une exécution en ouvre au plus %1.</numerusform>
+            <numerusform>%n fenêtres d&apos;image non ouvertes&#xa0;: une exécution en ouvre au plus %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The script engine ended with the script: what earlier runs kept is gone.</source>
-        <translation>Le moteur de scripts s&apos;est arrêté avec le script : ce que les exécutions précédentes avaient conservé est perdu.</translation>
+        <translation>Le moteur de scripts s&apos;est arrêté avec le script&#xa0;: ce que les exécutions précédentes avaient conservé est perdu.</translation>
     </message>
 </context>
 <context>
@@ -718,19 +718,19 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation>Intensité minimale :</translation>
+        <translation>Intensité minimale&#xa0;:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation>Intensité moyenne :</translation>
+        <translation>Intensité moyenne&#xa0;:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation>Intensité de crête :</translation>
+        <translation>Intensité de crête&#xa0;:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation>Largeur du spectre :</translation>
+        <translation>Largeur du spectre&#xa0;:</translation>
     </message>
     <message>
         <source>Histogram position</source>
@@ -738,11 +738,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité&#xa0;:</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation>Nombre de pixels :</translation>
+        <translation>Nombre de pixels&#xa0;:</translation>
     </message>
     <message>
         <source>Chip ID</source>
@@ -897,7 +897,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Supprimer l&apos;utilisateur &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Supprimer l&apos;utilisateur &lt;b&gt;%1&lt;/b&gt;&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1169,7 +1169,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>develops confidence and determination, makes it easier to set goals and reach them, to say no when needed and to act instead of waiting; it also supports digestion, a stable weight and the inner strength that lets a person keep his own course under the pressure of others</source>
-        <translation>développe la confiance et la détermination, aide à se fixer des objectifs et à les atteindre, à dire non quand il le faut et à agir au lieu d&apos;attendre ; il soutient aussi la digestion, un poids stable et la force intérieure qui permet à la personne de garder son cap sous la pression des autres</translation>
+        <translation>développe la confiance et la détermination, aide à se fixer des objectifs et à les atteindre, à dire non quand il le faut et à agir au lieu d&apos;attendre&#xa0;; il soutient aussi la digestion, un poids stable et la force intérieure qui permet à la personne de garder son cap sous la pression des autres</translation>
     </message>
     <message>
         <source>stomach, liver, gallbladder, pancreas, spleen, small intestine, the whole digestive tract</source>
@@ -1229,7 +1229,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>opens the heart to other people, helps to forgive old hurts and to accept oneself as one is; relations become warmer and more sincere, loneliness and jealousy lose their power, and the person feels part of the world around him; on the physical level it eases breathing, calms the heart rhythm and supports the immune system and the circulation of the blood</source>
-        <translation>ouvre le cœur aux autres, aide à pardonner les blessures anciennes et à s&apos;accepter tel que l&apos;on est ; les relations deviennent plus chaleureuses et plus sincères, la solitude et la jalousie perdent leur emprise, et la personne se sent partie du monde qui l&apos;entoure ; sur le plan physique, il facilite la respiration, apaise le rythme cardiaque et soutient le système immunitaire et la circulation sanguine</translation>
+        <translation>ouvre le cœur aux autres, aide à pardonner les blessures anciennes et à s&apos;accepter tel que l&apos;on est&#xa0;; les relations deviennent plus chaleureuses et plus sincères, la solitude et la jalousie perdent leur emprise, et la personne se sent partie du monde qui l&apos;entoure&#xa0;; sur le plan physique, il facilite la respiration, apaise le rythme cardiaque et soutient le système immunitaire et la circulation sanguine</translation>
     </message>
     <message>
         <source>loneliness, fear of being hurt, inability to accept love</source>
@@ -1341,11 +1341,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>governs thinking, memory and concentration, vision and the hormonal regulation through the pituitary gland; it lets a person see connections between events, foresee their course and take decisions in time</source>
-        <translation>gouverne la pensée, la mémoire et la concentration, la vision et la régulation hormonale par l&apos;hypophyse ; il permet de voir les liens entre les événements, d&apos;en prévoir le cours et de prendre les décisions à temps</translation>
+        <translation>gouverne la pensée, la mémoire et la concentration, la vision et la régulation hormonale par l&apos;hypophyse&#xa0;; il permet de voir les liens entre les événements, d&apos;en prévoir le cours et de prendre les décisions à temps</translation>
     </message>
     <message>
         <source>sharpens attention and memory, develops intuition and imagination and helps to see a situation as a whole; thoughts become clearer, sleep deeper, and decisions are taken with less doubt</source>
-        <translation>aiguise l&apos;attention et la mémoire, développe l&apos;intuition et l&apos;imagination et aide à voir une situation dans son ensemble ; les pensées deviennent plus claires, le sommeil plus profond, et les décisions se prennent avec moins de doutes</translation>
+        <translation>aiguise l&apos;attention et la mémoire, développe l&apos;intuition et l&apos;imagination et aide à voir une situation dans son ensemble&#xa0;; les pensées deviennent plus claires, le sommeil plus profond, et les décisions se prennent avec moins de doutes</translation>
     </message>
     <message>
         <source>brain, eyes, nose, pituitary and pineal glands, the hormonal system and the central regulation of sleep and waking</source>
@@ -1401,7 +1401,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>brings inner peace and the feeling of being part of something greater; the person finds meaning in what he does, worries lose their hold, and the energy of all other chakras is gathered and directed towards growth and creation</source>
-        <translation>apporte la paix intérieure et le sentiment de faire partie de quelque chose de plus grand ; la personne trouve du sens à ce qu&apos;elle fait, les soucis perdent leur emprise, et l&apos;énergie de tous les autres chakras est rassemblée et orientée vers la croissance et la création</translation>
+        <translation>apporte la paix intérieure et le sentiment de faire partie de quelque chose de plus grand&#xa0;; la personne trouve du sens à ce qu&apos;elle fait, les soucis perdent leur emprise, et l&apos;énergie de tous les autres chakras est rassemblée et orientée vers la croissance et la création</translation>
     </message>
     <message>
         <source>cerebral cortex, central and peripheral nervous system, pineal gland, skin, the daily rhythms of sleep and activity and the coordination of the body as a whole</source>
@@ -1421,11 +1421,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Organs and Systems under control:</source>
-        <translation>Organes et systèmes gouvernés :</translation>
+        <translation>Organes et systèmes gouvernés&#xa0;:</translation>
     </message>
     <message>
         <source>Psychological aspects:</source>
-        <translation>Aspects psychologiques :</translation>
+        <translation>Aspects psychologiques&#xa0;:</translation>
     </message>
     <message>
         <source>The psychosomatic approach</source>
@@ -1433,19 +1433,19 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>The Lumivex software shows the energy of the body in the form of seven centres placed along the spine, the chakras of Ayurvedic medicine. The chakra sectors differ from the finger sectors used for the organs and systems: each chakra gathers the sectors of several fingers that the Ayurvedic tradition assigns to it.</source>
-        <translation>Le logiciel Lumivex présente l&apos;énergie du corps sous la forme de sept centres disposés le long de la colonne vertébrale, les chakras de la médecine ayurvédique. Les secteurs des chakras diffèrent des secteurs des doigts utilisés pour les organes et les systèmes : chaque chakra rassemble les secteurs de plusieurs doigts que la tradition ayurvédique lui attribue.</translation>
+        <translation>Le logiciel Lumivex présente l&apos;énergie du corps sous la forme de sept centres disposés le long de la colonne vertébrale, les chakras de la médecine ayurvédique. Les secteurs des chakras diffèrent des secteurs des doigts utilisés pour les organes et les systèmes&#xa0;: chaque chakra rassemble les secteurs de plusieurs doigts que la tradition ayurvédique lui attribue.</translation>
     </message>
     <message>
         <source>The size of a centre shows the energy of its sectors. The balance of a centre is the difference between the left and the right hand: a centre shifted to one side receives more energy from that hand.</source>
-        <translation>La taille d&apos;un centre montre l&apos;énergie de ses secteurs. L&apos;équilibre d&apos;un centre est la différence entre la main gauche et la main droite : un centre décalé d&apos;un côté reçoit davantage d&apos;énergie de cette main.</translation>
+        <translation>La taille d&apos;un centre montre l&apos;énergie de ses secteurs. L&apos;équilibre d&apos;un centre est la différence entre la main gauche et la main droite&#xa0;: un centre décalé d&apos;un côté reçoit davantage d&apos;énergie de cette main.</translation>
     </message>
     <message>
         <source>The corridors around the axis show how far a centre deviates from the norm: inside the grey or green corridor the deviation is normal, in the yellow corridor it is average, and in the red corridor it is high.</source>
-        <translation>Les couloirs autour de l&apos;axe montrent l&apos;écart d&apos;un centre par rapport à la norme : dans le couloir gris ou vert, l&apos;écart est normal, dans le couloir jaune il est moyen, et dans le couloir rouge il est élevé.</translation>
+        <translation>Les couloirs autour de l&apos;axe montrent l&apos;écart d&apos;un centre par rapport à la norme&#xa0;: dans le couloir gris ou vert, l&apos;écart est normal, dans le couloir jaune il est moyen, et dans le couloir rouge il est élevé.</translation>
     </message>
     <message>
         <source>A deviation to the left side of the picture points to introversion, a turning inward of the energy of the centre; a deviation to the right side points to extraversion, an outward expression of it. Both extremes are described below for each chakra.</source>
-        <translation>Un écart vers le côté gauche de l&apos;image indique une introversion, un repli vers l&apos;intérieur de l&apos;énergie du centre ; un écart vers le côté droit indique une extraversion, son expression vers l&apos;extérieur. Les deux extrêmes sont décrits ci-dessous pour chaque chakra.</translation>
+        <translation>Un écart vers le côté gauche de l&apos;image indique une introversion, un repli vers l&apos;intérieur de l&apos;énergie du centre&#xa0;; un écart vers le côté droit indique une extraversion, son expression vers l&apos;extérieur. Les deux extrêmes sont décrits ci-dessous pour chaque chakra.</translation>
     </message>
     <message>
         <source>Chakra %1 (%2)</source>
@@ -1453,11 +1453,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Extreme introversion:</source>
-        <translation>Introversion extrême :</translation>
+        <translation>Introversion extrême&#xa0;:</translation>
     </message>
     <message>
         <source>Extreme extraversion:</source>
-        <translation>Extraversion extrême :</translation>
+        <translation>Extraversion extrême&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1465,63 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <source>Application</source>
         <translation>Application</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Erreur&#xa0;: impossible de démarrer le décalage de hauteur.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Erreur&#xa0;: impossible d’accéder au flux d’entrée en lecture</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>Le fichier d’entrée utilise un encodage non pris en charge.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Erreur&#xa0;: l’échantillon sonore dure plus de quatre minutes.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Erreur&#xa0;: le fichier «&#xa0;%1&#xa0;» ne contient aucun son.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Erreur&#xa0;: impossible d’accéder au flux du fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Erreur&#xa0;: impossible d’ouvrir le fichier «&#xa0;%1&#xa0;» en écriture.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Erreur&#xa0;: impossible d’ouvrir le fichier «&#xa0;%1&#xa0;» en lecture.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Erreur lors de l’écriture d’un fichier WAV.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Seuls les fichiers WAV à échantillons de 8 ou 16 bits sont pris en charge. Impossible d’ouvrir un fichier WAV à échantillons de %1 bits. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>Le fichier d’entrée est endommagé ou n’est pas un fichier WAV</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Erreur&#xa0;: WavInFile::read(char*, int) ne fonctionne qu’avec des échantillons de 8 bits.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Erreur&#xa0;: WavOutFile::write(const char*, int) n’accepte que des échantillons de 8 bits.</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1666,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Remove from compare ?</source>
-        <translation>Retirer de la comparaison ?</translation>
+        <translation>Retirer de la comparaison&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1892,7 +1949,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <name>DataFile</name>
     <message>
         <source>The file cannot be opened: %1</source>
-        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file holds no experiment.</source>
@@ -1905,8 +1962,8 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message numerus="yes">
         <source>%n picture(s) of the file could not be read:</source>
         <translation>
-            <numerusform>%n image du fichier n&apos;a pas pu être lue :</numerusform>
-            <numerusform>%n images du fichier n&apos;ont pas pu être lues :</numerusform>
+            <numerusform>%n image du fichier n&apos;a pas pu être lue&#xa0;:</numerusform>
+            <numerusform>%n images du fichier n&apos;ont pas pu être lues&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2034,7 +2091,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>The file is %1 bytes large; files larger than %2 bytes are not opened (data/maxFileSize).</source>
-        <translation>Le fichier fait %1 octets ; les fichiers de plus de %2 octets ne sont pas ouverts (data/maxFileSize).</translation>
+        <translation>Le fichier fait %1 octets&#xa0;; les fichiers de plus de %2 octets ne sont pas ouverts (data/maxFileSize).</translation>
     </message>
 </context>
 <context>
@@ -2223,19 +2280,19 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation>Intensité minimale :</translation>
+        <translation>Intensité minimale&#xa0;:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation>Intensité moyenne :</translation>
+        <translation>Intensité moyenne&#xa0;:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation>Intensité de crête :</translation>
+        <translation>Intensité de crête&#xa0;:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation>Largeur du spectre :</translation>
+        <translation>Largeur du spectre&#xa0;:</translation>
     </message>
     <message>
         <source>Histogram position</source>
@@ -2243,7 +2300,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité&#xa0;:</translation>
     </message>
     <message>
         <source>No</source>
@@ -2251,7 +2308,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation>Nombre de pixels :</translation>
+        <translation>Nombre de pixels&#xa0;:</translation>
     </message>
     <message>
         <source>Show filtered spectrum</source>
@@ -2374,19 +2431,19 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Wrong inner radius: %1</source>
-        <translation>Rayon intérieur incorrect : %1</translation>
+        <translation>Rayon intérieur incorrect&#xa0;: %1</translation>
     </message>
     <message>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Mauvais équilibre énergétique entre les parties haute et basse de l&apos;image %1 % (%2/%3)</translation>
+        <translation>Mauvais équilibre énergétique entre les parties haute et basse de l&apos;image %1&#xa0;% (%2/%3)</translation>
     </message>
     <message>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Mauvais équilibre énergétique entre les parties gauche et droite de l&apos;image %1 % (%2/%3)</translation>
+        <translation>Mauvais équilibre énergétique entre les parties gauche et droite de l&apos;image %1&#xa0;% (%2/%3)</translation>
     </message>
     <message>
         <source>New value set: %1</source>
-        <translation>Nouvelle valeur définie : %1</translation>
+        <translation>Nouvelle valeur définie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Parameters do not exist</source>
@@ -2496,7 +2553,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Delete preset?</source>
-        <translation>Supprimer le préréglage ?</translation>
+        <translation>Supprimer le préréglage&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2843,7 +2900,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Ayurveda recognises three fundamental energies, the doshas, that govern the physiological and psychological functions of the body: Vata, Pitta and Kapha. Every person has a unique combination of them, set at birth, which Ayurveda calls the constitution or Prakriti. It shapes the build of the body, the metabolism and the temperament. Life style, food, season, age and stress shift the doshas away from this natural balance, and Ayurveda holds such imbalances to be the root of most health issues. The values below show how far each dosha deviates from its balanced state.</source>
-        <translation>L&apos;Ayurveda distingue trois énergies fondamentales, les doshas, qui gouvernent les fonctions physiologiques et psychologiques du corps : Vata, Pitta et Kapha. Chaque personne en possède une combinaison unique, fixée à la naissance, que l&apos;Ayurveda appelle la constitution ou Prakriti. Elle façonne la morphologie, le métabolisme et le tempérament. Le mode de vie, l&apos;alimentation, la saison, l&apos;âge et le stress éloignent les doshas de cet équilibre naturel, et l&apos;Ayurveda voit dans ces déséquilibres l&apos;origine de la plupart des problèmes de santé. Les valeurs ci-dessous montrent à quel point chaque dosha s&apos;écarte de son état d&apos;équilibre.</translation>
+        <translation>L&apos;Ayurveda distingue trois énergies fondamentales, les doshas, qui gouvernent les fonctions physiologiques et psychologiques du corps&#xa0;: Vata, Pitta et Kapha. Chaque personne en possède une combinaison unique, fixée à la naissance, que l&apos;Ayurveda appelle la constitution ou Prakriti. Elle façonne la morphologie, le métabolisme et le tempérament. Le mode de vie, l&apos;alimentation, la saison, l&apos;âge et le stress éloignent les doshas de cet équilibre naturel, et l&apos;Ayurveda voit dans ces déséquilibres l&apos;origine de la plupart des problèmes de santé. Les valeurs ci-dessous montrent à quel point chaque dosha s&apos;écarte de son état d&apos;équilibre.</translation>
     </message>
 </context>
 <context>
@@ -3130,7 +3187,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Level of energy: %1</source>
-        <translation>Niveau d&apos;énergie : %1</translation>
+        <translation>Niveau d&apos;énergie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3162,15 +3219,15 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation>Les domaines suivants de votre vie doivent être corrigés :</translation>
+        <translation>Les domaines suivants de votre vie doivent être corrigés&#xa0;:</translation>
     </message>
     <message>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Votre mode de vie est idéal ! Comment y êtes-vous parvenu ?!? Partagez vos secrets avec les autres.</translation>
+        <translation>Votre mode de vie est idéal&#xa0;! Comment y êtes-vous parvenu&#xa0;?!? Partagez vos secrets avec les autres.</translation>
     </message>
     <message>
         <source>Your lifestyle is almost ideal. We are quite impressed!</source>
-        <translation>Votre mode de vie est presque idéal. Nous sommes très impressionnés !</translation>
+        <translation>Votre mode de vie est presque idéal. Nous sommes très impressionnés&#xa0;!</translation>
     </message>
     <message>
         <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
@@ -3178,7 +3235,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>You are having a standard lifestyle, but you can do better!</source>
-        <translation>Votre mode de vie est dans la moyenne, mais vous pouvez faire mieux !</translation>
+        <translation>Votre mode de vie est dans la moyenne, mais vous pouvez faire mieux&#xa0;!</translation>
     </message>
     <message>
         <source>Stress</source>
@@ -3190,11 +3247,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Low energy is frequently caused by lifestyle factors such as short or broken sleep, irregular meals, too little movement and lasting strain. Small, steady changes usually bring it back.</source>
-        <translation>Un faible niveau d&apos;énergie est souvent dû au mode de vie : sommeil court ou interrompu, repas irréguliers, trop peu de mouvement et tension prolongée. De petits changements réguliers suffisent généralement à le rétablir.</translation>
+        <translation>Un faible niveau d&apos;énergie est souvent dû au mode de vie&#xa0;: sommeil court ou interrompu, repas irréguliers, trop peu de mouvement et tension prolongée. De petits changements réguliers suffisent généralement à le rétablir.</translation>
     </message>
     <message>
         <source>Prioritize high-quality sleep: seven to nine hours at regular times.</source>
-        <translation>Privilégiez un sommeil de qualité : sept à neuf heures à heures régulières.</translation>
+        <translation>Privilégiez un sommeil de qualité&#xa0;: sept à neuf heures à heures régulières.</translation>
     </message>
     <message>
         <source>Maintain hydration by drinking sufficient water through the day.</source>
@@ -3230,11 +3287,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Low energy and high stress often reinforce each other: strain disturbs sleep and recovery, and tiredness makes every demand feel heavier.</source>
-        <translation>Un faible niveau d&apos;énergie et un stress élevé se renforcent souvent mutuellement : la tension perturbe le sommeil et la récupération, et la fatigue rend chaque sollicitation plus pesante.</translation>
+        <translation>Un faible niveau d&apos;énergie et un stress élevé se renforcent souvent mutuellement&#xa0;: la tension perturbe le sommeil et la récupération, et la fatigue rend chaque sollicitation plus pesante.</translation>
     </message>
     <message>
         <source>The most appropriate approach is to restore recovery first and to lower the load step by step:</source>
-        <translation>L&apos;approche la plus adaptée consiste à rétablir d&apos;abord la récupération, puis à réduire la charge pas à pas :</translation>
+        <translation>L&apos;approche la plus adaptée consiste à rétablir d&apos;abord la récupération, puis à réduire la charge pas à pas&#xa0;:</translation>
     </message>
     <message>
         <source>Treat sleep as the first recovery target</source>
@@ -3334,7 +3391,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Elevated stress should be treated as a meaningful health signal: it is not yet harmful, but it tells you that the load is larger than the recovery.</source>
-        <translation>Un stress élevé doit être pris comme un signal de santé important : il n&apos;est pas encore nocif, mais il indique que la charge dépasse la récupération.</translation>
+        <translation>Un stress élevé doit être pris comme un signal de santé important&#xa0;: il n&apos;est pas encore nocif, mais il indique que la charge dépasse la récupération.</translation>
     </message>
     <message>
         <source>Immediate measures</source>
@@ -3342,7 +3399,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Use slow breathing for 3 to 5 minutes: breathe in for four seconds and out for six.</source>
-        <translation>Pratiquez la respiration lente pendant 3 à 5 minutes : inspirez pendant quatre secondes et expirez pendant six.</translation>
+        <translation>Pratiquez la respiration lente pendant 3 à 5 minutes&#xa0;: inspirez pendant quatre secondes et expirez pendant six.</translation>
     </message>
     <message>
         <source>Take short breaks away from screens every hour.</source>
@@ -3366,7 +3423,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Good sleep is the main issue: keep regular bed and wake times.</source>
-        <translation>Un bon sommeil est l&apos;essentiel : gardez des heures de coucher et de lever régulières.</translation>
+        <translation>Un bon sommeil est l&apos;essentiel&#xa0;: gardez des heures de coucher et de lever régulières.</translation>
     </message>
     <message>
         <source>Eat regular meals and do not skip breakfast.</source>
@@ -3390,7 +3447,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Keep a brief stress log for 1 to 2 weeks: what happened, how you felt, what helped.</source>
-        <translation>Tenez un bref journal du stress pendant 1 à 2 semaines : ce qui s&apos;est passé, ce que vous avez ressenti, ce qui vous a aidé.</translation>
+        <translation>Tenez un bref journal du stress pendant 1 à 2 semaines&#xa0;: ce qui s&apos;est passé, ce que vous avez ressenti, ce qui vous a aidé.</translation>
     </message>
     <message>
         <source>Separate what you can change from what you cannot, and act on the first.</source>
@@ -3406,7 +3463,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>For the next two weeks, prioritize consistency over intensity:</source>
-        <translation>Pendant les deux prochaines semaines, privilégiez la régularité plutôt que l&apos;intensité :</translation>
+        <translation>Pendant les deux prochaines semaines, privilégiez la régularité plutôt que l&apos;intensité&#xa0;:</translation>
     </message>
     <message>
         <source>Fixed sleep and wake times.</source>
@@ -3434,7 +3491,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>High stress is not simply a matter of feeling busy: it keeps the body in alarm, disturbs sleep and digestion and wears down the reserves over time.</source>
-        <translation>Un stress élevé n&apos;est pas seulement une impression d&apos;être débordé : il maintient le corps en alerte, perturbe le sommeil et la digestion et épuise les réserves avec le temps.</translation>
+        <translation>Un stress élevé n&apos;est pas seulement une impression d&apos;être débordé&#xa0;: il maintient le corps en alerte, perturbe le sommeil et la digestion et épuise les réserves avec le temps.</translation>
     </message>
     <message>
         <source>Immediate priorities</source>
@@ -3506,7 +3563,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>A reasonable starting plan is:</source>
-        <translation>Un plan de départ raisonnable consiste à :</translation>
+        <translation>Un plan de départ raisonnable consiste à&#xa0;:</translation>
     </message>
     <message>
         <source>Stabilize sleep and meal timing.</source>
@@ -3737,19 +3794,19 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>&lt;p&gt;Click a finger to open a pop-up with the layout of that finger&apos;s sectors.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The palette button in the top left corner of the pop-up shows the raw image in grey scale: it has 256 grades of brightness, against the 10 grades of the coloured mode.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Cliquez sur un doigt pour ouvrir une fenêtre montrant la disposition des secteurs de ce doigt.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Le bouton de palette, en haut à gauche de cette fenêtre, affiche l&apos;image brute en niveaux de gris : elle compte 256 niveaux de luminosité, contre 10 dans le mode en couleur.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Cliquez sur un doigt pour ouvrir une fenêtre montrant la disposition des secteurs de ce doigt.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Le bouton de palette, en haut à gauche de cette fenêtre, affiche l&apos;image brute en niveaux de gris&#xa0;: elle compte 256 niveaux de luminosité, contre 10 dans le mode en couleur.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;This tab is meant for a visual assessment of the glow, to find abnormal emissions.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The light around the body model is a projection of the finger sectors, not an aura. Its colours are artificial: the real glow is grey scale and can be seen on the Fingers tab.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The images serve a structural analysis against the manual of image types, which you can obtain from your local Lumivex distributor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Cet onglet sert à l&apos;évaluation visuelle de la luminescence, pour repérer des émissions anormales.&lt;/p&gt;&lt;br&gt;&lt;p&gt;La lumière autour du modèle du corps est une projection des secteurs des doigts, et non une aura. Ses couleurs sont artificielles : la luminescence réelle est en niveaux de gris et peut être vue dans l&apos;onglet Doigts.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Les images servent à une analyse structurelle à l&apos;aide du manuel des types d&apos;images, que vous pouvez obtenir auprès de votre distributeur Lumivex local.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Cet onglet sert à l&apos;évaluation visuelle de la luminescence, pour repérer des émissions anormales.&lt;/p&gt;&lt;br&gt;&lt;p&gt;La lumière autour du modèle du corps est une projection des secteurs des doigts, et non une aura. Ses couleurs sont artificielles&#xa0;: la luminescence réelle est en niveaux de gris et peut être vue dans l&apos;onglet Doigts.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Les images servent à une analyse structurelle à l&apos;aide du manuel des types d&apos;images, que vous pouvez obtenir auprès de votre distributeur Lumivex local.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;This tab covers the 12 meridians of Traditional Chinese Medicine (TCM). Only 6 of them have points on the hands.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The sector diagram follows Su-Jok, so the tab bridges the Su-Jok sectors and the TCM meridians. A meridian with only one sector on the hands has no balance.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Two values are shown:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the energy of the meridian: the mean energy of its sectors;&lt;/li&gt;&lt;li&gt;its balance: the difference between its left and right sectors, in percent.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;Cet onglet couvre les 12 méridiens de la médecine traditionnelle chinoise (MTC). Seuls 6 d&apos;entre eux ont des points sur les mains.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Le schéma des secteurs suit le Su-Jok ; l&apos;onglet fait donc le lien entre les secteurs Su-Jok et les méridiens de la MTC. Un méridien qui n&apos;a qu&apos;un seul secteur sur les mains n&apos;a pas d&apos;équilibre.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Deux valeurs sont affichées :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;l&apos;énergie du méridien : l&apos;énergie moyenne de ses secteurs ;&lt;/li&gt;&lt;li&gt;son équilibre : la différence entre ses secteurs gauche et droit, en pour cent.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;p&gt;Cet onglet couvre les 12 méridiens de la médecine traditionnelle chinoise (MTC). Seuls 6 d&apos;entre eux ont des points sur les mains.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Le schéma des secteurs suit le Su-Jok&#xa0;; l&apos;onglet fait donc le lien entre les secteurs Su-Jok et les méridiens de la MTC. Un méridien qui n&apos;a qu&apos;un seul secteur sur les mains n&apos;a pas d&apos;équilibre.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Deux valeurs sont affichées&#xa0;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;l&apos;énergie du méridien&#xa0;: l&apos;énergie moyenne de ses secteurs&#xa0;;&lt;/li&gt;&lt;li&gt;son équilibre&#xa0;: la différence entre ses secteurs gauche et droit, en pour cent.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The Enneagram sorts personality into nine types in three centres:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;heart types 2, 3 and 4;&lt;/li&gt;&lt;li&gt;head types 5, 6 and 7;&lt;/li&gt;&lt;li&gt;body types 8, 9 and 1.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;&lt;p&gt;The analysis concentrates on the seven types 1 to 7.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;L&apos;ennéagramme classe la personnalité en neuf types répartis en trois centres :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;types du cœur 2, 3 et 4 ;&lt;/li&gt;&lt;li&gt;types de la tête 5, 6 et 7 ;&lt;/li&gt;&lt;li&gt;types du corps 8, 9 et 1.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;&lt;p&gt;L&apos;analyse porte sur les sept types 1 à 7.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;L&apos;ennéagramme classe la personnalité en neuf types répartis en trois centres&#xa0;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;types du cœur 2, 3 et 4&#xa0;;&lt;/li&gt;&lt;li&gt;types de la tête 5, 6 et 7&#xa0;;&lt;/li&gt;&lt;li&gt;types du corps 8, 9 et 1.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;&lt;p&gt;L&apos;analyse porte sur les sept types 1 à 7.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The tooth-organ (meridian) chart links each tooth to organs and to the nervous system.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Such charts are no diagnostic tool, but they may reflect the energy state of the teeth and of the whole body.&lt;/p&gt;</source>
@@ -3757,11 +3814,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>&lt;p&gt;Vertebrae, spinal nerve segments and acupuncture points are linked, so each vertebra relates to organs.&lt;/p&gt;&lt;br&gt;&lt;p&gt;This tab bridges the energies of the organs to the vertebrae. The energy norms are the same as on all other tabs.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Les vertèbres, les segments des nerfs rachidiens et les points d&apos;acupuncture sont liés ; chaque vertèbre se rapporte donc à des organes.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Cet onglet relie les énergies des organes aux vertèbres. Les normes énergétiques sont les mêmes que dans tous les autres onglets.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Les vertèbres, les segments des nerfs rachidiens et les points d&apos;acupuncture sont liés&#xa0;; chaque vertèbre se rapporte donc à des organes.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Cet onglet relie les énergies des organes aux vertèbres. Les normes énergétiques sont les mêmes que dans tous les autres onglets.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The value of each organ comes from the glow area: the ratio of the calibration cylinder to the finger glow.&lt;/p&gt;&lt;br&gt;&lt;p&gt;A disbalance between the left and the right side can be read in four ways: both sides low, both high, one low and one high, or one side normal and the other not.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The integral area (the HS parameter) is the mean of the diagram. Its zones:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;very low [-2.0 &amp;gt; -3.0]: exhaustion, chronic states;&lt;/li&gt;&lt;li&gt;low [-0.6 &amp;gt; -2.0]: fatigue, lowered resources;&lt;/li&gt;&lt;li&gt;normal [-0.6 &amp;gt; 1.0]: a balanced state;&lt;/li&gt;&lt;li&gt;high [1.0 &amp;lt; 2.0]: activation, tension;&lt;/li&gt;&lt;li&gt;very high [2.0 &amp;lt; 3.0]: overexcitement, acute states.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;La valeur de chaque organe provient de la surface de luminescence : le rapport entre le cylindre d&apos;étalonnage et la luminescence du doigt.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Un déséquilibre entre le côté gauche et le côté droit peut se lire de quatre façons : les deux côtés bas, les deux élevés, l&apos;un bas et l&apos;autre élevé, ou un côté normal et l&apos;autre non.&lt;/p&gt;&lt;br&gt;&lt;p&gt;La surface intégrale (le paramètre HS) est la moyenne du diagramme. Ses zones :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;très basse [-2,0 &amp;gt; -3,0] : épuisement, états chroniques ;&lt;/li&gt;&lt;li&gt;basse [-0,6 &amp;gt; -2,0] : fatigue, ressources diminuées ;&lt;/li&gt;&lt;li&gt;normale [-0,6 &amp;gt; 1,0] : un état équilibré ;&lt;/li&gt;&lt;li&gt;élevée [1,0 &amp;lt; 2,0] : activation, tension ;&lt;/li&gt;&lt;li&gt;très élevée [2,0 &amp;lt; 3,0] : surexcitation, états aigus.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;p&gt;La valeur de chaque organe provient de la surface de luminescence&#xa0;: le rapport entre le cylindre d&apos;étalonnage et la luminescence du doigt.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Un déséquilibre entre le côté gauche et le côté droit peut se lire de quatre façons&#xa0;: les deux côtés bas, les deux élevés, l&apos;un bas et l&apos;autre élevé, ou un côté normal et l&apos;autre non.&lt;/p&gt;&lt;br&gt;&lt;p&gt;La surface intégrale (le paramètre HS) est la moyenne du diagramme. Ses zones&#xa0;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;très basse [-2,0 &amp;gt; -3,0]&#xa0;: épuisement, états chroniques&#xa0;;&lt;/li&gt;&lt;li&gt;basse [-0,6 &amp;gt; -2,0]&#xa0;: fatigue, ressources diminuées&#xa0;;&lt;/li&gt;&lt;li&gt;normale [-0,6 &amp;gt; 1,0]&#xa0;: un état équilibré&#xa0;;&lt;/li&gt;&lt;li&gt;élevée [1,0 &amp;lt; 2,0]&#xa0;: activation, tension&#xa0;;&lt;/li&gt;&lt;li&gt;très élevée [2,0 &amp;lt; 3,0]&#xa0;: surexcitation, états aigus.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Each value is the energy of the organ (area &amp;times; intensity &amp;times; correction coefficient), the same values as on the Balance and Organs energy tabs.&lt;/p&gt;&lt;br&gt;&lt;p&gt;A disbalance between the left and the right side is read as on the area diagram.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The button that shows the area diagram lays both curves over each other, so that the largest and the smallest gaps between them can be found.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The energy reserve in percent is experimental and has no norms.&lt;/p&gt;</source>
@@ -3769,23 +3826,23 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>&lt;p&gt;The organs and systems with sectors on both hands.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Dimmed columns differ by less than 20 % between the hands (normal); highlighted columns by more than 20 %. An imbalance above 40 % counts as significant even in a single scan.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Judge over several scans. Hint: concentrate on at most the 3 most imbalanced organs.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Les organes et systèmes qui ont des secteurs sur les deux mains.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Les colonnes estompées diffèrent de moins de 20 % entre les mains (normal) ; les colonnes mises en évidence, de plus de 20 %. Un déséquilibre supérieur à 40 % est considéré comme significatif même sur une seule mesure.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Jugez sur plusieurs mesures. Conseil : concentrez-vous sur au plus les 3 organes les plus déséquilibrés.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Les organes et systèmes qui ont des secteurs sur les deux mains.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Les colonnes estompées diffèrent de moins de 20&#xa0;% entre les mains (normal)&#xa0;; les colonnes mises en évidence, de plus de 20&#xa0;%. Un déséquilibre supérieur à 40&#xa0;% est considéré comme significatif même sur une seule mesure.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Jugez sur plusieurs mesures. Conseil&#xa0;: concentrez-vous sur au plus les 3 organes les plus déséquilibrés.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The full list of organs and systems with their energy and balance.&lt;/p&gt;&lt;br&gt;&lt;p&gt;The left square shows the energy, the right one the balance; the values follow the name in brackets, in the same order.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Most digestive organs have sectors on one hand only and so have no balance.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;La liste complète des organes et systèmes avec leur énergie et leur équilibre.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Le carré de gauche indique l&apos;énergie, celui de droite l&apos;équilibre ; les valeurs suivent le nom entre parenthèses, dans le même ordre.&lt;/p&gt;&lt;br&gt;&lt;p&gt;La plupart des organes digestifs n&apos;ont de secteurs que sur une main et n&apos;ont donc pas d&apos;équilibre.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;La liste complète des organes et systèmes avec leur énergie et leur équilibre.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Le carré de gauche indique l&apos;énergie, celui de droite l&apos;équilibre&#xa0;; les valeurs suivent le nom entre parenthèses, dans le même ordre.&lt;/p&gt;&lt;br&gt;&lt;p&gt;La plupart des organes digestifs n&apos;ont de secteurs que sur une main et n&apos;ont donc pas d&apos;équilibre.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Stress index&lt;/b&gt;: calm [0.0 &amp;gt; 2.0]; optimal [2.0 &amp;gt; 3.0]; increased [3.0 &amp;gt; 4.0]; high [4.0 &amp;gt; 6.0]; very high [6.0 &amp;gt; 8.0]; excessive [8.0 &amp;gt; 10.0].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Energy&lt;/b&gt;: low [0 - 20]; decreased [20 - 40]; optimal [40 - 60]; heightened [60 - 80]; high [80 - 100].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Sympathetic / parasympathetic balance&lt;/b&gt;, in units of 10&lt;sup&gt;-2&lt;/sup&gt; Joules: optimal [0 - 1.5]; medium [1.5 - 2.3]; high [&amp;gt; 2.3].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Resilience&lt;/b&gt;: optimal [&amp;gt; 50%]; low [&amp;lt; 50%].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Energy reserve&lt;/b&gt;: low [&amp;lt; 20%]; lowered [20 - 40%]; averaged [41 - 60%]; normal [61 - 80%]; high [&amp;gt; 80%].&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Indice de stress&lt;/b&gt; : calme [0,0 &amp;gt; 2,0] ; optimal [2,0 &amp;gt; 3,0] ; augmenté [3,0 &amp;gt; 4,0] ; élevé [4,0 &amp;gt; 6,0] ; très élevé [6,0 &amp;gt; 8,0] ; excessif [8,0 &amp;gt; 10,0].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Énergie&lt;/b&gt; : basse [0 - 20] ; diminuée [20 - 40] ; optimale [40 - 60] ; augmentée [60 - 80] ; élevée [80 - 100].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Équilibre sympathique / parasympathique&lt;/b&gt;, en unités de 10&lt;sup&gt;-2&lt;/sup&gt; joules : optimal [0 - 1,5] ; moyen [1,5 - 2,3] ; élevé [&amp;gt; 2,3].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Résilience&lt;/b&gt; : optimale [&amp;gt; 50 %] ; basse [&amp;lt; 50 %].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Réserve énergétique&lt;/b&gt; : basse [&amp;lt; 20 %] ; diminuée [20 - 40 %] ; moyenne [41 - 60 %] ; normale [61 - 80 %] ; élevée [&amp;gt; 80 %].&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Indice de stress&lt;/b&gt;&#xa0;: calme [0,0 &amp;gt; 2,0]&#xa0;; optimal [2,0 &amp;gt; 3,0]&#xa0;; augmenté [3,0 &amp;gt; 4,0]&#xa0;; élevé [4,0 &amp;gt; 6,0]&#xa0;; très élevé [6,0 &amp;gt; 8,0]&#xa0;; excessif [8,0 &amp;gt; 10,0].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Énergie&lt;/b&gt;&#xa0;: basse [0 - 20]&#xa0;; diminuée [20 - 40]&#xa0;; optimale [40 - 60]&#xa0;; augmentée [60 - 80]&#xa0;; élevée [80 - 100].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Équilibre sympathique / parasympathique&lt;/b&gt;, en unités de 10&lt;sup&gt;-2&lt;/sup&gt; joules&#xa0;: optimal [0 - 1,5]&#xa0;; moyen [1,5 - 2,3]&#xa0;; élevé [&amp;gt; 2,3].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Résilience&lt;/b&gt;&#xa0;: optimale [&amp;gt; 50&#xa0;%]&#xa0;; basse [&amp;lt; 50&#xa0;%].&lt;/p&gt;&lt;br&gt;&lt;p&gt;&lt;b&gt;Réserve énergétique&lt;/b&gt;&#xa0;: basse [&amp;lt; 20&#xa0;%]&#xa0;; diminuée [20 - 40&#xa0;%]&#xa0;; moyenne [41 - 60&#xa0;%]&#xa0;; normale [61 - 80&#xa0;%]&#xa0;; élevée [&amp;gt; 80&#xa0;%].&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The three cycles (physical, emotional and intellectual) start at the date of birth; without a birth date on the card the tab is not shown.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Each cycle has its own length. Days on which all three are at the bottom deserve care.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Les trois cycles (physique, émotionnel et intellectuel) commencent à la date de naissance ; sans date de naissance sur la fiche, l&apos;onglet n&apos;est pas affiché.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Chaque cycle a sa propre durée. Les jours où les trois sont au plus bas demandent de la prudence.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Les trois cycles (physique, émotionnel et intellectuel) commencent à la date de naissance&#xa0;; sans date de naissance sur la fiche, l&apos;onglet n&apos;est pas affiché.&lt;/p&gt;&lt;br&gt;&lt;p&gt;Chaque cycle a sa propre durée. Les jours où les trois sont au plus bas demandent de la prudence.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Six spheres of life affect the energy state most: nutrition, the sleeping regime, hormonal (sexual) activity, the environment, physical activity and psychology (the state of consciousness).&lt;/p&gt;&lt;br&gt;&lt;p&gt;Each is linked to organs, systems and integral parameters. Click a sphere to read its description; the table below gives the norms.&lt;/p&gt;&lt;br&gt;</source>
-        <translation>&lt;p&gt;Six domaines de la vie influent le plus sur l&apos;état énergétique : l&apos;alimentation, le rythme de sommeil, l&apos;activité hormonale (sexuelle), l&apos;environnement, l&apos;activité physique et la psychologie (l&apos;état de conscience).&lt;/p&gt;&lt;br&gt;&lt;p&gt;Chacun est lié à des organes, des systèmes et des paramètres intégraux. Cliquez sur un domaine pour lire sa description ; le tableau ci-dessous donne les normes.&lt;/p&gt;&lt;br&gt;</translation>
+        <translation>&lt;p&gt;Six domaines de la vie influent le plus sur l&apos;état énergétique&#xa0;: l&apos;alimentation, le rythme de sommeil, l&apos;activité hormonale (sexuelle), l&apos;environnement, l&apos;activité physique et la psychologie (l&apos;état de conscience).&lt;/p&gt;&lt;br&gt;&lt;p&gt;Chacun est lié à des organes, des systèmes et des paramètres intégraux. Cliquez sur un domaine pour lire sa description&#xa0;; le tableau ci-dessous donne les normes.&lt;/p&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>To use individual music you need to have Tunari (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
@@ -3793,7 +3850,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>How to interpret?</source>
-        <translation>Comment interpréter ?</translation>
+        <translation>Comment interpréter&#xa0;?</translation>
     </message>
     <message>
         <source>Expand</source>
@@ -3817,7 +3874,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Échec du téléchargement : %1</translation>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>(products)</source>
@@ -3901,12 +3958,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Pictures of this experiment are already in the folder %1. Replace them?</source>
-        <translation>Des images de cette mesure se trouvent déjà dans le dossier %1. Les remplacer ?</translation>
+        <translation>Des images de cette mesure se trouvent déjà dans le dossier %1. Les remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>These pictures could not be written to %1:
 %2</source>
-        <translation>Ces images n&apos;ont pas pu être écrites dans %1 :
+        <translation>Ces images n&apos;ont pas pu être écrites dans %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -4122,7 +4179,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 3 – The Achiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;Adaptable, driven and image-conscious, the Achiever sets goals and reaches them. Energy, efficiency and the ability to inspire others are its strengths; the risk is to value success and recognition above the true feelings behind them.</source>
-        <translation>&lt;b&gt;Type 3 – Le Battant&lt;/b&gt;&lt;br&gt;&lt;br&gt;Adaptable, ambitieux et soucieux de son image, le Battant se fixe des objectifs et les atteint. L&apos;énergie, l&apos;efficacité et la capacité d&apos;inspirer les autres sont ses forces ; le risque est de placer le succès et la reconnaissance au-dessus des vrais sentiments qui les sous-tendent.</translation>
+        <translation>&lt;b&gt;Type 3 – Le Battant&lt;/b&gt;&lt;br&gt;&lt;br&gt;Adaptable, ambitieux et soucieux de son image, le Battant se fixe des objectifs et les atteint. L&apos;énergie, l&apos;efficacité et la capacité d&apos;inspirer les autres sont ses forces&#xa0;; le risque est de placer le succès et la reconnaissance au-dessus des vrais sentiments qui les sous-tendent.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 4 – The Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Expressive, sensitive and introspective, the Individualist searches for identity and meaning. Depth of feeling and creativity make this type original and authentic, but it may dwell on what is missing and feel different from everyone else.</source>
@@ -4130,7 +4187,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 5 – The Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Perceptive, innovative and private, the Investigator wants to understand how things work. Knowledge and independent thought are its resources; under pressure it withdraws into the mind and keeps its energy and feelings to itself.</source>
-        <translation>&lt;b&gt;Type 5 – L&apos;Observateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;Perspicace, inventif et discret, l&apos;Observateur veut comprendre comment fonctionnent les choses. Le savoir et la pensée indépendante sont ses ressources ; sous pression, il se retire dans sa tête et garde pour lui son énergie et ses sentiments.</translation>
+        <translation>&lt;b&gt;Type 5 – L&apos;Observateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;Perspicace, inventif et discret, l&apos;Observateur veut comprendre comment fonctionnent les choses. Le savoir et la pensée indépendante sont ses ressources&#xa0;; sous pression, il se retire dans sa tête et garde pour lui son énergie et ses sentiments.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 6 – The Loyalist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Responsible, committed and security-oriented, the Loyalist is a reliable friend and team member. It anticipates problems and prepares for them, yet doubt and anxiety can make it look for guidance from others instead of trusting its own judgement.</source>
@@ -4142,7 +4199,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 8 – The Challenger&lt;/b&gt;&lt;br&gt;&lt;br&gt;Self-confident, decisive and protective, the Challenger takes charge and stands up for the weak. Strength and directness are its gifts; the shadow side is a need for control and difficulty in showing vulnerability.</source>
-        <translation>&lt;b&gt;Type 8 – Le Chef&lt;/b&gt;&lt;br&gt;&lt;br&gt;Sûr de lui, décidé et protecteur, le Chef prend les choses en main et défend les plus faibles. La force et la franchise sont ses atouts ; sa part d&apos;ombre est un besoin de contrôle et une difficulté à montrer sa vulnérabilité.</translation>
+        <translation>&lt;b&gt;Type 8 – Le Chef&lt;/b&gt;&lt;br&gt;&lt;br&gt;Sûr de lui, décidé et protecteur, le Chef prend les choses en main et défend les plus faibles. La force et la franchise sont ses atouts&#xa0;; sa part d&apos;ombre est un besoin de contrôle et une difficulté à montrer sa vulnérabilité.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Type 9 – The Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;Receptive, reassuring and easy-going, the Peacemaker seeks inner and outer harmony. It sees every point of view and brings people together, but may avoid conflict so much that its own wishes and priorities fade into the background.</source>
@@ -4150,7 +4207,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>In an imbalanced state the Reformer becomes rigid and resentful. Perfectionism turns into constant self-criticism and irritation at the mistakes of others; tension gathers in the body, rest feels undeserved and small details take the joy out of the day. It helps to accept that good is often good enough and to allow pleasure and rest without first earning them.</source>
-        <translation>En déséquilibre, le Réformateur devient rigide et plein de ressentiment. Le perfectionnisme se change en autocritique permanente et en irritation face aux erreurs des autres ; la tension s&apos;accumule dans le corps, le repos semble immérité et de petits détails gâchent la journée. Il est utile d&apos;accepter que le bien est souvent suffisant et de s&apos;autoriser plaisir et repos sans devoir d&apos;abord les mériter.</translation>
+        <translation>En déséquilibre, le Réformateur devient rigide et plein de ressentiment. Le perfectionnisme se change en autocritique permanente et en irritation face aux erreurs des autres&#xa0;; la tension s&apos;accumule dans le corps, le repos semble immérité et de petits détails gâchent la journée. Il est utile d&apos;accepter que le bien est souvent suffisant et de s&apos;autoriser plaisir et repos sans devoir d&apos;abord les mériter.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Helper gives more than it has. Care becomes a way to be loved, and unnoticed efforts lead to disappointment, exhaustion and quiet reproach. The own body and needs are neglected until tiredness or illness force a pause. It helps to ask directly for what is needed and to give without expecting a return.</source>
@@ -4158,7 +4215,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>In an imbalanced state the Achiever lives for results. Work and the image of success crowd out rest, relationships and feelings; stress is hidden behind efficiency until the body protests with fatigue or sleep problems. It helps to slow down, to value being over doing and to let people see the person behind the achievements.</source>
-        <translation>En déséquilibre, le Battant vit pour les résultats. Le travail et l&apos;image de la réussite évincent le repos, les relations et les sentiments ; le stress se cache derrière l&apos;efficacité jusqu&apos;à ce que le corps proteste par de la fatigue ou des troubles du sommeil. Il est utile de ralentir, de privilégier l&apos;être sur le faire et de laisser voir la personne derrière les réussites.</translation>
+        <translation>En déséquilibre, le Battant vit pour les résultats. Le travail et l&apos;image de la réussite évincent le repos, les relations et les sentiments&#xa0;; le stress se cache derrière l&apos;efficacité jusqu&apos;à ce que le corps proteste par de la fatigue ou des troubles du sommeil. Il est utile de ralentir, de privilégier l&apos;être sur le faire et de laisser voir la personne derrière les réussites.</translation>
     </message>
     <message>
         <source>In an imbalanced state the Individualist withdraws into moods. Melancholy, envy and the sense of being misunderstood drain energy, and everyday routines feel meaningless. It helps to ground feelings in regular activity, to notice what is already there and to share creativity with others.</source>
@@ -4182,7 +4239,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>In an imbalanced state the Peacemaker falls asleep to itself. Inertia and avoidance of conflict leave goals unmet and feelings unspoken; energy sinks and days pass in routine. It helps to set clear priorities, to say what one wants and to start the day with movement.</source>
-        <translation>En déséquilibre, le Médiateur s&apos;endort à lui-même. L&apos;inertie et l&apos;évitement des conflits laissent les objectifs non atteints et les sentiments non exprimés ; l&apos;énergie baisse et les jours passent dans la routine. Il est utile de fixer des priorités claires, de dire ce que l&apos;on veut et de commencer la journée par du mouvement.</translation>
+        <translation>En déséquilibre, le Médiateur s&apos;endort à lui-même. L&apos;inertie et l&apos;évitement des conflits laissent les objectifs non atteints et les sentiments non exprimés&#xa0;; l&apos;énergie baisse et les jours passent dans la routine. Il est utile de fixer des priorités claires, de dire ce que l&apos;on veut et de commencer la journée par du mouvement.</translation>
     </message>
     <message>
         <source>In balance the Reformer is wise, discerning and tolerant. Its sense of right serves others gently, and it combines high standards with serenity and humour.</source>
@@ -4358,7 +4415,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Delete experiment?</source>
-        <translation>Supprimer la mesure ?</translation>
+        <translation>Supprimer la mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
@@ -4408,7 +4465,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Échec du téléchargement : %1</translation>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -5165,7 +5222,7 @@ PNG (*.png)</translation>
     <message>
         <source>No web browser could be started. Please open this address in a web browser:
 %1</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé. Veuillez ouvrir cette adresse dans un navigateur web :
+        <translation>Aucun navigateur web n&apos;a pu être lancé. Veuillez ouvrir cette adresse dans un navigateur web&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -5244,7 +5301,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written as a tag name.</source>
-        <translation>« %1 » ne peut pas être écrit comme nom de balise.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit comme nom de balise.</translation>
     </message>
     <message>
         <source>Elements are nested more than %1 deep.</source>
@@ -5252,7 +5309,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends at line %1 before its end. Only what it holds up to there was read.</source>
-        <translation>Le fichier est incomplet : il s&apos;arrête à la ligne %1 avant sa fin. Seul son contenu jusqu&apos;à ce point a été lu.</translation>
+        <translation>Le fichier est incomplet&#xa0;: il s&apos;arrête à la ligne %1 avant sa fin. Seul son contenu jusqu&apos;à ce point a été lu.</translation>
     </message>
     <message>
         <source>A data file holds one outermost tag.</source>
@@ -5340,7 +5397,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation>Supprimer l&apos;étiquette ?</translation>
+        <translation>Supprimer l&apos;étiquette&#xa0;?</translation>
     </message>
     <message>
         <source>Label</source>
@@ -5392,7 +5449,7 @@ PNG (*.png)</translation>
     <name>LazyLibrary</name>
     <message>
         <source>%1 needs the library %2, which could not be loaded: %3</source>
-        <translation>%1 a besoin de la bibliothèque %2, qui n&apos;a pas pu être chargée : %3</translation>
+        <translation>%1 a besoin de la bibliothèque %2, qui n&apos;a pas pu être chargée&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 needs the function %2 of %3, which it lacks</source>
@@ -5446,7 +5503,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Environment describes how strongly your surroundings load the body: air, noise, electromagnetic and chemical stress. It looks at the throat, larynx and trachea and at the noise of the glow inside the middle and ring fingers.</source>
-        <translation>L&apos;environnement décrit à quel point votre entourage sollicite le corps : air, bruit, contraintes électromagnétiques et chimiques. Il porte sur la gorge, le larynx et la trachée, et sur le bruit de la luminescence à l&apos;intérieur du majeur et de l&apos;annulaire.</translation>
+        <translation>L&apos;environnement décrit à quel point votre entourage sollicite le corps&#xa0;: air, bruit, contraintes électromagnétiques et chimiques. Il porte sur la gorge, le larynx et la trachée, et sur le bruit de la luminescence à l&apos;intérieur du majeur et de l&apos;annulaire.</translation>
     </message>
     <message>
         <source>Psychology reflects emotional balance and resistance to stress. It combines the alignment of the chakras, the balance of the left and right side of the body, the stress index and the state of the adrenals.</source>
@@ -5710,7 +5767,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Eat enough healthy fats, protein and vegetables; limit sugar and alcohol.</source>
-        <translation>Mangez suffisamment de bonnes graisses, de protéines et de légumes ; limitez le sucre et l&apos;alcool.</translation>
+        <translation>Mangez suffisamment de bonnes graisses, de protéines et de légumes&#xa0;; limitez le sucre et l&apos;alcool.</translation>
     </message>
     <message>
         <source>Keep a stable body weight.</source>
@@ -5779,11 +5836,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
     <message>
         <source>Don&apos;t need to connect?</source>
-        <translation>Pas besoin de vous connecter ?</translation>
+        <translation>Pas besoin de vous connecter&#xa0;?</translation>
     </message>
     <message>
         <source>Work offline</source>
@@ -5791,7 +5848,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation>Pas encore de compte ?</translation>
+        <translation>Pas encore de compte&#xa0;?</translation>
     </message>
     <message>
         <source>Sign up</source>
@@ -5807,7 +5864,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
     <message>
         <source>Please enter password</source>
@@ -5850,7 +5907,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The system keyring did not answer: only your login is remembered, the password has to be typed at the next start.</source>
-        <translation>Le trousseau de clés du système n&apos;a pas répondu : seul votre identifiant est mémorisé, le mot de passe devra être saisi au prochain démarrage.</translation>
+        <translation>Le trousseau de clés du système n&apos;a pas répondu&#xa0;: seul votre identifiant est mémorisé, le mot de passe devra être saisi au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -6024,7 +6081,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l&apos;installer maintenant ?</translation>
+        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l&apos;installer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -6347,7 +6404,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>A person needs to realize or show himself/herself in society and the environment of close surroundings; recognition matters now.</source>
-        <translation>La personne a besoin de se réaliser ou de se montrer dans la société et dans son entourage proche ; la reconnaissance compte en ce moment.</translation>
+        <translation>La personne a besoin de se réaliser ou de se montrer dans la société et dans son entourage proche&#xa0;; la reconnaissance compte en ce moment.</translation>
     </message>
     <message>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Every judgement from outside is felt strongly.</source>
@@ -6363,7 +6420,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Or need to prove something to oneself: a personal goal or standard drives the person.</source>
-        <translation>Ou besoin de se prouver quelque chose : un objectif ou une exigence personnelle anime la personne.</translation>
+        <translation>Ou besoin de se prouver quelque chose&#xa0;: un objectif ou une exigence personnelle anime la personne.</translation>
     </message>
     <message>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
@@ -6379,7 +6436,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The person is experiencing stress related to:&lt;br&gt;- the social environment;&lt;br&gt;- relations with close people;&lt;br&gt;- the lack of a place of his/her own.</source>
-        <translation>La personne subit un stress lié :&lt;br&gt;- à l&apos;environnement social ;&lt;br&gt;- aux relations avec ses proches ;&lt;br&gt;- à l&apos;absence d&apos;un lieu à elle.</translation>
+        <translation>La personne subit un stress lié&#xa0;:&lt;br&gt;- à l&apos;environnement social&#xa0;;&lt;br&gt;- aux relations avec ses proches&#xa0;;&lt;br&gt;- à l&apos;absence d&apos;un lieu à elle.</translation>
     </message>
     <message>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength and desire to take care of his/her surroundings.</source>
@@ -6407,7 +6464,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The person is in a state of panic:&lt;br&gt;events seem to escape any control.</source>
-        <translation>La personne est en état de panique :&lt;br&gt;les événements semblent échapper à tout contrôle.</translation>
+        <translation>La personne est en état de panique&#xa0;:&lt;br&gt;les événements semblent échapper à tout contrôle.</translation>
     </message>
     <message>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
@@ -6415,7 +6472,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The need for management and control in society: at work or in a group.</source>
-        <translation>Le besoin de diriger et de contrôler en société : au travail ou dans un groupe.</translation>
+        <translation>Le besoin de diriger et de contrôler en société&#xa0;: au travail ou dans un groupe.</translation>
     </message>
     <message>
         <source>The need for management and control in the family and in personal matters.</source>
@@ -6435,11 +6492,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state; emotions are hard to hold.</source>
-        <translation>La personne est en état de stress sévère, de panique et d&apos;instabilité psycho-émotionnelle ; les émotions sont difficiles à contenir.</translation>
+        <translation>La personne est en état de stress sévère, de panique et d&apos;instabilité psycho-émotionnelle&#xa0;; les émotions sont difficiles à contenir.</translation>
     </message>
     <message>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation>La personne est fatiguée, peut-être déprimée, et de ce fait incapable de manifester ses émotions ; elle ne cherche ni le soutien ni l&apos;attention des autres.</translation>
+        <translation>La personne est fatiguée, peut-être déprimée, et de ce fait incapable de manifester ses émotions&#xa0;; elle ne cherche ni le soutien ni l&apos;attention des autres.</translation>
     </message>
     <message>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy, or he/she gives much feeling to many people.</source>
@@ -6471,7 +6528,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The need to communicate with society: to be heard and to express oneself publicly.</source>
-        <translation>Le besoin de communiquer avec la société : être entendu et s&apos;exprimer publiquement.</translation>
+        <translation>Le besoin de communiquer avec la société&#xa0;: être entendu et s&apos;exprimer publiquement.</translation>
     </message>
     <message>
         <source>Either the need to communicate only with close people, or the need to say something important to one of them.</source>
@@ -6519,7 +6576,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The person is in a state of deconcentration, absent-mindedness; thoughts jump from one thing to another.</source>
-        <translation>La personne est dans un état de déconcentration, de distraction ; ses pensées sautent d&apos;un sujet à l&apos;autre.</translation>
+        <translation>La personne est dans un état de déconcentration, de distraction&#xa0;; ses pensées sautent d&apos;un sujet à l&apos;autre.</translation>
     </message>
     <message>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
@@ -6539,7 +6596,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Psychodynamics are stable—nervous solid system. The person keeps his/her state under changing conditions.</source>
-        <translation>La psychodynamique est stable : système nerveux solide. La personne garde son état malgré les changements de conditions.</translation>
+        <translation>La psychodynamique est stable&#xa0;: système nerveux solide. La personne garde son état malgré les changements de conditions.</translation>
     </message>
     <message>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The state changes strongly from one scan to the next.</source>
@@ -6567,7 +6624,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The person is easy to rise - can easily start to act, but may find it hard to finish what he/she started.</source>
-        <translation>La personne se mobilise facilement : elle se met vite à agir, mais peut avoir du mal à terminer ce qu&apos;elle a commencé.</translation>
+        <translation>La personne se mobilise facilement&#xa0;: elle se met vite à agir, mais peut avoir du mal à terminer ce qu&apos;elle a commencé.</translation>
     </message>
     <message>
         <source>Dominance of inhibition processes</source>
@@ -6586,7 +6643,7 @@ PNG (*.png)</translation>
     <name>NewExpWidget</name>
     <message>
         <source>Unable to find your %1 device!</source>
-        <translation>Impossible de trouver votre appareil %1 !</translation>
+        <translation>Impossible de trouver votre appareil %1&#xa0;!</translation>
     </message>
     <message>
         <source>Please connect the device to your computer now.</source>
@@ -6594,7 +6651,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Calibration failed!</source>
-        <translation>L&apos;étalonnage a échoué !</translation>
+        <translation>L&apos;étalonnage a échoué&#xa0;!</translation>
     </message>
     <message>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
@@ -6817,7 +6874,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Stop experiment ?</source>
-        <translation>Arrêter la mesure ?</translation>
+        <translation>Arrêter la mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Label</source>
@@ -6849,15 +6906,15 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Change current finger and recalculate?</source>
-        <translation>Changer le doigt actuel et recalculer ?</translation>
+        <translation>Changer le doigt actuel et recalculer&#xa0;?</translation>
     </message>
     <message>
         <source>Remove finger image?</source>
-        <translation>Retirer l&apos;image du doigt ?</translation>
+        <translation>Retirer l&apos;image du doigt&#xa0;?</translation>
     </message>
     <message>
         <source>To try the program without a camera, choose the device type &quot;Emulator&quot; in the device choice (Ctrl+D).</source>
-        <translation>Pour essayer le programme sans caméra, choisissez le type d&apos;appareil « Emulator » dans le choix de l&apos;appareil (Ctrl+D).</translation>
+        <translation>Pour essayer le programme sans caméra, choisissez le type d&apos;appareil «&#xa0;Emulator&#xa0;» dans le choix de l&apos;appareil (Ctrl+D).</translation>
     </message>
     <message>
         <source>Select device...</source>
@@ -6896,11 +6953,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>1. Enter person or environment name:</source>
-        <translation>1. Saisissez le nom de la personne ou de l&apos;environnement :</translation>
+        <translation>1. Saisissez le nom de la personne ou de l&apos;environnement&#xa0;:</translation>
     </message>
     <message>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Saisissez le nom, la date de naissance et le sexe d&apos;un utilisateur existant exactement tels qu&apos;ils figurent dans votre compte. Si les champs « Travailler hors ligne » sont remplis pour un nouvel utilisateur, un nouveau profil sera créé automatiquement à la prochaine connexion.</translation>
+        <translation>Saisissez le nom, la date de naissance et le sexe d&apos;un utilisateur existant exactement tels qu&apos;ils figurent dans votre compte. Si les champs «&#xa0;Travailler hors ligne&#xa0;» sont remplis pour un nouvel utilisateur, un nouveau profil sera créé automatiquement à la prochaine connexion.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -6928,7 +6985,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>2. Choose scan type:</source>
-        <translation>2. Choisissez le type de mesure :</translation>
+        <translation>2. Choisissez le type de mesure&#xa0;:</translation>
     </message>
     <message>
         <source>Import old</source>
@@ -7555,7 +7612,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- blood circulation&lt;br /&gt;- heart rhythm&lt;br /&gt;- consciousness and sleep&lt;br /&gt;Highest activity: 11-13 h&lt;br /&gt;Lowest activity: 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the seat of the mind. Imbalance shows as palpitations, chest tightness, poor sleep, restlessness and excitability, or as sadness and a lack of joy. In balance it gives warmth, clear thinking and calm joy in contact with other people.&lt;br /&gt;</source>
-        <translation>Phase : Feu&lt;br /&gt;Contrôle :&lt;br /&gt;- circulation sanguine&lt;br /&gt;- rythme cardiaque&lt;br /&gt;- conscience et sommeil&lt;br /&gt;Activité maximale : 11 h – 13 h&lt;br /&gt;Activité minimale : 23 h – 1 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du cœur gouverne le sang et les vaisseaux et est le siège de l&apos;esprit. Un déséquilibre se manifeste par des palpitations, une oppression thoracique, un mauvais sommeil, de l&apos;agitation et de l&apos;excitabilité, ou par de la tristesse et un manque de joie. En équilibre, il apporte chaleur, clarté de pensée et joie sereine dans le contact avec les autres.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Feu&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- circulation sanguine&lt;br /&gt;- rythme cardiaque&lt;br /&gt;- conscience et sommeil&lt;br /&gt;Activité maximale&#xa0;: 11 h – 13 h&lt;br /&gt;Activité minimale&#xa0;: 23 h – 1 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du cœur gouverne le sang et les vaisseaux et est le siège de l&apos;esprit. Un déséquilibre se manifeste par des palpitations, une oppression thoracique, un mauvais sommeil, de l&apos;agitation et de l&apos;excitabilité, ou par de la tristesse et un manque de joie. En équilibre, il apporte chaleur, clarté de pensée et joie sereine dans le contact avec les autres.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Lungs</source>
@@ -7563,7 +7620,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- breathing&lt;br /&gt;- skin and body hair&lt;br /&gt;- defence against outer influences&lt;br /&gt;Highest activity: 3-5 h&lt;br /&gt;Lowest activity: 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;The lung meridian rules the breath and the energy taken in from the air, and spreads protective energy over the skin. Imbalance shows as cough, shortness of breath, frequent colds, dry skin, grief and withdrawal. In balance it gives deep breathing, good resistance and the ability to let go.&lt;br /&gt;</source>
-        <translation>Phase : Métal&lt;br /&gt;Contrôle :&lt;br /&gt;- respiration&lt;br /&gt;- peau et pilosité&lt;br /&gt;- défense contre les influences extérieures&lt;br /&gt;Activité maximale : 3 h – 5 h&lt;br /&gt;Activité minimale : 15 h – 17 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du poumon gouverne le souffle et l&apos;énergie tirée de l&apos;air, et répand l&apos;énergie protectrice sur la peau. Un déséquilibre se manifeste par de la toux, un essoufflement, des rhumes fréquents, une peau sèche, du chagrin et du repli sur soi. En équilibre, il apporte une respiration profonde, une bonne résistance et la capacité de lâcher prise.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Métal&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- respiration&lt;br /&gt;- peau et pilosité&lt;br /&gt;- défense contre les influences extérieures&lt;br /&gt;Activité maximale&#xa0;: 3 h – 5 h&lt;br /&gt;Activité minimale&#xa0;: 15 h – 17 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du poumon gouverne le souffle et l&apos;énergie tirée de l&apos;air, et répand l&apos;énergie protectrice sur la peau. Un déséquilibre se manifeste par de la toux, un essoufflement, des rhumes fréquents, une peau sèche, du chagrin et du repli sur soi. En équilibre, il apporte une respiration profonde, une bonne résistance et la capacité de lâcher prise.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Liver</source>
@@ -7571,7 +7628,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- storage of blood&lt;br /&gt;- free flow of energy&lt;br /&gt;- tendons and eyes&lt;br /&gt;Highest activity: 1-3 h&lt;br /&gt;Lowest activity: 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;The liver meridian keeps the energy of the whole body flowing and stores the blood at rest. Imbalance shows as irritability and anger, headaches, tension in the muscles, tired eyes and an irregular digestion. In balance it gives flexibility, plans that are carried out and an even mood.&lt;br /&gt;</source>
-        <translation>Phase : Bois&lt;br /&gt;Contrôle :&lt;br /&gt;- stockage du sang&lt;br /&gt;- libre circulation de l&apos;énergie&lt;br /&gt;- tendons et yeux&lt;br /&gt;Activité maximale : 1 h – 3 h&lt;br /&gt;Activité minimale : 13 h – 15 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du foie assure la libre circulation de l&apos;énergie dans tout le corps et stocke le sang au repos. Un déséquilibre se manifeste par de l&apos;irritabilité et de la colère, des maux de tête, des tensions musculaires, des yeux fatigués et une digestion irrégulière. En équilibre, il apporte souplesse, des projets menés à bien et une humeur égale.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Bois&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- stockage du sang&lt;br /&gt;- libre circulation de l&apos;énergie&lt;br /&gt;- tendons et yeux&lt;br /&gt;Activité maximale&#xa0;: 1 h – 3 h&lt;br /&gt;Activité minimale&#xa0;: 13 h – 15 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du foie assure la libre circulation de l&apos;énergie dans tout le corps et stocke le sang au repos. Un déséquilibre se manifeste par de l&apos;irritabilité et de la colère, des maux de tête, des tensions musculaires, des yeux fatigués et une digestion irrégulière. En équilibre, il apporte souplesse, des projets menés à bien et une humeur égale.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Spleen</source>
@@ -7579,7 +7636,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and assimilation&lt;br /&gt;- muscles and limbs&lt;br /&gt;- keeping the blood in the vessels&lt;br /&gt;Highest activity: 9-11 h&lt;br /&gt;Lowest activity: 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;The spleen meridian turns food into energy and blood and carries them through the body. Imbalance shows as bloating, tiredness after meals, heavy limbs, bruising and worrying thoughts that go round in circles. In balance it gives a good appetite, firm muscles and a clear, focused mind.&lt;br /&gt;</source>
-        <translation>Phase : Terre&lt;br /&gt;Contrôle :&lt;br /&gt;- digestion et assimilation&lt;br /&gt;- muscles et membres&lt;br /&gt;- maintien du sang dans les vaisseaux&lt;br /&gt;Activité maximale : 9 h – 11 h&lt;br /&gt;Activité minimale : 21 h – 23 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien de la rate transforme la nourriture en énergie et en sang et les distribue dans le corps. Un déséquilibre se manifeste par des ballonnements, de la fatigue après les repas, des membres lourds, des ecchymoses et des pensées soucieuses qui tournent en rond. En équilibre, il apporte un bon appétit, des muscles fermes et un esprit clair et concentré.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Terre&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- digestion et assimilation&lt;br /&gt;- muscles et membres&lt;br /&gt;- maintien du sang dans les vaisseaux&lt;br /&gt;Activité maximale&#xa0;: 9 h – 11 h&lt;br /&gt;Activité minimale&#xa0;: 21 h – 23 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien de la rate transforme la nourriture en énergie et en sang et les distribue dans le corps. Un déséquilibre se manifeste par des ballonnements, de la fatigue après les repas, des membres lourds, des ecchymoses et des pensées soucieuses qui tournent en rond. En équilibre, il apporte un bon appétit, des muscles fermes et un esprit clair et concentré.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Kidneys</source>
@@ -7587,7 +7644,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- water balance&lt;br /&gt;- bones, teeth and hearing&lt;br /&gt;- growth and reproduction&lt;br /&gt;Highest activity: 17-19 h&lt;br /&gt;Lowest activity: 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;The kidney meridian keeps the inborn reserve of energy on which all other organs draw. Imbalance shows as weakness of the lower back and knees, cold feet, ringing in the ears, frequent urination and fear. In balance it gives endurance, willpower and strength that lasts into old age.&lt;br /&gt;</source>
-        <translation>Phase : Eau&lt;br /&gt;Contrôle :&lt;br /&gt;- équilibre hydrique&lt;br /&gt;- os, dents et audition&lt;br /&gt;- croissance et reproduction&lt;br /&gt;Activité maximale : 17 h – 19 h&lt;br /&gt;Activité minimale : 5 h – 7 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du rein garde la réserve d&apos;énergie innée dans laquelle puisent tous les autres organes. Un déséquilibre se manifeste par une faiblesse du bas du dos et des genoux, des pieds froids, des bourdonnements d&apos;oreilles, des mictions fréquentes et de la peur. En équilibre, il apporte endurance, volonté et une force qui dure jusque dans la vieillesse.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Eau&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- équilibre hydrique&lt;br /&gt;- os, dents et audition&lt;br /&gt;- croissance et reproduction&lt;br /&gt;Activité maximale&#xa0;: 17 h – 19 h&lt;br /&gt;Activité minimale&#xa0;: 5 h – 7 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du rein garde la réserve d&apos;énergie innée dans laquelle puisent tous les autres organes. Un déséquilibre se manifeste par une faiblesse du bas du dos et des genoux, des pieds froids, des bourdonnements d&apos;oreilles, des mictions fréquentes et de la peur. En équilibre, il apporte endurance, volonté et une force qui dure jusque dans la vieillesse.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Pericardium</source>
@@ -7595,7 +7652,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- protection of the heart&lt;br /&gt;- circulation&lt;br /&gt;- emotional relations&lt;br /&gt;Highest activity: 19-21 h&lt;br /&gt;Lowest activity: 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;The pericardium meridian guards the heart against outer and inner shocks and governs the closeness to other people. Imbalance shows as oppression in the chest, palpitations under stress, hurt feelings and difficulty to open up. In balance it gives warm, trusting relations and emotional protection.&lt;br /&gt;</source>
-        <translation>Phase : Feu&lt;br /&gt;Contrôle :&lt;br /&gt;- protection du cœur&lt;br /&gt;- circulation&lt;br /&gt;- relations affectives&lt;br /&gt;Activité maximale : 19 h – 21 h&lt;br /&gt;Activité minimale : 7 h – 9 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du péricarde protège le cœur des chocs extérieurs et intérieurs et gouverne la proximité avec les autres. Un déséquilibre se manifeste par une oppression dans la poitrine, des palpitations sous le stress, des sentiments blessés et une difficulté à s&apos;ouvrir. En équilibre, il apporte des relations chaleureuses et confiantes et une protection émotionnelle.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Feu&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- protection du cœur&lt;br /&gt;- circulation&lt;br /&gt;- relations affectives&lt;br /&gt;Activité maximale&#xa0;: 19 h – 21 h&lt;br /&gt;Activité minimale&#xa0;: 7 h – 9 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du péricarde protège le cœur des chocs extérieurs et intérieurs et gouverne la proximité avec les autres. Un déséquilibre se manifeste par une oppression dans la poitrine, des palpitations sous le stress, des sentiments blessés et une difficulté à s&apos;ouvrir. En équilibre, il apporte des relations chaleureuses et confiantes et une protection émotionnelle.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Small intestine</source>
@@ -7603,7 +7660,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- separation of the pure from the impure&lt;br /&gt;- absorption of food&lt;br /&gt;- clarity of judgement&lt;br /&gt;Highest activity: 13-15 h&lt;br /&gt;Lowest activity: 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;The small intestine meridian sorts what the body takes in, both food and impressions. Imbalance shows as abdominal pain, poor absorption, pain in the shoulder and neck and difficulty to tell what is important. In balance it gives sound judgement and good digestion.&lt;br /&gt;</source>
-        <translation>Phase : Feu&lt;br /&gt;Contrôle :&lt;br /&gt;- séparation du pur et de l&apos;impur&lt;br /&gt;- absorption de la nourriture&lt;br /&gt;- clarté du jugement&lt;br /&gt;Activité maximale : 13 h – 15 h&lt;br /&gt;Activité minimale : 1 h – 3 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien de l&apos;intestin grêle trie ce que le corps absorbe, nourriture comme impressions. Un déséquilibre se manifeste par des douleurs abdominales, une mauvaise absorption, des douleurs à l&apos;épaule et au cou et une difficulté à distinguer l&apos;essentiel. En équilibre, il apporte un jugement sûr et une bonne digestion.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Feu&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- séparation du pur et de l&apos;impur&lt;br /&gt;- absorption de la nourriture&lt;br /&gt;- clarté du jugement&lt;br /&gt;Activité maximale&#xa0;: 13 h – 15 h&lt;br /&gt;Activité minimale&#xa0;: 1 h – 3 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien de l&apos;intestin grêle trie ce que le corps absorbe, nourriture comme impressions. Un déséquilibre se manifeste par des douleurs abdominales, une mauvaise absorption, des douleurs à l&apos;épaule et au cou et une difficulté à distinguer l&apos;essentiel. En équilibre, il apporte un jugement sûr et une bonne digestion.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Large intestine</source>
@@ -7611,7 +7668,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination&lt;br /&gt;- water absorption in the colon&lt;br /&gt;- letting go&lt;br /&gt;Highest activity: 5-7 h&lt;br /&gt;Lowest activity: 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;The large intestine meridian removes what the body no longer needs. Imbalance shows as constipation or diarrhoea, skin problems, toothache, a blocked nose and holding on to the past. In balance it gives lightness and the readiness for something new.&lt;br /&gt;</source>
-        <translation>Phase : Métal&lt;br /&gt;Contrôle :&lt;br /&gt;- élimination&lt;br /&gt;- absorption de l&apos;eau dans le côlon&lt;br /&gt;- lâcher-prise&lt;br /&gt;Activité maximale : 5 h – 7 h&lt;br /&gt;Activité minimale : 17 h – 19 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du gros intestin élimine ce dont le corps n&apos;a plus besoin. Un déséquilibre se manifeste par de la constipation ou de la diarrhée, des problèmes de peau, des maux de dents, un nez bouché et un attachement au passé. En équilibre, il apporte légèreté et ouverture à la nouveauté.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Métal&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- élimination&lt;br /&gt;- absorption de l&apos;eau dans le côlon&lt;br /&gt;- lâcher-prise&lt;br /&gt;Activité maximale&#xa0;: 5 h – 7 h&lt;br /&gt;Activité minimale&#xa0;: 17 h – 19 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du gros intestin élimine ce dont le corps n&apos;a plus besoin. Un déséquilibre se manifeste par de la constipation ou de la diarrhée, des problèmes de peau, des maux de dents, un nez bouché et un attachement au passé. En équilibre, il apporte légèreté et ouverture à la nouveauté.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Gallbladder</source>
@@ -7619,7 +7676,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- secretion of bile&lt;br /&gt;- decisions&lt;br /&gt;- the sides of the body&lt;br /&gt;Highest activity: 23-1 h&lt;br /&gt;Lowest activity: 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;The gallbladder meridian supports the liver and gives the courage to decide. Imbalance shows as a bitter taste, poor digestion of fat, migraine at the temples, pain along the sides of the body and indecision. In balance it gives courage and quick, sound decisions.&lt;br /&gt;</source>
-        <translation>Phase : Bois&lt;br /&gt;Contrôle :&lt;br /&gt;- sécrétion de la bile&lt;br /&gt;- décisions&lt;br /&gt;- côtés du corps&lt;br /&gt;Activité maximale : 23 h – 1 h&lt;br /&gt;Activité minimale : 11 h – 13 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien de la vésicule biliaire soutient le foie et donne le courage de décider. Un déséquilibre se manifeste par un goût amer, une mauvaise digestion des graisses, des migraines aux tempes, des douleurs le long des flancs et de l&apos;indécision. En équilibre, il apporte courage et décisions rapides et justes.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Bois&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- sécrétion de la bile&lt;br /&gt;- décisions&lt;br /&gt;- côtés du corps&lt;br /&gt;Activité maximale&#xa0;: 23 h – 1 h&lt;br /&gt;Activité minimale&#xa0;: 11 h – 13 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien de la vésicule biliaire soutient le foie et donne le courage de décider. Un déséquilibre se manifeste par un goût amer, une mauvaise digestion des graisses, des migraines aux tempes, des douleurs le long des flancs et de l&apos;indécision. En équilibre, il apporte courage et décisions rapides et justes.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Stomach</source>
@@ -7627,7 +7684,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- receiving and ripening food&lt;br /&gt;- appetite&lt;br /&gt;- moving food downward&lt;br /&gt;Highest activity: 7-9 h&lt;br /&gt;Lowest activity: 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;The stomach meridian receives food and prepares it for the spleen. Imbalance shows as heartburn, nausea, belching, too much or too little appetite and pain in the front of the legs. In balance it gives a healthy appetite and the feeling of being well nourished.&lt;br /&gt;</source>
-        <translation>Phase : Terre&lt;br /&gt;Contrôle :&lt;br /&gt;- réception et maturation des aliments&lt;br /&gt;- appétit&lt;br /&gt;- descente des aliments&lt;br /&gt;Activité maximale : 7 h – 9 h&lt;br /&gt;Activité minimale : 19 h – 21 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien de l&apos;estomac reçoit la nourriture et la prépare pour la rate. Un déséquilibre se manifeste par des brûlures d&apos;estomac, des nausées, des éructations, un appétit excessif ou insuffisant et des douleurs à l&apos;avant des jambes. En équilibre, il apporte un appétit sain et le sentiment d&apos;être bien nourri.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Terre&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- réception et maturation des aliments&lt;br /&gt;- appétit&lt;br /&gt;- descente des aliments&lt;br /&gt;Activité maximale&#xa0;: 7 h – 9 h&lt;br /&gt;Activité minimale&#xa0;: 19 h – 21 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien de l&apos;estomac reçoit la nourriture et la prépare pour la rate. Un déséquilibre se manifeste par des brûlures d&apos;estomac, des nausées, des éructations, un appétit excessif ou insuffisant et des douleurs à l&apos;avant des jambes. En équilibre, il apporte un appétit sain et le sentiment d&apos;être bien nourri.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Triple warmer</source>
@@ -7635,7 +7692,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- body temperature&lt;br /&gt;- water passages&lt;br /&gt;- coordination of the three body cavities&lt;br /&gt;Highest activity: 21-23 h&lt;br /&gt;Lowest activity: 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;The triple warmer meridian links the chest, the upper and the lower abdomen and keeps their warmth and fluids in balance. Imbalance shows as feeling cold or hot in parts of the body, swelling, a tendency to catch colds and a weak adaptation to change. In balance it gives an even body temperature and good adaptability.&lt;br /&gt;</source>
-        <translation>Phase : Feu&lt;br /&gt;Contrôle :&lt;br /&gt;- température corporelle&lt;br /&gt;- voies de l&apos;eau&lt;br /&gt;- coordination des trois cavités du corps&lt;br /&gt;Activité maximale : 21 h – 23 h&lt;br /&gt;Activité minimale : 9 h – 11 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du triple réchauffeur relie le thorax, le haut et le bas de l&apos;abdomen et maintient l&apos;équilibre de leur chaleur et de leurs liquides. Un déséquilibre se manifeste par une sensation de froid ou de chaleur dans certaines parties du corps, des gonflements, une tendance à s&apos;enrhumer et une faible adaptation au changement. En équilibre, il apporte une température corporelle égale et une bonne capacité d&apos;adaptation.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Feu&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- température corporelle&lt;br /&gt;- voies de l&apos;eau&lt;br /&gt;- coordination des trois cavités du corps&lt;br /&gt;Activité maximale&#xa0;: 21 h – 23 h&lt;br /&gt;Activité minimale&#xa0;: 9 h – 11 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du triple réchauffeur relie le thorax, le haut et le bas de l&apos;abdomen et maintient l&apos;équilibre de leur chaleur et de leurs liquides. Un déséquilibre se manifeste par une sensation de froid ou de chaleur dans certaines parties du corps, des gonflements, une tendance à s&apos;enrhumer et une faible adaptation au changement. En équilibre, il apporte une température corporelle égale et une bonne capacité d&apos;adaptation.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Bladder</source>
@@ -7643,7 +7700,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- storage and release of urine&lt;br /&gt;- the back and the spine&lt;br /&gt;- the nervous system&lt;br /&gt;Highest activity: 15-17 h&lt;br /&gt;Lowest activity: 3-5 h&lt;br /&gt;&lt;!-- sep --&gt;The bladder meridian runs along the whole back and touches the points of every organ. Imbalance shows as back pain, stiffness of the neck, frequent or painful urination, tension and fearfulness. In balance it gives a relaxed back, steady nerves and resilience.&lt;br /&gt;</source>
-        <translation>Phase : Eau&lt;br /&gt;Contrôle :&lt;br /&gt;- stockage et évacuation de l&apos;urine&lt;br /&gt;- dos et colonne vertébrale&lt;br /&gt;- système nerveux&lt;br /&gt;Activité maximale : 15 h – 17 h&lt;br /&gt;Activité minimale : 3 h – 5 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien de la vessie parcourt tout le dos et touche les points de chaque organe. Un déséquilibre se manifeste par des douleurs dorsales, une raideur de la nuque, des mictions fréquentes ou douloureuses, de la tension et de la crainte. En équilibre, il apporte un dos détendu, des nerfs solides et de la résilience.&lt;br /&gt;</translation>
+        <translation>Phase&#xa0;: Eau&lt;br /&gt;Contrôle&#xa0;:&lt;br /&gt;- stockage et évacuation de l&apos;urine&lt;br /&gt;- dos et colonne vertébrale&lt;br /&gt;- système nerveux&lt;br /&gt;Activité maximale&#xa0;: 15 h – 17 h&lt;br /&gt;Activité minimale&#xa0;: 3 h – 5 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien de la vessie parcourt tout le dos et touche les points de chaque organe. Un déséquilibre se manifeste par des douleurs dorsales, une raideur de la nuque, des mictions fréquentes ou douloureuses, de la tension et de la crainte. En équilibre, il apporte un dos détendu, des nerfs solides et de la résilience.&lt;br /&gt;</translation>
     </message>
 </context>
 <context>
@@ -7912,23 +7969,23 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture cannot be read: its format or size is not recognised.</source>
-        <translation>L&apos;image ne peut pas être lue : son format ou sa taille n&apos;est pas reconnu.</translation>
+        <translation>L&apos;image ne peut pas être lue&#xa0;: son format ou sa taille n&apos;est pas reconnu.</translation>
     </message>
     <message>
         <source>The picture states a size of %1 x %2 pixels; pictures larger than %3 x %3 are not read.</source>
-        <translation>L&apos;image indique une taille de %1 × %2 pixels ; les images de plus de %3 × %3 ne sont pas lues.</translation>
+        <translation>L&apos;image indique une taille de %1 × %2 pixels&#xa0;; les images de plus de %3 × %3 ne sont pas lues.</translation>
     </message>
     <message>
         <source>The picture of %1 x %2 pixels is not read: with the pictures read before it, it would take more than the %3 MiB that the pictures of one file may take once decoded.</source>
-        <translation>L&apos;image de %1 × %2 pixels n&apos;est pas lue : avec les images lues avant elle, elle dépasserait les %3 Mio que peuvent occuper, une fois décodées, les images d&apos;un fichier.</translation>
+        <translation>L&apos;image de %1 × %2 pixels n&apos;est pas lue&#xa0;: avec les images lues avant elle, elle dépasserait les %3 Mio que peuvent occuper, une fois décodées, les images d&apos;un fichier.</translation>
     </message>
     <message>
         <source>The picture cannot be decoded: %1</source>
-        <translation>L&apos;image ne peut pas être décodée : %1</translation>
+        <translation>L&apos;image ne peut pas être décodée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The picture file cannot be opened: %1</source>
-        <translation>Le fichier image ne peut pas être ouvert : %1</translation>
+        <translation>Le fichier image ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>There is no picture to write.</source>
@@ -8125,11 +8182,11 @@ Espace libre %2 (%3)</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Impossible d&apos;ouvrir « %1 »</translation>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Impossible d&apos;écrire dans le fichier « %1 »</translation>
+        <translation>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -8195,7 +8252,7 @@ Espace libre %2 (%3)</translation>
     </message>
     <message>
         <source>Connection error: %1</source>
-        <translation>Erreur de connexion : %1</translation>
+        <translation>Erreur de connexion&#xa0;: %1</translation>
     </message>
     <message>
         <source>Read bytes... %1</source>
@@ -8360,14 +8417,14 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <source>The finger picture could not be saved on the disk: %1
 It is kept in memory and saved with the next picture. Please free some disk space.</source>
-        <translation>L&apos;image du doigt n&apos;a pas pu être enregistrée sur le disque : %1
+        <translation>L&apos;image du doigt n&apos;a pas pu être enregistrée sur le disque&#xa0;: %1
 Elle est conservée en mémoire et sera enregistrée avec l&apos;image suivante. Veuillez libérer de l&apos;espace disque.</translation>
     </message>
     <message numerus="yes">
         <source>The run ended before its preparation time of %n second(s) was over: nothing was recorded, so nothing was saved.</source>
         <translation>
-            <numerusform>La mesure s&apos;est terminée avant la fin de son temps de préparation de %n seconde : rien n&apos;a été capturé, donc rien n&apos;a été enregistré.</numerusform>
-            <numerusform>La mesure s&apos;est terminée avant la fin de son temps de préparation de %n secondes : rien n&apos;a été capturé, donc rien n&apos;a été enregistré.</numerusform>
+            <numerusform>La mesure s&apos;est terminée avant la fin de son temps de préparation de %n seconde&#xa0;: rien n&apos;a été capturé, donc rien n&apos;a été enregistré.</numerusform>
+            <numerusform>La mesure s&apos;est terminée avant la fin de son temps de préparation de %n secondes&#xa0;: rien n&apos;a été capturé, donc rien n&apos;a été enregistré.</numerusform>
         </translation>
     </message>
 </context>
@@ -8402,7 +8459,7 @@ Elle est conservée en mémoire et sera enregistrée avec l&apos;image suivante.
     </message>
     <message>
         <source>Select from list:</source>
-        <translation>Choisir dans la liste :</translation>
+        <translation>Choisir dans la liste&#xa0;:</translation>
     </message>
     <message>
         <source>Device type</source>
@@ -8419,7 +8476,7 @@ Elle est conservée en mémoire et sera enregistrée avec l&apos;image suivante.
     <message>
         <source>Selected device:
 %1 (%2)</source>
-        <translation>Appareil choisi :
+        <translation>Appareil choisi&#xa0;:
 %1 (%2)</translation>
     </message>
     <message>
@@ -8655,7 +8712,7 @@ Elle est conservée en mémoire et sera enregistrée avec l&apos;image suivante.
     <name>SphereDialog</name>
     <message>
         <source>: %1%</source>
-        <translation> : %1 %</translation>
+        <translation>&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -8759,7 +8816,7 @@ Elle est conservée en mémoire et sera enregistrée avec l&apos;image suivante.
     </message>
     <message>
         <source>Cut selected ?</source>
-        <translation>Couper la sélection ?</translation>
+        <translation>Couper la sélection&#xa0;?</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -8769,7 +8826,7 @@ Elle est conservée en mémoire et sera enregistrée avec l&apos;image suivante.
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Le fichier a été modifié.
-Voulez-vous enregistrer vos modifications ?</translation>
+Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8800,7 +8857,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation>Période :</translation>
+        <translation>Période&#xa0;:</translation>
     </message>
     <message>
         <source>Parameter</source>
@@ -8834,7 +8891,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <name>Updater</name>
     <message>
         <source>The update program %1 could not be started: %2. Lumivex keeps running.</source>
-        <translation>Le programme de mise à jour %1 n&apos;a pas pu être démarré : %2. Lumivex continue de fonctionner.</translation>
+        <translation>Le programme de mise à jour %1 n&apos;a pas pu être démarré&#xa0;: %2. Lumivex continue de fonctionner.</translation>
     </message>
 </context>
 <context>
@@ -8919,7 +8976,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Delete experiment?</source>
-        <translation>Supprimer la mesure ?</translation>
+        <translation>Supprimer la mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
@@ -9022,11 +9079,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation>Nombre total de fichiers : &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
+        <translation>Nombre total de fichiers&#xa0;: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Espace libre : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Espace libre&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Select a directory to save the video</source>
@@ -9035,7 +9092,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <source>These videos were not saved (a file of the same name may already be there):
 %1</source>
-        <translation>Ces vidéos n&apos;ont pas été enregistrées (un fichier du même nom existe peut-être déjà) :
+        <translation>Ces vidéos n&apos;ont pas été enregistrées (un fichier du même nom existe peut-être déjà)&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -9044,7 +9101,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Erreur lors de l&apos;exportation des images du fichier « %1 »</translation>
+        <translation>Erreur lors de l&apos;exportation des images du fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Question</source>
@@ -9052,12 +9109,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Delete file?</source>
-        <translation>Supprimer le fichier ?</translation>
+        <translation>Supprimer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>These videos could not be deleted:
 %1</source>
-        <translation>Ces vidéos n&apos;ont pas pu être supprimées :
+        <translation>Ces vidéos n&apos;ont pas pu être supprimées&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -9192,19 +9249,19 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation>Intensité minimale :</translation>
+        <translation>Intensité minimale&#xa0;:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation>Intensité moyenne :</translation>
+        <translation>Intensité moyenne&#xa0;:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation>Intensité de crête :</translation>
+        <translation>Intensité de crête&#xa0;:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation>Largeur du spectre :</translation>
+        <translation>Largeur du spectre&#xa0;:</translation>
     </message>
     <message>
         <source>Histogram position</source>
@@ -9212,11 +9269,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité&#xa0;:</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation>Nombre de pixels :</translation>
+        <translation>Nombre de pixels&#xa0;:</translation>
     </message>
     <message>
         <source>Export</source>
@@ -9438,7 +9495,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <name>WindowsModule</name>
     <message>
         <source>The program&apos;s windows (the module %1 beside the program) could not be loaded: %2</source>
-        <translation>Les fenêtres du programme (le module %1 à côté du programme) n&apos;ont pas pu être chargées : %2</translation>
+        <translation>Les fenêtres du programme (le module %1 à côté du programme) n&apos;ont pas pu être chargées&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -9654,7 +9711,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation>Supprimer l&apos;étiquette ?</translation>
+        <translation>Supprimer l&apos;étiquette&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -9703,7 +9760,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <name>fingercheck</name>
     <message>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation>Vérifiez que les doigts %1 et %2 sont appuyés avec la même force et dans la bonne position : les tailles des images sont trop différentes.</translation>
+        <translation>Vérifiez que les doigts %1 et %2 sont appuyés avec la même force et dans la bonne position&#xa0;: les tailles des images sont trop différentes.</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
@@ -9731,15 +9788,15 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation>Vérifiez la position verticale de la ligne bleue pour les doigts suivants : %1.</translation>
+        <translation>Vérifiez la position verticale de la ligne bleue pour les doigts suivants&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation>Une partie de la luminescence du doigt est coupée ! Rapprochez les doigts suivants du centre de l&apos;image : %1.</translation>
+        <translation>Une partie de la luminescence du doigt est coupée&#xa0;! Rapprochez les doigts suivants du centre de l&apos;image&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation>Vérifiez que les deux doigts sont correctement placés : les tailles des images sont trop différentes.</translation>
+        <translation>Vérifiez que les deux doigts sont correctement placés&#xa0;: les tailles des images sont trop différentes.</translation>
     </message>
 </context>
 </TS>

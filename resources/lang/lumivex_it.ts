@@ -1468,6 +1468,63 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Errore: impossibile avviare la variazione di tono.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Errore: impossibile accedere al flusso di ingresso in lettura</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>Il file di ingresso usa una codifica non supportata.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Errore: il campione sonoro dura più di quattro minuti.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Errore: il file «%1» non contiene alcun suono.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Errore: impossibile accedere al flusso del file di uscita.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Errore: impossibile aprire il file «%1» in scrittura.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Errore: impossibile aprire il file «%1» in lettura.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Errore durante la scrittura di un file WAV.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Sono supportati solo file WAV con campioni a 8 o 16 bit. Impossibile aprire un file WAV con campioni a %1 bit. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>Il file di ingresso è danneggiato o non è un file WAV</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Errore: WavInFile::read(char*, int) funziona solo con campioni a 8 bit.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Errore: WavOutFile::write(const char*, int) accetta solo campioni a 8 bit.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>

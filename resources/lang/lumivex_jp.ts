@@ -1466,6 +1466,63 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>エラー：ピッチシフターを開始できません。</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>エラー：入力ストリームを読み取り用に開けません</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>入力ファイルはサポートされていないエンコードを使用しています。</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>エラー：サウンドサンプルが 4 分を超えています。</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>エラー：ファイル「%1」に音声が含まれていません。</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>エラー：出力ファイルストリームにアクセスできません。</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>エラー：ファイル「%1」を書き込み用に開けません。</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>エラー：ファイル「%1」を読み取り用に開けません。</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>WAV ファイルの書き込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+8 ビットまたは 16 ビットのサンプルの WAV ファイルのみ対応しています。%1 ビットのサンプル形式の WAV ファイルは開けません。</translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>入力ファイルが破損しているか、WAV ファイルではありません</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>エラー：WavInFile::read(char*, int) は 8 ビットのサンプルでのみ動作します。</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>エラー：WavOutFile::write(const char*, int) は 8 ビットのサンプルのみ受け付けます。</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>

@@ -1466,6 +1466,63 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>오류: 피치 시프터를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>오류: 읽기용 입력 스트림에 접근할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>입력 파일이 지원되지 않는 인코딩을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>오류: 사운드 샘플이 4분보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>오류: 파일 &quot;%1&quot;에 소리가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>오류: 출력 파일 스트림에 접근할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>오류: 파일 &quot;%1&quot;을(를) 쓰기용으로 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>오류: 파일 &quot;%1&quot;을(를) 읽기용으로 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>WAV 파일에 쓰는 중 오류가 발생했습니다.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+8비트 또는 16비트 샘플의 WAV 파일만 지원됩니다. %1비트 샘플 형식의 WAV 파일은 열 수 없습니다. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>입력 파일이 손상되었거나 WAV 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>오류: WavInFile::read(char*, int)는 8비트 샘플에서만 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>오류: WavOutFile::write(const char*, int)는 8비트 샘플만 받습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>

@@ -1468,6 +1468,63 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Fout: de toonhoogteverschuiving kan niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Fout: de invoerstroom kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>Het invoerbestand gebruikt een niet-ondersteunde codering.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Fout: het geluidsfragment duurt langer dan vier minuten.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Fout: het bestand ‘%1’ bevat geen geluid.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Fout: de uitvoerstroom van het bestand is niet toegankelijk.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Fout: het bestand ‘%1’ kan niet worden geopend om te schrijven.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Fout: het bestand ‘%1’ kan niet worden geopend om te lezen.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Fout bij het schrijven naar een WAV-bestand.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Alleen WAV-bestanden met samples van 8 of 16 bits worden ondersteund. Een WAV-bestand met samples van %1 bits kan niet worden geopend. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>Het invoerbestand is beschadigd of geen WAV-bestand</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Fout: WavInFile::read(char*, int) werkt alleen met samples van 8 bits.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Fout: WavOutFile::write(const char*, int) neemt alleen samples van 8 bits aan.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>

@@ -1468,6 +1468,63 @@ Deseja salvar as alterações?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Erro: não é possível iniciar o deslocamento de tom.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Erro: não é possível acessar o fluxo de entrada para leitura</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>O arquivo de entrada usa uma codificação não suportada.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Erro: a amostra de som dura mais de quatro minutos.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Erro: o arquivo “%1” não contém som.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Erro: não é possível acessar o fluxo do arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Erro: não é possível abrir o arquivo “%1” para gravação.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Erro: não é possível abrir o arquivo “%1” para leitura.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Erro ao gravar um arquivo WAV.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Somente arquivos WAV com amostras de 8 ou 16 bits são suportados. Não é possível abrir um arquivo WAV com amostras de %1 bits. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>O arquivo de entrada está corrompido ou não é um arquivo WAV</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Erro: WavInFile::read(char*, int) funciona somente com amostras de 8 bits.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Erro: WavOutFile::write(const char*, int) aceita somente amostras de 8 bits.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>

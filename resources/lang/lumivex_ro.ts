@@ -1470,6 +1470,63 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Eroare: modificarea înălțimii sunetului nu poate porni.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Eroare: fluxul de intrare nu poate fi accesat pentru citire</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>Fișierul de intrare folosește o codificare neacceptată.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Eroare: eșantionul sonor durează mai mult de patru minute.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Eroare: fișierul „%1” nu conține sunet.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Eroare: fluxul fișierului de ieșire nu poate fi accesat.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Eroare: fișierul „%1” nu poate fi deschis pentru scriere.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Eroare: fișierul „%1” nu poate fi deschis pentru citire.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Eroare la scrierea unui fișier WAV.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Sunt acceptate numai fișiere WAV cu eșantioane de 8 sau 16 biți. Un fișier WAV cu eșantioane de %1 biți nu poate fi deschis. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>Fișierul de intrare este deteriorat sau nu este un fișier WAV</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Eroare: WavInFile::read(char*, int) funcționează numai cu eșantioane de 8 biți.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Eroare: WavOutFile::write(const char*, int) acceptă numai eșantioane de 8 biți.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>

@@ -1468,6 +1468,63 @@ Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>Fel: tonhöjdsändringen kan inte startas.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>Fel: det går inte att läsa från indataströmmen</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>Indatafilen använder en kodning som inte stöds.</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>Fel: ljudprovet är längre än fyra minuter.</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>Fel: filen ”%1” innehåller inget ljud.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>Fel: det går inte att komma åt utdatafilens ström.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>Fel: det går inte att öppna filen ”%1” för skrivning.</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>Fel: det går inte att öppna filen ”%1” för läsning.</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>Fel när en WAV-fil skrevs.</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+Endast WAV-filer med 8 eller 16 bitar per sampel stöds. En WAV-fil med %1 bitar per sampel kan inte öppnas. </translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>Indatafilen är skadad eller inte en WAV-fil</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>Fel: WavInFile::read(char*, int) fungerar bara med 8-bitarssampel.</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>Fel: WavOutFile::write(const char*, int) tar bara emot 8-bitarssampel.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>

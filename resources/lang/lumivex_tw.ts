@@ -1466,6 +1466,63 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ChakraMusicError</name>
+    <message>
+        <source>Error : Unable to start the pitch shifter.</source>
+        <translation>錯誤：無法啟動變調器。</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access input stream for reading</source>
+        <translation>錯誤：無法存取輸入串流以進行讀取</translation>
+    </message>
+    <message>
+        <source>Input file uses unsupported encoding.</source>
+        <translation>輸入檔案使用了不支援的編碼。</translation>
+    </message>
+    <message>
+        <source>Error : The sound sample is longer than four minutes.</source>
+        <translation>錯誤：聲音樣本超過四分鐘。</translation>
+    </message>
+    <message>
+        <source>Error : The file &quot;%1&quot; holds no sound.</source>
+        <translation>錯誤：檔案「%1」不含聲音。</translation>
+    </message>
+    <message>
+        <source>Error : Unable to access output file stream.</source>
+        <translation>錯誤：無法存取輸出檔案串流。</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for writing.</source>
+        <translation>錯誤：無法開啟檔案「%1」以進行寫入。</translation>
+    </message>
+    <message>
+        <source>Error : Unable to open file &quot;%1&quot; for reading.</source>
+        <translation>錯誤：無法開啟檔案「%1」以進行讀取。</translation>
+    </message>
+    <message>
+        <source>Error while writing to a wav file.</source>
+        <translation>寫入 WAV 檔案時發生錯誤。</translation>
+    </message>
+    <message>
+        <source>
+Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit sample format. </source>
+        <translation>
+僅支援 8 位元或 16 位元取樣的 WAV 檔案。無法開啟 %1 位元取樣格式的 WAV 檔案。</translation>
+    </message>
+    <message>
+        <source>Input file is corrupt or not a WAV file</source>
+        <translation>輸入檔案已損毀或不是 WAV 檔案</translation>
+    </message>
+    <message>
+        <source>Error: WavInFile::read(char*, int) works only with 8bit samples.</source>
+        <translation>錯誤：WavInFile::read(char*, int) 僅適用於 8 位元取樣。</translation>
+    </message>
+    <message>
+        <source>Error: WavOutFile::write(const char*, int) accepts only 8bit samples.</source>
+        <translation>錯誤：WavOutFile::write(const char*, int) 僅接受 8 位元取樣。</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <source>Energy</source>

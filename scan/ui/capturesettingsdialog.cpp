@@ -2,6 +2,7 @@
 
 #include "analysis/ellipse.h"
 #include "analysis/histogram.h"
+#include "core/textutils.h"
 #include "data/fingerparam.h"
 #include "data/spectrum.h"
 #include "devicecontrol/devicecontroller.h"
@@ -31,7 +32,7 @@ namespace {
 
 QString real(double value)
 {
-    return QString::number(value, 'f', 2);
+    return localeDecimal(value, 2);
 }
 
 } // namespace
@@ -184,11 +185,11 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
     ui->EllipseDimensionsLabel->setText(
         QStringLiteral("%1x%2").arg(real(ellipse->axisA()), real(ellipse->axisB())));
     ui->InnerCircleRadiusLabel->setText(real(qMin(ellipse->axisA(), ellipse->axisB())));
-    ui->MainAreaLabel->setText(QString::number(params->area()));
+    ui->MainAreaLabel->setText(localeInteger(params->area()));
     ui->NormAreaLabel->setText(real(params->normArea()));
     ui->MainEnergyLabel->setText(real(params->intensity() * 4 * 1e-6));
     ui->MainMidIntensityLabel->setText(real(params->midIntensity()));
-    ui->InnerNoiseLabel->setText(QString::number(params->innerNoiseArea()));
+    ui->InnerNoiseLabel->setText(localeInteger(params->innerNoiseArea()));
     ui->InnerNoisePercentLabel->setText(real(params->innerNoiseAreaPercent()));
     ui->InnerContourLengthLabel->setText(real(params->innerContourLength()));
     ui->InnerContourRadiusLabel->setText(real(params->innerContourRadius()));
@@ -203,11 +204,11 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
     const Histogram counts = m_panel->histogram();
     const int maximum = histogramMaxLevel(counts);
     const int minimum = histogramMinLevel(counts, false);
-    ui->SpectrumMaxIntesityLabel->setText(QString::number(maximum));
-    ui->SpectrumMinIntesityLabel->setText(QString::number(minimum));
-    ui->SpectrumMeanIntesityLabel->setText(QString::number(histogramMeanLevel(counts)));
-    ui->SpectrumPeakIntesityLabel->setText(QString::number(histogramModeLevel(counts, false)));
-    ui->SpectrumWidthLabel->setText(QString::number(maximum - minimum));
+    ui->SpectrumMaxIntesityLabel->setText(localeInteger(maximum));
+    ui->SpectrumMinIntesityLabel->setText(localeInteger(minimum));
+    ui->SpectrumMeanIntesityLabel->setText(localeInteger(histogramMeanLevel(counts)));
+    ui->SpectrumPeakIntesityLabel->setText(localeInteger(histogramModeLevel(counts, false)));
+    ui->SpectrumWidthLabel->setText(localeInteger(maximum - minimum));
     histogramSelected(-1);
     m_histogram->setColorTable(m_panel->colorTable(), true);
 
@@ -224,8 +225,8 @@ void CaptureSettingsDialog::on_GetImageButton_clicked()
 void CaptureSettingsDialog::histogramSelected(int index)
 {
     if (index >= 0 && index < 256) {
-        ui->SpectrumHistogramIntesityLabel->setText(QString::number(index));
-        ui->SpectrumHistogramPixelCountLabel->setText(QString::number(m_histogram->value(index)));
+        ui->SpectrumHistogramIntesityLabel->setText(localeInteger(index));
+        ui->SpectrumHistogramPixelCountLabel->setText(localeInteger(m_histogram->value(index)));
     } else {
         ui->SpectrumHistogramIntesityLabel->setText(tr("No"));
         ui->SpectrumHistogramPixelCountLabel->setText(tr("No"));

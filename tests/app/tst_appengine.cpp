@@ -15,10 +15,13 @@
 
 #include <QtTest>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QNetworkProxyFactory>
 #include <QPixmapCache>
 #include <QStorageInfo>
 #include <QSysInfo>
+#include <QTranslator>
 #include <QWebSocketServer>
 
 // One full scan of the compare list, as an experiment list hands it over.
@@ -208,6 +211,15 @@ private slots:
         const QVariantMap german = languages.at(codes.indexOf(QStringLiteral("de"))).toMap();
         QCOMPARE(german.value(QStringLiteral("name")).toString(), QStringLiteral("Deutsch"));
         QCOMPARE(german.value(QStringLiteral("locale")).toString(), QStringLiteral("de"));
+
+        // Each name is the one its own translation gives, though only the translation in use
+        // is read.
+        for (const LanguageItem *item : engine->languageItems().mid(1)) {
+            QTranslator translation;
+            QVERIFY(translation.load(QStringLiteral(":/lang/lumivex_%1.qm").arg(item->locale())));
+            QCOMPARE(item->name(), translation.translate("Language", "Langname"));
+            QVERIFY(!item->name().isEmpty());
+        }
     }
 
     // The login window shows each language with its flag.
@@ -245,6 +257,9 @@ private slots:
         const QByteArray redoIcon = resourceText(QStringLiteral(":/images/icons/redo.svg"));
         const QByteArray rightArrowIcon =
             resourceText(QStringLiteral(":/images/icons/arrow-right.svg"));
+        const QByteArray nextIcon = resourceText(QStringLiteral(":/images/icons/skip-next.svg"));
+        const QByteArray toEndIcon = resourceText(QStringLiteral(":/images/icons/skip-forward.svg"));
+        QVERIFY(!nextIcon.isEmpty() && !toEndIcon.isEmpty());
         QVERIFY(!undoIcon.isEmpty() && undoIcon != redoIcon);
         QSignalSpy changed(engine, &AppEngine::currentLangIndexChanged);
         int arabic = -1;
@@ -267,16 +282,77 @@ private slots:
         // Icons that point along the reading direction point the other way, under their own names.
         QCOMPARE(resourceText(QStringLiteral(":/images/icons/undo.svg")), redoIcon);
         QCOMPARE(resourceText(QStringLiteral(":/images/icons/arrow-left.svg")), rightArrowIcon);
+        // A chart begins at the right: Previous and To begin point right.
+        QCOMPARE(resourceText(QStringLiteral(":/images/icons/skip-previous.svg")), nextIcon);
+        QCOMPARE(resourceText(QStringLiteral(":/images/icons/skip-backward.svg")), toEndIcon);
 
         engine->setCurrentLangIndex(0);
         QCOMPARE(changed.count(), 2);
         QVERIFY(!engine->rtl());
         QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(resourceText(QStringLiteral(":/images/icons/undo.svg")), undoIcon);
+        QCOMPARE(resourceText(QStringLiteral(":/images/icons/skip-next.svg")), nextIcon);
         QVERIFY(resourceText(QStringLiteral(":/images/icons/arrow-left.svg")) != rightArrowIcon);
         QCOMPARE(langName(), QStringLiteral("Langname"));
         QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
                  QStringLiteral("en"));
+    }
+
+    // Qt's own widgets (standard buttons, message boxes, file and colour dialogs, the context
+    // menu of a text field) speak the interface language too, from Qt's catalogues.
+    void qtTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("German") << "de" << QStringLiteral("Speichern")
+                                << QStringLiteral("Abbrechen");
+        QTest::newRow("Russian") << "ru" << QStringLiteral("Сохранить")
+                                 << QStringLiteral("Отмена");
+        QTest::newRow("Arabic") << "ar" << QStringLiteral("احفظ") << QStringLiteral("ألغِ");
+        QTest::newRow("Japanese, whose code is not the language's")
+            << "jp" << QStringLiteral("保存") << QStringLiteral("キャンセル");
+        QTest::newRow("Chinese of Taiwan") << "tw" << QStringLiteral("儲存")
+                                           << QStringLiteral("取消");
+        QTest::newRow("Chinese of China") << "cn" << QStringLiteral("保存")
+                                          << QStringLiteral("取消");
+        // Qt's Swedish catalogue is of an older kind, with the buttons under another context.
+        QTest::newRow("Swedish") << "se" << QStringLiteral("Spara") << QStringLiteral("Avbryt");
+        QTest::newRow("English") << "en" << QStringLiteral("Save") << QStringLiteral("Cancel");
+    }
+
+    void qtTextsFollowTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, save);
+        QFETCH(QString, cancel);
+        AppEngineWidgets *engine = AppEngineWidgets::instance();
+        int index = -1;
+        for (int i = 0; i < engine->languageItems().size(); ++i) {
+            if (engine->languageItems().at(i)->locale() == code)
+                index = i;
+        }
+        QVERIFY(index >= 0);
+        // From another language, so that the previous one's catalogue must give way.
+        const int german = [engine] {
+            for (int i = 0; i < engine->languageItems().size(); ++i) {
+                if (engine->languageItems().at(i)->locale() == QLatin1String("de"))
+                    return i;
+            }
+            return -1;
+        }();
+        QVERIFY(german > 0);
+        engine->setCurrentLangIndex(index == german ? 0 : german);
+        engine->setCurrentLangIndex(index);
+        const auto buttonTexts = [] {
+            QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+            return QStringList { buttons.button(QDialogButtonBox::Save)->text().remove(
+                                     QLatin1Char('&')),
+                                 buttons.button(QDialogButtonBox::Cancel)->text() };
+        };
+        QCOMPARE(buttonTexts(), QStringList({ save, cancel }));
+        engine->setCurrentLangIndex(0);
+        QCOMPARE(buttonTexts(), QStringList({ QStringLiteral("Save"), QStringLiteral("Cancel") }));
     }
 
     // Dates, times and numbers take the forms of the interface language, whatever the system's.

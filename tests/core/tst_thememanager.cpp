@@ -1,10 +1,13 @@
 #include "core/appconfig.h"
+#include "core/iconcache.h"
+#include "core/imageutils.h"
 #include "core/systemthemesource.h"
 #include "core/ui/thememanager.h"
 #include "core/ui/themeproxystyle.h"
 
 #include <QtTest>
 #include <QApplication>
+#include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +15,7 @@
 #include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -21,6 +25,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -428,13 +434,117 @@ private slots:
         QTest::newRow("dark, active, grey") << true << int(QIcon::Active) << true << "#ffffff";
         QTest::newRow("dark, selected, grey") << true << int(QIcon::Selected) << true << "#ffffff";
         QTest::newRow("dark, disabled, grey") << true << int(QIcon::Disabled) << true << "";
-        QTest::newRow("dark, normal, coloured") << true << int(QIcon::Normal) << false << "";
         QTest::newRow("dark, selected, coloured") << true << int(QIcon::Selected) << false << "";
         QTest::newRow("light, normal, grey") << false << int(QIcon::Normal) << true << "";
         QTest::newRow("light, active, grey") << false << int(QIcon::Active) << true << "";
         QTest::newRow("light, selected, grey")
             << false << int(QIcon::Selected) << true << "#ffffff";
         QTest::newRow("light, selected, coloured") << false << int(QIcon::Selected) << false << "";
+    }
+
+    // In the dark theme the colours of a coloured icon that would vanish on the window colour are
+    // lightened to the contrast text needs; colours that stand out and the alpha stay. Selected
+    // and disabled icons, and the light theme, keep the base style's.
+    void colouredIconsStandOutOnTheDarkTheme_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("lightened");
+        const QColor darkBlue(0x00, 0x46, 0x93);
+        const QColor deepRed(0xD3, 0x11, 0x45);
+        const QColor green(0x65, 0xB6, 0x88);
+        QTest::newRow("dark blue") << true << int(QIcon::Normal) << darkBlue << true;
+        QTest::newRow("deep red") << true << int(QIcon::Normal) << deepRed << true;
+        QTest::newRow("dark blue, hovered") << true << int(QIcon::Active) << darkBlue << true;
+        QTest::newRow("green stands out") << true << int(QIcon::Normal) << green << false;
+        QTest::newRow("selected") << true << int(QIcon::Selected) << darkBlue << false;
+        QTest::newRow("disabled") << true << int(QIcon::Disabled) << darkBlue << false;
+        QTest::newRow("light theme") << false << int(QIcon::Normal) << darkBlue << false;
+    }
+
+    void colouredIconsStandOutOnTheDarkTheme()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, mode);
+        QFETCH(QColor, colour);
+        QFETCH(bool, lightened);
+        const QColor window(0x1E, 0x1E, 0x1E);
+        QImage picture = greyIcon().toImage();
+        for (int x = 2; x < 6; ++x) {
+            picture.setPixelColor(x, 5, colour);
+            QColor edge = colour;
+            edge.setAlpha(100);
+            picture.setPixelColor(x, 6, edge);
+        }
+        ThemeProxyStyle style;
+        style.setDark(dark);
+        QStyleOption option;
+        option.palette.setColor(QPalette::Window, window);
+        const QImage result =
+            style.generatedIconPixmap(QIcon::Mode(mode), QPixmap::fromImage(picture), &option)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+        const QColor drawn = result.pixelColor(3, 5);
+        if (!lightened) {
+            if (mode == QIcon::Normal)
+                QCOMPARE(drawn.name(), colour.name());
+            else
+                QVERIFY(contrastRatio(drawn, window) < 4.5 || drawn == colour);
+            return;
+        }
+        QVERIFY2(contrastRatio(drawn, window) >= 4.5, qPrintable(drawn.name()));
+        QVERIFY(qAbs(drawn.hslHue() - colour.hslHue()) <= 3);
+        // The half-transparent edge takes the same colour and keeps its alpha.
+        const QColor edge = result.pixelColor(3, 6);
+        QCOMPARE(edge.alpha(), 100);
+        // (its colour read back through the premultiplied alpha, so within rounding)
+        QVERIFY2(qAbs(edge.red() - drawn.red()) <= 8 && qAbs(edge.green() - drawn.green()) <= 8
+                     && qAbs(edge.blue() - drawn.blue()) <= 8,
+                 qPrintable(edge.name() + QLatin1Char(' ') + drawn.name()));
+        // The dim grey of the icon is lightened too, and stays grey.
+        const QColor grey = result.pixelColor(1, 1);
+        QVERIFY2(contrastRatio(grey, window) >= 4.5, qPrintable(grey.name()));
+        QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue());
+    }
+
+    // The program's icons (one per file, from the icon cache) follow the theme in their normal
+    // state too: in the dark theme a grey icon turns light grey and the dark blue of the Full
+    // Scan icon is lightened; in the light theme both are drawn as in their files. A theme switch
+    // draws them again.
+    void cachedIconsFollowTheTheme()
+    {
+        ThemeManager *manager = started();
+        const QColor window(0x1E, 0x1E, 0x1E);
+        const QIcon grey = IconCache::icon(QStringLiteral(":/images/icons/account-plus.svg"));
+        const QIcon scan = IconCache::icon(QStringLiteral(":/images/icons/aura.svg"));
+        // The colours of the icon's opaque pixels.
+        const auto colours = [](const QIcon &icon) {
+            const QImage image =
+                icon.pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_ARGB32);
+            QSet<QRgb> found;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) == 255)
+                        found.insert(image.pixel(x, y) | 0xFF000000u);
+            return found;
+        };
+        const QRgb darkBlue = qRgb(0x00, 0x46, 0x93);
+        for (bool dark : { true, false, true }) {
+            manager->setDark(dark);
+            const QSet<QRgb> greys = colours(grey);
+            const QSet<QRgb> blues = colours(scan);
+            QVERIFY(!greys.isEmpty());
+            QVERIFY(!blues.isEmpty());
+            QCOMPARE(greys.contains(qRgb(0xA6, 0xA6, 0xA6)), dark);
+            QCOMPARE(greys.contains(qRgb(0x55, 0x55, 0x55)), !dark);
+            QCOMPARE(blues.contains(darkBlue), !dark);
+            if (!dark)
+                continue;
+            for (QRgb colour : blues)
+                QVERIFY2(contrastRatio(QColor(colour), window) >= 4.5,
+                         qPrintable(QColor(colour).name()));
+        }
     }
 
     void iconPixmaps()
@@ -496,9 +606,9 @@ private slots:
         QTest::newRow("light button text")
             << "light" << all << int(QPalette::ButtonText) << "#000000";
         QTest::newRow("light hint text")
-            << "light" << int(QPalette::Inactive) << int(QPalette::PlaceholderText) << "#aaaaaa";
+            << "light" << int(QPalette::Inactive) << int(QPalette::PlaceholderText) << "#767676";
         QTest::newRow("light visited link")
-            << "light" << all << int(QPalette::LinkVisited) << "#e87d1d";
+            << "light" << all << int(QPalette::LinkVisited) << "#b55f12";
         QTest::newRow("light disabled text")
             << "light" << int(QPalette::Disabled) << int(QPalette::Text) << "#919191";
         QTest::newRow("light disabled base")
@@ -613,7 +723,7 @@ private slots:
             << "dark"
             << "smallfont text-success" << false << text << "#65b688";
         QTest::newRow("light title") << "light"
-                                     << "title" << false << text << "#0397d6";
+                                     << "title" << false << text << "#027baf";
         QTest::newRow("dark headline") << "dark"
                                        << "headline" << false << text << "#0397d6";
         QTest::newRow("light defbutton") << "light"
@@ -712,6 +822,65 @@ private slots:
         QVERIFY2(widget, qPrintable(part));
         const QImage image = widget->grab().toImage();
         QCOMPARE(image.pixelColor(probe).name(), colour);
+    }
+
+    // The control with the keyboard focus has a line in the focus colour round it, whatever its
+    // style class; without the focus it has none.
+    void focusIsMarked_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("classes");
+        for (const char *theme : { "light", "dark" }) {
+            for (const char *kind : { "push button", "tool button", "check box", "radio button" })
+                QTest::addRow("%s %s", theme, kind) << theme << kind << QString();
+            for (const char *classes : { "defbutton", "btn-info", "btn-success btn_small",
+                                         "btn-primary noborder", "btn-transparent" })
+                QTest::addRow("%s %s", theme, classes) << theme << "push button" << classes;
+        }
+    }
+
+    void focusIsMarked()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, kind);
+        QFETCH(QString, classes);
+        appliedSheet(theme);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QWidget *control = nullptr;
+        if (kind == QLatin1String("tool button")) {
+            auto *button = new QToolButton;
+            button->setText(QStringLiteral("Tool"));
+            button->setFocusPolicy(Qt::StrongFocus);
+            control = button;
+        } else if (kind == QLatin1String("check box")) {
+            control = new QCheckBox(QStringLiteral("Check"));
+        } else if (kind == QLatin1String("radio button")) {
+            control = new QRadioButton(QStringLiteral("Radio"));
+        } else {
+            control = new QPushButton(QStringLiteral("Button"));
+        }
+        if (!classes.isEmpty())
+            control->setProperty("class", classes);
+        auto *other = new QLineEdit;
+        layout->addWidget(control);
+        layout->addWidget(other);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QString focusColour = QColor(QStringLiteral("#428bca")).name();
+        // The middle of the left edge, clear of rounded corners.
+        const auto edge = [control] {
+            const QImage image = control->grab().toImage();
+            return image.pixelColor(0, image.height() / 2).name();
+        };
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QVERIFY2(edge() != focusColour, qPrintable(edge()));
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        QCOMPARE(edge(), focusColour);
     }
 
 private:

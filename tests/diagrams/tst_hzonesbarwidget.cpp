@@ -1,3 +1,4 @@
+#include "core/imageutils.h"
 #include "diagrams/hzonesbarwidget.h"
 #include "diagrams/hzonesbarwidgetprivate.h"
 #include "diagrams/hzonesbarzone.h"
@@ -522,7 +523,9 @@ void TestHZonesBarWidget::pictureSize()
 
 void TestHZonesBarWidget::singleRowTitleNamesTheZone()
 {
-    const QColor blue(0x00, 0x96, 0xd6);
+    // The zone's name in its blue, darkened on the white picture to the contrast text needs.
+    const QColor blue = legibleColor(QColor(0x00, 0x96, 0xd6), Qt::white);
+    QVERIFY(contrastRatio(blue, Qt::white) >= 4.5);
     HZonesBarWidget bar;
     bar.setTitle("Stress");
     AnalysisZone zone;

@@ -52,14 +52,22 @@ public:
     int pending() const { return calls.size() - answered; }
     Call last() const { return calls.isEmpty() ? Call() : calls.constLast(); }
 
-    // Makes the manager hand out fake sources; the newest one is kept in latest.
+    // Makes the manager hand out fake sources; the newest one is kept in latest, all of them in
+    // made (oldest first).
     static void install()
     {
+        made().clear();
         ContentSourceManager::instance()->setSourceFactory([](QObject *parent) {
             auto *source = new FakeContentSource(parent);
             latest() = source;
+            made().append(source);
             return source;
         });
+    }
+    static QVector<QPointer<FakeContentSource>> &made()
+    {
+        static QVector<QPointer<FakeContentSource>> sources;
+        return sources;
     }
     static void uninstall() { ContentSourceManager::instance()->setSourceFactory({}); }
     static QPointer<FakeContentSource> &latest()

@@ -1,3 +1,4 @@
+#include "core/imageutils.h"
 #include "mainwindow/logviewer.h"
 #include "widgets/simpleimagepanel.h"
 
@@ -271,12 +272,33 @@ private slots:
         const QTextCharFormat format = formatAt(viewer.document()->firstBlock(), position);
         if (colour.isValid()) {
             QVERIFY(format.hasProperty(QTextFormat::ForegroundBrush));
-            QCOMPARE(format.foreground().color(), colour);
+            // The log's colour, moved as far from the text background as text needs.
+            const QColor base = QApplication::palette().color(QPalette::Base);
+            QCOMPARE(format.foreground().color(), legibleColor(colour, base));
+            QVERIFY(contrastRatio(format.foreground().color(), base) >= 4.5);
         } else {
             QVERIFY(!format.hasProperty(QTextFormat::ForegroundBrush));
         }
         QCOMPARE(format.fontWeight() >= QFont::Bold, bold);
         QCOMPARE(format.fontUnderline(), underline);
+    }
+
+    // On the dark theme's text background the log's dark colours are lightened, keeping their
+    // hue, so that the brackets and errors can be read.
+    void coloursStandOutOnADarkBackground()
+    {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+        QApplication::setPalette(dark);
+        LogViewer viewer;
+        QVERIFY(viewer.loadLogFile(writeLog(lines({ T + "Port [COM3] open" })), logFolder()));
+        const QColor bracket =
+            formatAt(viewer.document()->firstBlock(), 31).foreground().color();
+        QApplication::setPalette(before);
+        QVERIFY2(contrastRatio(bracket, QColor(0x1E, 0x1E, 0x1E)) >= 4.5,
+                 qPrintable(bracket.name()));
+        QCOMPARE(bracket.hslHue(), QColor(Qt::darkBlue).hslHue());
     }
 
     void imageReferenceIsAnAnchor()

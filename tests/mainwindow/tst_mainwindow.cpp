@@ -16,6 +16,7 @@
 #include "energy/energywindow.h"
 #include "energy/energywindowform.h"
 #include "reports/ui/paramsexportdialog.h"
+#include "reports/ui/videolistwindow.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/expitem.h"
@@ -48,7 +49,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QJsonArray>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -138,6 +141,55 @@ QStringList storedUploads(const LocalService *service, const QString &chipId)
         return { QStringLiteral("python3 failed: ")
                  + QString::fromUtf8(python.readAllStandardError()) };
     return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// A stand-in service for the start of the main window: five cards ("Anna Berg" first, ids 1 to
+// 5 in name order), three experiments of each card (ids card × 100 + 0..2), no labels and no
+// other lists; anything else is refused.
+const QStringList startCards = { "Anna Berg", "Demo User", "Karl Ek", "Mira Holm", "Otto Lind" };
+
+QJsonValue startAnswer(const FakeContentSource::Call &call)
+{
+    const QJsonObject &p = call.params;
+    if (call.method == QLatin1String("cards_getCards")) {
+        const int from = p.value(QStringLiteral("frompos")).toInt();
+        const int end = qMin(startCards.size(), from + p.value(QStringLiteral("limit")).toInt());
+        QJsonArray list;
+        for (int i = from; i < end; ++i)
+            list.append(QJsonObject { { "id", i + 1 }, { "name", startCards.at(i) }, { "sex", 0 },
+                                      { "birthday", "" }, { "comments", "" }, { "label", 0 } });
+        return QJsonObject { { "errorcode", 0 }, { "total", startCards.size() },
+                             { "cardslist", list }, { "alphabet", "ADKMO" } };
+    }
+    if (call.method == QLatin1String("cards_findCard"))
+        return QJsonObject { { "errorcode", 0 }, { "retid", 2 }, { "pagenum", 0 } };
+    if (call.method == QLatin1String("labels_getLabels"))
+        return QJsonObject { { "errorcode", 0 }, { "total", 0 }, { "labellist", QJsonArray() } };
+    if (call.method.startsWith(QLatin1String("exp_get")) && call.method.endsWith("List")) {
+        const int card = p.value(QStringLiteral("cardid")).toInt();
+        QJsonArray list;
+        for (int k = 0; card > 0 && k < 3; ++k)
+            list.append(QJsonObject { { "id", card * 100 + k }, { "exptype", 1 },
+                                      { "dt", 1700000000 - k }, { "length", 60 }, { "label", 0 } });
+        return QJsonObject { { "errorcode", 0 }, { "total", list.size() }, { "explist", list } };
+    }
+    return QJsonObject { { "errorcode", 1 } };
+}
+
+// Answers the call that a fake source waits on (each asks one thing at a time) when it is of that
+// method, or of any method for an empty one; false when none such waits.
+bool answerStartCall(const QString &method)
+{
+    for (const QPointer<FakeContentSource> &source : FakeContentSource::made()) {
+        if (!source || source->pending() == 0)
+            continue;
+        const FakeContentSource::Call call = source->calls.at(source->answered);
+        if (method.isEmpty() || call.method == method) {
+            source->reply(startAnswer(call));
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -291,6 +343,81 @@ private slots:
         action(&window, "actionDatabase")->trigger();
         QVERIFY(fullScan->isVisible());
         QVERIFY(fullScan->isEnabled());
+    }
+
+    // The Recent, Received, Tracker and Video pages are built on first use, however they are
+    // reached: by their action, by the stack itself, or by asking the window for their panel.
+    void pagesAreBuiltOnFirstUse_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("actionName");
+        QTest::newRow("Recent") << int(MainWindow::LastScansPage) << "actionRecent";
+        QTest::newRow("Received") << int(MainWindow::ReceivedScansPage) << "actionReceived";
+        QTest::newRow("Tracker") << int(MainWindow::TrackerPage) << "actionTracker";
+        QTest::newRow("Video") << int(MainWindow::VideoPage) << "actionVideo";
+    }
+    void pagesAreBuiltOnFirstUse()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, actionName);
+        const auto built = [](MainWindow &window, int index) {
+            return window.stack()->widget(index)->layout()->count() > 0;
+        };
+        const auto panel = [](MainWindow &window, int index) -> QWidget * {
+            switch (index) {
+            case MainWindow::LastScansPage:
+                return window.lastScansView();
+            case MainWindow::ReceivedScansPage:
+                return window.receivedScansView();
+            case MainWindow::TrackerPage:
+                return window.trackerSplitter();
+            default:
+                return window.videoListWindow();
+            }
+        };
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(!built(window, page));
+            action(&window, actionName.toLatin1().constData())->trigger();
+            QCOMPARE(window.currentPage(), page);
+            QVERIFY(built(window, page));
+            QVERIFY(window.stack()->widget(page)->isAncestorOf(panel(window, page)));
+            QTRY_VERIFY(panel(window, page)->isVisible());
+        }
+        {
+            MainWindow window;
+            window.stack()->setCurrentIndex(page);
+            QVERIFY(built(window, page));
+            QCOMPARE(window.stack()->widget(page)->layout()->count(), 1);
+        }
+        {
+            MainWindow window;
+            QWidget *asked = panel(window, page);
+            QVERIFY(asked);
+            QVERIFY(window.stack()->widget(page)->isAncestorOf(asked));
+            // Asked again or shown, the page is not built twice.
+            QCOMPARE(panel(window, page), asked);
+            window.stack()->setCurrentIndex(page);
+            QCOMPARE(window.stack()->widget(page)->layout()->count(), 1);
+        }
+    }
+
+    // A list page built after the compare panels were opened shows its panel too.
+    void laterListPageTakesTheComparePanel()
+    {
+        Compare::instance()->clear();
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        action(&window, "actionCompare")->trigger();
+        QVERIFY(!window.expListView()->compareList()->isHidden());
+        action(&window, "actionRecent")->trigger();
+        QVERIFY(!window.lastScansView()->compareList()->isHidden());
+        action(&window, "actionCompare")->trigger();
+        QVERIFY(window.lastScansView()->compareList()->isHidden());
+        QVERIFY(window.receivedScansView()->compareList()->isHidden());
     }
 
     void experimentEndReturnsToTheLists_data()
@@ -720,6 +847,62 @@ private slots:
         QVERIFY(window.findChild<QWidget *>(QStringLiteral("OpenFileErrorBox")));
     }
 
+    // However the service's answers at the start come in (the card list, the look-up of the
+    // login's card, the experiment list, the labels), and whether the window is resized while
+    // they do, the card chosen at the start shows its experiments, the first one chosen.
+    void firstCardShowsItsExperimentsWhateverTheOrder_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        const QString cards = QStringLiteral("cards_getCards");
+        const QString find = QStringLiteral("cards_findCard");
+        const QString experiments = QStringLiteral("exp_getExpList");
+        const QString labels = QStringLiteral("labels_getLabels");
+        const QString resize = QStringLiteral("resize");
+        QTest::newRow("cards, experiments, look-up") << QStringList { cards, experiments, find };
+        QTest::newRow("cards, look-up, experiments") << QStringList { cards, find, experiments };
+        QTest::newRow("labels first") << QStringList { labels, cards, find };
+        QTest::newRow("resized while the experiments load")
+            << QStringList { cards, resize, find, cards, experiments, experiments };
+        QTest::newRow("resized before the look-up")
+            << QStringList { cards, resize, find, cards, experiments };
+        QTest::newRow("resized before the cards")
+            << QStringList { resize, cards, find, experiments };
+    }
+
+    void firstCardShowsItsExperimentsWhateverTheOrder()
+    {
+        QFETCH(QStringList, order);
+        FakeContentSource::install();
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            for (const QString &step : qAsConst(order)) {
+                if (step == QLatin1String("resize")) {
+                    window.resize(window.width() + 80, window.height() + 60);
+                    continue;
+                }
+                QVERIFY2(QTest::qWaitFor([&step] { return answerStartCall(step); }, 5000),
+                         qPrintable(step));
+            }
+            // The rest in the order asked, until nothing more is asked for a while.
+            int quiet = 0;
+            while (quiet < 10) {
+                QTest::qWait(20);
+                quiet = answerStartCall(QString()) ? 0 : quiet + 1;
+            }
+            CardListWidget *cards = window.cardListWidget();
+            const int row = cards->table()->currentRow();
+            QVERIFY(row >= 0);
+            const int card = cards->cardsModel()->getIdByRow(row);
+            ExpModel *experiments = window.expListWidget()->model();
+            QCOMPARE(experiments->rowCount(), 3);
+            QCOMPARE(experiments->getIdByRow(0), card * 100);
+            QCOMPARE(window.expListWidget()->table()->currentRow(), 0);
+        }
+        FakeContentSource::uninstall();
+    }
+
     void closeIsRefusedWhileUploading()
     {
         const QString offline = writeOfflineExperiment(QStringLiteral("off_2.lvd"));
@@ -833,12 +1016,13 @@ private slots:
         const bool dark = !theme->isDark();
         theme->themeChanged(dark);
         QCOMPARE(theme->isDark(), dark);
-        // Drawn again, with the same counts.
+        // Drawn again in the other theme's colours...
         QVERIFY(compare->icon().cacheKey() != compareBefore.cacheKey());
         QVERIFY(upload->icon().cacheKey() != uploadBefore.cacheKey());
+        theme->themeChanged(!dark);
+        // ... and with the same counts: back in the first theme they look as before.
         QCOMPARE(iconImage(compare->icon()), iconImage(compareBefore));
         QCOMPARE(iconImage(upload->icon()), iconImage(uploadBefore));
-        theme->themeChanged(!dark);
         theme->setAuto(wasAuto);
         theme->setDark(wasDark);
         Compare::instance()->clear();

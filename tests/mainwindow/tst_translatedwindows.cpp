@@ -79,7 +79,8 @@ QSet<QString> englishMessages(const QString &code)
     return messages;
 }
 
-// Words that only English text holds, less those that the language writes too (Dutch "of" is "or").
+// Words that only English text holds, less those that the language writes too (Dutch "of" is "or",
+// Hungarian "is" is "also").
 QRegularExpression englishWords(const QString &code)
 {
     static const QStringList words = { QStringLiteral("the"), QStringLiteral("and"),
@@ -88,6 +89,7 @@ QRegularExpression englishWords(const QString &code)
         QStringLiteral("from"), QStringLiteral("this"), QStringLiteral("that") };
     static const QHash<QString, QStringList> alsoTheLanguages = {
         { QStringLiteral("nl"), { QStringLiteral("of"), QStringLiteral("is") } },
+        { QStringLiteral("hu"), { QStringLiteral("is") } }, // "also"
     };
     QStringList english = words;
     for (const QString &word : alsoTheLanguages.value(code))
@@ -249,6 +251,11 @@ private slots:
         QTest::newRow("Portuguese") << "pt";
         QTest::newRow("Italian") << "it";
         QTest::newRow("Romanian") << "ro";
+        QTest::newRow("Hungarian") << "hu";
+        QTest::newRow("Greek") << "el";
+        QTest::newRow("Slovenian") << "sl";
+        QTest::newRow("Serbian, Cyrillic") << "sr";
+        QTest::newRow("Bosnian, Latin") << "bs";
     }
 
     void windowsShowNoEnglish()

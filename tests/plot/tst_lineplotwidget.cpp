@@ -77,6 +77,7 @@ private slots:
     void copyFromTakesDataAndView();
     void legendFollowsSeries();
     void analysisViewBars();
+    void rightToLeftRunsTimeFromTheRight();
 
 private:
     QTemporaryDir m_dir;
@@ -666,4 +667,80 @@ void TestLinePlotWidget::analysisViewBars()
 }
 
 QTEST_MAIN(TestLinePlotWidget)
+
+// For a right-to-left reader time runs from the right: the first point at the right end of the
+// plot, the value labels beside it on the right, and the pointer at the right finds point 0.
+void TestLinePlotWidget::rightToLeftRunsTimeFromTheRight()
+{
+    int ppp = 0;
+    const auto paintedCurve = [&ppp](Qt::LayoutDirection direction, QRect *area,
+                                     int *rightIndex) {
+        int *pixelsPerPoint = &ppp;
+        LinePlotWidget plot;
+        plot.setLayoutDirection(direction);
+        // Without antialiasing the curve has exactly its colour.
+        plot.setHorizontalZoom(2);
+        plot.addSeries(QStringLiteral("s"));
+        // Low, with a peak at point 5.
+        for (int i = 0; i < 60; ++i)
+            plot.appendPoint(i == 5 ? 9.0 : 1.0, 1000 + i, false);
+        const QImage image = paintToImage(&plot, QSize(600, 400));
+        *pixelsPerPoint = plot.pixelsPerPoint();
+        *area = plot.plotRect();
+        *rightIndex = plot.indexAt(image.width() - 1 - area->left() - 1);
+        return image;
+    };
+    QRect ltrArea;
+    QRect rtlArea;
+    int ltrRight = -1;
+    int rtlRight = -1;
+    const QImage ltr = paintedCurve(Qt::LeftToRight, &ltrArea, &ltrRight);
+    const QImage rtl = paintedCurve(Qt::RightToLeft, &rtlArea, &rtlRight);
+    QCOMPARE(rtlArea, ltrArea);
+    const int last = ltr.width() - 1;
+    const QColor colour = chartPaletteColor(0);
+    // The curve's highest pixel (the peak at point 5) lies five points from the plot's left end,
+    // or from its right end (a one-pixel line may stand a column beside a fill's).
+    const auto highest = [&](const QImage &image) {
+        QPoint top(-1, image.height());
+        for (int x = 0; x <= last; ++x) {
+            const QVector<int> rows = rowsOfColor(image, x, colour, 0, image.height() - 1);
+            if (!rows.isEmpty() && rows.first() < top.y())
+                top = QPoint(x, rows.first());
+        }
+        return top;
+    };
+    const QPoint ltrTop = highest(ltr);
+    const QPoint rtlTop = highest(rtl);
+    const int peak = ltrArea.left() + 5 * ppp;
+    QVERIFY2(qAbs(ltrTop.x() - peak) <= 1, qPrintable(QString::number(ltrTop.x())));
+    QVERIFY2(qAbs(rtlTop.x() - (last - peak)) <= 2, qPrintable(QString::number(rtlTop.x())));
+    QCOMPARE(rtlTop.y(), ltrTop.y());
+
+    // The value labels: text left of the plot, or right of it. Text has glyph strokes three
+    // pixels tall or more; the dotted grid lines beside it are one pixel thin.
+    const auto textIn = [](const QImage &image, int left, int right, int top, int bottom) {
+        for (int x = left; x <= right; ++x) {
+            int run = 0;
+            for (int y = top; y <= bottom; ++y) {
+                run = qGray(image.pixel(x, y)) < 200 ? run + 1 : 0;
+                if (run >= 3)
+                    return true;
+            }
+        }
+        return false;
+    };
+    // Clear of the arrow heads at the axes' ends.
+    const int labelTop = ltrArea.top() + 2;
+    const int labelBottom = ltrArea.bottom() - 8;
+    QVERIFY(textIn(ltr, 0, ltrArea.left() - 3, labelTop, labelBottom));
+    QVERIFY(!textIn(ltr, last - ltrArea.left() + 3, last, labelTop, labelBottom));
+    QVERIFY(!textIn(rtl, 0, ltrArea.left() - 3, labelTop, labelBottom));
+    QVERIFY(textIn(rtl, last - ltrArea.left() + 3, last, labelTop, labelBottom));
+
+    // The widget column at the right end of the plot shows the first point, or one far on.
+    QCOMPARE(rtlRight, 0);
+    QVERIFY(ltrRight > 20);
+}
+
 #include "tst_lineplotwidget.moc"

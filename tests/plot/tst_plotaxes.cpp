@@ -15,6 +15,8 @@ private slots:
     void tickCountBelowTwoReadsTwo();
     void tickLabels_data();
     void tickLabels();
+    void tickLabelsInTheInterfaceLanguage_data();
+    void tickLabelsInTheInterfaceLanguage();
     void valueToPixelAndBack_data();
     void valueToPixelAndBack();
     void zeroRangeDoesNotDivideByZero();
@@ -85,6 +87,40 @@ void TestPlotAxes::tickLabels()
     QFETCH(QString, label);
     const QPlotNumericAxis axis("v", minimum, maximum, ticks, 0, precision, plus);
     QCOMPARE(axis.tickLabel(index), label);
+}
+
+// The labels are written as the interface language writes numbers (its decimal separator and
+// digits, no group separators); which labels switch to the short form does not depend on it.
+void TestPlotAxes::tickLabelsInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("German") << "de_DE" << 10.0 << 1 << false << "3,0";
+    QTest::newRow("German with plus") << "de_DE" << 10.0 << 1 << true << "+3,0";
+    QTest::newRow("German, no group separator") << "de_DE" << 4115.0 << 2 << false << "1234,50";
+    QTest::newRow("Russian") << "ru_RU" << 10.0 << 2 << false << "3,00";
+    QTest::newRow("Arabic") << "ar_EG" << 10.0 << 1 << false
+                            << QString::fromUtf8("\u0663\u066B\u0660");
+    QTest::newRow("English") << "en_US" << 4115.0 << 2 << false << "1234.50";
+}
+
+void TestPlotAxes::tickLabelsInTheInterfaceLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, maximum);
+    QFETCH(int, precision);
+    QFETCH(bool, plus);
+    QFETCH(QString, label);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    // Eleven ticks over 0..maximum: tick 3 is at three tenths of the range.
+    const QPlotNumericAxis axis("v", 0.0, maximum, 11, 0, precision, plus);
+    const QString shown = axis.tickLabel(3);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, label);
 }
 
 void TestPlotAxes::valueToPixelAndBack_data()

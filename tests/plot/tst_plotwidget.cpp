@@ -3,6 +3,7 @@
 #include "tests/fulldisk.h"
 
 #include "plot/loneplotscaledialog.h"
+#include "plot/plotmirror.h"
 #include "plot/qplothistogram.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotpointsarray.h"
@@ -70,6 +71,8 @@ private slots:
     void clickBesideTheValueAxisSetsItsRange();
     void scaleDialogAcceptsOnlyOrderedRanges();
     void clickWithSymbolicValueAxisDoesNothing();
+    void rightToLeftMirrorsTheChart();
+    void rightToLeftHoverFindsTheMirroredItem();
 };
 
 void TestPlotWidget::initTestCase()
@@ -648,4 +651,160 @@ void TestPlotWidget::clickWithSymbolicValueAxisDoesNothing()
 }
 
 QTEST_MAIN(TestPlotWidget)
+
+namespace {
+
+// A chart with a red point near the first X value and a blue one near the last, value labels, a
+// title and a legend.
+std::unique_ptr<QPlotWidget> twoPointChart(Qt::LayoutDirection direction)
+{
+    auto widget = std::make_unique<QPlotWidget>(QStringLiteral("Glow"));
+    widget->setLayoutDirection(direction);
+    widget->setXAxis(new QPlotNumericAxis("", 0, 10, 11, 0, 0, false));
+    auto *values = new QPlotNumericAxis("", 0, 10, 3, 0, 0, false);
+    values->setLabelsVisible(true);
+    widget->setYAxis(values);
+    auto *first = new QPlotPointsArray("first", QPen(Qt::red), QPen(Qt::red));
+    auto *last = new QPlotPointsArray("last", QPen(Qt::blue), QPen(Qt::blue));
+    for (auto *item : { first, last }) {
+        item->setMarkersVisible(true);
+        item->hitTestEnabled = true;
+        widget->addPlot(item);
+    }
+    first->addPoint(5, 1, -1, -1, { { "id", 1 } });
+    last->addPoint(5, 9, -1, -1, { { "id", 2 } });
+    return widget;
+}
+
+bool reddish(QRgb p)
+{
+    return qRed(p) > qGreen(p) + 80 && qRed(p) > qBlue(p) + 80;
+}
+
+bool bluish(QRgb p)
+{
+    return qBlue(p) > qRed(p) + 80 && qBlue(p) > qGreen(p) + 80;
+}
+
+bool dark(QRgb p)
+{
+    return qGray(p) < 160 && !reddish(p) && !bluish(p);
+}
+
+// The part of the picture in the rows top..bottom and the columns left..right, the rest white.
+QImage band(const QImage &image, int left, int top, int right, int bottom)
+{
+    QImage part = whiteImage(image.width(), image.height());
+    QPainter painter(&part);
+    const QRect kept = QRect(QPoint(left, top), QPoint(right, bottom)) & image.rect();
+    painter.drawImage(kept.topLeft(), image.copy(kept));
+    return part;
+}
+
+} // namespace
+
+// For a right-to-left reader: the X axis runs from right to left, the value axis with its labels
+// stands on the right, the legend's first entry is the rightmost, and every text still reads left
+// to right.
+void TestPlotWidget::rightToLeftMirrorsTheChart()
+{
+    const int width = 400;
+    const int height = 300;
+    auto ltrChart = twoPointChart(Qt::LeftToRight);
+    auto rtlChart = twoPointChart(Qt::RightToLeft);
+    const QImage ltr = paintWidget(*ltrChart, width, height);
+    const QImage rtl = paintWidget(*rtlChart, width, height);
+    const QRect area = ltrChart->plotRect();
+    QCOMPARE(rtlChart->plotRect(), area);
+    const int last = width - 1;
+
+    // The points: the first X value on the left, or on the right in mirror image.
+    const QImage ltrPlot = band(ltr, 0, area.top(), last, area.bottom());
+    const QImage rtlPlot = band(rtl, 0, area.top(), last, area.bottom());
+    const QRect ltrFirst = pixelBounds(ltrPlot, reddish);
+    const QRect ltrLast = pixelBounds(ltrPlot, bluish);
+    const QRect rtlFirst = pixelBounds(rtlPlot, reddish);
+    const QRect rtlLast = pixelBounds(rtlPlot, bluish);
+    QVERIFY(!ltrFirst.isNull() && !ltrLast.isNull() && !rtlFirst.isNull() && !rtlLast.isNull());
+    QVERIFY(ltrFirst.center().x() < ltrLast.center().x());
+    QVERIFY(rtlFirst.center().x() > rtlLast.center().x());
+    QVERIFY2(qAbs(rtlFirst.center().x() - (last - ltrFirst.center().x())) <= 1,
+             qPrintable(QStringLiteral("%1 %2").arg(rtlFirst.center().x()).arg(ltrFirst.center().x())));
+    QCOMPARE(rtlFirst.y(), ltrFirst.y());
+
+    // The value labels beside the plot: on the left, or on the right.
+    // A column with a few dark pixels between the frame's top and bottom lines holds text or a
+    // tick; the frame's side runs all the way down.
+    const auto labelsIn = [&](const QImage &image, int left, int right) {
+        for (int x = qMax(0, left); x <= qMin(right, last); ++x) {
+            int count = 0;
+            for (int y = area.top() + 1; y < area.bottom(); ++y)
+                count += dark(image.pixel(x, y)) ? 1 : 0;
+            if (count > 0 && count < area.height() / 2)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(labelsIn(ltr, 0, area.left() - 2));
+    QVERIFY(!labelsIn(ltr, last - area.left() + 2, last));
+    QVERIFY(labelsIn(rtl, last - area.left() + 2, last));
+    QVERIFY(!labelsIn(rtl, 0, area.left() - 2));
+
+    // The legend under the plot: the first entry's sample on the right.
+    const QImage ltrLegend = band(ltr, 0, area.bottom() + 2, last, height - 1);
+    const QImage rtlLegend = band(rtl, 0, area.bottom() + 2, last, height - 1);
+    QVERIFY(pixelBounds(ltrLegend, reddish).center().x() < pixelBounds(ltrLegend, bluish).center().x());
+    QVERIFY(pixelBounds(rtlLegend, reddish).center().x() > pixelBounds(rtlLegend, bluish).center().x());
+    // Each name stands beside its own sample, on the side a reader of its direction meets
+    // first: after the sample from the left, or from the right.
+    const auto nameOf = [&](const QImage &legend, const QRect &sample, bool after) {
+        const int from = after ? sample.right() + 1 : 0;
+        const int to = after ? last : sample.left() - 1;
+        return pixelBounds(band(legend, from, sample.top(), to, sample.bottom()), dark);
+    };
+    const QRect ltrSample = pixelBounds(ltrLegend, reddish);
+    const QRect rtlSample = pixelBounds(rtlLegend, reddish);
+    QVERIFY(nameOf(ltrLegend, ltrSample, true).left() - ltrSample.right() < 12);
+    QVERIFY(rtlSample.left() - nameOf(rtlLegend, rtlSample, false).right() < 12);
+
+    // The title reads as it does from left to right: the same pixels, not their mirror image.
+    const QRect ltrTitle =
+        pixelBounds(band(ltr, area.left() + 2, 0, last - area.left() - 2, area.top() - 2), dark);
+    const QRect rtlTitle =
+        pixelBounds(band(rtl, area.left() + 2, 0, last - area.left() - 2, area.top() - 2), dark);
+    QCOMPARE(rtlTitle.size(), ltrTitle.size());
+    QCOMPARE(rtl.copy(rtlTitle), ltr.copy(ltrTitle));
+    QVERIFY(ltr.copy(ltrTitle) != ltr.copy(ltrTitle).mirrored(true, false));
+}
+
+// The pointer over a mirrored point finds that point.
+void TestPlotWidget::rightToLeftHoverFindsTheMirroredItem()
+{
+    auto widget = twoPointChart(Qt::RightToLeft);
+    widget->resize(400, 300);
+    widget->setHoverEnabled(true);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    widget->repaint();
+    auto *first = widget->plotAt(0);
+    auto *last = widget->plotAt(1);
+    QSignalSpy spy(widget.get(), &QPlotWidget::hoverPoint);
+    const QRect painted = widget->contentsRect();
+    const auto mirrored = [&](QPlotBase *item) {
+        const QRect mark = static_cast<QPlotPointsArray *>(item)->points().at(0).rect;
+        return QPoint(PlotMirror::column(mark.center().x(), painted.left(), painted.right()),
+                      mark.center().y());
+    };
+    QVERIFY(!static_cast<QPlotPointsArray *>(last)->points().at(0).rect.isNull());
+    // The last point is drawn on the left, the first on the right.
+    QVERIFY(mirrored(last).x() < mirrored(first).x());
+    QTest::mouseMove(widget.get(), mirrored(first));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).value<const QPlotBase *>(), first);
+    QTest::mouseMove(widget.get(), mirrored(last));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(1).value<const QPlotBase *>(), last);
+    QCOMPARE(spy.at(1).at(0).value<PlotValue>().attributes.value("id").toInt(), 2);
+}
+
 #include "tst_plotwidget.moc"

@@ -1,4 +1,5 @@
 #include "audiotesttools.h"
+#include "tests/data/faketranslator.h"
 #include "tests/widgets/fakedialogchooser.h"
 
 #include "reports/chakramusicsample.h"
@@ -70,6 +71,7 @@ private slots:
     void missingSoundTouchIsNamed();
     void fractionalDelayKeepsTheChannels();
     void unwritableFileWarns();
+    void warningsSpeakTheInterfaceLanguage();
     void resourceSamplesAsMp3();
 
 private:
@@ -299,6 +301,38 @@ void tst_ChakraMusic::unwritableFileWarns()
              QStringList {
                  QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(path) });
     QCOMPARE(spy.size(), 0);
+}
+
+// The engine's errors reach the user in the interface language, the file name filled in; the log
+// keeps them in English.
+void tst_ChakraMusic::warningsSpeakTheInterfaceLanguage()
+{
+    const FakeTranslator german(
+        { { { QStringLiteral("ChakraMusicError"),
+              QStringLiteral("Error : Unable to open file \"%1\" for writing.") },
+            QStringLiteral("Fehler: Die Datei „%1“ kann nicht geschrieben werden.") },
+          { { QStringLiteral("ChakraMusicError"),
+              QStringLiteral("Error : The file \"%1\" holds no sound.") },
+            QStringLiteral("Fehler: Die Datei „%1“ enthält keinen Klang.") } });
+    const QString voice = sample(QStringLiteral("german.wav"), 1000, tone);
+    const QString path = m_dir.filePath(QStringLiteral("no/such/piece.wav"));
+    m_dialogs.warnings.clear();
+    ChakraMusic music;
+    ChakraMusicTracks tracks = tracksOn({ voice });
+    QVERIFY(!music.writeToFile(tracks, 5.0, 0.1, 0.1f, 0.1f, path, false));
+    QCOMPARE(m_dialogs.warnings,
+             QStringList {
+                 QStringLiteral("Fehler: Die Datei „%1“ kann nicht geschrieben werden.").arg(path) });
+
+    const QString silent = m_dir.filePath(QStringLiteral("silent.wav"));
+    QVERIFY(writeFile(silent, wav16({})));
+    tracks = tracksOn({ voice });
+    tracks[1].samplePath = silent;
+    m_dialogs.warnings.clear();
+    QByteArray wav;
+    QVERIFY(!music.writeToBuffer(tracks, 5.0, 0.1, 0.1f, 0.1f, wav, false));
+    QCOMPARE(m_dialogs.warnings,
+             QStringList { QStringLiteral("Fehler: Die Datei „%1“ enthält keinen Klang.").arg(silent) });
 }
 
 // The program's own samples with the energy window's values, the sections cut to 100 seconds:

@@ -306,6 +306,41 @@ class ExperimentLists(unittest.TestCase):
                          (5, ["Mira Holm", "Otto Lind"]))
         self.assertEqual(cards["alphabet"], "ADKMO")
 
+    # The card list is sorted by name in the order of the interface language that the latest
+    # login named (the list calls carry none): its own script first, accents and case only
+    # breaking ties; the letters of the index and the page of a found card follow it.
+    def test_card_names_follow_the_login_language(self):
+        for name in ("Анна Жукова", "Ёлкина Вера", "Åsa Berg", "anna Berg", "Zoë Ek"):
+            self.assertEqual(self.call("cards_addCard", {"fieldsarray": {
+                "name": name, "sex": 1, "birthday": "", "comments": "", "label": 0}}), 0)
+        listing = {"frompos": 0, "limit": 100, "qfilter": "", "qlabelfilter": "-1",
+                   "orderfield": "name|0", "adddata": ""}
+        latin = ["anna Berg", "Anna Berg", "Åsa Berg", "Demo User", "Karl Ek", "Mira Holm",
+                 "Otto Lind", "Zoë Ek"]
+        cyrillic = ["Анна Жукова", "Ёлкина Вера"]
+        for language, expected, letters in (
+                ("en", latin + cyrillic, "AÅDKMOZАЁ"),
+                ("de", latin + cyrillic, "AÅDKMOZАЁ"),
+                ("ru", cyrillic + latin, "АЁAÅDKMOZ"),
+                ("xx", latin + cyrillic, "AÅDKMOZАЁ")):  # unknown: English
+            self.call("user_getInfo", {"lang": language})
+            page = self.call("cards_getCards", listing)
+            self.assertEqual([c["name"] for c in page["cardslist"]], expected, language)
+            self.assertEqual(page["alphabet"], letters, language)
+            # Pages of two: the same order, page by page.
+            rows = []
+            for start in range(0, len(expected), 2):
+                part = self.call("cards_getCards", dict(listing, frompos=start, limit=2))
+                rows += [c["name"] for c in part["cardslist"]]
+            self.assertEqual(rows, expected, language)
+            found = self.call("cards_findCard", {"fname": "Ёлкина Вера", "orderfield": "name|0",
+                                                 "pagesize": 2})
+            self.assertEqual(found["pagenum"], expected.index("Ёлкина Вера") // 2, language)
+        # Descending is the same order backwards.
+        backwards = self.call("cards_getCards", dict(listing, orderfield="name|1"))
+        self.assertEqual([c["name"] for c in backwards["cardslist"]],
+                         list(reversed(latin + cyrillic)))
+
     # The demo account shows newcomers everything: every view, the tracker and video add-ons.
     def test_demo_account_has_every_option(self):
         functions = self.call("user_getInfo", {})["functions"]

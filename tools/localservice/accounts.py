@@ -45,6 +45,8 @@ def default_functions(base_url):
 
 @rpc_method("user_getInfo")
 def user_get_info(service, account, params):
+    # The lists of the account follow the interface language of its latest login.
+    service.collations.remember(account["login"], params.get("lang"))
     functions = json.loads(account["functions"]) if account["functions"] \
         else default_functions(service.base_url)
     return {

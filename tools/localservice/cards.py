@@ -4,6 +4,7 @@ card or label is refused with its own code; so is a label of the other set."""
 import datetime
 import re
 
+from .collation import sort_key
 from .lists import MAX_PAGE_ROWS, label_filter, like_pattern, order_clause, own_card, page_rows
 from .rpc import (ERR_NOT_FOUND, ERR_NOT_OWNED, ERR_OK, INVALID_PARAMS, RpcError, bool_param,
                   int_param, rpc_method, text_param)
@@ -19,9 +20,17 @@ def card_record(row):
             "birthday": row["birthday"], "comments": row["comments"], "label": row["label"]}
 
 
+def card_order_columns(service, account):
+    """The sortable columns, names in the order of the account's interface language."""
+    columns = dict(CARD_ORDER_COLUMNS)
+    columns["name"] = service.collations.order_by(service.store, account["login"], "fname")
+    return columns
+
+
 def account_cards(service, account, params):
     return service.store.execute(
-        "SELECT * FROM cards WHERE login = ?" + order_clause(params, CARD_ORDER_COLUMNS),
+        "SELECT * FROM cards WHERE login = ?"
+        + order_clause(params, card_order_columns(service, account)),
         (account["login"],))
 
 
@@ -43,14 +52,17 @@ def cards_get_cards(service, account, params):
         args.extend(labels)
     text_param(params, "adddata")
     total, rows = page_rows(service.store, "*", "FROM cards", ["login = ?"] + where,
-                            [account["login"]] + args, order_clause(params, CARD_ORDER_COLUMNS),
+                            [account["login"]] + args,
+                            order_clause(params, card_order_columns(service, account)),
                             start, limit)
     # The first letters of all the account's names, each read once.
     firsts = service.store.execute(
         "SELECT DISTINCT substr(ltrim(fname, ' ' || char(9, 10, 13)), 1, 1) AS first"
         " FROM cards WHERE login = ?",
         (account["login"],))
-    letters = sorted({row["first"].upper() for row in firsts if row["first"].strip()})
+    language = service.collations.language(account["login"])
+    letters = sorted({row["first"].upper() for row in firsts if row["first"].strip()},
+                     key=lambda letter: sort_key(letter, language))
     return {"errorcode": ERR_OK, "total": total,
             "cardslist": [card_record(row) for row in rows],
             "alphabet": "".join(letters)}

@@ -133,6 +133,8 @@ class Service:
         self.calculations = calculations
         from . import relay
         self.relay = relay.Relay()
+        from .collation import Collations
+        self.collations = Collations()
 
     def check_login(self, params):
         """The account row of the request's login data, or an "errorcode" result."""
