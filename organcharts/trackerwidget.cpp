@@ -79,8 +79,14 @@ TrackerWidget::TrackerWidget(QWidget *parent)
     m_errorLabel->hide();
     layout->addWidget(m_errorLabel);
 
+    // Two rows: the dates, then what the plot shows. On one row the longer languages squeeze
+    // every label and button of the row below its text at 1280 pixels.
     m_header = new QWidget(this);
-    auto *header = new QHBoxLayout(m_header);
+    auto *rows = new QVBoxLayout(m_header);
+    auto *header = new QHBoxLayout;
+    auto *second = new QHBoxLayout;
+    rows->addLayout(header);
+    rows->addLayout(second);
     header->addWidget(new QLabel(tr("Birthday"), m_header));
     header->addSpacing(8);
     m_birthdayEdit = new DateComboWidget(0, m_header);
@@ -97,15 +103,15 @@ TrackerWidget::TrackerWidget(QWidget *parent)
     m_endButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_endButton->setProperty("class", QStringLiteral("noleft_border"));
     header->addWidget(m_endButton);
-    header->addSpacing(8);
-    header->addWidget(new QLabel(tr("Parameter"), m_header));
-    header->addSpacing(8);
-    m_parameterCombo = new QComboBox(this);
-    header->addWidget(m_parameterCombo);
-    header->addSpacing(8);
-    m_autoscaleCheck = new QCheckBox(tr("Autoscale"), m_header);
-    header->addWidget(m_autoscaleCheck);
     header->addStretch();
+    second->addWidget(new QLabel(tr("Parameter"), m_header));
+    second->addSpacing(8);
+    m_parameterCombo = new QComboBox(this);
+    second->addWidget(m_parameterCombo);
+    second->addSpacing(8);
+    m_autoscaleCheck = new QCheckBox(tr("Autoscale"), m_header);
+    second->addWidget(m_autoscaleCheck);
+    second->addStretch();
     layout->addWidget(m_header);
 
     m_beginPopup = new DatefilterPopup(this);

@@ -5,6 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QtMath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,17 +29,25 @@ CardWidget::CardWidget(QWidget *parent) : QWidget(parent), m_pen(QColor(0xb3d79c
     m_picture->hide();
     m_layout->addWidget(m_picture, 0, Qt::AlignHCenter);
 
-    m_text = new QLabel(this);
+    // A card is as small as the page leaves it: a text longer or wider than the card scrolls,
+    // nothing of it is cut.
+    m_textArea = new QScrollArea(this);
+    m_textArea->setFrameShape(QFrame::NoFrame);
+    m_textArea->setWidgetResizable(true);
+    m_textArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_textArea->viewport()->setAutoFillBackground(false);
+    m_textArea->hide();
+    m_text = new QLabel;
     m_text->setAlignment(Qt::AlignCenter);
     // The results window writes its card texts as rich text: coloured lines of escaped values.
     m_text->setTextFormat(Qt::RichText);
     m_text->setWordWrap(true);
-    m_text->hide();
-    m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     QFont textFont = m_text->font();
     textFont.setPointSizeF(textFont.pointSizeF() + 2);
     m_text->setFont(textFont);
-    m_layout->addWidget(m_text);
+    m_textArea->setWidget(m_text);
+    m_text->setAutoFillBackground(false);
+    m_layout->addWidget(m_textArea);
 
     m_buttons = new QWidget(this);
     auto *row = new QHBoxLayout(m_buttons);
@@ -70,7 +83,23 @@ void CardWidget::setTitle(const QString &text)
 void CardWidget::setText(const QString &text)
 {
     m_text->setText(text);
-    m_text->show();
+    // Lines wrap at the card's width, down to the widest word beside the scroll bar: the card
+    // asks for that much room, and only a card squeezed below it scrolls its text sideways.
+    QTextDocument words;
+    words.setDefaultFont(m_text->font());
+    words.setDocumentMargin(0);
+    QTextOption wrapping = words.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    words.setDefaultTextOption(wrapping);
+    words.setHtml(text);
+    words.setTextWidth(0);
+    const int widestWord = qCeil(words.idealWidth());
+    m_text->setMinimumWidth(widestWord);
+    m_textArea->setMinimumWidth(
+        widestWord + 2 * m_textArea->frameWidth()
+        + m_textArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                           m_textArea->verticalScrollBar()));
+    m_textArea->show();
 }
 
 void CardWidget::setPixmap(const QPixmap &pixmap)
@@ -80,7 +109,7 @@ void CardWidget::setPixmap(const QPixmap &pixmap)
     // A high-density picture shows at its logical size.
     const qreal ratio = devicePixelRatioF();
     m_picture->setFixedSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
-    m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_textArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // title, stretch, picture, stretch, text, buttons
     m_layout->insertStretch(1);
     m_layout->insertStretch(3);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 class SimpleImagePanel;
@@ -47,6 +48,7 @@ private:
     QVBoxLayout *m_layout;
     QLabel *m_title;
     SimpleImagePanel *m_picture;
+    QScrollArea *m_textArea;
     QLabel *m_text;
     QWidget *m_buttons;
     QToolButton *m_viewButton;

@@ -153,12 +153,18 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     m_notePanel = new QWidget(this);
     auto *noteLayout = new QVBoxLayout(m_notePanel);
     noteLayout->setContentsMargins(0, 0, 0, 0);
-    auto *header = new QWidget(m_notePanel);
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    m_noteTitleLabel = new QLabel(tr("Add a note"), header);
+    // The column beside the lists is narrow: the title wraps above the editor and the Save
+    // button sits on a row of its own below it, so that neither is cut in a long language.
+    m_noteTitleLabel = new QLabel(tr("Add a note"), m_notePanel);
     m_noteTitleLabel->setProperty("class", QStringLiteral("headline"));
-    m_saveNoteButton = new QToolButton(header);
+    m_noteTitleLabel->setWordWrap(true);
+    noteLayout->addWidget(m_noteTitleLabel);
+    m_noteEditor = new SmallTextEditorWidget(m_notePanel);
+    m_noteEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_noteEditor->setMinimumHeight(80);
+    m_noteEditor->setPlaceholderText(tr("Type to enter text..."));
+    noteLayout->addWidget(m_noteEditor);
+    m_saveNoteButton = new QToolButton(m_notePanel);
     m_saveNoteButton->setObjectName(QStringLiteral("AddNoteToExperimentButton"));
     m_saveNoteButton->setText(tr("Save"));
     m_saveNoteButton->setToolTip(tr("Save changes"));
@@ -166,17 +172,10 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     m_saveNoteButton->setIconSize(toolBarIconSize());
     m_saveNoteButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_saveNoteButton->setProperty("class", QStringLiteral("btn_small"));
+    m_saveNoteButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_saveNoteButton, &QToolButton::clicked, this,
             &ExpListContainer::onexpSaveChangesButtonClicked);
-    headerLayout->addWidget(m_noteTitleLabel);
-    headerLayout->addStretch();
-    headerLayout->addWidget(m_saveNoteButton);
-    noteLayout->addWidget(header);
-    m_noteEditor = new SmallTextEditorWidget(m_notePanel);
-    m_noteEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_noteEditor->setMinimumHeight(80);
-    m_noteEditor->setPlaceholderText(tr("Type to enter text..."));
-    noteLayout->addWidget(m_noteEditor);
+    noteLayout->addWidget(m_saveNoteButton, 0, Qt::AlignRight);
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_table);

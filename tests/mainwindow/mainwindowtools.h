@@ -9,13 +9,17 @@
 #include "lists/cardsjsonmodel.h"
 #include "lists/ui/cardlistjsontable.h"
 #include "lists/ui/cardlistwidget.h"
+#include "lists/ui/singleexperimentwindow.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include <functional>
@@ -93,4 +97,28 @@ inline bool clickButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
         }
     }
     return false;
+}
+
+// The test data's full scan, copied into `folder` and handed to the main window as a file the
+// program is asked to open: the result window that shows it, or null.
+inline SingleExperimentWindow *openFullScanFile(MainWindow &window, const QTemporaryDir &folder)
+{
+    const QString file = folder.filePath(QStringLiteral("scan.lvd"));
+    if (!QFile::copy(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/paramsets/fullscan.lvd"), file))
+        return nullptr;
+    window.handleMessage(file);
+    return openWindow<SingleExperimentWindow>();
+}
+
+// Shows each tab of a result window's tab bar (the bar's visible checkable actions) in turn and
+// calls `visit` while it is shown.
+inline void forEachTab(QToolBar *tabs, const std::function<void()> &visit)
+{
+    for (QAction *tab : tabs->actions()) {
+        if (!tab->isCheckable() || !tab->isVisible())
+            continue;
+        tab->trigger();
+        QCoreApplication::processEvents();
+        visit();
+    }
 }

@@ -6,6 +6,7 @@
 // windows are laid out from right to left.
 
 #include "mainwindowenv.h"
+#include "mainwindowtools.h"
 #include "../widgets/fakedialogchooser.h"
 #include "core/languageswitch.h"
 #include "data/datafile.h"
@@ -281,11 +282,8 @@ private slots:
         }
 
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("scan.lvd"));
-        QVERIFY(QFile::copy(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/paramsets/fullscan.lvd"), file));
         MainWindow window;
-        window.handleMessage(file);
-        auto *opened = openWindow<SingleExperimentWindow>();
+        auto *opened = openFullScanFile(window, dir);
         QVERIFY(opened);
         const std::unique_ptr<SingleExperimentWindow> closeAtEnd(opened);
         opened->show();
@@ -294,13 +292,7 @@ private slots:
         auto *energy = qobject_cast<EnergyWindow *>(opened->host()->currentWindow());
         QVERIFY(energy);
         // Every tab of the result window in turn.
-        for (QAction *tab : energy->toolBar()->actions()) {
-            if (!tab->isCheckable() || !tab->isVisible())
-                continue;
-            tab->trigger();
-            QCoreApplication::processEvents();
-            texts.collect(opened);
-        }
+        forEachTab(energy->toolBar(), [&] { texts.collect(opened); });
 
         DataFile *data = opened->host()->dataFile();
         EnergyFullReport report(false, true, true, true, true);

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +24,7 @@ private slots:
     void buttons();
     void descriptionClosesOnRelease();
     void textShowsAsRichText();
+    void longTextScrollsInASmallCard();
     void tallToolWindowIsCutToTheScreen();
     void popupCentresOverItsParent();
     void popupClosedBeforeItIsPlaced();
@@ -30,7 +32,8 @@ private slots:
 
 static QList<QLabel *> cardLabels(const CardWidget &card)
 {
-    return card.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    // The title, then the text (which lies in a scroll area of its own).
+    return card.findChildren<QLabel *>();
 }
 
 void TestCardWidgets::bareCardShowsTitleAndButtons()
@@ -65,6 +68,28 @@ void TestCardWidgets::textShowsAsRichText()
              qPrintable(QStringLiteral("%1 > %2")
                             .arg(richText->sizeHint().width())
                             .arg(plainText->sizeHint().width())));
+}
+
+// A card squeezed by its page keeps every line of its text: the text takes the height its lines
+// need and scrolls, where it would lose its last lines under the buttons.
+void TestCardWidgets::longTextScrollsInASmallCard()
+{
+    CardWidget card;
+    card.setTitle(QStringLiteral("Lifestyle"));
+    QStringList lines;
+    for (int i = 1; i <= 8; ++i)
+        lines.append(QStringLiteral("Line %1: %2%").arg(i).arg(i * 10));
+    card.setText(lines.join(QStringLiteral("<br><br>")));
+    card.resize(140, 160);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QLabel *text = cardLabels(card).at(1);
+    QTRY_VERIFY(text->height() >= text->heightForWidth(text->width()));
+    auto *area = card.findChild<QScrollArea *>();
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    // The card asks for its widest word beside the scroll bar: the lines never scroll sideways.
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
 }
 
 void TestCardWidgets::pictureShowsAtItsLogicalSize()
