@@ -172,7 +172,8 @@ QJsonValue startAnswer(const FakeContentSource::Call &call)
         for (int k = 0; card > 0 && k < count; ++k)
             list.append(QJsonObject { { "id", card * 100 + k }, { "exptype", 1 },
                                       { "dt", 1700000000 - k }, { "length", 60 }, { "label", 0 } });
-        return QJsonObject { { "errorcode", 0 }, { "total", card > 0 ? 3 : 0 }, { "explist", list } };
+        return QJsonObject { { "errorcode", 0 }, { "total", card > 0 ? 3 : 0 },
+                             { "explist", list } };
     }
     return QJsonObject { { "errorcode", 1 } };
 }
@@ -191,6 +192,34 @@ bool answerStartCall(const QString &method)
         }
     }
     return false;
+}
+
+// Answers the start's calls in the order asked until nothing more is asked for a while.
+void answerStartCallsUntilQuiet()
+{
+    int quiet = 0;
+    while (quiet < 10) {
+        QTest::qWait(20);
+        quiet = answerStartCall(QString()) ? 0 : quiet + 1;
+    }
+}
+
+// The id of the card chosen in the main window's card list, -1 when none is.
+int chosenCard(MainWindow &window)
+{
+    CardListWidget *cards = window.cardListWidget();
+    const int row = cards->table()->currentRow();
+    return row >= 0 ? cards->cardsModel()->getIdByRow(row) : -1;
+}
+
+// The ids the chosen card's experiment list holds, in row order.
+QVector<int> listedExperiments(MainWindow &window)
+{
+    ExpModel *experiments = window.expListWidget()->model();
+    QVector<int> ids;
+    for (int row = 0; row < experiments->rowCount(); ++row)
+        ids << experiments->getIdByRow(row);
+    return ids;
 }
 
 } // namespace
@@ -886,19 +915,12 @@ private slots:
                 QVERIFY2(QTest::qWaitFor([&step] { return answerStartCall(step); }, 5000),
                          qPrintable(step));
             }
-            // The rest in the order asked, until nothing more is asked for a while.
-            int quiet = 0;
-            while (quiet < 10) {
-                QTest::qWait(20);
-                quiet = answerStartCall(QString()) ? 0 : quiet + 1;
-            }
-            CardListWidget *cards = window.cardListWidget();
-            const int row = cards->table()->currentRow();
-            QVERIFY(row >= 0);
-            const int card = cards->cardsModel()->getIdByRow(row);
-            ExpModel *experiments = window.expListWidget()->model();
-            QCOMPARE(experiments->rowCount(), 3);
-            QCOMPARE(experiments->getIdByRow(0), card * 100);
+            // The rest in the order asked.
+            answerStartCallsUntilQuiet();
+            const int card = chosenCard(window);
+            QVERIFY(card > 0);
+            QCOMPARE(listedExperiments(window),
+                     (QVector<int> { card * 100, card * 100 + 1, card * 100 + 2 }));
             QCOMPARE(window.expListWidget()->table()->currentRow(), 0);
         }
         FakeContentSource::uninstall();
@@ -915,28 +937,19 @@ private slots:
             table->setMaximumHeight(table->rowHeight() / 2);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            // Everything the start asks for, until nothing more is asked for a while.
-            int quiet = 0;
-            while (quiet < 10) {
-                QTest::qWait(20);
-                quiet = answerStartCall(QString()) ? 0 : quiet + 1;
-            }
+            answerStartCallsUntilQuiet();
             QVERIFY(table->viewport()->height() < table->rowHeight());
-            CardListWidget *cards = window.cardListWidget();
-            const int row = cards->table()->currentRow();
-            QVERIFY(row >= 0);
-            const int card = cards->cardsModel()->getIdByRow(row);
-            ExpModel *experiments = window.expListWidget()->model();
-            QCOMPARE(experiments->rowCount(), 1);
-            QCOMPARE(experiments->getIdByRow(0), card * 100);
+            const int card = chosenCard(window);
+            QVERIFY(card > 0);
+            QCOMPARE(listedExperiments(window), QVector<int> { card * 100 });
             QCOMPARE(table->currentRow(), 0);
 
             table->setMaximumHeight(QWIDGETSIZE_MAX);
             QTRY_VERIFY(table->viewport()->height() >= 3 * table->rowHeight());
-            QVERIFY(QTest::qWaitFor([] { return answerStartCall(QStringLiteral("exp_getExpList")); },
-                                    5000));
-            QCOMPARE(experiments->rowCount(), 3);
-            QCOMPARE(experiments->getIdByRow(0), card * 100);
+            QVERIFY(QTest::qWaitFor(
+                [] { return answerStartCall(QStringLiteral("exp_getExpList")); }, 5000));
+            QCOMPARE(listedExperiments(window),
+                     (QVector<int> { card * 100, card * 100 + 1, card * 100 + 2 }));
             QCOMPARE(table->currentRow(), 0);
         }
         FakeContentSource::uninstall();
