@@ -219,9 +219,12 @@ void JSONTableView::resizeEvent(QResizeEvent *event)
 void JSONTableView::updateNumLines()
 {
     const int height = rowHeight();
-    const int rows = height > 0 ? viewport()->height() / height : 0;
-    if (rows > 0 && viewport()->width() >= 1) {
-        m_model->setNumLines(rows);
+    const int viewHeight = viewport()->height();
+    const int rows = height > 0 ? viewHeight / height : 0;
+    // A view lower than one row (a small or scaled screen, a squeezed splitter) still lists a
+    // page of one: without a page size the model never loads, and the list would stay empty.
+    if (viewHeight > 0 && viewport()->width() >= 1) {
+        m_model->setNumLines(qMax(1, rows));
         numLinesApplied();
     }
     m_pageSizePending = false;

@@ -11,7 +11,8 @@ class JSONModel;
 // The table every web-service list is shown in. While its model talks to the service a label
 // over the view says so (or shows the error); after every load the record that was current is
 // selected again, or the row in its place, or the first row; and the number of rows that fit
-// the view's height becomes the model's page size. The view does not own its model.
+// the view's height (at least one) becomes the model's page size. The view does not own its
+// model.
 class JSONTableView : public QTableView
 {
     Q_OBJECT

@@ -224,17 +224,17 @@ private slots:
         QVERIFY(!view.pageSizePending());
         QCOMPARE(lines.count(), 1);
 
-        // Lower than a row: the step runs and the page size stays.
+        // Lower than a row: a page of one, so that the list still loads.
         view.resize(200, 10);
         QVERIFY(view.pageSizePending());
         QTRY_VERIFY(!view.pageSizePending());
-        QCOMPARE(model.numLines(), 22);
+        QCOMPARE(model.numLines(), 1);
 
         // A disabled view ignores resizes: no step is even planned.
         view.setEnabled(false);
         view.resize(200, 220);
         QVERIFY(!view.pageSizePending());
-        QCOMPARE(model.numLines(), 22);
+        QCOMPARE(model.numLines(), 1);
         view.setEnabled(true);
         view.resize(200, 221);
         QTRY_COMPARE(model.numLines(), 10);

@@ -146,8 +146,8 @@ QStringList storedUploads(const LocalService *service, const QString &chipId)
 }
 
 // A stand-in service for the start of the main window: five cards ("Anna Berg" first, ids 1 to
-// 5 in name order), three experiments of each card (ids card × 100 + 0..2), no labels and no
-// other lists; anything else is refused.
+// 5 in name order), three experiments of each card (ids card × 100 + 0..2, as many as a page
+// holds), no labels and no other lists; anything else is refused.
 const QStringList startCards = { "Anna Berg", "Demo User", "Karl Ek", "Mira Holm", "Otto Lind" };
 
 QJsonValue startAnswer(const FakeContentSource::Call &call)
@@ -169,11 +169,13 @@ QJsonValue startAnswer(const FakeContentSource::Call &call)
         return QJsonObject { { "errorcode", 0 }, { "total", 0 }, { "labellist", QJsonArray() } };
     if (call.method.startsWith(QLatin1String("exp_get")) && call.method.endsWith("List")) {
         const int card = p.value(QStringLiteral("cardid")).toInt();
+        const int count = qMin(3, p.value(QStringLiteral("limit")).toInt(3));
         QJsonArray list;
-        for (int k = 0; card > 0 && k < 3; ++k)
+        for (int k = 0; card > 0 && k < count; ++k)
             list.append(QJsonObject { { "id", card * 100 + k }, { "exptype", 1 },
                                       { "dt", 1700000000 - k }, { "length", 60 }, { "label", 0 } });
-        return QJsonObject { { "errorcode", 0 }, { "total", list.size() }, { "explist", list } };
+        return QJsonObject { { "errorcode", 0 }, { "total", card > 0 ? 3 : 0 },
+                             { "explist", list } };
     }
     return QJsonObject { { "errorcode", 1 } };
 }
@@ -192,6 +194,34 @@ bool answerStartCall(const QString &method)
         }
     }
     return false;
+}
+
+// Answers the start's calls in the order asked until nothing more is asked for a while.
+void answerStartCallsUntilQuiet()
+{
+    int quiet = 0;
+    while (quiet < 10) {
+        QTest::qWait(20);
+        quiet = answerStartCall(QString()) ? 0 : quiet + 1;
+    }
+}
+
+// The id of the card chosen in the main window's card list, -1 when none is.
+int chosenCard(MainWindow &window)
+{
+    CardListWidget *cards = window.cardListWidget();
+    const int row = cards->table()->currentRow();
+    return row >= 0 ? cards->cardsModel()->getIdByRow(row) : -1;
+}
+
+// The ids the chosen card's experiment list holds, in row order.
+QVector<int> listedExperiments(MainWindow &window)
+{
+    ExpModel *experiments = window.expListWidget()->model();
+    QVector<int> ids;
+    for (int row = 0; row < experiments->rowCount(); ++row)
+        ids << experiments->getIdByRow(row);
+    return ids;
 }
 
 } // namespace
@@ -897,20 +927,42 @@ private slots:
                 QVERIFY2(QTest::qWaitFor([&step] { return answerStartCall(step); }, 5000),
                          qPrintable(step));
             }
-            // The rest in the order asked, until nothing more is asked for a while.
-            int quiet = 0;
-            while (quiet < 10) {
-                QTest::qWait(20);
-                quiet = answerStartCall(QString()) ? 0 : quiet + 1;
-            }
-            CardListWidget *cards = window.cardListWidget();
-            const int row = cards->table()->currentRow();
-            QVERIFY(row >= 0);
-            const int card = cards->cardsModel()->getIdByRow(row);
-            ExpModel *experiments = window.expListWidget()->model();
-            QCOMPARE(experiments->rowCount(), 3);
-            QCOMPARE(experiments->getIdByRow(0), card * 100);
+            // The rest in the order asked.
+            answerStartCallsUntilQuiet();
+            const int card = chosenCard(window);
+            QVERIFY(card > 0);
+            QCOMPARE(listedExperiments(window),
+                     (QVector<int> { card * 100, card * 100 + 1, card * 100 + 2 }));
             QCOMPARE(window.expListWidget()->table()->currentRow(), 0);
+        }
+        FakeContentSource::uninstall();
+    }
+
+    // On a small or scaled screen the experiment table can be laid out lower than one row: the
+    // chosen card still lists its experiments, and all of them once the table grows.
+    void firstCardShowsItsExperimentsInATableLowerThanARow()
+    {
+        FakeContentSource::install();
+        {
+            MainWindow window;
+            JSONTableView *table = window.expListWidget()->table();
+            table->setMaximumHeight(table->rowHeight() / 2);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            answerStartCallsUntilQuiet();
+            QVERIFY(table->viewport()->height() < table->rowHeight());
+            const int card = chosenCard(window);
+            QVERIFY(card > 0);
+            QCOMPARE(listedExperiments(window), QVector<int> { card * 100 });
+            QCOMPARE(table->currentRow(), 0);
+
+            table->setMaximumHeight(QWIDGETSIZE_MAX);
+            QTRY_VERIFY(table->viewport()->height() >= 3 * table->rowHeight());
+            QVERIFY(QTest::qWaitFor(
+                [] { return answerStartCall(QStringLiteral("exp_getExpList")); }, 5000));
+            QCOMPARE(listedExperiments(window),
+                     (QVector<int> { card * 100, card * 100 + 1, card * 100 + 2 }));
+            QCOMPARE(table->currentRow(), 0);
         }
         FakeContentSource::uninstall();
     }
