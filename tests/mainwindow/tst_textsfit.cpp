@@ -373,6 +373,10 @@ void fit(QWidget *window)
     window->resize(kFittingSize);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The test platform's screen (800x600) is smaller than the size measured, and a window is fitted
+    // to its screen when shown: the window takes the fitting size again, or its layout's minimum.
+    window->setMinimumSize(0, 0);
+    window->resize(kFittingSize.expandedTo(window->minimumSizeHint()));
     settle();
 }
 
