@@ -15,6 +15,7 @@
 #include "energy/energywindow.h"
 #include "lists/carditem.h"
 #include "lists/expitem.h"
+#include "lists/explistmodel.h"
 #include "lists/expmodel.h"
 #include "lists/ui/cardlistjsontable.h"
 #include "lists/ui/cardlistwidget.h"
@@ -387,12 +388,16 @@ bool showFullScan(MainWindow *window)
     if (!waitForRows(cards->cardsModel(), 1) || !waitForCardLookup(cards))
         return false;
     ExpListWidget *experiments = window->expListWidget();
+    auto *list = qobject_cast<ExpListModel *>(experiments->model());
+    if (!list)
+        return false;
     for (int card = 0; card < cards->cardsModel()->rowCount(); ++card) {
         cards->table()->selectRow(card);
+        // The rows of this card, not those the list still shows of the card chosen before.
+        const int cardId = cards->cardsModel()->getIdByRow(card);
         if (!QTest::qWaitFor(
-                [experiments] {
-                    return !experiments->model()->isBusy()
-                        && experiments->model()->rowCount() > 0;
+                [list, cardId] {
+                    return list->cardId() == cardId && !list->isBusy() && list->rowCount() > 0;
                 },
                 30000))
             continue;
