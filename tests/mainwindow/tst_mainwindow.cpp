@@ -196,14 +196,17 @@ bool answerStartCall(const QString &method)
     return false;
 }
 
-// Answers the start's calls in the order asked until nothing more is asked for a while.
-void answerStartCallsUntilQuiet()
+// Answers the start's calls in the order asked until the window shows what `shown` looks for and
+// no call waits; the caller's checks say what is missing when that does not come.
+template<typename Shown>
+void answerStartCallsUntil(Shown shown)
 {
-    int quiet = 0;
-    while (quiet < 10) {
-        QTest::qWait(20);
-        quiet = answerStartCall(QString()) ? 0 : quiet + 1;
-    }
+    (void)QTest::qWaitFor(
+        [&shown] {
+            while (answerStartCall(QString())) { }
+            return shown();
+        },
+        10000);
 }
 
 // The id of the card chosen in the main window's card list, -1 when none is.
@@ -928,7 +931,12 @@ private slots:
                          qPrintable(step));
             }
             // The rest in the order asked.
-            answerStartCallsUntilQuiet();
+            const auto allThree = [&window] {
+                const int card = chosenCard(window);
+                return listedExperiments(window)
+                    == QVector<int> { card * 100, card * 100 + 1, card * 100 + 2 };
+            };
+            answerStartCallsUntil(allThree);
             const int card = chosenCard(window);
             QVERIFY(card > 0);
             QCOMPARE(listedExperiments(window),
@@ -949,7 +957,9 @@ private slots:
             table->setMaximumHeight(table->rowHeight() / 2);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            answerStartCallsUntilQuiet();
+            answerStartCallsUntil([&window] {
+                return listedExperiments(window) == QVector<int> { chosenCard(window) * 100 };
+            });
             QVERIFY(table->viewport()->height() < table->rowHeight());
             const int card = chosenCard(window);
             QVERIFY(card > 0);

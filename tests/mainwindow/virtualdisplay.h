@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QSize>
 #include <QString>
-#include <QThread>
+#include <QTest>
 
 #include <csignal>
 #include <vector>
@@ -64,14 +64,17 @@ public:
         const QByteArray startup = "touch " + QFile::encodeName(ready);
         m_windowManager =
             spawn({ "openbox", "--sm-disable", "--startup", startup.constData() }, -1);
-        for (int i = 0; i < 3000 && !QFile::exists(ready); ++i) {
-            int status = 0;
-            if (waitpid(m_windowManager, &status, WNOHANG) == m_windowManager) {
-                m_windowManager = 0;
-                break;
-            }
-            QThread::msleep(10);
-        }
+        // Waits for that file, or for openbox to end without making it.
+        (void)QTest::qWaitFor(
+            [this, &ready] {
+                int status = 0;
+                if (waitpid(m_windowManager, &status, WNOHANG) == m_windowManager) {
+                    m_windowManager = 0;
+                    return true;
+                }
+                return QFile::exists(ready);
+            },
+            30000);
         if (!QFile::remove(ready)) {
             std::fprintf(stderr, "openbox did not start\n");
             return false;
