@@ -754,11 +754,12 @@ private slots:
     {
         QTest::addColumn<int>("finger");
         QTest::addColumn<QRgb>("colour");
-        QTest::newRow("right thumb") << 0 << qRgb(0x00, 0x96, 0xD6);
-        QTest::newRow("right little") << 4 << qRgb(0x00, 0x96, 0xD6);
-        QTest::newRow("left thumb") << 5 << qRgb(0x6C, 0xB3, 0x3E);
-        QTest::newRow("left little") << 9 << qRgb(0x6C, 0xB3, 0x3E);
-        QTest::newRow("beyond the hands") << 12 << qRgb(0x6C, 0xB3, 0x3E);
+        // Blue and green, dark enough for the white name.
+        QTest::newRow("right thumb") << 0 << qRgb(0x00, 0x7E, 0xB0);
+        QTest::newRow("right little") << 4 << qRgb(0x00, 0x7E, 0xB0);
+        QTest::newRow("left thumb") << 5 << qRgb(0x4F, 0x83, 0x2D);
+        QTest::newRow("left little") << 9 << qRgb(0x4F, 0x83, 0x2D);
+        QTest::newRow("beyond the hands") << 12 << qRgb(0x4F, 0x83, 0x2D);
     }
 
     void nameStrip()
@@ -790,11 +791,11 @@ private slots:
         panel.setOverrideFingerName(QStringLiteral(""));
         QVERIFY(!panel.overrideFingerName().isNull());
         const QImage empty = painted(panel, QSize(140, 160), false);
-        QCOMPARE(countColour(empty, qRgb(255, 255, 255)) + countColour(empty, qRgb(0, 0x96, 0xD6)),
+        QCOMPARE(countColour(empty, qRgb(255, 255, 255)) + countColour(empty, qRgb(0, 0x7E, 0xB0)),
                  140 * 160);
         panel.setOverrideFingerName(QString());
         const QImage named = painted(panel, QSize(140, 160), false);
-        QVERIFY(countColour(named, qRgb(255, 255, 255)) + countColour(named, qRgb(0, 0x96, 0xD6))
+        QVERIFY(countColour(named, qRgb(255, 255, 255)) + countColour(named, qRgb(0, 0x7E, 0xB0))
                 < 140 * 160);
     }
 
