@@ -3,8 +3,8 @@
 // areas and the coloured buttons' text on their fills, and the zone colours of the value scales as
 // the windows draw them; the focus line keeps what a mark needs (3:1); the icons' colours keep the
 // contrast of text on the window in both themes; texts that widgets paint themselves on a fill
-// of their own (finger name strips, message panels, the live preview's caption, plot titles,
-// progress pies and counter badges) keep it as they are drawn.
+// of their own (finger name strips, message panels and notes, the live preview's caption, plot
+// titles, progress pies and counter badges) keep it as they are drawn.
 
 #include "core/appconfig.h"
 #include "core/iconcache.h"
@@ -20,6 +20,7 @@
 #include "views/fingerpanel.h"
 #include "widgets/custommessageform.h"
 #include "widgets/guihelpers.h"
+#include "widgets/informationlabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -160,6 +161,7 @@ enum PaintedSubject {
     PieNumberOnLightRow,
     PieNumberOnDarkRow,
     CountBadge,
+    InformationNote, // of the row's type
 };
 
 QImage rendered(QWidget *widget, const QSize &size)
@@ -227,6 +229,13 @@ PaintedText paintedText(PaintedSubject subject, int type)
         const QImage image =
             percentPieIcon(nullptr, 40, 100, subject == PieNumberOnDarkRow).toImage();
         return { image, QRect(8, 8, 24, 24) };
+    }
+    case InformationNote: {
+        InformationLabel label;
+        label.setType(type);
+        label.setText(QStringLiteral("The device is not calibrated"));
+        const QImage image = rendered(&label, QSize(300, 40));
+        return { image, label.contentsRect() };
     }
     case CountBadge: {
         // The badge over an icon that is white in its corner, as many are.
@@ -687,6 +696,9 @@ private slots:
             { "progress pie on a light row", PieNumberOnLightRow, 0 },
             { "progress pie on a dark or selected row", PieNumberOnDarkRow, 0 },
             { "counter badge", CountBadge, 0 },
+            { "information note", InformationNote, 0 },
+            { "warning note", InformationNote, 1 },
+            { "error note", InformationNote, 2 },
         };
         for (bool dark : { false, true }) {
             for (const auto &row : rows)
