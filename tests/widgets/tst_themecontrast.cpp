@@ -17,6 +17,7 @@
 #include "scan/ui/grabimagepreviewwidget.h"
 #include "script/ui/jsedit.h"
 #include "script/ui/sidebarwidget.h"
+#include "tests/paintedtext.h"
 #include "views/fingerpanel.h"
 #include "widgets/custommessageform.h"
 #include "widgets/guihelpers.h"
@@ -669,9 +670,7 @@ private slots:
         }
     }
 
-    // Texts that widgets paint themselves on a fill of their own, measured in what they draw:
-    // the fill is the commonest colour where the text lies, the text the colour there farthest
-    // from it.
+    // Texts that widgets paint themselves on a fill of their own, measured in what they draw.
     void paintedTexts_data()
     {
         QTest::addColumn<bool>("dark");
@@ -720,29 +719,10 @@ private slots:
         QVERIFY2(area.width() > 4 && area.height() > 4, qPrintable(QStringLiteral("area %1x%2")
                                                                       .arg(area.width())
                                                                       .arg(area.height())));
-        QHash<QRgb, int> counts;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QRgb pixel = painted.image.pixel(x, y);
-                if (qAlpha(pixel) == 255)
-                    ++counts[pixel];
-            }
-        }
-        QRgb fill = 0;
-        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-            if (!counts.contains(fill) || it.value() > counts.value(fill))
-                fill = it.key();
-        }
-        QColor text;
-        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-            if (!text.isValid() || contrastRatio(QColor(it.key()), QColor(fill))
-                                       > contrastRatio(text, QColor(fill)))
-                text = QColor(it.key());
-        }
+        const PaintedColours colours = paintedColours(painted.image, area);
         // There is a text at all, not a bare fill.
-        QVERIFY2(counts.size() > 2 && counts.value(fill) < area.width() * area.height(),
-                 qPrintable(QColor(fill).name()));
-        const QString problem = shortfall(text, QColor(fill));
+        QVERIFY2(colours.colourCount > 2, qPrintable(colours.fill.name()));
+        const QString problem = shortfall(colours.text, colours.fill);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
