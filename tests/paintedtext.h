@@ -9,7 +9,10 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QPalette>
 #include <QRect>
+#include <QString>
+#include <QWidget>
 
 struct PaintedColours
 {
@@ -45,4 +48,27 @@ inline PaintedColours paintedColours(const QImage &image, const QRect &part)
             found.text = QColor(it.key());
     }
     return found;
+}
+
+// Empty when the part holds a text that keeps the contrast on its fill, else what it has.
+inline QString paintedTextShortfall(const QImage &image, const QRect &part, double minimum = 4.5)
+{
+    const PaintedColours painted = paintedColours(image, part);
+    if (painted.colourCount <= 2)
+        return QStringLiteral("no text, only %1").arg(painted.fill.name());
+    const double ratio = contrastRatio(painted.text, painted.fill);
+    if (ratio >= minimum)
+        return QString();
+    return QStringLiteral("%1 on %2: %3")
+        .arg(painted.text.name(), painted.fill.name(), QString::number(ratio, 'f', 2));
+}
+
+// A widget that fills itself with the window colour, as a theme's window is filled, for the
+// widgets laid over it.
+inline void fillWithWindowColour(QWidget *widget, const QColor &window)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, window);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }

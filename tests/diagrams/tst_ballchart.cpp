@@ -228,14 +228,10 @@ private slots:
                     ball |= QRect(x, y, 1, 1);
         QVERIFY(ball.width() > 20);
         const int inset = ball.width() / 6;
-        const PaintedColours painted =
-            paintedColours(image, ball.adjusted(inset, inset, -inset, -inset));
-        QCOMPARE(painted.fill, colour);
-        QVERIFY(painted.colourCount > 2);
-        const double ratio = contrastRatio(painted.text, painted.fill);
-        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
-                                              .arg(painted.text.name(), painted.fill.name())
-                                              .arg(ratio, 0, 'f', 2)));
+        const QRect inside = ball.adjusted(inset, inset, -inset, -inset);
+        QCOMPARE(paintedColours(image, inside).fill, colour);
+        const QString problem = paintedTextShortfall(image, inside);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void valueTexts()

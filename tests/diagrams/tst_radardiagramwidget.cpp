@@ -258,12 +258,8 @@ void TestRadarDiagramWidget::badgeNamesReadOnTheirFill()
         const double inset = axis.badgeRect.width() * 0.2;
         const QRect inside =
             axis.badgeRect.adjusted(inset, inset, -inset, -inset).toRect();
-        const PaintedColours painted = paintedColours(image, inside);
-        QVERIFY(painted.colourCount > 2);
-        const double ratio = contrastRatio(painted.text, painted.fill);
-        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
-                                              .arg(painted.text.name(), painted.fill.name())
-                                              .arg(ratio, 0, 'f', 2)));
+        const QString problem = paintedTextShortfall(image, inside);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 }
 

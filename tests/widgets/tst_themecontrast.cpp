@@ -719,10 +719,7 @@ private slots:
         QVERIFY2(area.width() > 4 && area.height() > 4, qPrintable(QStringLiteral("area %1x%2")
                                                                       .arg(area.width())
                                                                       .arg(area.height())));
-        const PaintedColours colours = paintedColours(painted.image, area);
-        // There is a text at all, not a bare fill.
-        QVERIFY2(colours.colourCount > 2, qPrintable(colours.fill.name()));
-        const QString problem = shortfall(colours.text, colours.fill);
+        const QString problem = paintedTextShortfall(painted.image, area);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
