@@ -669,7 +669,11 @@ void FingerPanel::paint(QPainter *painter, const QRect &rect, bool dark)
         QTransform sectorFrame = toPanel;
         sectorFrame.translate(int(e.cx()), int(e.cy()));
         sectorFrame.rotateRadians(e.theta());
+        // The rays in red; the small numbers in a red that reads on the background round the
+        // glow (lighter on black).
         const QColor red(0xD3, 0x11, 0x45);
+        const QColor numbers =
+            legibleColor(red, darkBackground ? Qt::black : Qt::white, smallTextContrast);
         painter->setPen(red);
         const QFontMetrics metrics = painter->fontMetrics();
         const int w0 = metrics.horizontalAdvance(QLatin1Char('0'));
@@ -688,7 +692,9 @@ void FingerPanel::paint(QPainter *painter, const QRect &rect, bool dark)
             // middle ray never reaches it (the ellipse centre lies outside): no number then.
             if (p.isNull())
                 continue;
+            painter->setPen(numbers);
             painter->drawText(QPoint(p.x() - w0 / 2, p.y() + fh / 2), QString::number(i + 1));
+            painter->setPen(red);
         }
         if (!m_showEllipse) {
             painter->setPen(QColor(0x00, 0x46, 0x93));

@@ -587,14 +587,6 @@ int fontPixelSize(const QFont &font, const QWidget *widget)
 
 // Pictures and documents
 
-namespace {
-
-// The numbers of badges and pies are a few pixels high: their strokes never reach the full colour
-// of the pen, so their fill keeps a margin beyond what text needs.
-constexpr double smallNumberContrast = 6.0;
-
-} // namespace
-
 QPixmap drawCountBadge(const QPixmap &source, int count, bool whiteText, bool small)
 {
     QPixmap pixmap = source;
@@ -604,7 +596,7 @@ QPixmap drawCountBadge(const QPixmap &source, int count, bool whiteText, bool sm
     // Opaque, so that the light parts of the icon under it cannot pale it, and as dark or as light
     // as its number needs.
     painter.setBrush(legibleColor(QColor(0xd31145), whiteText ? Qt::white : Qt::black,
-                                  smallNumberContrast));
+                                  smallTextContrast));
     QFont font = painter.font();
     font.setStyleStrategy(QFont::PreferAntialias);
     font.setPixelSize(small ? 7 : 9);
@@ -651,7 +643,7 @@ QPixmap percentPieIcon(const QWidget *widget, int size, int percentage, bool lig
         // light ones (the outline's grey would not read on the green), and the green as dark or
         // as light as the number needs.
         const QColor number(lightOutline ? Qt::white : Qt::black);
-        const QColor fill = legibleColor(QColor(0x6cb33e), number, smallNumberContrast);
+        const QColor fill = legibleColor(QColor(0x6cb33e), number, smallTextContrast);
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawPie(rect, 90 * 16, -(p * 360 / 100) * 16);

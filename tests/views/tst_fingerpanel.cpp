@@ -13,6 +13,7 @@
 #include "data/fingersector.h"
 #include "data/glowpalette.h"
 #include "data/spectrum.h"
+#include "tests/paintedtext.h"
 #include "views/fingerpanel.h"
 #include "widgets/guihelpers.h"
 #include "widgets/overlaywidget.h"
@@ -880,6 +881,31 @@ private slots:
         }
         QVERIFY(right > 3);
         QCOMPARE(left, 0);
+    }
+
+    // The sector numbers read on the background round the glow, light or dark.
+    void sectorNumbersRead_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void sectorNumbersRead()
+    {
+        QFETCH(bool, dark);
+        FingerPanel panel;
+        panel.setShowFingerName(false);
+        panel.setShowImagePalette(ImagePaletteOld);
+        panel.setImage(flatPicture(200, 200, 0), Histogram {}, false, false);
+        Ellipse e;
+        e.set(100.0, 100.0, 30.0, 30.0, 0.0);
+        panel.setEllipse(e);
+        const double pi = 3.14159265358979323846;
+        panel.setSectors({ sectorRecord(-pi / 4, pi / 4, "Right") }, false);
+        const QImage image = painted(panel, QSize(200, 200), dark);
+        const QString problem = paintedTextShortfall(image, QRect(170, 80, 30, 40));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void selectionVeilsTheOtherSectors_data()
