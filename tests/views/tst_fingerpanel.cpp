@@ -125,6 +125,20 @@ QImage flatPicture(int width, int height, int level)
     return image;
 }
 
+// A 200 x 200 picture with one sector pointing right (its middle ray is +x), so that its
+// number lands at the right edge, about (185, 100).
+void oneSectorToTheRight(FingerPanel &panel)
+{
+    panel.setShowFingerName(false);
+    panel.setShowImagePalette(ImagePaletteOld);
+    panel.setImage(flatPicture(200, 200, 0), Histogram {}, false, false);
+    Ellipse e;
+    e.set(100.0, 100.0, 30.0, 30.0, 0.0);
+    panel.setEllipse(e);
+    const double pi = 3.14159265358979323846;
+    panel.setSectors({ sectorRecord(-pi / 4, pi / 4, "Right") }, false);
+}
+
 // The values python3's own ini reader finds in one group of an ini file, "key=value" joined by
 // blanks in key order.
 QString iniGroup(const QString &path, const QString &group)
@@ -855,16 +869,8 @@ private slots:
     void sectorNumbersSitOnTheMiddleRays()
     {
         FingerPanel panel;
-        panel.setShowFingerName(false);
-        panel.setShowImagePalette(ImagePaletteOld);
-        panel.setImage(flatPicture(200, 200, 0), Histogram {}, false, false);
-        Ellipse e;
-        e.set(100.0, 100.0, 30.0, 30.0, 0.0);
-        panel.setEllipse(e);
+        oneSectorToTheRight(panel);
         panel.setShowEllipse(true);
-        // One sector pointing right (its middle ray is +x): the number lands at the right edge.
-        const double pi = 3.14159265358979323846;
-        panel.setSectors({ sectorRecord(-pi / 4, pi / 4, "Right") }, false);
         const QImage image = painted(panel, QSize(200, 200), false);
         // The number is antialiased text: count reddish pixels.
         const auto reddish = [&image](int x, int y) {
@@ -895,14 +901,7 @@ private slots:
     {
         QFETCH(bool, dark);
         FingerPanel panel;
-        panel.setShowFingerName(false);
-        panel.setShowImagePalette(ImagePaletteOld);
-        panel.setImage(flatPicture(200, 200, 0), Histogram {}, false, false);
-        Ellipse e;
-        e.set(100.0, 100.0, 30.0, 30.0, 0.0);
-        panel.setEllipse(e);
-        const double pi = 3.14159265358979323846;
-        panel.setSectors({ sectorRecord(-pi / 4, pi / 4, "Right") }, false);
+        oneSectorToTheRight(panel);
         const QImage image = painted(panel, QSize(200, 200), dark);
         const QString problem = paintedTextShortfall(image, QRect(170, 80, 30, 40));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
