@@ -2,6 +2,7 @@
 
 #include "analysis/devicetype.h"
 #include "analysis/ellipse.h"
+#include "core/imageutils.h"
 #include "core/textutils.h"
 #include "data/fingerparam.h"
 #include "data/spectrum.h"
@@ -655,14 +656,19 @@ void NewExpWidget::waitSeconds()
     QLabel *label = nullptr;
     const int seconds = m_scanner->waitSeconds();
     switch (m_scanner->currentMode()) {
-    case ExperimentTypes::ENVIRONMENT_SCAN:
+    case ExperimentTypes::ENVIRONMENT_SCAN: {
+        // Red while preparing, green while measuring, each moved just far enough from the
+        // theme's background to be read.
+        const QColor colour =
+            legibleColor(QColor(seconds > 0 ? 0xd31145 : 0x00a14b),
+                         ui->ViewEStateTimerLabel->palette().color(QPalette::Window));
         ui->ViewEStateTimerLabel->setText(
             QStringLiteral("<font size=\"+3\" color=\"%1\">%2</font>")
-                .arg(seconds > 0 ? QStringLiteral("#d31145") : QStringLiteral("#00a14b"),
-                     durationText(quint32(std::abs(seconds)), true)));
+                .arg(colour.name(), durationText(quint32(std::abs(seconds)), true)));
         ui->AddLabelEStateButton->setEnabled(!m_scanner->isWaiting());
         ui->EState_OnlyGraphsButton->setEnabled(!m_scanner->isWaiting());
         return;
+    }
     case ExperimentTypes::FULL_SCAN:
         label = ui->Energy_WaitLabel;
         break;
