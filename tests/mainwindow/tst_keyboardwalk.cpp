@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -578,6 +579,14 @@ private slots:
             }
         };
         check(window.menuBar()->actions(), QStringLiteral("menu bar"));
+        // The capture menu, for each page of the capture page.
+        QMenu *capture = window.captureMenu();
+        QStackedWidget *pages = window.capturePage()->form().stackedWidget;
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            emit capture->aboutToShow();
+            check(capture->actions(), pages->currentWidget()->objectName());
+        }
         QSet<const QAction *> reached;
         for (QMenu *menu : menus) {
             emit menu->aboutToShow();
