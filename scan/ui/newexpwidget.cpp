@@ -259,16 +259,16 @@ void NewExpWidget::buildButtonActions()
 {
     NewExpWidgetForm &f = *ui;
     const QList<QAbstractButton *> buttons = {
-        f.VarnikImportButton, f.StopEStateButton, f.EnergyStateSettingsButton,
-        f.AddLabelEStateButton, f.EState_OnlyGraphsButton, f.EState_CancelButton,
-        f.EnergyImportButton, f.Energy_AutoCleanCheck, f.Energy_CleanButton, f.Energy_NextButton,
-        f.EnergyResetButton, f.Energy_CancelButton,
-        f.ParamsImportButton, f.Params_AutoCleanCheck, f.Params_CleanButton, f.Params_NextButton,
-        f.Params_ResetButton, f.Params_CancelButton,
-        f.OneFingerImportButton, f.OneFinger_ScanSerieButton, f.OneFinger_StopSerieButton,
-        f.OneFinger_AutoCleanCheck, f.OneFinger_CleanButton, f.OneFinger_NextButton,
-        f.OneFingerSettingsButton, f.OneFinger_ResetButton, f.OneFinger_CancelButton,
-        f.DeviceInfoButton, f.Calibration_StopButton, f.Calibration_CancelButton,
+        f.VarnikImportButton,       f.StopEStateButton,          f.EnergyStateSettingsButton,
+        f.AddLabelEStateButton,     f.EState_OnlyGraphsButton,   f.EState_CancelButton,
+        f.EnergyImportButton,       f.Energy_AutoCleanCheck,     f.Energy_CleanButton,
+        f.Energy_NextButton,        f.EnergyResetButton,         f.Energy_CancelButton,
+        f.ParamsImportButton,       f.Params_AutoCleanCheck,     f.Params_CleanButton,
+        f.Params_NextButton,        f.Params_ResetButton,        f.Params_CancelButton,
+        f.OneFingerImportButton,    f.OneFinger_ScanSerieButton, f.OneFinger_StopSerieButton,
+        f.OneFinger_AutoCleanCheck, f.OneFinger_CleanButton,     f.OneFinger_NextButton,
+        f.OneFingerSettingsButton,  f.OneFinger_ResetButton,     f.OneFinger_CancelButton,
+        f.DeviceInfoButton,         f.Calibration_StopButton,    f.Calibration_CancelButton,
     };
     const QList<QAbstractButton *> cancels = { f.EState_CancelButton, f.Energy_CancelButton,
                                                f.Params_CancelButton, f.OneFinger_CancelButton,

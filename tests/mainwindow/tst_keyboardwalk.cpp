@@ -157,8 +157,7 @@ void chooseButton(QMainWindow *window, QMenu *menu, const QAbstractButton *butto
     press(mnemonicKey(menu->title()), Qt::AltModifier);
     QTRY_COMPARE(QApplication::activePopupWidget(), menu);
     QAction *entry = entryForButton(menu, button);
-    QVERIFY2(entry && entry->isVisible() && entry->isEnabled(),
-             qPrintable(button->objectName()));
+    QVERIFY2(entry && entry->isVisible() && entry->isEnabled(), qPrintable(button->objectName()));
     press(mnemonicKey(entry->text()));
     QTRY_VERIFY(!QApplication::activePopupWidget());
     // The test platform activates the menu by a queued event, which must not leave the window
@@ -427,8 +426,7 @@ private slots:
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(waitForRows(window.cardListWidget()->cardsModel(), 1));
-        QTRY_VERIFY_WITH_TIMEOUT(window.cardListWidget()->table()->currentIndex().isValid(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.cardListWidget()->table()->currentIndex().isValid(), 30000);
         JSONTableView *experiments = window.expListWidget()->table();
         QVERIFY(waitForRows(experiments->model(), 1));
         QTRY_VERIFY_WITH_TIMEOUT(!window.expListWidget()->model()->isBusy(), 30000);
@@ -465,9 +463,9 @@ private slots:
                 QCOMPARE(entry->isEnabled(), action->button()->isEnabled());
         }
         const QSet<QString> fullScanButtons = {
-            "EnergyImportButtonAction", "Energy_AutoCleanCheckAction",
-            "Energy_CleanButtonAction", "Energy_NextButtonAction",
-            "EnergyResetButtonAction", "Energy_CancelButtonAction", "actionSelectDevice"
+            "EnergyImportButtonAction", "Energy_AutoCleanCheckAction", "Energy_CleanButtonAction",
+            "Energy_NextButtonAction",  "EnergyResetButtonAction",     "Energy_CancelButtonAction",
+            "actionSelectDevice"
         };
         QCOMPARE(offered, fullScanButtons);
 

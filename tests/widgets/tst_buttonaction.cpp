@@ -35,8 +35,8 @@ struct Page
         row->addWidget(button);
         row->addWidget(check);
         button->setText(QStringLiteral("Clean"));
-        for (QAbstractButton *each : { static_cast<QAbstractButton *>(button),
-                                       static_cast<QAbstractButton *>(check) })
+        for (QAbstractButton *each :
+             { static_cast<QAbstractButton *>(button), static_cast<QAbstractButton *>(check) })
             each->setFocusPolicy(Qt::NoFocus);
     }
 };
