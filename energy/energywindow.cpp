@@ -83,6 +83,7 @@
 #include <QPainter>
 #include <QTreeWidget>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -470,6 +471,8 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     connect(m_expandTextButton, &QToolButton::toggled, this,
             &EnergyWindow::expandAnalysisTextButtonClicked);
     QTimer::singleShot(1000, this, &EnergyWindow::updateExpandAnalysisTextButtonPosition);
+    // The text's width follows its page, which may scroll rather than take the window's width.
+    ui->AnalysisRecommendationsText->installEventFilter(this);
 
     // Biorhythms, doshas, teeth, lifestyle, enneagram.
     m_biorhythmsForm = new BiorhythmsForm(0, this);
@@ -642,6 +645,13 @@ void EnergyWindow::resizeEvent(QResizeEvent *event)
     if (m_chakraMessage)
         m_chakraMessage->reposition();
     updateExpandAnalysisTextButtonPosition();
+}
+
+bool EnergyWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->AnalysisRecommendationsText && event->type() == QEvent::Resize)
+        updateExpandAnalysisTextButtonPosition();
+    return ExpWindow::eventFilter(watched, event);
 }
 
 void EnergyWindow::showPage(QWidget *page)
@@ -1078,7 +1088,7 @@ bool EnergyWindow::setDataFile(DataFile *data)
         refreshCalculated(data, defaultSaveFileName(QString(), QString()));
     }
     const bool any = activateFirstVisibleAction(m_tabGroup->actions(), true);
-    ui->stackedWidget->setVisible(any);
+    ui->stackedWidgetArea->setVisible(any);
     // An offline experiment has no results to conclude on.
     ui->actionConclusions->setVisible(any && !data->isOffline());
     updateToolBarBorders(ui->mainToolBar, true);
@@ -1598,8 +1608,12 @@ void EnergyWindow::updateExpandAnalysisTextButtonPosition()
 {
     if (!m_expandTextButton)
         return;
+    // The button sits in the text's top right corner, beside the scroll bar; the text is never
+    // narrower than the button there.
+    const int beside = 26;
+    ui->AnalysisRecommendationsText->setMinimumWidth(m_expandTextButton->width() + beside + 4);
     m_expandTextButton->move(
-        ui->AnalysisRecommendationsText->width() - m_expandTextButton->width() - 26, 4);
+        ui->AnalysisRecommendationsText->width() - m_expandTextButton->width() - beside, 4);
 }
 
 // ---- Organs, meridians, teeth and vertebrae ---------------------------------------------------
@@ -1795,6 +1809,8 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
     m_vertebrasBars->addBarRow(SEBContainerWidget::BalanceBar, QString(), balance, QString(),
                                QColor());
     m_vertebrasBars->recalculate();
+    // A bar with a row is taller than the empty one the tab was built with.
+    m_vertebrasBars->setFixedHeight(m_vertebrasBars->preferredHeight());
 }
 
 void EnergyWindow::fingerColumnPanelClicked(const QString &prefix, FingerType::Type finger)
