@@ -65,6 +65,7 @@
 #include "views/multiimagepanel.h"
 #include "web/userdata.h"
 #include "widgets/cardwidget.h"
+#include "widgets/flowlayout.h"
 #include "widgets/custommessageform.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
@@ -583,13 +584,16 @@ void EnergyWindow::buildSummary()
     connect(ui->SummaryReportButton, &QToolButton::clicked, ui->actionConclusions,
             &QAction::trigger);
 
+    // The cards of a row flow into as many lines as the page's width needs, centred, so that a
+    // narrow page shows each card whole rather than cutting it or scrolling sideways.
     auto fill = [](QHBoxLayout *row, const QList<CardWidget *> &cards) {
-        row->addStretch();
+        auto *host = new QWidget;
+        auto *flow = new FlowLayout(host);
+        flow->setContentsMargins(0, 0, 0, 0);
+        flow->setSpacing(4);
         for (CardWidget *card : cards)
-            row->addWidget(card);
-        row->addStretch();
-        for (int i = 0; i < row->count(); ++i)
-            row->setStretch(i, 1);
+            flow->addWidget(card);
+        row->addWidget(host);
     };
     fill(ui->SummaryMainCardsLayout,
          { m_lifestyleCard, m_energyFieldCard, m_chakrasCard, m_analysisCard });

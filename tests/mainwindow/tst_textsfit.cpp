@@ -26,6 +26,7 @@
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowtools.h"
+#include "widgets/cardwidget.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -52,6 +53,8 @@ namespace {
 // The client area a window gets on a 1280×720 screen once the window manager's title bar and
 // borders are drawn around it.
 const QSize kFittingSize(1280 - 2 * 4, 720 - 30 - 4);
+// The size the main window opens at first, and the smallest it can be given.
+const QSize kSmallestMainWindow(1000, 600);
 
 // The widget as a reader of the failure finds it: its name, or its class, and those of the
 // named widgets around it.
@@ -139,6 +142,30 @@ public:
                 checkGroupBox(group);
             else if (auto *tabs = qobject_cast<QTabBar *>(widget))
                 checkTabBar(tabs);
+        }
+    }
+
+    // The summary's cards lie side by side within the page's width, so that each title is seen
+    // whole without scrolling sideways.
+    void checkSummary(EnergyWindow *result)
+    {
+        settle();
+        const auto *page = result->findChild<QWidget *>(QStringLiteral("SummaryBody"));
+        const auto *area = page ? qobject_cast<QAbstractScrollArea *>(
+                                      page->parentWidget()->parentWidget())
+                                : nullptr;
+        if (!area) {
+            m_cuts.append(QStringLiteral("%1: the summary is not in a scroll area").arg(m_code));
+            return;
+        }
+        const QWidget *view = area->viewport();
+        for (const CardWidget *card : page->findChildren<CardWidget *>()) {
+            if (!card->isVisible())
+                continue;
+            const QRect shown(card->mapTo(view, QPoint(0, 0)), card->size());
+            if (shown.left() < 0 || shown.right() >= view->width())
+                report(card, "summary card", card->findChild<QLabel *>()->text(), shown.right() + 1,
+                       view->width());
         }
     }
 
@@ -417,6 +444,12 @@ private slots:
             QVERIFY(energy);
             QCoreApplication::processEvents();
             cuts.check(&window);
+            cuts.checkSummary(energy);
+            // The same at the main window's first and smallest size.
+            window.resize(kSmallestMainWindow);
+            cuts.check(&window);
+            cuts.checkSummary(energy);
+            window.resize(kFittingSize);
             // The other list pages.
             for (const char *page : { "actionRecent", "actionReceived", "actionUpload",
                                       "actionVideo", "actionTracker" }) {
