@@ -548,6 +548,9 @@ TrackerWidget *EnergyWindow::historyCard(CardWidget **card, const QString &title
     (*card)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *tracker = new TrackerWidget(this);
     tracker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The summary scrolls down where its cards take the page's height: the chart keeps a height
+    // it can be read at rather than what is left.
+    tracker->setMinimumHeight(200);
     tracker->setExpLimit(10);
     tracker->setExperimentType(2, true, true);
     tracker->setParameterIndex(parameter);
