@@ -361,6 +361,9 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     m_meridianImages->setHoverEnabled(true);
     m_meridianImages->setTransformMode(Qt::SmoothTransformation);
     m_meridianImages->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // On a page narrower than its contents (it scrolls then) the figure keeps a width it can be
+    // seen at, rather than the nothing its own smallest size would leave it.
+    m_meridianImages->setMinimumWidth(120);
     for (const char *meridian : meridianPictures)
         m_meridianImages->addImage(
             cachedPixmap(
@@ -497,6 +500,19 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     connect(m_enneagramWidget, &RadarDiagramWidget::clicked, this,
             &EnergyWindow::clickedOnEnneagram);
     ui->EnneagramLayout->addWidget(m_enneagramWidget);
+
+    // The charts keep a size they can be read at: a page with less room scrolls instead of
+    // squeezing them to nothing. A widget that lays out children of its own keeps the smallest
+    // size its layout gives it.
+    const QSize readable(160, 160);
+    QList<QWidget *> charts = { m_chakraWidget, m_areaDiagram,   m_energyDiagram,
+                                m_auraWidget,   m_teethWidget,   m_lifestyleWidget,
+                                m_enneagramWidget };
+    for (QPlotWidget *plot : findChildren<QPlotWidget *>())
+        charts.append(plot);
+    for (QWidget *chart : qAsConst(charts))
+        if (chart && !chart->layout())
+            chart->setMinimumSize(chart->minimumSize().expandedTo(readable));
 
     buildProducts();
     buildSummary();

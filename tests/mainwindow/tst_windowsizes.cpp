@@ -143,6 +143,15 @@ QStringList cutWidgets(QWidget *root)
                 continue;
             }
         }
+        // A control or chart (not a plain container, which may be empty) shown at no size.
+        if ((widget->width() <= 0 || widget->height() <= 0)
+            && widget->metaObject() != &QWidget::staticMetaObject) {
+            cuts.append(QStringLiteral("%1: shown at %2x%3")
+                            .arg(describeWidget(widget))
+                            .arg(widget->width())
+                            .arg(widget->height()));
+            continue;
+        }
         if (!parent->rect().contains(widget->geometry()))
             cuts.append(QStringLiteral("%1: %2 reaches beyond its parent's %3x%4")
                             .arg(describeWidget(widget), describe(widget->geometry()))
@@ -167,7 +176,13 @@ void verifyTabsShowAll(EnergyWindow *result, QWidget *window, QStringList *cuts)
     forEachTab(result->toolBar(), [&] {
         const QString tab = checkedTab(result->toolBar());
         tabs.insert(tab);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // Once the window manager's and the layouts' answers to the change have arrived.
+        (void)QTest::qWaitFor(
+            [result] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                return cutWidgets(result).isEmpty();
+            },
+            5000);
         for (const QString &cut : cutWidgets(result))
             cuts->append(QStringLiteral("%1 %2x%3, %4: %5")
                              .arg(QLatin1String(window->metaObject()->className()))
