@@ -67,6 +67,9 @@ QColor areaDeviationColor(double value);
 // minimum (4.5, what normal text needs). A colour that has the contrast comes back unchanged.
 double contrastRatio(const QColor &a, const QColor &b);
 QColor legibleColor(const QColor &colour, const QColor &background, double minimum = 4.5);
+// The minimum for numbers a few pixels high: their strokes never reach the full colour of the pen,
+// so they keep a margin beyond what normal text needs.
+constexpr double smallTextContrast = 6.0;
 
 // 8-bit images
 // The image's lines back to back, each without its alignment padding.

@@ -136,7 +136,9 @@ void AuraWidgetPrivate::drawEntry(QPainter *painter, const QRect &rect, AuraEntr
 
     if (labels && current) {
         if (m_showValues) {
-            painter->setPen(QColor(0x00, 0x96, 0xd6));
+            // Blue, darkened on white to be read there.
+            const QColor blue(0x00, 0x96, 0xd6);
+            painter->setPen(darkText ? blue : legibleColor(blue, Qt::white));
             for (int i = 0; i < AuraEntry::viewCount; ++i) {
                 const double energy = entry.views[i].energy;
                 if (energy < 0)

@@ -145,7 +145,8 @@ void BallChartPrivate::drawItem(QPainter *painter, const RadarSeries &item,
         if (isSelected) {
             painter->setPen(axisPen);
             painter->drawEllipse(ball);
-            painter->setPen(Qt::white);
+            // White on the darker colours, a dark grey where white would not read.
+            painter->setPen(legibleColor(Qt::white, item.color));
             drawFittedText(painter, ball, Qt::AlignCenter, valueText(value));
         } else {
             painter->drawEllipse(ball);

@@ -236,7 +236,10 @@ void ChakraWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark)
     }
     if (m_showAlignment && selectionValid) {
         painter->setFont(m_captionsFont);
-        painter->setPen(m_simpleView ? alignmentBlue : QColor(Qt::white));
+        // Blue on the plain body picture, darkened on the light theme's white to be read there.
+        painter->setPen(!m_simpleView ? QColor(Qt::white)
+                            : dark    ? alignmentBlue
+                                      : legibleColor(alignmentBlue, Qt::white));
         const QString text = QStringLiteral("%1 %2%")
                                  .arg(tr("Alignment"))
                                  .arg(int(m_sets.at(m_selectedIndex).midAlign));

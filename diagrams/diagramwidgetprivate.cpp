@@ -21,6 +21,12 @@
 namespace {
 
 const QColor captionColor(0x00, 0x96, 0xd6);
+
+// The captions' blue, darkened on the light theme's white to be read there.
+QColor captionColour(bool dark)
+{
+    return dark ? captionColor : legibleColor(captionColor, Qt::white);
+}
 const QColor textGrey(0x55, 0x55, 0x55);
 const QColor valueColor(0xd3, 0x11, 0x45);
 const QColor hoverColor(255, 255, 255, 120);
@@ -321,7 +327,7 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
         drawHalfBackground(&cachePainter, rightHalf, selected.rightItems, labels, dark);
         if (m_showTitle) {
             cachePainter.setFont(m_titleFont);
-            cachePainter.setPen(captionColor);
+            cachePainter.setPen(captionColour(dark));
             cachePainter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop, selected.title);
         }
         if (m_showParams)
@@ -362,7 +368,7 @@ void DiagramWidgetPrivate::drawHalfBackground(QPainter *painter, const Half &hal
     const double span = m_scaleMax - m_scaleMin;
 
     painter->setFont(m_captionFont);
-    painter->setPen(captionColor);
+    painter->setPen(captionColour(dark));
     // The caption stands above the item names; where the circle fills the height it keeps at
     // least one line inside the picture instead of being cut off at the top.
     const int captionHeight = metricsOf(m_captionFont, painter).height();

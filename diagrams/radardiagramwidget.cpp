@@ -240,13 +240,15 @@ void RadarDiagramWidget::paintChart(QPainter *painter, int x1, int y1, int x2, i
 void RadarDiagramWidget::drawAxisBadge(QPainter *painter, const RadarAxis &axis,
                                        double textHeight) const
 {
+    // The type's colour, lighter under the mouse, and darkened where the white name would not
+    // read on it (the ochres and the olive).
     if (axis.hover) {
         QPen pen = painter->pen();
         pen.setColor(hoverBlue);
         painter->setPen(pen);
-        painter->setBrush(axis.color.lighter(120));
+        painter->setBrush(legibleColor(axis.color.lighter(120), Qt::white));
     } else {
-        painter->setBrush(axis.color);
+        painter->setBrush(legibleColor(axis.color, Qt::white));
     }
     painter->drawEllipse(axis.badgeRect);
     painter->setPen(Qt::white);

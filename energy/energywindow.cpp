@@ -293,6 +293,15 @@ QString tabSuffix(const QString &text)
     return QStringLiteral("(%1)").arg(text.toLower());
 }
 
+// The heading of a tooth's or vertebra's description: blue, in a shade that reads on the window.
+QString descriptionHeading(const QWidget *window, const QString &text)
+{
+    const QColor blue =
+        legibleColor(QColor(0x03, 0x97, 0xd6), window->palette().color(QPalette::Window));
+    return QStringLiteral("<span style=\"font-size: 16px; color: %1\">%2</span><br><br>")
+        .arg(blue.name(), text);
+}
+
 } // namespace
 
 EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
@@ -1777,11 +1786,10 @@ void EnergyWindow::toothSelected(int index)
         return escaped.join(QStringLiteral(", "));
     };
     QString html = QStringLiteral("<p style=\"font-size: 12px;\">");
-    html += QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1 #%2 %3</span>"
-                           "<br><br>")
-                .arg(tr("Tooth"))
-                .arg(tooth->index())
-                .arg(tooth->name().toHtmlEscaped());
+    html += descriptionHeading(this, QStringLiteral("%1 #%2 %3")
+                                         .arg(tr("Tooth"))
+                                         .arg(tooth->index())
+                                         .arg(tooth->name().toHtmlEscaped()));
     html += QStringLiteral("<b>%1:</b> %2%3<br><br>")
                 .arg(QCoreApplication::translate("common", "Energy"))
                 .arg(localeDecimal(tooth->value(), 2))
@@ -1823,9 +1831,8 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
     for (QString &name : organs)
         name = name.toHtmlEscaped();
     ui->VertebrasOrgansLabel->setText(
-        QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1</span><br><br>"
-                       "<b>%2:</b> %3")
-            .arg(title.toHtmlEscaped(), tr("Organs"), organs.join(QStringLiteral(", "))));
+        descriptionHeading(this, title.toHtmlEscaped())
+        + QStringLiteral("<b>%1:</b> %2").arg(tr("Organs"), organs.join(QStringLiteral(", "))));
     m_vertebrasBars->clear();
     m_vertebrasBars->addBarRow(SEBContainerWidget::EnergyBar, QString(), energy, QString(),
                                QColor());

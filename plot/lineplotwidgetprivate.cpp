@@ -642,7 +642,9 @@ void LinePlotWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dar
         const int h = painter->fontMetrics().height();
         const QRect band(QPoint(rect.left(), rect.top()),
                          QPoint(rect.right(), rect.top() + (h * 5) / 4 - 1));
-        painter->fillRect(band, dark ? QColor(0x55, 0x55, 0x55) : QColor(0x00, 0x96, 0xD6));
+        // Grey or blue, each dark enough for the white title on it.
+        painter->fillRect(band, dark ? QColor(0x55, 0x55, 0x55)
+                                     : legibleColor(QColor(0x00, 0x96, 0xD6), Qt::white));
         painter->setPen(Qt::white);
         PlotMirror::drawText(painter, band, Qt::AlignCenter | Qt::TextSingleLine, title);
         plotRect.setTop(plotRect.top() + (h * 5) / 4);

@@ -30,6 +30,13 @@ const char *const downloadIconFile = ":/images/icons/cloud-download.svg";
 const char *const warningIconFile = ":/images/icons/alert-circle-outline_red.svg";
 const char *const okIconFile = ":/images/icons/check-circle-outline_green.svg";
 
+// The name strips' colours, blue for the right hand and green for the left, darkened just enough
+// for the white finger name to read on them.
+const QColor rightHandStrip = legibleColor(QColor(0x00, 0x96, 0xD6), Qt::white);
+const QColor leftHandStrip = legibleColor(QColor(0x6C, 0xB3, 0x3E), Qt::white);
+// The no-image text, made lighter on the black of the dark theme.
+const QColor noImageTextColour(0x55, 0x55, 0x55);
+
 QPen framePen(const QColor &colour)
 {
     return QPen(colour, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
@@ -556,7 +563,7 @@ void FingerPanel::paint(QPainter *painter, const QRect &rect, bool dark)
         const int h = painter->fontMetrics().height() * 7 / 5;
         const QRect strip(QPoint(rect.left(), rect.bottom() - h + 1), rect.bottomRight());
         const bool rightHand = m_finger <= FingerType::FINGER_5R;
-        painter->fillRect(strip, rightHand ? QColor(0x00, 0x96, 0xD6) : QColor(0x6C, 0xB3, 0x3E));
+        painter->fillRect(strip, rightHand ? rightHandStrip : leftHandStrip);
         painter->setPen(Qt::white);
         const QString name = m_overrideFingerName.isNull() ? FingerType::fingerName(m_finger)
                                                            : m_overrideFingerName;
@@ -573,7 +580,7 @@ void FingerPanel::paint(QPainter *painter, const QRect &rect, bool dark)
                             Qt::KeepAspectRatio);
         } else {
             painter->setFont(m_nameFont);
-            painter->setPen(QColor(0x55, 0x55, 0x55));
+            painter->setPen(dark ? legibleColor(noImageTextColour, Qt::black) : noImageTextColour);
             drawFittedText(painter, area.adjusted(10, 10, -10, -10),
                            Qt::AlignCenter | Qt::TextWordWrap, m_noImageText);
         }
@@ -662,7 +669,11 @@ void FingerPanel::paint(QPainter *painter, const QRect &rect, bool dark)
         QTransform sectorFrame = toPanel;
         sectorFrame.translate(int(e.cx()), int(e.cy()));
         sectorFrame.rotateRadians(e.theta());
+        // The rays in red; the small numbers in a red that reads on the background round the
+        // glow (lighter on black).
         const QColor red(0xD3, 0x11, 0x45);
+        const QColor numbers =
+            legibleColor(red, darkBackground ? Qt::black : Qt::white, smallTextContrast);
         painter->setPen(red);
         const QFontMetrics metrics = painter->fontMetrics();
         const int w0 = metrics.horizontalAdvance(QLatin1Char('0'));
@@ -681,7 +692,9 @@ void FingerPanel::paint(QPainter *painter, const QRect &rect, bool dark)
             // middle ray never reaches it (the ellipse centre lies outside): no number then.
             if (p.isNull())
                 continue;
+            painter->setPen(numbers);
             painter->drawText(QPoint(p.x() - w0 / 2, p.y() + fh / 2), QString::number(i + 1));
+            painter->setPen(red);
         }
         if (!m_showEllipse) {
             painter->setPen(QColor(0x00, 0x46, 0x93));

@@ -1,5 +1,6 @@
 #include "views/multiimagepanel.h"
 
+#include "core/imageutils.h"
 #include "widgets/guihelpers.h"
 #include "widgets/lenswidget.h"
 
@@ -184,12 +185,20 @@ bool MultiImagePanel::hasCurrent() const
     return m_currentIndex >= 0 && m_currentIndex < m_pixmaps.size();
 }
 
-void MultiImagePanel::paintContents(QPainter *painter, const QRect &rect)
+void MultiImagePanel::paintContents(QPainter *painter, const QRect &rect, const QColor &under)
 {
     painter->fillRect(rect, m_bgColor);
     QRect inner = rect.marginsRemoved(m_margins);
     painter->setFont(m_font);
-    painter->setPen(m_textColor);
+    // The captions' blue on white falls short of a text's contrast: it is darkened there, and
+    // moved as far as any other ground needs.
+    const int alpha = m_bgColor.alpha();
+    const auto over = [alpha](int colour, int ground) {
+        return (colour * alpha + ground * (255 - alpha) + 127) / 255;
+    };
+    const QColor seen(over(m_bgColor.red(), under.red()), over(m_bgColor.green(), under.green()),
+                      over(m_bgColor.blue(), under.blue()));
+    painter->setPen(legibleColor(m_textColor, seen));
     const int wrap = m_wordWrap ? int(Qt::TextWordWrap) : 0;
 
     if (!hasCurrent()) {
@@ -236,7 +245,7 @@ void MultiImagePanel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    paintContents(&painter, contentsRect());
+    paintContents(&painter, contentsRect(), palette().color(QPalette::Window));
 }
 
 QPixmap MultiImagePanel::renderPixmap(int width, int height, qreal devicePixelRatio)
@@ -262,7 +271,7 @@ void MultiImagePanel::mousePressEvent(QMouseEvent *event)
     enlarged.setDevicePixelRatio(m_magnification * ratio);
     {
         QPainter painter(&enlarged);
-        paintContents(&painter, QRect(QPoint(0, 0), size));
+        paintContents(&painter, QRect(QPoint(0, 0), size), palette().color(QPalette::Window));
     }
     // Read at the panel's own ratio, the picture is the panel enlarged by the magnification.
     enlarged.setDevicePixelRatio(ratio);

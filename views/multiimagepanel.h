@@ -75,8 +75,10 @@ public:
     // Takes over everything another panel shows, without signals.
     void assign(const MultiImagePanel *other);
 
-    // Draws the panel's content into the rectangle (right and bottom inclusive).
-    void paintContents(QPainter *painter, const QRect &rect);
+    // Draws the panel's content into the rectangle (right and bottom inclusive), over `under`
+    // where the panel's background lets it through; the texts keep their contrast on what is
+    // seen.
+    void paintContents(QPainter *painter, const QRect &rect, const QColor &under = Qt::white);
     // The content at width x height logical pixels for the device-pixel ratio, on white.
     QPixmap renderPixmap(int width, int height, qreal devicePixelRatio);
 

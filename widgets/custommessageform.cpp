@@ -1,6 +1,7 @@
 #include "widgets/custommessageform.h"
 
 #include "core/iconcache.h"
+#include "core/imageutils.h"
 #include "ui_custommessageform.h"
 
 #include <QAbstractEventDispatcher>
@@ -56,7 +57,9 @@ CustomMessageForm::CustomMessageForm(int type, const QString &topText, const QSt
 
     if (type >= 0 && type < int(std::size(messageTypes))) {
         const MessageType &row = messageTypes[type];
-        m_background = QColor(row.background);
+        // The panel's texts and icons are white: a colour they would not read on is darkened,
+        // keeping its hue.
+        m_background = legibleColor(QColor(row.background), Qt::white);
         m_ui->IconWidget->load(QString::fromLatin1(row.icon));
         m_ui->verticalLayout->setContentsMargins(row.leftMargin, row.topMargin, row.rightMargin,
                                                  row.bottomMargin);

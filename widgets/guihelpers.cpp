@@ -3,6 +3,7 @@
 #include "core/appconfig.h"
 #include "core/fileutils.h"
 #include "core/iconcache.h"
+#include "core/imageutils.h"
 #include "reports/csvfile.h"
 #include "reports/excelfile.h"
 #include "widgets/dialogchooser.h"
@@ -592,9 +593,10 @@ QPixmap drawCountBadge(const QPixmap &source, int count, bool whiteText, bool sm
     QPainter painter(&pixmap);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(Qt::NoPen);
-    QColor badge(0xd31145);
-    badge.setAlpha(200);
-    painter.setBrush(badge);
+    // Opaque, so that the light parts of the icon under it cannot pale it, and as dark or as light
+    // as its number needs.
+    painter.setBrush(legibleColor(QColor(0xd31145), whiteText ? Qt::white : Qt::black,
+                                  smallTextContrast));
     QFont font = painter.font();
     font.setStyleStrategy(QFont::PreferAntialias);
     font.setPixelSize(small ? 7 : 9);
@@ -637,12 +639,18 @@ QPixmap percentPieIcon(const QWidget *widget, int size, int percentage, bool lig
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRect rect(1, 1, size - 2, size - 2);
+        // The number lies on the green and beside it: white on dark or selected rows, black on
+        // light ones (the outline's grey would not read on the green), and the green as dark or
+        // as light as the number needs.
+        const QColor number(lightOutline ? Qt::white : Qt::black);
+        const QColor fill = legibleColor(QColor(0x6cb33e), number, smallTextContrast);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x6cb33e));
+        painter.setBrush(fill);
         painter.drawPie(rect, 90 * 16, -(p * 360 / 100) * 16);
         painter.setPen(QColor(lightOutline ? 0xffffff : 0x555555));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(rect);
+        painter.setPen(number);
         painter.setFont(fontForPixelSize(widget, 7));
         painter.drawText(rect, Qt::AlignCenter, QString::number(p));
     }

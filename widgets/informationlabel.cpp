@@ -1,6 +1,7 @@
 #include "widgets/informationlabel.h"
 
 #include "core/iconcache.h"
+#include "core/imageutils.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -45,7 +46,8 @@ void InformationLabel::setType(int type)
     if (withIcon) {
         m_background = QColor(typeColors[type].background);
         m_border = QColor(typeColors[type].border);
-        setTextColor(QColor(typeColors[type].text));
+        // The warning's brown is darkened a shade to read on its beige.
+        setTextColor(legibleColor(QColor(typeColors[type].text), m_background));
     }
     const int left = type == Custom ? m_padding : m_padding + 20;
     setContentsMargins(left, m_padding, m_padding, m_padding);

@@ -1,5 +1,7 @@
 #include "widgets/overlaywidget.h"
 
+#include "core/imageutils.h"
+
 #include <QChildEvent>
 #include <QEvent>
 #include <QMouseEvent>
@@ -132,7 +134,21 @@ void OverlayWidget::paintEvent(QPaintEvent *)
         textRect.setTop(y);
     }
     if (!m_text.isEmpty()) {
-        painter.setPen(m_textColor);
+        // The text is read on the cover as it lies over the window: it is drawn opaque, in its
+        // colour moved as far from that ground as a text needs (white on a white cover, as an
+        // error over a loading view, could not be read at all).
+        QColor ground = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                       : palette().color(QPalette::Window);
+        if (m_alpha >= 0 && m_alpha <= 255) {
+            const auto over = [this](int cover, int under) {
+                return (cover * m_alpha + under * (255 - m_alpha) + 127) / 255;
+            };
+            ground = QColor(over(m_bgColor.red(), ground.red()),
+                            over(m_bgColor.green(), ground.green()),
+                            over(m_bgColor.blue(), ground.blue()));
+        }
+        painter.setOpacity(1.0);
+        painter.setPen(legibleColor(m_textColor, ground));
         painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, m_text);
     }
 }

@@ -1,6 +1,7 @@
 #include "lists/ui/jsontableview.h"
 
 #include "core/iconcache.h"
+#include "core/imageutils.h"
 #include "core/ui/thememanager.h"
 #include "lists/jsonmodel.h"
 #include "widgets/informationlabel.h"
@@ -9,6 +10,15 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
+
+namespace {
+
+// The note's teal and red, opaque and darkened in their own hues for its white text: a translucent
+// fill over a light list could not carry white text.
+const QColor loadingNoteFill = legibleColor(QColor(80, 171, 194), Qt::white);
+const QColor errorNoteFill = legibleColor(QColor(214, 92, 79), Qt::white);
+
+} // namespace
 
 JSONTableView::JSONTableView(JSONModel *model, QWidget *parent)
     : QTableView(parent)
@@ -141,7 +151,7 @@ void JSONTableView::setDragDrop(bool enabled, QAbstractItemView::DragDropMode mo
 
 void JSONTableView::on_beginLoading()
 {
-    m_infoLabel->setCustomColors(QColor(80, 171, 194, 128), Qt::transparent);
+    m_infoLabel->setCustomColors(loadingNoteFill, Qt::transparent);
     m_infoLabel->setText(tr("Please wait..."));
     placeInfoLabel();
     m_infoLabel->show();
@@ -159,7 +169,7 @@ void JSONTableView::on_endLoading(bool isError, const QString &errorString,
                                   JSONRequest::JSONRequestType rtype)
 {
     if (isError) {
-        m_infoLabel->setCustomColors(QColor(214, 92, 79, 128), Qt::transparent);
+        m_infoLabel->setCustomColors(errorNoteFill, Qt::transparent);
         m_infoLabel->setText(errorString);
         placeInfoLabel();
         return;

@@ -2,6 +2,7 @@
 
 #include "core/debuglogger.h"
 #include "core/iconcache.h"
+#include "core/imageutils.h"
 #include "web/networkmanager.h"
 #include "widgets/informationlabel.h"
 
@@ -68,7 +69,8 @@ ExtTextBrowser::ExtTextBrowser(QNetworkAccessManager *manager, QWidget *parent)
     m_loadingNote->setAlignment(Qt::AlignCenter);
     m_loadingNote->setPadding(10);
     m_loadingNote->setTextColor(Qt::white);
-    m_loadingNote->setCustomColors(QColor(80, 171, 194, 128), Qt::transparent);
+    // Teal, opaque and dark enough for the white text over any page.
+    m_loadingNote->setCustomColors(legibleColor(QColor(80, 171, 194), Qt::white), Qt::transparent);
     m_loadingNote->setText(tr("Loading images..."));
     m_loadingNote->adjustSize();
     m_loadingNote->move(0, 0);

@@ -1,5 +1,6 @@
 #include "grabimagepreviewwidget.h"
 
+#include "core/imageutils.h"
 #include "views/fingerpanel.h"
 
 #include <QLabel>
@@ -17,7 +18,8 @@ constexpr int maxWidth = 500;
 
 GrabImagePreviewWidget::GrabImagePreviewWidget(QWidget *parent)
     : QWidget(parent)
-    , m_background(0x00, 0x96, 0xD6)
+    // Blue, dark enough for the white caption on it.
+    , m_background(legibleColor(QColor(0x00, 0x96, 0xD6), Qt::white))
 {
     resize(400, 300);
     auto *layout = new QVBoxLayout;

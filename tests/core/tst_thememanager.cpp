@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -840,7 +841,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("classes");
         for (const char *theme : { "light", "dark" }) {
-            for (const char *kind : { "push button", "tool button", "check box", "radio button" })
+            for (const char *kind :
+                 { "push button", "tool button", "check box", "radio button", "tab bar" })
                 QTest::addRow("%s %s", theme, kind) << theme << kind << QString();
             for (const char *classes : { "defbutton", "btn-info", "btn-success btn_small",
                                          "btn-primary noborder", "btn-transparent" })
@@ -866,6 +868,11 @@ private slots:
             control = new QCheckBox(QStringLiteral("Check"));
         } else if (kind == QLatin1String("radio button")) {
             control = new QRadioButton(QStringLiteral("Radio"));
+        } else if (kind == QLatin1String("tab bar")) {
+            auto *tabs = new QTabBar;
+            tabs->addTab(QStringLiteral("Theme"));
+            tabs->addTab(QStringLiteral("Plots"));
+            control = tabs;
         } else {
             control = new QPushButton(QStringLiteral("Button"));
         }

@@ -3,6 +3,7 @@
 #include "diagrams/ballchart.h"
 #include "diagrams/ballchartprivate.h"
 #include "resultfixture.h"
+#include "tests/paintedtext.h"
 #include "widgets/chartpalette.h"
 #include "widgets/legendwidget.h"
 
@@ -196,6 +197,41 @@ private slots:
         QVERIFY(widget->isEmpty());
         QCOMPARE(widget->selectedIndex(), -1);
         QCOMPARE(widget->legendWidget()->rowCount(), 0);
+    }
+
+    // The selected item's values on its balls read on the item's colour, dark or light.
+    void selectedValuesReadOnTheirBalls_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("orange") << QColor(0xea, 0x7f, 0x1e);
+        QTest::newRow("yellow") << QColor(0xff, 0xf4, 0x52);
+        QTest::newRow("light green") << QColor(0x9a, 0xcb, 0x45);
+        QTest::newRow("blue") << QColor(0x00, 0x96, 0xd6);
+        QTest::newRow("purple") << QColor(0x46, 0x16, 0x6b);
+    }
+
+    void selectedValuesReadOnTheirBalls()
+    {
+        QFETCH(QColor, colour);
+        BallChartPrivate chart;
+        RadarSeries item;
+        item.color = colour;
+        item.values = { 50.0 };
+        chart.items = { item };
+        chart.selected = 0;
+        const QImage image = chart.toPixmap(600, 200, 1.0).toImage();
+        // The one ball: where its colour is.
+        QRect ball;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (QColor(image.pixel(x, y)) == colour)
+                    ball |= QRect(x, y, 1, 1);
+        QVERIFY(ball.width() > 20);
+        const int inset = ball.width() / 6;
+        const QRect inside = ball.adjusted(inset, inset, -inset, -inset);
+        QCOMPARE(paintedColours(image, inside).fill, colour);
+        const QString problem = paintedTextShortfall(image, inside);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void valueTexts()

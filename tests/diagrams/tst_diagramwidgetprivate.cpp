@@ -561,7 +561,8 @@ private slots:
         DiagramWidgetPrivate d;
         QVERIFY(d.addDiagram(data.get(), QStringLiteral("a"), false, false));
         const QImage image = d.render(1000, 450, 1).toImage();
-        const QColor caption(0x00, 0x96, 0xd6);
+        // The captions' blue, darkened to be read on white.
+        const QColor caption(0x00, 0x7e, 0xb0);
         const auto captionPixels = [&](int y) {
             int count = 0;
             for (int x = 0; x < image.width(); ++x)

@@ -1,5 +1,7 @@
 #include "chartplacementcheck.h"
+#include "core/imageutils.h"
 #include "core/ui/thememanager.h"
+#include "tests/paintedtext.h"
 #include "data/datafile.h"
 #include "chartpicturetools.h"
 #include "diagrams/radardiagramwidget.h"
@@ -70,6 +72,7 @@ private slots:
     void removeEmptyAxes();
     void clearKeepsAxesUntilTheNextEnneagram();
     void badgesAroundTheCircle();
+    void badgeNamesReadOnTheirFill();
     void clicksOnBadges_data();
     void clicksOnBadges();
     void hoverHighlightsBadge();
@@ -243,6 +246,23 @@ void TestRadarDiagramWidget::badgesAroundTheCircle()
     QVERIFY(axes.at(0).badgeRect.bottom() < 325);
 }
 
+// Each badge's white name keeps a text's contrast on the badge as drawn.
+void TestRadarDiagramWidget::badgeNamesReadOnTheirFill()
+{
+    RadarDiagramWidget chart;
+    QVERIFY(chart.addEnneagram(&m_ann, "Ann"));
+    const QImage image = paintChart(&chart, QSize(650, 650));
+    const QVector<RadarAxis> &axes = chart.axes();
+    QCOMPARE(axes.size(), 9);
+    for (const RadarAxis &axis : axes) {
+        const double inset = axis.badgeRect.width() * 0.2;
+        const QRect inside =
+            axis.badgeRect.adjusted(inset, inset, -inset, -inset).toRect();
+        const QString problem = paintedTextShortfall(image, inside);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+}
+
 void TestRadarDiagramWidget::clicksOnBadges_data()
 {
     QTest::addColumn<int>("axis");
@@ -280,24 +300,25 @@ void TestRadarDiagramWidget::hoverHighlightsBadge()
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     chart.grab();
-    const QRectF badge = chart.axes().at(2).badgeRect;
+    const QRectF badge = chart.axes().at(7).badgeRect;
     const QPoint edge = (badge.center() + QPointF(badge.width() / 2 - 4, 0)).toPoint();
     const QImage before = chart.grab().toImage();
     QTest::mouseMove(&chart, badge.center().toPoint());
-    QVERIFY(chart.axes().at(2).hover);
+    QVERIFY(chart.axes().at(7).hover);
     QCOMPARE(std::count_if(chart.axes().begin(), chart.axes().end(),
                            [](const RadarAxis &a) { return a.hover; }),
              1);
-    // The hovered badge is drawn lighter.
+    // The hovered badge is drawn lighter (a dark blue one: the light ones are only as light as
+    // their white name allows, hovered or not).
     const QImage hovered = chart.grab().toImage();
     QVERIFY(hovered.pixelColor(edge).lightness() > before.pixelColor(edge).lightness());
     QTest::mouseMove(&chart, QPoint(325, 325));
-    QVERIFY(!chart.axes().at(2).hover);
+    QVERIFY(!chart.axes().at(7).hover);
     QTest::mouseMove(&chart, badge.center().toPoint());
-    QVERIFY(chart.axes().at(2).hover);
+    QVERIFY(chart.axes().at(7).hover);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&chart, &leave);
-    QVERIFY(!chart.axes().at(2).hover);
+    QVERIFY(!chart.axes().at(7).hover);
 }
 
 void TestRadarDiagramWidget::valuesArePercentOfTheRadius_data()

@@ -4,6 +4,7 @@
 #include "core/appconfig.h"
 #include "core/checksums.h"
 #include "core/debuglogger.h"
+#include "core/imageutils.h"
 #include "diagrams/aurawidget.h"
 #include "diagrams/diagramentry.h"
 #include "diagrams/hzonesbarrow.h"
@@ -619,6 +620,12 @@ void TestEnergyRefresh::overallListsEachOrganOnce()
     window.clickedOnVertebrasNote(0);
     const QString text = window.form()->VertebrasOrgansLabel->text();
     QVERIFY2(text.endsWith(QStringLiteral(":</b> Heart, Lungs")), qPrintable(text));
+    // A heading in a blue that reads on the window.
+    const QRegularExpressionMatch heading =
+        QRegularExpression(QStringLiteral("^<span [^>]*color: (#[0-9a-f]{6})\">Spine<")).match(text);
+    QVERIFY2(heading.hasMatch(), qPrintable(text));
+    QVERIFY(contrastRatio(QColor(heading.captured(1)), window.palette().color(QPalette::Window))
+            >= 4.5);
     window.clickedOnVertebrasNote(2);
     QVERIFY(window.form()->VertebrasOrgansLabel->text().contains(QStringLiteral("C2")));
     QVERIFY(window.form()->VertebrasOrgansLabel->text().endsWith(QStringLiteral(":</b> Lungs")));

@@ -1,5 +1,6 @@
 #include "fakecontentsource.h"
 #include "core/appconfig.h"
+#include "core/imageutils.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/explastmodel.h"
 #include "lists/labelitem.h"
@@ -185,12 +186,17 @@ private slots:
         model.refreshData();
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QStringLiteral("Please wait..."));
-        QCOMPARE(label->backgroundColor(), QColor(80, 171, 194, 128));
+        // Teal and then red, opaque and dark enough for the white text on any list.
+        QCOMPARE(label->backgroundColor(), QColor(0x33, 0x80, 0x93));
+        QVERIFY(contrastRatio(label->palette().color(QPalette::WindowText), label->backgroundColor())
+                >= 4.5);
         sourceOf(model)->replyError();
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(),
                  QStringLiteral("Error connect to server. Please check internet connection."));
-        QCOMPARE(label->backgroundColor(), QColor(214, 92, 79, 128));
+        QCOMPARE(label->backgroundColor(), QColor(0xd1, 0x46, 0x39));
+        QVERIFY(contrastRatio(label->palette().color(QPalette::WindowText), label->backgroundColor())
+                >= 4.5);
         // The rows of the last good page stay.
         QCOMPARE(model.count(), 2);
         const QPoint centre = label->geometry().center();

@@ -1,6 +1,7 @@
 #include "../widgets/fakedialogchooser.h"
 #include "scannertestenv.h"
 #include "analysis/sectorlayout.h"
+#include "core/imageutils.h"
 #include "devicecontrol/devicecontroller.h"
 #include "plot/graphsform.h"
 #include "plot/multiplotwidget.h"
@@ -146,6 +147,19 @@ private slots:
         QTEST(NewExpWidget::twoDecimals(value), "kept");
     }
 
+    // The hue of the colour the environment run's clock is written in when that colour keeps a
+    // text's contrast on the label's background, else -1.
+    static int legibleClockHue(const QLabel *label)
+    {
+        static const QRegularExpression font(QStringLiteral("color=\"(#[0-9a-f]{6})\""));
+        const QRegularExpressionMatch match = font.match(label->text());
+        const QColor colour(match.captured(1));
+        if (!match.hasMatch()
+            || contrastRatio(colour, label->palette().color(QPalette::Window)) < 4.5)
+            return -1;
+        return colour.hslHue();
+    }
+
     void environmentRun()
     {
         // The plots take labels once they are laid out: an online page, shown.
@@ -162,8 +176,8 @@ private slots:
         QVERIFY(!ui.AddLabelEStateButton->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(ui.StartEStateButton->isEnabled(), 20000);
         page.on_StartEStateButton_clicked();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            ui.ViewEStateTimerLabel->text().contains(QStringLiteral("#d31145")), 20000);
+        // The preparation's clock is red, in a shade that reads on the page.
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(legibleClockHue(ui.ViewEStateTimerLabel) - 344) <= 3, 20000);
         QVERIFY(!ui.AddLabelEStateButton->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(page.plots()->maxPointCount() > 0, 30000);
 
@@ -175,8 +189,9 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(page.scanner(), "ticker", Q_ARG(int, 665)));
         QVERIFY(ui.AddLabelEStateButton->isEnabled());
         QVERIFY(ui.EState_OnlyGraphsButton->isEnabled());
-        QCOMPARE(ui.ViewEStateTimerLabel->text(),
-                 QStringLiteral("<font size=\"+3\" color=\"#00a14b\">00:01:05</font>"));
+        QVERIFY(ui.ViewEStateTimerLabel->text().contains(QStringLiteral(">00:01:05</font>")));
+        // Then green, again in a shade that reads.
+        QVERIFY(qAbs(legibleClockHue(ui.ViewEStateTimerLabel) - 148) <= 3);
 
         // The controller records the measurement from the next frame on.
         page.scanner()->captureTimes().setNumSkipPoints(0);

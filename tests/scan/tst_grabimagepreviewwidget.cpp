@@ -67,10 +67,11 @@ private slots:
         QVERIFY(!panel->isEditButtonVisible());
         QVERIFY(!panel->isRemoveButtonVisible());
 
-        // The ground is the solid blue wherever no child covers it.
+        // The ground is the solid blue wherever no child covers it, dark enough for the white
+        // caption.
         const QImage shot = preview.grab().toImage();
-        QCOMPARE(QColor(shot.pixel(1, 1)), QColor(0x00, 0x96, 0xD6));
-        QCOMPARE(QColor(shot.pixel(shot.width() - 2, shot.height() - 2)), QColor(0x00, 0x96, 0xD6));
+        QCOMPARE(QColor(shot.pixel(1, 1)), QColor(0x00, 0x7E, 0xB0));
+        QCOMPARE(QColor(shot.pixel(shot.width() - 2, shot.height() - 2)), QColor(0x00, 0x7E, 0xB0));
     }
 
     void placeInParent_data()

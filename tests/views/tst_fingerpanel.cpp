@@ -13,6 +13,7 @@
 #include "data/fingersector.h"
 #include "data/glowpalette.h"
 #include "data/spectrum.h"
+#include "tests/paintedtext.h"
 #include "views/fingerpanel.h"
 #include "widgets/guihelpers.h"
 #include "widgets/overlaywidget.h"
@@ -122,6 +123,20 @@ QImage flatPicture(int width, int height, int level)
     setGrayColorTable(image);
     image.fill(uint(level));
     return image;
+}
+
+// A 200 x 200 picture with one sector pointing right (its middle ray is +x), so that its
+// number lands at the right edge, about (185, 100).
+void oneSectorToTheRight(FingerPanel &panel)
+{
+    panel.setShowFingerName(false);
+    panel.setShowImagePalette(ImagePaletteOld);
+    panel.setImage(flatPicture(200, 200, 0), Histogram {}, false, false);
+    Ellipse e;
+    e.set(100.0, 100.0, 30.0, 30.0, 0.0);
+    panel.setEllipse(e);
+    const double pi = 3.14159265358979323846;
+    panel.setSectors({ sectorRecord(-pi / 4, pi / 4, "Right") }, false);
 }
 
 // The values python3's own ini reader finds in one group of an ini file, "key=value" joined by
@@ -754,11 +769,12 @@ private slots:
     {
         QTest::addColumn<int>("finger");
         QTest::addColumn<QRgb>("colour");
-        QTest::newRow("right thumb") << 0 << qRgb(0x00, 0x96, 0xD6);
-        QTest::newRow("right little") << 4 << qRgb(0x00, 0x96, 0xD6);
-        QTest::newRow("left thumb") << 5 << qRgb(0x6C, 0xB3, 0x3E);
-        QTest::newRow("left little") << 9 << qRgb(0x6C, 0xB3, 0x3E);
-        QTest::newRow("beyond the hands") << 12 << qRgb(0x6C, 0xB3, 0x3E);
+        // Blue and green, dark enough for the white name.
+        QTest::newRow("right thumb") << 0 << qRgb(0x00, 0x7E, 0xB0);
+        QTest::newRow("right little") << 4 << qRgb(0x00, 0x7E, 0xB0);
+        QTest::newRow("left thumb") << 5 << qRgb(0x4F, 0x83, 0x2D);
+        QTest::newRow("left little") << 9 << qRgb(0x4F, 0x83, 0x2D);
+        QTest::newRow("beyond the hands") << 12 << qRgb(0x4F, 0x83, 0x2D);
     }
 
     void nameStrip()
@@ -790,11 +806,11 @@ private slots:
         panel.setOverrideFingerName(QStringLiteral(""));
         QVERIFY(!panel.overrideFingerName().isNull());
         const QImage empty = painted(panel, QSize(140, 160), false);
-        QCOMPARE(countColour(empty, qRgb(255, 255, 255)) + countColour(empty, qRgb(0, 0x96, 0xD6)),
+        QCOMPARE(countColour(empty, qRgb(255, 255, 255)) + countColour(empty, qRgb(0, 0x7E, 0xB0)),
                  140 * 160);
         panel.setOverrideFingerName(QString());
         const QImage named = painted(panel, QSize(140, 160), false);
-        QVERIFY(countColour(named, qRgb(255, 255, 255)) + countColour(named, qRgb(0, 0x96, 0xD6))
+        QVERIFY(countColour(named, qRgb(255, 255, 255)) + countColour(named, qRgb(0, 0x7E, 0xB0))
                 < 140 * 160);
     }
 
@@ -853,16 +869,8 @@ private slots:
     void sectorNumbersSitOnTheMiddleRays()
     {
         FingerPanel panel;
-        panel.setShowFingerName(false);
-        panel.setShowImagePalette(ImagePaletteOld);
-        panel.setImage(flatPicture(200, 200, 0), Histogram {}, false, false);
-        Ellipse e;
-        e.set(100.0, 100.0, 30.0, 30.0, 0.0);
-        panel.setEllipse(e);
+        oneSectorToTheRight(panel);
         panel.setShowEllipse(true);
-        // One sector pointing right (its middle ray is +x): the number lands at the right edge.
-        const double pi = 3.14159265358979323846;
-        panel.setSectors({ sectorRecord(-pi / 4, pi / 4, "Right") }, false);
         const QImage image = painted(panel, QSize(200, 200), false);
         // The number is antialiased text: count reddish pixels.
         const auto reddish = [&image](int x, int y) {
@@ -879,6 +887,24 @@ private slots:
         }
         QVERIFY(right > 3);
         QCOMPARE(left, 0);
+    }
+
+    // The sector numbers read on the background round the glow, light or dark.
+    void sectorNumbersRead_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void sectorNumbersRead()
+    {
+        QFETCH(bool, dark);
+        FingerPanel panel;
+        oneSectorToTheRight(panel);
+        const QImage image = painted(panel, QSize(200, 200), dark);
+        const QString problem = paintedTextShortfall(image, QRect(170, 80, 30, 40));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void selectionVeilsTheOtherSectors_data()

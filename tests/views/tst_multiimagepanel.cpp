@@ -1,3 +1,4 @@
+#include "tests/paintedtext.h"
 #include "views/multiimagepanel.h"
 #include "widgets/guihelpers.h"
 #include "widgets/lenswidget.h"
@@ -212,6 +213,42 @@ private slots:
         QCOMPARE(rows.second, inner.height());
         // Centred on the area's middle pixel, which an even height leaves half a pixel high.
         QVERIFY2(qAbs(rows.first - inner.top()) <= 1, qPrintable(QString::number(rows.first)));
+    }
+
+    // The blue caption reads on what is seen under it: the panel's own background, or the window
+    // through a transparent one; measured in what the panel draws.
+    void captionReadsOnItsGround_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("white") << QColor(Qt::white) << QColor(Qt::white);
+        QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("transparent on a light window") << QColor(Qt::transparent)
+                                                      << QColor(Qt::white);
+        QTest::newRow("transparent on a dark window") << QColor(Qt::transparent)
+                                                     << QColor(0x1e, 0x1e, 0x1e);
+    }
+
+    void captionReadsOnItsGround()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, window);
+        QWidget host;
+        fillWithWindowColour(&host, window);
+        host.resize(200, 300);
+        auto *panel = new MultiImagePanel(&host);
+        panel->setBgColor(background);
+        panel->resize(200, 300);
+        panel->addImage(flat(100, 100, Qt::red), QStringLiteral("Left yin"), QString());
+        QImage image(host.size(), QImage::Format_ARGB32);
+        host.render(&image);
+        const QRect captionArea(0, 0, 200, 14);
+        const QString problem = paintedTextShortfall(image, captionArea);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const PaintedColours painted = paintedColours(image, captionArea);
+        // Still the caption's blue where it has to move.
+        QVERIFY2(qAbs(painted.text.hslHue() - panel->textColor().hslHue()) <= 3,
+                 qPrintable(painted.text.name()));
     }
 
     void resizeRescalesOnceAndRepaintsReuse()

@@ -13,6 +13,9 @@
 #include "web/userdata.h"
 
 #include <QtTest>
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QProcess>
 #include <QPointer>
 #include <QCheckBox>
@@ -239,6 +242,46 @@ private slots:
         QVERIFY2(langBox->width() > widest + langBox->iconSize().width(),
                  qPrintable(QString::number(langBox->width())));
         langBox->setCurrentIndex(current);
+    }
+
+    // The open list shows every language's whole name beside its flag, however narrow the
+    // closed box is (it is sized for the names in Latin script, and fonts differ).
+    void languageListShowsWholeNames()
+    {
+        LoginDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *langBox = dialog.findChild<QComboBox *>("LangBox");
+        langBox->setFixedWidth(langBox->iconSize().width() + 20);
+        langBox->showPopup();
+        QAbstractItemView *list = langBox->view();
+        QTRY_VERIFY(list->isVisible());
+        const int width = list->viewport()->width();
+        // Each row as the list paints it, and as a list far wider would: an elided name differs.
+        auto row = [list](const QModelIndex &index, int rowWidth) {
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.font = list->font();
+            option.decorationSize = list->iconSize();
+            option.rect = QRect(QPoint(), QSize(rowWidth, list->sizeHintForIndex(index).height()));
+            QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            list->itemDelegate()->paint(&painter, option, index);
+            return image;
+        };
+        for (int i = 0; i < langBox->count(); ++i) {
+            const QModelIndex index = langBox->model()->index(i, langBox->modelColumn());
+            const QImage shown = row(index, width);
+            const QImage whole = row(index, width + 400);
+            // The right end of a row is its margin (and the selection's edge), not its text.
+            const QRect text(0, 0, width - 24, shown.height());
+            QVERIFY2(shown.copy(text) == whole.copy(text),
+                     qPrintable(QStringLiteral("\"%1\" is cut in a list %2 pixels wide")
+                                    .arg(langBox->itemText(i))
+                                    .arg(width)));
+        }
+        langBox->hidePopup();
     }
 
     void workOfflineKeepsTheDialog()

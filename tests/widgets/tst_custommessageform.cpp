@@ -45,13 +45,14 @@ void TestCustomMessageForm::typeLooks_data()
     QTest::addColumn<bool>("deleteOnClose");
     QTest::newRow("0 connect") << 0 << QColor(0xd31145) << QMargins(16, 8, 0, 8) << true << false
                                << false;
-    QTest::newRow("1 waiting") << 1 << QColor(0x0096d6) << QMargins(16, 8, 16, 8) << false
+    // Blue and orange are darkened for the white texts on them; the red reads as it is.
+    QTest::newRow("1 waiting") << 1 << QColor(0x007eb0) << QMargins(16, 8, 16, 8) << false
                                << false << false;
-    QTest::newRow("2 tip") << 2 << QColor(0x0096d6) << QMargins(16, 8, 16, 8) << true << true
+    QTest::newRow("2 tip") << 2 << QColor(0x007eb0) << QMargins(16, 8, 16, 8) << true << true
                            << true;
     QTest::newRow("3 failure") << 3 << QColor(0xd31145) << QMargins(16, 8, 16, 8) << true << false
                                << false;
-    QTest::newRow("4 warning") << 4 << QColor(0xe87d1d) << QMargins(16, 8, 16, 8) << false
+    QTest::newRow("4 warning") << 4 << QColor(0xb65f12) << QMargins(16, 8, 16, 8) << false
                                << false << false;
     QTest::newRow("unknown") << 7 << QColor(Qt::white) << QMargins(16, 8, 0, 8) << true << true
                              << false;

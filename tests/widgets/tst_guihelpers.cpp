@@ -307,8 +307,8 @@ void TestGuiHelpers::countBadge()
     QCOMPARE(action.icon().pixmap(32, 32).toImage().pixelColor(30, 2), QColor(Qt::white));
     setActionIcon(&action, path, QSize(32, 32), 12, true, false);
     const QImage badged = action.icon().pixmap(32, 32).toImage();
-    const QColor badge = badged.pixelColor(27, 1);
-    QVERIFY2(badge.red() > 200 && badge.green() < 120, qPrintable(badge.name()));
+    // The badge is opaque: the white of the icon does not pale it.
+    QCOMPARE(badged.pixelColor(27, 1), QColor(0xc2, 0x10, 0x42));
     QCOMPARE(badged.pixelColor(2, 28), QColor(Qt::white)); // the badge stays in its corner
 }
 

@@ -56,7 +56,8 @@ void TestInformationLabel::paintsTypeColoursAndIcon_data()
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("iconMiddle");
     QTest::newRow("information") << 0 << QColor(0xf5fbfd) << QColor(0x426a7e) << QColor(0x0096d6);
-    QTest::newRow("warning") << 1 << QColor(0xeee0d3) << QColor(0x91633b) << QColor(0xe87d1d);
+    // The warning's brown, a shade darker to read on its beige.
+    QTest::newRow("warning") << 1 << QColor(0xeee0d3) << QColor(0x875b37) << QColor(0xe87d1d);
     QTest::newRow("error") << 2 << QColor(0xfdf5f5) << QColor(0x923e3c) << QColor(0xd31145);
 }
 

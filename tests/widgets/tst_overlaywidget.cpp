@@ -1,5 +1,7 @@
 #include "widgets/overlaywidget.h"
 
+#include "tests/paintedtext.h"
+
 #include <QtTest>
 #include <QPushButton>
 
@@ -15,6 +17,8 @@ private slots:
     void clicksPassThroughUnlessClickable_data();
     void clicksPassThroughUnlessClickable();
     void alphaOutOfRangeFillsNothing();
+    void textReadsOnTheCover_data();
+    void textReadsOnTheCover();
 };
 
 static QIcon redIcon()
@@ -130,6 +134,50 @@ void TestOverlayWidget::alphaOutOfRangeFillsNothing()
     image.fill(Qt::transparent);
     overlay.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     QCOMPARE(image.pixel(20, 20), QColor(Qt::transparent).rgba());
+}
+
+void TestOverlayWidget::textReadsOnTheCover_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("cover");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<QColor>("text");
+    const QColor light(Qt::white);
+    const QColor dark(0x1e, 0x1e, 0x1e);
+    QTest::newRow("white text, dark cover, light window") << light << QColor(Qt::black) << 96
+                                                          << QColor(Qt::white);
+    QTest::newRow("white text, dark cover, dark window") << dark << QColor(Qt::black) << 96
+                                                         << QColor(Qt::white);
+    QTest::newRow("white text, white cover, light window") << light << QColor(Qt::white) << 128
+                                                           << QColor(Qt::white);
+    QTest::newRow("white text, white cover, dark window") << dark << QColor(Qt::white) << 128
+                                                          << QColor(Qt::white);
+    QTest::newRow("grey text, opaque white cover") << dark << QColor(Qt::white) << 255
+                                                   << QColor(0x55, 0x55, 0x55);
+}
+
+// The text keeps a text's contrast on the cover as it is seen over the window, measured in what
+// is drawn.
+void TestOverlayWidget::textReadsOnTheCover()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, cover);
+    QFETCH(int, alpha);
+    QFETCH(QColor, text);
+    QWidget parent;
+    fillWithWindowColour(&parent, window);
+    parent.resize(300, 200);
+    OverlayWidget overlay(&parent);
+    overlay.setBgColor(cover);
+    overlay.setAlpha(alpha);
+    overlay.setTextColor(text);
+    overlay.setText(QStringLiteral("Error connect to server"));
+    overlay.show();
+    QImage image(parent.size(), QImage::Format_ARGB32);
+    parent.render(&image);
+    // The text is centred in the overlay.
+    const QString problem = paintedTextShortfall(image, QRect(20, 85, 260, 30));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestOverlayWidget)

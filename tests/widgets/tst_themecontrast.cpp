@@ -2,7 +2,9 @@
 // the palette's text roles on the roles they stand on, the style sheet's text colours on their
 // areas and the coloured buttons' text on their fills, and the zone colours of the value scales as
 // the windows draw them; the focus line keeps what a mark needs (3:1); the icons' colours keep the
-// contrast of text on the window in both themes.
+// contrast of text on the window in both themes; texts that widgets paint themselves on a fill
+// of their own (finger name strips, message panels and notes, the live preview's caption, plot
+// titles, progress pies and counter badges) keep it as they are drawn.
 
 #include "core/appconfig.h"
 #include "core/iconcache.h"
@@ -11,12 +13,23 @@
 #include "params/analysiszone.h"
 #include "params/analysiszones.h"
 #include "params/analysiszoneslist.h"
+#include "plot/lineplotwidget.h"
+#include "scan/ui/grabimagepreviewwidget.h"
 #include "script/ui/jsedit.h"
 #include "script/ui/sidebarwidget.h"
+#include "tests/paintedtext.h"
+#include "views/fingerpanel.h"
+#include "widgets/custommessageform.h"
+#include "widgets/guihelpers.h"
+#include "widgets/informationlabel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -129,6 +142,117 @@ QMap<QString, QMap<QString, QString>> solidButtonRules(const QString &theme)
         }
     }
     return rules;
+}
+
+
+// What a widget painted: the picture, and the part of it where a text lies on its fill.
+struct PaintedText
+{
+    QImage image;
+    QRect area;
+};
+
+enum PaintedSubject {
+    RightHandName,
+    LeftHandName,
+    NoImageText,
+    MessagePanel, // of the row's type
+    PreviewCaption,
+    PlotTitle,
+    PieNumberOnLightRow,
+    PieNumberOnDarkRow,
+    CountBadge,
+    InformationNote, // of the row's type
+};
+
+QImage rendered(QWidget *widget, const QSize &size)
+{
+    widget->resize(size);
+    widget->ensurePolished();
+    if (widget->layout())
+        widget->layout()->activate();
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(QApplication::palette().color(QPalette::Window));
+    widget->render(&image);
+    return image;
+}
+
+QRect childArea(QWidget *top, const char *name)
+{
+    const auto *child = top->findChild<QWidget *>(QLatin1String(name));
+    return child ? QRect(child->mapTo(top, QPoint(0, 0)), child->size()) : QRect();
+}
+
+PaintedText paintedText(PaintedSubject subject, int type)
+{
+    switch (subject) {
+    case RightHandName:
+    case LeftHandName: {
+        FingerPanel panel;
+        panel.setFinger(subject == RightHandName ? FingerType::FINGER_1R : FingerType::FINGER_1L);
+        const QImage image = rendered(&panel, QSize(160, 160));
+        const int strip = QFontMetrics(fontForPixelSize(&panel, 12), &image).height() * 7 / 5;
+        // The strip inside the panel's frame.
+        return { image, QRect(3, 160 - strip, 154, strip - 3) };
+    }
+    case NoImageText: {
+        FingerPanel panel;
+        panel.setShowFingerName(false);
+        panel.setNoImageFile(QString());
+        panel.clearImage(QStringLiteral("No image"));
+        return { rendered(&panel, QSize(160, 160)), QRect(10, 10, 140, 140) };
+    }
+    case MessagePanel: {
+        QWidget window;
+        auto *form = new CustomMessageForm(type, QStringLiteral("Calibration failed"),
+                                           QStringLiteral("Please be patient"), &window);
+        const QImage image = rendered(form, form->size());
+        return { image, childArea(form, "TopTextLabel") };
+    }
+    case PreviewCaption: {
+        GrabImagePreviewWidget preview;
+        const QImage image = rendered(&preview, QSize(400, 300));
+        const auto *caption = preview.findChild<QLabel *>();
+        return { image, caption ? caption->geometry() : QRect() };
+    }
+    case PlotTitle: {
+        LinePlotWidget plot;
+        plot.setTitle(QStringLiteral("Energy"));
+        const QImage image = rendered(&plot, QSize(400, 300));
+        // The title band across the top, wider than its text.
+        const int band = QFontMetrics(plot.font()).height();
+        return { image, QRect(40, 2, 320, band) };
+    }
+    case PieNumberOnLightRow:
+    case PieNumberOnDarkRow: {
+        // A full pie: the whole number lies on the green.
+        QPixmapCache::clear();
+        const QImage image =
+            percentPieIcon(nullptr, 40, 100, subject == PieNumberOnDarkRow).toImage();
+        return { image, QRect(8, 8, 24, 24) };
+    }
+    case InformationNote: {
+        InformationLabel label;
+        label.setType(type);
+        label.setText(QStringLiteral("The device is not calibrated"));
+        const QImage image = rendered(&label, QSize(300, 40));
+        return { image, label.contentsRect() };
+    }
+    case CountBadge: {
+        // The badge over an icon that is white in its corner, as many are.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("white.png"));
+        QPixmap white(32, 32);
+        white.fill(Qt::white);
+        white.save(file);
+        QAction action(nullptr);
+        QPixmapCache::clear();
+        setActionIcon(&action, file, QSize(32, 32), 88, true, false);
+        const QImage image = action.icon().pixmap(32, 32).toImage();
+        return { image, QRect(18, 0, 14, 12) };
+    }
+    }
+    return {};
 }
 
 } // namespace
@@ -544,6 +668,59 @@ private slots:
                 }
             }
         }
+    }
+
+    // Texts that widgets paint themselves on a fill of their own, measured in what they draw.
+    void paintedTexts_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("type");
+        const struct
+        {
+            const char *name;
+            PaintedSubject subject;
+            int type;
+        } rows[] = {
+            { "right-hand finger name", RightHandName, 0 },
+            { "left-hand finger name", LeftHandName, 0 },
+            { "no-image text", NoImageText, 0 },
+            { "device message", MessagePanel, 0 },
+            { "waiting message", MessagePanel, 1 },
+            { "tip", MessagePanel, 2 },
+            { "failure message", MessagePanel, 3 },
+            { "warning message", MessagePanel, 4 },
+            { "image preview caption", PreviewCaption, 0 },
+            { "plot title", PlotTitle, 0 },
+            { "progress pie on a light row", PieNumberOnLightRow, 0 },
+            { "progress pie on a dark or selected row", PieNumberOnDarkRow, 0 },
+            { "counter badge", CountBadge, 0 },
+            { "information note", InformationNote, 0 },
+            { "warning note", InformationNote, 1 },
+            { "error note", InformationNote, 2 },
+        };
+        for (bool dark : { false, true }) {
+            for (const auto &row : rows)
+                QTest::addRow("%s %s", dark ? "dark" : "light", row.name)
+                    << dark << int(row.subject) << row.type;
+        }
+    }
+
+    void paintedTexts()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, subject);
+        QFETCH(int, type);
+        ThemeManager::instance()->setDark(dark);
+        QCoreApplication::sendPostedEvents();
+        const PaintedText painted = paintedText(PaintedSubject(subject), type);
+        QVERIFY(!painted.image.isNull());
+        const QRect area = painted.area & painted.image.rect();
+        QVERIFY2(area.width() > 4 && area.height() > 4, qPrintable(QStringLiteral("area %1x%2")
+                                                                      .arg(area.width())
+                                                                      .arg(area.height())));
+        const QString problem = paintedTextShortfall(painted.image, area);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // The contrast measure itself, on pairs with known ratios.

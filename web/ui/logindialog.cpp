@@ -16,6 +16,7 @@
 #include "widgets/progressindicator.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -89,8 +91,18 @@ public:
 
     void showPopup() override
     {
-        for (int i = 0; i < count(); ++i)
+        // The list is as wide as its longest name beside its flag: the box is sized for the
+        // names in Latin script only, so that fonts of other scripts are not looked up at start.
+        const QFontMetrics metrics = view()->fontMetrics();
+        int widest = 0;
+        for (int i = 0; i < count(); ++i) {
             showFlag(i);
+            widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+        }
+        // Room for the flag's column and the items' frame and margins, as a menu gives them.
+        const int margins = 4 * metrics.averageCharWidth();
+        view()->setMinimumWidth(widest + std::max(20, iconSize().width()) + margins
+                                + view()->verticalScrollBar()->sizeHint().width());
         QComboBox::showPopup();
     }
 };
