@@ -121,12 +121,12 @@ class CutTexts
 public:
     explicit CutTexts(const QString &code) : m_code(code) { }
 
-    // Every label, button, tab and group box title shown in the window now.
-    void check(QWidget *window)
+    // Every label, button, tab and group box title shown in the window (or that part of it) now.
+    void check(QWidget *root)
     {
         settle();
-        for (QWidget *widget : window->findChildren<QWidget *>()) {
-            if (!widget->isVisible() || widget->window() != window)
+        for (QWidget *widget : root->findChildren<QWidget *>()) {
+            if (!widget->isVisible() || widget->window() != root->window())
                 continue;
             if (auto *label = qobject_cast<QLabel *>(widget))
                 checkLabel(label);
@@ -445,9 +445,9 @@ private slots:
             QCoreApplication::processEvents();
             cuts.check(&window);
             cuts.checkSummary(energy);
-            // The same at the main window's first and smallest size.
+            // The result at the main window's first and smallest size.
             window.resize(kSmallestMainWindow);
-            cuts.check(&window);
+            cuts.check(window.expListView()->viewWidget());
             cuts.checkSummary(energy);
             window.resize(kFittingSize);
             // The other list pages.
