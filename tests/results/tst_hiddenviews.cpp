@@ -157,8 +157,8 @@ private slots:
         // Space opens the menu of the hidden views; Down to the last of them and Enter show it.
         QCOMPARE(host.windows().size(), 1);
         ExpWindow *window = host.windows().first();
-        auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"),
-                                                          Qt::FindDirectChildrenOnly);
+        // The window's own pages (they may sit in a scroll area), not those of a page.
+        auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         QVERIFY(pages);
         QWidget *before = pages->currentWidget();
         QAction *target = hidden.last();
