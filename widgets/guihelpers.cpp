@@ -25,6 +25,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -345,6 +347,14 @@ QWidget *addToolBarSpacer(QToolBar *toolBar, QAction *before, int width)
     auto *spacer = new QWidget(toolBar);
     if (width <= 0) {
         spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // A bar that runs out of room makes space for its extension button by giving up the last
+        // item that fits; were that this spacer at no width, the buttons before it would be
+        // squeezed under the extension, their texts cut. At its smallest, it is as wide as that.
+        QStyleOption option;
+        option.initFrom(toolBar);
+        spacer->setMinimumWidth(
+            toolBar->style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, &option, toolBar)
+            + toolBar->style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, &option, toolBar));
     } else {
         spacer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         spacer->setFixedWidth(width);

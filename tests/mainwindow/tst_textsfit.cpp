@@ -447,7 +447,7 @@ private slots:
             cuts.checkSummary(energy);
             // The result at the main window's first and smallest size.
             window.resize(kSmallestMainWindow);
-            cuts.check(window.expListView()->viewWidget());
+            cuts.check(&window);
             cuts.checkSummary(energy);
             window.resize(kFittingSize);
             // The other list pages.

@@ -12,9 +12,11 @@
 #include <QtTest>
 #include <QAction>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QToolButton>
 
 class TestGuiHelpers : public QObject
 {
@@ -34,6 +36,7 @@ private slots:
     void appliesStoredTabOrder();
     void activatesFirstVisibleAction();
     void marksFirstVisibleButtonWithBorder();
+    void spacerGivesWayToTheExtension();
     void progressPie_data();
     void progressPie();
     void countBadge();
@@ -400,3 +403,40 @@ void TestGuiHelpers::failedPdfIsReported()
 
 QTEST_MAIN(TestGuiHelpers)
 #include "tst_guihelpers.moc"
+
+// A bar with buttons, a spacer and more buttons, as the main window's, at every width: the
+// buttons it shows keep their whole width; those that do not fit go to the extension.
+void TestGuiHelpers::spacerGivesWayToTheExtension()
+{
+    QMainWindow window;
+    QToolBar *bar = window.addToolBar(QStringLiteral("Pages"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const char *text : { "Database", "Recent", "Received", "Calibration", "Account" })
+        bar->addAction(QString::fromLatin1(text));
+    addToolBarSpacer(bar, nullptr, 0);
+    for (const char *text : { "Full Scan", "Stress Scan" })
+        bar->addAction(QString::fromLatin1(text));
+    window.setCentralWidget(new QWidget);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int whole = 0;
+    for (QAction *action : bar->actions())
+        whole += bar->widgetForAction(action)->sizeHint().width();
+    for (int width = 120; width <= whole + 60; ++width) {
+        window.resize(width, 120);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        for (QAction *action : bar->actions()) {
+            auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
+            if (!button || button->isHidden())
+                continue;
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(QStringLiteral("at %1 px \"%2\" is %3 px of %4")
+                                    .arg(bar->width())
+                                    .arg(button->text())
+                                    .arg(button->width())
+                                    .arg(button->sizeHint().width())));
+        }
+    }
+}
