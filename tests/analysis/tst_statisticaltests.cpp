@@ -11,6 +11,20 @@ class tst_StatisticalTests : public QObject
 private slots:
     void initTestCase() { setStatisticsModuleFile(QStringLiteral(LUMIVEX_STATISTICS_MODULE)); }
 
+    // The numerical library comes with the first test, not with the program (runs first).
+    void libraryLoadsWithTheFirstTest()
+    {
+        const auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libalglib");
+        };
+        QVERIFY(!mapped());
+        double both = 0, left = 0, right = 0;
+        studentTTest2({ 1, 2, 3 }, { 4, 5, 6 }, both, left, right);
+        QVERIFY(mapped());
+        QVERIFY(both < 0.1);
+    }
+
     // Without its module a test proves nothing and says so, and the module found again serves.
     void missingModuleProvesNothing()
     {
