@@ -1,6 +1,12 @@
 #include "analysis/statisticaltests.h"
 
-#include <statistics.h>
+#include "analysis/statisticsmodule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +15,48 @@ namespace {
 
 constexpr double kFloor = 0.0001;
 
-alglib::real_1d_array toArray(const QVector<double> &values)
+struct ModuleState
 {
-    alglib::real_1d_array array;
-    array.setcontent(values.size(), values.constData());
-    return array;
+    QMutex mutex;
+    QString file;
+    bool tried = false;
+    TwoSampleTestEntry entry = nullptr;
+};
+
+ModuleState &moduleState()
+{
+    static ModuleState state;
+    return state;
+}
+
+// The module's entry, loaded on the first call (the module stays loaded). Null, with a warning
+// once, when the module is missing.
+TwoSampleTestEntry moduleEntry()
+{
+    ModuleState &state = moduleState();
+    QMutexLocker lock(&state.mutex);
+    if (!state.tried) {
+        state.tried = true;
+        const QString file = state.file.isEmpty()
+            ? QDir(QCoreApplication::applicationDirPath())
+                  .filePath(QLatin1String(kStatisticsModuleName))
+            : state.file;
+        QLibrary library(file);
+        state.entry = reinterpret_cast<TwoSampleTestEntry>(library.resolve(kStatisticsModuleEntry));
+        if (!state.entry)
+            qWarning("Statistical tests unavailable: %s", qPrintable(library.errorString()));
+    }
+    return state.entry;
+}
+
+// Runs the test in the module; false when it is missing or refuses the values.
+bool runTest(TwoSampleTest test, const QVector<double> &first, const QVector<double> &second,
+             double &bothTails, double &leftTail, double &rightTail)
+{
+    const TwoSampleTestEntry entry = moduleEntry();
+    return entry
+        && entry(static_cast<int>(test), first.constData(), first.size(), second.constData(),
+                 second.size(), &bothTails, &leftTail, &rightTail);
 }
 
 double mean(const QVector<double> &values)
@@ -68,13 +111,9 @@ void studentTTest2(const QVector<double> &first, const QVector<double> &second, 
         rightTail = meanFirst <= meanSecond ? 1.0 : 0.0;
         return;
     }
-    try {
-        alglib::studentttest2(toArray(first), n, toArray(second), m, bothTails, leftTail,
-                              rightTail);
-    } catch (const alglib::ap_error &) {
-        // Values the library refuses (not finite) prove nothing.
+    // Values the library refuses (not finite) prove nothing.
+    if (!runTest(TwoSampleTest::StudentT, first, second, bothTails, leftTail, rightTail))
         allOnes(bothTails, leftTail, rightTail);
-    }
 }
 
 void mannWhitneyUTest(const QVector<double> &first, const QVector<double> &second,
@@ -91,9 +130,7 @@ void mannWhitneyUTest(const QVector<double> &first, const QVector<double> &secon
     double both = 1.0;
     double left = 1.0;
     double right = 1.0;
-    try {
-        alglib::mannwhitneyutest(toArray(first), n, toArray(second), m, both, left, right);
-    } catch (const alglib::ap_error &) {
+    if (!runTest(TwoSampleTest::MannWhitneyU, first, second, both, left, right)) {
         allOnes(bothTails, leftTail, rightTail);
         return;
     }
@@ -102,4 +139,13 @@ void mannWhitneyUTest(const QVector<double> &first, const QVector<double> &secon
     bothTails = smaller <= kFloor ? kFloor : std::min(1.0, 2.0 * smaller);
     leftTail = std::max(left, kFloor);
     rightTail = std::max(right, kFloor);
+}
+
+void setStatisticsModuleFile(const QString &file)
+{
+    ModuleState &state = moduleState();
+    QMutexLocker lock(&state.mutex);
+    state.file = file;
+    state.tried = false;
+    state.entry = nullptr;
 }

@@ -12,7 +12,7 @@ build_programs() {
     CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B "$build" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release -DLUMIVEX_SANITIZE=OFF -DLUMIVEX_TESTS=OFF -DLUMIVEX_FUZZ=OFF \
         -DLUMIVEX_BENCH=ON >/dev/null
-    cmake --build "$build" -j "${LUMIVEX_JOBS:-3}" --target Lumivex LumivexWindows bench_baredialog \
+    cmake --build "$build" -j "${LUMIVEX_JOBS:-3}" --target Lumivex LumivexWindows LumivexStatistics bench_baredialog \
         bench_startwatch >/dev/null
 }
 

@@ -16,7 +16,7 @@ bash tools/setup.sh
 build=${LUMIVEX_RUN_BUILD:-build-run}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DLUMIVEX_SANITIZE=OFF -DLUMIVEX_TESTS=OFF -DLUMIVEX_FUZZ=OFF -DLUMIVEX_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target Lumivex LumivexWindows Kyte lumivex_calculate
+cmake --build "$build" -j "$(nproc)" --target Lumivex LumivexWindows LumivexStatistics Kyte lumivex_calculate
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     echo "run: built $build/Lumivex, but there is no display to show it on" >&2

@@ -9,6 +9,42 @@ class tst_StatisticalTests : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { setStatisticsModuleFile(QStringLiteral(LUMIVEX_STATISTICS_MODULE)); }
+
+    // The numerical library comes with the first test, not with the program (runs first).
+    void libraryLoadsWithTheFirstTest()
+    {
+        const auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libalglib");
+        };
+        QVERIFY(!mapped());
+        double both = 0, left = 0, right = 0;
+        studentTTest2({ 1, 2, 3 }, { 4, 5, 6 }, both, left, right);
+        QVERIFY(mapped());
+        QVERIFY(both < 0.1);
+    }
+
+    // Without its module a test proves nothing and says so, and the module found again serves.
+    void missingModuleProvesNothing()
+    {
+        const QVector<double> low{1, 2, 3, 4, 5, 6};
+        const QVector<double> high{11, 12, 13, 14, 15, 16};
+        setStatisticsModuleFile(QDir(QDir::tempPath()).filePath(QStringLiteral("nowhere/none")));
+        double both = 0, left = 0, right = 0;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Statistical tests unavailable")));
+        studentTTest2(low, high, both, left, right);
+        QCOMPARE(both, 1.0);
+        QCOMPARE(left, 1.0);
+        QCOMPARE(right, 1.0);
+        mannWhitneyUTest(low, high, both, left, right);
+        QCOMPARE(both, 1.0);
+        setStatisticsModuleFile(QStringLiteral(LUMIVEX_STATISTICS_MODULE));
+        studentTTest2(low, high, both, left, right);
+        QVERIFY(both < 0.001);
+    }
+
     void tTest_data()
     {
         QTest::addColumn<QVector<double>>("first");

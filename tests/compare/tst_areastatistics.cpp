@@ -53,6 +53,7 @@ class TestAreaStatistics : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { setStatisticsModuleFile(QStringLiteral(LUMIVEX_STATISTICS_MODULE)); }
     void areas_data();
     void areas();
     void backgroundRepeatsTheFirstValue();

@@ -1,3 +1,4 @@
+#include "analysis/statisticaltests.h"
 #include "compare/ui/labelsdialog.h"
 #include "compare/ui/labelsintervaldialog.h"
 #include "compare/ui/monstatwindow.h"
@@ -152,6 +153,7 @@ private:
 void TestMonStatwindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    setStatisticsModuleFile(QStringLiteral(LUMIVEX_STATISTICS_MODULE));
     // Page counts depend on text widths: the legend of the activity page fits an A4 page with a
     // font of Helvetica's widths (wider fonts fold its last column onto a page of its own).
     QApplication::setFont(QFont(QStringLiteral("Nimbus Sans")));
