@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -89,8 +90,6 @@ void ScreenFit::fit(QWidget *window)
     if (least.width() > room.width() || least.height() > room.height())
         window->setMinimumSize(least.boundedTo(room));
     const QSize size = window->size().boundedTo(room);
-    if (size != window->size())
-        window->resize(size);
 
     // The frame's place, moved inside the area; a window already inside stays where it is.
     const QRect outer(window->geometry().topLeft() - QPoint(frame.left(), frame.top()),
@@ -98,8 +97,12 @@ void ScreenFit::fit(QWidget *window)
     QPoint place = outer.topLeft();
     place.setX(qBound(available.left(), place.x(), available.right() + 1 - outer.width()));
     place.setY(qBound(available.top(), place.y(), available.bottom() + 1 - outer.height()));
-    if (place != outer.topLeft())
-        window->move(place);
+    // The window itself goes inside its frame's place. Moving the frame (QWidget::move) would be
+    // the same only once the window manager's frame is known: before, the window would take the
+    // frame's place and its title bar would land above the area.
+    const QRect inner(place + QPoint(frame.left(), frame.top()), size);
+    if (inner != window->geometry())
+        window->setGeometry(inner);
 }
 
 bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
@@ -112,6 +115,15 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Paint:
     case QEvent::WindowActivate:
         break;
+    case QEvent::Expose:
+        // A window is exposed once it is mapped, and so framed: the one event that surely comes
+        // after the frame (the window's own events may all have come before it).
+        if (watched->isWindowType()) {
+            auto *surface = static_cast<QWindow *>(watched);
+            if (QWidget *window = QWidget::find(surface->winId()))
+                fitToFrame(window);
+        }
+        return false;
     default:
         return false;
     }
@@ -130,13 +142,18 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
             window->setProperty(kAwaitingFrame, true);
         return false;
     }
+    fitToFrame(window);
+    return false;
+}
+
+void ScreenFit::fitToFrame(QWidget *window)
+{
     // The window manager framed the window (it reports the frame without moving the window): fit
     // it once more with the frame it really has.
-    if (window->property(kAwaitingFrame).toBool()
+    if (window->property(kAwaitingFrame).toBool() && isFitted(window)
         && window->frameGeometry() != window->geometry()) {
         window->setProperty(kAwaitingFrame, QVariant());
         lastFrame = marginsOf(window);
         fit(window);
     }
-    return false;
 }

@@ -29,5 +29,6 @@ protected:
 private:
     explicit ScreenFit(QObject *parent);
     static bool isFitted(const QWidget *widget);
+    static void fitToFrame(QWidget *window);
     static QMargins frameMargins(const QWidget *window);
 };
