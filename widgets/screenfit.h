@@ -30,5 +30,6 @@ private:
     explicit ScreenFit(QObject *parent);
     static bool isFitted(const QWidget *widget);
     static void fitToFrame(QWidget *window);
+    static bool frameKnown(const QWidget *window);
     static QMargins frameMargins(const QWidget *window);
 };

@@ -123,11 +123,13 @@ private slots:
     {
         QVERIFY(m_walk.start());
         // The program learns the window manager's frame from the first window it shows (the login
-        // window), before the windows tested here.
+        // window, or the main window when it logs in by itself), before the windows tested here.
+        // That one is fitted once its frame is known: one as large as the screen, which the
+        // window manager makes fit in its own way first, must fit to the screen's pixel.
         QWidget first;
+        first.resize(first.screen()->size() * 2);
         first.show();
-        QVERIFY(QTest::qWaitFor([&first] { return first.frameGeometry() != first.geometry(); },
-                                30000));
+        verifyFits(&first, QStringLiteral("the first window"));
     }
     void cleanupTestCase() { m_walk.stop(); }
 
