@@ -25,8 +25,10 @@
 # each and the ratio of the medians, against the bare dialog as Qt sets it up by default and
 # against a bare dialog that opts out of OpenGL-capable windows as the program does, and, for
 # information, against that dialog with one line of text (what finding and loading the fonts of a
-# window's first text costs); the same for the CPU time the program had used when its window was
-# mapped (all its threads; less disturbed by a busy machine than the time on the clock).
+# window's first text costs) and against the login window's kind of window shown by a program that
+# does nothing else (bench_baredialog --form: the same kinds of widgets, texts and style sheet,
+# without the program's own start); the same for the CPU time the program had used when its window
+# was mapped (all its threads; less disturbed by a busy machine than the time on the clock).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,8 +43,9 @@ bare="$build/bench/bench_baredialog"
 watch Lumivex "$program" >/dev/null
 [ -z "$before" ] || watch Lumivex "$before" >/dev/null
 watch "Bare dialog" "$bare" >/dev/null
+watch "Form dialog" "$bare" --form >/dev/null
 
-names="bare raster text Lumivex"
+names="bare raster text form Lumivex"
 [ -z "$before" ] || names="$names before"
 for name in $names; do
     : >"$work/$name.txt"
@@ -65,6 +68,7 @@ for round in $(seq 1 "$rounds"); do
         bare) one bare "Bare dialog" "$bare" ;;
         raster) one raster "Bare dialog" "$bare" --raster ;;
         text) one text "Bare dialog" "$bare" --raster --text ;;
+        form) one form "Form dialog" "$bare" --form ;;
         Lumivex) one Lumivex Lumivex "$program" ;;
         before) one before Lumivex "$before" ;;
         esac
@@ -79,7 +83,8 @@ def read(name):
             int(rows[-1][3]))
 results = {name: read(name) for name in sys.argv[2:]}
 labels = {"bare": "bare dialog", "raster": "bare dialog, raster-only",
-          "text": "the same with a text line", "Lumivex": "Lumivex", "before": "Lumivex before"}
+          "text": "the same with a text line", "form": "login window's kind, bare",
+          "Lumivex": "Lumivex", "before": "Lumivex before"}
 for name, (times, cpu, libraries) in results.items():
     print(f"{labels[name]:25s} median {statistics.median(times):6.1f} ms "
           f"(min {min(times):.1f}, max {max(times):.1f}), CPU {statistics.median(cpu):6.1f} ms, "
@@ -89,7 +94,11 @@ for index, what in ((0, "time"), (1, "CPU time")):
     print(f"{what}: ratio to the bare dialog "
           f"{program / statistics.median(results['bare'][index]):.2f}, to the raster-only bare "
           f"dialog {program / statistics.median(results['raster'][index]):.2f}, to that with a "
-          f"text line {program / statistics.median(results['text'][index]):.2f}")
+          f"text line {program / statistics.median(results['text'][index]):.2f}, to the login "
+          f"window's kind of window without the program "
+          f"{program / statistics.median(results['form'][index]):.2f} (which itself takes "
+          f"{statistics.median(results['form'][index]) / statistics.median(results['raster'][index]):.2f}"
+          f" of the raster-only bare dialog)")
     if "before" in results:
         earlier = statistics.median(results["before"][index])
         print(f"{what}: the build before {earlier / statistics.median(results['raster'][index]):.2f} "

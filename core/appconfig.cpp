@@ -157,11 +157,39 @@ bool AppConfig::read(const QString &key, QVariant *result) const
     return true;
 }
 
+namespace {
+
+// Whether the stored value already says what writing the value would: the file holds a bool or a
+// whole number as the text QSettings reads back, anything else as a value of its own type.
+bool storesAlready(const QVariant &stored, const QVariant &value)
+{
+    if (stored.userType() == value.userType())
+        return stored == value;
+    switch (value.userType()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return stored.userType() == QMetaType::QString && stored.toString() == value.toString();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void AppConfig::write(const QString &key, const QVariant &value)
 {
     QMutexLocker locker(&m_mutex);
-    if (m_settings)
-        m_settings->setValue(fullKey(key), value);
+    if (!m_settings)
+        return;
+    // Setting a value marks the whole file for rewriting (a lock, a new file, a flush to disk),
+    // even when the value is the one it holds: the program sets some on every start and end.
+    const QString k = fullKey(key);
+    if (m_settings->contains(k) && storesAlready(m_settings->value(k), value))
+        return;
+    m_settings->setValue(k, value);
 }
 
 QVariant AppConfig::value(const QString &key, const QVariant &defaultValue) const

@@ -65,6 +65,7 @@
 #include "views/multiimagepanel.h"
 #include "web/userdata.h"
 #include "widgets/cardwidget.h"
+#include "widgets/flowlayout.h"
 #include "widgets/custommessageform.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
@@ -83,6 +84,7 @@
 #include <QPainter>
 #include <QTreeWidget>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -368,6 +370,9 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     m_meridianImages->setHoverEnabled(true);
     m_meridianImages->setTransformMode(Qt::SmoothTransformation);
     m_meridianImages->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // On a page narrower than its contents (it scrolls then) the figure keeps a width it can be
+    // seen at, rather than the nothing its own smallest size would leave it.
+    m_meridianImages->setMinimumWidth(120);
     for (const char *meridian : meridianPictures)
         m_meridianImages->addImage(
             cachedPixmap(
@@ -479,6 +484,8 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     connect(m_expandTextButton, &QToolButton::toggled, this,
             &EnergyWindow::expandAnalysisTextButtonClicked);
     QTimer::singleShot(1000, this, &EnergyWindow::updateExpandAnalysisTextButtonPosition);
+    // The text's width follows its page, which may scroll rather than take the window's width.
+    ui->AnalysisRecommendationsText->installEventFilter(this);
 
     // Biorhythms, doshas, teeth, lifestyle, enneagram.
     m_biorhythmsForm = new BiorhythmsForm(0, this);
@@ -502,6 +509,19 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     connect(m_enneagramWidget, &RadarDiagramWidget::clicked, this,
             &EnergyWindow::clickedOnEnneagram);
     ui->EnneagramLayout->addWidget(m_enneagramWidget);
+
+    // The charts keep a size they can be read at: a page with less room scrolls instead of
+    // squeezing them to nothing. A widget that lays out children of its own keeps the smallest
+    // size its layout gives it.
+    const QSize readable(160, 160);
+    QList<QWidget *> charts = { m_chakraWidget, m_areaDiagram,   m_energyDiagram,
+                                m_auraWidget,   m_teethWidget,   m_lifestyleWidget,
+                                m_enneagramWidget };
+    for (QPlotWidget *plot : findChildren<QPlotWidget *>())
+        charts.append(plot);
+    for (QWidget *chart : qAsConst(charts))
+        if (chart && !chart->layout())
+            chart->setMinimumSize(chart->minimumSize().expandedTo(readable));
 
     buildProducts();
     buildSummary();
@@ -553,6 +573,9 @@ TrackerWidget *EnergyWindow::historyCard(CardWidget **card, const QString &title
     (*card)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *tracker = new TrackerWidget(this);
     tracker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The summary scrolls down where its cards take the page's height: the chart keeps a height
+    // it can be read at rather than what is left.
+    tracker->setMinimumHeight(200);
     tracker->setExpLimit(10);
     tracker->setExperimentType(2, true, true);
     tracker->setParameterIndex(parameter);
@@ -589,13 +612,16 @@ void EnergyWindow::buildSummary()
     connect(ui->SummaryReportButton, &QToolButton::clicked, ui->actionConclusions,
             &QAction::trigger);
 
+    // The cards of a row flow into as many lines as the page's width needs, centred, so that a
+    // narrow page shows each card whole rather than cutting it or scrolling sideways.
     auto fill = [](QHBoxLayout *row, const QList<CardWidget *> &cards) {
-        row->addStretch();
+        auto *host = new QWidget;
+        auto *flow = new FlowLayout(host);
+        flow->setContentsMargins(0, 0, 0, 0);
+        flow->setSpacing(4);
         for (CardWidget *card : cards)
-            row->addWidget(card);
-        row->addStretch();
-        for (int i = 0; i < row->count(); ++i)
-            row->setStretch(i, 1);
+            flow->addWidget(card);
+        row->addWidget(host);
     };
     fill(ui->SummaryMainCardsLayout,
          { m_lifestyleCard, m_energyFieldCard, m_chakrasCard, m_analysisCard });
@@ -651,6 +677,13 @@ void EnergyWindow::resizeEvent(QResizeEvent *event)
     if (m_chakraMessage)
         m_chakraMessage->reposition();
     updateExpandAnalysisTextButtonPosition();
+}
+
+bool EnergyWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->AnalysisRecommendationsText && event->type() == QEvent::Resize)
+        updateExpandAnalysisTextButtonPosition();
+    return ExpWindow::eventFilter(watched, event);
 }
 
 void EnergyWindow::showPage(QWidget *page)
@@ -1087,7 +1120,7 @@ bool EnergyWindow::setDataFile(DataFile *data)
         refreshCalculated(data, defaultSaveFileName(QString(), QString()));
     }
     const bool any = activateFirstVisibleAction(m_tabGroup->actions(), true);
-    ui->stackedWidget->setVisible(any);
+    ui->stackedWidgetArea->setVisible(any);
     // An offline experiment has no results to conclude on.
     ui->actionConclusions->setVisible(any && !data->isOffline());
     updateToolBarBorders(ui->mainToolBar, true);
@@ -1607,8 +1640,12 @@ void EnergyWindow::updateExpandAnalysisTextButtonPosition()
 {
     if (!m_expandTextButton)
         return;
+    // The button sits in the text's top right corner, beside the scroll bar; the text is never
+    // narrower than the button there.
+    const int beside = 26;
+    ui->AnalysisRecommendationsText->setMinimumWidth(m_expandTextButton->width() + beside + 4);
     m_expandTextButton->move(
-        ui->AnalysisRecommendationsText->width() - m_expandTextButton->width() - 26, 4);
+        ui->AnalysisRecommendationsText->width() - m_expandTextButton->width() - beside, 4);
 }
 
 // ---- Organs, meridians, teeth and vertebrae ---------------------------------------------------
@@ -1802,6 +1839,8 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
     m_vertebrasBars->addBarRow(SEBContainerWidget::BalanceBar, QString(), balance, QString(),
                                QColor());
     m_vertebrasBars->recalculate();
+    // A bar with a row is taller than the empty one the tab was built with.
+    m_vertebrasBars->setFixedHeight(m_vertebrasBars->preferredHeight());
 }
 
 void EnergyWindow::fingerColumnPanelClicked(const QString &prefix, FingerType::Type finger)

@@ -226,6 +226,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Opens the information pop-up over the page, closing the one open before.
     virtual void showInformation(QWidget *anchor, const QString &html);
     // The sphere's dialog, run modally.

@@ -2,6 +2,7 @@
 
 #include "core/iconcache.h"
 #include "widgets/guihelpers.h"
+#include "widgets/shownpagestack.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -175,9 +176,11 @@ void EnergyWindowForm::setupUi(QWidget *window)
     mainToolBar->setFloatable(false);
     setClass(mainToolBar, "tabtoolbar");
     verticalLayout->addWidget(mainToolBar);
-    stackedWidget = named(new QStackedWidget(window), "stackedWidget");
+    // A page wider or taller than the window leaves scrolls; each page asks only for its own room.
+    stackedWidget = named(new ShownPageStack, "stackedWidget");
     setClass(stackedWidget, "tabarea");
-    verticalLayout->addWidget(stackedWidget);
+    stackedWidgetArea = scrollablePage(stackedWidget, window);
+    verticalLayout->addWidget(stackedWidgetArea);
 
     // Common pieces of the pages.
     auto iconButton = [&](QWidget *parent, const char *name, const char *icon,

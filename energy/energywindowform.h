@@ -9,6 +9,7 @@ class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QObject;
+class QScrollArea;
 class QStackedWidget;
 class QTextEdit;
 class QToolBar;
@@ -55,6 +56,8 @@ public:
     QVBoxLayout *verticalLayout;
     QToolBar *mainToolBar;
     QStackedWidget *stackedWidget;
+    // Holds stackedWidget: the pages scroll where the window is smaller than a page.
+    QScrollArea *stackedWidgetArea;
 
     // 0 Summary
     QWidget *SummaryTab;

@@ -41,6 +41,7 @@
 #include "plot/multiplotwidget.h"
 #include "reports/ui/videolistwindow.h"
 #include "scan/ui/newexpwidget.h"
+#include "scan/ui/newexpwidgetform.h"
 #include "ui_settingsdialog.h"
 #include "views/viewfingerwindow.h"
 #include "web/feedreader.h"
@@ -49,6 +50,7 @@
 #include "web/ui/feedwindow.h"
 #include "web/updater.h"
 #include "web/userdata.h"
+#include "widgets/buttonaction.h"
 #include "widgets/custommessageform.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
@@ -529,17 +531,43 @@ void MainWindow::setUpMenuBar()
                   actionSaveDebugInfo, nullptr, m_tuneDevice, nullptr, actionLog_out });
     addMenu("menuHelp", tr("&Help"), { actionHelp, m_news });
     MirrorMenu::assignMnemonics(menus);
+    m_windowMenus = menus->actions();
+    // The capture page's own buttons, filled when the page is made. The page's buttons stay out
+    // of the Tab chain, so that Space always scans; the menu is their way from the keyboard. It
+    // takes the Scan menu's place in the bar only while the page shows: a title in the bar holds
+    // its mnemonic even when hidden, and two would share one.
+    m_captureMenu = new MirrorMenu(tr("&Scan"), menus);
+    m_captureMenu->setObjectName(QStringLiteral("menuCapture"));
 
-    // The menus lead where the tool bar does: while the capture or the compare page holds the
-    // window without its tool bar, they are gone with it.
+    // The window's menus lead where the tool bar does: while the capture or the compare page
+    // holds the window without its tool bar, they are gone with it.
     m_toolBar->installEventFilter(this);
+}
+
+void MainWindow::updateMenuBar(bool toolBarShown)
+{
+    const bool capture = !toolBarShown && m_stack->currentIndex() == NewExpPage;
+    const QList<QAction *> titles =
+        capture ? QList<QAction *> { m_captureMenu->menuAction() } : m_windowMenus;
+    QMenuBar *bar = menuBar();
+    if (bar->actions() != titles) {
+        bar->clear();
+        bar->addActions(titles);
+        MirrorMenu::assignMnemonics(bar);
+    }
+    bar->setVisible(toolBarShown || capture);
+}
+
+QMenu *MainWindow::captureMenu() const
+{
+    return m_captureMenu;
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_toolBar
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
-        menuBar()->setVisible(event->type() == QEvent::ShowToParent);
+        updateMenuBar(event->type() == QEvent::ShowToParent);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -607,6 +635,10 @@ NewExpWidget *MainWindow::capturePage()
         m_newExpWidget = new NewExpWidget(false, this);
         connect(m_newExpWidget, &NewExpWidget::expEnded, this, &MainWindow::expEnded);
         pageLayout(NewExpPage)->addWidget(m_newExpWidget);
+        for (ButtonAction *action : m_newExpWidget->buttonActions())
+            m_captureMenu->addMirror(action);
+        m_captureMenu->addSeparator();
+        m_captureMenu->addMirror(m_newExpWidget->form().actionSelectDevice);
     }
     return m_newExpWidget;
 }

@@ -24,6 +24,7 @@ class ExpScansWidget;
 class NewExpWidget;
 class FeedReader;
 class FeedWindow;
+class MirrorMenu;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -100,6 +101,8 @@ public:
     QStackedWidget *stack() const { return m_stack; }
     QToolBar *toolBar() const { return m_toolBar; }
     QMenu *fileMenu() const { return m_fileMenu; }
+    // The capture page's buttons for the keyboard, in the menu bar while that page is shown.
+    QMenu *captureMenu() const;
     QSplitter *cardsSplitter() const { return m_cardsSplitter; }
     int currentPage() const;
     // The re-send of an interrupted scan journal that the window started when it was built.
@@ -190,6 +193,9 @@ private:
     QVBoxLayout *pageLayout(Page page) const;
     void setUpScanActions();
     void setUpMenuBar();
+    // The window's menus show with the tool bar; while the capture page holds the window
+    // without it, the capture menu is the menu bar's only one.
+    void updateMenuBar(bool toolBarShown);
     // Brings the page's tool bars into the Tab chain and the keys into the page.
     void keysToPage(int page);
     void setUpListPage(ExpListWidgetBase *panel, void (MainWindow::*dataChanged)(),
@@ -215,6 +221,9 @@ private:
     QActionGroup *m_pageGroup = nullptr;
     QMenu *m_accountMenu = nullptr;
     QMenu *m_fileMenu = nullptr;
+    MirrorMenu *m_captureMenu = nullptr;
+    // The menu bar's titles while the tool bar shows.
+    QList<QAction *> m_windowMenus;
     QAction *m_news = nullptr;
     QAction *m_tuneDevice = nullptr;
     FeedReader *m_feedReader = nullptr;

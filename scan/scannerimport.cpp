@@ -116,6 +116,10 @@ void Scanner::importImage()
         m_importQueue.clear();
         return;
     }
+    // Starting the experiment waits for the service, and a call queued meanwhile may have taken
+    // the last image.
+    if (m_importQueue.isEmpty())
+        return;
 
     switch (m_currentMode) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
@@ -166,6 +170,9 @@ void Scanner::importImage()
 
 void Scanner::calculate()
 {
+    // Images still waiting to be analysed again (Clean, Ellipse up) belong to this experiment:
+    // once it is calculated they must not start the next one.
+    m_importQueue.clear();
     emit beginCalculate();
     setCanScan(false);
     assignChanged(this, m_canReset, false, &Scanner::canResetChanged);

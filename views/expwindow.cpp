@@ -1,13 +1,11 @@
 #include "expwindow.h"
 
-#include "core/iconcache.h"
 #include "data/datafile.h"
 #include "widgets/toolbaricons.h"
 
 #include <QGuiApplication>
 #include <QLayout>
 #include <QToolBar>
-#include <QToolButton>
 
 ExpWindow::ExpWindow(QWidget *parent, QWidget *host)
     : QWidget(parent)
@@ -50,9 +48,6 @@ void ExpWindow::installToolBar(QLayout *layout)
     const int edge = largeToolBarIcons() ? 24 : 16;
     bar->setIconSize(QSize(edge, edge));
     layout->addWidget(bar);
-    // The button the bar shows for actions that do not fit.
-    if (auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setIcon(IconCache::icon(QStringLiteral(":/images/icons/chevron-right.svg")));
 }
 
 QToolBar *ExpWindow::toolBar()

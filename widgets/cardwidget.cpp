@@ -13,19 +13,108 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The widest word of a text in a font: the least width a label that wraps between words needs.
+int widestWord(const QFont &font, const QString &text, bool rich)
+{
+    QTextDocument words;
+    words.setDefaultFont(font);
+    words.setDocumentMargin(0);
+    QTextOption wrapping = words.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    words.setDefaultTextOption(wrapping);
+    if (rich)
+        words.setHtml(text);
+    else
+        words.setPlainText(text);
+    words.setTextWidth(0);
+    return qCeil(words.idealWidth());
+}
+
+// The title: lines break between words, and a word is never cut. The font is the one the style
+// gives the title, so the width is measured when asked.
+class CardTitle : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QLabel::minimumSizeHint();
+        const QMargins margins = contentsMargins();
+        least.setWidth(widestWord(font(), text(), false) + 2 * margin() + margins.left()
+                       + margins.right());
+        return least;
+    }
+};
+
+// The picture: at its logical size where the card has the room, else scaled down to the card's
+// width with its shape kept; never below a quarter of its size.
+class CardPicture : public SimpleImagePanel
+{
+public:
+    explicit CardPicture(QWidget *parent) : SimpleImagePanel(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    void setPicture(const QPixmap &picture, qreal ratio)
+    {
+        m_natural = QSize(qRound(picture.width() / ratio), qRound(picture.height() / ratio));
+        setPixmap(picture);
+        setMinimumSize(0, 0);
+        setMaximumSize(m_natural);
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override { return m_natural; }
+    QSize minimumSizeHint() const override { return m_natural / 4; }
+    bool hasHeightForWidth() const override { return !m_natural.isEmpty(); }
+    int heightForWidth(int width) const override
+    {
+        if (m_natural.isEmpty())
+            return -1;
+        return qRound(qMin(width, m_natural.width()) * qreal(m_natural.height())
+                      / m_natural.width());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_natural.isEmpty())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize shown = m_natural.scaled(contentsRect().size(), Qt::KeepAspectRatio);
+        QRect target(QPoint(0, 0), shown);
+        target.moveCenter(contentsRect().center());
+        painter.drawPixmap(target, pixmap());
+    }
+
+private:
+    QSize m_natural;
+};
+
+} // namespace
+
 CardWidget::CardWidget(QWidget *parent) : QWidget(parent), m_pen(QColor(0xb3d79c), 2)
 {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(8, 8, 8, 8);
     m_layout->setSpacing(4);
 
-    m_title = new QLabel(this);
+    m_title = new CardTitle(this);
     m_title->setProperty("class", QStringLiteral("largetitle"));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setTextFormat(Qt::PlainText);
-    m_layout->addWidget(m_title, 0, Qt::AlignHCenter);
+    m_title->setWordWrap(true);
+    m_layout->addWidget(m_title);
 
-    m_picture = new SimpleImagePanel(this);
+    m_picture = new CardPicture(this);
     m_picture->hide();
     m_layout->addWidget(m_picture, 0, Qt::AlignHCenter);
 
@@ -85,18 +174,10 @@ void CardWidget::setText(const QString &text)
     m_text->setText(text);
     // Lines wrap at the card's width, down to the widest word beside the scroll bar: the card
     // asks for that much room, and only a card squeezed below it scrolls its text sideways.
-    QTextDocument words;
-    words.setDefaultFont(m_text->font());
-    words.setDocumentMargin(0);
-    QTextOption wrapping = words.defaultTextOption();
-    wrapping.setWrapMode(QTextOption::WordWrap);
-    words.setDefaultTextOption(wrapping);
-    words.setHtml(text);
-    words.setTextWidth(0);
-    const int widestWord = qCeil(words.idealWidth());
-    m_text->setMinimumWidth(widestWord);
+    const int widest = widestWord(m_text->font(), text, true);
+    m_text->setMinimumWidth(widest);
     m_textArea->setMinimumWidth(
-        widestWord + 2 * m_textArea->frameWidth()
+        widest + 2 * m_textArea->frameWidth()
         + m_textArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                            m_textArea->verticalScrollBar()));
     m_textArea->show();
@@ -104,11 +185,12 @@ void CardWidget::setText(const QString &text)
 
 void CardWidget::setPixmap(const QPixmap &pixmap)
 {
-    m_picture->setPixmap(pixmap);
-    m_picture->show();
     // A high-density picture shows at its logical size.
-    const qreal ratio = devicePixelRatioF();
-    m_picture->setFixedSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
+    static_cast<CardPicture *>(m_picture)->setPicture(pixmap, devicePixelRatioF());
+    // The stretches around the picture come with the first one.
+    if (!m_picture->isHidden())
+        return;
+    m_picture->show();
     m_textArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // title, stretch, picture, stretch, text, buttons
     m_layout->insertStretch(1);

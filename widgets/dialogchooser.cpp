@@ -14,7 +14,17 @@
 
 namespace {
 DialogChooser *installedChooser = nullptr;
+
+// A question with Yes and No, true only for Yes.
+bool askQuestion(QWidget *parent, const QString &title, const QString &text,
+                 QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(defaultButton);
+    return box.exec() == QMessageBox::Yes;
 }
+
+} // namespace
 
 DialogChooser::~DialogChooser() = default;
 
@@ -42,9 +52,12 @@ QString DialogChooser::directory(QWidget *parent, const QString &title, const QS
 
 bool DialogChooser::askYesNo(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::NoButton);
-    return box.exec() == QMessageBox::Yes;
+    return askQuestion(parent, title, text, QMessageBox::NoButton);
+}
+
+bool DialogChooser::confirm(QWidget *parent, const QString &title, const QString &text)
+{
+    return askQuestion(parent, title, text, QMessageBox::No);
 }
 
 DialogChooser::SaveChoice DialogChooser::askSaveChanges(QWidget *parent, const QString &title,

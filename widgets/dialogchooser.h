@@ -29,6 +29,8 @@ public:
     virtual SaveChoice askSaveChanges(QWidget *parent, const QString &title, const QString &text);
     // True only for Yes; no button is the default.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
+    // True only for Yes; No is the default, so that Enter keeps what is there.
+    virtual bool confirm(QWidget *parent, const QString &title, const QString &text);
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
     // An error box with an OK button.
     virtual void critical(QWidget *parent, const QString &title, const QString &text);

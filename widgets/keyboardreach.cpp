@@ -11,6 +11,25 @@ namespace {
 
 const char kWatched[] = "reachedByTab";
 
+// Tab follows the bar's buttons in the order they are shown, and then reaches the arrow of those
+// that do not fit. The arrow is made with the bar, before any button, so it would come first.
+void orderTabChain(QToolBar *bar)
+{
+    QWidget *previous = nullptr;
+    auto follow = [&previous](QWidget *next) {
+        if (!next || next->focusPolicy() == Qt::NoFocus)
+            return;
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    const QList<QAction *> actions = bar->actions();
+    for (QAction *action : actions)
+        follow(bar->widgetForAction(action));
+    follow(bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
+                                         Qt::FindDirectChildrenOnly));
+}
+
 // Gives the buttons a bar adds later a place in the Tab chain too.
 class ToolBarWatcher : public QObject
 {
@@ -21,8 +40,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::ChildPolished) {
-            if (auto *button = qobject_cast<QToolButton *>(static_cast<QChildEvent *>(event)->child()))
+            if (auto *button = qobject_cast<QToolButton *>(static_cast<QChildEvent *>(event)->child())) {
                 button->setFocusPolicy(Qt::TabFocus);
+                orderTabChain(static_cast<QToolBar *>(watched));
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -40,6 +61,7 @@ void reachToolBarsByTab(QWidget *root)
     for (QToolBar *bar : qAsConst(bars)) {
         for (QToolButton *button : bar->findChildren<QToolButton *>())
             button->setFocusPolicy(Qt::TabFocus);
+        orderTabChain(bar);
         if (bar->property(kWatched).toBool())
             continue;
         bar->setProperty(kWatched, true);

@@ -7,7 +7,8 @@ class QWidget;
 
 // A tool bar keeps its buttons out of the Tab chain, which leaves their actions to the mouse.
 // This puts the buttons of every tool bar under root into it, and those that a bar gets later,
-// so that Tab reaches each action and Space triggers it. Calling it again for the same
+// so that Tab reaches each action and Space triggers it; after a bar's buttons comes the arrow
+// of those that do not fit, whose menu Space opens. Calling it again for the same
 // root (after new tool bars were made under it) is harmless.
 void reachToolBarsByTab(QWidget *root);
 

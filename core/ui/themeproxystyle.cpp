@@ -1,7 +1,9 @@
 #include "core/ui/themeproxystyle.h"
 
+#include "core/iconcache.h"
 #include "core/imageutils.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -114,4 +116,29 @@ QPixmap ThemeProxyStyle::generatedIconPixmap(QIcon::Mode iconMode, const QPixmap
         }
     }
     return QProxyStyle::generatedIconPixmap(iconMode, pixmap, option);
+}
+
+int ThemeProxyStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                                 const QWidget *widget) const
+{
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric == PM_ToolBarExtensionExtent) {
+        // Fusion's twelve pixels are a target hard to find, and a style sheet that pads the bar's
+        // buttons leaves its arrow no room at all: the button would sit there blank.
+        const int frame = 4;
+        return qMax(base, QProxyStyle::pixelMetric(PM_SmallIconSize, option, widget) + 2 * frame);
+    }
+    return base;
+}
+
+QIcon ThemeProxyStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                    const QWidget *widget) const
+{
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
+        // The resource picks the arrow that points along the reading direction.
+        const QString arrow = QStringLiteral(":/images/icons/chevron-right.svg");
+        if (QFile::exists(arrow))
+            return IconCache::icon(arrow);
+    }
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

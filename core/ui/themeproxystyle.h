@@ -7,6 +7,8 @@
 // stand out from the palette's window colour are moved away from it, keeping their hue, until they
 // have the contrast text needs: a dark blue or a deep red lightened on the dark theme, a light
 // green or a pale grey darkened on the light one.
+// A tool bar's button for the actions that do not fit is as wide as a small icon with a frame,
+// and shows the program's own arrow.
 class ThemeProxyStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -21,6 +23,10 @@ public:
 
     QPixmap generatedIconPixmap(QIcon::Mode iconMode, const QPixmap &pixmap,
                                 const QStyleOption *option) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
 
 private:
     bool m_dark = false;

@@ -29,6 +29,8 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
@@ -122,6 +124,7 @@ void ViewExpWidget::buildForm()
     m_fullViewButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_fullViewButton->setProperty("class", QStringLiteral("tabtoolbarbtn"));
     m_fullViewButton->setText(tr("Full screen"));
+    m_fullViewButton->setToolTip(m_fullViewButton->text());
     topLayout->addWidget(m_fullViewButton);
     layout->addWidget(topPanel);
 
@@ -192,6 +195,7 @@ bool ViewExpWidget::load(const QString &fileName, const QSharedPointer<CardItem>
         // The window's views are its tool bar's buttons: Tab reaches them, Space shows one.
         reachToolBarsByTab(m_currentToolBar);
     }
+    fitTopButtons();
     m_currentFileName = fileName;
     // Once more after it became visible, so that it lays its content out at its real size.
     QCoreApplication::postEvent(window, new QResizeEvent(window->size(), window->size()));
@@ -318,6 +322,57 @@ bool ViewExpWidget::showProperties(bool editable)
     return edited;
 }
 
+void ViewExpWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitTopButtons();
+}
+
+namespace {
+
+// The width of a tool button that shows its text beside its icon, whatever it shows now.
+int widthWithText(const QToolButton *button)
+{
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    option.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QFontMetrics metrics = button->fontMetrics();
+    const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
+    const QSize contents(option.iconSize.width() + 4 + text.width()
+                             + 2 * metrics.horizontalAdvance(QLatin1Char(' ')),
+                         qMax(option.iconSize.height(), text.height()));
+    return button->style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, button)
+        .width();
+}
+
+} // namespace
+
+// Export and Full screen show their texts where the panel has room for them beside the widest
+// view button of the tool bar and its arrow for the rest; on a narrower panel they show their
+// icons only (the texts stay as their tool tips), so that the view buttons keep their texts.
+void ViewExpWidget::fitTopButtons()
+{
+    if (!m_exportButton || !m_fullViewButton)
+        return;
+    int widestView = 0;
+    if (m_currentToolBar) {
+        for (QAction *view : m_currentToolBar->actions())
+            if (view->isVisible())
+                if (QWidget *button = m_currentToolBar->widgetForAction(view))
+                    widestView = qMax(widestView, button->sizeHint().width());
+        widestView += m_currentToolBar->style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent,
+                                                              nullptr, m_currentToolBar);
+    }
+    const bool room =
+        width() >= widthWithText(m_exportButton) + widthWithText(m_fullViewButton) + widestView;
+    const Qt::ToolButtonStyle style = room ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+    m_exportButton->setToolButtonStyle(style);
+    m_fullViewButton->setToolButtonStyle(style);
+}
+
 void ViewExpWidget::on_FullViewButton_clicked()
 {
     if (m_fullScreen)
@@ -335,7 +390,9 @@ void ViewExpWidget::enterFullScreen()
         return;
     m_focusBeforeFullScreen = QApplication::focusWidget();
     m_fullViewButton->setText(tr("Back"));
+    m_fullViewButton->setToolTip(m_fullViewButton->text());
     m_fullViewButton->setIcon(IconCache::icon(fullScreenExitIcon));
+    fitTopButtons();
     if (m_currentToolBar) {
         auto *title = new QLabel(QStringLiteral("  ") + m_dataFile->defaultSaveFileName(), this);
         title->setProperty("class", QStringLiteral("headline"));
@@ -377,7 +434,9 @@ void ViewExpWidget::leaveFullScreen()
     delete m_placeholder;
     m_placeholder = nullptr;
     m_fullViewButton->setText(tr("Full screen"));
+    m_fullViewButton->setToolTip(m_fullViewButton->text());
     m_fullViewButton->setIcon(IconCache::icon(fullScreenIcon));
+    fitTopButtons();
     removeFullScreenItems();
     m_fullScreen = false;
     // Once the window system has let go of the presentation's window (which would take the

@@ -89,9 +89,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildForm();
+    void fitTopButtons();
     void enterFullScreen();
     void leaveFullScreen();
     void removeFullScreenItems();

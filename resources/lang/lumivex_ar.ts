@@ -6960,6 +6960,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>اختيار الجهاز…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>هل تريد إلغاء القياس؟ سيُفقد كل ما تم التقاطه حتى الآن.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6942,6 +6942,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Odaberi uređaj…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Otkazati mjerenje? Sve što je do sada snimljeno bit će izgubljeno.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6930,6 +6930,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>选择设备…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>取消测量？目前已采集的所有内容都将丢失。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6942,6 +6942,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Vybrat zařízení…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Zrušit měření? Vše dosud nasnímané bude ztraceno.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

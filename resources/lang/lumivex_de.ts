@@ -6936,6 +6936,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Gerät auswählen…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Messung abbrechen? Alles bisher Aufgenommene geht verloren.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

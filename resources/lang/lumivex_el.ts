@@ -6936,6 +6936,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Επιλογή συσκευής…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Ακύρωση της μέτρησης; Ό,τι έχει καταγραφεί μέχρι τώρα θα χαθεί.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

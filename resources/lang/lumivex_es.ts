@@ -6936,6 +6936,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Seleccionar dispositivo…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>¿Cancelar la medición? Se perderá todo lo capturado hasta ahora.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

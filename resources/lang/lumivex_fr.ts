@@ -6936,6 +6936,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Choisir l&apos;appareil…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Annuler la mesure&#xa0;? Tout ce qui a été capturé jusqu’ici sera perdu.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

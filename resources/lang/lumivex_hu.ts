@@ -6930,6 +6930,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Készülék kiválasztása…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Megszakítja a mérést? Minden eddig rögzített adat elvész.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6936,6 +6936,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Seleziona dispositivo…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Annullare la misurazione? Tutto ciò che è stato acquisito finora andrà perso.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6930,6 +6930,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>デバイスを選択…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>測定をキャンセルしますか？これまでに取得した内容はすべて失われます。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

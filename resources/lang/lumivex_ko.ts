@@ -6930,6 +6930,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>장치 선택...</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>측정을 취소하시겠습니까? 지금까지 촬영한 모든 내용이 사라집니다.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

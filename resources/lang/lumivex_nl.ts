@@ -6936,6 +6936,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Apparaat kiezen…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Meting annuleren? Alles wat tot nu toe is opgenomen, gaat verloren.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6936,6 +6936,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Selecionar dispositivo…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Cancelar a medição? Tudo o que foi capturado até agora será perdido.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

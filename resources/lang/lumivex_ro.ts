@@ -6942,6 +6942,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Selectare dispozitiv…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Anulați măsurătoarea? Tot ce a fost capturat până acum se va pierde.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6942,6 +6942,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Выбрать прибор…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Отменить измерение? Всё, что уже снято, будет потеряно.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

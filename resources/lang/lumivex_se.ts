@@ -6936,6 +6936,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Välj enhet…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Avbryta mätningen? Allt som har tagits hittills går förlorat.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6948,6 +6948,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Izberi napravo …</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Želite preklicati meritev? Vse doslej zajeto bo izgubljeno.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6942,6 +6942,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>Изабери уређај…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>Отказати мерење? Све што је до сада снимљено биће изгубљено.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -6930,6 +6930,10 @@ PNG (*.png)</translation>
         <source>Select device...</source>
         <translation>選擇裝置…</translation>
     </message>
+    <message>
+        <source>Cancel the experiment? Everything captured so far will be lost.</source>
+        <translation>取消量測？目前已擷取的所有內容都將遺失。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

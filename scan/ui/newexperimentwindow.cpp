@@ -4,17 +4,22 @@
 #include "core/imageutils.h"
 #include "data/experimenttypes.h"
 #include "scan/ui/newexpwidget.h"
+#include "scan/ui/newexpwidgetform.h"
 #include "web/userdata.h"
 #include "widgets/datecombowidget.h"
 #include "widgets/dialogchooser.h"
+#include "widgets/buttonaction.h"
 #include "widgets/guihelpers.h"
+#include "widgets/mirrormenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -86,6 +91,7 @@ NewExperimentWindow::NewExperimentWindow(QWidget *parent)
     m_page = new NewExpWidget(true, this);
     connect(m_page, &NewExpWidget::expEnded, this, &NewExperimentWindow::expEnded);
     m_experimentPage->layout()->addWidget(m_page);
+    buildMenuBar();
     m_stack->setCurrentWidget(m_selectModePage);
     addAction(m_importAction);
     offerScanKinds();
@@ -220,6 +226,25 @@ void NewExperimentWindow::buildForm()
     m_importAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
     m_stack->setCurrentWidget(m_experimentPage);
     QMetaObject::connectSlotsByName(this);
+}
+
+void NewExperimentWindow::buildMenuBar()
+{
+    // The capture page keeps its buttons out of the Tab chain (Space scans); its menu, shown
+    // with the page, is their way from the keyboard, as in the main window.
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    auto *menu = new MirrorMenu(QCoreApplication::translate("MainWindow", "&Scan"), bar);
+    menu->setObjectName(QStringLiteral("menuCapture"));
+    for (ButtonAction *action : m_page->buttonActions())
+        menu->addMirror(action);
+    menu->addSeparator();
+    menu->addMirror(m_page->form().actionSelectDevice);
+    bar->addMenu(menu);
+    MirrorMenu::assignMnemonics(bar);
+    layout()->setMenuBar(bar);
+    connect(m_stack, &QStackedWidget::currentChanged, bar,
+            [this, bar] { bar->setVisible(m_stack->currentWidget() == m_experimentPage); });
 }
 
 void NewExperimentWindow::offerScanKinds()

@@ -43,6 +43,7 @@ protected:
 
 private:
     void buildForm();
+    void buildMenuBar();
     void offerScanKinds();
     // The person's data for the capture page; false (with the reason shown) when it is refused.
     bool passPerson();

@@ -20,6 +20,7 @@
 #include "scan/ui/scanuihelpers.h"
 #include "views/fingerpanel.h"
 #include "web/userdata.h"
+#include "widgets/buttonaction.h"
 #include "widgets/custommessageform.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/informationlabel.h"
@@ -176,6 +177,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent, DeviceController *devi
 
     ui->stackedWidget->setCurrentIndex(NewExpWidgetForm::EnergyPage);
     addAction(ui->actionSelectDevice);
+    buildButtonActions();
 
     bindScanner();
     deviceConnected();
@@ -251,6 +253,38 @@ void NewExpWidget::buildMenus()
             m_ringFingerMenu->addAction(QCoreApplication::translate("FingerType", ring.text));
         action->setProperty("fingertype", ring.finger);
         connect(action, &QAction::triggered, this, &NewExpWidget::scanSpecificFinger);
+    }
+}
+
+void NewExpWidget::buildButtonActions()
+{
+    NewExpWidgetForm &f = *ui;
+    const QList<QAbstractButton *> buttons = {
+        f.VarnikImportButton,       f.StopEStateButton,          f.EnergyStateSettingsButton,
+        f.AddLabelEStateButton,     f.EState_OnlyGraphsButton,   f.EState_CancelButton,
+        f.EnergyImportButton,       f.Energy_AutoCleanCheck,     f.Energy_CleanButton,
+        f.Energy_NextButton,        f.EnergyResetButton,         f.Energy_CancelButton,
+        f.ParamsImportButton,       f.Params_AutoCleanCheck,     f.Params_CleanButton,
+        f.Params_NextButton,        f.Params_ResetButton,        f.Params_CancelButton,
+        f.OneFingerImportButton,    f.OneFinger_ScanSerieButton, f.OneFinger_StopSerieButton,
+        f.OneFinger_AutoCleanCheck, f.OneFinger_CleanButton,     f.OneFinger_NextButton,
+        f.OneFingerSettingsButton,  f.OneFinger_ResetButton,     f.OneFinger_CancelButton,
+        f.DeviceInfoButton,         f.Calibration_StopButton,    f.Calibration_CancelButton,
+    };
+    const QList<QAbstractButton *> cancels = { f.EState_CancelButton, f.Energy_CancelButton,
+                                               f.Params_CancelButton, f.OneFinger_CancelButton,
+                                               f.Calibration_CancelButton };
+    for (QAbstractButton *button : buttons) {
+        auto *action = new ButtonAction(button, this);
+        // A key is pressed more lightly than a button is aimed at: Cancel asks first, and
+        // Enter keeps the experiment.
+        if (cancels.contains(button))
+            action->setConfirmation([this] {
+                return DialogChooser::current()->confirm(
+                    this, window()->windowTitle(),
+                    tr("Cancel the experiment? Everything captured so far will be lost."));
+            });
+        m_buttonActions.append(action);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class ButtonAction;
 class Calibrator;
 class DeviceController;
 class CustomMessageForm;
@@ -63,6 +64,10 @@ public:
     void setNoDeviceInterval(int msecs);
 
     const NewExpWidgetForm &form() const { return *ui; }
+    // One action per button kept out of the Tab chain (so that Space stays with the scan), in
+    // the pages' order; each shows while its button does, and Cancel asks before it drops the
+    // experiment. A host offers them in a menu.
+    const QList<ButtonAction *> &buttonActions() const { return m_buttonActions; }
     Scanner *scanner() const { return m_scanner; }
     Calibrator *calibrator() const { return m_calibrator; }
     FingersGridWidget *fullScanGrid() const { return m_fullScanGrid; }
@@ -156,6 +161,7 @@ private:
     void buildCalibrationPanel();
     void buildEnvironment(bool offline);
     void buildOneFinger();
+    void buildButtonActions();
     void environmentImage();
     void oneFingerImage(int index);
     void oneFingerUploadStarted(int index);
@@ -191,6 +197,7 @@ private:
     CustomMessageForm *m_calculatingPanel = nullptr;
     CustomMessageForm *m_recalculatingPanel = nullptr;
     QTimer *m_noDeviceTimer = nullptr;
+    QList<ButtonAction *> m_buttonActions;
     QMenu *m_fingerMenu = nullptr;
     QMenu *m_ringFingerMenu = nullptr;
     MultiPlotWidget *m_plots = nullptr;

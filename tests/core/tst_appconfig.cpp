@@ -84,6 +84,8 @@ private slots:
     void groupsAndSlashKeys();
     void childKeysListsOneSectionOnly();
     void loadReplacesAndWritesPreviousFile();
+    void unchangedValueLeavesFileAlone_data();
+    void unchangedValueLeavesFileAlone();
     void pictureStoredAsBase64OfEncodedImage_data();
     void pictureStoredAsBase64OfEncodedImage();
     void nullPictureStoresEmptyText();
@@ -216,6 +218,38 @@ void tst_AppConfig::falseIsStoredUnderItsSection()
 
     // A fresh store reads it back from the file.
     QCOMPARE(loaded()->boolValue(QStringLiteral("defl/rm"), true), false);
+}
+
+void tst_AppConfig::unchangedValueLeavesFileAlone_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("same text") << "lang/sellang" << QVariant(QStringLiteral("de")) << false;
+    QTest::newRow("same bool") << "theme/auto" << QVariant(true) << false;
+    QTest::newRow("same number") << "window/width" << QVariant(640) << false;
+    QTest::newRow("other text") << "lang/sellang" << QVariant(QStringLiteral("fr")) << true;
+    QTest::newRow("other bool") << "theme/auto" << QVariant(false) << true;
+    QTest::newRow("number as other text")
+        << "window/width" << QVariant(QStringLiteral("0640")) << true;
+    QTest::newRow("new key") << "theme/dark" << QVariant(false) << true;
+}
+
+void tst_AppConfig::unchangedValueLeavesFileAlone()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(bool, rewritten);
+    // Spaces and a comment that a rewrite of the file would not keep.
+    const QByteArray original("; kept by hand\n[lang]\nsellang = de\n\n[theme]\nauto = true\n\n"
+                              "[window]\nwidth = 640\n");
+    QVERIFY(writeFile(configPath(), original));
+    AppConfig *config = loaded();
+    config->setValue(key, value);
+    QCOMPARE(config->value(key).toString(), value.toString());
+    const QByteArray file = flushedFile();
+    QCOMPARE(file != original, rewritten);
+    QCOMPARE(loaded()->value(key).toString(), value.toString());
 }
 
 void tst_AppConfig::boolConversion_data()

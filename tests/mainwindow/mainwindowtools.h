@@ -5,10 +5,18 @@
 
 #include "mainwindowenv.h"
 
+#include "data/datafile.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/ui/cardlistjsontable.h"
 #include "lists/ui/cardlistwidget.h"
+#include "lists/expitem.h"
+#include "lists/explistmodel.h"
+#include "lists/expmodel.h"
+#include "lists/ui/explistview.h"
+#include "lists/ui/explistwidget.h"
+#include "lists/ui/jsontableview.h"
+#include "lists/ui/viewexpwidget.h"
 #include "lists/ui/singleexperimentwindow.h"
 #include "mainwindow/mainwindow.h"
 
@@ -108,6 +116,42 @@ inline SingleExperimentWindow *openFullScanFile(MainWindow &window, const QTempo
         return nullptr;
     window.handleMessage(file);
     return openWindow<SingleExperimentWindow>();
+}
+
+// Selects the first full scan of a card that has one; false when none of the cards has one.
+inline bool showFullScan(MainWindow *window)
+{
+    CardListWidget *cards = window->cardListWidget();
+    if (!waitForRows(cards->cardsModel(), 1) || !waitForCardLookup(cards))
+        return false;
+    ExpListWidget *experiments = window->expListWidget();
+    auto *list = qobject_cast<ExpListModel *>(experiments->model());
+    if (!list)
+        return false;
+    for (int card = 0; card < cards->cardsModel()->rowCount(); ++card) {
+        cards->table()->selectRow(card);
+        // The rows of this card, not those the list still shows of the card chosen before.
+        const int cardId = cards->cardsModel()->getIdByRow(card);
+        if (!QTest::qWaitFor(
+                [list, cardId] {
+                    return list->cardId() == cardId && !list->isBusy() && list->rowCount() > 0;
+                },
+                30000))
+            continue;
+        for (int row = 0; row < experiments->model()->rowCount(); ++row) {
+            const auto item = experiments->model()->getItemByRow(row).dynamicCast<ExpItem>();
+            if (!item || item->exptype() != ExperimentTypes::FULL_SCAN)
+                continue;
+            experiments->table()->selectRow(row);
+            ViewExpWidget *host = window->expListView()->viewWidget();
+            return QTest::qWaitFor(
+                [host, item] {
+                    return host->isShowingResult() && host->dataFile()->expId() == item->id();
+                },
+                60000);
+        }
+    }
+    return false;
 }
 
 // Shows each tab of a result window's tab bar (the bar's visible checkable actions) in turn and

@@ -15,15 +15,26 @@
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingsdialog.h"
+#include "devicecontrol/devicecontroller.h"
+#include "scan/scanner.h"
+#include "scan/ui/fingersgridwidget.h"
+#include "scan/ui/newexpwidget.h"
+#include "scan/ui/newexpwidgetform.h"
+#include "views/fingerpanel.h"
+#include "widgets/buttonaction.h"
 #include "web/ui/logindialog.h"
 #include "widgets/mirrormenu.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <qpa/qwindowsysteminterface.h>
 #include <QtTest>
 
 // The keyboard alone, as a user without a mouse goes: log in, walk the main window's panels with
@@ -118,6 +129,63 @@ bool inside(const QWidget *area, const QWidget *widget)
 {
     return widget && (widget == area || area->isAncestorOf(widget));
 }
+
+int takenImages(const FingersGridWidget *grid)
+{
+    int taken = 0;
+    for (int i = 0; i < grid->panelCount(); ++i)
+        taken += grid->panel(i)->isEmpty() ? 0 : 1;
+    return taken;
+}
+
+// The entry of the menu that stands for the button.
+QAction *entryForButton(QMenu *menu, const QAbstractButton *button)
+{
+    for (QAction *entry : menu->actions()) {
+        auto *action = qobject_cast<ButtonAction *>(MirrorMenu::sourceOf(entry));
+        if (action && action->button() == button)
+            return entry;
+    }
+    return nullptr;
+}
+
+// Opens the capture menu by its mnemonic and chooses the button's entry by its own.
+void chooseButton(QMainWindow *window, QMenu *menu, const QAbstractButton *button)
+{
+    backToTheWindow(window);
+    QVERIFY(window->menuBar()->isVisible());
+    press(mnemonicKey(menu->title()), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    QAction *entry = entryForButton(menu, button);
+    QVERIFY2(entry && entry->isVisible() && entry->isEnabled(), qPrintable(button->objectName()));
+    press(mnemonicKey(entry->text()));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // The test platform activates the menu by a queued event, which must not leave the window
+    // inactive once the menu has closed.
+    QWindowSystemInterface::flushWindowSystemEvents();
+    backToTheWindow(window);
+}
+
+// Answers the capture page's question about dropping the experiment with a key, and tells
+// whether No was its default.
+struct DropQuestion
+{
+    int key;
+    bool asked = false;
+    bool noByDefault = false;
+    std::function<bool(QWidget *)> answer()
+    {
+        return [this](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            asked = true;
+            noByDefault = box->defaultButton() == box->button(QMessageBox::No);
+            QTest::keyClick(keysIn(box), Qt::Key(key));
+            return true;
+        };
+    }
+};
 
 } // namespace
 
@@ -346,6 +414,150 @@ private slots:
         QTRY_VERIFY(close.answered());
     }
 
+    // The capture page's buttons stay out of the Tab chain, so that Space always scans; the
+    // menu bar's capture menu reaches each of them while its page shows it, and Cancel asks
+    // first (No keeps the images, Yes drops them).
+    void captureButtonsByKeys()
+    {
+        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
+        QVERIFY(MainWindowEnv::logIn());
+        MainWindow window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(waitForRows(window.cardListWidget()->cardsModel(), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(window.cardListWidget()->table()->currentIndex().isValid(), 30000);
+        JSONTableView *experiments = window.expListWidget()->table();
+        QVERIFY(waitForRows(experiments->model(), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.expListWidget()->model()->isBusy(), 30000);
+        QMenu *capture = window.captureMenu();
+        QVERIFY(capture);
+        QVERIFY(!window.menuBar()->actions().contains(capture->menuAction()));
+
+        // A full scan from the Scan menu; the capture menu is then the menu bar's only one.
+        choose(&window, "menuScan", "actionNewEnergyField");
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        backToTheWindow(&window);
+        QVERIFY(window.menuBar()->isVisible());
+        QCOMPARE(window.menuBar()->actions(), QList<QAction *> { capture->menuAction() });
+        NewExpWidget *page = window.capturePage();
+        const NewExpWidgetForm &form = page->form();
+        Scanner *scanner = page->scanner();
+        FingersGridWidget *grid = page->fullScanGrid();
+        const auto choosing = [&](const QAbstractButton *button) {
+            chooseButton(&window, capture, button);
+            return !QTest::currentTestFailed();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), 30000);
+
+        // The menu offers the buttons this page shows, each as its button is enabled, and the
+        // device choice.
+        emit capture->aboutToShow();
+        QSet<QString> offered;
+        for (QAction *entry : capture->actions()) {
+            QAction *source = MirrorMenu::sourceOf(entry);
+            if (!source || !entry->isVisible())
+                continue;
+            offered.insert(source->objectName());
+            if (auto *action = qobject_cast<ButtonAction *>(source))
+                QCOMPARE(entry->isEnabled(), action->button()->isEnabled());
+        }
+        const QSet<QString> fullScanButtons = {
+            "EnergyImportButtonAction", "Energy_AutoCleanCheckAction", "Energy_CleanButtonAction",
+            "Energy_NextButtonAction",  "EnergyResetButtonAction",     "Energy_CancelButtonAction",
+            "actionSelectDevice"
+        };
+        QCOMPARE(offered, fullScanButtons);
+
+        // Auto clean, a check box, is switched off from its entry, which follows it; the images
+        // are then cleaned on demand.
+        QVERIFY(scanner->autoClean());
+        QVERIFY(choosing(form.Energy_AutoCleanCheck));
+        QTRY_VERIFY(!scanner->autoClean());
+        QVERIFY(!form.Energy_AutoCleanCheck->isChecked());
+        QVERIFY(!entryForButton(capture, form.Energy_AutoCleanCheck)->isChecked());
+        // Space scans the current finger; with the menu there and after it was used.
+        const auto scanBySpace = [&](int expected) {
+            QTRY_VERIFY_WITH_TIMEOUT(scanner->canScan(), 30000);
+            press(Qt::Key_Space);
+            QTRY_COMPARE_WITH_TIMEOUT(takenImages(grid), expected, 30000);
+        };
+        const auto scanned = [&](int expected) {
+            scanBySpace(expected);
+            return !QTest::currentTestFailed();
+        };
+        QVERIFY(scanned(1));
+        QVERIFY(scanned(2));
+
+        // Stop starts the scan over.
+        QSignalSpy stopped(form.EnergyResetButton, &QAbstractButton::clicked);
+        QVERIFY(choosing(form.EnergyResetButton));
+        QCOMPARE(stopped.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(takenImages(grid), 0, 30000);
+        QVERIFY(scanned(1));
+
+        // Cancel asks; Enter answers No, and the images stay.
+        const int expId = scanner->expId();
+        {
+            DropQuestion question { Qt::Key_Return };
+            ModalAnswer answer(question.answer());
+            QVERIFY(choosing(form.Energy_CancelButton));
+            QVERIFY(question.asked);
+            QVERIFY(question.noByDefault);
+        }
+        QCOMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        QCOMPARE(takenImages(grid), 1);
+        QCOMPARE(scanner->expId(), expId);
+        backToTheWindow(&window);
+        for (int taken = 2; taken <= grid->panelCount(); ++taken)
+            QVERIFY(scanned(taken));
+
+        // The page's own images cleaned again when the device does not clean them itself.
+        QTRY_VERIFY_WITH_TIMEOUT(scanner->canAnalyze(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Energy_CleanButton->isEnabled(), 30000);
+        QSignalSpy cleaned(form.Energy_CleanButton, &QAbstractButton::clicked);
+        QVERIFY(choosing(form.Energy_CleanButton));
+        QCOMPARE(cleaned.count(), 1);
+
+        // Analyze: the experiment is calculated and listed; the window's menus are back.
+        QTRY_VERIFY_WITH_TIMEOUT(form.Energy_NextButton->isEnabled(), 60000);
+        int analyzed = 0;
+        connect(scanner, &Scanner::beginCalculate, this,
+                [&analyzed, scanner] { analyzed = scanner->expId(); });
+        QVERIFY(choosing(form.Energy_NextButton));
+        QVERIFY(analyzed > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), int(MainWindow::DatabasePage), 120000);
+        const auto listed = [&window](int expId) {
+            const auto *model = window.expListWidget()->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                if (model->getIdByRow(row) == expId)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listed(analyzed), 30000);
+        QVERIFY(window.menuBar()->isVisible());
+        QVERIFY(!window.menuBar()->actions().contains(capture->menuAction()));
+        QVERIFY(window.menuBar()->actions().contains(
+            window.menuBar()->findChild<QMenu *>(QStringLiteral("menuScan"))->menuAction()));
+
+        // Another one, cancelled: Yes drops its images.
+        backToTheWindow(&window);
+        choose(&window, "menuScan", "actionNewEnergyField");
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        backToTheWindow(&window);
+        QVERIFY(scanned(1));
+        {
+            DropQuestion question { Qt::Key_Y };
+            ModalAnswer answer(question.answer());
+            QVERIFY(choosing(form.Energy_CancelButton));
+            QVERIFY(question.asked);
+        }
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::DatabasePage));
+        QCOMPARE(takenImages(grid), 0);
+        QVERIFY(!window.menuBar()->actions().contains(capture->menuAction()));
+        QVERIFY(listed(analyzed));
+    }
+
     // Each menu's entries and the menu bar's titles have mnemonics of their own.
     void mnemonicsAreUniquePerMenu()
     {
@@ -365,6 +577,14 @@ private slots:
             }
         };
         check(window.menuBar()->actions(), QStringLiteral("menu bar"));
+        // The capture menu, for each page of the capture page.
+        QMenu *capture = window.captureMenu();
+        QStackedWidget *pages = window.capturePage()->form().stackedWidget;
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            emit capture->aboutToShow();
+            check(capture->actions(), pages->currentWidget()->objectName());
+        }
         QSet<const QAction *> reached;
         for (QMenu *menu : menus) {
             emit menu->aboutToShow();

@@ -26,6 +26,7 @@
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowtools.h"
+#include "widgets/cardwidget.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -52,6 +53,8 @@ namespace {
 // The client area a window gets on a 1280×720 screen once the window manager's title bar and
 // borders are drawn around it.
 const QSize kFittingSize(1280 - 2 * 4, 720 - 30 - 4);
+// The size the main window opens at first, and the smallest it can be given.
+const QSize kSmallestMainWindow(1000, 600);
 
 // The widget as a reader of the failure finds it: its name, or its class, and those of the
 // named widgets around it.
@@ -118,12 +121,12 @@ class CutTexts
 public:
     explicit CutTexts(const QString &code) : m_code(code) { }
 
-    // Every label, button, tab and group box title shown in the window now.
-    void check(QWidget *window)
+    // Every label, button, tab and group box title shown in the window (or that part of it) now.
+    void check(QWidget *root)
     {
         settle();
-        for (QWidget *widget : window->findChildren<QWidget *>()) {
-            if (!widget->isVisible() || widget->window() != window)
+        for (QWidget *widget : root->findChildren<QWidget *>()) {
+            if (!widget->isVisible() || widget->window() != root->window())
                 continue;
             if (auto *label = qobject_cast<QLabel *>(widget))
                 checkLabel(label);
@@ -139,6 +142,30 @@ public:
                 checkGroupBox(group);
             else if (auto *tabs = qobject_cast<QTabBar *>(widget))
                 checkTabBar(tabs);
+        }
+    }
+
+    // The summary's cards lie side by side within the page's width, so that each title is seen
+    // whole without scrolling sideways.
+    void checkSummary(EnergyWindow *result)
+    {
+        settle();
+        const auto *page = result->findChild<QWidget *>(QStringLiteral("SummaryBody"));
+        const auto *area = page ? qobject_cast<QAbstractScrollArea *>(
+                                      page->parentWidget()->parentWidget())
+                                : nullptr;
+        if (!area) {
+            m_cuts.append(QStringLiteral("%1: the summary is not in a scroll area").arg(m_code));
+            return;
+        }
+        const QWidget *view = area->viewport();
+        for (const CardWidget *card : page->findChildren<CardWidget *>()) {
+            if (!card->isVisible())
+                continue;
+            const QRect shown(card->mapTo(view, QPoint(0, 0)), card->size());
+            if (shown.left() < 0 || shown.right() >= view->width())
+                report(card, "summary card", card->findChild<QLabel *>()->text(), shown.right() + 1,
+                       view->width());
         }
     }
 
@@ -381,42 +408,6 @@ void fit(QWidget *window)
     settle();
 }
 
-// Selects the first full scan of a card that has one; false when none of the cards has one.
-bool showFullScan(MainWindow *window)
-{
-    CardListWidget *cards = window->cardListWidget();
-    if (!waitForRows(cards->cardsModel(), 1) || !waitForCardLookup(cards))
-        return false;
-    ExpListWidget *experiments = window->expListWidget();
-    auto *list = qobject_cast<ExpListModel *>(experiments->model());
-    if (!list)
-        return false;
-    for (int card = 0; card < cards->cardsModel()->rowCount(); ++card) {
-        cards->table()->selectRow(card);
-        // The rows of this card, not those the list still shows of the card chosen before.
-        const int cardId = cards->cardsModel()->getIdByRow(card);
-        if (!QTest::qWaitFor(
-                [list, cardId] {
-                    return list->cardId() == cardId && !list->isBusy() && list->rowCount() > 0;
-                },
-                30000))
-            continue;
-        for (int row = 0; row < experiments->model()->rowCount(); ++row) {
-            const auto item = experiments->model()->getItemByRow(row).dynamicCast<ExpItem>();
-            if (!item || item->exptype() != ExperimentTypes::FULL_SCAN)
-                continue;
-            experiments->table()->selectRow(row);
-            ViewExpWidget *host = window->expListView()->viewWidget();
-            return QTest::qWaitFor(
-                [host, item] {
-                    return host->isShowingResult() && host->dataFile()->expId() == item->id();
-                },
-                60000);
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 class TestTextsFit : public QObject
@@ -453,6 +444,12 @@ private slots:
             QVERIFY(energy);
             QCoreApplication::processEvents();
             cuts.check(&window);
+            cuts.checkSummary(energy);
+            // The result at the main window's first and smallest size.
+            window.resize(kSmallestMainWindow);
+            cuts.check(window.expListView()->viewWidget());
+            cuts.checkSummary(energy);
+            window.resize(kFittingSize);
             // The other list pages.
             for (const char *page : { "actionRecent", "actionReceived", "actionUpload",
                                       "actionVideo", "actionTracker" }) {

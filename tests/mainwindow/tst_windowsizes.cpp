@@ -1,10 +1,16 @@
 #include "virtualdisplay.h"
 #include "windowwalk.h"
 #include "core/appconfig.h"
+#include "energy/energywindow.h"
 
+#include <QAbstractScrollArea>
+#include <QLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolBar>
 #include <QtTest>
 
 // Every window and dialog of the program, and the main window on its pages, opens inside the
@@ -112,6 +118,139 @@ void verifyFits(QWidget *window, const QString &name)
                             .arg(describe(available))));
 }
 
+QString describeWidget(const QWidget *widget)
+{
+    QStringList names;
+    for (const QWidget *each = widget; each && !each->isWindow() && names.size() < 4;
+         each = each->parentWidget())
+        if (each == widget || !each->objectName().isEmpty())
+            names.prepend(QStringLiteral("%1 (%2)").arg(
+                each->objectName(), QLatin1String(each->metaObject()->className())));
+    return names.join(QStringLiteral(" / "));
+}
+
+// The layout item that places the widget in its parent's layout, null when none does.
+QLayoutItem *itemOf(QLayout *layout, const QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return item;
+        if (QLayoutItem *inner = itemOf(item->layout(), widget))
+            return inner;
+    }
+    return nullptr;
+}
+
+// What of the widget and its contents cannot be seen: a shown widget that a layout squeezed below
+// its smallest size (it draws cut), one that reaches beyond its parent, or the contents of a
+// scroll area larger than its scroll bars can bring into view.
+QStringList cutWidgets(QWidget *root)
+{
+    QStringList cuts;
+    const QWidget *window = root->window();
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
+        // Qt's own helpers (a tool bar's extension button sits a pixel over its bar's edge).
+        if (!widget->isVisible() || widget->isWindow() || widget->window() != window
+            || widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QWidget *parent = widget->parentWidget();
+        auto *area = qobject_cast<QAbstractScrollArea *>(parent->parentWidget());
+        if (area && parent == area->viewport()) {
+            // The scroll bars reach the whole of a scroll area's contents; what an item view or
+            // a text field shows inside its viewport is its own concern.
+            auto *scroll = qobject_cast<QScrollArea *>(area);
+            if (!scroll || scroll->widget() != widget)
+                continue;
+            const QSize hidden = widget->size() - parent->size();
+            const QScrollBar *across = area->horizontalScrollBar();
+            const QScrollBar *down = area->verticalScrollBar();
+            if ((hidden.width() > 0 && (across->maximum() < hidden.width() || !across->isVisible()))
+                || (hidden.height() > 0
+                    && (down->maximum() < hidden.height() || !down->isVisible())))
+                cuts.append(QStringLiteral("%1: %2x%3 in a view of %4x%5 that scrolls %6x%7")
+                                .arg(describeWidget(widget))
+                                .arg(widget->width())
+                                .arg(widget->height())
+                                .arg(parent->width())
+                                .arg(parent->height())
+                                .arg(across->isVisible() ? across->maximum() : 0)
+                                .arg(down->isVisible() ? down->maximum() : 0));
+            continue;
+        }
+        // A layout with less room than its smallest size squeezes its widgets below theirs: their
+        // contents are cut where they draw.
+        if (QLayoutItem *item = itemOf(parent->layout(), widget)) {
+            const QSize least = item->minimumSize();
+            const int leastHeight = item->hasHeightForWidth()
+                ? qMax(least.height(), item->heightForWidth(widget->width()))
+                : least.height();
+            if (widget->width() < least.width() || widget->height() < leastHeight) {
+                cuts.append(QStringLiteral("%1: %2x%3, below its smallest size %4x%5")
+                                .arg(describeWidget(widget))
+                                .arg(widget->width())
+                                .arg(widget->height())
+                                .arg(least.width())
+                                .arg(leastHeight));
+                continue;
+            }
+        }
+        // A control or chart (not a plain container, which may be empty) shown at no size.
+        if ((widget->width() <= 0 || widget->height() <= 0)
+            && widget->metaObject() != &QWidget::staticMetaObject) {
+            cuts.append(QStringLiteral("%1: shown at %2x%3")
+                            .arg(describeWidget(widget))
+                            .arg(widget->width())
+                            .arg(widget->height()));
+            continue;
+        }
+        if (!parent->rect().contains(widget->geometry()))
+            cuts.append(QStringLiteral("%1: %2 reaches beyond its parent's %3x%4")
+                            .arg(describeWidget(widget), describe(widget->geometry()))
+                            .arg(parent->width())
+                            .arg(parent->height()));
+    }
+    return cuts;
+}
+
+QString checkedTab(const QToolBar *tabs)
+{
+    for (const QAction *tab : tabs->actions())
+        if (tab->isChecked())
+            return tab->objectName();
+    return QString();
+}
+
+// Shows each tab of the result in turn and notes what of it cannot be seen then.
+void verifyTabsShowAll(EnergyWindow *result, QWidget *window, QStringList *cuts)
+{
+    QSet<QString> tabs;
+    forEachTab(result->toolBar(), [&] {
+        const QString tab = checkedTab(result->toolBar());
+        tabs.insert(tab);
+        // Once the window manager's and the layouts' answers to the change have arrived.
+        (void)QTest::qWaitFor(
+            [result] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                return cutWidgets(result).isEmpty();
+            },
+            5000);
+        for (const QString &cut : cutWidgets(result))
+            cuts->append(QStringLiteral("%1 %2x%3, %4: %5")
+                             .arg(QLatin1String(window->metaObject()->className()))
+                             .arg(window->width())
+                             .arg(window->height())
+                             .arg(tab, cut));
+    });
+    // The wide tabs are among those the scan has.
+    for (const char *wide : { "actionVertebras", "actionYinYang", "actionScreening" })
+        QVERIFY2(tabs.contains(QLatin1String(wide)), wide);
+}
+
 } // namespace
 
 class TestWindowSizes : public QObject
@@ -172,14 +311,19 @@ private slots:
             return;
         verifyFits(&window, QStringLiteral("main window before full screen"));
         ViewExpWidget *view = window.expListView()->viewWidget();
+        // The button is off while the view (re)loads its experiment, which a refresh of the lists
+        // may start at any time.
+        QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), 60000);
         view->fullViewButton()->click();
         QVERIFY(view->isWindow());
         QVERIFY(QTest::qWaitForWindowExposed(view));
         QTRY_VERIFY(view->windowHandle()->windowStates() & Qt::WindowFullScreen);
-        if (byEscape)
+        if (byEscape) {
             QTest::keyClick(view->fullViewButton(), Qt::Key_Escape);
-        else
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), 60000);
             view->fullViewButton()->click();
+        }
         QVERIFY(!view->isFullScreenShown());
         QVERIFY(!view->isWindow());
         QTRY_VERIFY(window.isActiveWindow());
@@ -203,6 +347,43 @@ private slots:
             file->close();
         }
         m_context.window = nullptr;
+    }
+
+    // Every tab of a full-scan result shows all of its contents, in a window of its own as it
+    // opens and at the smallest size the window can be given, and on the main window's Database
+    // page: what does not fit scrolls into view.
+    void resultTabsShowAllTheirContents()
+    {
+        // The demo account as the service gives it: every tab of the window is kept.
+        QVERIFY(MainWindowEnv::logIn());
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showFullScan(&window));
+        auto *shown =
+            qobject_cast<EnergyWindow *>(window.expListView()->viewWidget()->currentWindow());
+        QVERIFY(shown);
+        QStringList cuts;
+        verifyTabsShowAll(shown, &window, &cuts);
+        if (QTest::currentTestFailed())
+            return;
+
+        m_context.window = &window;
+        SingleExperimentWindow *file = openExperimentFile(m_context, m_context.fullScanFile);
+        m_context.window = nullptr;
+        QVERIFY(file);
+        const std::unique_ptr<SingleExperimentWindow> closeAtEnd(file);
+        verifyFits(file, QStringLiteral("experiment file window"));
+        auto *energy = qobject_cast<EnergyWindow *>(file->host()->currentWindow());
+        QVERIFY(energy);
+        for (const QSize &size : { file->size(), file->minimumSize() }) {
+            file->resize(size);
+            QTRY_COMPARE(file->size(), size);
+            verifyTabsShowAll(energy, file, &cuts);
+        }
+        for (const QString &cut : cuts)
+            QWARN(qPrintable(cut));
+        QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 cut (above)").arg(cuts.size())));
     }
 
     // A stored place on a screen that is gone, or one that no longer fits, is moved onto the

@@ -13,16 +13,21 @@
 #include "views/fingerpanel.h"
 #include "web/ui/logindialog.h"
 #include "web/userdata.h"
+#include "widgets/buttonaction.h"
 #include "widgets/datecombowidget.h"
+#include "widgets/mirrormenu.h"
 #include "widgets/multicolumnpopupbutton.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -183,6 +188,47 @@ private slots:
         button(&window, "FullScanButton")->click();
         import->trigger();
         QCOMPARE(asked, 1);
+    }
+
+    // The page's buttons, out of the Tab chain, are in the window's menu while the page shows.
+    void pageButtonsInTheMenu()
+    {
+        NewExperimentWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *bar = window.findChild<QMenuBar *>(QStringLiteral("menuBar"));
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisible());
+        typeName(&window, QStringLiteral("Ann"));
+        button(&window, "FullScanButton")->click();
+        QVERIFY(bar->isVisible());
+        auto *menu = bar->findChild<QMenu *>(QStringLiteral("menuCapture"));
+        QVERIFY(menu);
+        QCOMPARE(bar->actions(), QList<QAction *> { menu->menuAction() });
+        const NewExpWidgetForm &form = window.capturePage()->form();
+        QAction *stop = nullptr;
+        QStringList shown;
+        for (QAction *entry : menu->actions()) {
+            auto *action = qobject_cast<ButtonAction *>(MirrorMenu::sourceOf(entry));
+            if (!action)
+                continue;
+            // Each entry shows while its button does (the offline page has no Cancel).
+            QCOMPARE(entry->isVisible(), action->button()->isVisible());
+            if (entry->isVisible())
+                shown << action->button()->objectName();
+            if (action->button() == form.EnergyResetButton)
+                stop = entry;
+        }
+        QVERIFY2(shown.contains("Energy_NextButton") && shown.contains("EnergyResetButton"),
+                 qPrintable(shown.join(' ')));
+        QSignalSpy stopped(form.EnergyResetButton, &QAbstractButton::clicked);
+        QVERIFY(stop->isEnabled());
+        stop->trigger();
+        QCOMPARE(stopped.count(), 1);
+        QVERIFY(m_chooser->questions.isEmpty());
+        // Back at the choice of scans, the menu is gone with the page.
+        window.expEnded(true, false);
+        QVERIFY(!bar->isVisible());
     }
 
     void closingDuringAScanIsRefused()

@@ -874,6 +874,35 @@ private slots:
             QCOMPARE(row[QStringLiteral("comments")].toString(), comments);
     }
 
+    // Analyze pressed while Clean still re-analyses the images: what was left to re-analyse
+    // belongs to the calculated experiment and starts no other one.
+    void calculateWhileCleaning()
+    {
+        Scanner scanner(m_device.get(), Scanner::Services());
+        scanner.setCardId(m_web.demoCard());
+        scanner.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+        QSignalSpy stored(&scanner, &Scanner::endUploadFinger);
+        for (int taken = 1; taken <= 2; ++taken) {
+            QTRY_VERIFY(scanner.canScan());
+            scanner.scan();
+            QTRY_COMPARE(stored.count(), taken);
+        }
+        QTRY_VERIFY(scanner.canScan());
+        const auto experiments = [this] {
+            return m_web.query(QStringLiteral("SELECT id FROM experiments")).size();
+        };
+        const int before = experiments();
+        QSignalSpy uploading(&scanner, &Scanner::startUploadFinger);
+        scanner.cleanImages();
+        scanner.calculate();
+        QVERIFY(!scanner.expStarted());
+        letTheImportQueueRun();
+        QTRY_VERIFY(!m_device->manualClean()); // the queue has ended
+        QVERIFY(!scanner.expStarted());
+        QCOMPARE(uploading.count(), 0);
+        QCOMPARE(experiments(), before);
+    }
+
     // The service refuses to calculate an experiment it holds no finger of.
     void calculateWithoutFingers()
     {

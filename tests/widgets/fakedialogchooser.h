@@ -58,6 +58,11 @@ public:
         questions << text;
         return nextYes;
     }
+    bool confirm(QWidget *, const QString &, const QString &text) override
+    {
+        questions << text;
+        return nextYes;
+    }
     SaveChoice askSaveChanges(QWidget *, const QString &, const QString &text) override
     {
         saveQuestions << text;

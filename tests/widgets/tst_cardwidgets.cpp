@@ -18,7 +18,9 @@ class TestCardWidgets : public QObject
 
 private slots:
     void bareCardShowsTitleAndButtons();
+    void pictureShowsAtItsLogicalSize_data();
     void pictureShowsAtItsLogicalSize();
+    void titleWrapsBetweenWords();
     void borderLevels_data();
     void borderLevels();
     void buttons();
@@ -92,17 +94,64 @@ void TestCardWidgets::longTextScrollsInASmallCard()
     QVERIFY(!area->horizontalScrollBar()->isVisible());
 }
 
+// With room the picture shows at its logical size; a narrower card scales it down to its own
+// width with the picture's shape kept, never below a quarter of its size.
+void TestCardWidgets::pictureShowsAtItsLogicalSize_data()
+{
+    QTest::addColumn<int>("cardWidth");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("room") << 300 << QSize(100, 50);
+    QTest::newRow("narrow card") << 76 << QSize(60, 30);
+    QTest::newRow("narrower than a quarter") << 20 << QSize(25, 13);
+}
+
 void TestCardWidgets::pictureShowsAtItsLogicalSize()
 {
+    QFETCH(int, cardWidth);
+    QFETCH(QSize, shown);
     CardWidget card;
+    card.setButtonsVisible(false);
     card.show();
     QCOMPARE(card.devicePixelRatioF(), 2.0);
     QPixmap picture(200, 100);
     picture.fill(Qt::green);
     card.setPixmap(picture);
+    // A second picture (a refresh) changes nothing of the card's layout.
+    card.setPixmap(picture);
+    card.setMinimumSize(0, 0);
+    card.resize(cardWidth, 300);
     auto *panel = card.findChild<SimpleImagePanel *>();
     QVERIFY(panel->isVisible());
-    QCOMPARE(panel->size(), QSize(100, 50));
+    QTRY_COMPARE(panel->size(), shown);
+    // It draws the picture over the whole of its rectangle (but a rounding pixel): green near its
+    // corners.
+    const QImage drawn = panel->grab().toImage();
+    QCOMPARE(drawn.pixelColor(3, 3), QColor(Qt::green));
+    QCOMPARE(drawn.pixelColor(drawn.width() - 4, drawn.height() - 4), QColor(Qt::green));
+}
+
+// A title longer than the card is wide breaks between its words; the card is never narrower
+// than its longest word.
+void TestCardWidgets::titleWrapsBetweenWords()
+{
+    CardWidget card;
+    card.setButtonsVisible(false);
+    const QString title = QStringLiteral("Wirbelsäule Enneagrammdarstellung");
+    card.setTitle(title);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QLabel *label = cardLabels(card).at(0);
+    const int longestWord =
+        label->fontMetrics().horizontalAdvance(QStringLiteral("Enneagrammdarstellung"));
+    QVERIFY2(card.minimumSizeHint().width() >= longestWord + 16,
+             qPrintable(QString::number(card.minimumSizeHint().width())));
+    card.setMinimumSize(0, 0);
+    card.resize(longestWord + 16, 200);
+    QTRY_COMPARE(card.width(), longestWord + 16);
+    // Two lines, each as wide as the label has room for.
+    QTRY_VERIFY(label->height() >= 2 * label->fontMetrics().height());
+    QVERIFY(label->width() >= longestWord);
+    QVERIFY(label->width() < label->fontMetrics().horizontalAdvance(title));
 }
 
 void TestCardWidgets::borderLevels_data()
