@@ -420,7 +420,11 @@ private slots:
                                                   frame.top() - inner.top(),
                                                   frame.right() - inner.right(),
                                                   frame.bottom() - inner.bottom());
-        QVERIFY2(window.screen()->availableGeometry().contains(mappedFrame),
+        // Worked out from logical pixels: at a scale factor a frame's side may round a pixel over.
+        const int rounding = window.devicePixelRatioF() > 1 ? 1 : 0;
+        QVERIFY2(window.screen()->availableGeometry()
+                     .adjusted(-rounding, -rounding, rounding, rounding)
+                     .contains(mappedFrame),
                  qPrintable(QStringLiteral("mapped with its frame at %1")
                                 .arg(describe(mappedFrame))));
         AppConfig::instance()->setValue(QStringLiteral("main/geometry"), QByteArray());
