@@ -28,8 +28,9 @@ packages=(
   # the updater's progress dialog, and the elevated start of the program and the updater
   zenity pkexec
   # a display for the start-up benchmarks and for walking the program without a desktop, and the
-  # window manager on it for the tests of window sizes and placement
-  xvfb openbox
+  # window manager on it for the tests of window sizes and placement, with the X tools (xwininfo,
+  # xprop) that read where the window manager put the windows
+  xvfb openbox x11-utils
   # the locale definitions that localedef below needs (absent from minimal images)
   locales
   # a pseudo-terminal pair and a scripted camera for the serial transport's tests

@@ -6,6 +6,11 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+
+#include <cmath>
 
 namespace {
 
@@ -18,12 +23,35 @@ const char *const kAwaitingFrame = "screenFitAwaitsFrame";
 // likely get the same from the window manager.
 QMargins lastFrame;
 
+// The window manager's frame around the window, in the screen's own pixels: at a scale factor
+// its sides are seldom whole logical pixels, and margins rounded to them put the frame a pixel or
+// two over the screen's edge.
 QMargins marginsOf(const QWidget *window)
 {
+    const QWindow *surface = window->windowHandle();
+    if (surface && surface->handle())
+        return surface->handle()->frameMargins();
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
                     frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+// Where a window may lie along one axis of the screen, in logical pixels: from the first place its
+// own area may start at to the end (exclusive) its area may reach, so that the frame's sides,
+// `before` and `after` screen pixels, stay inside the available stretch [start, end) of screen
+// pixels. `origin` and `logicalOrigin` are the screen's first pixel in both units.
+struct Span
+{
+    int first;
+    int end;
+};
+
+Span spanOf(int start, int end, int before, int after, int origin, int logicalOrigin,
+            qreal scale)
+{
+    return { logicalOrigin + int(std::ceil((start + before - origin) / scale - 1e-9)),
+             logicalOrigin + int(std::floor((end - after - origin) / scale + 1e-9)) };
 }
 
 QScreen *screenFor(const QWidget *window)
@@ -63,10 +91,15 @@ bool ScreenFit::isFitted(const QWidget *widget)
     }
 }
 
+bool ScreenFit::frameKnown(const QWidget *window)
+{
+    return window->testAttribute(Qt::WA_WState_Visible)
+        && window->frameGeometry() != window->geometry();
+}
+
 QMargins ScreenFit::frameMargins(const QWidget *window)
 {
-    if (window->testAttribute(Qt::WA_WState_Visible)
-        && window->frameGeometry() != window->geometry())
+    if (frameKnown(window))
         return marginsOf(window);
     if (window->windowFlags() & Qt::FramelessWindowHint)
         return QMargins();
@@ -76,12 +109,19 @@ QMargins ScreenFit::frameMargins(const QWidget *window)
 void ScreenFit::fit(QWidget *window)
 {
     QScreen *screen = screenFor(window);
-    if (!screen)
+    if (!screen || !screen->handle() || screen->geometry().isEmpty())
         return;
-    const QRect available = screen->availableGeometry();
+    // Worked out in the screen's own pixels, where the window manager puts the frame.
+    const QRect native = screen->handle()->geometry();
+    const QRect available = screen->handle()->availableGeometry();
+    const qreal scale = qreal(native.width()) / screen->geometry().width();
+    const QPoint origin = screen->geometry().topLeft();
     const QMargins frame = frameMargins(window);
-    const QSize room(available.width() - frame.left() - frame.right(),
-                     available.height() - frame.top() - frame.bottom());
+    const Span across = spanOf(available.left(), available.left() + available.width(),
+                               frame.left(), frame.right(), native.left(), origin.x(), scale);
+    const Span down = spanOf(available.top(), available.top() + available.height(), frame.top(),
+                             frame.bottom(), native.top(), origin.y(), scale);
+    const QSize room(across.end - across.first, down.end - down.first);
     if (room.width() <= 0 || room.height() <= 0)
         return;
 
@@ -89,17 +129,16 @@ void ScreenFit::fit(QWidget *window)
     if (least.width() > room.width() || least.height() > room.height())
         window->setMinimumSize(least.boundedTo(room));
     const QSize size = window->size().boundedTo(room);
-    if (size != window->size())
-        window->resize(size);
 
-    // The frame's place, moved inside the area; a window already inside stays where it is.
-    const QRect outer(window->geometry().topLeft() - QPoint(frame.left(), frame.top()),
-                      size.grownBy(frame));
-    QPoint place = outer.topLeft();
-    place.setX(qBound(available.left(), place.x(), available.right() + 1 - outer.width()));
-    place.setY(qBound(available.top(), place.y(), available.bottom() + 1 - outer.height()));
-    if (place != outer.topLeft())
-        window->move(place);
+    // Moved inside the area; a window already inside stays where it is. The window itself is
+    // placed, inside its frame: moving the frame (QWidget::move) would be the same only once the
+    // window manager's frame is known, and before, the window would take the frame's place with
+    // its title bar above the area.
+    const QPoint place(qBound(across.first, window->geometry().x(), across.end - size.width()),
+                       qBound(down.first, window->geometry().y(), down.end - size.height()));
+    const QRect inner(place, size);
+    if (inner != window->geometry())
+        window->setGeometry(inner);
 }
 
 bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
@@ -112,6 +151,15 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Paint:
     case QEvent::WindowActivate:
         break;
+    case QEvent::Expose:
+        // A window is exposed once it is mapped, and so framed: the one event that surely comes
+        // after the frame (the window's own events may all have come before it).
+        if (watched->isWindowType()) {
+            auto *surface = static_cast<QWindow *>(watched);
+            if (QWidget *window = QWidget::find(surface->winId()))
+                fitToFrame(window);
+        }
+        return false;
     default:
         return false;
     }
@@ -130,13 +178,18 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
             window->setProperty(kAwaitingFrame, true);
         return false;
     }
+    fitToFrame(window);
+    return false;
+}
+
+void ScreenFit::fitToFrame(QWidget *window)
+{
     // The window manager framed the window (it reports the frame without moving the window): fit
     // it once more with the frame it really has.
-    if (window->property(kAwaitingFrame).toBool()
+    if (window->property(kAwaitingFrame).toBool() && isFitted(window)
         && window->frameGeometry() != window->geometry()) {
         window->setProperty(kAwaitingFrame, QVariant());
         lastFrame = marginsOf(window);
         fit(window);
     }
-    return false;
 }

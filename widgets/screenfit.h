@@ -29,5 +29,7 @@ protected:
 private:
     explicit ScreenFit(QObject *parent);
     static bool isFitted(const QWidget *widget);
+    static void fitToFrame(QWidget *window);
+    static bool frameKnown(const QWidget *window);
     static QMargins frameMargins(const QWidget *window);
 };

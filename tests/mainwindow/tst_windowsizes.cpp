@@ -5,6 +5,8 @@
 
 #include <QAbstractScrollArea>
 #include <QLayout>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,8 +29,63 @@ QString describe(const QRect &rect)
         .arg(rect.y());
 }
 
-// The window lies inside its screen's available area, frame and all, and its smallest size fits
-// there too.
+// What an X11 tool prints about the display, or an empty text when it fails.
+QString askX(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit
+        || tool.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+int numberAfter(const QString &text, const QString &label)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"))
+            .match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The window's frame as the X server has it, in screen pixels: the outermost window that holds
+// the program's window (the window manager's frame), read by xwininfo.
+QRect serverFrame(const QWidget *window)
+{
+    QString id = QString::number(window->winId());
+    const QRegularExpression root(QStringLiteral("Root window id: (0x[0-9a-f]+)"));
+    const QRegularExpression parent(QStringLiteral("Parent window id: (0x[0-9a-f]+)"));
+    for (int depth = 0; depth < 8; ++depth) {
+        const QString tree = askX(QStringLiteral("xwininfo"), { QStringLiteral("-tree"),
+                                                               QStringLiteral("-id"), id });
+        const QString up = parent.match(tree).captured(1);
+        if (up.isEmpty())
+            return QRect();
+        if (up == root.match(tree).captured(1))
+            break;
+        id = up;
+    }
+    const QString info = askX(QStringLiteral("xwininfo"), { QStringLiteral("-id"), id });
+    return QRect(numberAfter(info, QStringLiteral("Absolute upper-left X")),
+                 numberAfter(info, QStringLiteral("Absolute upper-left Y")),
+                 numberAfter(info, QStringLiteral("Width")),
+                 numberAfter(info, QStringLiteral("Height")));
+}
+
+// The area the window manager leaves to windows, in screen pixels, as it announces it.
+QRect workArea()
+{
+    const QString text = askX(QStringLiteral("xprop"),
+                              { QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA") });
+    const QStringList numbers = text.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    if (numbers.size() < 4)
+        return QRect();
+    return QRect(numbers.at(0).trimmed().toInt(), numbers.at(1).trimmed().toInt(),
+                 numbers.at(2).trimmed().toInt(), numbers.at(3).trimmed().toInt());
+}
+
+// The window lies inside its screen's available area, frame and all, to the screen's pixel as the
+// X server and the window manager see them, and its smallest size fits there too.
 void verifyFits(QWidget *window, const QString &name)
 {
     QVERIFY2(QTest::qWaitForWindowExposed(window), qPrintable(name));
@@ -38,14 +95,13 @@ void verifyFits(QWidget *window, const QString &name)
     if (framed)
         (void)QTest::qWaitFor(
             [window] { return window->frameGeometry() != window->geometry(); }, 30000);
-    // At a scale other than 1 the frame's logical size may be a pixel larger from rounding.
-    const int rounding = window->devicePixelRatioF() > 1 ? 1 : 0;
-    const QRect available =
-        window->screen()->availableGeometry().adjusted(0, 0, rounding, rounding);
+    const QRect area = workArea();
+    QVERIFY2(area.isValid(), "the window manager announces no work area");
     QTRY_VERIFY2(
-        available.contains(window->frameGeometry()),
-        qPrintable(QStringLiteral("%1: its frame, %2, leaves the available area %3")
-                       .arg(name, describe(window->frameGeometry()), describe(available))));
+        area.contains(serverFrame(window)),
+        qPrintable(QStringLiteral("%1: its frame, %2, leaves the work area %3")
+                       .arg(name, describe(serverFrame(window)), describe(area))));
+    const QRect available = window->screen()->availableGeometry();
     // On a screen of at least 1280 x 720 the contents get all the room they need; on a smaller
     // one they may shrink, but the window can still be made as small as the screen.
     const QSize frame = window->frameGeometry().size() - window->size();
@@ -202,7 +258,18 @@ class TestWindowSizes : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_walk.start()); }
+    void initTestCase()
+    {
+        QVERIFY(m_walk.start());
+        // The program learns the window manager's frame from the first window it shows (the login
+        // window, or the main window when it logs in by itself), before the windows tested here.
+        // That one is fitted once its frame is known: one as large as the screen, which the
+        // window manager makes fit in its own way first, must fit to the screen's pixel.
+        QWidget first;
+        first.resize(first.screen()->size() * 2);
+        first.show();
+        verifyFits(&first, QStringLiteral("the first window"));
+    }
     void cleanupTestCase() { m_walk.stop(); }
 
     // The opened window, its host as it is then, and the host before.
@@ -220,6 +287,66 @@ private slots:
                                QStringLiteral("main window with %1").arg(entry.name));
             },
             [&entry](QWidget *host) { verifyFits(host, QLatin1String(entry.host)); });
+    }
+
+    // The experiment's full-screen presentation, left by its Back button or by Escape, gives the
+    // main window back inside the available area.
+    void fullScreenRoundTrip_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Back button") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void fullScreenRoundTrip()
+    {
+        QFETCH(bool, byEscape);
+        MainWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        m_context.window = &window;
+        WindowTable::showFirstExperiment(m_context);
+        m_context.window = nullptr;
+        if (QTest::currentTestFailed())
+            return;
+        verifyFits(&window, QStringLiteral("main window before full screen"));
+        ViewExpWidget *view = window.expListView()->viewWidget();
+        // The button is off while the view (re)loads its experiment, which a refresh of the lists
+        // may start at any time.
+        QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), 60000);
+        view->fullViewButton()->click();
+        QVERIFY(view->isWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTRY_VERIFY(view->windowHandle()->windowStates() & Qt::WindowFullScreen);
+        if (byEscape) {
+            QTest::keyClick(view->fullViewButton(), Qt::Key_Escape);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), 60000);
+            view->fullViewButton()->click();
+        }
+        QVERIFY(!view->isFullScreenShown());
+        QVERIFY(!view->isWindow());
+        QTRY_VERIFY(window.isActiveWindow());
+        verifyFits(&window, QStringLiteral("main window after full screen"));
+    }
+
+    // The window of an experiment file opens inside the available area, the first time and again
+    // at the place and size it had when it was closed.
+    void experimentFileWindowFits()
+    {
+        MainWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        m_context.window = &window;
+        for (const QString &time : { QStringLiteral("first"), QStringLiteral("again") }) {
+            SingleExperimentWindow *file =
+                WindowTable::openExperimentFile(m_context, m_context.fullScanFile);
+            QVERIFY(file);
+            verifyFits(file, QStringLiteral("experiment file window, %1").arg(time));
+            file->close();
+        }
+        m_context.window = nullptr;
     }
 
     // Every tab of a full-scan result shows all of its contents, in a window of its own as it
@@ -268,6 +395,8 @@ private slots:
         QTest::newRow("on a screen above") << QRect(100, -1500, 1000, 600);
         QTest::newRow("over the top left corner") << QRect(-80, -63, 1042, 625);
         QTest::newRow("larger than the screen") << QRect(0, 0, 2600, 1500);
+        QTest::newRow("as large as the screen") << QRect(0, 0, 1920, 1080);
+        QTest::newRow("the screen's width at the left edge") << QRect(0, 10, 960, 528);
     }
     void storedGeometryComesOntoTheScreen()
     {
@@ -281,7 +410,23 @@ private slots:
         }
         MainWindow window;
         window.show();
+        // Where the window is mapped, before the window manager has framed it: the frame must fit
+        // there already, else the title bar lies above the screen until the frame is reported.
+        const QRect mapped = window.geometry();
         verifyFits(&window, QStringLiteral("main window"));
+        const QRect frame = window.frameGeometry();
+        const QRect inner = window.geometry();
+        const QRect mappedFrame = mapped.adjusted(frame.left() - inner.left(),
+                                                  frame.top() - inner.top(),
+                                                  frame.right() - inner.right(),
+                                                  frame.bottom() - inner.bottom());
+        // Worked out from logical pixels: at a scale factor a frame's side may round a pixel over.
+        const int rounding = window.devicePixelRatioF() > 1 ? 1 : 0;
+        QVERIFY2(window.screen()->availableGeometry()
+                     .adjusted(-rounding, -rounding, rounding, rounding)
+                     .contains(mappedFrame),
+                 qPrintable(QStringLiteral("mapped with its frame at %1")
+                                .arg(describe(mappedFrame))));
         AppConfig::instance()->setValue(QStringLiteral("main/geometry"), QByteArray());
     }
 
