@@ -339,11 +339,22 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         m_context.window = &window;
-        for (const QString &time : { QStringLiteral("first"), QStringLiteral("again") }) {
+        // Opened again, the window comes back where it was closed, not a title bar lower.
+        QRect closedAt;
+        const int slack = window.devicePixelRatio() > 1 ? 1 : 0;
+        for (const QString &time :
+             { QStringLiteral("first"), QStringLiteral("again"), QStringLiteral("third") }) {
             SingleExperimentWindow *file =
                 WindowTable::openExperimentFile(m_context, m_context.fullScanFile);
             QVERIFY(file);
             verifyFits(file, QStringLiteral("experiment file window, %1").arg(time));
+            const QRect frame = serverFrame(file);
+            if (closedAt.isValid()) {
+                QVERIFY2((frame.topLeft() - closedAt.topLeft()).manhattanLength() <= 2 * slack,
+                         qPrintable(QStringLiteral("%1: opened at %2, closed at %3")
+                                        .arg(time, describe(frame), describe(closedAt))));
+            }
+            closedAt = frame;
             file->close();
         }
         m_context.window = nullptr;
