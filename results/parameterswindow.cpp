@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -131,7 +132,8 @@ void ParametersWindow::buildForm()
     layout->addWidget(m_toolBar);
 
     m_stackedWidget = tabArea(this);
-    layout->addWidget(m_stackedWidget);
+    m_stackedArea = scrollablePage(m_stackedWidget, this);
+    layout->addWidget(m_stackedArea);
 
     m_fingersTab = new QWidget(m_stackedWidget);
     m_fingersTab->setObjectName(QStringLiteral("FingersTab"));
@@ -216,7 +218,7 @@ bool ParametersWindow::setDataFile(DataFile *dataFile)
                                && mayView(QStringLiteral("export_to_csv")));
     // The user's page stays while it is there; otherwise the analysis comes first.
     const bool pageShown = activateFirstVisibleAction(m_tabGroup->actions(), true);
-    m_stackedWidget->setVisible(pageShown);
+    m_stackedArea->setVisible(pageShown);
     updateToolBarBorders(m_toolBar, true);
     return true;
 }
