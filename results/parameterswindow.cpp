@@ -70,6 +70,9 @@ ParametersWindow::ParametersWindow(QWidget *parent, QWidget *host)
     m_fingersGrid = new FingersGridWidget(this);
     m_fingersGrid->setObjectName(QStringLiteral("fingersGrid"));
     m_fingersGrid->buildStressTest(this, SLOT(fingerPanelClicked(FingerType::Type)));
+    // On a page with less room than the pictures (it scrolls then) they keep a height they can be
+    // seen at, rather than the nothing the grid's own smallest size would leave them.
+    m_fingersGrid->setMinimumHeight(160);
     m_fingersTab->layout()->addWidget(m_fingersGrid);
 
     auto *palettes = new QActionGroup(this);
