@@ -1,8 +1,8 @@
 // In every complete language the texts of the main window's pages and of a full-scan result
-// window fit the room their widgets get when the windows fit a 1280×720 screen (the result window
-// also at 960×540 where texts run longest): a label, button,
-// tool button, tab or group box title whose text is wider than the room the widget draws it in
-// (or that the widget elides) fails the test with the language, the widget and the text.
+// window fit the room their widgets get when the windows fit a 1280×720 screen (the result also
+// at 960×540 where texts run longest): a label, button, tool button, tab or group box title whose
+// text is wider than the room the widget draws it in (or that the widget elides) fails the test
+// with the language, the widget and the text.
 //
 // The room is measured as the widget draws: a label's contents rectangle less its margin and
 // indent, a button's size less the padding and frame its style adds around the contents, a tab's
