@@ -1,6 +1,7 @@
 #include "energywindowform.h"
 
 #include "core/iconcache.h"
+#include "widgets/flowlayout.h"
 #include "widgets/guihelpers.h"
 #include "widgets/shownpagestack.h"
 
@@ -359,6 +360,8 @@ void EnergyWindowForm::setupUi(QWidget *window)
     ChakrasLayout = pageLayout(ChakrasFieldTab, "ChakrasLayout");
     ChakrasHeaderLabel = titleLabel(ChakrasFieldTab, "ChakrasHeaderLabel",
                                     QT_TRANSLATE_NOOP("EnergyWindow", "Chakras"), true);
+    // The title carries the alignment and the average energy: on a narrow page it wraps.
+    ChakrasHeaderLabel->setWordWrap(true);
     ChakraSaveAsPictureButton = saveButton(ChakrasFieldTab, "ChakraSaveAsPictureButton");
     ChakraInfoButton = infoButton(ChakrasFieldTab, "ChakraInfoButton");
     ChakrasTopLayout = header(ChakrasLayout, "ChakrasTopLayout", ChakrasHeaderLabel,
@@ -370,7 +373,6 @@ void EnergyWindowForm::setupUi(QWidget *window)
                                    QT_TRANSLATE_NOOP("EnergyWindow", "Chakra music"));
     CreateMusicButton->setToolTipDuration(10000);
     chakraButtons->addWidget(CreateMusicButton);
-    chakraButtons->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     BalancedChakrasButton =
         textButton(ChakrasFieldTab, "BalancedChakrasButton",
                    QT_TRANSLATE_NOOP("EnergyWindow", "See balanced view"), true);
@@ -382,11 +384,18 @@ void EnergyWindowForm::setupUi(QWidget *window)
     ChakrasDynamicButton = textButton(ChakrasFieldTab, "ChakrasDynamicButton",
                                       QT_TRANSLATE_NOOP("EnergyWindow", "Dynamic"), false);
     setClass(ChakrasDynamicButton, "btn-info");
+    // The view buttons take a second row where the page is narrower than the row, so that the
+    // page never needs to scroll sideways to show them.
+    auto *viewButtons = named(new QWidget(ChakrasFieldTab), "ChakraViewButtonsWidget");
+    auto *viewButtonsFlow = new FlowLayout(viewButtons);
+    viewButtonsFlow->setContentsMargins(0, 0, 0, 0);
+    viewButtonsFlow->setSpacing(24);
     for (QToolButton *button : { BalancedChakrasButton, ChakraSimpleViewButton,
                                  ChakraOnlyCentersButton, ChakrasDynamicButton }) {
         button->setMinimumHeight(30);
-        chakraButtons->addWidget(button);
+        viewButtonsFlow->addWidget(button);
     }
+    chakraButtons->addWidget(viewButtons, 1);
     ChakrasLayout->addLayout(chakraButtons);
     ChakraContainerWidget = named(new QWidget(ChakrasFieldTab), "ChakraContainerWidget");
     ChakraContainerLayout =

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -69,6 +70,9 @@ ParametersWindow::ParametersWindow(QWidget *parent, QWidget *host)
     m_fingersGrid = new FingersGridWidget(this);
     m_fingersGrid->setObjectName(QStringLiteral("fingersGrid"));
     m_fingersGrid->buildStressTest(this, SLOT(fingerPanelClicked(FingerType::Type)));
+    // On a page with less room than the pictures (it scrolls then) they keep a height they can be
+    // seen at, rather than the nothing the grid's own smallest size would leave them.
+    m_fingersGrid->setMinimumHeight(160);
     m_fingersTab->layout()->addWidget(m_fingersGrid);
 
     auto *palettes = new QActionGroup(this);
@@ -131,7 +135,8 @@ void ParametersWindow::buildForm()
     layout->addWidget(m_toolBar);
 
     m_stackedWidget = tabArea(this);
-    layout->addWidget(m_stackedWidget);
+    m_stackedArea = scrollablePage(m_stackedWidget, this);
+    layout->addWidget(m_stackedArea);
 
     m_fingersTab = new QWidget(m_stackedWidget);
     m_fingersTab->setObjectName(QStringLiteral("FingersTab"));
@@ -216,7 +221,7 @@ bool ParametersWindow::setDataFile(DataFile *dataFile)
                                && mayView(QStringLiteral("export_to_csv")));
     // The user's page stays while it is there; otherwise the analysis comes first.
     const bool pageShown = activateFirstVisibleAction(m_tabGroup->actions(), true);
-    m_stackedWidget->setVisible(pageShown);
+    m_stackedArea->setVisible(pageShown);
     updateToolBarBorders(m_toolBar, true);
     return true;
 }

@@ -64,6 +64,7 @@ private:
     QAction *m_actionShowNewPalette = nullptr;
     QToolBar *m_toolBar = nullptr;
     QStackedWidget *m_stackedWidget = nullptr;
+    QWidget *m_stackedArea = nullptr; // the scroll area holding the stack
     QWidget *m_fingersTab = nullptr;
     QWidget *m_analysisTab = nullptr;
     QActionGroup *m_tabGroup = nullptr;

@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -123,7 +124,8 @@ void BAWindow::buildForm()
     layout->addWidget(m_toolBar);
 
     m_pages = tabArea(this);
-    layout->addWidget(m_pages);
+    m_pagesArea = scrollablePage(m_pages, this);
+    layout->addWidget(m_pagesArea);
     const QString saveIcon = QStringLiteral(":/images/icons/image-outline.svg");
 
     m_energyPage = new QWidget(m_pages);
@@ -232,8 +234,9 @@ bool BAWindow::setDataFile(DataFile *dataFile)
     m_chakras->updateLegend();
     m_compare->finishLoading();
 
-    m_pages->setVisible(activateFirstVisibleAction(m_tabs->actions(), true));
-    m_toolBar->setVisible(m_pages->isVisible());
+    const bool pageShown = activateFirstVisibleAction(m_tabs->actions(), true);
+    m_pagesArea->setVisible(pageShown);
+    m_toolBar->setVisible(pageShown);
     updateToolBarBorders(m_toolBar, true);
     return true;
 }

@@ -56,6 +56,7 @@ private:
 
     QToolBar *m_toolBar = nullptr;
     QStackedWidget *m_pages = nullptr;
+    QWidget *m_pagesArea = nullptr; // the scroll area holding the pages
     QWidget *m_energyPage = nullptr;
     QWidget *m_comparePage = nullptr;
     QWidget *m_chakraPage = nullptr;

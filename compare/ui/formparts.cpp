@@ -1,6 +1,7 @@
 #include "compare/ui/formparts.h"
 
 #include "core/iconcache.h"
+#include "widgets/shownpagestack.h"
 
 #include <QAction>
 #include <QIcon>
@@ -43,7 +44,7 @@ QToolBar *tabToolBar(Qt::ToolButtonStyle style, QWidget *parent)
 
 QStackedWidget *tabArea(QWidget *parent)
 {
-    auto *area = new QStackedWidget(parent);
+    auto *area = new ShownPageStack(parent);
     area->setObjectName(QStringLiteral("stackedWidget"));
     area->setProperty("class", QStringLiteral("tabarea"));
     return area;

@@ -19,7 +19,8 @@ QAction *tabAction(const QString &objectName, const QString &text, const QString
                    QWidget *parent);
 // The window's tab bar: 16 × 16 icons, not floatable, style class "tabtoolbar".
 QToolBar *tabToolBar(Qt::ToolButtonStyle style, QWidget *parent);
-// The stacked page area with style class "tabarea".
+// The stacked page area with style class "tabarea". It asks only for the room of the page it
+// shows: held by a scroll area (scrollablePage), a page larger than the window scrolls.
 QStackedWidget *tabArea(QWidget *parent);
 
 // A layout of the form with its object name, spacing and margins, set on the owner when there is

@@ -161,7 +161,7 @@ void OfWindow::buildForm()
     layout->addWidget(m_toolBar);
 
     m_pages = tabArea(this);
-    layout->addWidget(m_pages);
+    layout->addWidget(scrollablePage(m_pages, this));
 
     m_fingersPage = new QWidget(m_pages);
     m_fingersPage->setObjectName(QStringLiteral("FingersTab"));

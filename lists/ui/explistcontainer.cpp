@@ -161,7 +161,6 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     noteLayout->addWidget(m_noteTitleLabel);
     m_noteEditor = new SmallTextEditorWidget(m_notePanel);
     m_noteEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_noteEditor->setMinimumHeight(80);
     m_noteEditor->setPlaceholderText(tr("Type to enter text..."));
     noteLayout->addWidget(m_noteEditor);
     m_saveNoteButton = new QToolButton(m_notePanel);

@@ -8,10 +8,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QFontDialog>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QtMath>
 
 SmallTextEditorWidget::SmallTextEditorWidget(QWidget *parent)
     : QWidget(parent)
@@ -70,6 +73,23 @@ SmallTextEditorWidget::SmallTextEditorWidget(QWidget *parent)
     // Every button of the tool bar stays on it: the editor is never narrower than the bar.
     setMinimumWidth(toolBar->sizeHint().width() + contentsMargins().left()
                     + contentsMargins().right());
+    keepUsefulHeight();
+}
+
+void SmallTextEditorWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        keepUsefulHeight();
+}
+
+// However little room the editor's place has, a few lines of text stay in view below the bar.
+void SmallTextEditorWidget::keepUsefulHeight()
+{
+    const int lines = 3;
+    const int frame = 2 * m_textEdit->frameWidth();
+    const int margins = 2 * qCeil(m_textEdit->document()->documentMargin());
+    m_textEdit->setMinimumHeight(lines * m_textEdit->fontMetrics().lineSpacing() + margins + frame);
 }
 
 SmallTextEditorWidget::~SmallTextEditorWidget() = default;

@@ -34,6 +34,9 @@ public:
     QToolButton *fontColorButton() const { return m_fontColorButton; }
     QToolButton *backgroundButton() const { return m_backgroundButton; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_textEdit_cursorPositionChanged();
     void on_actionAlign_left_triggered();
@@ -48,6 +51,7 @@ private slots:
 
 private:
     QAction *newAction(const char *name, const QString &text, const QString &icon, bool checkable);
+    void keepUsefulHeight();
     void mergeFormatOnWordOrSelection(const QTextCharFormat &format);
     static void updateColorButton(QToolButton *button, const QColor &color);
 

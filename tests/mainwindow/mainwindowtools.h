@@ -118,8 +118,9 @@ inline SingleExperimentWindow *openFullScanFile(MainWindow &window, const QTempo
     return openWindow<SingleExperimentWindow>();
 }
 
-// Selects the first full scan of a card that has one; false when none of the cards has one.
-inline bool showFullScan(MainWindow *window)
+// Selects the first experiment of the type of a card that has one; false when none of the cards
+// has one.
+inline bool showExperiment(MainWindow *window, ExperimentTypes::Type type)
 {
     CardListWidget *cards = window->cardListWidget();
     if (!waitForRows(cards->cardsModel(), 1) || !waitForCardLookup(cards))
@@ -140,7 +141,7 @@ inline bool showFullScan(MainWindow *window)
             continue;
         for (int row = 0; row < experiments->model()->rowCount(); ++row) {
             const auto item = experiments->model()->getItemByRow(row).dynamicCast<ExpItem>();
-            if (!item || item->exptype() != ExperimentTypes::FULL_SCAN)
+            if (!item || item->exptype() != type)
                 continue;
             experiments->table()->selectRow(row);
             ViewExpWidget *host = window->expListView()->viewWidget();
@@ -152,6 +153,12 @@ inline bool showFullScan(MainWindow *window)
         }
     }
     return false;
+}
+
+// Selects the first full scan of a card that has one.
+inline bool showFullScan(MainWindow *window)
+{
+    return showExperiment(window, ExperimentTypes::FULL_SCAN);
 }
 
 // Shows each tab of a result window's tab bar (the bar's visible checkable actions) in turn and

@@ -1,7 +1,8 @@
 // In every complete language the texts of the main window's pages and of a full-scan result
-// window fit the room their widgets get when the windows fit a 1280×720 screen: a label, button,
-// tool button, tab or group box title whose text is wider than the room the widget draws it in
-// (or that the widget elides) fails the test with the language, the widget and the text.
+// window fit the room their widgets get when the windows fit a 1280×720 screen (the result also
+// at 960×540 where texts run longest): a label, button, tool button, tab or group box title whose
+// text is wider than the room the widget draws it in (or that the widget elides) fails the test
+// with the language, the widget and the text.
 //
 // The room is measured as the widget draws: a label's contents rectangle less its margin and
 // indent, a button's size less the padding and frame its style adds around the contents, a tab's
@@ -55,6 +56,11 @@ namespace {
 const QSize kFittingSize(1280 - 2 * 4, 720 - 30 - 4);
 // The size the main window opens at first, and the smallest it can be given.
 const QSize kSmallestMainWindow(1000, 600);
+// A 1920x1080 screen at scale 2, where a result window fills the screen.
+const QSize kHalfFullHd(960, 540);
+// The languages whose texts run longest: there a result window is also measured at the size above.
+const QStringList kLongTexts = { QStringLiteral("de"), QStringLiteral("ru"), QStringLiteral("hu"),
+                                 QStringLiteral("el") };
 
 // The widget as a reader of the failure finds it: its name, or its class, and those of the
 // named widgets around it.
@@ -166,6 +172,27 @@ public:
             if (shown.left() < 0 || shown.right() >= view->width())
                 report(card, "summary card", card->findChild<QLabel *>()->text(), shown.right() + 1,
                        view->width());
+        }
+    }
+
+    // The Chakras tab's view buttons lie within the width of the page's view, seen whole without
+    // scrolling sideways.
+    void checkChakraButtons(EnergyWindow *result)
+    {
+        settle();
+        for (const char *name : { "BalancedChakrasButton", "ChakraSimpleViewButton",
+                                  "ChakraOnlyCentersButton", "ChakrasDynamicButton" }) {
+            const auto *button = result->findChild<QToolButton *>(QLatin1String(name));
+            if (!button || !button->isVisible())
+                continue;
+            const QAbstractScrollArea *area = nullptr;
+            for (const QWidget *each = button; each && !area; each = each->parentWidget())
+                area = qobject_cast<const QAbstractScrollArea *>(each);
+            const QWidget *view = area ? area->viewport() : result;
+            const QRect shown(button->mapTo(view, QPoint(0, 0)), button->size());
+            if (shown.left() < 0 || shown.right() >= view->width())
+                report(button, "tool button (beyond the page's width)", button->text(),
+                       shown.right() + 1, view->width());
         }
     }
 
@@ -449,6 +476,14 @@ private slots:
             window.resize(kSmallestMainWindow);
             cuts.check(&window);
             cuts.checkSummary(energy);
+            // Every tab of the result on the page of a window that fills the small screen.
+            if (kLongTexts.contains(code)) {
+                window.resize(kHalfFullHd);
+                forEachTab(energy->toolBar(), [&] {
+                    cuts.check(&window);
+                    cuts.checkChakraButtons(energy);
+                });
+            }
             window.resize(kFittingSize);
             // The other list pages.
             for (const char *page : { "actionRecent", "actionReceived", "actionUpload",
@@ -472,6 +507,13 @@ private slots:
         QVERIFY(energy);
         // Every tab of the result window in turn.
         forEachTab(energy->toolBar(), [&] { cuts.check(opened); });
+        if (kLongTexts.contains(code)) {
+            opened->resize(kHalfFullHd);
+            forEachTab(energy->toolBar(), [&] {
+                cuts.check(opened);
+                cuts.checkChakraButtons(energy);
+            });
+        }
 
         // A failure message is cut short: each text is named in a line of its own.
         for (const QString &cut : cuts.cuts())

@@ -2,6 +2,8 @@
 #include "windowwalk.h"
 #include "core/appconfig.h"
 #include "energy/energywindow.h"
+#include "lists/ui/explistcontainer.h"
+#include "reports/ui/smalltexteditorwidget.h"
 
 #include <QAbstractScrollArea>
 #include <QLayout>
@@ -10,7 +12,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 // Every window and dialog of the program, and the main window on its pages, opens inside the
@@ -226,7 +231,7 @@ QString checkedTab(const QToolBar *tabs)
 }
 
 // Shows each tab of the result in turn and notes what of it cannot be seen then.
-void verifyTabsShowAll(EnergyWindow *result, QWidget *window, QStringList *cuts)
+void verifyTabsShowAll(ExpWindow *result, QWidget *window, QStringList *cuts)
 {
     QSet<QString> tabs;
     forEachTab(result->toolBar(), [&] {
@@ -246,9 +251,29 @@ void verifyTabsShowAll(EnergyWindow *result, QWidget *window, QStringList *cuts)
                              .arg(window->height())
                              .arg(tab, cut));
     });
-    // The wide tabs are among those the scan has.
-    for (const char *wide : { "actionVertebras", "actionYinYang", "actionScreening" })
-        QVERIFY2(tabs.contains(QLatin1String(wide)), wide);
+    QVERIFY2(tabs.size() > 1, window->metaObject()->className());
+    // The wide tabs are among those a full scan has.
+    if (qobject_cast<EnergyWindow *>(result))
+        for (const char *wide : { "actionVertebras", "actionYinYang", "actionScreening" })
+            QVERIFY2(tabs.contains(QLatin1String(wide)), wide);
+}
+
+// Each tab of the result in the experiment file window, as the window opens and at the smallest
+// size it can be given.
+template<typename Result>
+void verifyFileTabsShowAll(WindowTable::Context &context, const QString &path, QStringList *cuts)
+{
+    SingleExperimentWindow *file = openExperimentFile(context, path);
+    QVERIFY(file);
+    const std::unique_ptr<SingleExperimentWindow> closeAtEnd(file);
+    verifyFits(file, QStringLiteral("experiment file window"));
+    auto *result = qobject_cast<Result *>(file->host()->currentWindow());
+    QVERIFY(result);
+    for (const QSize &size : { file->size(), file->minimumSize() }) {
+        file->resize(size);
+        QTRY_COMPARE(file->size(), size);
+        verifyTabsShowAll(result, file, cuts);
+    }
 }
 
 } // namespace
@@ -360,9 +385,9 @@ private slots:
         m_context.window = nullptr;
     }
 
-    // Every tab of a full-scan result shows all of its contents, in a window of its own as it
-    // opens and at the smallest size the window can be given, and on the main window's Database
-    // page: what does not fit scrolls into view.
+    // Every tab of a full-scan or stress-test result shows all of its contents, in a window of
+    // its own as it opens and at the smallest size the window can be given, and on the main
+    // window's Database page: what does not fit scrolls into view.
     void resultTabsShowAllTheirContents()
     {
         // The demo account as the service gives it: every tab of the window is kept.
@@ -378,23 +403,72 @@ private slots:
         verifyTabsShowAll(shown, &window, &cuts);
         if (QTest::currentTestFailed())
             return;
+        QVERIFY(showExperiment(&window, ExperimentTypes::STRESSTEST_SCAN));
+        auto *stress =
+            qobject_cast<ParametersWindow *>(window.expListView()->viewWidget()->currentWindow());
+        QVERIFY(stress);
+        verifyTabsShowAll(stress, &window, &cuts);
+        if (QTest::currentTestFailed())
+            return;
 
         m_context.window = &window;
-        SingleExperimentWindow *file = openExperimentFile(m_context, m_context.fullScanFile);
+        verifyFileTabsShowAll<EnergyWindow>(m_context, m_context.fullScanFile, &cuts);
+        if (!QTest::currentTestFailed())
+            verifyFileTabsShowAll<ParametersWindow>(m_context, m_context.stressFile, &cuts);
         m_context.window = nullptr;
-        QVERIFY(file);
-        const std::unique_ptr<SingleExperimentWindow> closeAtEnd(file);
-        verifyFits(file, QStringLiteral("experiment file window"));
-        auto *energy = qobject_cast<EnergyWindow *>(file->host()->currentWindow());
-        QVERIFY(energy);
-        for (const QSize &size : { file->size(), file->minimumSize() }) {
-            file->resize(size);
-            QTRY_COMPARE(file->size(), size);
-            verifyTabsShowAll(energy, file, &cuts);
-        }
+        if (QTest::currentTestFailed())
+            return;
         for (const QString &cut : cuts)
             QWARN(qPrintable(cut));
         QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 cut (above)").arg(cuts.size())));
+    }
+
+    // At the main window's smallest size (or the screen's, if smaller) the Database page's note
+    // editor keeps its title, its whole tool bar, a few lines of text and its Save button in view.
+    void noteEditorKeepsAUsefulHeight()
+    {
+        QVERIFY(MainWindowEnv::logIn());
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showFullScan(&window));
+        const QSize smallest =
+            QSize(1000, 600).boundedTo(window.screen()->availableGeometry().size()
+                                       - (window.frameGeometry().size() - window.size()));
+        window.resize(smallest.expandedTo(window.minimumSize()));
+        QTRY_VERIFY(window.size().width() <= smallest.width() + 1);
+        ExpListContainer *container = nullptr;
+        for (ExpListContainer *each : window.findChildren<ExpListContainer *>())
+            if (each->isVisible())
+                container = each;
+        QVERIFY(container);
+        SmallTextEditorWidget *editor = container->noteEditor();
+        QTextEdit *text = editor->textEdit();
+        const QToolBar *bar = editor->findChild<QToolBar *>();
+        const QToolButton *save = container->saveNoteButton();
+        QVERIFY(editor->isVisible() && bar && save->isVisible());
+        const int lines = 3 * text->fontMetrics().lineSpacing()
+            + 2 * qCeil(text->document()->documentMargin());
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                         return text->viewport()->height() >= lines
+                             && bar->height() >= bar->sizeHint().height()
+                             && save->height() >= save->sizeHint().height();
+                     },
+                     5000),
+                 qPrintable(QStringLiteral("window %1x%2: the text shows %3 px of %4 for three "
+                                           "lines, the tool bar is %5 px of %6, Save %7 px of %8")
+                                .arg(window.width())
+                                .arg(window.height())
+                                .arg(text->viewport()->height())
+                                .arg(lines)
+                                .arg(bar->height())
+                                .arg(bar->sizeHint().height())
+                                .arg(save->height())
+                                .arg(save->sizeHint().height())));
+        const QStringList cuts = cutWidgets(container);
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
     }
 
     // A stored place on a screen that is gone, or one that no longer fits, is moved onto the
