@@ -108,6 +108,11 @@ QMargins ScreenFit::frameMargins(const QWidget *window)
 
 void ScreenFit::fit(QWidget *window)
 {
+    fit(window, true);
+}
+
+void ScreenFit::fit(QWidget *window, bool place)
+{
     QScreen *screen = screenFor(window);
     if (!screen || !screen->handle() || screen->geometry().isEmpty())
         return;
@@ -129,14 +134,19 @@ void ScreenFit::fit(QWidget *window)
     if (least.width() > room.width() || least.height() > room.height())
         window->setMinimumSize(least.boundedTo(room));
     const QSize size = window->size().boundedTo(room);
+    if (!place) {
+        if (size != window->size())
+            window->resize(size);
+        return;
+    }
 
     // Moved inside the area; a window already inside stays where it is. The window itself is
     // placed, inside its frame: moving the frame (QWidget::move) would be the same only once the
     // window manager's frame is known, and before, the window would take the frame's place with
     // its title bar above the area.
-    const QPoint place(qBound(across.first, window->geometry().x(), across.end - size.width()),
-                       qBound(down.first, window->geometry().y(), down.end - size.height()));
-    const QRect inner(place, size);
+    const QPoint inside(qBound(across.first, window->geometry().x(), across.end - size.width()),
+                        qBound(down.first, window->geometry().y(), down.end - size.height()));
+    const QRect inner(inside, size);
     if (inner != window->geometry())
         window->setGeometry(inner);
 }
@@ -173,7 +183,10 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
     if (!isFitted(window))
         return false;
     if (event->type() == QEvent::Show) {
-        fit(window);
+        // A dialog that has not been placed centres itself over its parent as it is shown, after
+        // this filter has seen the event; moving it now would keep it from doing so and leave it
+        // in the screen's corner. Its size is fitted now, its place once it is framed.
+        fit(window, !window->inherits("QDialog") || window->testAttribute(Qt::WA_Moved));
         if (!(window->windowFlags() & Qt::FramelessWindowHint))
             window->setProperty(kAwaitingFrame, true);
         return false;

@@ -30,6 +30,8 @@ private:
     explicit ScreenFit(QObject *parent);
     static bool isFitted(const QWidget *widget);
     static void fitToFrame(QWidget *window);
+    // The fit, with or without moving the window (a window that places itself keeps its place).
+    static void fit(QWidget *window, bool place);
     static bool frameKnown(const QWidget *window);
     static QMargins frameMargins(const QWidget *window);
 };

@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QLayout>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -312,6 +313,26 @@ private slots:
                                QStringLiteral("main window with %1").arg(entry.name));
             },
             [&entry](QWidget *host) { verifyFits(host, QLatin1String(entry.host)); });
+    }
+
+    // A question opens over its window, as a dialog places itself, not in the screen's corner.
+    void questionOpensOverItsWindow()
+    {
+        MainWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        verifyFits(&window, QStringLiteral("main window"));
+        QMessageBox question(QMessageBox::Question, QStringLiteral("Lumivex"),
+                             QStringLiteral("Cancel the experiment?"),
+                             QMessageBox::Yes | QMessageBox::No, &window);
+        question.show();
+        verifyFits(&question, QStringLiteral("question"));
+        const QPoint offset = question.geometry().center() - window.geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 40,
+                 qPrintable(QStringLiteral("the question lies at %1, its window at %2")
+                                .arg(describe(question.frameGeometry()),
+                                     describe(window.frameGeometry()))));
     }
 
     // The experiment's full-screen presentation, left by its Back button or by Escape, gives the
