@@ -51,7 +51,8 @@ PROGRAMS = {
     # the program and the updater
     "pkexec": "pkexec", "zenity": "zenity",
     # displays for the start-up benchmarks, walks and the window-size tests, and their window manager
-    "xvfb-run": "xvfb", "Xvfb": "xvfb", "openbox": "openbox",
+    "xvfb-run": "xvfb", "Xvfb": "xvfb", "openbox": "openbox", "xwininfo": "x11-utils",
+    "xprop": "x11-utils",
     # base tools
     "env": "coreutils", "mktemp": "coreutils", "rm": "coreutils", "mkdir": "coreutils",
     "chmod": "coreutils", "cat": "coreutils", "head": "coreutils", "tail": "coreutils",
