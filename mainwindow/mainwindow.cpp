@@ -41,7 +41,6 @@
 #include "plot/multiplotwidget.h"
 #include "reports/ui/videolistwindow.h"
 #include "scan/ui/newexpwidget.h"
-#include "scan/ui/newexpwidgetform.h"
 #include "ui_settingsdialog.h"
 #include "views/viewfingerwindow.h"
 #include "web/feedreader.h"
@@ -50,7 +49,6 @@
 #include "web/ui/feedwindow.h"
 #include "web/updater.h"
 #include "web/userdata.h"
-#include "widgets/buttonaction.h"
 #include "widgets/custommessageform.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
@@ -635,10 +633,7 @@ NewExpWidget *MainWindow::capturePage()
         m_newExpWidget = new NewExpWidget(false, this);
         connect(m_newExpWidget, &NewExpWidget::expEnded, this, &MainWindow::expEnded);
         pageLayout(NewExpPage)->addWidget(m_newExpWidget);
-        for (ButtonAction *action : m_newExpWidget->buttonActions())
-            m_captureMenu->addMirror(action);
-        m_captureMenu->addSeparator();
-        m_captureMenu->addMirror(m_newExpWidget->form().actionSelectDevice);
+        m_newExpWidget->fillCaptureMenu(m_captureMenu);
     }
     return m_newExpWidget;
 }

@@ -4,11 +4,9 @@
 #include "core/imageutils.h"
 #include "data/experimenttypes.h"
 #include "scan/ui/newexpwidget.h"
-#include "scan/ui/newexpwidgetform.h"
 #include "web/userdata.h"
 #include "widgets/datecombowidget.h"
 #include "widgets/dialogchooser.h"
-#include "widgets/buttonaction.h"
 #include "widgets/guihelpers.h"
 #include "widgets/mirrormenu.h"
 
@@ -236,10 +234,7 @@ void NewExperimentWindow::buildMenuBar()
     bar->setObjectName(QStringLiteral("menuBar"));
     auto *menu = new MirrorMenu(QCoreApplication::translate("MainWindow", "&Scan"), bar);
     menu->setObjectName(QStringLiteral("menuCapture"));
-    for (ButtonAction *action : m_page->buttonActions())
-        menu->addMirror(action);
-    menu->addSeparator();
-    menu->addMirror(m_page->form().actionSelectDevice);
+    m_page->fillCaptureMenu(menu);
     bar->addMenu(menu);
     MirrorMenu::assignMnemonics(bar);
     layout()->setMenuBar(bar);

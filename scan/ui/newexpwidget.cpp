@@ -24,6 +24,7 @@
 #include "widgets/custommessageform.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/informationlabel.h"
+#include "widgets/mirrormenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -286,6 +287,14 @@ void NewExpWidget::buildButtonActions()
             });
         m_buttonActions.append(action);
     }
+}
+
+void NewExpWidget::fillCaptureMenu(MirrorMenu *menu) const
+{
+    for (ButtonAction *action : m_buttonActions)
+        menu->addMirror(action);
+    menu->addSeparator();
+    menu->addMirror(ui->actionSelectDevice);
 }
 
 void NewExpWidget::buildGrids()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ButtonAction;
+class MirrorMenu;
 class Calibrator;
 class DeviceController;
 class CustomMessageForm;
@@ -68,6 +69,8 @@ public:
     // the pages' order; each shows while its button does, and Cancel asks before it drops the
     // experiment. A host offers them in a menu.
     const QList<ButtonAction *> &buttonActions() const { return m_buttonActions; }
+    // Fills a host's capture menu: those actions, then the device choice.
+    void fillCaptureMenu(MirrorMenu *menu) const;
     Scanner *scanner() const { return m_scanner; }
     Calibrator *calibrator() const { return m_calibrator; }
     FingersGridWidget *fullScanGrid() const { return m_fullScanGrid; }
