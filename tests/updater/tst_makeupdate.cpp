@@ -183,15 +183,19 @@ void TestMakeUpdate::hostReplacementReachesTheServer()
 void TestMakeUpdate::unsignedPatchesAreRefused_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("no signature") << "none";
-    QTest::newRow("another key") << "key";
-    QTest::newRow("one changed byte") << "byte";
-    QTest::newRow("signed for another version") << "version";
+    // How often the patch is downloaded: a signature that cannot be had is tried again, before
+    // the patch; a refused one is final.
+    QTest::addColumn<int>("downloads");
+    QTest::newRow("no signature") << "none" << 0;
+    QTest::newRow("another key") << "key" << 1;
+    QTest::newRow("one changed byte") << "byte" << 1;
+    QTest::newRow("signed for another version") << "version" << 1;
 }
 
 void TestMakeUpdate::unsignedPatchesAreRefused()
 {
     QFETCH(QString, fault);
+    QFETCH(int, downloads);
     UpdateServer server(path("www"));
     addPatch("p.zip", "data.txt", "new", fault == "version" ? "1.2.0.0" : "1.3.0.0",
              fault == "key" ? "other.pem" : "key.pem");
@@ -210,6 +214,8 @@ void TestMakeUpdate::unsignedPatchesAreRefused()
     QVERIFY(!run(server.url("list"), "1.0.0.0"));
     QCOMPARE(snapshot(path("app")), before);
     QVERIFY(!m_capture->ui->errors().empty());
+    QCOMPARE(server.requests().count("/p.zip"), downloads);
+    QCOMPARE(server.requests().count("/p.zip.sig"), downloads == 0 ? 3 : 1);
 }
 
 void TestMakeUpdate::httpsNeedsATrustedCertificate()

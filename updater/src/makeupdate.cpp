@@ -355,11 +355,11 @@ bool MakeUpdateRunnable::updateFromServer(const std::string &listUrl, const std:
                 continue;
             }
             const std::string patchUrl = replaceUrlHost(Poco::trim(line.substr(equals + 1)), host);
-            bool applied = false;
-            for (int attempt = 0; attempt < 3 && !applied; ++attempt)
-                applied =
+            Outcome outcome = Outcome::failed;
+            for (int attempt = 0; attempt < 3 && outcome == Outcome::failed; ++attempt)
+                outcome =
                     applyUpdateRecord(version, patchUrl, targetFolder, programLocation, restart);
-            if (!applied)
+            if (outcome != Outcome::applied)
                 return false;
             installed = version;
             if (restart) {
@@ -374,9 +374,9 @@ bool MakeUpdateRunnable::updateFromServer(const std::string &listUrl, const std:
     return false;
 }
 
-bool MakeUpdateRunnable::applyUpdateRecord(const Version &version, const std::string &url,
-                                           const std::string &targetFolder,
-                                           const std::string &programLocation, bool &restart)
+MakeUpdateRunnable::Outcome MakeUpdateRunnable::applyUpdateRecord(
+    const Version &version, const std::string &url, const std::string &targetFolder,
+    const std::string &programLocation, bool &restart)
 {
     const std::string versionText = formatVersionString(version);
     m_report.ui.setTitle("Updating to version " + versionText);
@@ -386,7 +386,7 @@ bool MakeUpdateRunnable::applyUpdateRecord(const Version &version, const std::st
         const std::string archiveFile = folder.path() + "/patch.zip";
         std::ostringstream signature;
         if (!downloadFile(url + ".sig", signature, maxSignatureSize, m_limits.deadline, m_report))
-            return false;
+            return Outcome::failed;
         // Streamed to the file, bounded by the setting and the free space.
         std::ofstream archive(archiveFile, std::ios::binary | std::ios::trunc);
         const std::uint64_t limit = std::min<std::uint64_t>(
@@ -396,15 +396,24 @@ bool MakeUpdateRunnable::applyUpdateRecord(const Version &version, const std::st
         archive.close();
         m_report.log.writeLine("Downloaded to: " + archiveFile);
         if (!downloaded)
-            return false;
-        verifyPatchSignature(keyFileBeside(programLocation), version, archiveFile, signature.str());
+            return Outcome::failed;
+        try {
+            verifyPatchSignature(keyFileBeside(programLocation), version, archiveFile,
+                                 signature.str());
+        } catch (const std::exception &failure) {
+            m_report.logFailure(failure);
+            m_report.log.writeLine("The patch is not tried again.");
+            return Outcome::refused;
+        }
         m_report.logLine("Signature verified.");
         return ExtractUpdateRunnable(m_report).applyPatch(archiveFile, targetFolder,
-                                                          programLocation, restart);
+                                                          programLocation, restart)
+            ? Outcome::applied
+            : Outcome::failed;
     } catch (const std::exception &failure) {
         m_report.logFailure(failure);
     }
-    return false;
+    return Outcome::failed;
 }
 
 } // namespace fernlift

@@ -42,7 +42,11 @@ public:
                           bool &restart);
 
 private:
-    bool applyUpdateRecord(const Version &version, const std::string &url,
+    // A patch that failed may be tried again; one whose signature was refused may not: another
+    // download brings the same bytes.
+    enum class Outcome { applied, failed, refused };
+
+    Outcome applyUpdateRecord(const Version &version, const std::string &url,
                            const std::string &targetFolder, const std::string &programLocation,
                            bool &restart);
 
