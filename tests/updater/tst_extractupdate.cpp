@@ -23,6 +23,8 @@ private slots:
     void refusedEntryLeavesFolderUnchanged_data();
     void refusedEntryLeavesFolderUnchanged();
     void corruptEntryKeepsTheOldFile();
+    void cutArchiveIsRefused_data();
+    void cutArchiveIsRefused();
     void entryWithDataDescriptor();
     void dataBeyondDeclaredSizeIsRefused();
     void bombsAreRefusedBeforeInflating_data();
@@ -35,8 +37,14 @@ private slots:
     void refusedCommandLeavesFolderUnchanged();
     void commandsRun();
     void failingCommandUndoesThePatch();
+    void modeOfAHardLinkIsTheFileOwn_data();
+    void modeOfAHardLinkIsTheFileOwn();
+    void linksListedWithoutTargetKeepTheirModes_data();
+    void linksListedWithoutTargetKeepTheirModes();
     void versionFileTakesItsPlaceLast();
     void leftStagingFolderIsRemoved();
+    void foreignJournalIsNotFollowed_data();
+    void foreignJournalIsNotFollowed();
     void oneUpdaterAtATime();
 
 private:
@@ -134,6 +142,24 @@ void TestExtractUpdate::refusedEntryLeavesFolderUnchanged_data()
     QTest::newRow("linked parent") << "linked/x.txt"
                                    << "Exception: Path leaves the program folder through a link: "
                                       "linked/x.txt";
+    // The next run would read a journal planted there and undo what it lists.
+    const QString staging = "ZIP Exception: Illegal entry name %1 in the updater's staging folder";
+    for (const QString &name : { ".fernlift-patch-AAAAAA/journal",
+                                 "./.Fernlift-Patch-AAAAAA\\journal", "sub/.fernlift-patch-x" })
+        QTest::newRow(qPrintable("staging folder " + name)) << name << staging.arg(name);
+    const QString spelling = "ZIP Exception: Illegal entry name %1: another spelling of the "
+                             "commands file";
+    for (const QString &name : { "./__app_upd_actions.txt", ".\\__app_upd_actions.txt",
+                                 "__APP_UPD_ACTIONS.TXT" })
+        QTest::newRow(qPrintable("commands file as " + name)) << name << spelling.arg(name);
+    const QString deep = QString("a/").repeated(3000) + "x";
+    QTest::newRow("name longer than a path")
+        << deep
+        << "ZIP Exception: Illegal entry name " + deep.left(80) + "...: longer than a path can be";
+    const QString wide = "sub/" + QString(256, QLatin1Char('w'));
+    QTest::newRow("component longer than a name")
+        << wide
+        << "ZIP Exception: Illegal entry name " + wide.left(80) + "...: longer than a path can be";
 }
 
 void TestExtractUpdate::refusedEntryLeavesFolderUnchanged()
@@ -183,6 +209,60 @@ void TestExtractUpdate::corruptEntryKeepsTheOldFile()
         !QDir(m_target).entryList(QDir::Hidden | QDir::AllEntries).join(' ').contains(".fernlift"));
 }
 
+void TestExtractUpdate::cutArchiveIsRefused_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("error");
+    // Without its last entries and its central directory the archive still reads to its end.
+    QTest::newRow("cut before a local header")
+        << "header" << "ZIP Exception: Unexpected end of archive";
+    QTest::newRow("cut before the central directory")
+        << "directory" << "ZIP Exception: Unexpected end of archive";
+    QTest::newRow("cut in the central directory")
+        << "inside" << "ZIP Exception: Unexpected end of archive";
+    QTest::newRow("central directory names another entry")
+        << "name" << "ZIP Exception: The central directory does not match the entry b.txt";
+    QTest::newRow("bytes after the end record")
+        << "trailing" << "ZIP Exception: Data after the end of the archive";
+}
+
+// The archive is checked whole before the first file takes its place.
+void TestExtractUpdate::cutArchiveIsRefused()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, error);
+    QVERIFY(runPython("import sys, zipfile\n"
+                      "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                      "    z.writestr('a.txt', 'new')\n"
+                      "    z.writestr('b.txt', 'b')\n"
+                      "    z.writestr('__app_upd_actions.txt', 'rm===old\\\\')\n"
+                      "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+                      "    open(sys.argv[1] + '.at', 'w').write('%d %d' % (\n"
+                      "        z.infolist()[-1].header_offset, z.start_dir))\n",
+                      { m_archive }));
+    QFile offsets(m_archive + ".at");
+    QVERIFY(offsets.open(QIODevice::ReadOnly));
+    const QList<QByteArray> at = offsets.readAll().split(' ');
+    QFile archive(m_archive);
+    QVERIFY(archive.open(QIODevice::ReadWrite));
+    QByteArray bytes = archive.readAll();
+    if (fault == "header")
+        bytes.truncate(at[0].toInt());
+    else if (fault == "directory")
+        bytes.truncate(at[1].toInt());
+    else if (fault == "inside")
+        bytes.truncate(at[1].toInt() + 50);
+    else if (fault == "name")
+        bytes[bytes.lastIndexOf("b.txt")] = 'B';
+    else
+        bytes += "more";
+    QVERIFY(archive.resize(0));
+    QCOMPARE(archive.write(bytes), qint64(bytes.size()));
+    archive.close();
+
+    checkRefused(error);
+}
+
 // zip writing to a pipe cannot seek back: sizes and CRC-32 follow the data.
 void TestExtractUpdate::entryWithDataDescriptor()
 {
@@ -217,8 +297,11 @@ void TestExtractUpdate::dataBeyondDeclaredSizeIsRefused()
     QVERIFY(makeZip(m_archive, { { "big.bin", QByteArray(50000, 'b') } }));
     QFile archive(m_archive);
     QVERIFY(archive.open(QIODevice::ReadWrite));
-    QVERIFY(archive.seek(22)); // the uncompressed size in the first local header
-    QCOMPARE(archive.write(QByteArray("\x0a\x00\x00\x00", 4)), qint64(4));
+    // The uncompressed size in the local header and in the central directory.
+    for (const qint64 at : { qint64(22), qint64(archive.readAll().indexOf("PK\x01\x02") + 24) }) {
+        QVERIFY(archive.seek(at));
+        QCOMPARE(archive.write(QByteArray("\x0a\x00\x00\x00", 4)), qint64(4));
+    }
     archive.close();
 
     checkRefused("ZIP Exception: More data than declared: big.bin");
@@ -369,6 +452,34 @@ void TestExtractUpdate::refusedCommandLeavesFolderUnchanged_data()
     QTest::newRow("link aiming at an absolute path")
         << QByteArray("symlink===l===/etc/passwd")
         << "Exception: Link target leaves the program folder: /etc/passwd";
+    // Checked when it runs, as the folder is then: a link that the release holds.
+    QTest::newRow("copy into a link")
+        << QByteArray("cp===a.txt===linked\\")
+        << "Exception: Path leaves the program folder through a link: linked/a.txt";
+    // Each link leads inside when it is made; replacing C then leads A out of the folder.
+    const QByteArray relinked = "mkd===lib\nsymlink===C===lib\nsymlink===A===C/..\nrm===C\n"
+                                "symlink===C===.\n";
+    QTest::newRow("copy into a link that a later line led outside")
+        << relinked + "cp===a.txt===A/"
+        << "Exception: Path leaves the program folder through a link: A/a.txt";
+    QTest::newRow("link that a later line led outside")
+        << relinked << "Exception: Link leaves the program folder: A";
+    QTest::newRow("link copied away from its target")
+        << QByteArray("mkd===d\\e\nsymlink===d\\e\\up===../../a.txt\ncp===d\\e\\up===top")
+        << "Exception: Link leaves the program folder: top";
+    QTest::newRow("staging folder")
+        << QByteArray("cp===a.txt===.fernlift-patch-AAAAAA\\journal")
+        << "Exception: Path in the updater's staging folder: .fernlift-patch-AAAAAA\\journal";
+    QTest::newRow("staging folder in capitals")
+        << QByteArray("mkf===./.FERNLIFT-PATCH-x/journal")
+        << "Exception: Path in the updater's staging folder: ./.FERNLIFT-PATCH-x/journal";
+    QTest::newRow("link to the staging folder")
+        << QByteArray("symlink===l===.fernlift-patch-AAAAAA")
+        << "Exception: Link target leaves the program folder: .fernlift-patch-AAAAAA";
+    const QByteArray longName(300, 'n');
+    QTest::newRow("name longer than a path")
+        << "mkf===" + longName
+        << "Exception: Path too long: " + QString::fromLatin1(longName.left(80)) + "...";
 }
 
 void TestExtractUpdate::refusedCommandLeavesFolderUnchanged()
@@ -453,6 +564,78 @@ void TestExtractUpdate::failingCommandUndoesThePatch()
     QVERIFY(capture.output().contains("Patch undone."));
 }
 
+void TestExtractUpdate::modeOfAHardLinkIsTheFileOwn_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("patch applied") << false;
+    QTest::newRow("patch undone") << true;
+}
+
+// A file of the folder that is also a name of a file elsewhere gets a content of its own before
+// its mode changes: the file elsewhere keeps its mode. Undone, the shared file is back.
+void TestExtractUpdate::modeOfAHardLinkIsTheFileOwn()
+{
+    QFETCH(bool, fails);
+    const QByteArray outside = QFile::encodeName(m_dir->filePath("outside/secret.txt"));
+    const QByteArray inside = QFile::encodeName(m_target + "/shared.txt");
+    QCOMPARE(::link(outside.constData(), inside.constData()), 0);
+    struct stat before
+    {
+    };
+    QCOMPARE(::stat(outside.constData(), &before), 0);
+    Capture capture;
+    QCOMPARE(apply(capture,
+                   { { "__app_upd_actions.txt",
+                       QByteArray("chmod===shared.txt===100\n")
+                           + (fails ? "cp===nothing.txt===x.txt\n" : "") } }),
+             !fails);
+    struct stat shared
+    {
+    };
+    struct stat own
+    {
+    };
+    QCOMPARE(::stat(outside.constData(), &shared), 0);
+    QCOMPARE(::stat(inside.constData(), &own), 0);
+    QCOMPARE(shared.st_mode, before.st_mode);
+    QCOMPARE(own.st_ino == shared.st_ino, fails);
+    QCOMPARE(bool(own.st_mode & S_IWUSR), fails);
+    QCOMPARE(snapshot(m_target).value("shared.txt").endsWith(" secret"), true);
+}
+
+void TestExtractUpdate::linksListedWithoutTargetKeepTheirModes_data()
+{
+    QTest::addColumn<bool>("inRelease");
+    QTest::newRow("link the release holds") << true;
+    QTest::newRow("link the release lacks") << false;
+}
+
+// Patches built elsewhere list their links without a target, then a mode for each: no line makes
+// such a link, and its mode is not set either.
+void TestExtractUpdate::linksListedWithoutTargetKeepTheirModes()
+{
+    QFETCH(bool, inRelease);
+    if (inRelease)
+        QVERIFY(QFile::link("a.txt", m_target + "/lib.so"));
+    auto expected = snapshot(m_target);
+    Capture capture;
+    QVERIFY(apply(capture,
+                  { { "b.txt", "b" },
+                    { "__app_upd_actions.txt",
+                      ";Sym links\nsymlink===lib.so===\n;File modes\nchmod===lib.so===110\n"
+                      "chmod===b.txt===100\n" } }));
+    QVERIFY2(capture.ui->errors().empty(), capture.errors().constData());
+    auto after = snapshot(m_target);
+    QVERIFY(after.take("b.txt").endsWith(" b"));
+    QCOMPARE(after, expected);
+    struct stat info
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(m_target + "/b.txt").constData(), &info), 0);
+    QCOMPARE(info.st_mode & S_IWUSR, 0u);
+    QVERIFY(capture.logText().contains("No mode for a link that no line made: "));
+}
+
 // A folder that shows the new version holds all of it.
 void TestExtractUpdate::versionFileTakesItsPlaceLast()
 {
@@ -482,6 +665,36 @@ void TestExtractUpdate::leftStagingFolderIsRemoved()
     expected.remove(".fernlift-patch-Ab12Cd");
     expected.remove(".fernlift-patch-Ab12Cd/0");
     QCOMPARE(snapshot(m_target), expected);
+}
+
+void TestExtractUpdate::foreignJournalIsNotFollowed_data()
+{
+    QTest::addColumn<QByteArray>("identity");
+    QTest::newRow("no identity") << QByteArray();
+    QTest::newRow("another folder's identity") << QByteArray("S\t%1\t%2\n");
+}
+
+// A staging folder that this updater did not make (here made by hand) holds a journal that would
+// remove the program's files and, through a link, files outside: it is not read, and stays.
+void TestExtractUpdate::foreignJournalIsNotFollowed()
+{
+    QFETCH(QByteArray, identity);
+    struct stat folder
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(m_target).constData(), &folder), 0);
+    identity.replace("%1", QByteArray::number(qulonglong(folder.st_dev)));
+    identity.replace("%2", QByteArray::number(qulonglong(folder.st_ino)));
+    QVERIFY(QFile::link(m_dir->filePath("outside"), m_target + "/linked"));
+    writeFile(m_target + "/.fernlift-patch-AAAAAA/journal",
+              identity + "C\ta.txt\nC\tlinked/secret.txt\nC\ttools\n");
+    const auto before = snapshot(m_dir->path());
+    Capture capture;
+    QVERIFY(apply(capture, { { "__app_upd_actions.txt", ";nothing\n" } }));
+    auto after = snapshot(m_dir->path());
+    after.remove("patch.zip");
+    QCOMPARE(after, before);
+    QVERIFY(capture.logText().contains("Not a staging folder of this updater, left as it is: "));
 }
 
 void TestExtractUpdate::oneUpdaterAtATime()

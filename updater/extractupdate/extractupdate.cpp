@@ -27,8 +27,10 @@
 
 namespace fs = std::filesystem;
 using fernlift::paths::isLink;
+using fernlift::paths::namesStaging;
 using fernlift::paths::plainRelative;
 using fernlift::paths::present;
+using fernlift::paths::tooLong;
 
 namespace fernlift {
 
@@ -82,15 +84,8 @@ namespace {
     void checkNoLinkedParent(const fs::path &root, const std::string &relative,
                              const std::string &shown)
     {
-        fs::path at = root;
-        const std::vector<std::string> parts = split(relative, "/");
-        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-            if (parts[i].empty() || parts[i] == ".")
-                continue;
-            at /= parts[i];
-            if (isLink(at))
-                refuse("Path leaves the program folder through a link: " + shown);
-        }
+        if (paths::linkOnTheWay(root, relative))
+            refuse("Path leaves the program folder through a link: " + shown);
     }
 
     bool inside(const fs::path &root, const fs::path &path)
@@ -99,16 +94,85 @@ namespace {
         return !relative.empty() && *relative.begin() != "..";
     }
 
+    // The same check for a place that a command computed (a copy's name in its destination
+    // folder), as the folder is now.
+    void checkPlace(const fs::path &root, const fs::path &place, const std::string &shown)
+    {
+        if (!inside(root, place))
+            refuse("Path leaves the program folder: " + shown);
+        checkNoLinkedParent(root, place.lexically_normal().lexically_relative(root).string(),
+                            shown);
+    }
+
+    // Where the absolute `path` leads, every link on it followed as the links are now, as the
+    // system follows them; a part that does not exist is taken as written. Empty when the links
+    // go round in circles.
+    fs::path resolved(const fs::path &path)
+    {
+        std::vector<std::string> parts; // left to follow, the next one last
+        const auto follow = [&parts](const fs::path &more) {
+            std::vector<std::string> added;
+            for (const fs::path &part : more.relative_path())
+                added.push_back(part.string());
+            parts.insert(parts.end(), added.rbegin(), added.rend());
+        };
+        follow(path);
+        fs::path at = "/";
+        for (int links = 0; !parts.empty();) {
+            const std::string part = parts.back();
+            parts.pop_back();
+            if (part.empty() || part == ".")
+                continue;
+            if (part == "..") {
+                at = at.parent_path();
+                continue;
+            }
+            const fs::path next = at / part;
+            if (!isLink(next)) {
+                at = next;
+                continue;
+            }
+            if (++links > 40)
+                return {};
+            const fs::path target = fs::read_symlink(next);
+            if (target.is_absolute())
+                at = "/";
+            follow(target);
+        }
+        return at;
+    }
+
+    // Where a link leads, the links on the way followed as they are now: inside the folder, and
+    // not into the updater's staging folder.
+    bool leadsInside(const fs::path &root, const fs::path &link)
+    {
+        const fs::path real = resolved(link);
+        return inside(root, real) && !namesStaging(real.lexically_relative(root).generic_string());
+    }
+
+    // Another spelling of the commands file's name ("./" before it, other letter case): such an
+    // entry would be written into the folder beside the commands that are read.
+    bool spellsCommandsFile(const std::string &relative)
+    {
+        std::string name = fs::path(relative).lexically_normal().generic_string();
+        while (!name.empty() && name.back() == '/')
+            name.pop_back();
+        for (char &c : name)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return name == commandsFileName && relative != commandsFileName;
+    }
+
     void throwErrno(const std::string &what)
     {
         throw Poco::FileException(what + ": " + std::strerror(errno));
     }
 
     // Copies a file or a folder with its content into the folder, each change in the journal;
-    // links are copied as links, and a link in the destination is replaced rather than written
-    // through. The journal's staging folder is not copied.
-    void copyTree(const fs::path &source, const fs::path &destination, PatchJournal &journal)
+    // links are copied as links (noted among the links made), and a link in the destination is
+    // replaced rather than written through. Nothing named like a staging folder is copied.
+    void copyTree(const fs::path &source, const fs::path &destination, CommandRun &run)
     {
+        PatchJournal &journal = *run.journal;
         const fs::file_status status = fs::symlink_status(source);
         if (!fs::exists(status))
             throw Poco::FileNotFoundException(source.string());
@@ -125,8 +189,8 @@ namespace {
                 fs::create_directory(destination);
             }
             for (const fs::directory_entry &item : fs::directory_iterator(source)) {
-                if (item.path() != journal.staging())
-                    copyTree(item.path(), destination / item.path().filename(), journal);
+                if (!namesStaging(item.path().filename().string()))
+                    copyTree(item.path(), destination / item.path().filename(), run);
             }
             return;
         }
@@ -135,10 +199,27 @@ namespace {
         if (fs::exists(existing))
             journal.setAside(destination);
         journal.creating(destination);
-        if (fs::is_symlink(status))
+        if (fs::is_symlink(status)) {
             fs::copy_symlink(source, destination);
-        else
+            run.linksMade.push_back(destination.string());
+        } else {
             fs::copy_file(source, destination);
+        }
+    }
+
+    // A file that has other names (hard links), perhaps outside the folder, gets a content of its
+    // own before its mode changes: the other names keep theirs.
+    void separateFile(const fs::path &file, PatchJournal &journal)
+    {
+        struct stat info
+        {
+        };
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink < 2)
+            return;
+        const fs::path shared = journal.newPlace();
+        journal.rename(file, shared);
+        journal.creating(file);
+        fs::copy_file(shared, file);
     }
 
     std::string runProgram(const std::string &program, const std::vector<std::string> &arguments,
@@ -195,13 +276,15 @@ namespace {
                 // and changes nothing.
                 if (aim.empty())
                     return { name, { link, aim } };
-                if (aim[0] == '/' || aim[0] == '~' || (aim.size() > 1 && aim[1] == ':'))
+                if (aim[0] == '/' || aim[0] == '~' || (aim.size() > 1 && aim[1] == ':')
+                    || tooLong(aim))
                     refuse("Link target leaves the program folder: " + fields[2]);
                 const fs::path root = fs::path(targetFolder).lexically_normal();
-                const fs::path resolved = (fs::path(link).parent_path() / aim).lexically_normal();
-                std::error_code error;
-                const fs::path real = fs::weakly_canonical(resolved, error);
-                if (!inside(root, resolved) || error || !inside(fs::weakly_canonical(root), real))
+                // As written, and as the system will follow it through the links now there.
+                const fs::path aimed = fs::path(link).parent_path() / aim;
+                if (!inside(root, aimed)
+                    || namesStaging(aimed.lexically_normal().lexically_relative(root).generic_string())
+                    || !leadsInside(fs::canonical(root), aimed))
                     refuse("Link target leaves the program folder: " + fields[2]);
                 command.fields = { link, aim };
             } else {
@@ -291,14 +374,15 @@ std::string targetPath(const std::string &path, const std::string &targetFolder)
     std::string relative = slashes(path);
     while (!relative.empty() && relative.back() == '/')
         relative.pop_back();
+    if (tooLong(relative))
+        refuse("Path too long: " + path.substr(0, 80) + "...");
     if (!plainRelative(relative))
         refuse("Path leaves the program folder: " + path);
+    if (namesStaging(relative))
+        refuse("Path in the updater's staging folder: " + path);
     const fs::path root = fs::path(targetFolder).lexically_normal();
     checkNoLinkedParent(root, relative, path);
-    const fs::path result = (root / relative).lexically_normal();
-    if (PatchJournal::inStaging(root, result))
-        refuse("Path in the updater's staging folder: " + path);
-    return result.string();
+    return (root / relative).lexically_normal().string();
 }
 
 std::string freeFileName(const std::string &name)
@@ -361,15 +445,21 @@ bool applyFileMode(const std::string &file, const std::string &digits)
 }
 
 void executeCommand(const std::string &line, const std::string &targetFolder,
-                    const Reporter &report, PatchJournal *journal)
+                    const Reporter &report, CommandRun *run)
 {
     if (line.empty() || line[0] == ';')
         return;
+    PatchJournal *const journal = run ? run->journal : nullptr;
     if (journal)
         report.logLine(line);
+    // The paths are checked here, as the folder is when the line runs: earlier lines may have
+    // made, removed or replaced links on the way.
     const Command command = parseCommand(line, targetFolder);
+    if (run && command.name == "symlink" && command.fields[1].empty())
+        run->linksNotMade.insert(command.fields[0]);
     if (!journal)
         return;
+    const fs::path root = fs::path(targetFolder).lexically_normal();
     const std::vector<std::string> &fields = command.fields;
     if (command.name == "sh") {
         const fs::path program = fields[0];
@@ -393,10 +483,13 @@ void executeCommand(const std::string &line, const std::string &targetFolder,
         fs::path destination = fields[1];
         const bool intoFolder = fields[1].back() == '/';
         std::error_code error;
-        if (intoFolder || (fs::is_directory(destination, error) && !isLink(destination)))
+        if (intoFolder || (fs::is_directory(destination, error) && !isLink(destination))) {
             destination = fs::path(fields[1]).lexically_normal() / fs::path(fields[0]).filename();
+            // The destination folder is now on the way: it must not be a link either.
+            checkPlace(root, destination, destination.lexically_relative(root).string());
+        }
         journal->makeFolders(destination.parent_path());
-        copyTree(fields[0], destination, *journal);
+        copyTree(fields[0], destination, *run);
         if (command.name == "mv")
             journal->setAside(fields[0]);
     } else if (command.name == "mkd") {
@@ -411,6 +504,11 @@ void executeCommand(const std::string &line, const std::string &targetFolder,
             throwErrno("Cannot create " + fields[0]);
         ::close(fd);
     } else if (command.name == "chmod") {
+        if (run->linksNotMade.count(fields[0]) != 0) {
+            report.log.writeLine("No mode for a link that no line made: " + fields[0]);
+            return;
+        }
+        separateFile(fields[0], *journal);
         journal->changingMode(fields[0]);
         applyFileMode(fields[0], fields[1]);
     } else if (command.name == "symlink" && !fields[1].empty()) {
@@ -422,8 +520,24 @@ void executeCommand(const std::string &line, const std::string &targetFolder,
         journal->makeFolders(fs::path(fields[0]).parent_path());
         journal->creating(fields[0]);
         fs::create_symlink(fields[1], fields[0]);
+        run->linksMade.push_back(fields[0]);
     }
 }
+
+namespace {
+
+    // The lines that follow a link's making can change where it leads (a link on its way
+    // replaced): where the patch's links lead is checked once more when all lines ran.
+    void checkLinksMade(const CommandRun &run, const fs::path &root)
+    {
+        for (const std::string &link : run.linksMade) {
+            if (isLink(link) && !leadsInside(root, link))
+                refuse("Link leaves the program folder: "
+                       + fs::path(link).lexically_relative(root).string());
+        }
+    }
+
+} // namespace
 
 bool recoverInterruptedPatch(const std::string &targetFolder, const Reporter &report)
 {
@@ -521,11 +635,23 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
         ZipReader reader(in);
         for (ZipEntryInfo entry; reader.next(entry);) {
             ui.advance(1);
+            const std::string relative = slashes(entry.name);
+            if (tooLong(relative)) {
+                throw Poco::Zip::ZipException("Illegal entry name " + entry.name.substr(0, 80)
+                                              + "...: longer than a path can be");
+            }
             if (!entryNameSafe(entry.name)) {
                 throw Poco::Zip::ZipException("Illegal entry name " + entry.name
                                               + " containing parent directory reference");
             }
-            const std::string relative = slashes(entry.name);
+            if (namesStaging(relative)) {
+                throw Poco::Zip::ZipException("Illegal entry name " + entry.name
+                                              + " in the updater's staging folder");
+            }
+            if (spellsCommandsFile(relative)) {
+                throw Poco::Zip::ZipException("Illegal entry name " + entry.name
+                                              + ": another spelling of the commands file");
+            }
             checkNoLinkedParent(root, relative, entry.name);
             if (entry.isFolder()) {
                 reader.readData(entry, 0, [](const char *, std::size_t) {});
@@ -586,8 +712,9 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
         }
 
         // Every command line must be valid and stay inside the folder before anything changes.
+        CommandRun run;
         for (const std::string &line : lines)
-            executeCommand(line, rootText, m_report);
+            executeCommand(line, rootText, m_report, &run);
         std::stable_partition(files.begin(), files.end(), [](const StagedFile &file) {
             return !namesTheVersion(file.entryName);
         });
@@ -598,6 +725,7 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
             for (const fs::path &folder : folders)
                 journal.makeFolders(folder);
             for (const StagedFile &file : files) {
+                checkPlace(root, file.destination, file.entryName);
                 journal.makeFolders(file.destination.parent_path());
                 const FileIdentity existing = identity(file.destination);
                 if (file.destination.string() == programLocation
@@ -621,10 +749,12 @@ bool ExtractUpdateRunnable::applyPatch(const std::string &patchFile,
             ui.setTitle("Executing commands");
             m_report.logLine("Start executing commands...");
             ui.setTotal(int(std::min<std::size_t>(lines.size(), INT32_MAX)));
+            run.journal = &journal;
             for (const std::string &line : lines) {
-                executeCommand(line, rootText, m_report, &journal);
+                executeCommand(line, rootText, m_report, &run);
                 ui.advance(1);
             }
+            checkLinksMade(run, root);
             journal.commit();
         } catch (const std::exception &failure) {
             m_report.logFailure(failure);

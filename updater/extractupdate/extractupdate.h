@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,27 @@ std::size_t countEntries(const std::string &patchFile, std::uint64_t room = UINT
 // An entry name that stays inside the target folder: relative, no "..", no "~", no drive.
 bool entryNameSafe(const std::string &name);
 
-// `path` (either separator) below `targetFolder`. Throws when it would leave the folder: an
-// absolute path, "..", "~", a drive, or a folder on the way that is a link.
+// `path` (either separator) below `targetFolder`. Throws when it would leave the folder (an
+// absolute path, "..", "~", a drive, or a folder on the way that is a link, as the folder is at
+// the call), names the updater's staging folder, or is too long to be made.
 std::string targetPath(const std::string &path, const std::string &targetFolder);
 
-// Checks one line of the commands file, or, with a journal, runs it, each change of the folder in
-// the journal. Throws on an invalid line or a failure of the file or process layer.
+// What the lines of one commands file share: checked first (no journal), then run.
+struct CommandRun
+{
+    PatchJournal *journal = nullptr;
+    // The links that lines without a target name: patches built elsewhere list their links so.
+    // No line makes them, so a mode set for one of them is skipped as well.
+    std::set<std::string> linksNotMade;
+    // The links that the lines made; once all lines ran, each must still lead into the folder.
+    std::vector<std::string> linksMade;
+};
+
+// Checks one line of the commands file, or, with a journal in `run`, runs it, each change of the
+// folder in the journal; every path is checked again as the folder is when the line runs. Throws
+// on an invalid line or a failure of the file or process layer.
 void executeCommand(const std::string &line, const std::string &targetFolder,
-                    const Reporter &report, PatchJournal *journal = nullptr);
+                    const Reporter &report, CommandRun *run = nullptr);
 
 // Finishes or undoes what an interrupted run left in the target folder. False, reported, when that
 // cannot be done or another updater works in the folder.

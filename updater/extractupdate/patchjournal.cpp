@@ -18,18 +18,21 @@
 
 namespace fs = std::filesystem;
 using fernlift::paths::isLink;
+using fernlift::paths::linkOnTheWay;
 using fernlift::paths::plainRelative;
 using fernlift::paths::present;
+using fernlift::paths::stagingPrefix;
 
 namespace fernlift {
 
 namespace {
 
-    const char *const stagingPrefix = ".fernlift-patch-";
     const char *const journalName = "journal";
 
-    // Record kinds: a rename (from, to), a path about to be made, a mode about to change (path,
-    // octal mode), a program run, the patch done.
+    // Record kinds: the staging folder's identity (device, inode; the first record), a rename
+    // (from, to), a path about to be made, a mode about to change (path, octal mode), a program
+    // run, the patch done.
+    constexpr char identity = 'S';
     constexpr char renamed = 'R';
     constexpr char created = 'C';
     constexpr char moded = 'M';
@@ -51,6 +54,23 @@ namespace {
                 result += c;
         }
         return result;
+    }
+
+    // How many of a record's fields are paths in the program folder.
+    std::size_t pathFields(char kind)
+    {
+        return kind == renamed ? 2 : kind == created || kind == moded || kind == ran ? 1 : 0;
+    }
+
+    // The device and inode of a folder (not a link) as journal fields; none when it is no folder.
+    std::vector<std::string> folderIdentity(const fs::path &folder)
+    {
+        struct stat info
+        {
+        };
+        if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return {};
+        return { std::to_string(info.st_dev), std::to_string(info.st_ino) };
     }
 
     std::string unescaped(const std::string &text)
@@ -107,15 +127,6 @@ PatchJournal::~PatchJournal()
     ::close(m_rootLock);
 }
 
-bool PatchJournal::inStaging(const fs::path &root, const fs::path &path)
-{
-    const fs::path relative = path.lexically_normal().lexically_relative(root);
-    if (relative.empty())
-        return false;
-    const std::string first = relative.begin()->string();
-    return first.compare(0, std::strlen(stagingPrefix), stagingPrefix) == 0;
-}
-
 void PatchJournal::begin()
 {
     std::string pattern = (m_root / (std::string(stagingPrefix) + "XXXXXX")).string();
@@ -129,6 +140,7 @@ void PatchJournal::begin()
     if (m_journal < 0)
         throw Poco::FileException("Failed to create " + journal.string() + ": "
                                   + std::strerror(errno));
+    write(identity, folderIdentity(m_staging));
 }
 
 fs::path PatchJournal::newPlace()
@@ -146,6 +158,12 @@ std::string PatchJournal::relative(const fs::path &path) const
 
 void PatchJournal::record(char kind, const std::vector<std::string> &fields)
 {
+    write(kind, fields);
+    m_steps.push_back({ kind, fields });
+}
+
+void PatchJournal::write(char kind, const std::vector<std::string> &fields)
+{
     std::string line(1, kind);
     for (const std::string &field : fields)
         line += "\t" + escaped(field);
@@ -155,7 +173,6 @@ void PatchJournal::record(char kind, const std::vector<std::string> &fields)
     if (written != ssize_t(line.size()))
         throw Poco::WriteFileException("Failed to write the patch journal in "
                                        + m_staging.string());
-    m_steps.push_back({ kind, fields });
 }
 
 void PatchJournal::rename(const fs::path &from, const fs::path &to)
@@ -237,6 +254,16 @@ bool PatchJournal::undo(const std::vector<Step> &steps)
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         try {
             const fs::path first = step->fields.empty() ? m_root : m_root / step->fields[0];
+            bool linked = false;
+            for (std::size_t i = 0; i < pathFields(step->kind); ++i)
+                linked = linked || linkOnTheWay(m_root, step->fields[i]);
+            if (linked) {
+                // Undone through the link, the step would reach wherever the link leads.
+                m_report.logError("Cannot undo a change to " + first.string()
+                                  + ": a link is on its way");
+                whole = false;
+                continue;
+            }
             if (step->kind == renamed) {
                 const fs::path to = m_root / step->fields[1];
                 if (!present(to))
@@ -269,11 +296,18 @@ bool PatchJournal::undo(const std::vector<Step> &steps)
     return whole;
 }
 
-void PatchJournal::recover(const fs::path &staging)
+std::vector<PatchJournal::Step> PatchJournal::readJournal(const fs::path &staging,
+                                                          bool &ours) const
 {
-    std::ifstream journal(staging / journalName, std::ios::binary);
+    ours = false;
+    const fs::path path = staging / journalName;
+    struct stat info
+    {
+    };
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    std::ifstream journal(path, std::ios::binary);
     std::vector<Step> steps;
-    bool finished = false;
     for (std::string line; std::getline(journal, line);) {
         if (journal.eof())
             break; // a record cut short by the end of the run
@@ -289,19 +323,37 @@ void PatchJournal::recover(const fs::path &staging)
                 break;
             start = tab + 1;
         }
-        const std::size_t paths = step.kind == renamed ? 2 : step.kind == done ? 0 : 1;
-        bool valid = (step.kind == renamed || step.kind == created || step.kind == moded
-                      || step.kind == ran || step.kind == done)
+        if (!ours) {
+            // Nothing is read from a journal that does not name the folder it lies in.
+            ours = step.kind == identity && step.fields == folderIdentity(staging);
+            if (!ours)
+                return {};
+            continue;
+        }
+        const std::size_t paths = pathFields(step.kind);
+        bool valid = (paths > 0 || step.kind == done)
             && step.fields.size() == paths + (step.kind == moded ? 1 : 0);
         for (std::size_t i = 0; valid && i < paths; ++i)
             valid = plainRelative(step.fields[i]);
         if (!valid)
-            throw Poco::DataException("The patch journal " + (staging / journalName).string()
-                                      + " cannot be read");
-        finished = step.kind == done;
+            throw Poco::DataException("The patch journal " + path.string() + " cannot be read");
         steps.push_back(step);
     }
-    if (!finished && !steps.empty()) {
+    return steps;
+}
+
+void PatchJournal::recover(const fs::path &staging)
+{
+    bool ours = false;
+    const std::vector<Step> steps = readJournal(staging, ours);
+    std::error_code error;
+    if (!ours && fs::file_size(staging / journalName, error) > 0 && !error) {
+        // Not made by this updater: its journal is not followed, and what it holds stays.
+        m_report.log.writeLine("Not a staging folder of this updater, left as it is: "
+                               + staging.string());
+        return;
+    }
+    if (!steps.empty() && steps.back().kind != done) {
         m_report.logLine("Undoing a patch that an earlier run left half applied...");
         if (!undo(steps))
             throw Poco::IOException("A patch that an earlier run left half applied could not be "

@@ -14,7 +14,9 @@ struct Reporter;
 // killed half way is undone by the next run. Lives in a staging folder inside the program folder
 // (".fernlift-patch-" and six characters), which also holds the checked entries, and what the
 // patch replaced or removed until the patch is done; the folder goes when the patch is done or
-// undone.
+// undone. The journal's first record names the staging folder's identity on its file system: a
+// journal is read only in the folder that it names, one that this updater made (patches cannot
+// name such folders).
 //
 // Every change is one of: a rename (a new file into its place, an old one into the staging
 // folder), a path about to be made, a mode about to change, a program run. A program's own work
@@ -38,8 +40,6 @@ public:
     const std::filesystem::path &staging() const { return m_staging; }
     // A free name in the staging folder.
     std::filesystem::path newPlace();
-    // Whether `path` is, or lies in, a staging folder (of this or any run).
-    static bool inStaging(const std::filesystem::path &root, const std::filesystem::path &path);
 
     // The changes, each recorded before it is made.
     void rename(const std::filesystem::path &from, const std::filesystem::path &to);
@@ -66,10 +66,13 @@ private:
         std::vector<std::string> fields;
     };
 
+    // Writes a record and keeps it as a step to undo; `write` only writes it.
     void record(char kind, const std::vector<std::string> &paths);
+    void write(char kind, const std::vector<std::string> &fields);
     std::string relative(const std::filesystem::path &path) const;
     bool undo(const std::vector<Step> &steps);
     void recover(const std::filesystem::path &staging);
+    std::vector<Step> readJournal(const std::filesystem::path &staging, bool &ours) const;
     void removeStaging(const std::filesystem::path &staging);
 
     std::filesystem::path m_root;

@@ -4,7 +4,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 namespace fernlift {
 
@@ -14,6 +16,10 @@ namespace {
     constexpr std::uint32_t centralHeaderSignature = 0x02014b50;
     constexpr std::uint32_t endSignature = 0x06054b50;
     constexpr std::uint32_t descriptorSignature = 0x08074b50;
+    constexpr std::uint32_t zip64EndSignature = 0x06064b50;
+    constexpr std::uint32_t zip64LocatorSignature = 0x07064b50;
+    constexpr std::uint32_t allOnes32 = 0xffffffffu;
+    constexpr std::uint16_t allOnes16 = 0xffffu;
     constexpr std::size_t blockSize = 8192;
 
     std::time_t fromDosTime(std::uint16_t time, std::uint16_t date)
@@ -42,27 +48,32 @@ namespace {
         return value;
     }
 
-    // The ZIP64 extra field holds the 64-bit sizes whose 32-bit places in the header are all ones.
-    void readZip64Extra(const std::string &extra, ZipEntryInfo &entry)
+    // The ZIP64 extra field holds the 64-bit values of the fields whose 32-bit places in the header
+    // are all ones, in the order given (uncompressed size, compressed size, then in the central
+    // directory the local header's offset). True when the field is there.
+    bool readZip64Extra(const std::string &extra, const std::string &name,
+                        std::initializer_list<std::uint64_t *> fields)
     {
+        bool found = false;
         for (std::size_t at = 0; at + 4 <= extra.size();) {
             const auto id = littleEndian(extra, at, 2);
             const auto size = std::size_t(littleEndian(extra, at + 2, 2));
             at += 4;
             if (size > extra.size() - at)
-                fail("Corrupt extra field of " + entry.name);
+                fail("Corrupt extra field of " + name);
             if (id == 0x0001) {
-                entry.zip64 = true;
+                found = true;
                 std::size_t field = at;
-                if (entry.uncompressedSize == 0xffffffffu && field + 8 <= at + size) {
-                    entry.uncompressedSize = littleEndian(extra, field, 8);
-                    field += 8;
+                for (std::uint64_t *value : fields) {
+                    if (*value == allOnes32 && field + 8 <= at + size) {
+                        *value = littleEndian(extra, field, 8);
+                        field += 8;
+                    }
                 }
-                if (entry.compressedSize == 0xffffffffu && field + 8 <= at + size)
-                    entry.compressedSize = littleEndian(extra, field, 8);
             }
             at += size;
         }
+        return found;
     }
 
     [[noreturn]] void failRatio(const ZipEntryInfo &entry)
@@ -109,6 +120,7 @@ bool ZipReader::fill()
     m_in.read(m_buffer.data() + m_end, std::streamsize(m_buffer.size() - m_end));
     const auto got = std::size_t(m_in.gcount());
     m_end += got;
+    m_filled += got;
     return got > 0;
 }
 
@@ -121,6 +133,17 @@ void ZipReader::readExact(char *data, std::size_t size)
         std::memcpy(data, m_buffer.data() + m_pos, n);
         m_pos += n;
         data += n;
+        size -= n;
+    }
+}
+
+void ZipReader::skipBytes(std::uint64_t size)
+{
+    while (size > 0) {
+        if (available() == 0 && !fill())
+            fail("Unexpected end of archive");
+        const auto n = std::size_t(std::min<std::uint64_t>(size, available()));
+        m_pos += n;
         size -= n;
     }
 }
@@ -152,14 +175,11 @@ bool ZipReader::next(ZipEntryInfo &entry)
         fail("The data of the previous entry was not read");
     if (m_finished)
         return false;
-    if (available() < 4)
-        fill();
-    if (available() == 0) {
-        m_finished = true;
-        return false;
-    }
+    const std::uint64_t start = offset();
     const std::uint32_t signature = readU32();
-    if (signature == centralHeaderSignature || signature == endSignature) {
+    if (signature == centralHeaderSignature || signature == zip64EndSignature
+        || signature == endSignature) {
+        readCentralDirectory(signature);
         m_finished = true;
         return false;
     }
@@ -177,10 +197,10 @@ bool ZipReader::next(ZipEntryInfo &entry)
     const std::uint16_t extraLength = readU16();
     entry.name.assign(nameLength, '\0');
     readExact(entry.name.data(), nameLength);
-    entry.zip64 = false;
     std::string extra(extraLength, '\0');
     readExact(extra.data(), extraLength);
-    readZip64Extra(extra, entry);
+    entry.zip64 = readZip64Extra(extra, entry.name,
+                                 { &entry.uncompressedSize, &entry.compressedSize });
     entry.modified = fromDosTime(time, date);
     if (entry.name.find('\0') != std::string::npos)
         fail("Illegal entry name containing a null character");
@@ -193,8 +213,103 @@ bool ZipReader::next(ZipEntryInfo &entry)
         fail("Sizes of " + entry.name + " are missing");
     if (entry.sizesFollow() && entry.method == 0)
         fail("A stored entry must declare its size: " + entry.name);
+    m_entries.push_back({ start, entry.name, entry.method, entry.crc, entry.compressedSize,
+                          entry.uncompressedSize });
     m_dataPending = true;
     return true;
+}
+
+void ZipReader::readCentralDirectory(std::uint32_t signature)
+{
+    const std::uint64_t directoryStart = offset() - 4;
+    // The central directory may list the entries in another order (some writers sort them by
+    // name): each one is found by its local header's offset, once.
+    std::vector<bool> found(m_entries.size());
+    std::size_t listed = 0;
+    for (; signature == centralHeaderSignature; signature = readU32()) {
+        readU32(); // versions made by and needed
+        readU16(); // flags
+        const std::uint16_t method = readU16();
+        readU32(); // time and date
+        const std::uint32_t crc = readU32();
+        std::uint64_t compressed = readU32();
+        std::uint64_t uncompressed = readU32();
+        const std::uint16_t nameLength = readU16();
+        const std::uint16_t extraLength = readU16();
+        const std::uint16_t commentLength = readU16();
+        const std::uint16_t disk = readU16();
+        readU16(); // internal attributes
+        readU32(); // external attributes
+        std::uint64_t localOffset = readU32();
+        std::string name(nameLength, '\0');
+        readExact(name.data(), nameLength);
+        std::string extra(extraLength, '\0');
+        readExact(extra.data(), extraLength);
+        skipBytes(commentLength);
+        readZip64Extra(extra, name, { &uncompressed, &compressed, &localOffset });
+        const auto at = std::lower_bound(
+            m_entries.begin(), m_entries.end(), localOffset,
+            [](const ReadEntry &entry, std::uint64_t offset) { return entry.offset < offset; });
+        if (at == m_entries.end() || at->offset != localOffset
+            || found[std::size_t(at - m_entries.begin())])
+            fail("The central directory lists an entry that the archive lacks: " + name);
+        found[std::size_t(at - m_entries.begin())] = true;
+        ++listed;
+        const ReadEntry &read = *at;
+        if (name != read.name || method != read.method || crc != read.crc
+            || compressed != read.compressedSize || uncompressed != read.uncompressedSize
+            || localOffset != read.offset || (disk != 0 && disk != allOnes16))
+            fail("The central directory does not match the entry " + read.name);
+    }
+    if (listed != m_entries.size())
+        fail("The central directory lacks entries of the archive");
+    const std::uint64_t directorySize = offset() - 4 - directoryStart;
+    // The end records give the directory's place, size and entry count: the ZIP64 one in full,
+    // the classic one the same or, where the ZIP64 one holds the value, all ones.
+    bool zip64 = false;
+    const auto agrees = [&zip64](std::uint64_t value, std::uint64_t expected, std::uint64_t ones) {
+        return value == expected || (zip64 && value == ones);
+    };
+    if (signature == zip64EndSignature) {
+        const std::uint64_t recordStart = offset() - 4;
+        const std::uint64_t recordSize = readU64();
+        readU32(); // versions made by and needed
+        const std::uint32_t disk = readU32();
+        const std::uint32_t directoryDisk = readU32();
+        const std::uint64_t onDisk = readU64();
+        const std::uint64_t total = readU64();
+        const std::uint64_t size = readU64();
+        const std::uint64_t start = readU64();
+        if (recordSize < 44 || disk != 0 || directoryDisk != 0 || onDisk != listed
+            || total != listed || size != directorySize || start != directoryStart)
+            fail("The ZIP64 end of the central directory does not match the archive");
+        skipBytes(recordSize - 44);
+        if (readU32() != zip64LocatorSignature)
+            fail("The ZIP64 end of the central directory has no locator");
+        const std::uint32_t locatorDisk = readU32();
+        const std::uint64_t recordOffset = readU64();
+        const std::uint32_t disks = readU32();
+        if (locatorDisk != 0 || recordOffset != recordStart || disks > 1)
+            fail("The ZIP64 end of the central directory does not match the archive");
+        zip64 = true;
+        signature = readU32();
+    }
+    if (signature != endSignature)
+        fail("Not a central directory header");
+    const std::uint16_t disk = readU16();
+    const std::uint16_t directoryDisk = readU16();
+    const std::uint16_t onDisk = readU16();
+    const std::uint16_t total = readU16();
+    const std::uint32_t size = readU32();
+    const std::uint32_t start = readU32();
+    const std::uint16_t commentLength = readU16();
+    if (!agrees(disk, 0, allOnes16) || !agrees(directoryDisk, 0, allOnes16)
+        || !agrees(onDisk, listed, allOnes16) || !agrees(total, listed, allOnes16)
+        || !agrees(size, directorySize, allOnes32) || !agrees(start, directoryStart, allOnes32))
+        fail("The end of the central directory does not match the archive");
+    skipBytes(commentLength);
+    if (available() > 0 || fill())
+        fail("Data after the end of the archive");
 }
 
 std::uint64_t ZipReader::skipData(const ZipEntryInfo &entry, std::uint64_t limit,
@@ -210,13 +325,7 @@ std::uint64_t ZipReader::skipData(const ZipEntryInfo &entry, std::uint64_t limit
         fail("No entry to read");
     checkDeclaredSizes(entry, limit, overLimit);
     m_dataPending = false;
-    for (std::uint64_t left = entry.compressedSize; left > 0;) {
-        if (available() == 0 && !fill())
-            fail("Unexpected end of archive");
-        const auto n = std::size_t(std::min<std::uint64_t>(left, available()));
-        m_pos += n;
-        left -= n;
-    }
+    skipBytes(entry.compressedSize);
     return entry.uncompressedSize;
 }
 
@@ -307,6 +416,10 @@ void ZipReader::readData(const ZipEntryInfo &entry, std::uint64_t limit, const S
         expectedSize = entry.zip64 ? readU64() : readU32();
         if (compressed != consumed)
             fail("Compressed size does not match: " + entry.name);
+        ReadEntry &read = m_entries.back();
+        read.crc = expectedCrc;
+        read.compressedSize = compressed;
+        read.uncompressedSize = expectedSize;
     }
     if (produced != expectedSize)
         fail("Filesizes do not match. Corrupt file: " + entry.name);

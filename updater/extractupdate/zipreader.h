@@ -35,8 +35,10 @@ constexpr std::uint64_t maxCompressionRatio = 500;
 constexpr std::uint64_t ratioFreeSize = 1 << 20;
 
 // Reads a ZIP archive sequentially, local header after local header, up to the central directory.
-// Stored and deflated entries are read; the CRC-32 and size of every entry are checked. Failures
-// throw Poco::Zip::ZipException.
+// Stored and deflated entries are read; the CRC-32 and size of every entry are checked. The archive
+// ends in its central directory, which must list exactly the entries read, where they were read:
+// an archive cut short, or one whose two lists differ, fails at its end. Failures throw
+// Poco::Zip::ZipException.
 class ZipReader
 {
 public:
@@ -44,7 +46,8 @@ public:
 
     explicit ZipReader(std::istream &in);
 
-    // The next entry's header, or false at the central directory or the end.
+    // The next entry's header, or false once the central directory and the archive's end record
+    // were read and agree with the entries.
     bool next(ZipEntryInfo &entry);
     // Hands the entry's data to the sink in blocks and checks it. An entry whose declared sizes
     // break the ratio bound or exceed `limit` fails before anything is inflated; more than `limit`
@@ -58,9 +61,24 @@ public:
                            const std::string &overLimit);
 
 private:
+    // What a local header and the data after it said about one entry.
+    struct ReadEntry
+    {
+        std::uint64_t offset = 0;
+        std::string name;
+        std::uint16_t method = 0;
+        std::uint32_t crc = 0;
+        std::uint64_t compressedSize = 0;
+        std::uint64_t uncompressedSize = 0;
+    };
+
+    void readCentralDirectory(std::uint32_t signature);
+    void entryRead(std::uint32_t crc, std::uint64_t compressedSize, std::uint64_t uncompressedSize);
+    std::uint64_t offset() const { return m_filled - available(); }
     bool fill();
     std::size_t available() const { return m_end - m_pos; }
     void readExact(char *data, std::size_t size);
+    void skipBytes(std::uint64_t size);
     std::uint32_t readU32();
     std::uint16_t readU16();
     std::uint64_t readU64();
@@ -69,8 +87,10 @@ private:
     std::vector<char> m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
+    std::uint64_t m_filled = 0;
     bool m_dataPending = false;
     bool m_finished = false;
+    std::vector<ReadEntry> m_entries;
 };
 
 } // namespace fernlift
