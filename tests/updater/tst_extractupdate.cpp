@@ -149,8 +149,8 @@ void TestExtractUpdate::refusedEntryLeavesFolderUnchanged_data()
         QTest::newRow(qPrintable("staging folder " + name)) << name << staging.arg(name);
     const QString spelling = "ZIP Exception: Illegal entry name %1: another spelling of the "
                              "commands file";
-    for (const QString &name : { "./__app_upd_actions.txt", ".\\__app_upd_actions.txt",
-                                 "__APP_UPD_ACTIONS.TXT" })
+    for (const QString &name :
+         { "./__app_upd_actions.txt", ".\\__app_upd_actions.txt", "__APP_UPD_ACTIONS.TXT" })
         QTest::newRow(qPrintable("commands file as " + name)) << name << spelling.arg(name);
     const QString deep = QString("a/").repeated(3000) + "x";
     QTest::newRow("name longer than a path")
@@ -214,16 +214,18 @@ void TestExtractUpdate::cutArchiveIsRefused_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("error");
     // Without its last entries and its central directory the archive still reads to its end.
-    QTest::newRow("cut before a local header")
-        << "header" << "ZIP Exception: Unexpected end of archive";
-    QTest::newRow("cut before the central directory")
-        << "directory" << "ZIP Exception: Unexpected end of archive";
-    QTest::newRow("cut in the central directory")
-        << "inside" << "ZIP Exception: Unexpected end of archive";
+    QTest::newRow("cut before a local header") << "header"
+                                               << "ZIP Exception: Unexpected end of archive";
+    QTest::newRow("cut before the central directory") << "directory"
+                                                      << "ZIP Exception: Unexpected end of archive";
+    QTest::newRow("cut in the central directory") << "inside"
+                                                  << "ZIP Exception: Unexpected end of archive";
     QTest::newRow("central directory names another entry")
-        << "name" << "ZIP Exception: The central directory does not match the entry b.txt";
+        << "name"
+        << "ZIP Exception: The central directory does not match the entry b.txt";
     QTest::newRow("bytes after the end record")
-        << "trailing" << "ZIP Exception: Data after the end of the archive";
+        << "trailing"
+        << "ZIP Exception: Data after the end of the archive";
 }
 
 // The archive is checked whole before the first file takes its place.

@@ -283,7 +283,8 @@ namespace {
                 // As written, and as the system will follow it through the links now there.
                 const fs::path aimed = fs::path(link).parent_path() / aim;
                 if (!inside(root, aimed)
-                    || namesStaging(aimed.lexically_normal().lexically_relative(root).generic_string())
+                    || namesStaging(
+                        aimed.lexically_normal().lexically_relative(root).generic_string())
                     || !leadsInside(fs::canonical(root), aimed))
                     refuse("Link target leaves the program folder: " + fields[2]);
                 command.fields = { link, aim };

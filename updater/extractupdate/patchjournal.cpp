@@ -296,8 +296,7 @@ bool PatchJournal::undo(const std::vector<Step> &steps)
     return whole;
 }
 
-std::vector<PatchJournal::Step> PatchJournal::readJournal(const fs::path &staging,
-                                                          bool &ours) const
+std::vector<PatchJournal::Step> PatchJournal::readJournal(const fs::path &staging, bool &ours) const
 {
     ours = false;
     const fs::path path = staging / journalName;

@@ -21,7 +21,7 @@ inline bool isLink(const std::filesystem::path &path)
 }
 
 // Whether `test` holds for every "/"-separated component of `path` (its index and text), in order.
-template <typename Test>
+template<typename Test>
 bool everyPart(const std::string &path, Test test)
 {
     std::string::size_type start = 0;

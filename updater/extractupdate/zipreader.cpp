@@ -199,8 +199,8 @@ bool ZipReader::next(ZipEntryInfo &entry)
     readExact(entry.name.data(), nameLength);
     std::string extra(extraLength, '\0');
     readExact(extra.data(), extraLength);
-    entry.zip64 = readZip64Extra(extra, entry.name,
-                                 { &entry.uncompressedSize, &entry.compressedSize });
+    entry.zip64 =
+        readZip64Extra(extra, entry.name, { &entry.uncompressedSize, &entry.compressedSize });
     entry.modified = fromDosTime(time, date);
     if (entry.name.find('\0') != std::string::npos)
         fail("Illegal entry name containing a null character");

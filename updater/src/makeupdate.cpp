@@ -374,9 +374,10 @@ bool MakeUpdateRunnable::updateFromServer(const std::string &listUrl, const std:
     return false;
 }
 
-MakeUpdateRunnable::Outcome MakeUpdateRunnable::applyUpdateRecord(
-    const Version &version, const std::string &url, const std::string &targetFolder,
-    const std::string &programLocation, bool &restart)
+MakeUpdateRunnable::Outcome
+MakeUpdateRunnable::applyUpdateRecord(const Version &version, const std::string &url,
+                                      const std::string &targetFolder,
+                                      const std::string &programLocation, bool &restart)
 {
     const std::string versionText = formatVersionString(version);
     m_report.ui.setTitle("Updating to version " + versionText);

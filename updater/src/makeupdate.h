@@ -47,8 +47,8 @@ private:
     enum class Outcome { applied, failed, refused };
 
     Outcome applyUpdateRecord(const Version &version, const std::string &url,
-                           const std::string &targetFolder, const std::string &programLocation,
-                           bool &restart);
+                              const std::string &targetFolder, const std::string &programLocation,
+                              bool &restart);
 
     const Reporter &m_report;
     DownloadLimits m_limits;
