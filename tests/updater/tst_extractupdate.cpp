@@ -673,7 +673,7 @@ void TestExtractUpdate::foreignJournalIsNotFollowed_data()
 {
     QTest::addColumn<QByteArray>("identity");
     QTest::newRow("no identity") << QByteArray();
-    QTest::newRow("another folder's identity") << QByteArray("S\t%1\t%2\n");
+    QTest::newRow("another folder's identity") << QByteArray("S\t%1\n");
 }
 
 // A staging folder that this updater did not make (here made by hand) holds a journal that would
@@ -685,8 +685,7 @@ void TestExtractUpdate::foreignJournalIsNotFollowed()
     {
     };
     QCOMPARE(::stat(QFile::encodeName(m_target).constData(), &folder), 0);
-    identity.replace("%1", QByteArray::number(qulonglong(folder.st_dev)));
-    identity.replace("%2", QByteArray::number(qulonglong(folder.st_ino)));
+    identity.replace("%1", QByteArray::number(qulonglong(folder.st_ino)));
     QVERIFY(QFile::link(m_dir->filePath("outside"), m_target + "/linked"));
     writeFile(m_target + "/.fernlift-patch-AAAAAA/journal",
               identity + "C\ta.txt\nC\tlinked/secret.txt\nC\ttools\n");

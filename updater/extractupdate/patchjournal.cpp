@@ -29,7 +29,7 @@ namespace {
 
     const char *const journalName = "journal";
 
-    // Record kinds: the staging folder's identity (device, inode; the first record), a rename
+    // Record kinds: the staging folder's identity (its inode; the first record), a rename
     // (from, to), a path about to be made, a mode about to change (path, octal mode), a program
     // run, the patch done.
     constexpr char identity = 'S';
@@ -62,7 +62,9 @@ namespace {
         return kind == renamed ? 2 : kind == created || kind == moded || kind == ran ? 1 : 0;
     }
 
-    // The device and inode of a folder (not a link) as journal fields; none when it is no folder.
+    // The inode of a folder (not a link) as a journal field; none when it is no folder. The
+    // device is left out: its number may change when the system starts again, as after the
+    // power failure that a journal is there for.
     std::vector<std::string> folderIdentity(const fs::path &folder)
     {
         struct stat info
@@ -70,7 +72,7 @@ namespace {
         };
         if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
             return {};
-        return { std::to_string(info.st_dev), std::to_string(info.st_ino) };
+        return { std::to_string(info.st_ino) };
     }
 
     std::string unescaped(const std::string &text)

@@ -14,9 +14,8 @@ struct Reporter;
 // killed half way is undone by the next run. Lives in a staging folder inside the program folder
 // (".fernlift-patch-" and six characters), which also holds the checked entries, and what the
 // patch replaced or removed until the patch is done; the folder goes when the patch is done or
-// undone. The journal's first record names the staging folder's identity on its file system: a
-// journal is read only in the folder that it names, one that this updater made (patches cannot
-// name such folders).
+// undone. The journal's first record names the staging folder's inode: a journal is read only in
+// the folder that it names, one that this updater made (patches cannot name such folders).
 //
 // Every change is one of: a rename (a new file into its place, an old one into the staging
 // folder), a path about to be made, a mode about to change, a program run. A program's own work
