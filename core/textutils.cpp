@@ -276,13 +276,10 @@ QString energyUnitText(bool html)
 {
     const char *exponent = html ? QT_TRANSLATE_NOOP("common", "×10<sup>-2</sup>")
                                 : QT_TRANSLATE_NOOP("common", "×10ˉ²");
-    QString formula = QCoreApplication::translate("common", exponent);
     // Between right-to-left words the neutral "×" and "ˉ²" would join the Arabic run and the
     // formula would read "²ˉ10×"; an isolate keeps it one left-to-right piece.
-    if (QLocale().textDirection() == Qt::RightToLeft)
-        formula = QChar(0x2066) + formula + QChar(0x2069);
     return QLatin1Char(' ') + QCoreApplication::translate("common", "Joules") + QLatin1String(" (")
-        + formula + QLatin1Char(')');
+        + leftToRightIsolated(QCoreApplication::translate("common", exponent)) + QLatin1Char(')');
 }
 
 QString energyText(double value, bool asInteger, bool html, const QLocale &numbers)
