@@ -253,9 +253,9 @@ double roundToNiceStep(double value, bool up, double threshold)
 
 namespace {
 
-QLocale readerLocale()
+QLocale readerLocale(const QLocale &base = QLocale())
 {
-    QLocale locale;
+    QLocale locale = base;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale;
 }
@@ -276,15 +276,17 @@ QString energyUnitText(bool html)
 {
     const char *exponent = html ? QT_TRANSLATE_NOOP("common", "×10<sup>-2</sup>")
                                 : QT_TRANSLATE_NOOP("common", "×10ˉ²");
+    // Between right-to-left words the neutral "×" and "ˉ²" would join the Arabic run and the
+    // formula would read "²ˉ10×"; an isolate keeps it one left-to-right piece.
     return QLatin1Char(' ') + QCoreApplication::translate("common", "Joules") + QLatin1String(" (")
-        + QCoreApplication::translate("common", exponent) + QLatin1Char(')');
+        + leftToRightIsolated(QCoreApplication::translate("common", exponent)) + QLatin1Char(')');
 }
 
-QString energyText(double value, bool asInteger, bool html)
+QString energyText(double value, bool asInteger, bool html, const QLocale &numbers)
 {
-    // Not localised: the decimal point is always ".", whatever the system locale.
-    const QString number =
-        asInteger ? QString::number(roundHalfUp(value), 'f', 0) : QString::number(value, 'f', 2);
+    const QLocale locale = readerLocale(numbers);
+    const QString number = asInteger ? locale.toString(roundHalfUp(value), 'f', 0)
+                                     : locale.toString(value, 'f', 2);
     return QCoreApplication::translate("common", "Energy") + QLatin1Char(' ') + number
         + energyUnitText(html);
 }

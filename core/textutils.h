@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 // Text, HTML, number and date formatting shared by every window, report and exporter.
@@ -77,12 +78,15 @@ QString localeDecimal(double value, int decimals);
 QString localeInteger(qint64 value);
 
 // " Joules (×10⁻²)" with the exponent as HTML or as plain text; it starts with a space so that it
-// can follow a number or a name directly.
+// can follow a number or a name directly. In a right-to-left interface language the exponent is
+// isolated as left-to-right text, so that "×10⁻²" is not read backwards.
 QString energyUnitText(bool html);
 
-// "Energy 42.50 Joules (...)": the value as a whole number or with two decimals (always with a
-// "." as decimal point), followed by the unit.
-QString energyText(double value, bool asInteger, bool html);
+// "Energy 42.50 Joules (...)": the value as a whole number or with two decimals, followed by the
+// unit. The number is written as `numbers` writes it, without group separators: on screen the
+// interface language (the default), so that it reads like every other number of the window
+// ("42,50" in German, Arabic-Indic digits in Arabic); the reports pass QLocale::c() and keep "42.50".
+QString energyText(double value, bool asInteger, bool html, const QLocale &numbers = QLocale());
 
 // The value band of an energy: 0 up to 2, 1 below 4, 2 below 6, 3 below 8, else 4.
 int energyBandIndex(double value);

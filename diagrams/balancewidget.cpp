@@ -1,6 +1,7 @@
 #include "balancewidget.h"
 
 #include "core/imageutils.h"
+#include "core/textutils.h"
 #include "data/datafile.h"
 #include "params/organsparams.h"
 #include "plot/energybalanceplot.h"
@@ -83,8 +84,8 @@ void BalanceWidget::currentIndexChanged(int index)
         if (!organ->isPair())
             continue;
         const int number = labels.size() + 1;
-        labels.append(QString::number(number));
-        key.append(QStringLiteral("%1. %2").arg(number).arg(organ->name()));
+        labels.append(localeInteger(number));
+        key.append(QStringLiteral("%1. %2").arg(localeInteger(number), organ->name()));
         entries.append({ organ->leftValue(), organ->rightValue(), organ->balance() });
     }
     m_key->setText(key.join(QStringLiteral("  ")));

@@ -1483,7 +1483,7 @@ void EnergyWindow::updateSummaryCards()
                  coloured(lifestyle->color(i),
                           QStringLiteral("%1: %2%")
                               .arg(lifestyle->title(i).toHtmlEscaped())
-                              .arg(int(lifestyle->value(i)))),
+                              .arg(localeInteger(qint64(lifestyle->value(i))))),
                  "<br><br>");
         m_lifestyleCard->setText(text);
         const int status = lifestyle->fullStatus();
@@ -1552,7 +1552,7 @@ void EnergyWindow::updateSummaryCards()
                  coloured(cardColor(percentColor(pair.second)).darker(150),
                           QStringLiteral("%1: %2%")
                               .arg(pair.first.toHtmlEscaped())
-                              .arg(int(pair.second))),
+                              .arg(localeInteger(qint64(pair.second)))),
                  "<br><br>");
         m_balanceCard->setText(text);
         if (const HZonesBarRow *row = m_analysisBars->balanceBar()->row(0)) {
@@ -1571,7 +1571,7 @@ void EnergyWindow::updateSummaryCards()
                 line(&text,
                      QStringLiteral("%1: %2%")
                          .arg(enneagram->title(i).toHtmlEscaped())
-                         .arg(int(enneagram->value(i) + 0.5)),
+                         .arg(localeInteger(qint64(enneagram->value(i) + 0.5))),
                      "<br>");
         m_enneagramCard->setText(text);
     }
@@ -1788,7 +1788,7 @@ void EnergyWindow::toothSelected(int index)
     QString html = QStringLiteral("<p style=\"font-size: 12px;\">");
     html += descriptionHeading(this, QStringLiteral("%1 #%2 %3")
                                          .arg(tr("Tooth"))
-                                         .arg(tooth->index())
+                                         .arg(localeInteger(tooth->index()))
                                          .arg(tooth->name().toHtmlEscaped()));
     html += QStringLiteral("<b>%1:</b> %2%3<br><br>")
                 .arg(QCoreApplication::translate("common", "Energy"))

@@ -102,7 +102,7 @@ void EnergyFullReport::fillValues()
     if (hasModule(QStringLiteral("efield"))) {
         const AnalysisParams *analysis = file->analysisParams();
         setReportValue(QStringLiteral("AURADESCR"),
-                       analysis->loaded() ? energyText(std::round(analysis->energy()), true, true)
+                       analysis->loaded() ? energyText(std::round(analysis->energy()), true, true, QLocale::c())
                                           : QString(QLatin1String("")));
     }
     if (hasModule(QStringLiteral("chakras"))) {
@@ -180,7 +180,7 @@ void EnergyFullReport::fillMeridians()
         const QString word = level == 0 ? tr("Low", "Yin - Yang Meridian")
             : level == 1                ? tr("Normal", "Yin - Yang Meridian")
                                         : tr("High", "Yin - Yang Meridian");
-        QString energy = energyText(meridian->value(), false, true);
+        QString energy = energyText(meridian->value(), false, true, QLocale::c());
         if (meridian->isPair())
             energy += QStringLiteral(" / %1 %2%")
                           .arg(tr("Balance"))

@@ -5,6 +5,7 @@
 #include "widgets/multicolumnpopupbutton.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -20,8 +21,10 @@ DateComboWidget::DateComboWidget(int firstYear, QWidget *parent, std::function<Q
 
     m_day->setColumnCount(7);
     QStringList days;
+    // The parts are written in the interface language's digits, like every number of the window.
+    const QChar zero = QLocale().zeroDigit();
     for (int day = 1; day <= 31; ++day)
-        days << QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+        days << (day < 10 ? zero + localeInteger(day) : localeInteger(day));
     m_day->setValues(days);
     m_allDays = days;
 
@@ -51,7 +54,7 @@ void DateComboWidget::setLastYear(int lastYear)
 {
     QStringList years;
     for (int year = lastYear; year >= m_firstYear; --year)
-        years << QString::number(year);
+        years << localeInteger(year);
     m_year->setColumnCount(years.size() > 29 ? 10 : years.size() < 15 ? 1 : 5);
     if (offer(m_year, years))
         emit dateChanged();
@@ -93,7 +96,7 @@ void DateComboWidget::offerNoFutureDate()
     // Each list keeps what can follow the other parts as chosen now; three rounds settle a part
     // that an earlier one unset.
     for (int round = 0; round < 3; ++round) {
-        const int year = m_year->currentIndex() == -1 ? 0 : m_year->text().toInt();
+        const int year = chosenYear();
         const int month = m_month->currentIndex() + 1; // 0 while unset
         const int day = m_day->currentIndex() + 1;
         // This year stays listed while its chosen month and day (or some month) reach today.
@@ -102,7 +105,7 @@ void DateComboWidget::offerNoFutureDate()
             : month < today.month() || (month == today.month() && day <= today.day());
         QStringList years;
         for (int each = today.year() - (thisYearFits ? 0 : 1); each >= m_firstYear; --each)
-            years << QString::number(each);
+            years << localeInteger(each);
         m_year->setColumnCount(years.size() > 29 ? 10 : years.size() < 15 ? 1 : 5);
         changed = offer(m_year, years) || changed;
 
@@ -138,10 +141,10 @@ void DateComboWidget::setDate(const QDate &date)
     }
     // A year the list does not offer leaves the year unset, so that it never combines with the
     // new month and day into a date that was not asked for.
-    if (!m_year->popup()->values().contains(QString::number(date.year())))
+    if (!m_year->popup()->values().contains(localeInteger(date.year())))
         m_year->setCurrentIndex(-1);
     else
-        m_year->setCurrentText(QString::number(date.year()));
+        m_year->setCurrentText(localeInteger(date.year()));
     // A month or day that is not offered (it would lie ahead) leaves that part unset.
     m_month->setCurrentIndex(date.month() - 1);
     if (m_month->currentIndex() != date.month() - 1)
@@ -167,14 +170,29 @@ QDate DateComboWidget::date() const
 {
     if (isIncomplete())
         return QDate();
-    return QDate(m_year->text().toInt(), m_month->currentIndex() + 1, m_day->currentIndex() + 1);
+    return QDate(chosenYear(), m_month->currentIndex() + 1, m_day->currentIndex() + 1);
 }
 
 void DateComboWidget::dateParts(int &year, int &month, int &day) const
 {
-    year = m_year->currentIndex() == -1 ? 0 : m_year->text().toInt();
+    year = chosenYear();
     month = m_month->currentIndex() + 1;
     day = m_day->currentIndex() + 1;
+}
+
+int DateComboWidget::chosenYear() const
+{
+    if (m_year->currentIndex() == -1)
+        return 0;
+    // The year as listed, in whatever digits the language writes.
+    int year = 0;
+    for (const QChar digit : m_year->text()) {
+        const int value = digit.digitValue();
+        if (value < 0)
+            return 0;
+        year = year * 10 + value;
+    }
+    return year;
 }
 
 void DateComboWidget::setMode(int mode)
@@ -200,7 +218,7 @@ void DateComboWidget::setExpanding()
 void DateComboWidget::indexChanged(int)
 {
     if (!isIncomplete()) {
-        const QDate first(m_year->text().toInt(), m_month->currentIndex() + 1, 1);
+        const QDate first(chosenYear(), m_month->currentIndex() + 1, 1);
         if (m_day->currentIndex() >= first.daysInMonth())
             m_day->setCurrentIndex(first.daysInMonth() - 1);
     }

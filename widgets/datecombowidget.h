@@ -54,6 +54,8 @@ private:
     // Gives the button these values, keeping its choice when still offered (else unset), without
     // a signal; true when the choice changed.
     static bool offer(MultiColumnPopupButton *button, const QStringList &values);
+    // The chosen year, 0 while none is.
+    int chosenYear() const;
 
     MultiColumnPopupButton *m_day;
     MultiColumnPopupButton *m_month;

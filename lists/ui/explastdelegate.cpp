@@ -16,9 +16,11 @@ void ExpLastDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     QStyleOptionViewItem cell = filledOption(option, index);
     const bool rightToLeft = painter->layoutDirection() == Qt::RightToLeft;
     const QRect &rect = option.rect;
-    paintColumn(painter, cell, index, 1, leadingPart(rect, rect.top(), rect.bottom(), rightToLeft));
+    const int timeNeed = widthNeeded(option, index, 2);
+    paintColumn(painter, cell, index, 1,
+                leadingPart(rect, rect.top(), rect.bottom(), rightToLeft, timeNeed));
     paintColumn(painter, cell, index, 2,
-                trailingPart(rect, rect.top(), rect.bottom(), rightToLeft));
+                trailingPart(rect, rect.top(), rect.bottom(), rightToLeft, timeNeed));
     if (m_drawBadges)
         paintBadge(painter, cell, index);
     LabeledCellDelegate::paintLabelStrip(painter, cell, option.rect);

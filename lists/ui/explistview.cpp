@@ -79,6 +79,8 @@ ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
     const QByteArray state = AppConfig::instance()->value(m_settingsKey).toByteArray();
     if (!state.isEmpty())
         restoreState(state);
+    else
+        m_firstListWidth = listWidth;
     setupSplitter(this);
 }
 
@@ -91,6 +93,14 @@ void ExpListView::resizeEvent(QResizeEvent *event)
 {
     placeCompareList();
     QSplitter::resizeEvent(event);
+    // Sizes given before the splitter has a width of its own are shared out in proportion: a
+    // list meant to be 320 pixels wide came out 280 and cut the times of the Recent page. The
+    // list gets its width once the splitter has one, and the view the rest.
+    if (m_firstListWidth > 0 && count() == 2 && width() > 2 * m_firstListWidth) {
+        const int list = m_firstListWidth;
+        m_firstListWidth = 0;
+        setSizes({ list, width() - list - handleWidth() });
+    }
 }
 
 void ExpListView::placeCompareList()

@@ -58,6 +58,9 @@ private:
 
     CompareListWindow *m_compareList = nullptr;
     QString m_settingsKey;
+    // The list's width until the splitter first has its own (0 once given, or when the user's
+    // division was restored).
+    int m_firstListWidth = 0;
     ExpListWidgetBase *m_listWidget;
     ViewExpWidget *m_viewWidget = nullptr;
     QWidget *m_mainWindow;

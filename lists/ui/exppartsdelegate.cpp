@@ -11,26 +11,32 @@ ExpPartsDelegate::ExpPartsDelegate(QObject *parent, bool drawBadges)
 
 ExpPartsDelegate::~ExpPartsDelegate() = default;
 
-int ExpPartsDelegate::splitPoint(int left, int right)
+int ExpPartsDelegate::splitPoint(int left, int right, int trailingNeed)
 {
     const int middle = (left + right) / 2;
-    return right - middle >= 170 ? right - 169 : middle;
+    const int split = right - middle >= 170 ? right - 169 : middle;
+    if (right - split + 1 >= trailingNeed)
+        return split;
+    const int leastLeading = (right - left + 1) / 4;
+    return qMax(right - trailingNeed + 1, left + leastLeading);
 }
 
-QRect ExpPartsDelegate::leadingPart(const QRect &cell, int top, int bottom, bool rightToLeft)
+QRect ExpPartsDelegate::leadingPart(const QRect &cell, int top, int bottom, bool rightToLeft,
+                                    int trailingNeed)
 {
     const int left = cell.left();
     const int right = cell.right();
-    const int split = splitPoint(left, right);
+    const int split = splitPoint(left, right, trailingNeed);
     return rightToLeft ? QRect(QPoint(left + right - split, top), QPoint(right, bottom))
                        : QRect(QPoint(left, top), QPoint(split, bottom));
 }
 
-QRect ExpPartsDelegate::trailingPart(const QRect &cell, int top, int bottom, bool rightToLeft)
+QRect ExpPartsDelegate::trailingPart(const QRect &cell, int top, int bottom, bool rightToLeft,
+                                     int trailingNeed)
 {
     const int left = cell.left();
     const int right = cell.right();
-    const int split = splitPoint(left, right);
+    const int split = splitPoint(left, right, trailingNeed);
     return rightToLeft ? QRect(QPoint(left, top), QPoint(left + right - split, bottom))
                        : QRect(QPoint(split, top), QPoint(right, bottom));
 }
@@ -61,4 +67,10 @@ void ExpPartsDelegate::paintColumn(QPainter *painter, QStyleOptionViewItem &opti
 {
     option.rect = rect;
     paintPart(painter, option, index.sibling(index.row(), column));
+}
+
+int ExpPartsDelegate::widthNeeded(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                  int column) const
+{
+    return QStyledItemDelegate::sizeHint(option, index.sibling(index.row(), column)).width();
 }

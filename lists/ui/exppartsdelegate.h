@@ -13,11 +13,15 @@ public:
     ExpPartsDelegate(QObject *parent, bool drawBadges);
     ~ExpPartsDelegate() override;
 
-    // The pixel column where the parts meet for a cell from left to right (both included).
-    static int splitPoint(int left, int right);
+    // The pixel column where the parts meet for a cell from left to right (both included). A
+    // trailing part that needs more than its share (a date with its duration in a narrow list)
+    // takes what it needs, up to three quarters of the cell, so that it is not cut.
+    static int splitPoint(int left, int right, int trailingNeed = 0);
     // The leading and trailing parts of the span between top and bottom of the cell.
-    static QRect leadingPart(const QRect &cell, int top, int bottom, bool rightToLeft);
-    static QRect trailingPart(const QRect &cell, int top, int bottom, bool rightToLeft);
+    static QRect leadingPart(const QRect &cell, int top, int bottom, bool rightToLeft,
+                             int trailingNeed = 0);
+    static QRect trailingPart(const QRect &cell, int top, int bottom, bool rightToLeft,
+                              int trailingNeed = 0);
 
 protected:
     // Paints the cell of another column of the same row into the rectangle of the option.
@@ -32,6 +36,8 @@ protected:
                                       const QModelIndex &index) const;
     void paintColumn(QPainter *painter, QStyleOptionViewItem &option, const QModelIndex &index,
                      int column, const QRect &rect) const;
+    // The width that the cell of another column of the row needs to be shown whole.
+    int widthNeeded(const QStyleOptionViewItem &option, const QModelIndex &index, int column) const;
 
     const bool m_drawBadges;
 };

@@ -25,8 +25,11 @@ void ExpRecvDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     // The lower line is bold only where the row's own font was already heavier than normal.
     cell.font.setWeight(weight > 57 ? QFont::Bold : QFont::Normal);
 
-    paintColumn(painter, cell, index, 2, leadingPart(rect, middle, rect.bottom(), rightToLeft));
-    paintColumn(painter, cell, index, 3, trailingPart(rect, middle, rect.bottom(), rightToLeft));
+    const int timeNeed = widthNeeded(cell, index, 3);
+    paintColumn(painter, cell, index, 2,
+                leadingPart(rect, middle, rect.bottom(), rightToLeft, timeNeed));
+    paintColumn(painter, cell, index, 3,
+                trailingPart(rect, middle, rect.bottom(), rightToLeft, timeNeed));
     if (m_drawBadges)
         paintBadge(painter, cell, index);
     LabeledCellDelegate::paintLabelStrip(painter, cell, option.rect);

@@ -7656,7 +7656,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- blood circulation&lt;br /&gt;- heart rhythm&lt;br /&gt;- consciousness and sleep&lt;br /&gt;Highest activity: 11-13 h&lt;br /&gt;Lowest activity: 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the seat of the mind. Imbalance shows as palpitations, chest tightness, poor sleep, restlessness and excitability, or as sadness and a lack of joy. In balance it gives warmth, clear thinking and calm joy in contact with other people.&lt;br /&gt;</source>
-        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- الدورة الدموية&lt;br /&gt;- إيقاع القلب&lt;br /&gt;- الوعي والنوم&lt;br /&gt;أعلى نشاط: 11-13 س&lt;br /&gt;أدنى نشاط: 23-1 س&lt;br /&gt;&lt;!-- sep --&gt;يتحكّم خط طاقة القلب في الدم والأوعية، وهو مقرّ العقل. يظهر اختلاله في صورة خفقان وضيق في الصدر وسوء نوم وقلق وسرعة استثارة، أو في صورة حزن وفقدان للبهجة. وفي حالة التوازن يمنح الدفء وصفاء التفكير والفرح الهادئ في التواصل مع الناس.&lt;br /&gt;</translation>
+        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- الدورة الدموية&lt;br /&gt;- إيقاع القلب&lt;br /&gt;- الوعي والنوم&lt;br /&gt;أعلى نشاط: ١١-١٣ س&lt;br /&gt;أدنى نشاط: ٢٣-١ س&lt;br /&gt;&lt;!-- sep --&gt;يتحكّم خط طاقة القلب في الدم والأوعية، وهو مقرّ العقل. يظهر اختلاله في صورة خفقان وضيق في الصدر وسوء نوم وقلق وسرعة استثارة، أو في صورة حزن وفقدان للبهجة. وفي حالة التوازن يمنح الدفء وصفاء التفكير والفرح الهادئ في التواصل مع الناس.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Lungs</source>
@@ -7664,7 +7664,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- breathing&lt;br /&gt;- skin and body hair&lt;br /&gt;- defence against outer influences&lt;br /&gt;Highest activity: 3-5 h&lt;br /&gt;Lowest activity: 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;The lung meridian rules the breath and the energy taken in from the air, and spreads protective energy over the skin. Imbalance shows as cough, shortness of breath, frequent colds, dry skin, grief and withdrawal. In balance it gives deep breathing, good resistance and the ability to let go.&lt;br /&gt;</source>
-        <translation>الطور: المعدن&lt;br /&gt;التحكّم:&lt;br /&gt;- التنفس&lt;br /&gt;- الجلد وشعر الجسم&lt;br /&gt;- الدفاع ضد المؤثرات الخارجية&lt;br /&gt;أعلى نشاط: 3-5 س&lt;br /&gt;أدنى نشاط: 15-17 س&lt;br /&gt;&lt;!-- sep --&gt;يتحكّم خط طاقة الرئتين في النَّفَس والطاقة المستمدّة من الهواء، وينشر الطاقة الواقية على الجلد. يظهر اختلاله في صورة سعال وضيق في التنفس ونزلات برد متكرّرة وجفاف في الجلد وحزن وانطواء. وفي حالة التوازن يمنح تنفسًا عميقًا ومقاومة جيدة والقدرة على التخلّي.&lt;br /&gt;</translation>
+        <translation>الطور: المعدن&lt;br /&gt;التحكّم:&lt;br /&gt;- التنفس&lt;br /&gt;- الجلد وشعر الجسم&lt;br /&gt;- الدفاع ضد المؤثرات الخارجية&lt;br /&gt;أعلى نشاط: ٣-٥ س&lt;br /&gt;أدنى نشاط: ١٥-١٧ س&lt;br /&gt;&lt;!-- sep --&gt;يتحكّم خط طاقة الرئتين في النَّفَس والطاقة المستمدّة من الهواء، وينشر الطاقة الواقية على الجلد. يظهر اختلاله في صورة سعال وضيق في التنفس ونزلات برد متكرّرة وجفاف في الجلد وحزن وانطواء. وفي حالة التوازن يمنح تنفسًا عميقًا ومقاومة جيدة والقدرة على التخلّي.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Liver</source>
@@ -7672,7 +7672,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- storage of blood&lt;br /&gt;- free flow of energy&lt;br /&gt;- tendons and eyes&lt;br /&gt;Highest activity: 1-3 h&lt;br /&gt;Lowest activity: 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;The liver meridian keeps the energy of the whole body flowing and stores the blood at rest. Imbalance shows as irritability and anger, headaches, tension in the muscles, tired eyes and an irregular digestion. In balance it gives flexibility, plans that are carried out and an even mood.&lt;br /&gt;</source>
-        <translation>الطور: الخشب&lt;br /&gt;التحكّم:&lt;br /&gt;- تخزين الدم&lt;br /&gt;- التدفّق الحر للطاقة&lt;br /&gt;- الأوتار والعينان&lt;br /&gt;أعلى نشاط: 1-3 س&lt;br /&gt;أدنى نشاط: 13-15 س&lt;br /&gt;&lt;!-- sep --&gt;يُبقي خط طاقة الكبد طاقة الجسم كله متدفّقة، ويخزّن الدم في أثناء الراحة. يظهر اختلاله في صورة سرعة انفعال وغضب وصداع وتوتر عضلي وتعب العينين واضطراب الهضم. وفي حالة التوازن يمنح المرونة والخطط التي تُنفَّذ والمزاج المتّزن.&lt;br /&gt;</translation>
+        <translation>الطور: الخشب&lt;br /&gt;التحكّم:&lt;br /&gt;- تخزين الدم&lt;br /&gt;- التدفّق الحر للطاقة&lt;br /&gt;- الأوتار والعينان&lt;br /&gt;أعلى نشاط: ١-٣ س&lt;br /&gt;أدنى نشاط: ١٣-١٥ س&lt;br /&gt;&lt;!-- sep --&gt;يُبقي خط طاقة الكبد طاقة الجسم كله متدفّقة، ويخزّن الدم في أثناء الراحة. يظهر اختلاله في صورة سرعة انفعال وغضب وصداع وتوتر عضلي وتعب العينين واضطراب الهضم. وفي حالة التوازن يمنح المرونة والخطط التي تُنفَّذ والمزاج المتّزن.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Spleen</source>
@@ -7680,7 +7680,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and assimilation&lt;br /&gt;- muscles and limbs&lt;br /&gt;- keeping the blood in the vessels&lt;br /&gt;Highest activity: 9-11 h&lt;br /&gt;Lowest activity: 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;The spleen meridian turns food into energy and blood and carries them through the body. Imbalance shows as bloating, tiredness after meals, heavy limbs, bruising and worrying thoughts that go round in circles. In balance it gives a good appetite, firm muscles and a clear, focused mind.&lt;br /&gt;</source>
-        <translation>الطور: الأرض&lt;br /&gt;التحكّم:&lt;br /&gt;- الهضم والامتصاص&lt;br /&gt;- العضلات والأطراف&lt;br /&gt;- إبقاء الدم داخل الأوعية&lt;br /&gt;أعلى نشاط: 9-11 س&lt;br /&gt;أدنى نشاط: 21-23 س&lt;br /&gt;&lt;!-- sep --&gt;يحوّل خط طاقة الطحال الطعام إلى طاقة ودم ويوزّعهما في الجسم. يظهر اختلاله في صورة انتفاخ وتعب بعد الوجبات وثقل في الأطراف وكدمات وأفكار قلقة تدور في حلقة. وفي حالة التوازن يمنح شهية جيدة وعضلات قوية وذهنًا صافيًا مركّزًا.&lt;br /&gt;</translation>
+        <translation>الطور: الأرض&lt;br /&gt;التحكّم:&lt;br /&gt;- الهضم والامتصاص&lt;br /&gt;- العضلات والأطراف&lt;br /&gt;- إبقاء الدم داخل الأوعية&lt;br /&gt;أعلى نشاط: ٩-١١ س&lt;br /&gt;أدنى نشاط: ٢١-٢٣ س&lt;br /&gt;&lt;!-- sep --&gt;يحوّل خط طاقة الطحال الطعام إلى طاقة ودم ويوزّعهما في الجسم. يظهر اختلاله في صورة انتفاخ وتعب بعد الوجبات وثقل في الأطراف وكدمات وأفكار قلقة تدور في حلقة. وفي حالة التوازن يمنح شهية جيدة وعضلات قوية وذهنًا صافيًا مركّزًا.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Kidneys</source>
@@ -7688,7 +7688,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- water balance&lt;br /&gt;- bones, teeth and hearing&lt;br /&gt;- growth and reproduction&lt;br /&gt;Highest activity: 17-19 h&lt;br /&gt;Lowest activity: 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;The kidney meridian keeps the inborn reserve of energy on which all other organs draw. Imbalance shows as weakness of the lower back and knees, cold feet, ringing in the ears, frequent urination and fear. In balance it gives endurance, willpower and strength that lasts into old age.&lt;br /&gt;</source>
-        <translation>الطور: الماء&lt;br /&gt;التحكّم:&lt;br /&gt;- توازن الماء&lt;br /&gt;- العظام والأسنان والسمع&lt;br /&gt;- النمو والتكاثر&lt;br /&gt;أعلى نشاط: 17-19 س&lt;br /&gt;أدنى نشاط: 5-7 س&lt;br /&gt;&lt;!-- sep --&gt;يحفظ خط طاقة الكليتين مخزون الطاقة الفطري الذي تستمدّ منه جميع الأعضاء الأخرى. يظهر اختلاله في صورة ضعف أسفل الظهر والركبتين وبرودة القدمين وطنين الأذنين وكثرة التبوّل والخوف. وفي حالة التوازن يمنح القدرة على التحمّل وقوة الإرادة وقوة تدوم حتى الشيخوخة.&lt;br /&gt;</translation>
+        <translation>الطور: الماء&lt;br /&gt;التحكّم:&lt;br /&gt;- توازن الماء&lt;br /&gt;- العظام والأسنان والسمع&lt;br /&gt;- النمو والتكاثر&lt;br /&gt;أعلى نشاط: ١٧-١٩ س&lt;br /&gt;أدنى نشاط: ٥-٧ س&lt;br /&gt;&lt;!-- sep --&gt;يحفظ خط طاقة الكليتين مخزون الطاقة الفطري الذي تستمدّ منه جميع الأعضاء الأخرى. يظهر اختلاله في صورة ضعف أسفل الظهر والركبتين وبرودة القدمين وطنين الأذنين وكثرة التبوّل والخوف. وفي حالة التوازن يمنح القدرة على التحمّل وقوة الإرادة وقوة تدوم حتى الشيخوخة.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yin of Pericardium</source>
@@ -7696,7 +7696,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- protection of the heart&lt;br /&gt;- circulation&lt;br /&gt;- emotional relations&lt;br /&gt;Highest activity: 19-21 h&lt;br /&gt;Lowest activity: 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;The pericardium meridian guards the heart against outer and inner shocks and governs the closeness to other people. Imbalance shows as oppression in the chest, palpitations under stress, hurt feelings and difficulty to open up. In balance it gives warm, trusting relations and emotional protection.&lt;br /&gt;</source>
-        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- حماية القلب&lt;br /&gt;- الدورة الدموية&lt;br /&gt;- العلاقات العاطفية&lt;br /&gt;أعلى نشاط: 19-21 س&lt;br /&gt;أدنى نشاط: 7-9 س&lt;br /&gt;&lt;!-- sep --&gt;يحمي خط طاقة التامور القلب من الصدمات الخارجية والداخلية، ويتحكّم في القرب من الآخرين. يظهر اختلاله في صورة ضيق في الصدر وخفقان عند الإجهاد ومشاعر مجروحة وصعوبة في الانفتاح. وفي حالة التوازن يمنح علاقات دافئة قائمة على الثقة وحماية عاطفية.&lt;br /&gt;</translation>
+        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- حماية القلب&lt;br /&gt;- الدورة الدموية&lt;br /&gt;- العلاقات العاطفية&lt;br /&gt;أعلى نشاط: ١٩-٢١ س&lt;br /&gt;أدنى نشاط: ٧-٩ س&lt;br /&gt;&lt;!-- sep --&gt;يحمي خط طاقة التامور القلب من الصدمات الخارجية والداخلية، ويتحكّم في القرب من الآخرين. يظهر اختلاله في صورة ضيق في الصدر وخفقان عند الإجهاد ومشاعر مجروحة وصعوبة في الانفتاح. وفي حالة التوازن يمنح علاقات دافئة قائمة على الثقة وحماية عاطفية.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Small intestine</source>
@@ -7704,7 +7704,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- separation of the pure from the impure&lt;br /&gt;- absorption of food&lt;br /&gt;- clarity of judgement&lt;br /&gt;Highest activity: 13-15 h&lt;br /&gt;Lowest activity: 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;The small intestine meridian sorts what the body takes in, both food and impressions. Imbalance shows as abdominal pain, poor absorption, pain in the shoulder and neck and difficulty to tell what is important. In balance it gives sound judgement and good digestion.&lt;br /&gt;</source>
-        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- فصل النقي عن غير النقي&lt;br /&gt;- امتصاص الطعام&lt;br /&gt;- وضوح الحكم&lt;br /&gt;أعلى نشاط: 13-15 س&lt;br /&gt;أدنى نشاط: 1-3 س&lt;br /&gt;&lt;!-- sep --&gt;يفرز خط طاقة الأمعاء الدقيقة ما يتلقّاه الجسم من طعام وانطباعات على حدّ سواء. يظهر اختلاله في صورة ألم في البطن وضعف الامتصاص وألم في الكتف والرقبة وصعوبة في تمييز المهم. وفي حالة التوازن يمنح حكمًا سليمًا وهضمًا جيدًا.&lt;br /&gt;</translation>
+        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- فصل النقي عن غير النقي&lt;br /&gt;- امتصاص الطعام&lt;br /&gt;- وضوح الحكم&lt;br /&gt;أعلى نشاط: ١٣-١٥ س&lt;br /&gt;أدنى نشاط: ١-٣ س&lt;br /&gt;&lt;!-- sep --&gt;يفرز خط طاقة الأمعاء الدقيقة ما يتلقّاه الجسم من طعام وانطباعات على حدّ سواء. يظهر اختلاله في صورة ألم في البطن وضعف الامتصاص وألم في الكتف والرقبة وصعوبة في تمييز المهم. وفي حالة التوازن يمنح حكمًا سليمًا وهضمًا جيدًا.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Large intestine</source>
@@ -7712,7 +7712,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination&lt;br /&gt;- water absorption in the colon&lt;br /&gt;- letting go&lt;br /&gt;Highest activity: 5-7 h&lt;br /&gt;Lowest activity: 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;The large intestine meridian removes what the body no longer needs. Imbalance shows as constipation or diarrhoea, skin problems, toothache, a blocked nose and holding on to the past. In balance it gives lightness and the readiness for something new.&lt;br /&gt;</source>
-        <translation>الطور: المعدن&lt;br /&gt;التحكّم:&lt;br /&gt;- الإخراج&lt;br /&gt;- امتصاص الماء في القولون&lt;br /&gt;- التخلّي&lt;br /&gt;أعلى نشاط: 5-7 س&lt;br /&gt;أدنى نشاط: 17-19 س&lt;br /&gt;&lt;!-- sep --&gt;يُخرج خط طاقة الأمعاء الغليظة ما لم يعد الجسم بحاجة إليه. يظهر اختلاله في صورة إمساك أو إسهال ومشكلات جلدية وألم في الأسنان وانسداد الأنف والتمسّك بالماضي. وفي حالة التوازن يمنح الخفّة والاستعداد للجديد.&lt;br /&gt;</translation>
+        <translation>الطور: المعدن&lt;br /&gt;التحكّم:&lt;br /&gt;- الإخراج&lt;br /&gt;- امتصاص الماء في القولون&lt;br /&gt;- التخلّي&lt;br /&gt;أعلى نشاط: ٥-٧ س&lt;br /&gt;أدنى نشاط: ١٧-١٩ س&lt;br /&gt;&lt;!-- sep --&gt;يُخرج خط طاقة الأمعاء الغليظة ما لم يعد الجسم بحاجة إليه. يظهر اختلاله في صورة إمساك أو إسهال ومشكلات جلدية وألم في الأسنان وانسداد الأنف والتمسّك بالماضي. وفي حالة التوازن يمنح الخفّة والاستعداد للجديد.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Gallbladder</source>
@@ -7720,7 +7720,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- secretion of bile&lt;br /&gt;- decisions&lt;br /&gt;- the sides of the body&lt;br /&gt;Highest activity: 23-1 h&lt;br /&gt;Lowest activity: 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;The gallbladder meridian supports the liver and gives the courage to decide. Imbalance shows as a bitter taste, poor digestion of fat, migraine at the temples, pain along the sides of the body and indecision. In balance it gives courage and quick, sound decisions.&lt;br /&gt;</source>
-        <translation>الطور: الخشب&lt;br /&gt;التحكّم:&lt;br /&gt;- إفراز الصفراء&lt;br /&gt;- اتخاذ القرارات&lt;br /&gt;- جانبا الجسم&lt;br /&gt;أعلى نشاط: 23-1 س&lt;br /&gt;أدنى نشاط: 11-13 س&lt;br /&gt;&lt;!-- sep --&gt;يدعم خط طاقة المرارة الكبد ويمنح الشجاعة لاتخاذ القرار. يظهر اختلاله في صورة طعم مرّ في الفم وضعف هضم الدهون وصداع نصفي في الصدغين وألم على جانبي الجسم وتردّد. وفي حالة التوازن يمنح الشجاعة وقرارات سريعة وسليمة.&lt;br /&gt;</translation>
+        <translation>الطور: الخشب&lt;br /&gt;التحكّم:&lt;br /&gt;- إفراز الصفراء&lt;br /&gt;- اتخاذ القرارات&lt;br /&gt;- جانبا الجسم&lt;br /&gt;أعلى نشاط: ٢٣-١ س&lt;br /&gt;أدنى نشاط: ١١-١٣ س&lt;br /&gt;&lt;!-- sep --&gt;يدعم خط طاقة المرارة الكبد ويمنح الشجاعة لاتخاذ القرار. يظهر اختلاله في صورة طعم مرّ في الفم وضعف هضم الدهون وصداع نصفي في الصدغين وألم على جانبي الجسم وتردّد. وفي حالة التوازن يمنح الشجاعة وقرارات سريعة وسليمة.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Stomach</source>
@@ -7728,7 +7728,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- receiving and ripening food&lt;br /&gt;- appetite&lt;br /&gt;- moving food downward&lt;br /&gt;Highest activity: 7-9 h&lt;br /&gt;Lowest activity: 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;The stomach meridian receives food and prepares it for the spleen. Imbalance shows as heartburn, nausea, belching, too much or too little appetite and pain in the front of the legs. In balance it gives a healthy appetite and the feeling of being well nourished.&lt;br /&gt;</source>
-        <translation>الطور: الأرض&lt;br /&gt;التحكّم:&lt;br /&gt;- استقبال الطعام وإنضاجه&lt;br /&gt;- الشهية&lt;br /&gt;- دفع الطعام إلى الأسفل&lt;br /&gt;أعلى نشاط: 7-9 س&lt;br /&gt;أدنى نشاط: 19-21 س&lt;br /&gt;&lt;!-- sep --&gt;يستقبل خط طاقة المعدة الطعام ويهيّئه للطحال. يظهر اختلاله في صورة حرقة في المعدة وغثيان وتجشّؤ وشهية زائدة أو ناقصة وألم في مقدّمة الساقين. وفي حالة التوازن يمنح شهية صحية والشعور بالتغذية الجيدة.&lt;br /&gt;</translation>
+        <translation>الطور: الأرض&lt;br /&gt;التحكّم:&lt;br /&gt;- استقبال الطعام وإنضاجه&lt;br /&gt;- الشهية&lt;br /&gt;- دفع الطعام إلى الأسفل&lt;br /&gt;أعلى نشاط: ٧-٩ س&lt;br /&gt;أدنى نشاط: ١٩-٢١ س&lt;br /&gt;&lt;!-- sep --&gt;يستقبل خط طاقة المعدة الطعام ويهيّئه للطحال. يظهر اختلاله في صورة حرقة في المعدة وغثيان وتجشّؤ وشهية زائدة أو ناقصة وألم في مقدّمة الساقين. وفي حالة التوازن يمنح شهية صحية والشعور بالتغذية الجيدة.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Triple warmer</source>
@@ -7736,7 +7736,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- body temperature&lt;br /&gt;- water passages&lt;br /&gt;- coordination of the three body cavities&lt;br /&gt;Highest activity: 21-23 h&lt;br /&gt;Lowest activity: 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;The triple warmer meridian links the chest, the upper and the lower abdomen and keeps their warmth and fluids in balance. Imbalance shows as feeling cold or hot in parts of the body, swelling, a tendency to catch colds and a weak adaptation to change. In balance it gives an even body temperature and good adaptability.&lt;br /&gt;</source>
-        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- حرارة الجسم&lt;br /&gt;- مسارات الماء&lt;br /&gt;- تنسيق تجاويف الجسم الثلاثة&lt;br /&gt;أعلى نشاط: 21-23 س&lt;br /&gt;أدنى نشاط: 9-11 س&lt;br /&gt;&lt;!-- sep --&gt;يربط خط طاقة المسخّن الثلاثي بين الصدر والبطن العلوي والبطن السفلي، ويحفظ توازن حرارتها وسوائلها. يظهر اختلاله في صورة شعور بالبرد أو الحر في أجزاء من الجسم وتورّم وميل إلى نزلات البرد وضعف التكيّف مع التغيير. وفي حالة التوازن يمنح حرارة جسم متّزنة وقدرة جيدة على التكيّف.&lt;br /&gt;</translation>
+        <translation>الطور: النار&lt;br /&gt;التحكّم:&lt;br /&gt;- حرارة الجسم&lt;br /&gt;- مسارات الماء&lt;br /&gt;- تنسيق تجاويف الجسم الثلاثة&lt;br /&gt;أعلى نشاط: ٢١-٢٣ س&lt;br /&gt;أدنى نشاط: ٩-١١ س&lt;br /&gt;&lt;!-- sep --&gt;يربط خط طاقة المسخّن الثلاثي بين الصدر والبطن العلوي والبطن السفلي، ويحفظ توازن حرارتها وسوائلها. يظهر اختلاله في صورة شعور بالبرد أو الحر في أجزاء من الجسم وتورّم وميل إلى نزلات البرد وضعف التكيّف مع التغيير. وفي حالة التوازن يمنح حرارة جسم متّزنة وقدرة جيدة على التكيّف.&lt;br /&gt;</translation>
     </message>
     <message>
         <source>Yang of Bladder</source>
@@ -7744,7 +7744,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- storage and release of urine&lt;br /&gt;- the back and the spine&lt;br /&gt;- the nervous system&lt;br /&gt;Highest activity: 15-17 h&lt;br /&gt;Lowest activity: 3-5 h&lt;br /&gt;&lt;!-- sep --&gt;The bladder meridian runs along the whole back and touches the points of every organ. Imbalance shows as back pain, stiffness of the neck, frequent or painful urination, tension and fearfulness. In balance it gives a relaxed back, steady nerves and resilience.&lt;br /&gt;</source>
-        <translation>الطور: الماء&lt;br /&gt;التحكّم:&lt;br /&gt;- تخزين البول وإخراجه&lt;br /&gt;- الظهر والعمود الفقري&lt;br /&gt;- الجهاز العصبي&lt;br /&gt;أعلى نشاط: 15-17 س&lt;br /&gt;أدنى نشاط: 3-5 س&lt;br /&gt;&lt;!-- sep --&gt;يمتدّ خط طاقة المثانة على طول الظهر كله ويلامس نقاط كل الأعضاء. يظهر اختلاله في صورة ألم الظهر وتيبّس الرقبة وكثرة التبوّل أو ألمه والتوتر والخوف. وفي حالة التوازن يمنح ظهرًا مسترخيًا وأعصابًا ثابتة ومرونة.&lt;br /&gt;</translation>
+        <translation>الطور: الماء&lt;br /&gt;التحكّم:&lt;br /&gt;- تخزين البول وإخراجه&lt;br /&gt;- الظهر والعمود الفقري&lt;br /&gt;- الجهاز العصبي&lt;br /&gt;أعلى نشاط: ١٥-١٧ س&lt;br /&gt;أدنى نشاط: ٣-٥ س&lt;br /&gt;&lt;!-- sep --&gt;يمتدّ خط طاقة المثانة على طول الظهر كله ويلامس نقاط كل الأعضاء. يظهر اختلاله في صورة ألم الظهر وتيبّس الرقبة وكثرة التبوّل أو ألمه والتوتر والخوف. وفي حالة التوازن يمنح ظهرًا مسترخيًا وأعصابًا ثابتة ومرونة.&lt;br /&gt;</translation>
     </message>
 </context>
 <context>

@@ -416,7 +416,7 @@ private slots:
         QVERIFY(std::isnan(::roundToNiceStep(NaN, true, 10)));
     }
 
-    // Byte sizes follow the system locale; the energy text never does.
+    // Byte sizes follow the system locale; the energy text follows the interface language.
     void systemLocale()
     {
         if (!SystemLocaleFixture::isChild()) {
@@ -427,8 +427,45 @@ private slots:
         QCOMPARE(::formatByteSize(10240), QStringLiteral("10.240 Bytes"));
         QCOMPARE(::formatByteSize(15872), QStringLiteral("15,50 KB"));
         QCOMPARE(::formatByteSize(Q_INT64_C(10485760)), QStringLiteral("10.240,00 KB"));
+        // The program always sets the interface language as the default locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(::energyText(12345.678, false, false),
                  QStringLiteral("Energy 12345.68 Joules (\u00d710\u02c9\u00b2)"));
+        QLocale::setDefault(QLocale::system());
+    }
+
+    // On screen an energy reads like every other number of the window: the interface language's
+    // decimal sign and digits, and in a right-to-left language the exponent kept left to right.
+    // The reports hand in the C locale and keep the decimal point.
+    void energyTextInLanguage_data()
+    {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<bool>("reportForm");
+        QTest::addColumn<QString>("expected");
+        const QString plainUnit = QStringLiteral(" Joules (\u00d710\u02c9\u00b2)");
+        const QString isolatedUnit = QStringLiteral(" Joules (\u2066\u00d710\u02c9\u00b2\u2069)");
+        QTest::newRow("German") << QLocale(QLocale::German) << false
+                                << "Energy 1234,57" + plainUnit;
+        QTest::newRow("German, report") << QLocale(QLocale::German) << true
+                                        << "Energy 1234.57" + plainUnit;
+        QTest::newRow("French") << QLocale(QLocale::French) << false << "Energy 1234,57" + plainUnit;
+        QTest::newRow("Arabic")
+            << QLocale(QLocale::Arabic, QLocale::Egypt) << false
+            << QStringLiteral("Energy \u0661\u0662\u0663\u0664\u066b\u0665\u0667") + isolatedUnit;
+        QTest::newRow("Arabic, report") << QLocale(QLocale::Arabic, QLocale::Egypt) << true
+                                        << "Energy 1234.57" + isolatedUnit;
+    }
+    void energyTextInLanguage()
+    {
+        QFETCH(QLocale, language);
+        QFETCH(bool, reportForm);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(language);
+        const QString text = reportForm ? ::energyText(1234.567, false, false, QLocale::c())
+                                        : ::energyText(1234.567, false, false);
+        QLocale::setDefault(before);
+        QCOMPARE(text, expected);
     }
 
     void energyText_data()

@@ -254,6 +254,26 @@ private slots:
         QVERIFY(!view.compareList()->isVisible());
     }
 
+    // On a splitter narrower than the list width and 1000 together, the list still gets its
+    // width (a share in proportion cut the times of the Recent page's list).
+    void listStartsAtItsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow window") << 900;
+        QTest::newRow("wide window") << 1600;
+    }
+    void listStartsAtItsWidth()
+    {
+        QFETCH(int, width);
+        auto *panel = new ExpLastWidget;
+        ExpListView view(panel, nullptr, QStringLiteral("test/firstWidth%1").arg(width), 320);
+        view.resize(width, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(view.sizes().value(0), 320);
+        QCOMPARE(view.sizes().value(1), width - 320 - view.handleWidth());
+    }
+
     void panesStartInRatioAndComeBack()
     {
         const QString key = QStringLiteral("test/paneSplitter");

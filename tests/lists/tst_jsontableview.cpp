@@ -289,6 +289,63 @@ private slots:
         QCOMPARE(ExpPartsDelegate::splitPoint(0, width - 1), split);
     }
 
+    // A trailing part that needs more than its share takes it, while the leading part keeps a
+    // quarter of the cell.
+    void splitPointsForWhatTheTrailingPartNeeds_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("need");
+        QTest::addColumn<int>("split");
+        QTest::newRow("fits its share") << 500 << 120 << 330;
+        QTest::newRow("fits half") << 300 << 150 << 149;
+        QTest::newRow("more than half") << 300 << 200 << 100;
+        QTest::newRow("more than three quarters") << 200 << 190 << 50;
+    }
+    void splitPointsForWhatTheTrailingPartNeeds()
+    {
+        QFETCH(int, width);
+        QFETCH(int, need);
+        QFETCH(int, split);
+        QCOMPARE(ExpPartsDelegate::splitPoint(0, width - 1, need), split);
+    }
+
+    // In the narrow list of the Recent page the creation time with its length is shown whole;
+    // the person's name gives way.
+    void lastScanTimeIsWholeInANarrowList()
+    {
+        ExpLastModel model;
+        JSONTableView view(&model);
+        view.setFrameShape(QFrame::NoFrame);
+        model.setNumLines(20);
+        QJsonObject row { { "id", 1 }, { "exptype", 2 }, { "name", "Anna Berg" },
+                          { "dt", 1700032380 }, { "length", 780 } };
+        sourceOf(model)->reply(QJsonObject { { "errorcode", 0 }, { "total", 1 },
+                                             { "explist", QJsonArray { row } } });
+        QCOMPARE(model.rowCount(), 1);
+        const QString time = model.index(0, 2).data().toString();
+        QVERIFY2(time.endsWith(QLatin1String("(00:13)")), qPrintable(time));
+        RecordingDelegate<ExpLastDelegate> delegate(&view, true);
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        const int iconSize = view.style()->pixelMetric(QStyle::PM_SmallIconSize);
+        option.decorationSize = QSize(iconSize, iconSize); // as the view hands it to its delegates
+        // As wide as a column of its own would be to show the time whole.
+        const int shown = QStyledItemDelegate().sizeHint(option, model.index(0, 2)).width();
+        QVERIFY(shown > option.fontMetrics.horizontalAdvance(time) / 2);
+        // A cell whose half is too small for the time, as the Recent page's list is.
+        const int width = shown + 80;
+        option.rect = QRect(0, 0, width, 22);
+        QImage image(width, 22, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        delegate.paint(&painter, option, model.index(0, 1));
+        QCOMPARE(delegate.parts.size(), 2);
+        const QRect timeRect = delegate.parts.at(1).second;
+        QVERIFY2(timeRect.width() >= shown,
+                 qPrintable(QStringLiteral("%1 of %2 px for \"%3\"")
+                                .arg(timeRect.width()).arg(shown).arg(time)));
+        QVERIFY(delegate.parts.at(0).second.width() >= width / 4);
+    }
+
     void lastScanPartsFollowTheDirection_data()
     {
         QTest::addColumn<bool>("rightToLeft");
