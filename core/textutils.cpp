@@ -126,6 +126,24 @@ QString durationText(quint32 seconds, bool withSeconds)
     return text;
 }
 
+namespace {
+
+// The digits of a fixed numeric form (a date, a time) in the interface language's own digits:
+// Arabic writes its dates with Arabic-Indic ones. The form itself stays as it is.
+QString inLanguageDigits(QString text)
+{
+    const QChar zero = QLocale().zeroDigit();
+    if (zero == QLatin1Char('0'))
+        return text;
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            c = QChar(zero.unicode() + (c.unicode() - '0'));
+    }
+    return text;
+}
+
+} // namespace
+
 QString timestampText(quint32 epochSeconds, quint32 durationSeconds, bool withSeconds)
 {
     const QDateTime time = QDateTime::fromSecsSinceEpoch(epochSeconds, Qt::LocalTime);
@@ -133,7 +151,7 @@ QString timestampText(quint32 epochSeconds, quint32 durationSeconds, bool withSe
                                              : QStringLiteral("yyyy-MM-dd hh:mm"));
     if (durationSeconds != 0)
         text += QStringLiteral(" (%1)").arg(durationText(durationSeconds, withSeconds));
-    return leftToRightIsolated(text);
+    return leftToRightIsolated(inLanguageDigits(text));
 }
 
 QString leftToRightIsolated(const QString &text)

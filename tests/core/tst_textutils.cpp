@@ -241,6 +241,18 @@ private slots:
         QCOMPARE(::timestampText(epoch, duration, withSeconds), expected);
     }
 
+    // In Arabic the date and its length are written with Arabic-Indic digits, kept left to right.
+    void timestampTextInArabic()
+    {
+        const TimeZone tz("UTC0");
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const QString text = ::timestampText(1700000000u, 3725u, false);
+        QLocale::setDefault(before);
+        QCOMPARE(text, QStringLiteral("\u2066\u0662\u0660\u0662\u0663-\u0661\u0661-\u0661\u0664 "
+                                      "\u0662\u0662:\u0661\u0663 (\u0660\u0661:\u0660\u0662)\u2069"));
+    }
+
     void utcOffsetText_data()
     {
         // POSIX rules count west of Greenwich as positive, so "AAA-3" is three hours ahead of UTC.
