@@ -90,8 +90,10 @@ class Service:
         return connect(self.port)
 
 
-def connect(port):
-    sock = socket.create_connection(("127.0.0.1", port), timeout=WAIT)
+def connect(port, source="127.0.0.1"):
+    """A connection to the service, from the loopback address given (another one of 127.0.0.0/8
+    plays another client)."""
+    sock = socket.create_connection(("127.0.0.1", port), timeout=WAIT, source_address=(source, 0))
     sock.settimeout(WAIT)
     return sock
 
