@@ -216,6 +216,44 @@ class StoreUpgrade(unittest.TestCase):
             store.close()
 
 
+class ListPlans(unittest.TestCase):
+    """A page of an experiment list, in any order by id or date the program asks for, is read
+    through an index in that order (no sort of the rows before it), so that a page far down costs
+    what the first one does; a data folder made before those indexes gets them."""
+
+    def test_pages_are_read_in_index_order(self):
+        with tempfile.TemporaryDirectory() as folder:
+            store = storage.Store(folder)
+            seeding.seed(store)
+            # As an older service left it: without the indexes of the newest first.
+            for name in ("experiments_card_dates_newest", "experiments_login_dates_newest"):
+                store.execute("DROP INDEX IF EXISTS %s" % name)
+            store.close()
+            store = storage.Store(folder)
+            self.addCleanup(store.close)
+            service = rpc_registry.Service(store, KEY)
+            account = store.account(storage.DEMO_LOGIN)
+            card = store.execute("SELECT cardid FROM experiments LIMIT 1")[0][0]
+            statements = []
+            store.db.set_trace_callback(statements.append)
+            for method, params in (("exp_getExpList", {"cardid": card}),
+                                   ("exp_getLastExpList", {"qfilter": "", "adddata": ""})):
+                for order in ("", "id|0", "id|1", "dt|0", "dt|1", "createdlength|0",
+                              "createdlength|1"):
+                    with self.subTest(method=method, order=order):
+                        del statements[:]
+                        page = rpc_registry.METHODS[method](service, account, dict(
+                            params, frompos=2, limit=2, typefilter=-1, ymdfilter="",
+                            labelfilter="-1", orderfield=order))
+                        self.assertEqual(len(page["explist"]), 2)
+                        pages = [text for text in statements if "LIMIT" in text]
+                        self.assertEqual(len(pages), 1, statements)
+                        plan = " / ".join(row[3] for row in store.db.execute(
+                            "EXPLAIN QUERY PLAN " + pages[0]))
+                        self.assertNotIn("TEMP B-TREE", plan)
+            store.db.set_trace_callback(None)
+
+
 class ExperimentLists(unittest.TestCase):
     """The experiment lists and their changes, called on a store of their own."""
 
