@@ -9,6 +9,7 @@ quickly; nothing here waits a fixed time for the service."""
 
 import base64
 import hashlib
+import html.parser
 import json
 import os
 import tempfile
@@ -553,6 +554,68 @@ class UpdateList(unittest.TestCase):
             self.assertEqual(exchange(service, b"GET /updates HTTP/1.1\r\n\r\n")[0], 404)
         finally:
             self.assertTrue(service.stop())
+
+
+class AccountPages(ServiceTestCase):
+    """The help and account pages the account names are the service's own small pages, in the
+    language of the login where they have one."""
+
+    def test_the_pages_the_program_opens(self):
+        rows = [("de", "de", "Hilfe"), ("ru", "ru", "Справка"), ("en", "en", "Help"),
+                # A language without pages of its own: English.
+                ("jp", "en", "Help")]
+        for language, served, help_title in rows:
+            with self.subTest(language):
+                answer = rpc(self.service, "user_getInfo", {"lang": language})
+                urls = answer["result"]["functions"]["urls"]
+                # What Help and My Account open, and what the login window appends to the
+                # account's address.
+                addresses = [urls["help"], urls["account"], urls["account"] + "forgotpassword.html",
+                             urls["account"] + "delete.html"]
+                titles = []
+                for address in addresses:
+                    prefix = "http://127.0.0.1:%d/" % self.service.port
+                    self.assertTrue(address.startswith(prefix), address)
+                    status, _, head, body = get(self.service, address[len(prefix) - 1:])
+                    self.assertEqual(status, 200, address)
+                    self.assertIn(b"Content-Type: text/html; charset=utf-8", head)
+                    page = PageReader()
+                    page.feed(body.decode("utf-8"))
+                    page.close()
+                    self.assertEqual(page.language, served)
+                    self.assertEqual(page.title, page.heading)
+                    self.assertTrue(page.text)
+                    titles.append(page.title)
+                self.assertEqual(titles[0], help_title)
+                self.assertEqual(len(set(titles)), 4)
+        for path in ("/help/de", "/help/xx/yy/", "/accounts/other.html", "/helpme/"):
+            self.assertEqual(get(self.service, path)[0], 404, path)
+
+
+class PageReader(html.parser.HTMLParser):
+    """The language, title, first heading and text of a page, read by Python's HTML parser."""
+
+    def __init__(self):
+        super().__init__()
+        self.language = self.title = self.heading = None
+        self.text = ""
+        self.inside = None
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "html":
+            self.language = dict(attrs).get("lang")
+        self.inside = tag
+
+    def handle_endtag(self, tag):
+        self.inside = None
+
+    def handle_data(self, data):
+        if self.inside == "title":
+            self.title = data
+        elif self.inside == "h1" and self.heading is None:
+            self.heading = data
+        elif self.inside == "p":
+            self.text += data
 
 
 class SharedContent(ServiceTestCase):
