@@ -271,8 +271,9 @@ class HeaderDeadline(ServiceTestCase):
 
 
 class PendingConnections(ServiceTestCase):
-    # Two connections may wait for their headers; a third is answered "busy" at once.
-    options = ("--max-pending", "2", "--header-timeout", "60")
+    # Two connections may wait for their headers (both from one client, which may hold them
+    # all here); a third is answered "busy" at once.
+    options = ("--max-pending", "2", "--max-pending-per-client", "2", "--header-timeout", "60")
 
     def test_beyond_the_pending_connections_is_busy(self):
         holders = [self.service.connect() for _ in range(2)]
@@ -772,10 +773,9 @@ class WebSocketRelay(ServiceTestCase):
                 socket_.close()
 
 
-class RelayLimits(ServiceTestCase):
-    # Three relay connections for each client address; a connection quiet for two seconds closes
-    # (pinged every half second).
-    options = ("--relay-per-client", "3", "--relay-idle", "2")
+class RelayShare(ServiceTestCase):
+    # Three relay connections for each client address.
+    options = ("--relay-per-client", "3")
 
     def test_share_of_a_client(self):
         held = [WebSocket(self.service.port, source="127.0.0.2") for _ in range(3)]
@@ -793,6 +793,11 @@ class RelayLimits(ServiceTestCase):
         finally:
             for socket_ in held:
                 socket_.close()
+
+
+class RelayIdle(ServiceTestCase):
+    # A relay connection quiet for four seconds closes (pinged every second while quiet).
+    options = ("--relay-idle", "4")
 
     def test_quiet_connection_is_closed(self):
         silent = WebSocket(self.service.port)
