@@ -42,7 +42,8 @@ bool ellipseUsable(const GlowAnalysis &record, int width, int height)
 }
 
 // Reads five numbers from the text in turn, each parse starting one character after where the
-// previous number ended. False when fewer than five numbers are found.
+// previous number ended. False when fewer than five numbers are found, or one is not finite (NaN
+// and the infinities measure nothing).
 bool parseEllipseText(const char *text, EllipseValues &e)
 {
     double *targets[] = { &e.cx, &e.cy, &e.axisA, &e.axisB, &e.theta };
@@ -58,7 +59,7 @@ bool parseEllipseText(const char *text, EllipseValues &e)
             negative = *p++ == '-';
         double value = 0.0;
         const auto result = std::from_chars(p, end, value, std::chars_format::general);
-        if (result.ec != std::errc())
+        if (result.ec != std::errc() || !std::isfinite(value))
             return false;
         *target = negative ? -value : value;
         p = result.ptr + 1;

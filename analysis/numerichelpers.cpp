@@ -375,6 +375,19 @@ std::int64_t exactShoelace(double a, double b, const ArcDirections &arc)
     return std::int64_t(even + odd);
 }
 
+// a + b, held at the ends of the 64-bit range instead of overflowing (b is a product of two
+// coordinates of at most 2^31, so -b never overflows).
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b)
+{
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    if (b > 0 && a > kMost - b)
+        return kMost;
+    if (b < 0 && a < kLeast - b)
+        return kLeast;
+    return a + b;
+}
+
 } // namespace
 
 int ellipseSectorArea(double a, double b, double start, double end, double step)
@@ -390,7 +403,11 @@ int ellipseSectorArea(double a, double b, double start, double end, double step)
     const std::size_t n = arc.cosine.size();
     if (std::abs(a) < kExactAxis && std::abs(b) < kExactAxis && n < kExactPoints)
         return areaOfShoelaceSum(exactShoelace(a, b, arc));
-    // The shoelace sum over the arc's points and the centre, one point after the other.
+    // The shoelace sum over the arc's points and the centre, one point after the other. Whole-pixel
+    // coordinates reach 2^31, their products 2^62, and a term (the difference of two) or the sum
+    // of many terms more than 64 bits hold: each product is added on its own, the sum held at the
+    // 64-bit ends (half of which lies far beyond any int area; the terms of an arc, taken in the
+    // order of its angles, all have one sign, so a held sum stays beyond it).
     const auto shoelace = [&](auto toInt) {
         std::int64_t sum = 0;
         std::int64_t previousX = 0; // the centre closes the polygon
@@ -398,7 +415,7 @@ int ellipseSectorArea(double a, double b, double start, double end, double step)
         for (std::size_t i = 0; i < n; ++i) {
             const std::int64_t x = toInt(a * arc.cosine[i]);
             const std::int64_t y = toInt(b * arc.sine[i]);
-            sum += previousX * y - x * previousY;
+            sum = saturatingAdd(saturatingAdd(sum, previousX * y), -(x * previousY));
             previousX = x;
             previousY = y;
         }

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """The local web service's speed where users wait on it:
-- paging: a card holding 10,000 experiments, read as the experiment list reads it, 100 pages of
-  100 rows through HTTP (wall time for all pages, and the mean page);
+- paging: a card holding 10,000 experiments, read as the experiment list reads it (newest first),
+  100 pages of 100 rows through HTTP (wall time for all pages, and the mean page), and the first
+  and the last page side by side (each the best of many reads, after checking that both read the
+  rows they should): a page far down should cost what the first one does;
 - seeding: a fresh data folder, from the service's start until every demo experiment's data file
   has been calculated by the program's command and downloaded.
 
     python3 bench/bench_service.py --calculator BUILD/lumivex_calculate [--script PATH]
-                                   [--cores 2] [--repeat 3] [--paging-only]
+                                   [--cpus LIST] [--workers 2] [--repeat 3] [--paging-only]
 
 --script names the service to measure (default tools/webservice.py; an older one can be
-measured beside it); --cores pins the service and its calculations to that many cores."""
+measured beside it); --cpus pins the service and its calculations to those CPUs (a taskset list
+such as "0,1" or "2-3"; no pinning without it); --workers is the number of calculations the
+service runs at once."""
 
 import argparse
 import base64
@@ -53,8 +57,8 @@ def rpc(port, method, params):
 
 
 class Service:
-    def __init__(self, script, folder, options, cores):
-        pin = ["taskset", "-c", ",".join(str(c) for c in range(cores))] if cores else []
+    def __init__(self, script, folder, options, cpus):
+        pin = ["taskset", "-c", cpus] if cpus else []
         self.process = subprocess.Popen(
             pin + [sys.executable, script, "--data", folder, "--port", "0", "--key", KEY]
             + options, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -65,9 +69,15 @@ class Service:
         self.process.wait(60)
 
 
-def paging(script, cores, repeat):
+def page_of(port, card, page):
+    return rpc(port, "exp_getExpList", {
+        "cardid": card, "frompos": page * 100, "limit": 100, "orderfield": "dt|1",
+        "typefilter": -1, "ymdfilter": "", "labelfilter": "-1"})
+
+
+def paging(script, cpus, repeat):
     with tempfile.TemporaryDirectory() as folder:
-        Service(script, folder, ["--no-demo-experiments"], cores).stop()
+        Service(script, folder, ["--no-demo-experiments"], cpus).stop()
         db = sqlite3.connect(os.path.join(folder, "service.sqlite"))
         card = db.execute("SELECT id FROM cards WHERE login = 'demo'").fetchone()[0]
         db.executemany(
@@ -76,30 +86,44 @@ def paging(script, cores, repeat):
             [(card, 1700000000 + n * 60) for n in range(10000)])
         db.commit()
         db.close()
-        service = Service(script, folder, [], cores)
+        service = Service(script, folder, [], cpus)
         try:
             times = []
             for _ in range(repeat):
                 start = time.perf_counter()
                 for page in range(100):
-                    result = rpc(service.port, "exp_getExpList", {
-                        "cardid": card, "frompos": page * 100, "limit": 100,
-                        "orderfield": "dt|1", "typefilter": -1, "ymdfilter": "",
-                        "labelfilter": "-1"})
+                    result = page_of(service.port, card, page)
                     assert result["total"] == 10000 and len(result["explist"]) == 100
                 times.append(time.perf_counter() - start)
+            # The first and the last page, each read as often; both hold the rows they should
+            # (newest first: the last page the oldest 100).
+            ends = {}
+            for page in (0, 99):
+                rows = page_of(service.port, card, page)["explist"]
+                expected = [1700000000 + n * 60 for n in range(9999 - page * 100, 9899 - page * 100,
+                                                             -1)]
+                assert [row["dt"] for row in rows] == expected, page
+                best = None
+                for _ in range(20 * repeat):
+                    start = time.perf_counter()
+                    page_of(service.port, card, page)
+                    elapsed = time.perf_counter() - start
+                    best = elapsed if best is None else min(best, elapsed)
+                ends[page] = best
         finally:
             service.stop()
     best = min(times)
     print("paging: 100 pages of 100 of a card of 10,000 experiments: %.3f s (best of %d),"
           " %.1f ms a page" % (best, repeat, best * 10))
+    print("paging: first page %.2f ms, last page %.2f ms (best of %d reads each): the last %.2f"
+          " times the first" % (ends[0] * 1000, ends[99] * 1000, 20 * repeat, ends[99] / ends[0]))
 
 
-def seeding(script, calculator, cores):
+def seeding(script, calculator, cpus, workers):
     with tempfile.TemporaryDirectory() as folder:
         start = time.perf_counter()
-        service = Service(script, folder, ["--calculator", calculator, "--workers", str(cores)],
-                          cores)
+        service = Service(script, folder, ["--calculator", calculator, "--workers", str(workers)],
+                          cpus)
         try:
             digest = logindata.password_digest("demo")
             ids = []
@@ -117,23 +141,27 @@ def seeding(script, calculator, cores):
             elapsed = time.perf_counter() - start
         finally:
             service.stop()
-    print("seeding: %d demo experiments calculated and downloaded in %.2f s on %s cores"
-          " (%.1f MB of data files)" % (len(ids), elapsed, cores or "all", sizes / 1e6))
+    print("seeding: %d demo experiments calculated and downloaded in %.2f s, %d at once, on %s"
+          " (%.1f MB of data files)" % (len(ids), elapsed, workers,
+                                        "CPUs " + cpus if cpus else "any CPU", sizes / 1e6))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--calculator", help="lumivex_calculate of a Release build")
     parser.add_argument("--script", default=os.path.join(HERE, "..", "tools", "webservice.py"))
-    parser.add_argument("--cores", type=int, default=2)
+    parser.add_argument("--cpus", help="pin the service to these CPUs (taskset list); "
+                        "no pinning without it")
+    parser.add_argument("--workers", type=int, default=2,
+                        help="calculations the service runs at once (default %(default)s)")
     parser.add_argument("--repeat", type=int, default=3)
     parser.add_argument("--paging-only", action="store_true")
     args = parser.parse_args()
-    paging(args.script, args.cores, args.repeat)
+    paging(args.script, args.cpus, args.repeat)
     if not args.paging_only:
         if not args.calculator:
             parser.error("--calculator is needed for the seeding")
-        seeding(args.script, os.path.abspath(args.calculator), args.cores)
+        seeding(args.script, os.path.abspath(args.calculator), args.cpus, args.workers)
     return 0
 
 

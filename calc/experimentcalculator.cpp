@@ -119,6 +119,18 @@ Outcome drawPicture(CalculationFinger &finger, double multiplier)
     return {};
 }
 
+// Whether an analysed picture shows a glow ring: glow around the dark fingertip, whose edge is
+// the inner contour. A picture all alight has glow but no such edge; one of noise has an "edge"
+// around a fingertip that glows as much as the rest. At least half of the fingertip dark, as it
+// is in any ring however ragged, is what tells a ring.
+bool showsGlowRing(const GlowAnalysis &record)
+{
+    constexpr int kFewestContourPoints = 6; // fewer are no contour to fit an ellipse to
+    constexpr double kMostLitFingertip = 50.0; // percent
+    return record.CountourSize >= kFewestContourPoints && record.InnerArea > 0.0
+            && record.InnerNoiseAreaPercent < kMostLitFingertip;
+}
+
 // Analyses one finger picture as its finger into base + ".ini", beside a copy of the picture
 // (base + ".png", which the energy-field views read).
 Outcome analyseFinger(const CalculationFinger &finger, const QString &base,
@@ -148,6 +160,9 @@ Outcome analyseFinger(const CalculationFinger &finger, const QString &base,
     }
     if (record.Area <= 0)
         return { QStringLiteral("the picture of %1 shows no glow").arg(fingerText(finger.finger)) };
+    if (!showsGlowRing(record))
+        return { QStringLiteral("the picture of %1 shows no glow ring around a finger")
+                         .arg(fingerText(finger.finger)) };
     return {};
 }
 

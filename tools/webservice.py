@@ -6,7 +6,10 @@ Usage:
     python3 tools/webservice.py --data DIR [--port 0] [--host 127.0.0.1] [--key HEX]
                                 [--calculator PATH] [--maps FOLDER] [--seed-on-demand]
                                 [--max-body BYTES] [--request-timeout SECONDS]
-                                [--max-clients N] [--queue-wait SECONDS] [--capture FILE]
+                                [--max-clients N] [--queue-wait SECONDS] [--header-timeout SECONDS]
+                                [--max-pending N] [--max-pending-per-client N]
+                                [--max-body-total BYTES] [--relay-idle SECONDS]
+                                [--relay-per-client N] [--capture FILE]
     python3 tools/webservice.py --key HEX --encipher TEXT      (prints the Base64 cipher text)
     python3 tools/webservice.py --key HEX --decipher BASE64    (prints the text; exit 1 if invalid)
 
@@ -74,6 +77,19 @@ def main():
     parser.add_argument("--max-pending", type=positive(int), default=limits.max_pending,
                         help="connections whose headers are still arriving; a further one is "
                              "answered 503 (default %(default)s)")
+    parser.add_argument("--max-pending-per-client", type=positive(int),
+                        help="of those, the most one client address may hold (default: half "
+                             "of them)")
+    parser.add_argument("--max-body-total", type=positive(int), default=limits.max_body_total,
+                        help="bytes the bodies of the requests served at once may hold together; "
+                             "a further request waits for room as for a slot (default "
+                             "%(default)s)")
+    parser.add_argument("--relay-idle", type=positive(float), default=limits.relay_idle,
+                        help="seconds a relay connection may stay quiet, answering no ping, "
+                             "before it is closed (default %(default)s)")
+    parser.add_argument("--relay-per-client", type=positive(int), default=limits.relay_per_client,
+                        help="relay connections one client address may hold (default "
+                             "%(default)s)")
     parser.add_argument("--capture", metavar="FILE",
                         help="append every request's method and parameters, without the login "
                              "data, to FILE as JSON lines (for tests)")
@@ -101,7 +117,9 @@ def main():
     server = localservice.make_server(
         args.data, args.host, args.port, key,
         httpserver.Limits(args.max_body, args.request_timeout, args.max_clients, args.queue_wait,
-                          args.header_timeout, args.max_pending),
+                          args.header_timeout, args.max_pending,
+                          args.max_pending_per_client or max(1, args.max_pending // 2),
+                          args.max_body_total, args.relay_idle, args.relay_per_client),
         capture=args.capture, demo_experiments=not args.no_demo_experiments,
         calculator=args.calculator, maps=args.maps, seed_on_demand=args.seed_on_demand,
         workers=args.workers)

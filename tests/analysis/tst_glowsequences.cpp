@@ -289,6 +289,11 @@ private slots:
         QTest::newRow("missing image") << "missing" << int(FingerFileUnreadableImage);
         QTest::newRow("not an image") << "garbage" << int(FingerFileUnreadableImage);
         QTest::newRow("malformed ellipse text") << "badEllipse" << int(FingerFileMalformedEllipse);
+        QTest::newRow("ellipse of NaN") << "nanEllipse" << int(FingerFileMalformedEllipse);
+        QTest::newRow("ellipse of Infinity") << "infEllipse" << int(FingerFileMalformedEllipse);
+        QTest::newRow("ellipse of 1e400") << "hugeEllipse" << int(FingerFileMalformedEllipse);
+        // Finite however large: the analysis measures it without overflowing.
+        QTest::newRow("ellipse of 1e308") << "largeEllipse" << int(FingerFileGood);
         QTest::newRow("missing calibration") << "noCalibration"
                                              << int(FingerFileUnreadableCalibration);
         QTest::newRow("result not writable") << "unwritable" << int(FingerFileUnwritableResult);
@@ -326,6 +331,14 @@ private slots:
             ellipse = "0.5 150 40 40 4.71";
         else if (kind == QLatin1String("badEllipse"))
             ellipse = "150, 150, 40, x, 4.71";
+        else if (kind == QLatin1String("nanEllipse"))
+            ellipse = "150 150 nan 40 4.71";
+        else if (kind == QLatin1String("infEllipse"))
+            ellipse = "150 150 40 -inf 4.71";
+        else if (kind == QLatin1String("hugeEllipse"))
+            ellipse = "150 150 1e400 40 4.71";
+        else if (kind == QLatin1String("largeEllipse"))
+            ellipse = "150 150 1e308 1e308 4.71";
         auto record = std::make_unique<GlowAnalysis>();
         QCOMPARE(analyseFingerFile(image, 3, result, calibration, ellipse, *record), expected);
         const bool written = expected >= 0;

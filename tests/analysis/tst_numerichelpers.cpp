@@ -226,6 +226,29 @@ private slots:
         QVERIFY(area < 2147483647);
     }
 
+    // Axes beyond every int (as a user's fixed ellipse may give): the whole-pixel points are held
+    // at the int range, and the area, far beyond it, is held at the largest int.
+    void ellipseSectorAreaOfHugeAxes_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::newRow("1e308, a quarter") << 1e308 << 1e308 << 0.0 << kPi / 2;
+        QTest::newRow("1e308, almost all round") << 1e308 << 1e308 << 0.1 << 0.05;
+        QTest::newRow("-1e308 and 1e308") << -1e308 << 1e308 << 1.0 << 2.5;
+        QTest::newRow("infinite") << HUGE_VAL << HUGE_VAL << 0.0 << kPi;
+        QTest::newRow("2^31 and 3e9") << 2147483648.0 << 3e9 << 0.3 << 3.3;
+    }
+    void ellipseSectorAreaOfHugeAxes()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QCOMPARE(::ellipseSectorArea(a, b, start, end, kPi / 360), 2147483647);
+    }
+
     void ellipseSectorArea()
     {
         // A quarter of a 100 x 100 circle from whole-pixel points is a little below pi r^2 / 4.

@@ -32,6 +32,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -368,6 +369,17 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("a finger missing") << "missing" << "has no picture of the left ring finger";
         QTest::newRow("no glow") << "dark" << "the picture of the right middle finger (R3) shows no glow";
+        // Glow everywhere, or nothing but noise: no ring around a fingertip.
+        QTest::newRow("all white") << "white"
+                                   << "the picture of the right middle finger (R3) shows no glow ring";
+        QTest::newRow("noise") << "noise"
+                               << "the picture of the right middle finger (R3) shows no glow ring";
+        QTest::newRow("half alight") << "half"
+                                     << "the picture of the right middle finger (R3) shows no glow ring";
+        QTest::newRow("fixed ellipse of NaN")
+            << "nan ellipse" << "the ellipse sent with the right middle finger (R3) is malformed";
+        QTest::newRow("fixed ellipse of Infinity")
+            << "inf ellipse" << "the ellipse sent with the right middle finger (R3) is malformed";
         QTest::newRow("no image") << "garbage" << "the picture of the right middle finger (R3) is no image";
         QTest::newRow("stress test of one hand") << "one hand" << "a finger of each hand";
         QTest::newRow("series without measurement") << "empty series" << "no measurement";
@@ -391,6 +403,28 @@ private slots:
                         QImage::Format_Grayscale8);
             dark.fill(5);
             QVERIFY(dark.save(dir.filePath(QStringLiteral("R3.png"))));
+        } else if (kind == QLatin1String("white") || kind == QLatin1String("noise")
+                   || kind == QLatin1String("half")) {
+            QImage picture(ExperimentCalculator::frameWidth, ExperimentCalculator::frameHeight,
+                           QImage::Format_Grayscale8);
+            picture.fill(255);
+            std::mt19937 random(7);
+            for (int y = 0; y < picture.height(); ++y) {
+                uchar *row = picture.scanLine(y);
+                for (int x = 0; x < picture.width(); ++x) {
+                    if (kind == QLatin1String("noise"))
+                        row[x] = uchar(random() & 0xFF);
+                    else if (kind == QLatin1String("half") && x < picture.width() / 2)
+                        row[x] = 0;
+                }
+            }
+            QVERIFY(picture.save(dir.filePath(QStringLiteral("R3.png"))));
+        } else if (kind.endsWith(QLatin1String(" ellipse"))) {
+            fingers[2] = fingerEntry(2, QStringLiteral("R3.png"),
+                                     QStringLiteral("ellipse{185|157|%1|40|4.71}")
+                                                 .arg(kind.section(QLatin1Char(' '), 0, 0))
+                                             + kEmulatorText);
+            job = jobObject(2, fingers);
         } else if (kind == QLatin1String("garbage")) {
             QFile file(dir.filePath(QStringLiteral("R3.png")));
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

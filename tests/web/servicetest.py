@@ -20,7 +20,7 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "tools", "webservice.py")
 sys.path.insert(0, os.path.dirname(SCRIPT))
-from localservice import logindata  # noqa: E402
+from localservice import content, logindata  # noqa: E402
 
 KEY = "0123456789abcdef"
 # Generous: a loaded machine must not turn an answer into a time-out.
@@ -90,8 +90,10 @@ class Service:
         return connect(self.port)
 
 
-def connect(port):
-    sock = socket.create_connection(("127.0.0.1", port), timeout=WAIT)
+def connect(port, source="127.0.0.1"):
+    """A connection to the service, from the loopback address given (another one of 127.0.0.0/8
+    plays another client)."""
+    sock = socket.create_connection(("127.0.0.1", port), timeout=WAIT, source_address=(source, 0))
     sock.settimeout(WAIT)
     return sock
 
@@ -230,9 +232,10 @@ def finger_run(fingers, picture=None, text="device{type=EMULATOR|chipid=%cid%E30
                    % (finger, base64.b64encode(picture).decode(), text) for finger in fingers)
 
 
-def get(service, path):
+def get(service, path, timeout=WAIT):
     """(status, reason, head, body) of a plain GET of the path, the whole answer read."""
     sock = connect(service.port)
+    sock.settimeout(timeout)
     sock.sendall(("GET %s HTTP/1.1\r\nHost: x\r\n\r\n" % path).encode())
     data = b""
     while True:
@@ -248,7 +251,10 @@ def get(service, path):
 
 
 def download(service, exp_id, path="/rqx/expget.php", login="demo", password="demo"):
-    """(status, reason, body) of a download as the program makes it."""
+    """(status, reason, body) of a download as the program makes it. A download waits for a
+    calculation still running (up to the service's own bound, after which it is answered), so
+    the client waits as long and a while more."""
     status, reason, _, body = get(service, "%s?login=%s&pass=%s&expid=%d" % (
-        path, login, logindata.password_digest(password), exp_id))
+        path, login, logindata.password_digest(password), exp_id),
+        timeout=content.DOWNLOAD_WAIT + WAIT)
     return status, reason, body

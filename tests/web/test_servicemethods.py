@@ -216,6 +216,44 @@ class StoreUpgrade(unittest.TestCase):
             store.close()
 
 
+class ListPlans(unittest.TestCase):
+    """A page of an experiment list, in any order by id or date the program asks for, is read
+    through an index in that order (no sort of the rows before it), so that a page far down costs
+    what the first one does; a data folder made before those indexes gets them."""
+
+    def test_pages_are_read_in_index_order(self):
+        with tempfile.TemporaryDirectory() as folder:
+            store = storage.Store(folder)
+            seeding.seed(store)
+            # As an older service left it: without the indexes of the newest first.
+            for name in ("experiments_card_dates_newest", "experiments_login_dates_newest"):
+                store.execute("DROP INDEX IF EXISTS %s" % name)
+            store.close()
+            store = storage.Store(folder)
+            self.addCleanup(store.close)
+            service = rpc_registry.Service(store, KEY)
+            account = store.account(storage.DEMO_LOGIN)
+            card = store.execute("SELECT cardid FROM experiments LIMIT 1")[0][0]
+            statements = []
+            store.db.set_trace_callback(statements.append)
+            for method, params in (("exp_getExpList", {"cardid": card}),
+                                   ("exp_getLastExpList", {"qfilter": "", "adddata": ""})):
+                for order in ("", "id|0", "id|1", "dt|0", "dt|1", "createdlength|0",
+                              "createdlength|1"):
+                    with self.subTest(method=method, order=order):
+                        del statements[:]
+                        page = rpc_registry.METHODS[method](service, account, dict(
+                            params, frompos=2, limit=2, typefilter=-1, ymdfilter="",
+                            labelfilter="-1", orderfield=order))
+                        self.assertEqual(len(page["explist"]), 2)
+                        pages = [text for text in statements if "LIMIT" in text]
+                        self.assertEqual(len(pages), 1, statements)
+                        plan = " / ".join(row[3] for row in store.db.execute(
+                            "EXPLAIN QUERY PLAN " + pages[0]))
+                        self.assertNotIn("TEMP B-TREE", plan)
+            store.db.set_trace_callback(None)
+
+
 class ExperimentLists(unittest.TestCase):
     """The experiment lists and their changes, called on a store of their own."""
 
@@ -419,6 +457,54 @@ class ExperimentLists(unittest.TestCase):
         self.assertEqual([(e["exptype"], e["dt"], e["length"]) for e in taken],
                          [(2, 1715000000, 60), (8, 1715000000, 60)])
         self.assertEqual(self.upload(2, finger, card=999999), 3)
+
+    # A fixed ellipse and a calibration are measures: NaN, infinities and numbers beyond 32 bits
+    # are refused as every other number a client sends, and nothing of them is stored.
+    def test_measures_are_checked(self):
+        self.assertEqual(self.upload(2, finger_run([3])), 0)
+        exp_id = self.page("exp_getExpList", cardid=self.card("Ida Vik"))["explist"][0]["id"]
+        rows = [("normal", "120|90|40.5|30|1.5707963", True),
+                ("as the service answers", "Ellipse|120|90|40|30|0", True),
+                ("32-bit bounds", "2147483647|-2147483648|0|0|-3", True),
+                ("1e308", "120|90|1e308|1e308|0", False),
+                ("beyond 32 bits", "120|90|2147483648|30|0", False),
+                ("1e400", "1e400|90|40|30|0", False),
+                ("NaN", "120|90|40|30|nan", False),
+                ("Infinity", "120|inf|40|30|0", False),
+                ("-Infinity", "120|90|40|-Infinity|0", False)]
+        for name, ellipse, accepted in rows:
+            with self.subTest(name):
+                params = {"expid": exp_id, "fingernum": 3, "ellipse": ellipse}
+                if accepted:
+                    self.assertEqual(self.call("exp_recalcFingers", params), 0)
+                    continue
+                stored = self.store.execute("SELECT ellipse FROM fingers WHERE expid = ?",
+                                            (exp_id,))[0][0]
+                with self.assertRaises(rpc_registry.RpcError) as refusal:
+                    self.call("exp_recalcFingers", params)
+                self.assertEqual(refusal.exception.code, rpc_registry.INVALID_PARAMS)
+                self.assertEqual(self.store.execute("SELECT ellipse FROM fingers WHERE expid = ?",
+                                                    (exp_id,))[0][0], stored)
+
+        calibration = {"chipid": "CHIP-C", "calvalue": "65.00", "multiplier": "2.00000",
+                       "devicetype": "3", "testobjectarea": "1200.50"}
+        rows = [("normal", {}, 0), ("no images counted", {"calvalue": "0.00",
+                                                          "multiplier": "1.00000"}, 0),
+                ("calvalue 1e400", {"calvalue": "1e400"}, 4),
+                ("calvalue NaN", {"calvalue": "nan"}, 4),
+                ("calvalue negative", {"calvalue": "-65"}, 4),
+                ("area Infinity", {"testobjectarea": "Infinity"}, 4),
+                ("area NaN", {"testobjectarea": "NaN"}, 4),
+                ("area beyond 32 bits", {"testobjectarea": "1e12"}, 4),
+                ("multiplier NaN", {"multiplier": "nan"}, 4),
+                ("multiplier 1e400", {"multiplier": "1e400"}, 4)]
+        for name, changes, code in rows:
+            with self.subTest(name):
+                count = len(self.store.execute("SELECT id FROM calibrations"))
+                self.assertEqual(self.call("cal_setCalibration", dict(calibration, **changes)),
+                                 code)
+                self.assertEqual(len(self.store.execute("SELECT id FROM calibrations")),
+                                 count + (code == 0))
 
     def test_sent_experiments_reach_the_receiver(self):
         exp_id = self.page("exp_getExpList")["explist"][0]["id"]

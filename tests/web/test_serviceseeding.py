@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The demo account's data (tools/localservice/seeding.py): each client card has two full scans
-on different days, a stress test, a one-finger series and an environment run, calculated by the
-program's command from glow pictures that differ per finger, person and day; calculated once per
-data folder."""
+on different days, a stress test, a one-finger series and an environment run, dated in the week
+before the service's first start, calculated by the program's command from glow pictures that
+differ per finger, person and day; calculated once per data folder."""
 
 import os
 import shutil
+import time
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -105,6 +106,37 @@ class SeededExperiments(unittest.TestCase):
                     self.assertEqual(now.st_mtime_ns, stamp)
         finally:
             self.assertTrue(again.stop())
+
+
+class SeedDates(unittest.TestCase):
+    # The demo experiments lie in the week before the first start over a data folder, each
+    # card's latest full scan within the hour before it (the Tracker page opens on today); a
+    # later start leaves them where they are.
+    def test_the_week_before_the_first_start(self):
+        before = int(time.time())
+        service = Service()
+        after = int(time.time())
+        try:
+            dates = {name: experiments(service, name) for name in CLIENTS}
+        finally:
+            self.assertTrue(service.stop(keep=True))
+        for name, records in dates.items():
+            with self.subTest(name):
+                for record in records:
+                    self.assertTrue(before - 8 * 86400 <= record["dt"] < after, record)
+                scans = sorted(r["dt"] for r in records if r["exptype"] == 2)
+                self.assertEqual(len(scans), 2)
+                self.assertTrue(before - 3600 <= scans[1] < after, scans)
+                # Different days, a week apart.
+                self.assertEqual(scans[1] - scans[0], 7 * 86400)
+                # The latest experiment of the card is its second full scan.
+                self.assertEqual(max(r["dt"] for r in records), scans[1])
+        again = Service(data=service.folder)
+        try:
+            self.assertEqual({name: experiments(again, name) for name in CLIENTS}, dates)
+        finally:
+            self.assertTrue(again.stop())
+            service.dir.cleanup()
 
 
 @unittest.skipUnless(CALCULATOR, "the build names its calculation command")

@@ -9,6 +9,7 @@ quickly; nothing here waits a fixed time for the service."""
 
 import base64
 import hashlib
+import html.parser
 import json
 import os
 import tempfile
@@ -141,24 +142,69 @@ def answered_again(test):
     test.assertEqual(answer["result"]["errorcode"], 0)
 
 
+def holder(service, length=None, source="127.0.0.1"):
+    """A request that holds a request slot, and room for its body: its headers sent with
+    "Expect: 100-continue", its body not. Returned once the service said "100 Continue", which it
+    says only when the slot and the room are the request's."""
+    body = rpc_body("user_getInfo")
+    length = length or len(body)
+    sock = connect(service.port, source)
+    sock.sendall(http_post(b"", [("Content-Length", str(length)), ("Expect", "100-continue")]))
+    head = b""
+    while b"\r\n\r\n" not in head:
+        chunk = sock.recv(1)
+        if not chunk:
+            break
+        head += chunk
+    return sock, head, body + b" " * (length - len(body))
+
+
 class BusyService(ServiceTestCase):
-    # Two slots held by requests whose body comes slowly; a third request waits a short while,
+    # Two slots held by requests whose body has not come; a third request waits a short while,
     # then hears "busy".
     options = ("--request-timeout", "60", "--max-clients", "2", "--queue-wait", "0.5")
 
     def test_over_the_cap_is_answered_busy(self):
-        holders = []
-        full = http_post(rpc_body("user_getInfo"))
-        for _ in range(2):
-            sock = self.service.connect()
-            sock.sendall(full[:full.index(b"\r\n\r\n") + 5])
-            holders.append(sock)
+        holders = [holder(self.service) for _ in range(2)]
+        for _, head, _ in holders:
+            self.assertTrue(head.startswith(b"HTTP/1.1 100 "), head)
         status, text = exchange(self.service, http_post(rpc_body("user_getInfo")))
         self.assertEqual(status, 503)
         self.assertLess(len(text), 100)
-        for sock in holders:
+        # A holder that sends its body after all is answered.
+        sock, _, body = holders.pop()
+        sock.sendall(body)
+        status, text = read_answer(sock)
+        self.assertEqual((status, json.loads(text)["result"]["errorcode"]), (200, 0))
+        for sock, _, _ in holders:
             sock.close()
         # The slots come free as the holders go; a normal request gets through again.
+        answered_again(self)
+
+
+class BodiesTogether(ServiceTestCase):
+    # Bodies of 100,000 bytes each, 200,000 for all of them at once; slots to spare.
+    options = ("--max-body", "100000", "--max-body-total", "200000", "--max-clients", "8",
+               "--queue-wait", "0.5")
+
+    def test_bodies_are_bounded_together(self):
+        holders = [holder(self.service, 100000) for _ in range(2)]
+        for _, head, _ in holders:
+            self.assertTrue(head.startswith(b"HTTP/1.1 100 "), head)
+        # A third body is not asked for while the two hold the room: "busy", no "100 Continue".
+        sock, head, _ = holder(self.service, 100000)
+        self.assertTrue(head.startswith(b"HTTP/1.1 503 "), head)
+        sock.close()
+        # Once one of the bodies has been served, the next one has its room.
+        sock, _, body = holders.pop()
+        sock.sendall(body)
+        self.assertEqual(read_answer(sock)[0], 200)
+        sock, head, body = holder(self.service, 100000)
+        self.assertTrue(head.startswith(b"HTTP/1.1 100 "), head)
+        sock.sendall(body)
+        self.assertEqual(read_answer(sock)[0], 200)
+        for sock, _, _ in holders:
+            sock.close()
         answered_again(self)
 
 
@@ -225,8 +271,9 @@ class HeaderDeadline(ServiceTestCase):
 
 
 class PendingConnections(ServiceTestCase):
-    # Two connections may wait for their headers; a third is answered "busy" at once.
-    options = ("--max-pending", "2", "--header-timeout", "60")
+    # Two connections may wait for their headers (both from one client, which may hold them
+    # all here); a third is answered "busy" at once.
+    options = ("--max-pending", "2", "--max-pending-per-client", "2", "--header-timeout", "60")
 
     def test_beyond_the_pending_connections_is_busy(self):
         holders = [self.service.connect() for _ in range(2)]
@@ -235,6 +282,24 @@ class PendingConnections(ServiceTestCase):
             sock.close()
         # The places come free as the holders go; a normal request gets through again.
         answered_again(self)
+
+
+class PendingShareOfAClient(ServiceTestCase):
+    # Eight connections may wait for their headers, four of them from one client address.
+    options = ("--max-pending", "8", "--max-pending-per-client", "4", "--header-timeout", "60")
+
+    def test_one_client_cannot_keep_the_others_out(self):
+        # Idle connections from another address of the loopback network: four wait, every
+        # further one is answered "busy" at once.
+        idle = [connect(self.service.port, "127.0.0.2") for _ in range(4)]
+        for _ in range(4):
+            self.assertEqual(read_answer(connect(self.service.port, "127.0.0.2"))[0], 503)
+        try:
+            for _ in range(3):
+                self.assertAnswersNormally()
+        finally:
+            for sock in idle:
+                sock.close()
 
 
 class ForgedLoginData(ServiceTestCase):
@@ -375,8 +440,8 @@ class FaultsOfTheService(unittest.TestCase):
 class WebSocket:
     """A small client of the relay: masked text frames out, unmasked frames in."""
 
-    def __init__(self, port, query=""):
-        self.sock = connect(port)
+    def __init__(self, port, query="", source="127.0.0.1"):
+        self.sock = connect(port, source)
         key = base64.b64encode(os.urandom(16)).decode()
         self.sock.sendall(("GET /%s HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
                            "Connection: Upgrade\r\nSec-WebSocket-Key: %s\r\n"
@@ -427,9 +492,14 @@ class WebSocket:
         return first & 0x0F, self.read_exactly(length)
 
     def receive(self):
-        opcode, payload = self.frame()
-        assert opcode == 0x1, opcode
-        return json.loads(payload)
+        """The next text message; pings on the way are answered, as WebSocket peers do."""
+        while True:
+            opcode, payload = self.frame()
+            if opcode == 0x9:
+                self.send_frame(0xA, payload)
+                continue
+            assert opcode == 0x1, opcode
+            return json.loads(payload)
 
     def close(self):
         self.sock.close()
@@ -485,6 +555,68 @@ class UpdateList(unittest.TestCase):
             self.assertEqual(exchange(service, b"GET /updates HTTP/1.1\r\n\r\n")[0], 404)
         finally:
             self.assertTrue(service.stop())
+
+
+class AccountPages(ServiceTestCase):
+    """The help and account pages the account names are the service's own small pages, in the
+    language of the login where they have one."""
+
+    def test_the_pages_the_program_opens(self):
+        rows = [("de", "de", "Hilfe"), ("ru", "ru", "Справка"), ("en", "en", "Help"),
+                # A language without pages of its own: English.
+                ("jp", "en", "Help")]
+        for language, served, help_title in rows:
+            with self.subTest(language):
+                answer = rpc(self.service, "user_getInfo", {"lang": language})
+                urls = answer["result"]["functions"]["urls"]
+                # What Help and My Account open, and what the login window appends to the
+                # account's address.
+                addresses = [urls["help"], urls["account"], urls["account"] + "forgotpassword.html",
+                             urls["account"] + "delete.html"]
+                titles = []
+                for address in addresses:
+                    prefix = "http://127.0.0.1:%d/" % self.service.port
+                    self.assertTrue(address.startswith(prefix), address)
+                    status, _, head, body = get(self.service, address[len(prefix) - 1:])
+                    self.assertEqual(status, 200, address)
+                    self.assertIn(b"Content-Type: text/html; charset=utf-8", head)
+                    page = PageReader()
+                    page.feed(body.decode("utf-8"))
+                    page.close()
+                    self.assertEqual(page.language, served)
+                    self.assertEqual(page.title, page.heading)
+                    self.assertTrue(page.text)
+                    titles.append(page.title)
+                self.assertEqual(titles[0], help_title)
+                self.assertEqual(len(set(titles)), 4)
+        for path in ("/help/de", "/help/xx/yy/", "/accounts/other.html", "/helpme/"):
+            self.assertEqual(get(self.service, path)[0], 404, path)
+
+
+class PageReader(html.parser.HTMLParser):
+    """The language, title, first heading and text of a page, read by Python's HTML parser."""
+
+    def __init__(self):
+        super().__init__()
+        self.language = self.title = self.heading = None
+        self.text = ""
+        self.inside = None
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "html":
+            self.language = dict(attrs).get("lang")
+        self.inside = tag
+
+    def handle_endtag(self, tag):
+        self.inside = None
+
+    def handle_data(self, data):
+        if self.inside == "title":
+            self.title = data
+        elif self.inside == "h1" and self.heading is None:
+            self.heading = data
+        elif self.inside == "p":
+            self.text += data
 
 
 class SharedContent(ServiceTestCase):
@@ -594,6 +726,103 @@ class WebSocketRelay(ServiceTestCase):
 
     def test_plain_get_is_refused(self):
         self.assertEqual(exchange(self.service, b"GET / HTTP/1.1\r\n\r\n")[0], 400)
+
+    def test_camera_keeps_its_place(self):
+        camera = WebSocket(self.service.port, "?device=CHIP2&login=demo")
+        self.assertEqual(camera.status, 101)
+        # Another connection naming the same chip takes nothing over.
+        intruder = WebSocket(self.service.port, "?device=CHIP2&login=intruder")
+        self.assertEqual(intruder.status, 409)
+        intruder.close()
+        client = WebSocket(self.service.port)
+        client.send({"command": "list"})
+        self.assertEqual(client.receive()["value"], {"CHIP2": "demo"})
+        client.send({"command": "send", "device": "CHIP2", "action": "r", "value": 1, "id": 3})
+        self.assertEqual(camera.receive()["command"], "send")
+        camera.close()
+        # Once the camera has gone, its chip's place is free again.
+        deadline = time.monotonic() + WAIT
+        while True:
+            again = WebSocket(self.service.port, "?device=CHIP2&login=demo")
+            if again.status == 101 or time.monotonic() > deadline:
+                break
+            again.close()
+        self.assertEqual(again.status, 101)
+        again.close()
+        client.close()
+
+    def test_only_the_asked_camera_answers(self):
+        asked = WebSocket(self.service.port, "?device=ASKED")
+        other = WebSocket(self.service.port, "?device=OTHER")
+        client = WebSocket(self.service.port)
+        try:
+            client.send({"command": "send", "device": "ASKED", "action": "r", "value": 1,
+                         "id": 11})
+            resource_id = asked.receive()["resourceId"]
+            other.send({"command": "answer", "resourceId": resource_id, "value": "Zm9yZ2Vk",
+                        "bytes": 0})
+            # A ping's pong tells that the relay has dealt with the other camera's answer.
+            other.send_frame(0x9, b"sync")
+            self.assertEqual(other.frame(), (0xA, b"sync"))
+            asked.send({"command": "answer", "resourceId": resource_id, "value": "AQ==",
+                        "bytes": 0})
+            self.assertEqual(client.receive(), {"command": "answer", "id": 11, "value": "AQ==",
+                                                "bytes": 0})
+        finally:
+            for socket_ in (asked, other, client):
+                socket_.close()
+
+
+class RelayShare(ServiceTestCase):
+    # Three relay connections for each client address.
+    options = ("--relay-per-client", "3")
+
+    def test_share_of_a_client(self):
+        held = [WebSocket(self.service.port, source="127.0.0.2") for _ in range(3)]
+        try:
+            self.assertEqual([socket_.status for socket_ in held], [101] * 3)
+            further = WebSocket(self.service.port, source="127.0.0.2")
+            self.assertEqual(further.status, 503)
+            further.close()
+            # Another client still finds a place.
+            client = WebSocket(self.service.port)
+            self.assertEqual(client.status, 101)
+            client.send({"command": "list"})
+            self.assertEqual(client.receive()["command"], "list")
+            client.close()
+        finally:
+            for socket_ in held:
+                socket_.close()
+
+
+class RelayIdle(ServiceTestCase):
+    # A relay connection quiet for four seconds closes (pinged every second while quiet).
+    options = ("--relay-idle", "4")
+
+    def test_quiet_connection_is_closed(self):
+        silent = WebSocket(self.service.port)
+        answering = WebSocket(self.service.port, "?device=QUIET")
+        try:
+            # One that answers the pings stays, past the time it would have been closed.
+            for _ in range(6):
+                opcode, payload = answering.frame()
+                self.assertEqual(opcode, 0x9)
+                answering.send_frame(0xA, payload)
+            client = WebSocket(self.service.port)
+            client.send({"command": "list"})
+            self.assertEqual(client.receive()["value"], {"QUIET": ""})
+            client.close()
+            # The silent one was pinged, answered nothing and was closed (1001: going away).
+            frames = []
+            while not frames or frames[-1][0] != 0x8:
+                frames.append(silent.frame())
+            self.assertEqual(frames[0][0], 0x9)
+            self.assertEqual(frames[-1][1], (1001).to_bytes(2, "big"))
+            with self.assertRaises(EOFError):
+                silent.frame()
+        finally:
+            silent.close()
+            answering.close()
 
 
 if __name__ == "__main__":

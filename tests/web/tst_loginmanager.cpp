@@ -9,7 +9,11 @@
 #include "web/loginmanager.h"
 #include "web/userdata.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
+
+#include <memory>
 
 class tst_LoginManager : public QObject
 {
@@ -84,9 +88,23 @@ private slots:
         QVERIFY(user->loaded());
         QCOMPARE(user->fname(), QStringLiteral("Demo"));
         QCOMPARE(user->login(), QStringLiteral("demo"));
-        // The service's own map replaced the defaults: its account page is its own.
-        QVERIFY(user->getFunctionOptionString("urls", "account")
-                    .startsWith(m_service->url().toString()));
+        // The service's own map replaced the defaults: its help and account pages are its own,
+        // answered as web pages in the login's language.
+        const QString account = user->getFunctionOptionString("urls", "account");
+        QVERIFY(account.startsWith(m_service->url().toString()));
+        QNetworkAccessManager network;
+        for (const QString &address :
+             { user->getFunctionOptionString("urls", "help"), account,
+               account + QStringLiteral("forgotpassword.html") }) {
+            std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
+            QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+            QVERIFY2(reply->isFinished() || finished.wait(30000), qPrintable(address));
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            QVERIFY(reply->header(QNetworkRequest::ContentTypeHeader)
+                            .toString()
+                            .startsWith(QStringLiteral("text/html")));
+            QVERIFY2(reply->readAll().contains("<html lang=\"de\">"), qPrintable(address));
+        }
         QCOMPARE(ContentSourceManager::instance()->login(), QStringLiteral("demo"));
         QCOMPARE(ContentSourceManager::instance()->password(), user->password());
         // The manager keeps what was typed.

@@ -28,7 +28,7 @@ to the result it then returns (after the login check), e.g. {"exp_startExperimen
 The parts, by concern: httpserver (HTTP and the limits on clients), relay (the WebSocket relay),
 logindata (the cipher), store (tables and files), rpc (JSON-RPC, parameters, the login), the
 methods (accounts, cards, lists, experiments, devices), content (downloads and other pages),
-calculation and seeding. Python standard library only."""
+pages (the help and account pages), calculation and seeding. Python standard library only."""
 
 import sys
 

@@ -2,12 +2,15 @@
 
 import json
 
+from . import pages
+from .collation import DEFAULT_LANGUAGE
 from .rpc import ERR_OK, rpc_method
 
 
-def default_functions(base_url):
+def default_functions(base_url, language=DEFAULT_LANGUAGE):
     """The options of an account without options of its own (the demo account): every option the
-    program knows, every feature on, so that a newcomer sees all of it."""
+    program knows, every feature on, so that a newcomer sees all of it. Its help and account pages
+    are the service's own, in the language given where they have it."""
     return {
         "scan": {
             "calibration": True, "environment": True, "environment_name": "Environment",
@@ -33,13 +36,8 @@ def default_functions(base_url):
         # The tracker page and the capture settings' video recording.
         "addons": {"tracker": True, "record_video": True},
         "database": {"can_edit": True, "can_edit_environment": True},
-        "urls": {
-            "account": base_url + "/accounts/",
-            "site": base_url + "/",
-            "site_name": "local web service",
-            "help": base_url + "/help/",
-            "update": base_url + "/update/lumivex",
-        },
+        "urls": dict(pages.urls(base_url, language), site=base_url + "/",
+                     site_name="local web service", update=base_url + "/update/lumivex"),
     }
 
 
@@ -48,7 +46,7 @@ def user_get_info(service, account, params):
     # The lists of the account follow the interface language of its latest login.
     service.collations.remember(account["login"], params.get("lang"))
     functions = json.loads(account["functions"]) if account["functions"] \
-        else default_functions(service.base_url)
+        else default_functions(service.base_url, service.collations.language(account["login"]))
     return {
         "errorcode": ERR_OK,
         "fname": account["fname"] or "",

@@ -10,7 +10,8 @@
   /update/: DIR/update.txt when there is one (for example "1", then
   "7.0.0.0=<patch address>"), else "0", no updates;
 - shared content (share_put) at the link the call answers, /share/<token> (a random token of
-  128 bits): the decoded picture (PNG) or document (PDF), to anyone who has the link."""
+  128 bits): the decoded picture (PNG) or document (PDF), to anyone who has the link;
+- the help and account pages the account names (pages.py)."""
 
 import base64
 import datetime
@@ -21,6 +22,7 @@ import struct
 import zlib
 
 from .experiments import CALCULATION_WAIT, calculable_later, ensure_calculated
+from . import pages
 from .httpserver import Answer
 from .rpc import RpcError, int_param
 
@@ -52,6 +54,9 @@ def answer(service, path, query):
         page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%s</title></head>" \
                "<body><h1>%s</h1>%s<p>A demo product of the local web service.</p></body></html>"
         return Answer(200, (page % (title, title, text)).encode("utf-8"), "text/html")
+    document = pages.page(path)
+    if document is not None:
+        return Answer(200, document, "text/html; charset=utf-8")
     if path == "/rqx/expget.php":
         return download(service, query, data_file)
     if path == "/rqx/expreport.php":

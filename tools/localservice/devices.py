@@ -6,7 +6,8 @@ import os
 import secrets
 
 from .experiments import note_device_event
-from .rpc import ERR_BAD_DATA, ERR_OK, INVALID_PARAMS, RpcError, rpc_method, text_param
+from .rpc import (ERR_BAD_DATA, ERR_OK, INVALID_PARAMS, RpcError, finite_within_int, rpc_method,
+                  text_param)
 
 # The most a share may hold, decoded: a report of a few pages as PDF, or a picture of one, is far
 # less. The program sends it in Base64, which is 4 characters for every 3 bytes.
@@ -42,11 +43,12 @@ def cal_set_calibration(service, account, params):
         return ERR_BAD_DATA
     try:
         multiplier = float(record["multiplier"])
-        float(record["calvalue"])
-        float(record["testobjectarea"])
+        measures = (float(record["calvalue"]), float(record["testobjectarea"]))
     except ValueError:
         return ERR_BAD_DATA
-    if not 0 < multiplier < 1000:
+    # The mean intensity and area of the calibration run: finite, not negative, within 32 bits
+    # (no NaN or infinity is stored for the calculations to read).
+    if not 0 < multiplier < 1000 or not all(finite_within_int(v) and v >= 0 for v in measures):
         return ERR_BAD_DATA
     with service.store.lock, service.store.db:
         service.store.db.execute(

@@ -16,7 +16,7 @@ from .calculation import BEFORE_AFTER, FINGER_TYPES, ONE_FINGER, capture_field
 from .lists import own_card
 from .rpc import (ERR_ALREADY_SENT, ERR_BAD_DATA, ERR_CALCULATION_FAILED, ERR_NOT_FOUND, ERR_OK,
                   ERR_UNKNOWN_RECEIVER, ERR_UNREADABLE, INVALID_PARAMS, RpcError, checked_int,
-                  fits_int, int_param, rpc_method, text_param)
+                  finite_within_int, fits_int, int_param, rpc_method, text_param)
 
 ENTRY_SPLITTER = "!expdatasplitter!"
 FIELD_SPLITTER = "!expdatasplitter_int!"
@@ -217,11 +217,16 @@ def exp_recalc_fingers(service, account, params):
     if numbers and numbers[0] == "Ellipse":
         numbers = numbers[1:]
     try:
-        fixed = "|".join(repr(float(n)) for n in numbers) if ellipse else ""
+        values = [float(n) for n in numbers] if ellipse else []
     except ValueError:
         raise RpcError(INVALID_PARAMS, "ellipse must be five numbers")
     if ellipse and len(numbers) != 5:
         raise RpcError(INVALID_PARAMS, "ellipse must be five numbers")
+    # Centre, axes and angle are measures of a picture: finite, and within 32 bits as every
+    # coordinate a client sends.
+    if not all(finite_within_int(v) for v in values):
+        raise RpcError(INVALID_PARAMS, "ellipse must be five finite numbers within 32 bits")
+    fixed = "|".join(repr(v) for v in values)
     with service.store.lock, service.store.db:
         if experiment["exptype"] == ONE_FINGER:
             changed = service.store.db.execute(

@@ -6,9 +6,19 @@ announced, answered under the request's "id"), "setparams" (passed on to the cam
 the relay with a receipt under "id") and "send" (passed on to the camera under an integer
 "resourceId" of the relay's; the camera's "answer" with that "resourceId" goes back to the client
 under the client's "id"). A message to a camera that is not connected is answered at once without
-a value. Messages over 1 MiB close the connection; at most 64 relay connections are open."""
+a value; an answer counts only from the camera the request went to. Messages over 1 MiB close
+the connection; at most 64 relay connections are open, and at most a share of them (an option of
+the service) from one client address.
+
+The peers send no credentials (the camera's side names its login, with no password), so the relay
+cannot ask who they are; what it holds them to instead: a chip id has one camera's side at a
+time (a second connection naming it is refused while the first is open: nobody takes over a
+camera's place), and a connection that is quiet for the service's relay_idle seconds is closed
+(the relay pings it every quarter of that while it is quiet; WebSocket peers answer pings by
+themselves)."""
 
 import base64
+import collections
 import hashlib
 import json
 import math
@@ -36,6 +46,17 @@ class RelayConnection:
         self.sock = sock
         self.reader = reader
         self.send_lock = threading.Lock()
+        self.address = None
+        self.chip = ""
+        self.idle_limit = None
+
+    def quiet(self, seconds):
+        """Nothing came for that many seconds: a ping asks the peer to answer, and a peer that
+        stays quiet for the idle limit is closed."""
+        if self.idle_limit is not None and seconds >= self.idle_limit:
+            self.close(1001)
+            raise RelayClosed()
+        self.send_frame(0x9, b"idle")
 
     def read_exactly(self, count):
         data = self.reader.read(count)
@@ -116,34 +137,43 @@ class Relay:
     def __init__(self):
         self.lock = threading.Lock()
         self.cameras = {}  # chip id -> (connection, login, settings)
-        self.pending = {}  # resource id -> (client connection, client's id)
+        self.pending = {}  # resource id -> (client connection, client's id, camera connection)
         self.next_resource = 0
-        self.connections = 0
+        self.connections = collections.Counter()  # client address -> open relay connections
 
-    def enter(self):
+    def enter(self, connection, address, query, per_client=MAX_RELAY_CONNECTIONS):
+        """Takes a place for a new connection from the address (and, for a camera's side, its
+        chip id's place); None when taken, else the HTTP status and text of the refusal."""
+        chip = query.get("device", [""])[0]
         with self.lock:
-            if self.connections >= MAX_RELAY_CONNECTIONS:
-                return False
-            self.connections += 1
-            return True
+            if sum(self.connections.values()) >= MAX_RELAY_CONNECTIONS \
+                    or self.connections[address] >= per_client:
+                return 503, b"busy"
+            if chip and chip in self.cameras:
+                return 409, b"this camera is connected already"
+            self.connections[address] += 1
+            connection.address = address
+            if chip:
+                settings = {key: query_value(values[0]) for key, values in query.items()
+                            if key not in ("device", "login")}
+                connection.chip = chip
+                self.cameras[chip] = (connection, query.get("login", [""])[0], settings)
+        return None
 
     def leave(self, connection):
         with self.lock:
-            self.connections -= 1
+            self.connections[connection.address] -= 1
+            if self.connections[connection.address] <= 0:
+                del self.connections[connection.address]
             for chip, entry in list(self.cameras.items()):
                 if entry[0] is connection:
                     del self.cameras[chip]
-            for resource_id, (client, _) in list(self.pending.items()):
-                if client is connection:
+            for resource_id, (client, _, camera) in list(self.pending.items()):
+                if client is connection or camera is connection:
                     del self.pending[resource_id]
 
-    def serve(self, connection, query):
-        chip = query.get("device", [""])[0]
-        if chip:
-            settings = {key: query_value(values[0]) for key, values in query.items()
-                        if key not in ("device", "login")}
-            with self.lock:
-                self.cameras[chip] = (connection, query.get("login", [""])[0], settings)
+    def serve(self, connection):
+        chip = connection.chip
         try:
             while True:
                 text = connection.receive_text()
@@ -153,7 +183,7 @@ class Relay:
                     continue
                 if isinstance(message, dict):
                     if chip:
-                        self.from_camera(message)
+                        self.from_camera(connection, message)
                     else:
                         self.from_client(connection, message)
         except (RelayClosed, OSError):
@@ -161,16 +191,19 @@ class Relay:
         finally:
             self.leave(connection)
 
-    def from_camera(self, message):
+    def from_camera(self, connection, message):
         if message.get("command") != "answer":
             return
         resource_id = message.get("resourceId")
-        with self.lock:
-            target = self.pending.pop(resource_id, None) \
-                if isinstance(resource_id, int) and not isinstance(resource_id, bool) else None
-        if target is None:
+        if not isinstance(resource_id, int) or isinstance(resource_id, bool):
             return
-        client, client_id = target
+        with self.lock:
+            # Only the camera the request went to answers it.
+            target = self.pending.get(resource_id)
+            if target is None or target[2] is not connection:
+                return
+            del self.pending[resource_id]
+        client, client_id, _ = target
         answer = {"command": "answer", "id": client_id}
         for key in ("value", "bytes"):
             if key in message:
@@ -201,7 +234,7 @@ class Relay:
             else:
                 self.next_resource += 1
                 resource_id = self.next_resource
-                self.pending[resource_id] = (connection, client_id)
+                self.pending[resource_id] = (connection, client_id, camera[0])
                 target = resource_id
         if camera is None:
             connection.send_json({"command": "answer", "id": client_id})

@@ -66,6 +66,12 @@ def fits_int(value):
     return INT_MIN <= value <= INT_MAX
 
 
+def finite_within_int(value):
+    """Whether a measure (a real number: a coordinate, a length, an energy) is finite and within
+    the range of a C++ int, as the whole numbers a client sends are held to."""
+    return math.isfinite(value) and INT_MIN <= value <= INT_MAX
+
+
 def checked_int(value, name):
     """A client's whole number, as a JSON number or (in lists the program joins into text) as
     decimal text: anything else, and anything outside 32 bits, is an invalid parameter."""

@@ -7,19 +7,24 @@ on some fingers), which each finger and each day varies a little, as real ones d
 then calculates them like any experiment, so every value of the demo experiments is computed by
 the program's analysis; only the pictures are made up.
 
-The experiments are calculated in the background when the service starts (or, with on-demand
-seeding, when first asked for); their files stay in the data folder."""
+The experiments are dated in the week before the service's first start over the data folder, each
+card's second full scan within the hour before it, so that the Tracker page, which opens on
+today, shows the cards' latest scans and a wider range their history. They are calculated in
+the background when the service starts (or, with on-demand seeding, when first asked for); their
+files stay in the data folder."""
 
 import json
 import os
 import random
+import time
 
 from .store import DEMO_LOGIN
 
 # The demo experiments were taken with the emulated camera.
 DEMO_CHIP = "E30A51C7000000000000EE01"
 DEMO_DEVICE = "device{type=EMULATOR|chipid=%cid%" + DEMO_CHIP + "}"
-# The first demo day (2023-11-14 22:13 UTC); each card's experiments follow a few days apart.
+# The day the demo experiments of the first stores began (2023-11-14 22:13 UTC), from which a
+# store seeded then has the days of its pictures counted.
 DEMO_START = 1700000000
 DAY = 86400
 
@@ -34,6 +39,16 @@ FULL_SCAN, STRESS_TEST, ONE_FINGER, ENVIRONMENT = 2, 4, 8, 1
 # apart.
 PLAN = ((FULL_SCAN, 0, 754), (STRESS_TEST, 1, 1260), (ONE_FINGER, 2, 95),
         (ENVIRONMENT, 3, 600), (FULL_SCAN, 7, 812))
+LAST_DAY = max(day for _, day, _ in PLAN)
+# Between the cards' latest scans, and between the latest and the start.
+CARD_STEP = 900
+
+
+def demo_created(now, number, day):
+    """When a card's experiment of the plan's day was taken, for a first start at now (epoch
+    seconds): the card's last day is the start's, its scan CARD_STEP seconds apart from the other
+    cards' and from the start; an experiment of an earlier day as many days before that."""
+    return now - (LAST_DAY - day) * DAY - CARD_STEP * (len(CARDS) - number)
 # An environment run measures a frame every this many seconds.
 ENVIRONMENT_STEP = 10
 
@@ -92,9 +107,11 @@ def demo_recipe(name, kind, day, created, length):
                         for n, finger in enumerate(fingers)]}
 
 
-def seed(store, demo_experiments=True):
-    """Gives a new store its demo data; an older store gets what it lacks (the account's own card,
-    the pictures of demo experiments made before they had any)."""
+def seed(store, demo_experiments=True, now=None):
+    """Gives a new store its demo data, dated before now (epoch seconds, the present unless
+    given); an older store gets what it lacks (the account's own card, the pictures of demo
+    experiments made before they had any)."""
+    now = int(time.time()) if now is None else now
     with store.lock, store.db:
         db = store.db
         if not db.execute("SELECT id FROM cards WHERE login = ?", (DEMO_LOGIN,)).fetchall():
@@ -115,7 +132,7 @@ def seed(store, demo_experiments=True):
                 if not demo_experiments:
                     continue
                 for kind, day, length in PLAN:
-                    created = DEMO_START + (number * 9 + day) * DAY + 3600 * (9 + number)
+                    created = demo_created(now, number, day)
                     db.execute(
                         "INSERT INTO experiments (login, cardid, exptype, comments, chipid,"
                         " created, explength, expdata, demo) VALUES (?, ?, ?, '', ?, ?, ?, '', ?)",

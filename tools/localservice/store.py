@@ -155,11 +155,17 @@ class Store:
             if self.add_columns(db, "fingers", (("finger", "INTEGER NOT NULL DEFAULT -1"),)):
                 db.execute("UPDATE fingers SET finger = num WHERE finger = -1")
             # The lists read one page of a card's or an account's experiments, in the order of
-            # their ids or of their dates.
+            # their ids or of their dates, newest or oldest first (ties in the order of the ids
+            # either way): an index in each order lets a page be read without sorting the list
+            # before it, so that a page far down costs what the first one does.
             for name, columns in (("experiments_card", "login, cardid, id"),
                                   ("experiments_card_dates", "login, cardid, created, id"),
+                                  ("experiments_card_dates_newest",
+                                   "login, cardid, created DESC, id"),
                                   ("experiments_login", "login, id"),
-                                  ("experiments_login_dates", "login, created, id")):
+                                  ("experiments_login_dates", "login, created, id"),
+                                  ("experiments_login_dates_newest",
+                                   "login, created DESC, id")):
                 db.execute("CREATE INDEX IF NOT EXISTS %s ON experiments (%s)" % (name, columns))
             db.execute("CREATE INDEX IF NOT EXISTS cards_login ON cards (login, id)")
 
