@@ -32,7 +32,8 @@ public:
     // Finishes the table and writes it out; false when the file could not be written. Later calls
     // return the first result. The destructor finishes an open table that nobody closed.
     virtual bool close() = 0;
-    // After a failed close(): a reason beyond the file itself (a missing library), else empty.
+    // After a failed close(): why, when that is known (what the system said, a missing
+    // library), else empty.
     virtual QString errorString() const { return QString(); }
 
     bool isOpen() const { return m_open; }

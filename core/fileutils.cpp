@@ -4,14 +4,18 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextStream>
+#include <QtEndian>
 
+#include <cerrno>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -221,24 +225,147 @@ QString fileToBase64(const QString &path)
     return QString::fromLatin1(readFileBytes(path).toBase64());
 }
 
-bool writeFileThroughTemporary(const QString &path,
-                               const std::function<bool(const QString &temporaryPath)> &write)
+namespace {
+
+// Why the disk refuses bytes in the folder, or empty when it takes them: for writers that do
+// not say why their writes failed (a library, a printer, and Qt's own save file, which says
+// "Unknown error" for a write that failed while it was buffered). What is written here is
+// removed again.
+QString diskRefusal(const QString &folder)
+{
+    QTemporaryFile file(folder + QStringLiteral("/.probe.XXXXXX"));
+    if (!file.open())
+        return file.errorString();
+    // More than a writer's buffer: a disk that refused one has no room for this either. The
+    // system takes what fits and says why at the write after.
+    const QByteArray block(1024 * 1024, '\0');
+    for (qint64 left = block.size(); left > 0;) {
+        const qint64 written = file.write(block.constData(), left);
+        if (written <= 0)
+            return file.errorString();
+        left -= written;
+    }
+    return file.flush() ? QString() : file.errorString();
+}
+
+// The reason for a failed write: the writer's own when it tells one, else what the disk says.
+QString writeFailure(const QString &reason, const QString &folder)
+{
+    static const QString unknown = QFile().errorString();
+    if (!reason.isEmpty() && reason != unknown)
+        return reason;
+    const QString refusal = diskRefusal(folder);
+    return refusal.isEmpty() ? reason : refusal;
+}
+
+// A new, empty file beside the target with the permissions any new file gets there (a temporary
+// file's are the owner's only), or null.
+std::unique_ptr<QFile> newFileBeside(const QFileInfo &target, QString *error)
+{
+    auto file = std::make_unique<QFile>();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file->setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                          + QLatin1Char('.')
+                          + QString::number(QRandomGenerator::global()->generate(), 36));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            file->close();
+            return file;
+        }
+        if (!file->exists())
+            break;
+    }
+    if (error)
+        *error = file->errorString();
+    return nullptr;
+}
+
+} // namespace
+
+bool writeFileThroughTemporary(const QString &path, const TemporaryFileWriter &write,
+                               const std::function<bool(QIODevice *written)> &complete,
+                               QString *error)
 {
     const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                             + QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
-        return false;
-    temporary.close();
-    if (!write(temporary.fileName()))
-        return false;
+    QString reason;
+    const std::unique_ptr<QFile> temporary = newFileBeside(target, &reason);
+    bool written = temporary != nullptr;
+    if (written) {
+        written = write(temporary->fileName(), &reason);
+        // A writer may ignore a write that failed and report success over a cut file.
+        if (written && complete) {
+            QFile file(temporary->fileName());
+            written = file.open(QIODevice::ReadOnly) && complete(&file);
+        }
+        if (!written) {
+            // The system's reason comes first: a writer's own text rarely tells it.
+            const QString refusal = diskRefusal(target.absolutePath());
+            if (!refusal.isEmpty())
+                reason = refusal;
+        }
+    }
+    if (written && target.exists())
+        QFile::setPermissions(temporary->fileName(), QFile::permissions(target.absoluteFilePath()));
     // rename() replaces the target in one step, so readers see the old or the new file only.
-    const QByteArray from = QFile::encodeName(temporary.fileName());
-    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
-    if (std::rename(from.constData(), to.constData()) != 0)
+    if (written) {
+        const QByteArray from = QFile::encodeName(temporary->fileName());
+        const QByteArray to = QFile::encodeName(target.absoluteFilePath());
+        written = std::rename(from.constData(), to.constData()) == 0;
+        if (!written)
+            reason = qt_error_string(errno);
+    }
+    if (!written) {
+        if (temporary)
+            temporary->remove();
+        if (error)
+            *error = reason;
+    }
+    return written;
+}
+
+bool isWholePdf(QIODevice *file)
+{
+    // The writer ends the file with "startxref", the table's offset and "%%EOF".
+    const qint64 size = file->size();
+    const qint64 tail = qMin<qint64>(size, 1024);
+    if (!file->seek(size - tail))
         return false;
-    temporary.setAutoRemove(false);
-    return true;
+    const QByteArray end = file->read(tail).trimmed();
+    if (!end.endsWith("%%EOF"))
+        return false;
+    const int at = end.lastIndexOf("startxref");
+    if (at < 0)
+        return false;
+    bool number = false;
+    const qint64 offset =
+        end.mid(at + 9, end.size() - 5 - at - 9).trimmed().toLongLong(&number);
+    if (!number || offset < 0 || offset >= size || !file->seek(offset))
+        return false;
+    return file->read(4) == "xref";
+}
+
+bool isWholeZip(QIODevice *file)
+{
+    // The archive ends with its end record: signature, four counts, the central directory's
+    // size and offset, and a comment of the stated length. The directory stands right before
+    // the record and starts with its own signature.
+    constexpr int record = 22;
+    const qint64 size = file->size();
+    const qint64 tail = qMin<qint64>(size, record + 0xFFFF);
+    if (tail < record || !file->seek(size - tail))
+        return false;
+    const QByteArray end = file->read(tail);
+    const int at = end.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (at < 0 || at + record > end.size())
+        return false;
+    const char *fields = end.constData() + at;
+    const qint64 directorySize = qFromLittleEndian<quint32>(fields + 12);
+    const qint64 directoryOffset = qFromLittleEndian<quint32>(fields + 16);
+    const int comment = qFromLittleEndian<quint16>(fields + 20);
+    const qint64 recordOffset = size - tail + at;
+    if (recordOffset + record + comment != size
+        || directoryOffset + directorySize != recordOffset || !file->seek(directoryOffset))
+        return false;
+    return directorySize == 0 || file->read(4) == QByteArray("PK\x01\x02", 4);
 }
 
 bool writeFileBytes(const QString &path, const QByteArray &bytes)
@@ -255,15 +382,16 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
 
 bool commitSaveFile(QSaveFile &file, QString *error)
 {
+    const QString folder = QFileInfo(file.fileName()).absolutePath();
     if (!file.flush()) {
         if (error)
-            *error = file.errorString();
+            *error = writeFailure(file.errorString(), folder);
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = writeFailure(file.errorString(), folder);
         return false;
     }
     return true;

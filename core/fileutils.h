@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QIODevice;
 class QSaveFile;
 
 // The program's folders and whole-file helpers. Folder paths returned here end with
@@ -67,10 +68,24 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes);
 // saying why, when anything written could not be.
 bool commitSaveFile(QSaveFile &file, QString *error = nullptr);
 // For writers that need a path of their own (libraries, printers): write produces the file at a
-// temporary path beside path, which then replaces path. False, and path untouched, when the
-// temporary file cannot be made, write returns false or the replacement fails.
-bool writeFileThroughTemporary(const QString &path,
-                               const std::function<bool(const QString &temporaryPath)> &write);
+// temporary path beside path and returns whether it succeeded, with error (may stay empty) saying
+// why not. Some writers ignore a write that fails and report success over a cut file: complete,
+// when given, then reads the written file and tells whether it is whole (its format's end mark
+// where the format says it stands). Only a whole file replaces path, with the old file's
+// permissions, or those of any new file there. False, with path untouched and error saying why
+// (the system's reason where the disk refused the bytes), when the temporary file cannot be
+// made, the writer fails, the file is not whole or the replacement fails.
+using TemporaryFileWriter = std::function<bool(const QString &temporaryPath, QString *error)>;
+bool writeFileThroughTemporary(const QString &path, const TemporaryFileWriter &write,
+                               const std::function<bool(QIODevice *written)> &complete = {},
+                               QString *error = nullptr);
+// Checks for writeFileThroughTemporary. Whether the PDF file ends with its trailer and its
+// cross-reference table stands where the trailer says: a PDF writer counts every byte it
+// writes, so a file that lost any of them on the way, at its end or within, fails.
+bool isWholePdf(QIODevice *file);
+// Whether the ZIP archive (an XLSX workbook is one) ends with its end record, right after the
+// central directory that the record places.
+bool isWholeZip(QIODevice *file);
 QStringList readTextLines(const QString &path);
 bool writeTextFile(const QString &path, const QString &text);
 // Renders an INI file's groups as XML-like lines; empty when the file does not exist.

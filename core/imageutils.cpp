@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -30,6 +31,9 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
+
+#include <zlib.h>
 
 namespace {
 
@@ -121,22 +125,6 @@ qint64 decodedPictureBytes(const QSize &size, QImage::Format format)
     return line * size.height();
 }
 
-bool claimPictureBytes(PictureBudget *budget, qint64 bytes, const QSize &stated, QString *error)
-{
-    if (!budget || budget->claim(bytes))
-        return true;
-    setPictureError(error,
-                    pictureReaderText(QT_TRANSLATE_NOOP(
-                        "PictureReader",
-                        "The picture of %1 x %2 pixels is not read: with the pictures read before "
-                        "it, it would take more than the %3 MiB that the pictures of one file may "
-                        "take once decoded."))
-                        .arg(stated.width())
-                        .arg(stated.height())
-                        .arg(budget->limit() / (1024 * 1024)));
-    return false;
-}
-
 QImage indexedPicture(QImage picture)
 {
     if (picture.isNull() || picture.format() == QImage::Format_Indexed8)
@@ -172,6 +160,130 @@ QImage recolouredPicture(const QImage &indexed, const QVector<QRgb> &colours)
 }
 
 namespace {
+
+void refuseForBudget(QString *error, const QSize &stated, const PictureBudget &budget)
+{
+    setPictureError(error,
+                    pictureReaderText(QT_TRANSLATE_NOOP(
+                        "PictureReader",
+                        "The picture of %1 x %2 pixels is not read: with the pictures read before "
+                        "it, it would take more than the %3 MiB that the pictures of one file may "
+                        "take once decoded."))
+                        .arg(stated.width())
+                        .arg(stated.height())
+                        .arg(budget.limit() / (1024 * 1024)));
+}
+
+void refuseForMismatch(QString *error, const QSize &stated)
+{
+    setPictureError(error,
+                    pictureReaderText(QT_TRANSLATE_NOOP(
+                        "PictureReader",
+                        "The picture is not read: its data do not match the size of %1 x %2 "
+                        "pixels that its header states."))
+                        .arg(stated.width())
+                        .arg(stated.height()));
+}
+
+// The bytes of a PNG's image data once inflated, as its header's size, pixel format and
+// interlacing make them: a filter byte and the packed pixels of every line of every pass.
+// 0 for a header that no PNG has.
+qint64 pngDataBytes(const uchar *header)
+{
+    const qint64 width = qFromBigEndian<quint32>(header);
+    const qint64 height = qFromBigEndian<quint32>(header + 4);
+    const int depth = header[8];
+    static const QHash<int, int> channelsOfType = { { 0, 1 }, { 2, 3 }, { 3, 1 }, { 4, 2 },
+                                                    { 6, 4 } };
+    const int channels = channelsOfType.value(header[9], 0);
+    if (channels == 0 || (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16))
+        return 0;
+    const qint64 bits = qint64(channels) * depth;
+    const auto lines = [bits](qint64 columns, qint64 rows) {
+        return columns > 0 && rows > 0 ? rows * (1 + (columns * bits + 7) / 8) : 0;
+    };
+    if (header[12] == 0)
+        return lines(width, height);
+    // Adam7: seven passes over every 8 x 8 block, each its own lines.
+    static const int passes[7][4] = { { 0, 0, 8, 8 }, { 4, 0, 8, 8 }, { 0, 4, 4, 8 },
+                                      { 2, 0, 4, 4 }, { 0, 2, 2, 4 }, { 1, 0, 2, 2 },
+                                      { 0, 1, 1, 2 } };
+    qint64 total = 0;
+    for (const auto &pass : passes)
+        total += lines((width - pass[0] + pass[2] - 1) / pass[2],
+                       (height - pass[1] + pass[3] - 1) / pass[3]);
+    return total;
+}
+
+enum class PngData { Matches, DiffersFromHeader, Unknown };
+
+// Whether the image data of the PNG that starts at the device's position start inflate to
+// exactly what its header states. Unknown for what is no PNG or whose data do not inflate (the
+// decoder then says what is wrong). The device's position is left as it was.
+PngData checkPngData(QIODevice *device, qint64 start)
+{
+    if (device->isSequential())
+        return PngData::Unknown;
+    const qint64 position = device->pos();
+    PngData result = PngData::Unknown;
+    z_stream stream {};
+    if (device->seek(start) && device->read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8)
+        && inflateInit(&stream) == Z_OK) {
+        qint64 expected = 0;
+        qint64 inflated = 0;
+        std::vector<uchar> out(64 * 1024);
+        int status = Z_OK;
+        bool ended = false; // at IEND, or at the end of the data
+        while (!ended && result == PngData::Unknown && (status == Z_OK || status == Z_STREAM_END)) {
+            const QByteArray head = device->read(8);
+            if (head.size() < 8) {
+                ended = true;
+                break;
+            }
+            const qint64 length = qFromBigEndian<quint32>(head.constData());
+            const qint64 next = device->pos() + length + 4; // the data, then their check sum
+            const QByteArray type = head.mid(4);
+            if (type == "IHDR") {
+                const QByteArray header = device->read(13);
+                if (expected > 0 || length != 13 || header.size() != 13)
+                    break;
+                expected = pngDataBytes(reinterpret_cast<const uchar *>(header.constData()));
+                if (expected <= 0)
+                    break;
+            } else if (type == "IDAT") {
+                if (expected <= 0)
+                    break;
+                // Inflated piece by piece into a scratch buffer: only the count matters.
+                for (qint64 left = length; left > 0 && status == Z_OK;) {
+                    const QByteArray in = device->read(qMin<qint64>(left, 64 * 1024));
+                    if (in.isEmpty())
+                        break;
+                    left -= in.size();
+                    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
+                    stream.avail_in = uInt(in.size());
+                    while (stream.avail_in > 0 && status == Z_OK) {
+                        stream.next_out = out.data();
+                        stream.avail_out = uInt(out.size());
+                        status = inflate(&stream, Z_NO_FLUSH);
+                        inflated += qint64(out.size() - stream.avail_out);
+                    }
+                    if (inflated > expected)
+                        result = PngData::DiffersFromHeader;
+                }
+            } else if (type == "IEND") {
+                ended = true;
+            }
+            if (next > device->size() || !device->seek(next))
+                ended = true;
+        }
+        if (ended && expected > 0 && result == PngData::Unknown
+            && (status == Z_OK || status == Z_STREAM_END))
+            result = inflated == expected ? PngData::Matches : PngData::DiffersFromHeader;
+        inflateEnd(&stream);
+    }
+    device->seek(position);
+    return result;
+}
 
 // A picture stored as its pixels ("ARGB32\0\0", width and height as 32-bit little-endian
 // numbers, then rows of premultiplied 32-bit ARGB pixels), which needs no decoding. A file
@@ -639,7 +751,7 @@ QPixmap pixmapWithOpacity(const QPixmap &pixmap, double opacity)
 }
 
 QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget,
-                        const PictureKeptBytes &keptBytes)
+                        const PictureKeptBytes &keptBytes, const PictureKeeping &keep)
 {
     const auto kept = [&keptBytes](const QSize &size, QImage::Format format) {
         return keptBytes ? keptBytes(size, format) : decodedPictureBytes(size, format);
@@ -650,6 +762,7 @@ QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget
             pictureReaderText(QT_TRANSLATE_NOOP("PictureReader", "There is no picture to read.")));
         return QImage();
     }
+    const qint64 start = device->pos();
     QImageReader reader(device);
     // The header alone tells the size: nothing is decoded before it has been checked.
     const QSize size = reader.size();
@@ -673,16 +786,25 @@ QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget
                 .arg(maxPictureSide));
         return QImage();
     }
-    qint64 claimed = kept(size, reader.imageFormat());
-    if (!claimPictureBytes(budget, claimed, size, error))
+    if (reader.format() == "png" && checkPngData(device, start) == PngData::DiffersFromHeader) {
+        refuseForMismatch(error, size);
         return QImage();
+    }
+    // The decoded picture and the kept form live together until the decoded one is let go,
+    // unless the kept form is the decoded picture itself.
+    const qint64 decoding = decodedPictureBytes(size, reader.imageFormat());
+    const qint64 keptForm = kept(size, reader.imageFormat());
+    const qint64 claimed = keptForm == decoding ? decoding : decoding + keptForm;
+    if (budget && !budget->startDecoding(claimed)) {
+        refuseForBudget(error, size, *budget);
+        return QImage();
+    }
     // A picture that is not kept gives its share back.
     const auto refuse = [&] {
         if (budget)
-            budget->release(claimed);
+            budget->finishDecoding(claimed, 0);
         return QImage();
     };
-
     QImage image = reader.read();
     if (image.isNull()) {
         setPictureError(
@@ -703,24 +825,28 @@ QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget
                             .arg(maxPictureSide));
         return refuse();
     }
+    if (image.size() != size) {
+        refuseForMismatch(error, size);
+        return refuse();
+    }
     // The claim becomes what is kept of the picture as it came.
     const qint64 keeping = kept(image.size(), image.format());
-    if (budget && keeping > claimed) {
-        if (!claimPictureBytes(budget, keeping - claimed, image.size(), error))
-            return refuse();
-    } else if (budget) {
-        budget->release(claimed - keeping);
+    if (keep)
+        image = keep(image);
+    if (budget && !budget->finishDecoding(claimed, keeping)) {
+        refuseForBudget(error, size, *budget);
+        return QImage();
     }
     return image;
 }
 
 QImage readBoundedImage(const QByteArray &bytes, QString *error, PictureBudget *budget,
-                        const PictureKeptBytes &keptBytes)
+                        const PictureKeptBytes &keptBytes, const PictureKeeping &keep)
 {
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    return readBoundedImage(&buffer, error, budget, keptBytes);
+    return readBoundedImage(&buffer, error, budget, keptBytes, keep);
 }
 
 bool writePictureFile(const QImage &picture, const QString &fileName, const char *format,
@@ -785,11 +911,11 @@ QPixmap pixmapFromBase64(const QString &text, QString *error)
 }
 
 QImage imageFromBase64(const QString &text, QString *error, PictureBudget *budget,
-                       const PictureKeptBytes &keptBytes)
+                       const PictureKeptBytes &keptBytes, const PictureKeeping &keep)
 {
     if (text.isEmpty())
         return QImage();
-    return readBoundedImage(bytesFromBase64(text), error, budget, keptBytes);
+    return readBoundedImage(bytesFromBase64(text), error, budget, keptBytes, keep);
 }
 
 QString pixmapToBase64(const QPixmap &pixmap, const char *format, int quality)

@@ -100,29 +100,32 @@ constexpr int maxPictureSide = 4096;
 // Reads one picture from outside the program. The size its header states is checked first, so
 // that a damaged or hostile picture cannot make the program allocate an enormous image: a
 // picture whose size cannot be read, an empty one and one above maxPictureSide on either side
-// are refused without being decoded. With a budget, what the caller keeps of the picture is
-// claimed from it before decoding (keptBytes of the size and pixel format the header states; by
-// default the decoded picture's own size), and a picture that does not fit is refused as well;
-// a picture refused after its claim gives its share back, and the claim of a picture returned is
-// keptBytes of what was decoded. A null image when the picture is refused or cannot be decoded;
-// error, when given, then says why (it is not touched on success). Plain functions of their
-// input, safe on any thread.
+// are refused without being decoded, and so is a PNG whose image data are not as long as its
+// header's size makes them (a decoder would read what the header promises and drop the rest
+// without a word). With a budget, the picture's room is taken from it before decoding: the
+// decoded picture (the size and pixel format the header states) and the form the caller keeps
+// of it (keptBytes of the same; by default the decoded picture's own size, which is the picture
+// itself), and a picture that does not fit is refused as well. keep, when given, makes the kept
+// form from the decoded picture while that room is held, and the form is returned; after it the
+// claim of the picture is keptBytes of what was decoded. A picture refused after its claim gives
+// its share back. A null image when the picture is refused or cannot be decoded, or when the
+// decoded picture differs in size from what the header states; error, when given, then says why
+// (it is not touched on success). Plain functions of their input, safe on any thread.
 using PictureKeptBytes = std::function<qint64(const QSize &size, QImage::Format format)>;
+using PictureKeeping = std::function<QImage(const QImage &decoded)>;
 QImage readBoundedImage(QIODevice *device, QString *error = nullptr,
                         PictureBudget *budget = nullptr,
-                        const PictureKeptBytes &keptBytes = PictureKeptBytes());
+                        const PictureKeptBytes &keptBytes = PictureKeptBytes(),
+                        const PictureKeeping &keep = PictureKeeping());
 QImage readBoundedImage(const QByteArray &bytes, QString *error = nullptr,
                         PictureBudget *budget = nullptr,
-                        const PictureKeptBytes &keptBytes = PictureKeptBytes());
+                        const PictureKeptBytes &keptBytes = PictureKeptBytes(),
+                        const PictureKeeping &keep = PictureKeeping());
 QImage readBoundedImageFile(const QString &path, QString *error = nullptr);
 
 // The bytes a picture of that size and format takes once decoded, its lines padded to 32 bits as
 // QImage pads them. A format that is not known counts as 32 bits a pixel.
 qint64 decodedPictureBytes(const QSize &size, QImage::Format format);
-// Claims the bytes of a picture of the stated size from the budget; false, with error saying
-// why, when they do not fit. Without a budget, true.
-bool claimPictureBytes(PictureBudget *budget, qint64 bytes, const QSize &stated,
-                       QString *error = nullptr);
 
 // The picture as 8-bit indexed: unchanged when it is one; a grey picture keeps its pixels and
 // gets the grey levels as its colours; any other by Qt's conversion.
@@ -146,6 +149,7 @@ bool writePictureFile(const QPixmap &picture, const QString &fileName, const cha
 QPixmap pixmapFromBase64(const QString &text, QString *error = nullptr);
 QImage imageFromBase64(const QString &text, QString *error = nullptr,
                        PictureBudget *budget = nullptr,
-                       const PictureKeptBytes &keptBytes = PictureKeptBytes());
+                       const PictureKeptBytes &keptBytes = PictureKeptBytes(),
+                       const PictureKeeping &keep = PictureKeeping());
 QString pixmapToBase64(const QPixmap &pixmap, const char *format = nullptr, int quality = -1);
 QString imageToBase64(const QImage &image, const char *format = nullptr, int quality = -1);

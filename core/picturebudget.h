@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 // A decoded-size allowance that the pictures of one source share, such as the pictures of one
@@ -22,11 +22,22 @@ public:
     PictureBudget &operator=(const PictureBudget &) = delete;
 
     qint64 limit() const { return m_limit; }
-    qint64 claimed() const { return m_claimed.load(std::memory_order_relaxed); }
+    qint64 claimed() const;
     // Takes bytes from the allowance; false, taking nothing, when fewer are left.
     bool claim(qint64 bytes);
     // Gives back bytes that an earlier claim took.
     void release(qint64 bytes);
+
+    // Takes the bytes that a picture needs while it is decoded and turned into the form that is
+    // kept. While pictures decoded on other threads hold the room it needs, it waits for them:
+    // what they do not keep comes back when they finish. False, taking nothing, only when the
+    // bytes would not fit even once every decoding has finished. Each decoding that starts so
+    // ends with finishDecoding; a thread holds one at a time.
+    bool startDecoding(qint64 bytes);
+    // Ends a decoding that took decoding bytes: keeping of them stay claimed (more may be
+    // claimed when it fits) and the rest is given back. False, keeping nothing, when keeping does
+    // not fit.
+    bool finishDecoding(qint64 decoding, qint64 keeping);
 
     // Notes a picture that was not read, with the reason. Every note is counted; only the first
     // keptRefusals texts are kept, so that a file of countless broken pictures cannot grow them
@@ -39,8 +50,11 @@ public:
 
 private:
     const qint64 m_limit;
-    std::atomic<qint64> m_claimed { 0 };
     mutable std::mutex m_mutex;
+    std::condition_variable m_room;
+    qint64 m_claimed = 0;
+    // The part of m_claimed that decodings in progress hold.
+    qint64 m_decoding = 0;
     int m_refusalCount = 0;
     QStringList m_refusals;
 };

@@ -140,25 +140,29 @@ bool AuraParam::load(const LVDNode *node, PictureBudget *budget, const QString &
 
     // A view keeps only the cut pictures: the colour picture cut, the black-and-white one cut and
     // once more with the new palette.
+    // Each picture is cut while its decoded whole still holds its room in the budget, and the
+    // whole goes before the next one is decoded. A rectangle that is the whole picture keeps the
+    // picture rather than a copy of it.
     const QSize cut = crop.size();
-    const QImage colour = fingerPictureFromBase64(
-        node->getString(QStringLiteral("picture")), budget, tr("%1, colour picture").arg(name),
-        [cut](const QSize &, QImage::Format format) { return decodedPictureBytes(cut, format); });
-    if (colour.isNull())
-        return false;
-    const QImage blackAndWhite = fingerPictureFromBase64(
-        node->getString(QStringLiteral("picturebw")), budget,
-        tr("%1, black-and-white picture").arg(name), [cut](const QSize &, QImage::Format format) {
-            return decodedPictureBytes(cut, format)
-                + decodedPictureBytes(cut, QImage::Format_Indexed8);
-        });
-    // A rectangle that is the whole picture keeps the picture rather than a copy of it.
     const auto cutOut = [&crop](const QImage &picture) {
         return picture.isNull() || crop == picture.rect() ? picture : picture.copy(crop);
     };
-    const QImage cutBlackAndWhite = cutOut(blackAndWhite);
+    const QImage colour = fingerPictureFromBase64(
+        node->getString(QStringLiteral("picture")), budget, tr("%1, colour picture").arg(name),
+        [cut](const QSize &, QImage::Format format) { return decodedPictureBytes(cut, format); },
+        cutOut);
+    if (colour.isNull())
+        return false;
+    const QImage cutBlackAndWhite = fingerPictureFromBase64(
+        node->getString(QStringLiteral("picturebw")), budget,
+        tr("%1, black-and-white picture").arg(name),
+        [cut](const QSize &, QImage::Format format) {
+            return decodedPictureBytes(cut, format)
+                + decodedPictureBytes(cut, QImage::Format_Indexed8);
+        },
+        cutOut);
     assignChanged(this, m_imageOriginal, cutBlackAndWhite, &AuraParam::imageOriginalChanged);
-    assignChanged(this, m_image, cutOut(colour), &AuraParam::imageChanged);
+    assignChanged(this, m_image, colour, &AuraParam::imageChanged);
     QImage newPalette = m_image;
     if (!cutBlackAndWhite.isNull()) {
         newPalette = indexedGrey(cutBlackAndWhite);

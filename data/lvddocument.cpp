@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -301,6 +302,47 @@ private:
     std::vector<Run> m_runs;
 };
 
+// The device's bytes, read in pieces so that a file with an overlong line is refused after a
+// piece of it: false, with the number of that line, as soon as a line grows longer than
+// LVDDocument::maximumLineLength.
+bool readBoundedLines(QIODevice *device, QByteArray *bytes, qint64 *longLine)
+{
+    constexpr qint64 piece = 1024 * 1024;
+    // Room for the whole file, but not for more of an overlong line than is read before it is
+    // refused.
+    if (!device->isSequential())
+        bytes->reserve(
+            int(qMin<qint64>(device->size(), LVDDocument::maximumLineLength + 2 * piece)));
+    qint64 lineLength = 0;
+    qint64 line = 1;
+    for (;;) {
+        const int start = bytes->size();
+        if (bytes->size() > std::numeric_limits<int>::max() - piece)
+            break; // a QByteArray holds less than 2 GiB: what lies beyond reads as cut off
+        bytes->resize(start + int(piece));
+        const qint64 got = device->read(bytes->data() + start, piece);
+        bytes->resize(start + int(qMax<qint64>(got, 0)));
+        if (got <= 0)
+            break;
+        const char *at = bytes->constData() + start;
+        const char *const end = at + got;
+        while (at < end) {
+            const auto *feed = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+            lineLength += (feed ? feed : end) - at;
+            if (lineLength > LVDDocument::maximumLineLength) {
+                *longLine = line;
+                return false;
+            }
+            if (!feed)
+                break;
+            lineLength = 0;
+            ++line;
+            at = feed + 1;
+        }
+    }
+    return true;
+}
+
 void setError(QString *error, const QString &text)
 {
     if (error)
@@ -386,9 +428,18 @@ bool LVDDocument::load(QIODevice *device)
     if (!device || !device->isReadable())
         return false;
 
+    QByteArray bytes;
+    qint64 longLine = 0;
+    if (!readBoundedLines(device, &bytes, &longLine)) {
+        m_errorText = tr("The file is not read: its line %1 is longer than %2 MiB, longer than "
+                         "any value of a data file.")
+                          .arg(longLine)
+                          .arg(maximumLineLength / (1024 * 1024));
+        return false;
+    }
     LongValues longValues;
     XmlStreamEntityResolver resolver;
-    QXmlStreamReader reader(longValues.extract(device->readAll()));
+    QXmlStreamReader reader(longValues.extract(std::move(bytes)));
     reader.setEntityResolver(&resolver);
 
     m_top = std::make_unique<LVDNode>();

@@ -38,7 +38,8 @@ public:
     QString toJson(const QString &path, const QStringList &excluded = QStringList()) const;
 
     // Replaces the tree by the file's content. False when the file cannot be read (tree and error
-    // text unchanged) or holds malformed XML (errorText set, the tree keeps what was read). A file
+    // text unchanged), has a line longer than maximumLineLength (errorText set, tree unchanged)
+    // or holds malformed XML (errorText set, the tree keeps what was read). A file
     // that ends early, cut short inside an element or before its end tags, still loads with what
     // it holds (older files may end so), but is marked incomplete and errorText says so.
     bool load(const QString &fileName);
@@ -57,6 +58,12 @@ public:
 
     // Elements may nest this deep; deeper files are refused as malformed.
     static constexpr int maximumDepth = 256;
+    // A file with a longer line is refused while it is read, before it is parsed. The program
+    // writes one tag a line, and the longest value a real file holds is a picture's Base64: an
+    // energy-field picture of 600 x 950 pixels stored uncompressed at 32 bits a pixel takes
+    // 3 MiB of it, a camera frame 1 MiB. A text without line breaks far longer than that is no
+    // data file, and reading it would take several times its size and many seconds.
+    static constexpr qint64 maximumLineLength = qint64(16) * 1024 * 1024;
 
 private:
     // The node's leaves and children (recursively) as one JSON object, without the excluded names.

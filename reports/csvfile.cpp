@@ -26,10 +26,13 @@ bool CSVFile::open(const QString &fileName)
     m_open = false;
     m_closed = false;
     m_written = false;
+    m_error.clear();
     m_stream.reset();
     m_file = std::make_unique<QSaveFile>(fileName);
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Text)) {
+        m_error = m_file->errorString();
         return false;
+    }
     m_stream = std::make_unique<QTextStream>(m_file.get());
     m_stream->setCodec(QTextCodec::codecForLocale());
     m_stream->setGenerateByteOrderMark(false);
@@ -43,7 +46,12 @@ bool CSVFile::close()
         return m_written;
     m_closed = true;
     m_stream->flush();
-    m_written = m_stream->status() == QTextStream::Ok && commitSaveFile(*m_file);
+    if (m_stream->status() == QTextStream::Ok) {
+        m_written = commitSaveFile(*m_file, &m_error);
+    } else {
+        m_error = m_file->errorString();
+        m_file->cancelWriting();
+    }
     m_stream.reset();
     m_file.reset();
     return m_written;

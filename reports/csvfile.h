@@ -33,6 +33,7 @@ public:
     CSVFile &nextCell(quint16 count = 1) override;
     CSVFile &nextRow(quint16 count = 1) override;
     bool close() override;
+    QString errorString() const override { return m_error; }
 
 private:
     QString formatDouble(double value) const;
@@ -46,4 +47,5 @@ private:
     QLocale m_locale;
     bool m_closed = false;
     bool m_written = false;
+    QString m_error;
 };

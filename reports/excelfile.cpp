@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QXmlStreamReader>
+#include <QtGui/private/qzipreader_p.h>
 
 #include <cmath>
 
@@ -41,6 +43,35 @@ lxw_datetime toLxwDateTime(const QDateTime &time)
     result.min = time.time().minute();
     result.sec = time.time().second() + time.time().msec() / 1000.0;
     return result;
+}
+
+// Whether the workbook is whole: the archive, and every XML part in it up to its end. The
+// library writes each part to a temporary file before it archives it and does not check those
+// writes either: on a full disk a part is cut, and archived so.
+bool isWholeWorkbook(QIODevice *file)
+{
+    if (!isWholeZip(file) || !file->seek(0))
+        return false;
+    QZipReader archive(file);
+    const QVector<QZipReader::FileInfo> entries = archive.fileInfoList();
+    if (archive.status() != QZipReader::NoError || entries.isEmpty())
+        return false;
+    for (const QZipReader::FileInfo &entry : entries) {
+        if (!entry.isFile)
+            continue;
+        const QByteArray data = archive.fileData(entry.filePath);
+        if (data.size() != entry.size)
+            return false;
+        if (!entry.filePath.endsWith(QLatin1String(".xml"))
+            && !entry.filePath.endsWith(QLatin1String(".rels")))
+            continue;
+        QXmlStreamReader xml(data);
+        while (!xml.atEnd())
+            xml.readNext();
+        if (xml.hasError())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -158,8 +189,13 @@ bool ExcelFile::close()
     m_closed = true;
 
     // The workbook goes to a temporary file that replaces the target only once it is complete.
-    m_written = writeFileThroughTemporary(
-            m_fileName, [this](const QString &temporaryPath) { return writeWorkbook(temporaryPath); });
+    const auto write = [this](const QString &temporaryPath, QString *error) {
+        const bool written = writeWorkbook(temporaryPath);
+        *error = m_error;
+        return written;
+    };
+    // The library reports success over a workbook that the disk cut short.
+    m_written = writeFileThroughTemporary(m_fileName, write, isWholeWorkbook, &m_error);
     return m_written;
 }
 

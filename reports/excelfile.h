@@ -49,7 +49,7 @@ private:
     std::map<std::pair<int, int>, QVariant> m_cells;
     bool m_closed = false;
     bool m_written = false;
-    // Why the workbook was not written, when the reason is more than the file (the library for
-    // XLSX files missing).
+    // Why the workbook was not written, when that is known: the library for XLSX files missing,
+    // or what the system said.
     QString m_error;
 };

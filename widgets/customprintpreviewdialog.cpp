@@ -81,10 +81,7 @@ void CustomPrintPreviewDialog::exportToPDF()
     if (!preview)
         return;
     // The pages are painted again through the owner's page painting, into the PDF file.
-    if (!printToPdfFile(name, [preview](QPrinter *) { preview->print(); }, printer()))
-        DialogChooser::current()->warning(
-                this, tr("Save as PDF"),
-                tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(name)));
+    savePdfFile(this, name, [preview](QPrinter *) { preview->print(); }, printer());
 }
 
 void CustomPrintPreviewDialog::exportToPicture()

@@ -703,24 +703,43 @@ QPixmap labelToPixmap(const QLabel *label, int width, qreal devicePixelRatio)
 }
 
 bool printToPdfFile(const QString &fileName, const std::function<void(QPrinter *)> &print,
-                    QPrinter *printer)
+                    QPrinter *printer, QString *error)
 {
     std::unique_ptr<QPrinter> own;
     if (!printer) {
         own = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer = own.get();
     }
-    return writeFileThroughTemporary(fileName, [&](const QString &temporaryPath) {
+    const auto write = [&](const QString &temporaryPath, QString *) {
         const QPrinter::OutputFormat format = printer->outputFormat();
         const QString outputFile = printer->outputFileName();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(temporaryPath);
         print(printer);
+        // A printer that could not start the document (its file not opened) says so here.
+        const bool printed = printer->printerState() != QPrinter::Error
+            && printer->printerState() != QPrinter::Aborted;
         // The printer is left as it was, so a later print cannot write into this file.
         printer->setOutputFileName(outputFile);
         printer->setOutputFormat(format);
-        return QFileInfo(temporaryPath).size() > 0;
-    });
+        return printed;
+    };
+    return writeFileThroughTemporary(fileName, write, isWholePdf, error);
+}
+
+bool savePdfFile(QWidget *parent, const QString &fileName,
+                 const std::function<void(QPrinter *)> &print, QPrinter *printer)
+{
+    QString reason;
+    if (printToPdfFile(fileName, print, printer, &reason))
+        return true;
+    QString text = appText(QT_TRANSLATE_NOOP("QApplication", "The file %1 could not be written."))
+                       .arg(QDir::toNativeSeparators(fileName));
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    DialogChooser::current()->warning(
+        parent, appText(QT_TRANSLATE_NOOP("QApplication", "Save as PDF")), text);
+    return false;
 }
 
 QString getPdfFileNameInLastDir(QWidget *parent, const QString &baseFileName)
@@ -740,8 +759,8 @@ void saveDocumentAsPdf(QWidget *parent, const QString &baseFileName, QTextDocume
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    const bool written = printToPdfFile(
-            name,
+    savePdfFile(
+            parent, name,
             [document](QPrinter *pdf) {
                 const QSizeF page = pdf->pageLayout().fullRectPoints().size();
                 document->setPageSize(page - QSizeF(50, 50));
@@ -749,9 +768,4 @@ void saveDocumentAsPdf(QWidget *parent, const QString &baseFileName, QTextDocume
                 document->print(pdf);
             },
             &printer);
-    if (!written)
-        DialogChooser::current()->warning(
-            parent, appText(QT_TRANSLATE_NOOP("QApplication", "Save as PDF")),
-            appText(QT_TRANSLATE_NOOP("QApplication", "The file %1 could not be written."))
-                .arg(QDir::toNativeSeparators(name)));
 }

@@ -113,9 +113,14 @@ QString percentPieCacheKey(int size, int percentage, bool lightOutline);
 QSize labelTextSize(const QLabel *label, int width);
 QPixmap labelToPixmap(const QLabel *label, int width, qreal devicePixelRatio);
 // Prints into the PDF file through a temporary file beside it, which replaces the file only when
-// the printing produced one; false (and the old file untouched) otherwise.
+// the printer ended the document and the file holds it whole (the printer does not report a
+// write that fails); false (and the old file untouched) otherwise, with error saying why when
+// the system told it.
 bool printToPdfFile(const QString &fileName, const std::function<void(QPrinter *)> &print,
-                    QPrinter *printer = nullptr);
+                    QPrinter *printer = nullptr, QString *error = nullptr);
+// printToPdfFile, and on failure a warning that names the file and the reason.
+bool savePdfFile(QWidget *parent, const QString &fileName,
+                 const std::function<void(QPrinter *)> &print, QPrinter *printer = nullptr);
 // Asks for the name of a PDF file, offering baseFileName + ".pdf"; ".pdf" is added to a name
 // without a suffix. Empty when the user cancelled.
 QString getPdfFileNameInLastDir(QWidget *parent, const QString &baseFileName);

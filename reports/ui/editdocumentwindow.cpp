@@ -321,13 +321,9 @@ bool EditDocumentWindow::writePdf(const QString &fileName)
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::PageSizeId(m_editor->paperSize())));
-    const bool written = printToPdfFile(
-        fileName, [this](QPrinter *pdf) { m_editor->print(pdf, 0, 0, false, 1, false); }, &printer);
-    if (!written)
-        DialogChooser::current()->warning(
-            this, tr("Save as PDF"),
-            tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(fileName)));
-    return written;
+    return savePdfFile(
+        this, fileName, [this](QPrinter *pdf) { m_editor->print(pdf, 0, 0, false, 1, false); },
+        &printer);
 }
 
 void EditDocumentWindow::on_actionSave_triggered()

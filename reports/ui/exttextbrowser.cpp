@@ -3,12 +3,14 @@
 #include "core/debuglogger.h"
 #include "core/iconcache.h"
 #include "core/imageutils.h"
+#include "core/picturebudget.h"
 #include "web/networkmanager.h"
 #include "widgets/informationlabel.h"
 
 #include <QAbstractNetworkCache>
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QFutureWatcher>
 #include <QIcon>
 #include <QImageReader>
 #include <QMovie>
@@ -18,6 +20,7 @@
 #include <QNetworkRequest>
 #include <QSslSocket>
 #include <QTextBlock>
+#include <QtConcurrent>
 #include <QTextEdit>
 
 #include <memory>
@@ -39,8 +42,10 @@ bool isWebPicture(const QUrl &url)
         return QSslSocket::supportsSsl();
     if (scheme != QLatin1String("http") || url.host().isEmpty())
         return false;
+    // Another port of the same host may be another server altogether.
     const QUrl service(QStringLiteral("http://") + NetworkManager::instance()->host());
-    return url.host().compare(service.host(), Qt::CaseInsensitive) == 0;
+    return url.host().compare(service.host(), Qt::CaseInsensitive) == 0
+        && url.port(80) == service.port(80);
 }
 
 // The program's own resources ("qrc:/..." or ":/..."), which report templates use for their
@@ -63,6 +68,7 @@ QPixmap alertPicture()
 
 ExtTextBrowser::ExtTextBrowser(QNetworkAccessManager *manager, QWidget *parent)
     : QTextBrowser(parent)
+    , m_budget(std::make_shared<PictureBudget>(maxDocumentPictureBytes))
     , m_manager(manager)
     , m_loadingNote(new InformationLabel(this))
 {
@@ -112,14 +118,15 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
             return alertPicture();
         return QString(QLatin1String(""));
     }
-    if (m_manager) {
-        if (QAbstractNetworkCache *cache = m_manager->cache()) {
-            const std::unique_ptr<QIODevice> cached(cache->data(name));
-            if (cached)
-                return decodePicture(cached->read(maxPictureBytes + 1));
-        }
+    // A picture being decoded arrives on its own: neither the cache nor the server is asked.
+    if (!m_decoding.contains(name)) {
+        QAbstractNetworkCache *cache = m_manager ? m_manager->cache() : nullptr;
+        const std::unique_ptr<QIODevice> cached(cache ? cache->data(name) : nullptr);
+        if (cached)
+            decodePicture(name, cached->read(maxPictureBytes + 1));
+        else
+            startDownload(name);
     }
-    startDownload(name);
     QImageReader placeholder(QStringLiteral(":/images/loader@2x.gif"));
     return placeholder.read();
 }
@@ -181,7 +188,7 @@ void ExtTextBrowser::downloadFinished()
         DebugLogger::instance()->write(
             QStringLiteral("Picture %1 not loaded: %2").arg(loggedUrl(url), reply->errorString()));
     } else {
-        showPicture(url, decodePicture(reply->read(maxPictureBytes + 1)));
+        decodePicture(url, reply->read(maxPictureBytes + 1));
     }
     viewport()->update();
     reply->deleteLater();
@@ -193,18 +200,67 @@ void ExtTextBrowser::showPicture(const QUrl &url, const QVariant &picture)
     viewport()->update();
 }
 
-QImage ExtTextBrowser::decodePicture(const QByteArray &data)
+void ExtTextBrowser::decodePicture(const QUrl &url, const QByteArray &data)
 {
-    if (data.size() > maxPictureBytes)
-        return QImage();
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.width() > maxPictureSide || size.height() > maxPictureSide)
-        return QImage();
-    return reader.read();
+    if (m_decoding.contains(url))
+        return;
+    m_decoding.insert(url);
+    dropUnusedPictures();
+    // The picture that this one replaces goes first.
+    if (m_pictureBytes.contains(url))
+        m_budget->release(m_pictureBytes.take(url));
+
+    struct Decoded
+    {
+        QImage picture;
+        QString error;
+    };
+    auto *watcher = new QFutureWatcher<Decoded>(this);
+    connect(watcher, &QFutureWatcher<Decoded>::finished, this, [this, watcher, url] {
+        const Decoded decoded = watcher->result();
+        watcher->deleteLater();
+        m_decoding.remove(url);
+        if (decoded.picture.isNull()) {
+            DebugLogger::instance()->write(
+                QStringLiteral("Picture %1 not loaded: %2").arg(loggedUrl(url), decoded.error));
+            showPicture(url, alertPicture());
+            return;
+        }
+        m_pictureBytes.insert(url, decodedPictureBytes(decoded.picture.size(),
+                                                       decoded.picture.format()));
+        showPicture(url, decoded.picture);
+    });
+    // The task holds the budget itself: it may finish after the browser is gone.
+    watcher->setFuture(QtConcurrent::run([data, budget = m_budget] {
+        Decoded decoded;
+        if (data.size() > maxPictureBytes)
+            decoded.error = QStringLiteral("more than %1 bytes").arg(maxPictureBytes);
+        else
+            decoded.picture = readBoundedImage(data, &decoded.error, budget.get());
+        return decoded;
+    }));
+}
+
+void ExtTextBrowser::dropUnusedPictures()
+{
+    QSet<QUrl> shown;
+    const QTextDocument *text = document();
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().isImageFormat())
+                shown.insert(QUrl(fragment.charFormat().toImageFormat().name()));
+        }
+    }
+    for (auto it = m_pictureBytes.begin(); it != m_pictureBytes.end();) {
+        if (shown.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        document()->addResource(QTextDocument::ImageResource, it.key(), QVariant());
+        m_budget->release(it.value());
+        it = m_pictureBytes.erase(it);
+    }
 }
 
 void ExtTextBrowser::addMovie(const QUrl &url, const QString &fileName)

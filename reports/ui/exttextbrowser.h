@@ -3,20 +3,25 @@
 #include <QHash>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVariant>
 
+#include <memory>
+
 class InformationLabel;
+class PictureBudget;
 class QMovie;
 class QNetworkAccessManager;
 class QTextEdit;
 
 // A read-only HTML view whose pictures may live on web servers: http(s) pictures are fetched
 // through the access manager (and its disk cache) while a placeholder and a "Loading images..."
-// note show. Nothing else is loaded but the program's own resources: no local file, whatever
-// the document names. Links open in the system's browser when asked to, and only web links.
+// note show, and decoded on Qt's thread pool, never on the GUI thread. Nothing else is loaded
+// but the program's own resources: no local file, whatever the document names. Links open in
+// the system's browser when asked to, and only web links.
 class ExtTextBrowser : public QTextBrowser
 {
     Q_OBJECT
@@ -25,6 +30,11 @@ public:
     // A picture larger than this many bytes, or wider or higher than maxPictureSide, is refused.
     static constexpr qint64 maxPictureBytes = 16 * 1024 * 1024;
     static constexpr int maxPictureSide = 4096;
+    // The pictures of the document shown take at most this many bytes once decoded, together; one
+    // that would take more is refused like a picture that cannot be had. A product picture of a
+    // report is a few hundred pixels a side (300 x 200 take 234 KiB), and one picture at the
+    // side limit still fits.
+    static constexpr qint64 maxDocumentPictureBytes = qint64(64) * 1024 * 1024;
 
     explicit ExtTextBrowser(QNetworkAccessManager *manager, QWidget *parent = nullptr);
     ~ExtTextBrowser() override;
@@ -48,9 +58,18 @@ public slots:
 private:
     void startDownload(const QUrl &url);
     void showPicture(const QUrl &url, const QVariant &picture);
-    static QImage decodePicture(const QByteArray &data);
+    // Decodes the picture's data on the thread pool and then shows it, or the alert picture.
+    void decodePicture(const QUrl &url, const QByteArray &data);
+    // Drops the pictures that the browser put into the document but the document no longer
+    // shows, and gives their share of the budget back.
+    void dropUnusedPictures();
 
     QHash<QMovie *, QUrl> m_movies;
+    // The decoded pictures that the browser put into its document, with their bytes, and those
+    // being decoded. Both claim from the budget, which decodings on the pool share.
+    std::shared_ptr<PictureBudget> m_budget;
+    QHash<QUrl, qint64> m_pictureBytes;
+    QSet<QUrl> m_decoding;
     QMutex m_mutex;
     QNetworkAccessManager *m_manager;
     QStringList m_pendingDownloads;

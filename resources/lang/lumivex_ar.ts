@@ -3017,14 +3017,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>طباعة المستند</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>حفظ بتنسيق PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>تعذّرت كتابة الملف %1.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>مشاركة</translation>
     </message>
@@ -5334,6 +5326,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>يحتوي ملف البيانات على وسم خارجي واحد.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>لا يُقرأ الملف: سطره %1 أطول من %2 MiB، أي أطول من أي قيمة في ملف بيانات.</translation>
     </message>
 </context>
 <context>
@@ -8034,6 +8030,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>لا توجد صورة لكتابتها.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>لا تُقرأ الصورة: بياناتها لا تطابق الحجم %1×%2 بكسل الذي يذكره رأسها.</translation>
     </message>
 </context>
 <context>

@@ -3002,14 +3002,6 @@ Podržane su samo WAV datoteke s uzorcima od 8 ili 16 bita. WAV datoteku s uzorc
         <translation>Štampaj dokument</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Sačuvaj kao PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteku %1 nije moguće upisati.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Podijeli</translation>
     </message>
@@ -5319,6 +5311,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Datoteka podataka sadrži jednu vanjsku oznaku.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Datoteka se ne čita: njen red %1 duži je od %2 MiB, duži od bilo koje vrijednosti datoteke podataka.</translation>
     </message>
 </context>
 <context>
@@ -8016,6 +8012,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Nema slike za upisivanje.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>Slika se ne čita: njeni podaci ne odgovaraju veličini od %1 x %2 piksela koju navodi njeno zaglavlje.</translation>
     </message>
 </context>
 <context>

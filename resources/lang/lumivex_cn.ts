@@ -2992,14 +2992,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>打印文档</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>另存为 PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>无法写入文件 %1。</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>共享</translation>
     </message>
@@ -5309,6 +5301,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>数据文件只能有一个最外层标签。</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>不读取该文件：其第 %1 行超过 %2 MiB，比数据文件中的任何值都长。</translation>
     </message>
 </context>
 <context>
@@ -8004,6 +8000,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>没有可写入的图片。</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>不读取该图片：其数据与文件头声明的 %1 x %2 像素尺寸不符。</translation>
     </message>
 </context>
 <context>

@@ -3002,14 +3002,6 @@ Podporovány jsou pouze soubory WAV s 8 nebo 16 bity na vzorek. Soubor WAV s %1 
         <translation>Tisk dokumentu</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Uložit jako PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Soubor %1 se nepodařilo zapsat.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Sdílet</translation>
     </message>
@@ -5319,6 +5311,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Datový soubor obsahuje jedinou nejvnější značku.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Soubor se nečte: jeho řádek %1 je delší než %2 MiB, delší než jakákoli hodnota datového souboru.</translation>
     </message>
 </context>
 <context>
@@ -8016,6 +8012,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Není k dispozici žádný obrázek k zápisu.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>Obrázek se nečte: jeho data neodpovídají velikosti %1 × %2 pixelů, kterou udává jeho hlavička.</translation>
     </message>
 </context>
 <context>

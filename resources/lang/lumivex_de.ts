@@ -2997,14 +2997,6 @@ Nur WAV-Dateien mit 8 oder 16 Bit je Abtastwert werden unterstützt. Eine WAV-Da
         <translation>Dokument drucken</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Teilen</translation>
     </message>
@@ -5314,6 +5306,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Eine Datendatei enthält genau ein äußerstes Tag.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Die Datei wird nicht gelesen: Ihre Zeile %1 ist länger als %2 MiB, länger als jeder Wert einer Datendatei.</translation>
     </message>
 </context>
 <context>
@@ -8010,6 +8006,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Es gibt kein Bild zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>Das Bild wird nicht gelesen: Seine Daten passen nicht zur Größe von %1 × %2 Pixeln, die sein Kopf angibt.</translation>
     </message>
 </context>
 <context>

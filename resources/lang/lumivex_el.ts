@@ -2997,14 +2997,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>Εκτύπωση εγγράφου</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Αποθήκευση ως PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Κοινή χρήση</translation>
     </message>
@@ -5314,6 +5306,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Ένα αρχείο δεδομένων περιέχει μία εξωτερική ετικέτα.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Το αρχείο δεν διαβάζεται: η γραμμή του %1 είναι μεγαλύτερη από %2 MiB, μεγαλύτερη από οποιαδήποτε τιμή αρχείου δεδομένων.</translation>
     </message>
 </context>
 <context>
@@ -8010,6 +8006,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Δεν υπάρχει εικόνα για εγγραφή.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>Η εικόνα δεν διαβάζεται: τα δεδομένα της δεν αντιστοιχούν στο μέγεθος %1 x %2 εικονοστοιχείων που δηλώνει η κεφαλίδα της.</translation>
     </message>
 </context>
 <context>

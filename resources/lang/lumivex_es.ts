@@ -2997,14 +2997,6 @@ Solo se admiten archivos WAV con muestras de 8 o 16 bits. No se puede abrir un a
         <translation>Imprimir documento</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Guardar como PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>No se ha podido escribir el archivo %1.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Compartir</translation>
     </message>
@@ -5314,6 +5306,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Un archivo de datos contiene una sola etiqueta exterior.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>El archivo no se lee: su línea %1 supera los %2 MiB, más que cualquier valor de un archivo de datos.</translation>
     </message>
 </context>
 <context>
@@ -8010,6 +8006,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>No hay ninguna imagen que escribir.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>La imagen no se lee: sus datos no corresponden al tamaño de %1 x %2 píxeles que indica su cabecera.</translation>
     </message>
 </context>
 <context>

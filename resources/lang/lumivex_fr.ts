@@ -2997,14 +2997,6 @@ Seuls les fichiers WAV à échantillons de 8 ou 16 bits sont pris en charge. Imp
         <translation>Imprimer le document</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Enregistrer en PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Partager</translation>
     </message>
@@ -5314,6 +5306,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Un fichier de données contient une seule balise la plus extérieure.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Le fichier n&apos;est pas lu&#xa0;: sa ligne %1 dépasse %2 Mio, plus que toute valeur d&apos;un fichier de données.</translation>
     </message>
 </context>
 <context>
@@ -8010,6 +8006,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Il n&apos;y a aucune image à écrire.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>L&apos;image n&apos;est pas lue&#xa0;: ses données ne correspondent pas à la taille de %1 × %2 pixels qu&apos;indique son en-tête.</translation>
     </message>
 </context>
 <context>

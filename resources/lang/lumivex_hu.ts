@@ -2992,14 +2992,6 @@ Csak 8 vagy 16 bites mintavételű WAV-fájlok támogatottak. %1 bites mintavét
         <translation>Dokumentum nyomtatása</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Mentés PDF-ként</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>A(z) %1 fájl nem írható.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Megosztás</translation>
     </message>
@@ -5309,6 +5301,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Egy adatfájl egyetlen legkülső címkét tartalmaz.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>A fájl nem olvasható be: a(z) %1. sora hosszabb %2 MiB-nál, hosszabb bármely adatfájlbeli értéknél.</translation>
     </message>
 </context>
 <context>
@@ -8004,6 +8000,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Nincs kiírható kép.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>A kép nem olvasható be: az adatai nem felelnek meg a fejlécében megadott %1 x %2 képpontos méretnek.</translation>
     </message>
 </context>
 <context>

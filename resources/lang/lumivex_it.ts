@@ -2997,14 +2997,6 @@ Sono supportati solo file WAV con campioni a 8 o 16 bit. Impossibile aprire un f
         <translation>Stampa documento</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Salva come PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Impossibile scrivere il file %1.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Condividi</translation>
     </message>
@@ -5314,6 +5306,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Un file di dati contiene un solo tag esterno.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Il file non viene letto: la sua riga %1 supera %2 MiB, più di qualsiasi valore di un file di dati.</translation>
     </message>
 </context>
 <context>
@@ -8010,6 +8006,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Non c&apos;è alcuna immagine da scrivere.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>L&apos;immagine non viene letta: i suoi dati non corrispondono alle dimensioni di %1 x %2 pixel dichiarate nella sua intestazione.</translation>
     </message>
 </context>
 <context>

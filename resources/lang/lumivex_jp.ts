@@ -2992,14 +2992,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>ドキュメントを印刷</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>PDF として保存</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>ファイル %1 を書き込めませんでした。</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>共有</translation>
     </message>
@@ -5309,6 +5301,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>データファイルの最も外側のタグは 1 つだけです。</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>ファイルを読み込みません：%1 行目が %2 MiB を超えており、データファイルのどの値よりも長くなっています。</translation>
     </message>
 </context>
 <context>
@@ -8004,6 +8000,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>書き込む画像がありません。</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>画像を読み込みません：データがヘッダーに示された %1 x %2 ピクセルのサイズと一致しません。</translation>
     </message>
 </context>
 <context>

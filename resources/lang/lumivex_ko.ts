@@ -2992,14 +2992,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>문서 인쇄</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>PDF로 저장</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>파일 %1을(를) 쓸 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>공유</translation>
     </message>
@@ -5309,6 +5301,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>데이터 파일에는 최상위 태그가 하나만 있어야 합니다.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>파일을 읽지 않습니다. %1번째 줄이 %2MiB보다 길어 데이터 파일의 어떤 값보다도 깁니다.</translation>
     </message>
 </context>
 <context>
@@ -8004,6 +8000,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>쓸 그림이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>그림을 읽지 않습니다. 데이터가 헤더에 적힌 %1 x %2픽셀 크기와 맞지 않습니다.</translation>
     </message>
 </context>
 <context>

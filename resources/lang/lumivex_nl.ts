@@ -2997,14 +2997,6 @@ Alleen WAV-bestanden met samples van 8 of 16 bits worden ondersteund. Een WAV-be
         <translation>Document afdrukken</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Opslaan als pdf</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Het bestand %1 kon niet worden geschreven.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Delen</translation>
     </message>
@@ -5314,6 +5306,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Een gegevensbestand bevat één buitenste tag.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Het bestand wordt niet gelezen: regel %1 is langer dan %2 MiB, langer dan welke waarde van een gegevensbestand ook.</translation>
     </message>
 </context>
 <context>
@@ -8010,6 +8006,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Er is geen afbeelding om te schrijven.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>De afbeelding wordt niet gelezen: de gegevens komen niet overeen met de grootte van %1 × %2 pixels die de kop vermeldt.</translation>
     </message>
 </context>
 <context>

@@ -2997,14 +2997,6 @@ Somente arquivos WAV com amostras de 8 ou 16 bits são suportados. Não é poss�
         <translation>Imprimir documento</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Salvar como PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Não foi possível gravar o arquivo %1.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Compartilhar</translation>
     </message>
@@ -5314,6 +5306,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Um arquivo de dados contém uma única tag externa.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>O arquivo não é lido: sua linha %1 tem mais de %2 MiB, mais do que qualquer valor de um arquivo de dados.</translation>
     </message>
 </context>
 <context>
@@ -8010,6 +8006,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Não há nenhuma imagem para gravar.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>A imagem não é lida: seus dados não correspondem ao tamanho de %1 x %2 pixels indicado em seu cabeçalho.</translation>
     </message>
 </context>
 <context>

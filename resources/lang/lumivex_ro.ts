@@ -3002,14 +3002,6 @@ Sunt acceptate numai fișiere WAV cu eșantioane de 8 sau 16 biți. Un fișier W
         <translation>Tipărire document</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Salvare ca PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Fișierul %1 nu a putut fi scris.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Partajare</translation>
     </message>
@@ -5319,6 +5311,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Un fișier de date conține o singură etichetă XML exterioară.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Fișierul nu este citit: linia sa %1 depășește %2 MiB, mai mult decât orice valoare a unui fișier de date.</translation>
     </message>
 </context>
 <context>
@@ -8016,6 +8012,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Nu există nicio imagine de scris.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>Imaginea nu este citită: datele sale nu corespund dimensiunii de %1 x %2 pixeli declarate în antetul său.</translation>
     </message>
 </context>
 <context>

@@ -3002,14 +3002,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>Печать документа</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Сохранить в PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Не удалось записать файл %1.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Поделиться</translation>
     </message>
@@ -5319,6 +5311,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Файл данных содержит один внешний тег.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Файл не читается: его строка %1 длиннее %2 МиБ — длиннее любого значения файла данных.</translation>
     </message>
 </context>
 <context>
@@ -8016,6 +8012,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Нет изображения для записи.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>Изображение не читается: его данные не соответствуют размеру %1 × %2 пикселей, указанному в его заголовке.</translation>
     </message>
 </context>
 <context>

@@ -2997,14 +2997,6 @@ Endast WAV-filer med 8 eller 16 bitar per sampel stöds. En WAV-fil med %1 bitar
         <translation>Skriv ut dokument</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Spara som PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Filen %1 kunde inte skrivas.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Dela</translation>
     </message>
@@ -5314,6 +5306,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>En datafil innehåller en enda yttersta tagg.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Filen läses inte: dess rad %1 är längre än %2 MiB, längre än något värde i en datafil.</translation>
     </message>
 </context>
 <context>
@@ -8010,6 +8006,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Det finns ingen bild att skriva.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>Bilden läses inte: dess data stämmer inte med storleken %1 × %2 pixlar som dess huvud anger.</translation>
     </message>
 </context>
 <context>

@@ -3007,14 +3007,6 @@ Podprte so samo datoteke WAV z 8- ali 16-bitnimi vzorci. Datoteke WAV s %1-bitni
         <translation>Natisni dokument</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Shrani kot PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Deli</translation>
     </message>
@@ -5324,6 +5316,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Podatkovna datoteka vsebuje eno zunanjo oznako.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Datoteka se ne prebere: njena vrstica %1 je daljša od %2 MiB, daljša od katere koli vrednosti podatkovne datoteke.</translation>
     </message>
 </context>
 <context>
@@ -8022,6 +8018,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Ni slike za zapis.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>Slika se ne prebere: njeni podatki se ne ujemajo z velikostjo %1 x %2 slikovnih pik, ki jo navaja njena glava.</translation>
     </message>
 </context>
 <context>

@@ -3002,14 +3002,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>Штампај документ</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Сачувај као PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Датотеку %1 није могуће уписати.</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>Подели</translation>
     </message>
@@ -5319,6 +5311,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>Датотека података садржи једну спољашњу ознаку.</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>Датотека се не чита: њен ред %1 дужи је од %2 MiB, дужи од било које вредности датотеке података.</translation>
     </message>
 </context>
 <context>
@@ -8016,6 +8012,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Нема слике за уписивање.</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>Слика се не чита: њени подаци не одговарају величини од %1 x %2 пиксела коју наводи њено заглавље.</translation>
     </message>
 </context>
 <context>

@@ -2992,14 +2992,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>列印文件</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>另存為 PDF</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>無法寫入檔案 %1。</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>分享</translation>
     </message>
@@ -5309,6 +5301,10 @@ PNG (*.png)</translation>
     <message>
         <source>A data file holds one outermost tag.</source>
         <translation>資料檔案只能有一個最外層標記。</translation>
+    </message>
+    <message>
+        <source>The file is not read: its line %1 is longer than %2 MiB, longer than any value of a data file.</source>
+        <translation>不讀取此檔案：其第 %1 行超過 %2 MiB，比資料檔中的任何值都長。</translation>
     </message>
 </context>
 <context>
@@ -8004,6 +8000,10 @@ PNG (*.png)</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>沒有可寫入的圖片。</translation>
+    </message>
+    <message>
+        <source>The picture is not read: its data do not match the size of %1 x %2 pixels that its header states.</source>
+        <translation>不讀取此圖片：其資料與檔頭標示的 %1 x %2 像素尺寸不符。</translation>
     </message>
 </context>
 <context>

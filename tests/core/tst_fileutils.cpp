@@ -2,13 +2,17 @@
 #include "tests/fulldisk.h"
 
 #include <QtTest>
+#include <QBuffer>
 #include <QFuture>
+#include <QProcess>
+#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 
 #ifdef Q_OS_LINUX
+#include <cerrno>
 #include <sys/fsuid.h>
 #include <unistd.h>
 #endif
@@ -348,28 +352,139 @@ private slots:
     void writeThroughTemporary_data()
     {
         QTest::addColumn<bool>("writerSucceeds");
-        QTest::newRow("written") << true;
-        QTest::newRow("writer fails") << false;
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("written") << true << true << QString();
+        QTest::newRow("writer fails") << false << true << QStringLiteral("the writer's reason");
+        // A writer that ignores a failed write reports success over a cut file.
+        QTest::newRow("written, but not whole") << true << false << QString();
     }
 
     void writeThroughTemporary()
     {
         QFETCH(bool, writerSucceeds);
+        QFETCH(bool, whole);
+        QFETCH(QString, error);
         QTemporaryDir dir;
         const QString target = dir.filePath("table.xlsx");
         touch(target, "old");
         QString used;
-        const bool written = writeFileThroughTemporary(target, [&](const QString &temporary) {
-            used = temporary;
-            QFile file(temporary);
-            return file.open(QIODevice::WriteOnly) && file.write("new") == 3 && writerSucceeds;
-        });
-        QCOMPARE(written, writerSucceeds);
+        QString reason = QStringLiteral("untouched");
+        const bool written = writeFileThroughTemporary(
+            target,
+            [&](const QString &temporary, QString *why) {
+                used = temporary;
+                QFile file(temporary);
+                if (!writerSucceeds)
+                    *why = QStringLiteral("the writer's reason");
+                return file.open(QIODevice::WriteOnly) && file.write("new") == 3 && writerSucceeds;
+            },
+            [&](QIODevice *file) { return file->readAll() == "new" && whole; }, &reason);
+        const bool succeeds = writerSucceeds && whole;
+        QCOMPARE(written, succeeds);
+        QCOMPARE(reason, succeeds ? QStringLiteral("untouched") : error);
         QCOMPARE(QFileInfo(used).absolutePath(), QFileInfo(target).absolutePath()); // same disk
-        QCOMPARE(readFileBytes(target), writerSucceeds ? QByteArray("new") : QByteArray("old"));
+        QCOMPARE(readFileBytes(target), succeeds ? QByteArray("new") : QByteArray("old"));
         // Nothing left behind, hidden temporary files included.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList { "table.xlsx" });
+    }
+
+    // Where the disk refuses the bytes, the writer's failure is told with the system's reason,
+    // also when the writer itself gave none or another.
+    void writeThroughTemporaryOnAFullDisk()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("report.pdf");
+        touch(target, "old");
+        QString reason;
+        {
+            FullDisk disk(4096);
+            QVERIFY(disk.isValid());
+            QVERIFY(!writeFileThroughTemporary(
+                target,
+                [](const QString &temporary, QString *why) {
+                    QFile file(temporary);
+                    const bool written = file.open(QIODevice::WriteOnly)
+                        && file.write(QByteArray(8192, 'x')) == 8192 && file.flush();
+                    *why = QStringLiteral("Unknown error");
+                    return written;
+                },
+                {}, &reason));
+        }
+        QCOMPARE(reason, qt_error_string(EFBIG));
+        QCOMPARE(readFileBytes(target), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList { "report.pdf" });
+    }
+
+    // A save file whose write failed before it is committed says what the system said, not
+    // "Unknown error".
+    void committedSaveFileSaysWhy()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.txt");
+        touch(path, "old");
+        QString reason;
+        {
+            FullDisk disk(4096);
+            QVERIFY(disk.isValid());
+            QSaveFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // The system takes what fits and refuses the rest at the next write.
+            const QByteArray block(1024, 'x');
+            for (int i = 0; i < 40; ++i)
+                file.write(block);
+            QVERIFY(!commitSaveFile(file, &reason));
+        }
+        QCOMPARE(reason, qt_error_string(EFBIG));
+        QCOMPARE(readFileBytes(path), QByteArray("old"));
+    }
+
+    // The checks of files that a writer reports written: a ZIP archive (which is what an XLSX
+    // workbook is) made by Python's zipfile is whole; cut short at its end or missing bytes
+    // within, it is not.
+    void wholeZip_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("hole");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("whole") << QString() << 0 << 0 << true;
+        QTest::newRow("whole, with a comment") << QStringLiteral("made here") << 0 << 0 << true;
+        QTest::newRow("its last byte missing") << QString() << 1 << 0 << false;
+        QTest::newRow("its end record missing") << QString() << 22 << 0 << false;
+        QTest::newRow("its comment cut") << QStringLiteral("made here") << 3 << 0 << false;
+        QTest::newRow("ten bytes missing within") << QString() << 0 << 10 << false;
+    }
+
+    void wholeZip()
+    {
+        QFETCH(QString, comment);
+        QFETCH(int, cut);
+        QFETCH(int, hole);
+        QFETCH(bool, whole);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("book.zip");
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     { QStringLiteral("-c"),
+                       QStringLiteral("import sys, zipfile\n"
+                                      "with zipfile.ZipFile(sys.argv[1], 'w', "
+                                      "zipfile.ZIP_DEFLATED) as z:\n"
+                                      "    z.comment = sys.argv[2].encode()\n"
+                                      "    for n in range(20):\n"
+                                      "        z.writestr('sheet%d.xml' % n, 'row %d ' % n * 500)\n"),
+                       path, comment });
+        QVERIFY(python.waitForFinished(60000));
+        QCOMPARE(python.exitCode(), 0);
+        QByteArray bytes = readFileBytes(path);
+        QVERIFY(bytes.size() > 1000);
+        bytes.chop(cut);
+        bytes.remove(bytes.size() / 2, hole);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(isWholeZip(&buffer), whole);
     }
 
     void copyDirectory()

@@ -104,6 +104,9 @@ private slots:
     void budgetClaimsHoldAcrossThreads();
     void refusedPictureReleasesItsShare_data();
     void refusedPictureReleasesItsShare();
+    void parallelDecodingsTakeTurns();
+    void honestPngsAreRead_data();
+    void honestPngsAreRead();
     void pictureFileReplacesOnlyWhenWhole();
 
     void highDpiImagePath_data();
@@ -410,7 +413,8 @@ void tst_ImageUtils::refusedPictureReleasesItsShare_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("error");
     QTest::newRow("PNG without its pixels")
-        << statedpictures::png(200, 100) << "The picture cannot be decoded";
+        << statedpictures::png(200, 100)
+        << "The picture is not read: its data do not match the size of 200 x 100 pixels";
     QByteArray damaged;
     {
         QImage picture(200, 100, QImage::Format_Grayscale8);
@@ -444,6 +448,122 @@ void tst_ImageUtils::refusedPictureReleasesItsShare()
     QVERIFY(honest.save(&buffer, "PNG"));
     QCOMPARE(readBoundedImage(png, &text, &budget).size(), honest.size());
     QCOMPARE(budget.claimed(), budget.limit());
+}
+
+// Pictures decoded in parallel take more room while they are decoded than once kept in their
+// smaller form: a budget that holds all the kept forms but only one decoding at a time reads
+// them all, each waiting for the room of the one before.
+void tst_ImageUtils::parallelDecodingsTakeTurns()
+{
+    QImage colour(512, 512, QImage::Format_ARGB32);
+    colour.fill(QColor(200, 100, 50));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(colour.save(&buffer, "PNG"));
+    const qint64 decoded = 512 * 512 * 4;
+    const qint64 kept = 512 * 512;
+    constexpr int pictures = 8;
+    PictureBudget budget(decoded + pictures * kept);
+    const auto indexed = [](const QSize &size, QImage::Format) {
+        return decodedPictureBytes(size, QImage::Format_Indexed8);
+    };
+    std::atomic<int> read { 0 };
+    std::vector<std::thread> readers;
+    for (int i = 0; i < pictures; ++i) {
+        readers.emplace_back([&] {
+            QString error;
+            const QImage picture = readBoundedImage(png, &error, &budget, indexed, indexedPicture);
+            if (picture.format() == QImage::Format_Indexed8 && picture.size() == colour.size())
+                ++read;
+            else
+                budget.addRefusal(error);
+        });
+    }
+    for (std::thread &reader : readers)
+        reader.join();
+    QVERIFY2(budget.refusals().isEmpty(), qPrintable(budget.refusals().join(QLatin1Char('\n'))));
+    QCOMPARE(read.load(), pictures);
+    QCOMPARE(budget.claimed(), pictures * kept);
+}
+
+namespace {
+
+// A grey interlaced PNG: Qt writes none, so its seven passes are laid out here, pixel by pixel.
+QByteArray interlacedPng(const QImage &grey)
+{
+    static const int passOf[8][8] = {
+        { 1, 6, 4, 6, 2, 6, 4, 6 }, { 7, 7, 7, 7, 7, 7, 7, 7 }, { 5, 6, 5, 6, 5, 6, 5, 6 },
+        { 7, 7, 7, 7, 7, 7, 7, 7 }, { 3, 6, 4, 6, 3, 6, 4, 6 }, { 7, 7, 7, 7, 7, 7, 7, 7 },
+        { 5, 6, 5, 6, 5, 6, 5, 6 }, { 7, 7, 7, 7, 7, 7, 7, 7 },
+    };
+    QByteArray data;
+    for (int pass = 1; pass <= 7; ++pass) {
+        for (int y = 0; y < grey.height(); ++y) {
+            QByteArray line;
+            for (int x = 0; x < grey.width(); ++x) {
+                if (passOf[y % 8][x % 8] == pass)
+                    line += char(grey.constScanLine(y)[x]);
+            }
+            if (!line.isEmpty())
+                data += '\0' + line; // filter: none
+        }
+    }
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(grey.width()), header.data());
+    qToBigEndian<quint32>(quint32(grey.height()), header.data() + 4);
+    header[8] = 8; // bits per sample
+    header[12] = 1; // Adam7
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + statedpictures::pngChunk("IHDR", header)
+        + statedpictures::pngChunk("IDAT", qCompress(data).mid(4))
+        + statedpictures::pngChunk("IEND", {});
+}
+
+} // namespace
+
+// The check of a PNG's data against its header lets every honest PNG through: each pixel format
+// and depth, lines whose pixels do not fill their last byte, and interlaced pictures.
+void tst_ImageUtils::honestPngsAreRead_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QByteArray>("png"); // empty: as Qt writes the picture
+
+    const auto pattern = [](int width, int height, QImage::Format format) {
+        QImage image(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, qRgba(x * 13, y * 29, (x + y) * 7, 255 - x * 3));
+        return image.convertToFormat(format);
+    };
+    QTest::newRow("grey, 8 bits") << pattern(37, 11, QImage::Format_Grayscale8) << QByteArray();
+    QTest::newRow("grey, 16 bits") << pattern(37, 11, QImage::Format_Grayscale16) << QByteArray();
+    QTest::newRow("palette") << pattern(37, 11, QImage::Format_Indexed8) << QByteArray();
+    QTest::newRow("colour") << pattern(37, 11, QImage::Format_RGB32) << QByteArray();
+    QTest::newRow("colour and alpha") << pattern(37, 11, QImage::Format_ARGB32) << QByteArray();
+    QTest::newRow("colour and alpha, 16 bits")
+        << pattern(37, 11, QImage::Format_RGBA64) << QByteArray();
+    QTest::newRow("1 bit, 37 pixels a line")
+        << pattern(37, 11, QImage::Format_Mono) << QByteArray();
+    const QImage grey = pattern(13, 7, QImage::Format_Grayscale8);
+    QTest::newRow("grey, interlaced, 13 x 7") << grey << interlacedPng(grey);
+    const QImage tiny = pattern(3, 2, QImage::Format_Grayscale8);
+    QTest::newRow("grey, interlaced, 3 x 2 (passes without pixels)") << tiny << interlacedPng(tiny);
+}
+
+void tst_ImageUtils::honestPngsAreRead()
+{
+    QFETCH(QImage, picture);
+    QFETCH(QByteArray, png);
+    if (png.isEmpty()) {
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, "PNG"));
+    }
+    QString error;
+    const QImage read = readBoundedImage(png, &error);
+    QVERIFY2(!read.isNull(), qPrintable(error));
+    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32),
+             picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 // Picture exports write through one helper: the format follows the name's suffix unless one is

@@ -41,6 +41,19 @@ inline QByteArray png(quint32 width, quint32 height)
         + pngChunk("IDAT", qCompress(QByteArray(16, '\0')).mid(4)) + pngChunk("IEND", {});
 }
 
+// The PNG with another size in its header and the pixels it had: the image data then do not
+// match the header.
+inline QByteArray restated(QByteArray png, quint32 width, quint32 height)
+{
+    const int header = png.indexOf("IHDR");
+    if (header < 0)
+        return png;
+    qToBigEndian<quint32>(width, png.data() + header + 4);
+    qToBigEndian<quint32>(height, png.data() + header + 8);
+    qToBigEndian<quint32>(crc32(png.mid(header, 4 + 13)), png.data() + header + 4 + 13);
+    return png;
+}
+
 // An 8-bit BMP of the stated size: headers and palette, no pixels at all.
 inline QByteArray bmp(qint32 width, qint32 height)
 {

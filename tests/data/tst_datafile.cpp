@@ -10,6 +10,7 @@
 #include "onefingerfixture.h"
 #include "probeparams.h"
 #include "tests/fulldisk.h"
+#include "tests/heappeak.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +21,18 @@ namespace {
 QString fixture(const QString &name)
 {
     return QStringLiteral(LUMIVEX_TEST_DATA_DIR "/lvd/") + name;
+}
+
+// The fingers node of a full scan: ten fingers, each with the picture (Base64 of a PNG).
+QByteArray tenFingers(const QByteArray &picture)
+{
+    QByteArray xml = "<fingers>";
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray key = (i % 2 ? "R" : "L") + QByteArray::number(i / 2 + 1);
+        xml += "<" + key + "><common><Finger value=\"" + QByteArray::number(i)
+            + "\"/></common><picture value=\"" + picture + "\"/></" + key + ">\n";
+    }
+    return xml + "</fingers>";
 }
 
 } // namespace
@@ -380,33 +393,33 @@ private slots:
     // those past the budget are refused before they are decoded, and the load says so. The budget
     // counts what a finger keeps: its picture in the 8-bit form it is kept in (a 1-bit picture
     // takes eight times its decoded size), and the two coloured forms, which share its pixels.
+    //
+    // While a picture is decoded, its decoded form takes room besides the kept one unless they
+    // are the same (a grey picture is indexed in place): the last picture must fit with both.
     void picturesShareOneBudget_data()
     {
         QTest::addColumn<QImage>("picture");
+        QTest::addColumn<qint64>("decodedBesides");
         QImage grey(maxPictureSide, maxPictureSide, QImage::Format_Indexed8);
         setGrayColorTable(grey);
         grey.fill(0); // dark: the finger analysis passes over it quickly
-        QTest::newRow("8-bit grey") << grey;
+        QTest::newRow("8-bit grey") << grey << qint64(0);
         QImage mono(maxPictureSide, maxPictureSide, QImage::Format_Mono);
         mono.fill(0);
-        QTest::newRow("1-bit") << mono;
+        QTest::newRow("1-bit") << mono << qint64(maxPictureSide / 8 * maxPictureSide);
     }
     void picturesShareOneBudget()
     {
         QFETCH(QImage, picture);
+        QFETCH(qint64, decodedBesides);
         const QByteArray png = imageToBase64(picture, "PNG").toLatin1();
         const qint64 each = qint64(maxPictureSide) * maxPictureSide; // 8 bits a pixel
-        const int fitting = int(DataFile::pictureBudgetBytes / each);
+        const int fitting = int((DataFile::pictureBudgetBytes - decodedBesides) / each);
         QVERIFY(fitting < 10);
 
-        QByteArray xml = "<lumivex><expinfo><created value=\"2024-01-02T03:04:05Z\"/></expinfo>"
-                         "<energy><fingers>";
-        for (int i = 0; i < 10; ++i) {
-            const QByteArray key = (i % 2 ? "R" : "L") + QByteArray::number(i / 2 + 1);
-            xml += "<" + key + "><common><Finger value=\"" + QByteArray::number(i)
-                + "\"/></common><picture value=\"" + png + "\"/></" + key + ">";
-        }
-        xml += "</fingers></energy></lumivex>\n";
+        const QByteArray xml = "<lumivex><expinfo><created value=\"2024-01-02T03:04:05Z\"/>"
+                               "</expinfo><energy>"
+            + tenFingers(png) + "</energy></lumivex>\n";
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("pictures.lvd"));
         QVERIFY(writeBytes(path, xml));
@@ -451,6 +464,88 @@ private slots:
         QCOMPARE(refusals, 10 - fitting);
         QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
             QStringLiteral("|Error loading LVD file: %1 picture(s)").arg(10 - fitting)));
+    }
+
+    // Sixteen pictures at the size limit, as many as a full scan holds (ten fingers, three
+    // energy-field views of two pictures each), that decode to 32-bit colour: however the
+    // parallel readers meet, the pictures decoded at any moment and those kept take no more than
+    // the budget together.
+    void picturesStayWithinTheBudgetWhileDecoded()
+    {
+        if (!HeapPeak::available())
+            QSKIP("The heap is measured under AddressSanitizer only.");
+        QImage colour(maxPictureSide, maxPictureSide, QImage::Format_ARGB32);
+        colour.fill(QColor(10, 20, 30, 200));
+        const QByteArray colourPng = imageToBase64(colour, "PNG").toLatin1();
+        colour = QImage();
+        QImage grey(maxPictureSide, maxPictureSide, QImage::Format_Grayscale8);
+        grey.fill(40);
+        const QByteArray greyPng = imageToBase64(grey, "PNG").toLatin1();
+        grey = QImage();
+
+        QByteArray xml = "<lumivex><expinfo><created value=\"2024-01-02T03:04:05Z\"/></expinfo>"
+                         "<energy>"
+            + tenFingers(colourPng) + "<efield>";
+        for (const char *view : { "efieldl", "efieldf", "efieldr" }) {
+            xml += QByteArray("<") + view
+                + "><common><area value=\"1\"/></common><croprect><left value=\"0\"/>"
+                  "<top value=\"0\"/><right value=\"4095\"/><bottom value=\"4095\"/>"
+                  "</croprect><contour><contour value=\"\"/></contour><sectors><count "
+                  "value=\"0\"/></sectors>\n<picture value=\""
+                + colourPng + "\"/>\n<picturebw value=\"" + greyPng + "\"/></" + view + ">\n";
+        }
+        xml += "</efield></energy></lumivex>\n";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pictures.lvd"));
+        QVERIFY(writeBytes(path, xml));
+
+        LogFolder log;
+        qint64 peak = 0;
+        {
+            DataFile data;
+            const HeapPeak load;
+            QVERIFY(data.load(path));
+            peak = load.peak();
+            QVERIFY(data.pictureBudget()->refusalCount() > 0);
+            QVERIFY(data.pictureBudget()->claimed() <= DataFile::pictureBudgetBytes);
+        }
+        // Besides the pictures: the file's text, its tree and the Base64 of a few pictures.
+        const qint64 besides = 24 * 1024 * 1024;
+        QVERIFY2(peak <= DataFile::pictureBudgetBytes + besides,
+                 qPrintable(QStringLiteral("%1 MiB at the peak").arg(peak / (1024 * 1024))));
+    }
+
+    // A file with a line longer than any value of a data file is refused after a piece of it has
+    // been read, and says so.
+    void overlongLineIsRefusedEarly()
+    {
+        const qint64 length = LVDDocument::maximumLineLength + 8 * 1024 * 1024;
+        QByteArray xml = "<lumivex><expinfo><created value=\"2024-01-02T03:04:05Z\"/>"
+                         "<comments value=\"";
+        const QByteArray words("no picture, ");
+        while (xml.size() < length)
+            xml += words;
+        xml += "\"/></expinfo></lumivex>\n";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("oneline.lvd"));
+        QVERIFY(writeBytes(path, xml));
+        xml.clear();
+        xml.squeeze();
+
+        LogFolder log;
+        DataFile data;
+        const HeapPeak heap;
+        QVERIFY(!data.load(path));
+        QVERIFY2(data.errorText().contains(
+                     QStringLiteral("line 1 is longer than %1 MiB")
+                         .arg(LVDDocument::maximumLineLength / (1024 * 1024))),
+                 qPrintable(data.errorText()));
+        QVERIFY(DebugLogger::instance()->lastLogLines(2).contains(
+            QStringLiteral("|Error loading LVD file: ")));
+        if (HeapPeak::available())
+            QVERIFY2(heap.peak() < 2 * LVDDocument::maximumLineLength,
+                     qPrintable(QStringLiteral("%1 MiB at the peak")
+                                    .arg(heap.peak() / (1024 * 1024))));
     }
 
     // A save that the disk cannot take leaves the file as it was and says why.

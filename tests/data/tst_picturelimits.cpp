@@ -122,9 +122,81 @@ private slots:
         QFETCH(QByteArray, picture);
         QFETCH(QString, stated);
 
-        const QString path = m_dir.filePath(QStringLiteral("picture"));
         QString reason;
-        switch (Reader(reader)) {
+        readRefused(Reader(reader), picture, &reason);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(reason.contains(QStringLiteral("The picture states a size of %1 pixels; pictures "
+                                                "larger than %2 x %2 are not read.")
+                                     .arg(stated)
+                                     .arg(maxPictureSide)),
+                 qPrintable(reason));
+    }
+
+    // A PNG whose image data hold more or fewer lines and pixels than its header states is
+    // refused with that reason: the decoder would read what the header promises and drop the
+    // rest, giving a picture of one pixel for one of thousands.
+    void dataMustMatchTheHeader_data()
+    {
+        QTest::addColumn<int>("reader");
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<QString>("stated");
+
+        QImage noise(370, 285, QImage::Format_ARGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgba(x * 7, y * 3, x ^ y, 255 - x));
+        const QByteArray large = QByteArray::fromBase64(imageToBase64(noise, "PNG").toLatin1());
+        QImage dot(1, 1, QImage::Format_ARGB32);
+        dot.fill(Qt::red);
+        const QByteArray small = QByteArray::fromBase64(imageToBase64(dot, "PNG").toLatin1());
+        const struct
+        {
+            const char *name;
+            Reader reader;
+        } readers[] = {
+            { "Base64 image", Base64Image },
+            { "image file", ImageFile },
+            { "finger picture of a data file", DataFileFinger },
+            { "energy-field picture of a data file", DataFileEnergyField },
+        };
+        for (const auto &row : readers) {
+            QTest::addRow("%s, header of 1 x 1, data of 370 x 285", row.name)
+                << int(row.reader) << statedpictures::restated(large, 1, 1)
+                << QStringLiteral("1 x 1");
+            QTest::addRow("%s, header of 370 x 284, data of 370 x 285", row.name)
+                << int(row.reader) << statedpictures::restated(large, 370, 284)
+                << QStringLiteral("370 x 284");
+            QTest::addRow("%s, header of 370 x 285, data of 1 x 1", row.name)
+                << int(row.reader) << statedpictures::restated(small, 370, 285)
+                << QStringLiteral("370 x 285");
+        }
+    }
+
+    void dataMustMatchTheHeader()
+    {
+        QFETCH(int, reader);
+        QFETCH(QByteArray, picture);
+        QFETCH(QString, stated);
+
+        QString reason;
+        readRefused(Reader(reader), picture, &reason);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(reason.contains(QStringLiteral("The picture is not read: its data do not match "
+                                                "the size of %1 pixels that its header states.")
+                                     .arg(stated)),
+                 qPrintable(reason));
+    }
+
+private:
+    // Reads the picture through the reader, which must refuse it; refusal is then the reason the
+    // reader's caller learns.
+    void readRefused(Reader reader, const QByteArray &picture, QString *refusal)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("picture"));
+        QString &reason = *refusal;
+        switch (reader) {
         case Base64Image:
             QVERIFY(imageFromBase64(base64(picture), &reason).isNull());
             break;
@@ -179,14 +251,8 @@ private slots:
             break;
         }
         }
-        QVERIFY2(reason.contains(QStringLiteral("The picture states a size of %1 pixels; pictures "
-                                                "larger than %2 x %2 are not read.")
-                                     .arg(stated)
-                                     .arg(maxPictureSide)),
-                 qPrintable(reason));
     }
 
-private:
     QTemporaryDir m_dir;
     std::unique_ptr<LogFolder> m_log;
 };

@@ -18,9 +18,11 @@
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -107,6 +109,8 @@ private:
             reply = ok(pngBytes(Qt::green, QSize(40, 10)));
         else if (name == QLatin1String("/blue.png"))
             reply = ok(pngBytes(Qt::blue, QSize(12, 12)));
+        else if (name.startsWith(QLatin1String("/large")))
+            reply = ok(largePng());
         else if (name == QLatin1String("/moved"))
             reply = "HTTP/1.1 302 Found\r\nLocation: " + url("/green.png").toEncoded()
                 + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
@@ -117,6 +121,13 @@ private:
             reply = "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
         socket->write(reply);
         socket->disconnectFromHost();
+    }
+
+    // A picture of 2048 x 2048 pixels in 32-bit colour: 16 MiB once decoded.
+    static QByteArray largePng()
+    {
+        static const QByteArray bytes = pngBytes(QColor(0, 128, 255, 200), QSize(2048, 2048));
+        return bytes;
     }
 
     QTcpServer m_server;
@@ -154,10 +165,13 @@ private slots:
     void init();
     void threePicturesThreeRequests();
     void repeatedAddressesAskOnce();
-    void cachedPictureAtOnce();
+    void cachedPictureWithoutARequest();
     void missingPictureShowsTheAlert();
     void redirectGivesThePicture();
     void plainHttpOnlyFromTheServiceHost();
+    void plainHttpOnlyFromTheServicePort();
+    void picturesOfADocumentShareOneBudget();
+    void picturesAreDecodedOffTheGuiThread();
     void onlyWebLinksLeave();
     void nonWebAddressesAreRefused_data();
     void nonWebAddressesAreRefused();
@@ -182,11 +196,12 @@ void TestExtTextBrowser::initTestCase()
 
 void TestExtTextBrowser::init()
 {
-    // The picture server stands on the web service's host.
-    AppConfig::instance()->load(m_configDir.filePath(QStringLiteral("config.ini")));
-    AppConfig::instance()->setValue(QStringLiteral("web/server"), QStringLiteral("127.0.0.1"));
-    NetworkManager::instance()->setServer(QStringLiteral("en"));
+    // The picture server stands on the web service's host and port.
     m_server = std::make_unique<PictureServer>();
+    AppConfig::instance()->load(m_configDir.filePath(QStringLiteral("config.ini")));
+    AppConfig::instance()->setValue(QStringLiteral("web/server"),
+                                    m_server->url(QString()).authority());
+    NetworkManager::instance()->setServer(QStringLiteral("en"));
     m_manager = std::make_unique<QNetworkAccessManager>();
     auto *cache = new QNetworkDiskCache(m_manager.get());
     cache->setCacheDirectory(
@@ -227,9 +242,9 @@ void TestExtTextBrowser::threePicturesThreeRequests()
     QVERIFY(browser.loadingNote()->isVisible());
     m_server->release();
     QTRY_VERIFY(!browser.loadingNote()->isVisible());
-    QCOMPARE(pictureOf(browser, m_server->url("/green.png")).size(), QSize(40, 10));
-    QCOMPARE(pictureOf(browser, m_server->url("/red.png?key=secret")).pixelColor(0, 0),
-             QColor(Qt::red));
+    QTRY_COMPARE(pictureOf(browser, m_server->url("/green.png")).size(), QSize(40, 10));
+    QTRY_COMPARE(pictureOf(browser, m_server->url("/red.png?key=secret")).pixelColor(0, 0),
+                 QColor(Qt::red));
     QCOMPARE(m_server->requests.size(), 3);
 }
 
@@ -250,21 +265,21 @@ void TestExtTextBrowser::repeatedAddressesAskOnce()
     QCOMPARE(m_server->requests, QStringList { "/blue.png" });
 }
 
-void TestExtTextBrowser::cachedPictureAtOnce()
+// A picture in the disk cache is decoded from there: no request, no loading note.
+void TestExtTextBrowser::cachedPictureWithoutARequest()
 {
     {
         ExtTextBrowser first(m_manager.get());
         first.loadResource(QTextDocument::ImageResource, m_server->url("/red.png"));
         QVERIFY(!first.loadingNote()->isHidden());
         QTRY_VERIFY(first.loadingNote()->isHidden());
-        QCOMPARE(pictureOf(first, m_server->url("/red.png")).size(), QSize(30, 20));
+        QTRY_COMPARE(pictureOf(first, m_server->url("/red.png")).size(), QSize(30, 20));
     }
     ExtTextBrowser second(m_manager.get());
-    const QImage image =
-        second.loadResource(QTextDocument::ImageResource, m_server->url("/red.png"))
-            .value<QImage>();
-    QCOMPARE(image.size(), QSize(30, 20));
-    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::red));
+    second.loadResource(QTextDocument::ImageResource, m_server->url("/red.png"));
+    QVERIFY(second.loadingNote()->isHidden());
+    QTRY_COMPARE(pictureOf(second, m_server->url("/red.png")).size(), QSize(30, 20));
+    QCOMPARE(pictureOf(second, m_server->url("/red.png")).pixelColor(0, 0), QColor(Qt::red));
     QVERIFY(second.loadingNote()->isHidden());
     QCOMPARE(m_server->requests.size(), 1);
 }
@@ -283,7 +298,7 @@ void TestExtTextBrowser::redirectGivesThePicture()
     ExtTextBrowser browser(m_manager.get());
     browser.loadResource(QTextDocument::ImageResource, m_server->url("/moved"));
     QTRY_VERIFY(browser.loadingNote()->isHidden());
-    QCOMPARE(pictureOf(browser, m_server->url("/moved")).size(), QSize(40, 10));
+    QTRY_COMPARE(pictureOf(browser, m_server->url("/moved")).size(), QSize(40, 10));
     QCOMPARE(m_server->requests, QStringList({ "/moved", "/green.png" }));
     // The pending entry was the requested address: asking again sends a new request.
     browser.document()->addResource(QTextDocument::ImageResource, m_server->url("/moved"),
@@ -304,6 +319,99 @@ void TestExtTextBrowser::plainHttpOnlyFromTheServiceHost()
     QCOMPARE(pictureOf(browser, m_server->url("/elsewhere")).size(), QSize(24, 24));
     QVERIFY(DebugLogger::instance()->lastLogLines(5).contains(
         QStringLiteral("Redirect not followed: http://localhost:")));
+}
+
+// Another port of the service's host may be another server: plain HTTP is not taken from it.
+void TestExtTextBrowser::plainHttpOnlyFromTheServicePort()
+{
+    PictureServer other;
+    ExtTextBrowser browser(m_manager.get());
+    browser.loadResource(QTextDocument::ImageResource, other.url("/red.png"));
+    browser.loadResource(QTextDocument::ImageResource, m_server->url("/blue.png"));
+    QTRY_COMPARE(pictureOf(browser, m_server->url("/blue.png")).size(), QSize(12, 12));
+    QVERIFY(other.requests.isEmpty());
+    QVERIFY(DebugLogger::instance()->lastLogLines(5).contains(
+        QStringLiteral("Resource not loaded: http://127.0.0.1:%1/red.png")
+            .arg(other.url(QString()).port())));
+}
+
+// The pictures of one document take at most the browser's budget once decoded: those past it
+// show the alert, and the log says why. A new document has the whole budget again.
+void TestExtTextBrowser::picturesOfADocumentShareOneBudget()
+{
+    ExtTextBrowser browser(m_manager.get());
+    browser.resize(400, 300);
+    browser.show();
+    const qint64 each = 2048 * 2048 * 4;
+    const int fitting = int(ExtTextBrowser::maxDocumentPictureBytes / each);
+    const auto paths = [](int from, int count) {
+        QStringList list;
+        for (int i = from; i < from + count; ++i)
+            list << QStringLiteral("/large%1.png").arg(i);
+        return list;
+    };
+    const auto countOf = [&](const QStringList &shown, const QSize &size) {
+        int count = 0;
+        for (const QString &path : shown)
+            count += pictureOf(browser, m_server->url(path)).size() == size;
+        return count;
+    };
+    const QStringList first = paths(0, 12);
+    browser.setHtml(html(first));
+    QTRY_COMPARE_WITH_TIMEOUT(countOf(first, QSize(2048, 2048)) + countOf(first, QSize(24, 24)),
+                              12, 60000);
+    QCOMPARE(countOf(first, QSize(2048, 2048)), fitting);
+    const QString log = DebugLogger::instance()->lastLogLines(40);
+    QCOMPARE(log.count(QStringLiteral("pixels is not read: with the pictures read before it, it "
+                                      "would take more than the %1 MiB")
+                           .arg(ExtTextBrowser::maxDocumentPictureBytes / (1024 * 1024))),
+             12 - fitting);
+
+    const QStringList second = paths(12, fitting);
+    browser.setHtml(html(second));
+    QTRY_COMPARE_WITH_TIMEOUT(countOf(second, QSize(2048, 2048)), fitting, 60000);
+}
+
+// A picture is decoded on Qt's thread pool: while the pool is busy, the download has ended and
+// the GUI thread goes on, the placeholder still stands; the picture comes when the pool is free.
+void TestExtTextBrowser::picturesAreDecodedOffTheGuiThread()
+{
+    // The pool's one thread waits at a gate that opens when the test ends, however it ends.
+    struct BusyPool
+    {
+        BusyPool()
+            : threads(QThreadPool::globalInstance()->maxThreadCount())
+        {
+            QThreadPool::globalInstance()->setMaxThreadCount(1);
+            QThreadPool::globalInstance()->start([this] { gate.acquire(); });
+        }
+        ~BusyPool()
+        {
+            free();
+            QThreadPool::globalInstance()->waitForDone();
+            QThreadPool::globalInstance()->setMaxThreadCount(threads);
+        }
+        void free()
+        {
+            if (!freed)
+                gate.release();
+            freed = true;
+        }
+        const int threads;
+        QSemaphore gate;
+        bool freed = false;
+    } pool;
+
+    ExtTextBrowser browser(m_manager.get());
+    const QUrl url = m_server->url("/green.png");
+    browser.loadResource(QTextDocument::ImageResource, url);
+    QVERIFY(!browser.loadingNote()->isHidden());
+    QTRY_VERIFY(browser.loadingNote()->isHidden());
+    QCOMPARE(m_server->requests, QStringList { "/green.png" });
+    QVERIFY(pictureOf(browser, url).size() != QSize(40, 10));
+
+    pool.free();
+    QTRY_COMPARE(pictureOf(browser, url).size(), QSize(40, 10));
 }
 
 void TestExtTextBrowser::onlyWebLinksLeave()
@@ -438,7 +546,7 @@ void TestExtTextBrowser::serviceReportDataFillsTheBrowser()
     LocalService service;
     QVERIFY2(service.isValid(), qPrintable(service.errors()));
     service.useForProgram();
-    // The service's report data of experiment 7 names two pictures of the picture server.
+    // The service's report data of experiment 7 names two of the service's own pictures.
     const QByteArray json =
         QStringLiteral(
             "{\"items\": ["
@@ -447,7 +555,8 @@ void TestExtTextBrowser::serviceReportDataFillsTheBrowser()
             " \"image\": {\"url\": \"%1\", \"width\": 300, \"height\": 200}},"
             "{\"title\": \"Oil\", \"description\": \"\", \"url\": \"https://shop.example.com/oil\","
             " \"image\": {\"url\": \"%2\", \"width\": 40, \"height\": 10}}]}")
-            .arg(m_server->url("/red.png").toString(), m_server->url("/green.png").toString())
+            .arg(service.url().resolved(QUrl(QStringLiteral("/products/1.png"))).toString(),
+                 service.url().resolved(QUrl(QStringLiteral("/products/2.png"))).toString())
             .toUtf8();
     QVERIFY(QDir().mkpath(service.folder() + QStringLiteral("/files/demo")));
     QFile data(service.folder() + QStringLiteral("/files/demo/7.json"));
@@ -477,10 +586,11 @@ void TestExtTextBrowser::serviceReportDataFillsTheBrowser()
     browser.resize(500, 400);
     browser.show();
     browser.setHtml(report.content());
-    QTRY_COMPARE(m_server->requests.size(), 2);
+    for (const char *path : { "/products/1.png", "/products/2.png" })
+        QTRY_COMPARE(
+            pictureOf(browser, service.url().resolved(QUrl(QLatin1String(path)))).size(),
+            QSize(64, 64));
     QTRY_VERIFY(browser.loadingNote()->isHidden());
-    QCOMPARE(pictureOf(browser, m_server->url("/red.png")).size(), QSize(30, 20));
-    QCOMPARE(pictureOf(browser, m_server->url("/green.png")).size(), QSize(40, 10));
     QVERIFY(browser.toPlainText().contains(QStringLiteral("Tea")));
     QVERIFY(service.stop());
     AppConfig::instance()->load(config.filePath(QStringLiteral("other.ini")));

@@ -5,18 +5,25 @@
 #include "widgets/guihelpers.h"
 
 #include "core/appconfig.h"
+#include "core/fileutils.h"
 #include "fakedialogchooser.h"
 #include "reports/csvfile.h"
 #include "reports/excelfile.h"
+#include "tests/fulldisk.h"
 
 #include <QtTest>
 #include <QAction>
+#include <QBuffer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPrinter>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 class TestGuiHelpers : public QObject
 {
@@ -46,6 +53,12 @@ private slots:
     void fontSizes();
     void documentPdfIsA4();
     void failedPdfIsReported();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void savedFilesTakeTheUsualPermissions_data();
+    void savedFilesTakeTheUsualPermissions();
+    void wholePdf_data();
+    void wholePdf();
 
 private:
     QTemporaryDir m_dir;
@@ -399,6 +412,158 @@ void TestGuiHelpers::failedPdfIsReported()
     saveDocumentAsPdf(nullptr, QStringLiteral("Report"), &document);
     QCOMPARE(chooser.warnings.size(), 1);
     QVERIFY(chooser.warnings.first().contains(QStringLiteral("document.pdf")));
+}
+
+namespace {
+
+enum SavedKind { Pdf, Xlsx };
+
+// Saves a document or table of some pages' worth through the program's own paths: "Save as PDF"
+// with the file dialog answered, or an XLSX export. The warning of a failed PDF, or the table's
+// reason, comes back in message.
+bool saveLargeFile(SavedKind kind, const QString &path, QString *message)
+{
+    if (kind == Pdf) {
+        FakeDialogChooser chooser;
+        chooser.nextFileName = path;
+        QTextDocument document;
+        QString text;
+        for (int line = 0; line < 400; ++line)
+            text += QStringLiteral("Line %1 of the conclusions, with words enough to wrap.\n")
+                        .arg(line);
+        document.setPlainText(text);
+        saveDocumentAsPdf(nullptr, QStringLiteral("Report"), &document);
+        *message = chooser.warnings.join(QLatin1Char('\n'));
+        return chooser.warnings.isEmpty();
+    }
+    ExcelFile table;
+    table.open(path);
+    for (int row = 0; row < 2000; ++row) {
+        for (int column = 0; column < 8; ++column)
+            table.writeString(QStringLiteral("cell %1 %2").arg(row).arg(column)).nextCell();
+        table.nextRow();
+    }
+    const bool written = table.close();
+    *message = table.errorString();
+    return written;
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+// A save that the disk cannot take leaves the file that was there whole, and says what the
+// system said. The PDF printer ignores a failed write and would end a cut file "successfully".
+void TestGuiHelpers::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << int(Pdf) << QStringLiteral("report.pdf");
+    QTest::newRow("XLSX") << int(Xlsx) << QStringLiteral("table.xlsx");
+}
+
+void TestGuiHelpers::fullDiskKeepsTheOldFile()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QString message;
+    QVERIFY2(saveLargeFile(SavedKind(kind), path, &message), qPrintable(message));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    QVERIFY(before.size() > 16 * 1024);
+    {
+        FullDisk disk(before.size() / 2);
+        QVERIFY(disk.isValid());
+        QVERIFY(!saveLargeFile(SavedKind(kind), path, &message));
+    }
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
+    // The limit on the file size fails a write as a full disk does, with its own reason.
+    QVERIFY2(message.contains(qt_error_string(EFBIG)), qPrintable(message));
+    if (kind == Pdf)
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+}
+
+// A saved file has the permissions of any new file of the user (the owner's only is a temporary
+// file's), and an overwritten one keeps its own.
+void TestGuiHelpers::savedFilesTakeTheUsualPermissions_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("existing"); // the mode of the file there before, 0 for none
+    QTest::addColumn<int>("expected");
+    QTest::newRow("new PDF") << int(Pdf) << QStringLiteral("report.pdf") << 0 << 0644;
+    QTest::newRow("PDF over one of 0640") << int(Pdf) << QStringLiteral("report.pdf") << 0640
+                                          << 0640;
+    QTest::newRow("new XLSX") << int(Xlsx) << QStringLiteral("table.xlsx") << 0 << 0644;
+    QTest::newRow("XLSX over one of 0664") << int(Xlsx) << QStringLiteral("table.xlsx") << 0664
+                                           << 0664;
+}
+
+void TestGuiHelpers::savedFilesTakeTheUsualPermissions()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(int, existing);
+    QFETCH(int, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const mode_t mask = ::umask(022);
+    if (existing) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(existing)), 0);
+    }
+    QString message;
+    const bool saved = saveLargeFile(SavedKind(kind), path, &message);
+    ::umask(mask);
+    QVERIFY2(saved, qPrintable(message));
+    QCOMPARE(int(modeOf(path)), expected);
+}
+
+// The check of a PDF that the printer reports written: whole as printed; cut short at its end
+// or missing bytes within (the printer goes on after a write that failed), it is not.
+void TestGuiHelpers::wholePdf_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<int>("hole");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("whole") << 0 << 0 << true;
+    QTest::newRow("its last line end missing") << 1 << 0 << true;
+    QTest::newRow("its end mark cut") << 3 << 0 << false;
+    QTest::newRow("cut in its cross-reference table") << 200 << 0 << false;
+    QTest::newRow("ten bytes missing within") << 0 << 10 << false;
+}
+
+void TestGuiHelpers::wholePdf()
+{
+    QFETCH(int, cut);
+    QFETCH(int, hole);
+    QFETCH(bool, whole);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Conclusions"));
+    QVERIFY(printToPdfFile(path, [&document](QPrinter *pdf) { document.print(pdf); }));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    QVERIFY(bytes.endsWith("%%EOF\n"));
+    bytes.chop(cut);
+    bytes.remove(bytes.size() / 2, hole);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(isWholePdf(&buffer), whole);
 }
 
 QTEST_MAIN(TestGuiHelpers)
