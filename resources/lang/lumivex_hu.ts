@@ -5818,10 +5818,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Bejelentkezési név</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Jelszó</translation>
     </message>
@@ -5864,6 +5860,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Adja meg a jelszót</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Bejelentkezési név</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Bejelentkezés</translation>
     </message>
 </context>
 <context>
@@ -8535,14 +8541,6 @@ A memóriában marad, és a következő képpel együtt mentődik. Szabadítson 
         <translation>Kézi</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Világos</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Sötét</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Nagy eszköztárikonok</translation>
     </message>
@@ -8613,6 +8611,16 @@ A memóriában marad, és a következő képpel együtt mentődik. Szabadítson 
     <message>
         <source>Selected color</source>
         <translation>A kijelölés színe</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Világos</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Sötét</translation>
     </message>
 </context>
 <context>

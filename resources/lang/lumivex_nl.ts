@@ -5823,10 +5823,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Wachtwoord</translation>
     </message>
@@ -5869,6 +5865,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Voer het wachtwoord in</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Inloggen</translation>
     </message>
 </context>
 <context>
@@ -8542,14 +8548,6 @@ Ze blijft in het geheugen en wordt samen met de volgende afbeelding opgeslagen. 
         <translation>Handmatig</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Licht</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Donker</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Grote werkbalkpictogrammen</translation>
     </message>
@@ -8620,6 +8618,16 @@ Ze blijft in het geheugen en wordt samen met de volgende afbeelding opgeslagen. 
     <message>
         <source>Selected color</source>
         <translation>Selectiekleur</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Donker</translation>
     </message>
 </context>
 <context>

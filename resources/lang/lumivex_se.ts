@@ -5823,10 +5823,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Inloggningsnamn</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Lösenord</translation>
     </message>
@@ -5869,6 +5865,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Ange lösenordet</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Inloggningsnamn</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Logga in</translation>
     </message>
 </context>
 <context>
@@ -8542,14 +8548,6 @@ Den behålls i minnet och sparas med nästa bild. Frigör diskutrymme.</translat
         <translation>Manuellt</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Ljust</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Mörkt</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Stora ikoner i verktygsfältet</translation>
     </message>
@@ -8620,6 +8618,16 @@ Den behålls i minnet och sparas med nästa bild. Frigör diskutrymme.</translat
     <message>
         <source>Selected color</source>
         <translation>Markeringsfärg</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Ljust</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Mörkt</translation>
     </message>
 </context>
 <context>
