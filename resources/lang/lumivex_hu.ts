@@ -4531,7 +4531,7 @@ Csak 8 vagy 16 bites mintavételű WAV-fájlok támogatottak. %1 bites mintavét
     <name>ExperimentPropertyModel</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
+        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze a hálózati kapcsolatot.</translation>
     </message>
     <message>
         <source>Invalid return value.</source>
@@ -5263,7 +5263,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
+        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze a hálózati kapcsolatot.</translation>
     </message>
 </context>
 <context>
@@ -5900,7 +5900,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
+        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze a hálózati kapcsolatot.</translation>
     </message>
     <message>
         <source>The server sent a reply that could not be read. Please try again later.</source>
@@ -8989,7 +8989,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
+        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze a hálózati kapcsolatot.</translation>
     </message>
     <message>
         <source>Question</source>

@@ -4536,7 +4536,7 @@ Alleen WAV-bestanden met samples van 8 of 16 bits worden ondersteund. Een WAV-be
     <name>ExperimentPropertyModel</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
+        <translation>Fout bij het verbinden met de server. Controleer de verbinding met internet.</translation>
     </message>
     <message>
         <source>Invalid return value.</source>
@@ -5268,7 +5268,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
+        <translation>Fout bij het verbinden met de server. Controleer de verbinding met internet.</translation>
     </message>
 </context>
 <context>
@@ -5905,7 +5905,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
+        <translation>Fout bij het verbinden met de server. Controleer de verbinding met internet.</translation>
     </message>
     <message>
         <source>The server sent a reply that could not be read. Please try again later.</source>
@@ -8996,7 +8996,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
+        <translation>Fout bij het verbinden met de server. Controleer de verbinding met internet.</translation>
     </message>
     <message>
         <source>Question</source>

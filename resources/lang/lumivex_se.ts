@@ -4536,7 +4536,7 @@ Endast WAV-filer med 8 eller 16 bitar per sampel stöds. En WAV-fil med %1 bitar
     <name>ExperimentPropertyModel</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Det gick inte att ansluta till servern. Kontrollera internetanslutningen.</translation>
+        <translation>Det gick inte att ansluta till servern. Kontrollera anslutningen till internet.</translation>
     </message>
     <message>
         <source>Invalid return value.</source>
@@ -5268,7 +5268,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Det gick inte att ansluta till servern. Kontrollera internetanslutningen.</translation>
+        <translation>Det gick inte att ansluta till servern. Kontrollera anslutningen till internet.</translation>
     </message>
 </context>
 <context>
@@ -5905,7 +5905,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Det gick inte att ansluta till servern. Kontrollera internetanslutningen.</translation>
+        <translation>Det gick inte att ansluta till servern. Kontrollera anslutningen till internet.</translation>
     </message>
     <message>
         <source>The server sent a reply that could not be read. Please try again later.</source>
@@ -8996,7 +8996,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Det gick inte att ansluta till servern. Kontrollera internetanslutningen.</translation>
+        <translation>Det gick inte att ansluta till servern. Kontrollera anslutningen till internet.</translation>
     </message>
     <message>
         <source>Question</source>
