@@ -8,6 +8,17 @@
 # <program> may be a target of the build or an imported executable (as with add_test).
 set(LUMIVEX_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/tests/hermetic-run")
 
+# AddressSanitizer's options for every sanitized program a test runs (and the programs it starts,
+# which inherit them). The runtime of clang 14 intercepts __tls_get_addr and takes a dynamic TLS
+# block that lies 16 bytes past a page boundary for a block of glibc 2.19 with a header in front:
+# it reads the block's start and size from the 16 bytes before it. Since glibc 2.25 those bytes are
+# another heap block's data, and at exit LeakSanitizer's tracer scans that wild range and dies with
+# signal 11 after the test passed. Blocks land 16-byte aligned, so about one in 256 does: a test that
+# loads many plugins and threads (each thread's blocks count) hit it now and then. Without the
+# interceptor nothing is lost to the leak check: glibc allocates those blocks in the dynamic loader,
+# and LeakSanitizer counts what the loader allocates as reachable.
+set(LUMIVEX_ASAN_OPTIONS "detect_leaks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0")
+
 function(lumivex_test name)
     cmake_parse_arguments(T "" "TIMEOUT" "COMMAND;ENVIRONMENT;LABELS" ${ARGN})
     if(NOT T_COMMAND)

@@ -403,21 +403,38 @@ def setup_packages(setup_path):
     return packages
 
 
-def dpkg_package(program):
-    """The package that ships a program installed on this machine, or None."""
+def program_locations(program):
+    """Where a program installed on this machine may be known to dpkg, most likely first; empty
+    when it is not installed (or only below /usr/local)."""
     location = shutil.which(program, path="/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin")
     if not location or location.startswith("/usr/local/"):
-        return None
+        return []
     real = os.path.realpath(location)
-    candidates = [location, location.replace("/usr/", "/", 1), real, real.replace("/usr/", "/", 1)]
-    for candidate in dict.fromkeys(candidates):
+    return list(dict.fromkeys([location, location.replace("/usr/", "/", 1), real,
+                               real.replace("/usr/", "/", 1)]))
+
+
+def dpkg_packages(programs):
+    """The package that ships each of the programs installed on this machine (None for the others).
+
+    One dpkg-query for all of them: each call reads every installed package's file list, which
+    took most of a check's time when it ran once a program."""
+    candidates = {program: program_locations(program) for program in programs}
+    wanted = {path for locations in candidates.values() for path in locations}
+    paths = sorted(wanted)
+    owners = {}
+    if paths:
         try:
-            out = subprocess.run(["dpkg-query", "-S", candidate], capture_output=True, text=True)
+            # Exits 1 when a path is not a package's: the others are still answered.
+            out = subprocess.run(["dpkg-query", "-S", *paths], capture_output=True, text=True)
         except OSError:
-            return None
-        if out.returncode == 0 and out.stdout:
-            return out.stdout.split(":", 1)[0].split(",")[0].strip()
-    return None
+            out = None
+        for line in (out.stdout.splitlines() if out else []):
+            packages, separator, path = line.rpartition(": ")
+            if separator and path in wanted and path not in owners:
+                owners[path] = packages.split(",")[0].strip()
+    return {program: next((owners[path] for path in locations if path in owners), None)
+            for program, locations in candidates.items()}
 
 
 def main():
@@ -465,6 +482,8 @@ def main():
     own_modules |= {os.path.basename(os.path.dirname(p)) for p in texts if p.endswith("__init__.py")}
     problems, listed = [], {}
     checked = {}
+    owners = dpkg_packages(sorted({f.name for f in findings
+                                   if f.kind != "module" and f.name in PROGRAMS}))
     for finding in findings:
         where = f"{os.path.relpath(finding.path, root)}:{finding.line}"
         if finding.kind == "module":
@@ -487,7 +506,7 @@ def main():
                             f"does not know")
             continue
         if program not in checked:
-            actual = dpkg_package(program)
+            actual = owners.get(program)
             checked[program] = actual
             if actual and actual != package and actual not in SHIPPED_BY.get(program, ()):
                 problems.append(f"{where}: starts {program}, which the table gives to the Debian package "

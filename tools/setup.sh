@@ -22,6 +22,9 @@ packages=(
   libbenchmark-dev libopencv-dev libqcustomplot-dev libkf5syntaxhighlighting-dev
   # independent checkers used by the tests, and the fonts they pin
   libxml2-utils python3 fonts-dejavu-core fonts-urw-base35 dbus ffmpeg zbar-tools
+  # the glyphs of the Chinese, Japanese and Korean interfaces (Han, kana and Hangul in one small
+  # font; DejaVu holds the other scripts), which would otherwise show as boxes
+  fonts-wqy-microhei
   python3-openpyxl python3-pil poppler-utils zip unzip openssl sox librsvg2-bin crudini
   # file attributes (chattr) that the tests use to make a file that cannot be replaced
   e2fsprogs

@@ -242,6 +242,14 @@ void JSONTableView::updateNumLines()
 
 void JSONTableView::placeInfoLabel()
 {
-    m_infoLabel->adjustSize();
+    // The note keeps the width its text asks for up to the list's own width, where its words
+    // wrap onto more lines: a narrow list (the card list) cut a long wait or error text at both
+    // ends.
+    const int margin = 4;
+    const int widest = qMax(1, width() - 2 * margin);
+    QSize size = m_infoLabel->sizeHint();
+    if (size.width() > widest)
+        size = QSize(widest, m_infoLabel->heightForWidth(widest));
+    m_infoLabel->resize(size);
     m_infoLabel->move((width() - m_infoLabel->width()) / 2, (height() - m_infoLabel->height()) / 2);
 }

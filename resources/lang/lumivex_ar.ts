@@ -5839,10 +5839,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>اسم الدخول</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>كلمة المرور</translation>
     </message>
@@ -5885,6 +5881,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>أدخل كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>اسم الدخول</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>تسجيل الدخول</translation>
     </message>
 </context>
 <context>
@@ -8570,14 +8576,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <translation>يدوي</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>فاتحة</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>داكنة</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>أيقونات كبيرة في شريط الأدوات</translation>
     </message>
@@ -8648,6 +8646,16 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Selected color</source>
         <translation>لون التحديد</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>فاتحة</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>داكنة</translation>
     </message>
 </context>
 <context>

@@ -5824,10 +5824,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Korisničko ime</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Lozinka</translation>
     </message>
@@ -5870,6 +5866,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Unesite lozinku</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Korisničko ime</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Prijava</translation>
     </message>
 </context>
 <context>
@@ -8549,14 +8555,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <translation>Ručno</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Svijetla</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Tamna</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Velike ikone na alatnoj traci</translation>
     </message>
@@ -8627,6 +8625,16 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Selected color</source>
         <translation>Boja odabira</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Svijetla</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Tamna</translation>
     </message>
 </context>
 <context>

@@ -5814,10 +5814,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>登录名</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>密码</translation>
     </message>
@@ -5860,6 +5856,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>登录</translation>
     </message>
 </context>
 <context>
@@ -8535,14 +8541,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <translation>手动</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>光</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>深色</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>大工具栏图标</translation>
     </message>
@@ -8613,6 +8611,16 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Selected color</source>
         <translation>选中颜色</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>深色</translation>
     </message>
 </context>
 <context>

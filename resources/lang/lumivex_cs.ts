@@ -5824,10 +5824,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Přihlašovací jméno</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Heslo</translation>
     </message>
@@ -5870,6 +5866,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Zadejte heslo</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Přihlašovací jméno</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Přihlásit</translation>
     </message>
 </context>
 <context>
@@ -8549,14 +8555,6 @@ Zůstává v paměti a uloží se s dalším obrázkem. Uvolněte prosím místo
         <translation>Ručně</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Světlý</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Tmavý</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Velké ikony panelu nástrojů</translation>
     </message>
@@ -8627,6 +8625,16 @@ Zůstává v paměti a uloží se s dalším obrázkem. Uvolněte prosím místo
     <message>
         <source>Selected color</source>
         <translation>Barva výběru</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Světlý</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Tmavý</translation>
     </message>
 </context>
 <context>

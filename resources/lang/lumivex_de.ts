@@ -5819,10 +5819,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -5865,6 +5861,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Bitte geben Sie das Passwort ein</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
@@ -8542,14 +8548,6 @@ Es bleibt im Arbeitsspeicher und wird mit dem nächsten Bild gespeichert. Bitte 
         <translation>Manuell</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Hell</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Dunkel</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Große Symbole in der Werkzeugleiste</translation>
     </message>
@@ -8620,6 +8618,16 @@ Es bleibt im Arbeitsspeicher und wird mit dem nächsten Bild gespeichert. Bitte 
     <message>
         <source>Selected color</source>
         <translation>Farbe der Auswahl</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Dunkel</translation>
     </message>
 </context>
 <context>

@@ -5819,10 +5819,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Όνομα σύνδεσης</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Κωδικός πρόσβασης</translation>
     </message>
@@ -5865,6 +5861,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Εισαγάγετε κωδικό πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Όνομα σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Σύνδεση</translation>
     </message>
 </context>
 <context>
@@ -8542,14 +8548,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <translation>Χειροκίνητα</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Φωτεινό</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Σκοτεινό</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Μεγάλα εικονίδια γραμμής εργαλείων</translation>
     </message>
@@ -8620,6 +8618,16 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Selected color</source>
         <translation>Χρώμα επιλογής</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Φωτεινό</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Σκοτεινό</translation>
     </message>
 </context>
 <context>

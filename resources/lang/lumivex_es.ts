@@ -5819,10 +5819,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Iniciar sesión</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
@@ -5865,6 +5861,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Introduzca la contraseña</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Iniciar sesión</translation>
     </message>
 </context>
 <context>
@@ -8542,14 +8548,6 @@ Se conserva en memoria y se guardará con la siguiente imagen. Libere algo de es
         <translation>Manual</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Claro</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Oscuro</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Iconos grandes en la barra de herramientas</translation>
     </message>
@@ -8620,6 +8618,16 @@ Se conserva en memoria y se guardará con la siguiente imagen. Libere algo de es
     <message>
         <source>Selected color</source>
         <translation>Color seleccionado</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Oscuro</translation>
     </message>
 </context>
 <context>

@@ -5819,10 +5819,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Identifiant</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
@@ -5865,6 +5861,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Veuillez saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Connexion</translation>
     </message>
 </context>
 <context>
@@ -8542,14 +8548,6 @@ Elle est conservée en mémoire et sera enregistrée avec l&apos;image suivante.
         <translation>Manuel</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Clair</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Sombre</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Grandes icônes de barre d&apos;outils</translation>
     </message>
@@ -8620,6 +8618,16 @@ Elle est conservée en mémoire et sera enregistrée avec l&apos;image suivante.
     <message>
         <source>Selected color</source>
         <translation>Couleur de sélection</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Sombre</translation>
     </message>
 </context>
 <context>

@@ -4523,7 +4523,7 @@ Csak 8 vagy 16 bites mintavételű WAV-fájlok támogatottak. %1 bites mintavét
     <name>ExperimentPropertyModel</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
+        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze a hálózati kapcsolatot.</translation>
     </message>
     <message>
         <source>Invalid return value.</source>
@@ -5255,7 +5255,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
+        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze a hálózati kapcsolatot.</translation>
     </message>
 </context>
 <context>
@@ -5814,10 +5814,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Bejelentkezési név</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Jelszó</translation>
     </message>
@@ -5861,6 +5857,16 @@ PNG (*.png)</translation>
         <source>Please enter password</source>
         <translation>Adja meg a jelszót</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Bejelentkezési név</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Bejelentkezés</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -5890,7 +5896,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
+        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze a hálózati kapcsolatot.</translation>
     </message>
     <message>
         <source>The server sent a reply that could not be read. Please try again later.</source>
@@ -8535,14 +8541,6 @@ A memóriában marad, és a következő képpel együtt mentődik. Szabadítson 
         <translation>Kézi</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Világos</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Sötét</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Nagy eszköztárikonok</translation>
     </message>
@@ -8613,6 +8611,16 @@ A memóriában marad, és a következő képpel együtt mentődik. Szabadítson 
     <message>
         <source>Selected color</source>
         <translation>A kijelölés színe</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Világos</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Sötét</translation>
     </message>
 </context>
 <context>
@@ -8981,7 +8989,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
+        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze a hálózati kapcsolatot.</translation>
     </message>
     <message>
         <source>Question</source>

@@ -5819,10 +5819,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Accesso</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -5865,6 +5861,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Inserire la password</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Accedi</translation>
     </message>
 </context>
 <context>
@@ -8542,14 +8548,6 @@ Viene conservata in memoria e salvata con l&apos;immagine successiva. Liberare u
         <translation>Manuale</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Chiaro</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Scuro</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Icone grandi nella barra degli strumenti</translation>
     </message>
@@ -8620,6 +8618,16 @@ Viene conservata in memoria e salvata con l&apos;immagine successiva. Liberare u
     <message>
         <source>Selected color</source>
         <translation>Colore selezionato</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Scuro</translation>
     </message>
 </context>
 <context>

@@ -5814,10 +5814,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>로그인 ID</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>암호</translation>
     </message>
@@ -5860,6 +5856,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>암호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>로그인 ID</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>로그인</translation>
     </message>
 </context>
 <context>
@@ -8535,14 +8541,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <translation>수동</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>빛</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>어둡게</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>큰 도구 모음 아이콘</translation>
     </message>
@@ -8613,6 +8611,16 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Selected color</source>
         <translation>선택 항목 색</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>어둡게</translation>
     </message>
 </context>
 <context>

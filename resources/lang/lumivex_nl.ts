@@ -4528,7 +4528,7 @@ Alleen WAV-bestanden met samples van 8 of 16 bits worden ondersteund. Een WAV-be
     <name>ExperimentPropertyModel</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
+        <translation>Fout bij het verbinden met de server. Controleer de verbinding met internet.</translation>
     </message>
     <message>
         <source>Invalid return value.</source>
@@ -5260,7 +5260,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
+        <translation>Fout bij het verbinden met de server. Controleer de verbinding met internet.</translation>
     </message>
 </context>
 <context>
@@ -5819,10 +5819,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Wachtwoord</translation>
     </message>
@@ -5866,6 +5862,16 @@ PNG (*.png)</translation>
         <source>Please enter password</source>
         <translation>Voer het wachtwoord in</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Inloggen</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -5895,7 +5901,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
+        <translation>Fout bij het verbinden met de server. Controleer de verbinding met internet.</translation>
     </message>
     <message>
         <source>The server sent a reply that could not be read. Please try again later.</source>
@@ -8542,14 +8548,6 @@ Ze blijft in het geheugen en wordt samen met de volgende afbeelding opgeslagen. 
         <translation>Handmatig</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Licht</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Donker</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Grote werkbalkpictogrammen</translation>
     </message>
@@ -8620,6 +8618,16 @@ Ze blijft in het geheugen en wordt samen met de volgende afbeelding opgeslagen. 
     <message>
         <source>Selected color</source>
         <translation>Selectiekleur</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Donker</translation>
     </message>
 </context>
 <context>
@@ -8988,7 +8996,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
+        <translation>Fout bij het verbinden met de server. Controleer de verbinding met internet.</translation>
     </message>
     <message>
         <source>Question</source>

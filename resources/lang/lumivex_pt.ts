@@ -5819,10 +5819,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Senha</translation>
     </message>
@@ -5865,6 +5861,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Insira a senha</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Entrar</translation>
     </message>
 </context>
 <context>
@@ -8542,14 +8548,6 @@ Ela é mantida na memória e será salva com a próxima imagem. Libere algum esp
         <translation>Manual</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Claro</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Escuro</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Ícones grandes na barra de ferramentas</translation>
     </message>
@@ -8620,6 +8618,16 @@ Ela é mantida na memória e será salva com a próxima imagem. Libere algum esp
     <message>
         <source>Selected color</source>
         <translation>Cor selecionada</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Escuro</translation>
     </message>
 </context>
 <context>

@@ -5824,10 +5824,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Autentificare</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Parolă</translation>
     </message>
@@ -5870,6 +5866,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Introduceți parola</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Nume de utilizator</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Autentificare</translation>
     </message>
 </context>
 <context>
@@ -8549,14 +8555,6 @@ Este păstrată în memorie și va fi salvată odată cu următoarea imagine. El
         <translation>Manual</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Luminoasă</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Întunecată</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Pictograme mari în bara de instrumente</translation>
     </message>
@@ -8627,6 +8625,16 @@ Este păstrată în memorie și va fi salvată odată cu următoarea imagine. El
     <message>
         <source>Selected color</source>
         <translation>Culoarea selectată</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Luminoasă</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Întunecată</translation>
     </message>
 </context>
 <context>

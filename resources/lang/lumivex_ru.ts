@@ -5824,10 +5824,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Логин</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
@@ -5870,6 +5866,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Введите пароль</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Логин</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Войти</translation>
     </message>
 </context>
 <context>
@@ -8549,14 +8555,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <translation>Вручную</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Светлая</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Тёмная</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Крупные значки панели инструментов</translation>
     </message>
@@ -8627,6 +8625,16 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Selected color</source>
         <translation>Цвет выделения</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Тёмная</translation>
     </message>
 </context>
 <context>

@@ -4528,7 +4528,7 @@ Endast WAV-filer med 8 eller 16 bitar per sampel stöds. En WAV-fil med %1 bitar
     <name>ExperimentPropertyModel</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Det gick inte att ansluta till servern. Kontrollera internetanslutningen.</translation>
+        <translation>Det gick inte att ansluta till servern. Kontrollera anslutningen till internet.</translation>
     </message>
     <message>
         <source>Invalid return value.</source>
@@ -5260,7 +5260,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Det gick inte att ansluta till servern. Kontrollera internetanslutningen.</translation>
+        <translation>Det gick inte att ansluta till servern. Kontrollera anslutningen till internet.</translation>
     </message>
 </context>
 <context>
@@ -5819,10 +5819,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Inloggningsnamn</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Lösenord</translation>
     </message>
@@ -5866,6 +5862,16 @@ PNG (*.png)</translation>
         <source>Please enter password</source>
         <translation>Ange lösenordet</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Inloggningsnamn</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Logga in</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -5895,7 +5901,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Det gick inte att ansluta till servern. Kontrollera internetanslutningen.</translation>
+        <translation>Det gick inte att ansluta till servern. Kontrollera anslutningen till internet.</translation>
     </message>
     <message>
         <source>The server sent a reply that could not be read. Please try again later.</source>
@@ -8542,14 +8548,6 @@ Den behålls i minnet och sparas med nästa bild. Frigör diskutrymme.</translat
         <translation>Manuellt</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Ljust</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Mörkt</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Stora ikoner i verktygsfältet</translation>
     </message>
@@ -8620,6 +8618,16 @@ Den behålls i minnet och sparas med nästa bild. Frigör diskutrymme.</translat
     <message>
         <source>Selected color</source>
         <translation>Markeringsfärg</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Ljust</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Mörkt</translation>
     </message>
 </context>
 <context>
@@ -8988,7 +8996,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Det gick inte att ansluta till servern. Kontrollera internetanslutningen.</translation>
+        <translation>Det gick inte att ansluta till servern. Kontrollera anslutningen till internet.</translation>
     </message>
     <message>
         <source>Question</source>

@@ -5829,10 +5829,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Uporabniško ime</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Geslo</translation>
     </message>
@@ -5875,6 +5871,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Vnesite geslo</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Uporabniško ime</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Prijava</translation>
     </message>
 </context>
 <context>
@@ -8556,14 +8562,6 @@ Ostane v pomnilniku in bo shranjena z naslednjo sliko. Sprostite nekaj prostora 
         <translation>Ročno</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Svetla</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Temna</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Velike ikone orodne vrstice</translation>
     </message>
@@ -8634,6 +8632,16 @@ Ostane v pomnilniku in bo shranjena z naslednjo sliko. Sprostite nekaj prostora 
     <message>
         <source>Selected color</source>
         <translation>Barva izbire</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Svetla</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Temna</translation>
     </message>
 </context>
 <context>

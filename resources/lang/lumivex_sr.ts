@@ -5824,10 +5824,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>Корисничко име</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Лозинка</translation>
     </message>
@@ -5870,6 +5866,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>Унесите лозинку</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>Корисничко име</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>Пријава</translation>
     </message>
 </context>
 <context>
@@ -8549,14 +8555,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <translation>Ручно</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Светла</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Тамна</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>Велике иконе на траци са алаткама</translation>
     </message>
@@ -8627,6 +8625,16 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Selected color</source>
         <translation>Боја избора</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>Светла</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>Тамна</translation>
     </message>
 </context>
 <context>

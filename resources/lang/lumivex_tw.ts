@@ -5814,10 +5814,6 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <source>Login</source>
-        <translation>帳號</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>密碼</translation>
     </message>
@@ -5860,6 +5856,16 @@ PNG (*.png)</translation>
     <message>
         <source>Please enter password</source>
         <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the login name (field label)</comment>
+        <translation>帳號</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>log in (button)</comment>
+        <translation>登入</translation>
     </message>
 </context>
 <context>
@@ -8535,14 +8541,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <translation>手動</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>光</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>深色</translation>
-    </message>
-    <message>
         <source>Large toolbar icons</source>
         <translation>大工具列圖示</translation>
     </message>
@@ -8613,6 +8611,16 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Selected color</source>
         <translation>選取顏色</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>colour theme</comment>
+        <translation>淺色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>colour theme</comment>
+        <translation>深色</translation>
     </message>
 </context>
 <context>

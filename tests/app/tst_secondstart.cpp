@@ -489,8 +489,11 @@ private slots:
         QCOMPARE(second.entries(), QStringList { QStringLiteral("Lumivex") });
         QCOMPARE(running.state(), QProcess::Running);
         // The running program notes the start it took over.
-        QTRY_VERIFY(readFileBytes(first.dataPath(QStringLiteral("logs/debug.txt")))
-                        .contains("|A later start was handed over: /data/a.lvd\n"));
+        // The note is written once its event loop takes the message: a busy machine may take
+        // longer than QTRY's usual five seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(readFileBytes(first.dataPath(QStringLiteral("logs/debug.txt")))
+                                     .contains("|A later start was handed over: /data/a.lvd\n"),
+                                 60000);
 
         running.terminate();
         QVERIFY(running.waitForFinished(20000));

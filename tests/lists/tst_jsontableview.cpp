@@ -204,6 +204,34 @@ private slots:
         QVERIFY(qAbs(centre.y() - view.height() / 2) <= 1);
     }
 
+    // A narrow list (the card list beside the experiments) keeps its wait and error notes within
+    // its width: their words wrap onto more lines, and every line is seen whole.
+    void notesFitANarrowList()
+    {
+        ExpLastModel model;
+        JSONTableView view(&model);
+        view.resize(90, 300);
+        view.show();
+        prepare(view, model, { 1, 2 });
+        auto *label = view.findChild<InformationLabel *>();
+        const auto verifyInside = [&] {
+            QVERIFY(label->isVisible());
+            QVERIFY2(label->geometry().left() >= 0 && label->geometry().right() < view.width(),
+                     qPrintable(QStringLiteral("\"%1\" lies at %2..%3 in a list %4 wide")
+                                    .arg(label->text())
+                                    .arg(label->geometry().left())
+                                    .arg(label->geometry().right())
+                                    .arg(view.width())));
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        };
+        model.refreshData();
+        verifyInside();
+        if (QTest::currentTestFailed())
+            return;
+        sourceOf(model)->replyError();
+        verifyInside();
+    }
+
     void pageSizeFollowsTheHeight()
     {
         ExpLastModel model;

@@ -39,16 +39,24 @@ class MainWindowEnv
 {
 public:
     // Starts the service and the engine; the device setting and the interface language (its code)
-    // are written when given.
-    bool start(const QString &hardware = QString(), const QString &language = QString())
+    // are written when given. A test that starts the engine again and again (once per language)
+    // may hand in a service of its own that it keeps running: its demo experiments are then
+    // calculated once.
+    bool start(const QString &hardware = QString(), const QString &language = QString(),
+               LocalService *sharedService = nullptr)
     {
-        m_service = std::make_unique<LocalService>();
-        if (!m_service->isValid())
+        if (!sharedService) {
+            m_service = std::make_unique<LocalService>();
+            sharedService = m_service.get();
+        }
+        m_usedService = sharedService;
+        if (!m_usedService->isValid())
             return false;
         m_fixture = std::make_unique<EngineFixture>();
         // The Russian interface has a server of its own: both are the local service.
         for (const char *key : { "web/server", "web/server_ru" })
-            m_fixture->setSetting(QLatin1String(key), m_service->url().toString(QUrl::RemovePath));
+            m_fixture->setSetting(QLatin1String(key),
+                                  m_usedService->url().toString(QUrl::RemovePath));
         m_fixture->setSetting(QStringLiteral("web/cipherKey"), LocalService::testKey());
         if (!hardware.isEmpty())
             m_fixture->setSetting(QStringLiteral("device/hardware"), hardware);
@@ -104,10 +112,11 @@ public:
             m_service->stop();
     }
 
-    LocalService *service() const { return m_service.get(); }
+    LocalService *service() const { return m_usedService; }
     EngineFixture *fixture() const { return m_fixture.get(); }
 
 private:
     std::unique_ptr<LocalService> m_service;
+    LocalService *m_usedService = nullptr;
     std::unique_ptr<EngineFixture> m_fixture;
 };

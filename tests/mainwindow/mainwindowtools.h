@@ -118,6 +118,38 @@ inline SingleExperimentWindow *openFullScanFile(MainWindow &window, const QTempo
     return openWindow<SingleExperimentWindow>();
 }
 
+// Selects the card in that row of the card list; true once the experiment list shows that card's
+// experiments, not those it still shows of the card chosen before (a row chosen from those would
+// be replaced when the card's own come).
+inline bool showCardExperiments(MainWindow *window, int card)
+{
+    CardListWidget *cards = window->cardListWidget();
+    auto *list = qobject_cast<ExpListModel *>(window->expListWidget()->model());
+    if (!list || card < 0)
+        return false;
+    cards->table()->selectRow(card);
+    const int cardId = cards->cardsModel()->getIdByRow(card);
+    return QTest::qWaitFor(
+        [list, cardId] {
+            return list->cardId() == cardId && !list->isBusy() && list->rowCount() > 0;
+        },
+        30000);
+}
+
+// Selects that row of the experiment list; true once the result view shows its experiment.
+inline bool showExperimentRow(MainWindow *window, int row)
+{
+    ExpListWidget *experiments = window->expListWidget();
+    const auto item = experiments->model()->getItemByRow(row).dynamicCast<ExpItem>();
+    if (!item)
+        return false;
+    experiments->table()->selectRow(row);
+    ViewExpWidget *host = window->expListView()->viewWidget();
+    return QTest::qWaitFor(
+        [host, item] { return host->isShowingResult() && host->dataFile()->expId() == item->id(); },
+        60000);
+}
+
 // Selects the first experiment of the type of a card that has one; false when none of the cards
 // has one.
 inline bool showExperiment(MainWindow *window, ExperimentTypes::Type type)
@@ -126,30 +158,13 @@ inline bool showExperiment(MainWindow *window, ExperimentTypes::Type type)
     if (!waitForRows(cards->cardsModel(), 1) || !waitForCardLookup(cards))
         return false;
     ExpListWidget *experiments = window->expListWidget();
-    auto *list = qobject_cast<ExpListModel *>(experiments->model());
-    if (!list)
-        return false;
     for (int card = 0; card < cards->cardsModel()->rowCount(); ++card) {
-        cards->table()->selectRow(card);
-        // The rows of this card, not those the list still shows of the card chosen before.
-        const int cardId = cards->cardsModel()->getIdByRow(card);
-        if (!QTest::qWaitFor(
-                [list, cardId] {
-                    return list->cardId() == cardId && !list->isBusy() && list->rowCount() > 0;
-                },
-                30000))
+        if (!showCardExperiments(window, card))
             continue;
         for (int row = 0; row < experiments->model()->rowCount(); ++row) {
             const auto item = experiments->model()->getItemByRow(row).dynamicCast<ExpItem>();
-            if (!item || item->exptype() != type)
-                continue;
-            experiments->table()->selectRow(row);
-            ViewExpWidget *host = window->expListView()->viewWidget();
-            return QTest::qWaitFor(
-                [host, item] {
-                    return host->isShowingResult() && host->dataFile()->expId() == item->id();
-                },
-                60000);
+            if (item && item->exptype() == type)
+                return showExperimentRow(window, row);
         }
     }
     return false;

@@ -2,7 +2,8 @@
 // window fit the room their widgets get when the windows fit a 1280×720 screen (the result also
 // at 960×540 where texts run longest): a label, button, tool button, tab or group box title whose
 // text is wider than the room the widget draws it in (or that the widget elides) fails the test
-// with the language, the widget and the text.
+// with the language, the widget and the text. The notes the lists and the result view show while
+// they load or after a failure are shown on purpose and measured as well.
 //
 // The room is measured as the widget draws: a label's contents rectangle less its margin and
 // indent, a button's size less the padding and frame its style adds around the contents, a tab's
@@ -25,6 +26,9 @@
 #include "lists/ui/jsontableview.h"
 #include "lists/ui/singleexperimentwindow.h"
 #include "lists/ui/viewexpwidget.h"
+#include "lists/jsonmodel.h"
+#include "web/contentsourcemanager.h"
+#include "web/downloadsource.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowtools.h"
 #include "widgets/cardwidget.h"
@@ -435,13 +439,54 @@ void fit(QWidget *window)
     settle();
 }
 
+// The notes a list and the result view show while they wait or after a failure, each shown on
+// purpose (as the model and the download report them) and measured; every list is given its rows
+// back after. An empty list shows no note.
+void checkPanelStates(MainWindow &window, CutTexts &cuts)
+{
+    const QString listError = QCoreApplication::translate(
+        "JSONModel", "Error connect to server. Please check internet connection.");
+    for (JSONTableView *table : window.findChildren<JSONTableView *>()) {
+        auto *model = qobject_cast<JSONModel *>(table->model());
+        if (!table->isVisible() || !model)
+            continue;
+        emit model->beginLoading(JSONRequest::List);
+        cuts.check(table);
+        emit model->endLoading(true, listError, JSONRequest::List);
+        cuts.check(table);
+        emit model->endLoading(false, QString(), JSONRequest::List);
+    }
+    ViewExpWidget *view = window.expListView()->viewWidget();
+    DownloadSource *downloads = ContentSourceManager::instance()->getDownloadSource();
+    const int id = window.expListWidget()->table()->currentId();
+    if (!view->isVisible() || !downloads || id < 0)
+        return;
+    emit downloads->started(id);
+    emit downloads->downloading(id, 100);
+    cuts.check(view);
+    // The reason is the network's own words, which Qt's catalogue translates.
+    emit downloads->finished(id, true, QCoreApplication::translate("QHttp", "Connection refused"));
+    cuts.check(view);
+}
+
 } // namespace
 
 class TestTextsFit : public QObject
 {
     Q_OBJECT
 
+    // One service for every language: its demo experiments are calculated once.
+    std::unique_ptr<LocalService> m_service;
+
 private slots:
+    void initTestCase()
+    {
+        m_service = std::make_unique<LocalService>();
+        QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
+    }
+
+    void cleanupTestCase() { m_service.reset(); }
+
     void textsFitTheirWidgets_data()
     {
         QTest::addColumn<QString>("code");
@@ -455,7 +500,7 @@ private slots:
     {
         QFETCH(QString, code);
         MainWindowEnv env;
-        QVERIFY(env.start(QString(), code));
+        QVERIFY(env.start(QString(), code, m_service.get()));
         QCOMPARE(LanguageSwitch::instance()->currentLanguageLocale(), code);
         QVERIFY(MainWindowEnv::logIn());
         FakeDialogChooser chooser;
@@ -485,6 +530,7 @@ private slots:
                 });
             }
             window.resize(kFittingSize);
+            checkPanelStates(window, cuts);
             // The other list pages.
             for (const char *page : { "actionRecent", "actionReceived", "actionUpload",
                                       "actionVideo", "actionTracker" }) {
@@ -494,6 +540,7 @@ private slots:
                 show->trigger();
                 QCoreApplication::processEvents();
                 cuts.check(&window);
+                checkPanelStates(window, cuts);
             }
         }
 

@@ -3,7 +3,9 @@
 // titles, tool tips, table headers and cells, text views) is read, and one that is an English
 // message of the program, or that reads as English, fails the test with the widget that shows it.
 // The people and experiment data are the fixture's own and hold no English words. In Arabic the
-// windows are laid out from right to left.
+// windows are laid out from right to left. Every text shown has a glyph for each of its characters
+// in the font that draws it (the widget's font with the fallback fontconfig gives it): a language
+// whose script no installed font holds would show boxes.
 
 #include "mainwindowenv.h"
 #include "mainwindowtools.h"
@@ -23,6 +25,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -33,10 +36,12 @@
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -161,6 +166,7 @@ public:
     }
 
     QStringList leaks() const { return m_leaks; }
+    QStringList boxes() const { return m_boxes; }
 
 private:
     static QStringList reportLines(const QString &html)
@@ -187,10 +193,50 @@ private:
 
     void check(const QString &text, const QObject *widget, const char *what)
     {
-        checkText(plain(text),
-                  QStringLiteral("%1 of %2 (%3)")
-                      .arg(QLatin1String(what), widget->objectName(),
-                           QLatin1String(widget->metaObject()->className())));
+        const QString where = QStringLiteral("%1 of %2 (%3)")
+                                  .arg(QLatin1String(what), widget->objectName(),
+                                       QLatin1String(widget->metaObject()->className()));
+        const QString shown = plain(text);
+        checkText(shown, where);
+        if (const auto *shownIn = qobject_cast<const QWidget *>(widget))
+            checkGlyphs(shown, shownIn->font(), where);
+    }
+
+    // Every character of the text has a glyph in the font that draws it: the widget's font, or
+    // the one the font's fallback picks for the character's script. A character that no font
+    // holds is drawn as a box (glyph 0).
+    void checkGlyphs(const QString &text, const QFont &font, const QString &where)
+    {
+        if (text.isEmpty())
+            return;
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        while (layout.createLine().isValid()) { }
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QStringList families;
+        for (const QGlyphRun &run : runs) {
+            const QVector<quint32> glyphs = run.glyphIndexes();
+            if (std::find(glyphs.cbegin(), glyphs.cend(), 0u) != glyphs.cend())
+                families.append(run.rawFont().familyName());
+        }
+        if (families.isEmpty())
+            return;
+        QString missing;
+        for (uint character : text.toUcs4()) {
+            if (QChar::isPrint(character) && !QChar::isSpace(character)
+                && !std::any_of(runs.cbegin(), runs.cend(),
+                                [character](const QGlyphRun &run) {
+                                    return run.rawFont().supportsCharacter(character);
+                                })
+                && missing.size() < 12)
+                missing += QString::fromUcs4(&character, 1);
+        }
+        const QString box = QStringLiteral("%1: \"%2\" drawn as boxes in %3 (no glyph for \"%4\")")
+                                .arg(where, text.left(60), families.join(QStringLiteral(", ")),
+                                     missing);
+        if (!m_boxes.contains(box))
+            m_boxes.append(box);
     }
 
     void checkText(const QString &text, const QString &where)
@@ -224,6 +270,7 @@ private:
     QSet<QString> m_templateLines;
     QRegularExpression m_englishWords;
     QStringList m_leaks;
+    QStringList m_boxes;
 };
 
 } // namespace
@@ -232,7 +279,18 @@ class TestTranslatedWindows : public QObject
 {
     Q_OBJECT
 
+    // One service for every language: its demo experiments are calculated once.
+    std::unique_ptr<LocalService> m_service;
+
 private slots:
+    void initTestCase()
+    {
+        m_service = std::make_unique<LocalService>();
+        QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
+    }
+
+    void cleanupTestCase() { m_service.reset(); }
+
     void windowsShowNoEnglish_data()
     {
         QTest::addColumn<QString>("code");
@@ -262,7 +320,7 @@ private slots:
     {
         QFETCH(QString, code);
         MainWindowEnv env;
-        QVERIFY(env.start(QString(), code));
+        QVERIFY(env.start(QString(), code, m_service.get()));
         QCOMPARE(LanguageSwitch::instance()->currentLanguageLocale(), code);
         const bool rightToLeft = code == QLatin1String("ar");
         QCOMPARE(QGuiApplication::layoutDirection(),
@@ -312,6 +370,7 @@ private slots:
         texts.collectText(report.content(), QStringLiteral("report"));
 
         QVERIFY2(texts.leaks().isEmpty(), qPrintable(texts.leaks().join(QLatin1Char('\n'))));
+        QVERIFY2(texts.boxes().isEmpty(), qPrintable(texts.boxes().join(QLatin1Char('\n'))));
         env.stop();
     }
 };

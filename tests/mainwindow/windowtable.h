@@ -209,11 +209,10 @@ inline void showFirstExperiment(Context &context)
     CardListWidget *cards = window->cardListWidget();
     QVERIFY(waitForRows(cards->cardsModel(), 2));
     QVERIFY(waitForCardLookup(cards));
-    cards->table()->selectRow(cardRow(cards->cardsModel(), QStringLiteral("Otto Lind")));
-    JSONTableView *experiments = window->expListWidget()->table();
-    QVERIFY(waitForRows(experiments->model(), 1));
-    experiments->selectRow(0);
-    QTRY_VERIFY_WITH_TIMEOUT(window->expListView()->viewWidget()->isShowingResult(), 60000);
+    // The card's own experiments: the first row of those the list still showed of the card chosen
+    // before would be replaced (and its result reloaded) when they come.
+    QVERIFY(showCardExperiments(window, cardRow(cards->cardsModel(), QStringLiteral("Otto Lind"))));
+    QVERIFY(showExperimentRow(window, 0));
 }
 
 // The capture page of that kind of experiment for the chosen card, from its tool-bar button.

@@ -214,6 +214,41 @@ private slots:
         QCOMPARE(NetworkManager::instance()->host(), m_service->url().authority());
     }
 
+    // The login name's label and the button that logs in are one English word but two texts:
+    // each language says them its own way, chosen from the window's language list as the user
+    // does.
+    void loginLabelAndButtonPerLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("English") << "en" << "Login" << "Login";
+        QTest::newRow("German") << "de" << "Benutzername" << "Anmelden";
+        QTest::newRow("Greek") << "el" << "Όνομα σύνδεσης" << "Σύνδεση";
+        QTest::newRow("Arabic") << "ar" << "اسم الدخول" << "تسجيل الدخول";
+        QTest::newRow("Japanese") << "jp" << "ログイン ID" << "ログイン";
+        QTest::newRow("Serbian") << "sr" << "Корисничко име" << "Пријава";
+        QTest::newRow("Simplified Chinese") << "cn" << "登录名" << "登录";
+        QTest::newRow("Traditional Chinese") << "tw" << "帳號" << "登入";
+        QTest::newRow("Korean") << "ko" << "로그인 ID" << "로그인";
+        QTest::newRow("Russian") << "ru" << "Логин" << "Войти";
+        QTest::newRow("Spanish") << "es" << "Usuario" << "Iniciar sesión";
+    }
+    void loginLabelAndButtonPerLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, label);
+        QFETCH(QString, button);
+        LoginDialog dialog;
+        auto *langBox = dialog.findChild<QComboBox *>("LangBox");
+        const int index = langBox->findData(code);
+        QVERIFY(index >= 0);
+        langBox->setCurrentIndex(index);
+        QCOMPARE(dialog.findChild<QLabel *>("label")->text(), label);
+        QCOMPARE(loginButton(dialog)->text(), button);
+        langBox->setCurrentIndex(langBox->findData("en"));
+    }
+
     // Each language has its flag: the chosen one's at once, the others' once the list opens or
     // their language is chosen; the box is as wide as its widest name with the flag.
     void languageFlags()

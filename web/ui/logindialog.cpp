@@ -310,12 +310,14 @@ void LoginDialog::buildForm()
 
 void LoginDialog::retranslateForm()
 {
-    m_loginLabel->setText(tr("Login"));
+    // The field's label names the account's login name, the button logs in: most languages say
+    // the two differently, so each has its own translation.
+    m_loginLabel->setText(tr("Login", "the login name (field label)"));
     m_passwordLabel->setText(tr("Password"));
     m_passwordEdit->clear();
     m_rememberCheckBox->setText(tr("Remember me"));
     m_forgotPasswordLabel->setText(tr("Forgot your password?"));
-    m_loginButton->setText(tr("Login"));
+    m_loginButton->setText(tr("Login", "log in (button)"));
     m_offlineTextLabel->setText(tr("Don't need to connect?"));
     m_workOfflineButton->setText(tr("Work offline"));
     m_registerTextLabel->setText(tr("Don't have an account?"));
