@@ -45,6 +45,11 @@ AppEngineWidgets::AppEngineWidgets()
     setLargeToolBarIcons(AppConfig::instance()->boolValue(QLatin1String(kLargeIconsKey), false));
     connect(ToolBarIconsNotifier::instance(), &ToolBarIconsNotifier::largeChanged, this,
             &AppEngineWidgets::largeIconsChanged);
+    // The choice is kept as it is made (and again at the end), not only at a clean exit.
+    connect(ToolBarIconsNotifier::instance(), &ToolBarIconsNotifier::largeChanged, this,
+            [](bool large) {
+                AppConfig::instance()->setValue(QLatin1String(kLargeIconsKey), large);
+            });
 
     // The windows module loads when its windows are first needed, unless the program links it
     // in. With debug information F5 opens the style sheet editor anywhere in the program, the

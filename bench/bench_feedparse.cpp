@@ -1,6 +1,7 @@
 // Reading the news feed: FeedModel::parseItems on feeds of 11,213, 22,427 and 44,855 items (the
 // largest about the reader's 2 MiB limit), against a bare QXmlStreamReader pass that collects the
-// same fields and drops repeated GUIDs. Both sides are checked to find the same items first.
+// same fields and drops repeated GUIDs. Both sides are checked to read the same items (GUID and
+// title) first.
 // Reading time grows with the items, not with their square: the per-item cost stays flat.
 
 #include "web/feedmodel.h"
@@ -26,33 +27,44 @@ QString feed(int items)
     return text + QStringLiteral("</channel></rss>");
 }
 
-// The floor: one pass of the XML reader, keeping the GUIDs and titles of distinct items.
-int floorItems(const QString &text)
+// One item as both sides read it.
+struct ReadItem
+{
+    QString guid;
+    QString title;
+    bool operator==(const ReadItem &other) const
+    {
+        return guid == other.guid && title == other.title;
+    }
+};
+
+// The floor: one pass of the XML reader, keeping the GUIDs and titles of distinct items (the
+// titles trimmed, as they come without markup).
+QVector<ReadItem> floorItems(const QString &text)
 {
     QXmlStreamReader xml(text);
     QSet<QString> guids;
+    QVector<ReadItem> items;
     QString tag;
-    QString guid;
-    QString title;
-    int items = 0;
+    ReadItem current;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             tag = xml.name().toString();
-            if (tag == QLatin1String("item")) {
-                guid.clear();
-                title.clear();
-            }
+            if (tag == QLatin1String("item"))
+                current = ReadItem();
         } else if (xml.isEndElement() && xml.name() == QLatin1String("item")) {
-            if (!guids.contains(guid)) {
-                guids.insert(guid);
-                ++items;
+            current.guid = current.guid.trimmed();
+            if (!guids.contains(current.guid)) {
+                guids.insert(current.guid);
+                current.title = current.title.trimmed();
+                items.append(current);
             }
         } else if (xml.isCharacters()) {
             if (tag == QLatin1String("guid"))
-                guid += xml.text();
+                current.guid += xml.text();
             else if (tag == QLatin1String("title"))
-                title += xml.text();
+                current.title += xml.text();
         }
     }
     return items;
@@ -76,8 +88,6 @@ void BM_FeedFloor(benchmark::State &state)
     state.SetLabel("floor: one reader pass");
 }
 
-BENCHMARK(BM_FeedParse)->Arg(11213)->Arg(22427)->Arg(44855)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FeedFloor)->Arg(11213)->Arg(22427)->Arg(44855)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -85,11 +95,25 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString text = feed(44855);
-    const QVector<FeedItem> items = FeedModel::parseItems(text);
-    if (items.size() != floorItems(text) || items.size() != 44855 - 44855 / 10) {
-        std::fprintf(stderr, "The feed reader and the floor do not find the same items.\n");
-        return 1;
+    // Both sides read the same items, GUID and title, before either is timed.
+    for (int count : { 11213, 22427, 44855 }) {
+        const QString text = feed(count);
+        QVector<ReadItem> ours;
+        for (const FeedItem &item : FeedModel::parseItems(text))
+            ours.append({ item.guid, item.title });
+        if (ours != floorItems(text) || ours.size() != count - count / 10) {
+            std::fprintf(stderr, "The feed reader and the floor do not read the same items.\n");
+            return 1;
+        }
+    }
+    // Each size's two sides one after the other.
+    for (int count : { 11213, 22427, 44855 }) {
+        benchmark::RegisterBenchmark("BM_FeedParse", BM_FeedParse)
+            ->Arg(count)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_FeedFloor", BM_FeedFloor)
+            ->Arg(count)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

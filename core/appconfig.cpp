@@ -106,15 +106,30 @@ AppConfig::~AppConfig()
     closeSettings();
 }
 
+bool AppConfig::syncSettings()
+{
+    if (!m_settings)
+        return false;
+    m_settings->sync();
+    if (m_settings->status() != QSettings::AccessError)
+        return true;
+    DebugLogger::instance()->write(QStringLiteral("Settings could not be written to ")
+                                   + m_settings->fileName());
+    return false;
+}
+
 void AppConfig::closeSettings()
 {
     if (!m_settings)
         return;
-    m_settings->sync();
-    if (m_settings->status() == QSettings::AccessError)
-        DebugLogger::instance()->write(QStringLiteral("Settings could not be written to ")
-                                       + m_settings->fileName());
+    syncSettings();
     m_settings.reset();
+}
+
+bool AppConfig::sync()
+{
+    QMutexLocker locker(&m_mutex);
+    return syncSettings();
 }
 
 void AppConfig::load(const QString &path)

@@ -66,6 +66,11 @@ public:
                               const QString &format = QString(), int quality = -1);
     Q_INVOKABLE void setJson(const QString &key, const QJsonObject &value);
 
+    // Writes the changes made so far to the file now, rather than when the event loop comes to
+    // it: what a user confirmed stays even when the program is ended without closing (a logout
+    // sends SIGTERM). False, logged, when the file could not be written.
+    bool sync();
+
     Q_INVOKABLE bool contains(const QString &key) const;
     Q_INVOKABLE QStringList childKeys() const;
     Q_INVOKABLE void beginGroup(const QString &prefix);
@@ -84,6 +89,7 @@ private:
     void write(const QString &key, const QVariant &value);
     QStringList &groupStack() const;
     QString fullKey(const QString &key) const;
+    bool syncSettings();
     void closeSettings();
 
     mutable QMutex m_mutex;

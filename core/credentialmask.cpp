@@ -297,8 +297,8 @@ struct UserInfoWord
 
 // The password of "user:password@host" whose user name starts at pos: true with where the
 // password starts (after the ':') and ends (at the last '@' of the word). The password may hold
-// any character but a blank, a quote or an angle bracket, so the '/', '?' and '#' of a password
-// typed raw into a URL do not end it; one that reads as a port ("host:8080/...") is none.
+// any character but a blank, a quote or an angle bracket, so a '/', '?' or '#' in it does not end
+// it; one that reads as a port ("host:8080/...") is none.
 bool userInfoPasswordAt(const QString &text, int pos, UserInfoWord *word, int *start, int *end)
 {
     int colon = pos;
@@ -348,6 +348,40 @@ bool userInfoPasswordAt(const QString &text, int pos, UserInfoWord *word, int *s
     return true;
 }
 
+// The password of a URL's user info typed raw, its '/', '?' or '#' having ended the authority
+// before any '@': the user name starts at pos (the authority's start). True with where the
+// password starts (after the ':') and ends (at the '@' before the host). A raw password may hold
+// anything but a line end or what ends a quoted URL ('"', '\', '<', '>'), names with separators
+// ("pass:word", "?password=x") and blanks among them: it runs to the last '@' before the first
+// blank that follows an '@'. Digits alone before the '/', '?' or '#' are a port, not a password.
+bool rawUrlPasswordAt(const QString &text, int pos, int *start, int *end)
+{
+    int colon = pos;
+    while (colon < text.size() && isUserNameChar(text.at(colon)))
+        ++colon;
+    if (colon + 1 >= text.size() || text.at(colon) != QLatin1Char(':'))
+        return false;
+    int digits = colon + 1;
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    if (digits > colon + 1 && (digits == text.size() || endsAuthority(text.at(digits))))
+        return false;
+    int at = -1;
+    for (int i = colon + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('\\')
+            || c == QLatin1Char('<') || c == QLatin1Char('>') || (at >= 0 && c.isSpace()))
+            break;
+        if (c == QLatin1Char('@'))
+            at = i;
+    }
+    if (at < 0 || at + 1 >= text.size() || !isUserNameChar(text.at(at + 1)))
+        return false;
+    *start = colon + 1;
+    *end = at;
+    return true;
+}
+
 // Whether user info without a URL around it may start at pos: a letter or a digit at the start,
 // after a blank or after a character that opens or separates a value.
 bool startsUserInfoWord(const QString &text, int pos)
@@ -364,7 +398,10 @@ bool startsUserInfoWord(const QString &text, int pos)
 
 } // namespace
 
-QString maskCredentials(const QString &text)
+namespace {
+
+// One reading of the text: the secrets it finds, masked.
+QString maskOnce(const QString &text)
 {
     QString result;
     int copied = 0;
@@ -388,22 +425,17 @@ QString maskCredentials(const QString &text)
         if (authorityAt(text, pos, &authority)) {
             authorityEnd = authority.end;
             if (authority.at < 0) {
-                // A password typed raw, whose '/', '?' or '#' ended the authority early.
-                // Once it is masked, the authority runs on to the first character that ends
-                // one: the password's '@' must stay the last there, and no named value there
-                // may hold another.
-                if (userInfoPasswordAt(text, authority.start, &userInfoWord, &passwordStart,
-                                       &passwordEnd)) {
+                // A password typed raw, whose '/', '?' or '#' ended the authority early. Once
+                // it is masked, the authority runs on from its '@' to the first character that
+                // ends one.
+                if (rawUrlPasswordAt(text, authority.start, &passwordStart, &passwordEnd)) {
+                    mask(passwordStart, passwordEnd);
                     int end = passwordEnd + 1;
-                    while (end < size && !endsAuthority(text.at(end))
-                           && text.at(end) != QLatin1Char('@') && !assignedNameAt(text, end))
+                    while (end < size && !endsAuthority(text.at(end)))
                         ++end;
-                    if (end == size || endsAuthority(text.at(end))) {
-                        mask(passwordStart, passwordEnd);
-                        authorityEnd = end;
-                        pos = passwordEnd + 1;
-                        continue;
-                    }
+                    authorityEnd = end;
+                    pos = passwordEnd + 1;
+                    continue;
                 }
                 pos = authority.start;
                 continue;
@@ -441,7 +473,8 @@ QString maskCredentials(const QString &text)
                 quotedName = true;
             }
         }
-        while (p < size && isBlank(text.at(p)))
+        // The separator may stand on a line of its own (JSON written one token a line).
+        while (p < size && (isBlank(text.at(p)) || isLineEnd(text.at(p))))
             ++p;
         // name=value, name: value, "name": value, Qt's debug form of a map entry,
         // ("name", value), and a percent-encoded query inside a query, name%3Dvalue.
@@ -511,4 +544,25 @@ QString maskCredentials(const QString &text)
         return text;
     result += text.midRef(copied);
     return result;
+}
+
+} // namespace
+
+QString maskCredentials(const QString &text)
+{
+    // What one reading masks can change how the rest reads: a masked value no longer holds the
+    // '@' or the separator that hid a secret before it ("G://a:/@Pass :@"). The text is read
+    // again until a reading finds nothing more, so masking a masked text changes nothing. Each
+    // reading only masks more, and a value already masked reads as masked again; the bound
+    // is a backstop.
+    QString masked = maskOnce(text);
+    if (masked.isSharedWith(text))
+        return masked;
+    for (int reading = 0; reading < 16; ++reading) {
+        QString again = maskOnce(masked);
+        if (again.isSharedWith(masked) || again == masked)
+            break;
+        masked = std::move(again);
+    }
+    return masked;
 }

@@ -15,10 +15,12 @@
 // at a space or a delimiter; a bare value after an unquoted name at the end of the line, at an
 // escaped double quote or one that closes what the value stands in, and after '=' also at the
 // next '&' ("Password: a&b" is one password, since passwords and the URLs Qt shows may hold
-// spaces and punctuation). A separator at the end of its line takes the value on the next line.
-// A URL's password ends at the last '@' before its host, also when it was typed raw with '/', '?'
-// or '#' in it; user info without a URL around it is a word "user:password@host". A value that
-// starts inside a URL's authority (between "://" and the next '/', '?', '#', '"', '\', '<', '>'
-// or control character) ends with it at the latest, so that a second pass reads the same
-// authority.
+// spaces and punctuation). A separator may stand on the line after its name, and a separator at
+// the end of its line takes the value on the next line. A URL's password ends at the last '@'
+// before its host, also when it was typed raw with '/', '?', '#', blanks or named values in it
+// ("http://bob:pw/pass:word@host", "http://bob:pw?password=x@host"); user info without a URL
+// around it is a word "user:password@host". A value that starts inside a URL's authority (between
+// "://" and the next '/', '?', '#', '"', '\', '<', '>' or control character) ends with it at the
+// latest. The text is read again until nothing more is found, so masking a masked text changes
+// nothing.
 QString maskCredentials(const QString &text);

@@ -82,9 +82,50 @@ QByteArray bytesFromBase64(const QString &text)
     return bytes;
 }
 
+namespace {
+
+bool isHtmlBlank(ushort c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The plain text a document makes of HTML without markup or entities, read without building
+// one: runs of blanks and line ends become one space, those at the start none. False, leaving
+// the rest to the document, for a text with a '<' or an '&', or with a character the document
+// turns into another (other white space, control characters).
+bool markupFreePlainText(const QString &html, QString *text)
+{
+    text->resize(html.size());
+    QChar *out = text->data();
+    bool blank = false;
+    for (const QChar c : html) {
+        const ushort u = c.unicode();
+        if (isHtmlBlank(u)) {
+            blank = out != text->constData();
+            continue;
+        }
+        if (u == '<' || u == '&' || u < 0x20 || c.isSpace() || u == 0xfdd0 || u == 0xfdd1)
+            return false;
+        if (blank)
+            *out++ = QLatin1Char(' ');
+        blank = false;
+        *out++ = c;
+    }
+    if (blank)
+        *out++ = QLatin1Char(' ');
+    text->truncate(int(out - text->constData()));
+    return true;
+}
+
+} // namespace
+
 QString htmlToPlainText(const QString &html, int maxLength)
 {
-    QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    // Most texts (the news feed's titles among them) hold no markup: a whole document per text
+    // would cost far more than reading them.
+    QString text;
+    if (!markupFreePlainText(html, &text))
+        text = QTextDocumentFragment::fromHtml(html).toPlainText();
     if (maxLength > 0 && maxLength < text.size())
         text.truncate(maxLength);
     return text.trimmed();

@@ -1367,6 +1367,8 @@ void MainWindow::on_actionSettings_triggered()
         for (MultiPlotWidget *each : findChildren<MultiPlotWidget *>())
             each->loadSettings(QLatin1String(kPlotsGroup));
     }
+    // What OK applied is on disk when it returns: a program ended by a signal (a logout) keeps it.
+    AppConfig::instance()->sync();
 }
 
 void MainWindow::applyIconSizes(bool large)

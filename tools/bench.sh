@@ -35,3 +35,11 @@ mkdir -m 700 "$home/run"
 HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
     XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" QT_QPA_PLATFORM=offscreen \
     "$build/bench/bench_soak"
+
+# Switching the theme through Settings in the logged-in main window (bench/bench_themeswitch.cpp),
+# in a home of its own as well.
+cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target bench_themeswitch
+rm -rf "$home" && mkdir -p -m 700 "$home/run"
+HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
+    XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" QT_QPA_PLATFORM=offscreen \
+    "$build/bench/bench_themeswitch"

@@ -72,6 +72,11 @@ ThemeManager::ThemeManager()
 
 ThemeManager::~ThemeManager()
 {
+    store();
+}
+
+void ThemeManager::store() const
+{
     AppConfig *config = AppConfig::instance();
     config->setValue(autoKey, m_auto);
     config->setValue(darkKey, m_dark);
@@ -110,11 +115,13 @@ void ThemeManager::setAuto(bool on)
     m_auto = on;
     if (m_auto)
         apply(m_detector->isSystemDark());
+    store();
 }
 
 void ThemeManager::setDark(bool dark)
 {
     apply(dark);
+    store();
 }
 
 void ThemeManager::setSystemThemeSource(SystemThemeSource *source)

@@ -10,8 +10,8 @@ class SystemThemeSource;
 class ThemeProxyStyle;
 
 // Applies the light or the dark theme to the whole application (palette, style sheet and the
-// Fusion-based style), remembers the choice in the settings, and, when set to follow the system,
-// switches with the desktop's colour-scheme preference.
+// Fusion-based style), remembers the choice in the settings as it is made (and again when it
+// goes), and, when set to follow the system, switches with the desktop's colour-scheme preference.
 //
 // A theme is a folder (themes folder + "/" + name) holding "palette.ini", "style.css" and the
 // control pictures the style sheet names. GUI thread only.
@@ -52,6 +52,8 @@ private:
     friend class Singleton<ThemeManager>;
 
     void apply(bool dark);
+    // Puts "theme/auto" and "theme/dark" in the settings.
+    void store() const;
     QPalette loadPalette(const QString &name) const;
     QString themeFilePath(const QString &name, const QString &fileName) const;
 

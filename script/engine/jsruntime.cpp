@@ -4,19 +4,82 @@
 #include "script/engine/jsconsole.h"
 #include "script/engine/scriptfacade.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QEvent>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <thread>
+
+// The jobs a program leaves (a promise's reactions) do not run inside QJSEngine::evaluate: the
+// engine posts each one as an event to an object of its own, and the event loop would run them
+// after the run was reported ended, beyond its time limit and its Stop, and ahead of the next
+// run. The queue finds that object once, with a job of its own, so that a run can deliver its
+// jobs itself, and counts them as they are delivered.
+class JSRuntime::JobQueue : public QObject
+{
+public:
+    explicit JobQueue(QJSEngine *engine)
+    {
+        if (!QCoreApplication::instance())
+            return;
+        QCoreApplication::instance()->installEventFilter(this);
+        engine->evaluate(QStringLiteral("Promise.resolve().then(function () {})"));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (m_receiver)
+            m_receiver->installEventFilter(this);
+    }
+
+    // Delivers the pending jobs, and those they add, until none is left or stop says so; the
+    // jobs left then are dropped.
+    void run(const std::function<bool()> &stop)
+    {
+        if (!m_receiver)
+            return;
+        m_stop = stop;
+        while (!stop()) {
+            const quint64 before = m_delivered;
+            // Jobs that these add wait for the next round.
+            QCoreApplication::sendPostedEvents(m_receiver, 0);
+            if (m_delivered == before)
+                break;
+        }
+        m_stop = nullptr;
+        QCoreApplication::removePostedEvents(m_receiver);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The first event of a type of its own after the probe's job is that job.
+        if (!m_receiver && event->type() >= QEvent::User) {
+            m_receiver = watched;
+        } else if (watched == m_receiver) {
+            // Once the run is stopped, the jobs already on their way are dropped too.
+            if (m_stop && m_stop())
+                return true;
+            ++m_delivered;
+        }
+        return false;
+    }
+
+private:
+    QObject *m_receiver = nullptr;
+    quint64 m_delivered = 0;
+    std::function<bool()> m_stop;
+};
 
 JSRuntime::JSRuntime(ScriptHost *host)
     : m_host(host)
     , m_facades(std::make_unique<ScriptFacades>(&m_engine))
     , m_console(new JSConsole(host, &m_engine))
     , m_experiments(m_engine.newArray())
+    , m_jobs(std::make_unique<JobQueue>(&m_engine))
 {
     QJSValue global = m_engine.globalObject();
     global.setProperty(QStringLiteral("console"), m_facades->console(m_console));
@@ -74,6 +137,12 @@ void JSRuntime::interruptFor(ScriptOutcome::Ending ending)
     m_engine.setInterrupted(true);
 }
 
+bool JSRuntime::isInterrupted()
+{
+    std::lock_guard<std::mutex> lock(m_runMutex);
+    return m_interruptedFor != ScriptOutcome::Completed;
+}
+
 ScriptOutcome JSRuntime::evaluate(const QString &program, int timeLimitMs)
 {
     {
@@ -102,6 +171,8 @@ ScriptOutcome JSRuntime::evaluate(const QString &program, int timeLimitMs)
         + QString::number(QRandomGenerator::global()->generate64(), 36);
     QJSValue result = m_engine.evaluate(
         program + QStringLiteral("\n;'") + marker + QLatin1Char('\''), QString(), 1);
+    // A program that failed half-way may have left jobs as well: they run as they would have.
+    m_jobs->run([this] { return isInterrupted(); });
     if (watchdog.joinable()) {
         {
             std::lock_guard<std::mutex> lock(mutex);

@@ -612,7 +612,7 @@ private slots:
         // A value inside a URL's authority ends with it, so that a second pass reads the same
         // authority.
         QTest::newRow("value inside an authority") << "GET http://h: pass=a/b&c@d"
-                                                   << "GET http://h: pass=***/b&c@d";
+                                                   << "GET http://h:***@d";
         QTest::newRow("value inside a host") << "GET http://a:b@pass=x/y&w@z"
                                              << "GET http://a:***@pass=***/y&w@z";
         // A URL's password as the user typed it, raw: '/', '?' and '#' in it do not end it.
@@ -622,6 +622,21 @@ private slots:
                                                             << "GET http://u:***@host/";
         QTest::newRow("raw user info with a hash") << "proxy https://anna:p#w/q@host:8080 failed"
                                                    << "proxy https://anna:***@host:8080 failed";
+        // A raw password holds names with separators and blanks as well: all of it goes.
+        QTest::newRow("raw user info with a name and a colon")
+            << "GET http://bob:Hunter2/pass:word@example.com/x"
+            << "GET http://bob:***@example.com/x";
+        QTest::newRow("raw user info with a blank") << "GET http://bob:Hunter2/Zeb ra@example.com/"
+                                                    << "GET http://bob:***@example.com/";
+        QTest::newRow("raw user info with a query parameter")
+            << "GET http://bob:Hunter2?password=x@example.com/ failed"
+            << "GET http://bob:***@example.com/ failed";
+        QTest::newRow("raw user info with a fragment, a name and a blank")
+            << "GET http://bob:Hunter2#pass x@example.com/"
+            << "GET http://bob:***@example.com/";
+        // Masking a value must not leave a password that it hid: the value held the last '@'.
+        QTest::newRow("raw user info before a named at sign") << "G://a:/@Pass :@"
+                                                              << "G://a:***@Pass :***";
         // User info without a scheme.
         QTest::newRow("user info without a scheme") << "relay anna:s3cret@relay.test:8080 closed"
                                                     << "relay anna:***@relay.test:8080 closed";
@@ -653,6 +668,14 @@ private slots:
             << "{\"password\":\r\n    \"hunter2\",\n\"id\": 1}"
             << "{\"password\":\r\n    \"***\",\n\"id\": 1}";
         QTest::newRow("value after a blank line end") << "pass= \n  hunter2" << "pass= \n  ***";
+        // The separator on the line after the name.
+        QTest::newRow("JSON separator on the next line") << "{\"password\"\n: \"x\"}"
+                                                         << "{\"password\"\n: \"***\"}";
+        QTest::newRow("separator and value on lines of their own")
+            << "{\"pass\"\r\n  :\r\n  \"x y\",\n\"id\": 1}"
+            << "{\"pass\"\r\n  :\r\n  \"***\",\n\"id\": 1}";
+        QTest::newRow("name, then the separator on the next line") << "password\n= hunter2"
+                                                                   << "password\n= ***";
 
         const QString error = errorTextOfRequestWithUserInfo();
         // Qt shows the password as it is, only its '@' encoded.
@@ -708,6 +731,10 @@ private slots:
         QCOMPARE(
             maskCredentials(readText(folder + "name-after-escaped-backslash.txt")),
             QStringLiteral("pass:\"***\"pass\":***"));
+        // The value after "Pass :" held the '@' that the raw password "/" ended at: masking
+        // the value alone left the password for a second pass to find.
+        QCOMPARE(maskCredentials(readText(folder + "raw-password-before-a-masked-at-sign.txt")),
+                 QStringLiteral("G://a:***@Pass :***"));
     }
 
     void credentialsAreMaskedWhoeverWrites()

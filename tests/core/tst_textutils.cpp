@@ -4,6 +4,8 @@
 
 #include <QtTest>
 #include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 
 #include <climits>
@@ -130,6 +132,38 @@ private slots:
         QTest::newRow("negative limit") << "Hello" << -3 << "Hello";
         QTest::newRow("trimmed") << "  <i>x</i>  " << 0 << "x";
         QTest::newRow("empty") << "" << 10 << "";
+        // Text without markup reads as it would in a document.
+        QTest::newRow("blanks and line ends collapse")
+            << "  Big\t\tnews\r\n  today  " << 0 << "Big news today";
+        QTest::newRow("cut after collapsing") << "ab   cd ef" << 5 << "ab cd";
+        QTest::newRow("no-break space") << QString::fromUtf8("a\u00a0\u00a0b") << 0 << "a  b";
+        QTest::newRow("angle bracket and quotes") << "a > b \"c\" 'd'" << 0 << "a > b \"c\" 'd'";
+    }
+
+    // Every text gives what a document made of it gives: texts without markup are read without
+    // one. Random texts from pieces of markup, entities, white space of every kind and other
+    // characters, cut at several lengths.
+    void htmlToPlainTextReadsAsADocument()
+    {
+        const QStringList pieces { "a", "Zeb", "\u00e9", "\U0001F600", " ", "  ", "\t", "\n",
+                                   "\r\n", "\r", "\u00a0", "\u3000", "\u2028", "\u2029",
+                                   "\u0085", "\f", "\u0001", ">", "\"", "'", ";", "#", "7",
+                                   "&", "&amp;", "&lt;", "&#160;", "&nbsp;", "&bogus", "<",
+                                   "<b>", "</b>", "<br>", "<p>", "</p>", "<i x=\"1\">",
+                                   "\ufdd0", "\ufffc" };
+        QRandomGenerator random(20261215);
+        for (int sample = 0; sample < 3000; ++sample) {
+            QString html;
+            const int count = random.bounded(12);
+            for (int i = 0; i < count; ++i)
+                html += pieces.at(random.bounded(pieces.size()));
+            for (int maxLength : { 0, 1, 4, 9 }) {
+                QString expected = QTextDocumentFragment::fromHtml(html).toPlainText();
+                if (maxLength > 0 && maxLength < expected.size())
+                    expected.truncate(maxLength);
+                QCOMPARE(::htmlToPlainText(html, maxLength), expected.trimmed());
+            }
+        }
     }
     void htmlToPlainText()
     {

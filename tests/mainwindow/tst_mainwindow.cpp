@@ -1,5 +1,6 @@
 #include "mainwindowenv.h"
 #include "mainwindowtools.h"
+#include "../core/crudini.h"
 #include "../lists/fakecontentsource.h"
 #include "../lists/offlinefiles.h"
 #include "../compare/externaltools.h"
@@ -47,6 +48,7 @@
 #include "views/viewfingerwindow.h"
 #include "widgets/guihelpers.h"
 #include "widgets/legendwidget.h"
+#include "widgets/toolbaricons.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,6 +59,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStackedWidget>
@@ -1101,6 +1105,61 @@ private slots:
         theme->setDark(wasDark);
         Compare::instance()->clear();
         QFile::remove(offline);
+    }
+
+    // A program ended by a signal (a logout sends SIGTERM) writes nothing at exit: what OK
+    // applied is in the file when OK returns. crudini reads the file at once, before the event
+    // loop could write it.
+    void settingsAreOnDiskWhenOkReturns()
+    {
+        ThemeManager *theme = ThemeManager::instance();
+        const bool wasAuto = theme->isAuto();
+        const bool wasDark = theme->isDark();
+        const int fontSize = AppConfig::instance()->intValue(QStringLiteral("plots/FontSize"), 10);
+        MainWindow window;
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != QLatin1String("SettingsDialog")
+                || !dialog->isVisible())
+                return;
+            poll.stop();
+            answered = true;
+            dialog->findChild<QRadioButton *>(QStringLiteral("ManualThemeRadio"))->click();
+            dialog->findChild<QRadioButton *>(QStringLiteral("DarkThemeRadio"))->click();
+            dialog->findChild<QAbstractButton *>(QStringLiteral("LargeIconsCheck"))->click();
+            dialog->findChild<QSpinBox *>(QStringLiteral("FontSizeSpinBox"))->setValue(21);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        poll.start();
+        action(&window, "actionSettings")->trigger();
+        QVERIFY(answered);
+        QVERIFY(theme->isDark());
+
+        const QString file = m_env.fixture()->configPath();
+        QCOMPARE(crudini(file, QStringLiteral("theme"), QStringLiteral("auto")),
+                 QStringLiteral("false"));
+        QCOMPARE(crudini(file, QStringLiteral("theme"), QStringLiteral("dark")),
+                 QStringLiteral("true"));
+        QCOMPARE(crudini(file, QStringLiteral("theme"), QStringLiteral("largeicons")),
+                 QStringLiteral("true"));
+        QCOMPARE(crudini(file, QStringLiteral("plots"), QStringLiteral("FontSize")),
+                 QStringLiteral("21"));
+        // The values OK applies unchanged are there as well.
+        for (const char *key : { "chakrawidget/onlyCenters", "chakrawidget/simpleview",
+                                 "plots/ShowSeconds", "plots/ShowPoints", "viewFullScan/tabs",
+                                 "viewCompare/tabs" }) {
+            const QStringList parts = QString::fromLatin1(key).split(QLatin1Char('/'));
+            QVERIFY2(crudini(file, parts.at(0), parts.at(1)) != QLatin1String("<missing>"), key);
+        }
+
+        theme->setAuto(wasAuto);
+        theme->setDark(wasDark);
+        setLargeToolBarIcons(false);
+        AppConfig::instance()->setValue(QStringLiteral("plots/FontSize"), fontSize);
     }
 
 private:

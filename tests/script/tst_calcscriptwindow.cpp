@@ -698,6 +698,9 @@ private slots:
         QTest::newRow("a loop") << "while (true) {}" << false;
         // One long step of the engine's own does not look at the time: the process is ended.
         QTest::newRow("a long sort") << "a.sort()" << true;
+        // The jobs a program leaves belong to its run, and so does their time.
+        QTest::newRow("a loop in a pending job")
+            << "Promise.resolve().then(function () { for (;;) {} })" << false;
     }
 
     void aRunawayScriptIsStopped()
@@ -716,6 +719,27 @@ private slots:
         QCOMPARE(run(window, runaway), expected);
         QCOMPARE(run(window, QStringLiteral("console.log(typeof a)")),
                  engineEnds ? QStringLiteral("undefined") : QStringLiteral("object"));
+    }
+
+    void aRunEndsWhenItsJobsAreDone()
+    {
+        CalcScriptWindow window({ m_full });
+        // Each job may add more; the run is reported once the last is done, in their order.
+        QCOMPARE(run(window,
+                     QStringLiteral("Promise.resolve(1).then(function (v) {\n"
+                                    "    console.log('job ' + v); return v + 1;\n"
+                                    "}).then(function (v) { console.log('job ' + v); });\n"
+                                    "new Promise(function (resolve) { resolve(lumivex.probe.tag); })\n"
+                                    "    .then(function (tag) { console.log('tag ' + tag); });\n"
+                                    "console.log('program')"))
+                     .split(QLatin1Char('\n')),
+                 (QStringList { "program", "job 1", "tag a", "job 2" }));
+        // A program that throws still runs the jobs it left before; its error comes last.
+        QCOMPARE(run(window,
+                     QStringLiteral("Promise.resolve().then(function () { console.log('job'); });\n"
+                                    "throw new Error('bad')"))
+                     .split(QLatin1Char('\n')),
+                 (QStringList { "job", "Uncaught exception at line 2: Error: bad" }));
     }
 
     void stopEndsTheScript_data()
@@ -737,6 +761,14 @@ private slots:
                                         "    a[i] = (i * 7919) % 3000017;\n"
                                         "console.log('started'); a.sort();"
                                      << true;
+        // Stop reaches a job the program left; the jobs after it are dropped with the run, and
+        // the next run does only its own work.
+        QTest::newRow("a loop in a pending job")
+            << "actionRun"
+            << "var kept = 7;\n"
+               "Promise.resolve().then(function () { console.log('started'); for (;;) {} });\n"
+               "Promise.resolve().then(function () { console.log('left over'); });"
+            << false;
     }
 
     void stopEndsTheScript()

@@ -111,6 +111,13 @@ private slots:
         QTest::newRow("markup and line breaks in a title")
             << "html-title.xml" << QStringList { "g1" } << QStringList { "Big news & more" }
             << false;
+        // Titles read as text, with or without markup: blanks and line breaks collapse, the
+        // entities that the XML leaves in them are decoded, tags go.
+        QTest::newRow("titles as text")
+            << "plain-titles.xml" << QStringList { "p1", "p2", "p3", "p4" }
+            << QStringList { "Plain title, two lines", "Tom & Jerry <3  > \"all\"",
+                             QString::fromUtf8("Caf\u00e9 & bar"), "Styled title" }
+            << false;
         QTest::newRow("cut inside an item")
             << "truncated.xml" << QStringList { "g1" } << QStringList { "Whole" } << false;
         QTest::newRow("text ends at a zero byte")
