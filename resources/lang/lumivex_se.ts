@@ -5870,6 +5870,10 @@ PNG (*.png)</translation>
         <source>Please enter password</source>
         <translation>Ange lösenordet</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Ange ditt användarnamn och lösenord.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6939,6 +6943,13 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Avbryta mätningen? Allt som har tagits hittills går förlorat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>Analysen behöver minst %n bild: hittills har %1 tagits.</numerusform>
+            <numerusform>Analysen behöver minst %n bilder: hittills har %1 tagits.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
