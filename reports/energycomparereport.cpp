@@ -42,27 +42,37 @@ struct HeadingColumn
     int width;
 };
 
-// The heading cells of a comparison table, each column as wide as given. A heading whose longest
-// word would not fit its column in the document's font is set smaller, just enough for that word:
-// a heading breaks between its words, never inside one.
-QString headingCells(const QList<HeadingColumn> &columns, int padding,
+// The heading cells of a comparison table, each column as wide as given. Headings whose longest
+// word would not fit their column in the document's font are set smaller, just enough for that
+// word: a heading breaks between its words, never inside one. The columns from `alike` on (the
+// values' columns) share one size, the smallest any of them needs.
+QString headingCells(const QList<HeadingColumn> &columns, int padding, int alike,
                      const QString &attributes = QString())
 {
     QFont font = QGuiApplication::font();
     font.setBold(true);
     const QFontMetricsF metrics(font);
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QString cells;
+    QVector<double> factors;
     for (const HeadingColumn &column : columns) {
         // The cell's padding and borders on both sides, and some room for the rounding of the
         // page's layout.
-        const double room = 0.9 * (column.width - 2 * padding - 2);
+        const double room = 0.92 * (column.width - 2 * padding - 2);
         double widest = 0;
         for (const QString &word : column.text.split(blanks, Qt::SkipEmptyParts))
             widest = std::max(widest, metrics.horizontalAdvance(word));
-        QString text = column.text.isEmpty() ? QStringLiteral("&nbsp;") : column.text.toHtmlEscaped();
-        if (room > 0 && widest > room) {
-            const double factor = room / widest;
+        factors.append(room > 0 && widest > room ? room / widest : 1.0);
+    }
+    double shared = 1.0;
+    for (int i = alike; i < factors.size(); ++i)
+        shared = std::min(shared, factors.at(i));
+    QString cells;
+    for (int i = 0; i < columns.size(); ++i) {
+        const HeadingColumn &column = columns.at(i);
+        const double factor = i >= alike ? shared : factors.at(i);
+        QString text =
+            column.text.isEmpty() ? QStringLiteral("&nbsp;") : column.text.toHtmlEscaped();
+        if (factor < 1.0) {
             const QString size = font.pointSizeF() > 0
                 ? QStringLiteral("%1pt").arg(std::floor(font.pointSizeF() * factor * 10) / 10)
                 : QStringLiteral("%1px").arg(std::max(1, int(font.pixelSize() * factor)));
@@ -125,7 +135,7 @@ void EnergyCompareReport::fillValues()
     for (int i = 0; i < catalogue.size(); ++i)
         headings << (centers() ? QString::number(i + 1) : catalogue.at(i)->name());
     const QString chakraHeadings =
-        headingCells(sharedColumns({ { QString(), 20 }, { tr("Name"), 92 } }, headings), 1);
+        headingCells(sharedColumns({ { QString(), 20 }, { tr("Name"), 92 } }, headings), 1, 2);
 
     const QString narrowStart = QStringLiteral(
         "<table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" cellpadding=\"1\" "
@@ -148,8 +158,8 @@ void EnergyCompareReport::fillValues()
     for (const char *title : kSphereTitles)
         sphereTitles << QCoreApplication::translate("LifestyleParams", title);
     QString lifestyleLegend = kCompareTableStart + QStringLiteral("<tr>")
-        + headingCells(sharedColumns({ { tr("Color"), 50 }, { tr("Name"), 100 } }, sphereTitles),
-                       3, QStringLiteral(" align=\"center\""))
+        + headingCells(sharedColumns({ { tr("Color"), 50 }, { tr("Name"), 94 } }, sphereTitles), 3,
+                       2, QStringLiteral(" align=\"center\""))
         + QStringLiteral("</tr>");
     QString deviations = tr("Deviation") + QStringLiteral("<br>");
     const DataFileList files = dataFileList();
@@ -159,7 +169,7 @@ void EnergyCompareReport::fillValues()
             types << files.first()->enneagramParams()->title(type);
     }
     QString enneagramLegend = kCompareTableStart + QStringLiteral("<tr>")
-        + headingCells(sharedColumns({ { tr("Color"), 50 }, { tr("Name"), 88 } }, types), 3)
+        + headingCells(sharedColumns({ { tr("Color"), 44 }, { tr("Name"), 88 } }, types), 3, 2)
         + QStringLiteral("</tr>");
 
     QStringList names;
