@@ -279,12 +279,15 @@ QString Report::fitPictureBoxes(const QString &html, const ImageMap &images)
                                                       : image->value<QImage>().size();
         if (boxWidth <= 0 || boxHeight <= 0 || size.isEmpty())
             continue;
+        // A box of the picture's proportions but for the rounding of its sizes to whole pixels
+        // stays as the template or the report made it.
+        const double shape = double(size.width()) / size.height();
+        if (std::abs(boxWidth / boxHeight - shape) <= 0.015 * shape)
+            continue;
         // The picture as large as the box allows, in its own proportions, never stretched.
         const double scale = std::min(boxWidth / size.width(), boxHeight / size.height());
         const int width = std::max(1, int(std::lround(size.width() * scale)));
         const int height = std::max(1, int(std::lround(size.height() * scale)));
-        if (std::abs(width - boxWidth) < 1 && std::abs(height - boxHeight) < 1)
-            continue;
         QString fitted = match.captured(0);
         // The later attribute first, so that the earlier one's position stays valid.
         const bool heightFirst = heightMatch.capturedStart(2) < widthMatch.capturedStart(2);

@@ -525,6 +525,9 @@ void TestReport::pictureBoxesFitThePictures_data()
     QTest::newRow("same proportions stay") << R"(<img src="p.png" width="540" height="360" />)"
                                            << QSize(1620, 1080)
                                            << R"(<img src="p.png" width="540" height="360" />)";
+    QTest::newRow("a box off by its rounding to whole pixels stays")
+        << R"(<img src="p.png" width="486" height="91" />)" << QSize(2160, 406)
+        << R"(<img src="p.png" width="486" height="91" />)";
     QTest::newRow("a picture the report lacks stays")
         << R"(<img src="other.png" width="540" height="270" />)" << portrait
         << R"(<img src="other.png" width="540" height="270" />)";
