@@ -202,6 +202,19 @@ QString leftToRightIsolated(const QString &text)
     return QChar(0x2066) + text + QChar(0x2069); // left-to-right isolate ... pop directional isolate
 }
 
+QStringList textCharacters(const QString &text)
+{
+    QStringList characters;
+    for (int i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size()
+            && text.at(i + 1).isLowSurrogate();
+        characters.append(text.mid(i, pair ? 2 : 1));
+        if (pair)
+            ++i;
+    }
+    return characters;
+}
+
 QString utcOffsetText()
 {
     return utcOffsetText(QDateTime::currentDateTime());

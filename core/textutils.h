@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // Text, HTML, number and date formatting shared by every window, report and exporter.
 // The functions keep no state; the translated texts follow the translators installed on the
@@ -43,6 +44,11 @@ QString timestampText(quint32 epochSeconds, quint32 durationSeconds = 0, bool wi
 // left-to-right isolate, so that "2023-11-20 22:13" does not read "22:13 2023-11-20"; otherwise it
 // is returned as it is.
 QString leftToRightIsolated(const QString &text);
+
+// The text's characters one by one. A character outside Unicode's basic plane (an emoji, say)
+// takes two UTF-16 units; it stays whole, where a walk over QChar would cut it into two halves
+// that show as replacement marks. A lone half stays an entry of its own.
+QStringList textCharacters(const QString &text);
 
 // The current local offset from UTC, such as "+03:00" or "-05:30" ("+00:00" for UTC).
 QString utcOffsetText();

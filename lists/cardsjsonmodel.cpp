@@ -1,5 +1,6 @@
 #include "lists/cardsjsonmodel.h"
 
+#include "core/textutils.h"
 #include "lists/carditem.h"
 
 #include <QCollator>
@@ -50,8 +51,11 @@ int CardsJSONModel::getIdByFindValue()
     if (value.isEmpty())
         return -1;
     const QLatin1String head("###");
-    if (value.size() == 7 && value.startsWith(head) && value.endsWith(QLatin1String("***"))) {
-        const QString letter = value.mid(3, 1).toUpper();
+    // A letter of the index: one character, which may take two UTF-16 units (an emoji).
+    const QString middle = value.mid(3, value.size() - 6);
+    if (value.size() > 6 && value.startsWith(head) && value.endsWith(QLatin1String("***"))
+        && textCharacters(middle).size() == 1) {
+        const QString letter = middle.toUpper();
         for (int row = 0; row < count(); ++row) {
             const ItemPtr card = getItemByRow(row);
             if (card->property("name").toString().toUpper().trimmed().startsWith(letter))
@@ -146,8 +150,8 @@ QString CardsJSONModel::collatedAlphabet(const QString &letters)
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     QStringList sorted;
-    for (const QChar letter : letters) {
-        const QString upper = QString(letter).toUpper();
+    for (const QString &letter : textCharacters(letters)) {
+        const QString upper = letter.toUpper();
         if (upper.trimmed().isEmpty())
             continue;
         sorted << upper;

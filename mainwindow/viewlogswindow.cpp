@@ -6,6 +6,7 @@
 #include "widgets/guihelpers.h"
 
 #include <QDir>
+#include <QKeyEvent>
 
 ViewLogsWindow::ViewLogsWindow(QWidget *parent)
     : QWidget(parent)
@@ -19,6 +20,17 @@ ViewLogsWindow::ViewLogsWindow(QWidget *parent)
     ui->QuickNavCombo->addItems(ui->Logs->eventNames());
     // Connected only after filling, so that opening the window does not jump to the first event.
     connect(ui->QuickNavCombo, &QComboBox::currentTextChanged, ui->Logs, &LogViewer::scrollToEvent);
+}
+
+void ViewLogsWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The window opens modal and maximized, with no button to leave it: Escape closes it, as it
+    // closes a dialog. It comes here only when no field or open list used it on the way.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 ViewLogsWindow::~ViewLogsWindow() = default;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QKeyEvent;
+
 namespace Ui {
 class ViewLogsWindow;
 }
@@ -18,6 +20,9 @@ class ViewLogsWindow : public QWidget
 public:
     explicit ViewLogsWindow(QWidget *parent = nullptr);
     ~ViewLogsWindow() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void on_SearchEdit_returnPressed();

@@ -8,12 +8,18 @@
 #include "params/doshainformation.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
 namespace {
+
+const int kTableWidth = 540;
 
 const QString kCompareTableStart = QStringLiteral(
     "<table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" cellpadding=\"3\" "
@@ -26,6 +32,68 @@ QString compareLabel(const DataFile *file)
     const QLocale locale = language ? LanguageSwitch::localeOf(language->currentLanguageLocale()) : QLocale();
     return file->userName().toHtmlEscaped() + QLatin1Char(' ')
         + locale.toString(file->created().toLocalTime(), QLocale::ShortFormat);
+}
+
+// A column of a comparison table: its heading (plain text) and its width in the template's
+// pixels (the tables are 540 wide).
+struct HeadingColumn
+{
+    QString text;
+    int width;
+};
+
+// The heading cells of a comparison table, each column as wide as given. Headings whose longest
+// word would not fit their column in the document's font are set smaller, just enough for that
+// word: a heading breaks between its words, never inside one. The columns from `alike` on (the
+// values' columns) share one size, the smallest any of them needs.
+QString headingCells(const QList<HeadingColumn> &columns, int padding, int alike,
+                     const QString &attributes = QString())
+{
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QVector<double> factors;
+    for (const HeadingColumn &column : columns) {
+        // The cell's padding and borders on both sides, and some room for the rounding of the
+        // page's layout.
+        const double room = 0.92 * (column.width - 2 * padding - 2);
+        double widest = 0;
+        for (const QString &word : column.text.split(blanks, Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        factors.append(room > 0 && widest > room ? room / widest : 1.0);
+    }
+    double shared = 1.0;
+    for (int i = alike; i < factors.size(); ++i)
+        shared = std::min(shared, factors.at(i));
+    QString cells;
+    for (int i = 0; i < columns.size(); ++i) {
+        const HeadingColumn &column = columns.at(i);
+        const double factor = i >= alike ? shared : factors.at(i);
+        QString text =
+            column.text.isEmpty() ? QStringLiteral("&nbsp;") : column.text.toHtmlEscaped();
+        if (factor < 1.0) {
+            const QString size = font.pointSizeF() > 0
+                ? QStringLiteral("%1pt").arg(std::floor(font.pointSizeF() * factor * 10) / 10)
+                : QStringLiteral("%1px").arg(std::max(1, int(font.pixelSize() * factor)));
+            text = QStringLiteral("<span style=\"font-size:%1\">%2</span>").arg(size, text);
+        }
+        cells += QStringLiteral("<td width=\"%1\"%2><b>%3</b></td>")
+                     .arg(QString::number(column.width), attributes, text);
+    }
+    return cells;
+}
+
+// Headings of the same width after a first few columns, sharing what the table leaves them.
+QList<HeadingColumn> sharedColumns(QList<HeadingColumn> columns, const QStringList &headings)
+{
+    int used = 0;
+    for (const HeadingColumn &column : columns)
+        used += column.width;
+    const int each = headings.isEmpty() ? 0 : (kTableWidth - used) / int(headings.size());
+    for (const QString &heading : headings)
+        columns.append({ heading, each });
+    return columns;
 }
 
 const char *const kSphereTitles[] = {
@@ -65,21 +133,20 @@ void EnergyCompareReport::fillValues()
     QStringList headings;
     const QVector<ChakraInfo *> &catalogue = ChakraInformation::instance()->chakras();
     for (int i = 0; i < catalogue.size(); ++i)
-        headings << (centers() ? QString::number(i + 1) : catalogue.at(i)->name().toHtmlEscaped());
-    QString headingCells;
-    for (const QString &heading : headings)
-        headingCells += QStringLiteral("<td><b>%1</b></td>").arg(heading);
+        headings << (centers() ? QString::number(i + 1) : catalogue.at(i)->name());
+    const QString chakraHeadings =
+        headingCells(sharedColumns({ { QString(), 20 }, { tr("Name"), 92 } }, headings), 1, 2);
 
     const QString narrowStart = QStringLiteral(
         "<table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" cellpadding=\"1\" "
-        "width=\"540\"><tr><td>&nbsp;</td><td><b>%1</b></td>");
+        "width=\"540\"><tr>");
     QString chakraList = kCompareTableStart
         + QStringLiteral("<tr><td><b>&nbsp;</b></td><td><b>%2</b></td><td><b>%3</b></td></tr>")
               .arg(tr("Name"), tr("Alignment"));
     QString energyTable = QStringLiteral("<p><b>Energy,%1</b></p>").arg(energyUnitText(true))
-        + narrowStart.arg(tr("Name")) + headingCells + QStringLiteral("</tr>");
+        + narrowStart + chakraHeadings + QStringLiteral("</tr>");
     QString alignTable = QStringLiteral("<p><b>%1</b></p>").arg(tr("Alignment"))
-        + narrowStart.arg(tr("Name")) + headingCells + QStringLiteral("</tr>");
+        + narrowStart + chakraHeadings + QStringLiteral("</tr>");
     QString areaLegend = kCompareTableStart
         + QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td><td><b>%3</b></td>"
                          "<td><b>%4</b></td></tr>")
@@ -87,24 +154,23 @@ void EnergyCompareReport::fillValues()
     QString energyLegend = kCompareTableStart
         + QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td><td><b>%3</b></td></tr>")
               .arg(tr("Color"), tr("Name"), tr("Energy diagram"));
-    QString lifestyleLegend = kCompareTableStart
-        + QStringLiteral(
-              "<tr><td align=\"center\"><b>%1</b></td><td align=\"center\"><b>%2</b></td>")
-              .arg(tr("Color"), tr("Name"));
+    QStringList sphereTitles;
     for (const char *title : kSphereTitles)
-        lifestyleLegend += QStringLiteral("<td align=\"center\"><b>%1</b></td>")
-                               .arg(QCoreApplication::translate("LifestyleParams", title));
-    lifestyleLegend += QStringLiteral("</tr>");
+        sphereTitles << QCoreApplication::translate("LifestyleParams", title);
+    QString lifestyleLegend = kCompareTableStart + QStringLiteral("<tr>")
+        + headingCells(sharedColumns({ { tr("Color"), 50 }, { tr("Name"), 94 } }, sphereTitles), 3,
+                       2, QStringLiteral(" align=\"center\""))
+        + QStringLiteral("</tr>");
     QString deviations = tr("Deviation") + QStringLiteral("<br>");
-    QString enneagramLegend = kCompareTableStart
-        + QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td>").arg(tr("Color"), tr("Name"));
     const DataFileList files = dataFileList();
+    QStringList types;
     if (!files.isEmpty()) {
         for (int type = 0; type < 9; ++type)
-            enneagramLegend += QStringLiteral("<td><b>%1</b></td>")
-                                   .arg(files.first()->enneagramParams()->title(type));
+            types << files.first()->enneagramParams()->title(type);
     }
-    enneagramLegend += QStringLiteral("</tr>");
+    QString enneagramLegend = kCompareTableStart + QStringLiteral("<tr>")
+        + headingCells(sharedColumns({ { tr("Color"), 44 }, { tr("Name"), 88 } }, types), 3, 2)
+        + QStringLiteral("</tr>");
 
     QStringList names;
     QString auraList;

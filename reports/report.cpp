@@ -20,6 +20,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -177,7 +179,8 @@ QString Report::content()
         return m_contentCache;
     if (m_dataFile)
         fillValues();
-    m_contentCache = expandTemplate(m_templateText, this, m_selectedModules);
+    m_contentCache = fitPictureBoxes(expandTemplate(m_templateText, this, m_selectedModules),
+                                     m_images);
     m_contentBuilt = true;
     return m_contentCache;
 }
@@ -230,6 +233,76 @@ QString Report::expandTemplate(const QString &templateText, const QObject *value
     for (const QString &key : selectedModules)
         joined += blocks.value(key);
     return text.left(start) + joined + text.mid(end);
+}
+
+QString Report::fitPictureBoxes(const QString &html, const ImageMap &images)
+{
+    // Only the src, width and height attributes are read and only the last two rewritten; the
+    // rest of the tag stays as the template has it.
+    static const QRegularExpression tag(QStringLiteral("<img\\b[^>]*>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression attribute(
+        QStringLiteral("\\b(src|width|height)\\s*=\\s*\"([^\"]*)\""),
+        QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    result.reserve(html.size());
+    int last = 0;
+    auto tags = tag.globalMatch(html);
+    while (tags.hasNext()) {
+        const QRegularExpressionMatch match = tags.next();
+        QString source;
+        double boxWidth = -1;
+        double boxHeight = -1;
+        QRegularExpressionMatch widthMatch;
+        QRegularExpressionMatch heightMatch;
+        auto attributes = attribute.globalMatch(match.captured(0));
+        while (attributes.hasNext()) {
+            const QRegularExpressionMatch found = attributes.next();
+            const QString name = found.captured(1).toLower();
+            if (name == QLatin1String("src")) {
+                source = found.captured(2);
+            } else if (name == QLatin1String("width")) {
+                bool ok = false;
+                boxWidth = found.captured(2).toDouble(&ok);
+                boxWidth = ok ? boxWidth : -1;
+                widthMatch = found;
+            } else {
+                bool ok = false;
+                boxHeight = found.captured(2).toDouble(&ok);
+                boxHeight = ok ? boxHeight : -1;
+                heightMatch = found;
+            }
+        }
+        const auto image = images.constFind(QUrl(source));
+        const QSize size = image == images.constEnd() ? QSize()
+            : image->canConvert<QPixmap>()            ? image->value<QPixmap>().size()
+                                                      : image->value<QImage>().size();
+        if (boxWidth <= 0 || boxHeight <= 0 || size.isEmpty())
+            continue;
+        // A box of the picture's proportions but for the rounding of its sizes to whole pixels
+        // stays as the template or the report made it.
+        const double shape = double(size.width()) / size.height();
+        if (std::abs(boxWidth / boxHeight - shape) <= 0.015 * shape)
+            continue;
+        // The picture as large as the box allows, in its own proportions, never stretched.
+        const double scale = std::min(boxWidth / size.width(), boxHeight / size.height());
+        const int width = std::max(1, int(std::lround(size.width() * scale)));
+        const int height = std::max(1, int(std::lround(size.height() * scale)));
+        QString fitted = match.captured(0);
+        // The later attribute first, so that the earlier one's position stays valid.
+        const bool heightFirst = heightMatch.capturedStart(2) < widthMatch.capturedStart(2);
+        const QRegularExpressionMatch &later = heightFirst ? widthMatch : heightMatch;
+        const QRegularExpressionMatch &earlier = heightFirst ? heightMatch : widthMatch;
+        fitted.replace(later.capturedStart(2), later.capturedLength(2),
+                       QString::number(heightFirst ? width : height));
+        fitted.replace(earlier.capturedStart(2), earlier.capturedLength(2),
+                       QString::number(heightFirst ? height : width));
+        result += html.midRef(last, match.capturedStart() - last);
+        result += fitted;
+        last = match.capturedEnd();
+    }
+    result += html.midRef(last);
+    return result;
 }
 
 void Report::reset()

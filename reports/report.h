@@ -91,6 +91,10 @@ public:
     // expanded again), then blocks of cleared flags, then the selected modules in their order.
     static QString expandTemplate(const QString &templateText, const QObject *values,
                                   const QStringList &selectedModules);
+    // The template gives each picture a box (its img tag's width and height); a picture of other
+    // proportions is shown as large as the box allows in its own proportions rather than
+    // stretched to it. Pictures not among the images, and tags without both sizes, stay.
+    static QString fitPictureBoxes(const QString &html, const ImageMap &images);
 
     // Cell formatters of ValueTable::toHtml for the report tables. The parameters formatter
     // colours by energy until an empty cell in column 2 turns the rest of the table to percent;

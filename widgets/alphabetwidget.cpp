@@ -1,5 +1,6 @@
 #include "widgets/alphabetwidget.h"
 
+#include "core/textutils.h"
 #include "widgets/guihelpers.h"
 
 #include <QMouseEvent>
@@ -16,8 +17,8 @@ AlphabetWidget::AlphabetWidget(QWidget *parent) : QFrame(parent)
 void AlphabetWidget::setLetters(const QString &letters)
 {
     m_letters.clear();
-    for (QChar c : letters)
-        m_letters.append(LetterItem { c, QRect(), true });
+    for (const QString &letter : textCharacters(letters))
+        m_letters.append(LetterItem { letter, QRect(), true });
     m_laidOutRect = QRect();
     m_hovered = -1;
     update();
@@ -93,7 +94,7 @@ void AlphabetWidget::paintEvent(QPaintEvent *event)
         } else {
             painter.setPen(pal.color(QPalette::WindowText));
         }
-        painter.drawText(item.rect, Qt::AlignCenter | Qt::TextDontClip, QString(item.letter));
+        painter.drawText(item.rect, Qt::AlignCenter | Qt::TextDontClip, item.letter);
     }
 }
 

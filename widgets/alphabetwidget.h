@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QFrame>
+#include <QString>
 #include <QVector>
 
 // One letter of the strip.
 struct LetterItem
 {
-    QChar letter;
+    // One character, which may take two UTF-16 units (an emoji).
+    QString letter;
     QRect rect;
     bool shown = true;
 };
@@ -21,6 +23,7 @@ class AlphabetWidget : public QFrame
 public:
     explicit AlphabetWidget(QWidget *parent = nullptr);
 
+    // Each character of the text is a letter of its own.
     void setLetters(const QString &letters);
     const QVector<LetterItem> &letters() const { return m_letters; }
     int currentPixelSize() const { return m_pixelSize; }
@@ -30,7 +33,7 @@ public:
     int shownLettersHeight(int letterHeight) const;
 
 signals:
-    void letterClicked(QChar letter);
+    void letterClicked(const QString &letter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

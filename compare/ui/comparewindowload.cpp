@@ -86,6 +86,16 @@ struct CompareLoadingGuard
     bool &flag;
 };
 
+// A full scan's file lists its fingers in the order they were stored, which need not be the
+// order of the finger types: the views, the energy field and the diagrams name a finger by its
+// type. Null for a type outside the ten fingers or one the file lacks.
+FingerParam *fingerOfType(const DataFile *file, int finger)
+{
+    if (finger < FingerType::FINGER_1R || finger > FingerType::FINGER_5L)
+        return nullptr;
+    return file->fingerParams()->get(FingerType::Type(finger));
+}
+
 } // namespace
 
 QString CompareWindow::displayName(int index) const
@@ -290,6 +300,8 @@ void CompareWindow::finishFullScan()
     m_analysisBars->updateLegend();
     m_areaDiagram->updateLegend();
     m_energyDiagram->updateLegend();
+    m_doshasWidget->updateLegend();
+    m_lifestyleWidget->updateLegend();
     m_enneagramWidget->updateLegend();
     for (BarChartWidget *chart :
          { m_leftEnergyChart, m_frontEnergyChart, m_rightEnergyChart, m_chakraAlignmentChart })
@@ -404,7 +416,7 @@ void CompareWindow::currentAuraSelectionChanged(int finger, int sector)
         }
     if (k < 0 || k >= m_experiments.size())
         return;
-    const FingerParam *param = m_experiments.at(k)->fingerParams()->fingers().value(finger);
+    const FingerParam *param = fingerOfType(m_experiments.at(k), finger);
     if (param)
         m_auraDetails->setSector(param, sector);
 }
@@ -433,7 +445,7 @@ void CompareWindow::openFingerView(int index, int finger, int sector)
     if (index < 0 || index >= m_experiments.size())
         return;
     DataFile *file = m_experiments.at(index);
-    FingerParam *param = file->fingerParams()->fingers().value(finger);
+    FingerParam *param = fingerOfType(file, finger);
     if (!param)
         return;
     const QString title = file->defaultSaveFileName(
@@ -453,9 +465,9 @@ void CompareWindow::currentFingersLegendRowChanged(int currentrow)
     if (currentrow < 0 || currentrow >= m_experiments.size())
         return;
     const bool notFinger = compareOption("scan", "one_finger_not_finger");
-    const auto &fingers = m_experiments.at(currentrow)->fingerParams()->fingers();
+    const DataFile *file = m_experiments.at(currentrow);
     for (int f = 0; f < m_fingerViews.size(); ++f)
-        m_fingerViews.at(f)->setFingerParam(fingers.value(f), notFinger);
+        m_fingerViews.at(f)->setFingerParam(fingerOfType(file, f), notFinger);
 }
 
 void CompareWindow::currentDiagramILegendRowChanged(int currentrow)

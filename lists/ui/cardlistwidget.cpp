@@ -196,7 +196,7 @@ void CardListWidget::endCardsLoading(bool, const QString &, JSONRequest::JSONReq
     m_table->setFocus(Qt::OtherFocusReason);
 }
 
-void CardListWidget::letterClicked(QChar letter)
+void CardListWidget::letterClicked(const QString &letter)
 {
     m_table->setFindFieldValue(QStringLiteral("###%1***").arg(letter));
 }

@@ -57,7 +57,7 @@ private slots:
     void updateCardsNav();
     void endCardsLoading(bool isError, const QString &errorString,
                          JSONRequest::JSONRequestType rtype);
-    void letterClicked(QChar letter);
+    void letterClicked(const QString &letter);
     void actionEditCardLabelsTriggered();
     void on_QFilterEdit_textChanged(const QString &text);
     void on_actionAddCard_triggered();

@@ -5892,6 +5892,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>تسجيل الدخول</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>أدخل اسم المستخدم وكلمة المرور.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6965,6 +6969,17 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>هل تريد إلغاء القياس؟ سيُفقد كل ما تم التقاطه حتى الآن.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>يحتاج التحليل إلى %n صورة على الأقل: التُقط منها %1 حتى الآن.</numerusform>
+            <numerusform>يحتاج التحليل إلى صورة واحدة على الأقل (%n): التُقط منها %1 حتى الآن.</numerusform>
+            <numerusform>يحتاج التحليل إلى صورتين على الأقل (%n): التُقط منها %1 حتى الآن.</numerusform>
+            <numerusform>يحتاج التحليل إلى %n صور على الأقل: التُقط منها %1 حتى الآن.</numerusform>
+            <numerusform>يحتاج التحليل إلى %n صورة على الأقل: التُقط منها %1 حتى الآن.</numerusform>
+            <numerusform>يحتاج التحليل إلى %n صورة على الأقل: التُقط منها %1 حتى الآن.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

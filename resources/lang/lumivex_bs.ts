@@ -5877,6 +5877,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Prijava</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Unesite korisničko ime i lozinku.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6947,6 +6951,14 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Otkazati mjerenje? Sve što je do sada snimljeno bit će izgubljeno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>Analizi treba najmanje %n slika: do sada snimljeno %1.</numerusform>
+            <numerusform>Analizi trebaju najmanje %n slike: do sada snimljeno %1.</numerusform>
+            <numerusform>Analizi treba najmanje %n slika: do sada snimljeno %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

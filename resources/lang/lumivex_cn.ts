@@ -5867,6 +5867,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>登录</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>请输入登录名和密码。</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6935,6 +6939,12 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>取消测量？目前已采集的所有内容都将丢失。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>分析至少需要 %n 张图片：目前已拍摄 %1 张。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5877,6 +5877,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Přihlásit</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Zadejte přihlašovací jméno a heslo.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6947,6 +6951,14 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Zrušit měření? Vše dosud nasnímané bude ztraceno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>Analýza potřebuje alespoň %n snímek: zatím pořízeno %1.</numerusform>
+            <numerusform>Analýza potřebuje alespoň %n snímky: zatím pořízeno %1.</numerusform>
+            <numerusform>Analýza potřebuje alespoň %n snímků: zatím pořízeno %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5872,6 +5872,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Anmelden</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Bitte geben Sie Ihren Benutzernamen und Ihr Passwort ein.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6941,6 +6945,13 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Messung abbrechen? Alles bisher Aufgenommene geht verloren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>Die Analyse braucht mindestens %n Bild: bisher %1 aufgenommen.</numerusform>
+            <numerusform>Die Analyse braucht mindestens %n Bilder: bisher %1 aufgenommen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5872,6 +5872,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Σύνδεση</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Εισαγάγετε το όνομα χρήστη και τον κωδικό πρόσβασης.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6941,6 +6945,13 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Ακύρωση της μέτρησης; Ό,τι έχει καταγραφεί μέχρι τώρα θα χαθεί.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>Η ανάλυση χρειάζεται τουλάχιστον %n εικόνα: έχουν ληφθεί %1 μέχρι τώρα.</numerusform>
+            <numerusform>Η ανάλυση χρειάζεται τουλάχιστον %n εικόνες: έχουν ληφθεί %1 μέχρι τώρα.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

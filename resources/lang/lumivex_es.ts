@@ -5872,6 +5872,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Iniciar sesión</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Introduzca su usuario y su contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6941,6 +6945,13 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>¿Cancelar la medición? Se perderá todo lo capturado hasta ahora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>El análisis necesita al menos %n imagen: tomadas hasta ahora, %1.</numerusform>
+            <numerusform>El análisis necesita al menos %n imágenes: tomadas hasta ahora, %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5872,6 +5872,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Connexion</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Veuillez saisir votre identifiant et votre mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6941,6 +6945,13 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Annuler la mesure&#xa0;? Tout ce qui a été capturé jusqu’ici sera perdu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>L’analyse nécessite au moins %n image&#xa0;; déjà prises&#xa0;: %1.</numerusform>
+            <numerusform>L’analyse nécessite au moins %n images&#xa0;; déjà prises&#xa0;: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5867,6 +5867,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Bejelentkezés</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Adja meg a felhasználónevét és a jelszavát.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6935,6 +6939,12 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Megszakítja a mérést? Minden eddig rögzített adat elvész.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>Az elemzéshez legalább %n kép kell: eddig %1 készült.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5872,6 +5872,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Accedi</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Inserisci il nome utente e la password.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6941,6 +6945,13 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Annullare la misurazione? Tutto ciò che è stato acquisito finora andrà perso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>L&apos;analisi richiede almeno %n immagine: finora acquisite %1.</numerusform>
+            <numerusform>L&apos;analisi richiede almeno %n immagini: finora acquisite %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

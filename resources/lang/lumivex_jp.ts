@@ -5867,6 +5867,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>ログイン</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>ログイン名とパスワードを入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6935,6 +6939,12 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>測定をキャンセルしますか？これまでに取得した内容はすべて失われます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>解析には少なくとも %n 枚の画像が必要です。これまでに %1 枚撮影しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

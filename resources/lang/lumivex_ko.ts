@@ -5867,6 +5867,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>로그인</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>로그인 이름과 비밀번호를 입력하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6935,6 +6939,12 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>측정을 취소하시겠습니까? 지금까지 촬영한 모든 내용이 사라집니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>분석에는 최소 %n장의 사진이 필요합니다. 지금까지 %1장 촬영했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

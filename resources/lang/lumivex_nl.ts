@@ -5872,6 +5872,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Inloggen</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Voer uw gebruikersnaam en wachtwoord in.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6941,6 +6945,13 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Meting annuleren? Alles wat tot nu toe is opgenomen, gaat verloren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>De analyse heeft minstens %n afbeelding nodig: tot nu toe %1 gemaakt.</numerusform>
+            <numerusform>De analyse heeft minstens %n afbeeldingen nodig: tot nu toe %1 gemaakt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5872,6 +5872,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Entrar</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Insira seu usuário e sua senha.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6941,6 +6945,13 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Cancelar a medição? Tudo o que foi capturado até agora será perdido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>A análise precisa de pelo menos %n imagem; capturadas até agora: %1.</numerusform>
+            <numerusform>A análise precisa de pelo menos %n imagens; capturadas até agora: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5877,6 +5877,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Autentificare</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Introduceți numele de utilizator și parola.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6947,6 +6951,14 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Anulați măsurătoarea? Tot ce a fost capturat până acum se va pierde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>Analiza are nevoie de cel puțin %n imagine: până acum s-au făcut %1.</numerusform>
+            <numerusform>Analiza are nevoie de cel puțin %n imagini: până acum s-au făcut %1.</numerusform>
+            <numerusform>Analiza are nevoie de cel puțin %n de imagini: până acum s-au făcut %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5877,6 +5877,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Войти</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Введите логин и пароль.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6947,6 +6951,14 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Отменить измерение? Всё, что уже снято, будет потеряно.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>Для анализа нужно минимум %n снимок: пока сделано %1.</numerusform>
+            <numerusform>Для анализа нужно минимум %n снимка: пока сделано %1.</numerusform>
+            <numerusform>Для анализа нужно минимум %n снимков: пока сделано %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

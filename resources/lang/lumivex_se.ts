@@ -5872,6 +5872,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Logga in</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Ange ditt användarnamn och lösenord.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6941,6 +6945,13 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Avbryta mätningen? Allt som har tagits hittills går förlorat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>Analysen behöver minst %n bild: hittills har %1 tagits.</numerusform>
+            <numerusform>Analysen behöver minst %n bilder: hittills har %1 tagits.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5882,6 +5882,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Prijava</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Vnesite uporabniško ime in geslo.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6953,6 +6957,15 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Želite preklicati meritev? Vse doslej zajeto bo izgubljeno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>Analiza potrebuje vsaj %n sliko: doslej posnetih %1.</numerusform>
+            <numerusform>Analiza potrebuje vsaj %n sliki: doslej posnetih %1.</numerusform>
+            <numerusform>Analiza potrebuje vsaj %n slike: doslej posnetih %1.</numerusform>
+            <numerusform>Analiza potrebuje vsaj %n slik: doslej posnetih %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5877,6 +5877,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>Пријава</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>Унесите корисничко име и лозинку.</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6947,6 +6951,14 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>Отказати мерење? Све што је до сада снимљено биће изгубљено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>За анализу је потребно најмање %n снимак: до сада снимљено %1.</numerusform>
+            <numerusform>За анализу су потребна најмање %n снимка: до сада снимљено %1.</numerusform>
+            <numerusform>За анализу је потребно најмање %n снимака: до сада снимљено %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

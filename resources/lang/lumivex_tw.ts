@@ -5867,6 +5867,10 @@ PNG (*.png)</translation>
         <comment>log in (button)</comment>
         <translation>登入</translation>
     </message>
+    <message>
+        <source>Please enter your login and password.</source>
+        <translation>請輸入登入名稱和密碼。</translation>
+    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -6935,6 +6939,12 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel the experiment? Everything captured so far will be lost.</source>
         <translation>取消量測？目前已擷取的所有內容都將遺失。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The analysis needs at least %n pictures: %1 taken so far.</source>
+        <translation>
+            <numerusform>分析至少需要 %n 張圖片：目前已拍攝 %1 張。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

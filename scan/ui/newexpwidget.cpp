@@ -611,6 +611,7 @@ void NewExpWidget::canAnalyze()
     for (QToolButton *b : { ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton,
                             ui->Params_EllipseUpButton, ui->Energy_EllipseUpButton })
         b->setEnabled(can);
+    showOneFingerNeed();
     if (!can)
         return;
     const QString complete = tr("Scan complete. Please click <b>Analyze</b> to submit.");
@@ -648,6 +649,7 @@ void NewExpWidget::prepare()
         on_OneFingerSelectFingerCombo_currentIndexChanged(
             ui->OneFingerSelectFingerCombo->currentIndex());
         ui->OneFingerSelectSectorCombo->setCurrentIndex(0);
+        showOneFingerNeed();
         break;
     default:
         break;
@@ -956,9 +958,10 @@ void NewExpWidget::endUploadFinger(int index, bool iserror)
     FingerPanel *panel = grid ? grid->panelByIndex(index) : nullptr;
     if (!panel)
         return;
-    if (grid == m_oneFingerGrid && iserror)
+    if (grid == m_oneFingerGrid && iserror) {
         grid->removePanel(panel);
-    else
+        showOneFingerNeed();
+    } else
         panel->setCloudIconVisible(false, false);
 }
 

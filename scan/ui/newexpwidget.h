@@ -172,6 +172,11 @@ private:
     QStringList sectorNames(int finger) const;
     void rebuildSectorList();
     QString panelCaption(int number) const;
+    // What the one-finger page asks the user to do: place the finger, or the item.
+    static QString oneFingerInstruction();
+    // A one-finger series keeps Analyze off until it holds the pictures the analysis needs: the
+    // info line and the button's tool tip say how many those are and how many are taken.
+    void showOneFingerNeed();
     static bool itemMode();
     void bindScanner();
     void applyOfflineRestrictions();

@@ -209,9 +209,7 @@ void NewExpWidget::buildOneFinger()
             &NewExpWidget::on_EnergyStateSettingsButton_clicked);
     if (itemMode()) {
         ui->OneFingerSelectFingerWidget->hide();
-        ui->OneFinger_InfoLabel->setText(
-            tr("Place item on the device lens and either press the spacebar or click on "
-               "<b>Scan</b>."));
+        ui->OneFinger_InfoLabel->setText(oneFingerInstruction());
     } else {
         ui->OneFingerSettingsButton->hide();
         ui->OneFinger_ScanSerieButton->hide();
@@ -265,6 +263,31 @@ void NewExpWidget::rebuildSectorList()
     combo->setCurrentIndex(0);
 }
 
+QString NewExpWidget::oneFingerInstruction()
+{
+    return itemMode()
+        ? tr("Place item on the device lens and either press the spacebar or click on "
+             "<b>Scan</b>.")
+        : tr("Place your finger on the device lens and either press the spacebar or click on "
+             "<b>Scan</b>.");
+}
+
+void NewExpWidget::showOneFingerNeed()
+{
+    if (m_scanner->currentMode() != ExperimentTypes::ONEFINGER_SCAN)
+        return;
+    const int needed = m_scanner->captureTimes().oneFingerMinImages();
+    const int taken = m_oneFingerGrid->panelCount();
+    const QString need = taken < needed
+        ? tr("The analysis needs at least %n pictures: %1 taken so far.", nullptr, needed)
+              .arg(taken)
+        : QString();
+    ui->OneFinger_NextButton->setToolTip(need);
+    ui->OneFinger_InfoLabel->setText(need.isEmpty()
+                                         ? oneFingerInstruction()
+                                         : oneFingerInstruction() + QStringLiteral("<br>") + need);
+}
+
 QString NewExpWidget::panelCaption(int number) const
 {
     const QString name =
@@ -296,6 +319,7 @@ void NewExpWidget::oneFingerImage(int index)
         return;
     panel->setFingerParam(p);
     showFingerImage(panel);
+    showOneFingerNeed();
     const bool items = itemMode();
     panel->setStatSectorsMode(items);
     const int selected = ui->OneFingerSelectSectorCombo->currentIndex();
@@ -390,6 +414,8 @@ void NewExpWidget::onRemoveFingerClicked(FingerType::Type)
         return;
     if (!DialogChooser::current()->askYesNo(this, tr("Question"), tr("Remove finger image?")))
         return;
-    if (m_scanner->removeFinger(FingersGridWidget::panelIndex(panel)))
+    if (m_scanner->removeFinger(FingersGridWidget::panelIndex(panel))) {
         m_oneFingerGrid->removePanel(panel);
+        showOneFingerNeed();
+    }
 }

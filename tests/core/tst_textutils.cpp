@@ -66,6 +66,26 @@ class tst_TextUtils : public QObject
     Q_OBJECT
 
 private slots:
+    void textCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("characters");
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("letters") << "Ab" << QStringList { "A", "b" };
+        QTest::newRow("an emoji stays whole")
+            << QStringLiteral("A") + smile + QStringLiteral("B")
+            << QStringList { QStringLiteral("A"), smile, QStringLiteral("B") };
+        QTest::newRow("a lone half stays an entry") << QString(smile.at(0)) + QStringLiteral("x")
+                                                    << QStringList { QString(smile.at(0)), "x" };
+        QTest::newRow("empty") << QString() << QStringList();
+    }
+    void textCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, characters);
+        QCOMPARE(::textCharacters(text), characters);
+    }
+
     void escapeHtml_data()
     {
         QTest::addColumn<QString>("text");

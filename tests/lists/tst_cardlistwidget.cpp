@@ -177,6 +177,43 @@ private slots:
         QCOMPARE(source->last().params.value("qfilter").toString(), QStringLiteral("ab"));
     }
 
+    // A name that starts with an emoji: the service gives that character as its first letter,
+    // and the index shows it as one letter (not its two UTF-16 halves), which finds the card.
+    void emojiInitialIsOneLetter()
+    {
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        auto panel = std::make_unique<CardListWidget>(true);
+        CardsJSONModel *model = panel->cardsModel();
+        FakeContentSource *source = sourceOf(model);
+        model->setNumLines(20);
+        QJsonObject page = cardsPage({ card(1, "Ann"), card(2, smile + QStringLiteral(" Sunny")) });
+        page.insert(QStringLiteral("alphabet"), smile + QStringLiteral("A"));
+        source->reply(page);
+
+        panel->resize(400, 500);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        AlphabetWidget *index = panel->alphabet();
+        index->layoutLetters();
+        QStringList letters;
+        for (const LetterItem &item : index->letters())
+            letters << item.letter;
+        QCOMPARE(letters.size(), 2);
+        QVERIFY(letters.contains(smile));
+        QVERIFY(letters.contains(QStringLiteral("A")));
+        for (const QString &letter : qAsConst(letters))
+            for (const QChar c : letter)
+                QVERIFY(c.isSurrogate() ? letter.size() == 2 : letter.size() == 1);
+
+        const LetterItem &item = index->letters().at(letters.indexOf(smile));
+        QVERIFY(item.shown);
+        QTest::mouseClick(index, Qt::LeftButton, {}, item.rect.center());
+        QCOMPARE(source->last().method, QStringLiteral("cards_findCard"));
+        const QString find = QStringLiteral("###") + smile + QStringLiteral("***");
+        QCOMPARE(source->last().params.value("fname").toString(), find);
+        QCOMPARE(model->getIdByFindValue(), 2);
+    }
+
     void letterJumpEmptiesTheFilters()
     {
         auto panel = panelWith({ card(1, "Ann"), card(2, "Bob") });

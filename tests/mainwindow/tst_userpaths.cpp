@@ -277,6 +277,14 @@ private slots:
         QVERIFY(!before.contains(newId));
         QVERIFY(expId <= 0 || newId == expId);
         QTRY_COMPARE_WITH_TIMEOUT(experiments->currentIndex().row(), 0, 30000);
+        // Its row gives the run's length after its start, as the rows before it do.
+        const QString created =
+            experiments->model()->index(0, 1).data(Qt::DisplayRole).toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d "
+                                                   "\\(\\d\\d:\\d\\d\\)$"))
+                     .match(created)
+                     .hasMatch(),
+                 qPrintable(created));
         // Only the card chosen is selected in the card list.
         QCOMPARE(cards->table()->selectionModel()->selectedRows().size(), 1);
         ViewExpWidget *host = window.expListView()->viewWidget();

@@ -11,6 +11,7 @@
 #include "web/serviceaccess.h"
 
 #include <QtTest>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -100,6 +101,27 @@ private:
         shown.logs = shown.window->findChild<LogViewer *>(QStringLiteral("Logs"));
         shown.events = shown.window->findChild<QComboBox *>(QStringLiteral("QuickNavCombo"));
         return shown;
+    }
+
+    // The local service for the main window, and "se4rvice" as the service code.
+    void startServiceWithCode()
+    {
+        m_service = std::make_unique<LocalService>();
+        QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
+        NetworkManager::instance()->setServer(QStringLiteral("en"));
+        checkUpdatesAt(*m_service);
+        AppConfig::instance()->setValue(
+            ServiceAccess::digestKey(),
+            AccessDigest::make(QStringLiteral("se4rvice"), 1000, QByteArray("log-test-salt")));
+    }
+    static QAction *viewAction(const MainWindow &window)
+    {
+        auto *menu = window.findChild<QMenu *>(QStringLiteral("AccountMenu"));
+        for (QAction *action : menu ? menu->actions() : QList<QAction *>()) {
+            if (action->objectName() == QLatin1String("actionViewDebugInfo"))
+                return action;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -285,23 +307,15 @@ private slots:
         QFETCH(QList<bool>, opened);
         QFETCH(int, asked);
 
-        m_service = std::make_unique<LocalService>();
-        QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
-        NetworkManager::instance()->setServer(QStringLiteral("en"));
-        checkUpdatesAt(*m_service);
-        AppConfig::instance()->setValue(
-            ServiceAccess::digestKey(),
-            AccessDigest::make(QStringLiteral("se4rvice"), 1000, QByteArray("log-test-salt")));
+        startServiceWithCode();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(writeLog(logText({ T + "-------------------------", T + "started" })));
 
         MainWindow window;
         auto *menu = window.findChild<QMenu *>(QStringLiteral("AccountMenu"));
         QVERIFY(menu);
-        QAction *view = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->objectName() == QLatin1String("actionViewDebugInfo"))
-                view = action;
-        }
+        QAction *view = viewAction(window);
         QVERIFY(view);
         QCOMPARE(view->text(), QStringLiteral("View debug information..."));
         // The menu's order, separators as empty names: viewing sits before saving.
@@ -329,6 +343,50 @@ private slots:
         }
         QCOMPARE(chooser.textRequests, asked);
         QVERIFY(chooser.lastTextPassword);
+    }
+
+    // The window opens maximized and modal with no button to leave it: Escape closes it from
+    // wherever the keys are, once an open list has taken its own Escape.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("in the log") << QStringLiteral("Logs");
+        QTest::newRow("in the search field") << QStringLiteral("SearchEdit");
+        QTest::newRow("on the events list") << QStringLiteral("QuickNavCombo");
+    }
+    void escapeCloses()
+    {
+        QFETCH(QString, focus);
+        startServiceWithCode();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(writeLog(logWithEvents()));
+        MainWindow window;
+        QAction *view = viewAction(window);
+        QVERIFY(view);
+        FakeDialogChooser chooser;
+        chooser.nextText = QStringLiteral("se4rvice");
+        view->trigger();
+        QPointer<ViewLogsWindow> logs = openLogWindow();
+        QVERIFY(logs);
+        QVERIFY(QTest::qWaitForWindowExposed(logs.data(), 30000));
+        logs->activateWindow();
+        auto *target = logs->findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+
+        auto *events = logs->findChild<QComboBox *>(QStringLiteral("QuickNavCombo"));
+        events->showPopup();
+        QTRY_VERIFY(events->view()->isVisible());
+        QTest::keyClick(events->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!events->view()->isVisible());
+        QVERIFY(logs->isVisible());
+
+        target->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(target, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(logs.isNull(), 30000);
+        QVERIFY(window.isEnabled());
     }
 };
 

@@ -3,6 +3,10 @@
 
 #include "core/chartpalette.h"
 #include "energyreporttools.h"
+#include "pagetesttools.h"
+#include "reportpdf.h"
+#include "params/chakrainfo.h"
+#include "params/chakrainformation.h"
 #include "params/chakraparam.h"
 #include "reports/energycomparereport.h"
 
@@ -22,6 +26,8 @@ private slots:
     void centresHeadings();
     void catalogue();
     void emptyListBuildsEmptyTables();
+    void headingsBreakBetweenWords_data();
+    void headingsBreakBetweenWords();
 
 private:
     std::unique_ptr<DataFile> scan(const QString &hs = QStringLiteral("42"));
@@ -138,8 +144,9 @@ void TestEnergyCompareReport::centresHeadings()
     const QString chakras = report.reportValue(QStringLiteral("CHAKRALIST")).toString();
     QString headings;
     for (int i = 1; i <= 7; ++i)
-        headings += QStringLiteral("<td><b>%1</b></td>").arg(i);
-    QVERIFY2(chakras.contains(headings + QStringLiteral("</tr>")), qPrintable(chakras));
+        headings += QStringLiteral("<td width=\"\\d+\"><b>%1</b></td>").arg(i);
+    QVERIFY2(QRegularExpression(headings + QStringLiteral("</tr>")).match(chakras).hasMatch(),
+             qPrintable(chakras));
     for (const ReportModule &module : report.modules()) {
         if (module.key == QLatin1String("chakras"))
             QCOMPARE(module.caption, QStringLiteral("Nervous centers"));
@@ -178,6 +185,51 @@ void TestEnergyCompareReport::emptyListBuildsEmptyTables()
                  .toString()
                  .count(QStringLiteral("<tr>")),
              1);
+}
+
+void TestEnergyCompareReport::headingsBreakBetweenWords_data()
+{
+    // The report written directly, and saved from the document window as the user does.
+    QTest::addColumn<bool>("fromDocumentWindow");
+    QTest::newRow("report") << false;
+    QTest::newRow("document window") << true;
+}
+
+void TestEnergyCompareReport::headingsBreakBetweenWords()
+{
+    QFETCH(bool, fromDocumentWindow);
+    PageTest::pinFont();
+    auto a = EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 70, 75, 85, 80, 80, 80 }));
+    auto b = EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 60, 65, 95, 70, 90, 50 }));
+    QVERIFY(a && b);
+    for (DataFile *scan : { a.get(), b.get() })
+        scan->setUserName(QStringLiteral("Annabelle Rosenkranz-Lindqvist"));
+    EnergyCompareReport report(false, true, true);
+    report.setDataFileList({ a.get(), b.get() });
+    report.setModules({ QStringLiteral("lifestyle"), QStringLiteral("chakras"),
+                        QStringLiteral("enneagram") });
+
+    const QString pdf = m_dir.filePath(QStringLiteral("compare.pdf"));
+    QVERIFY(ReportPdf::write(report, QStringLiteral("energycomparereport"), pdf, fromDocumentWindow));
+    const QString text = QString::fromUtf8(PageTest::runTool(QStringLiteral("pdftotext"),
+                                                             { pdf, QStringLiteral("-") }));
+    QVERIFY(!text.isEmpty());
+
+    QStringList headings = { QStringLiteral("Physical activity"), QStringLiteral("Nutrition"),
+                             QStringLiteral("Environment"),       QStringLiteral("Psychology"),
+                             QStringLiteral("Regime of the day"), QStringLiteral("Hormonal activity") };
+    for (int type = 0; type < 9; ++type)
+        headings << a->enneagramParams()->title(type);
+    for (const ChakraInfo *chakra : ChakraInformation::instance()->chakras())
+        headings << chakra->name();
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString &heading : qAsConst(headings)) {
+        for (const QString &word : heading.split(blanks, Qt::SkipEmptyParts)) {
+            const QRegularExpression whole(QStringLiteral("(^|\\s)%1(\\s|$)")
+                                               .arg(QRegularExpression::escape(word)));
+            QVERIFY2(whole.match(text).hasMatch(), qPrintable(word + QStringLiteral(" in ") + text));
+        }
+    }
 }
 
 QTEST_MAIN(TestEnergyCompareReport)

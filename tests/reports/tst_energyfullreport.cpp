@@ -2,10 +2,13 @@
 // each module, and the program's own template read back by python3's HTML parser.
 
 #include "energyreporttools.h"
+#include "pagetesttools.h"
+#include "reportpdf.h"
 #include "reports/energyfullreport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -70,6 +73,8 @@ private slots:
     void lifestyleVerdicts_data();
     void lifestyleVerdicts();
     void germanTemplate();
+    void picturesKeepTheirProportions_data();
+    void picturesKeepTheirProportions();
 
 private:
     QTemporaryDir m_dir;
@@ -402,6 +407,89 @@ void TestEnergyFullReport::germanTemplate()
     for (auto it = marks.globalMatch(report.templateText()); it.hasNext();)
         variant << it.next().captured();
     QCOMPARE(variant, base);
+}
+
+void TestEnergyFullReport::picturesKeepTheirProportions_data()
+{
+    // The pictures as the full-scan window renders them for the report; each is shown in the
+    // PDF in its own proportions, whether the report is written directly or from the document
+    // window the user saves it from.
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fromDocumentWindow");
+    const struct
+    {
+        const char *module;
+        const char *picture;
+        QSize size;
+    } pictures[] = {
+        { "teeth", "teeth.png", QSize(660, 1440) },
+        { "vertebra", "vertebrae.png", QSize(660, 1440) },
+        { "efield", "aura.png", QSize(1620, 1080) },
+        { "energybalance", "orgbalance.png", QSize(1620, 1380) },
+        { "areadiagram", "diagram.png", QSize(1080, 480) },
+    };
+    for (const auto &picture : pictures) {
+        for (bool window : { false, true })
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                QLatin1String(picture.picture),
+                window ? QStringLiteral("document window") : QStringLiteral("report"))))
+                << QString::fromLatin1(picture.module) << QString::fromLatin1(picture.picture)
+                << picture.size << window;
+    }
+}
+
+void TestEnergyFullReport::picturesKeepTheirProportions()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, picture);
+    QFETCH(QSize, size);
+    QFETCH(bool, fromDocumentWindow);
+    PageTest::pinFont();
+    auto file = EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 70, 75, 85, 80, 80, 80 }));
+    QVERIFY(file);
+    EnergyFullReport report(false, true, true, true, true);
+    report.setDataFile(file.get());
+    report.setModules({ module });
+    // A plain block of a colour found nowhere else on the pages.
+    const QColor colour(200, 30, 200);
+    QPixmap block(size);
+    block.fill(colour);
+    report.addPixmap(picture, block);
+
+    const QString pdf = m_dir.filePath(QStringLiteral("pictures.pdf"));
+    QVERIFY(ReportPdf::write(report, QStringLiteral("energyfullreport"), pdf, fromDocumentWindow));
+    const QList<QImage> pages = PageTest::pdfPages(pdf, 72);
+    QVERIFY(!pages.isEmpty());
+    QList<QRect> boxes;
+    QStringList found;
+    for (int p = 0; p < pages.size(); ++p) {
+        const QRect box = PageTest::colourBox(pages.at(p), colour);
+        if (box.isNull())
+            continue;
+        boxes.append(box);
+        found << QStringLiteral("page %1: %2,%3 %4 x %5")
+                     .arg(p + 1)
+                     .arg(box.x())
+                     .arg(box.y())
+                     .arg(box.width())
+                     .arg(box.height());
+    }
+    QVERIFY2(boxes.size() == 1, qPrintable(found.join(QStringLiteral("; "))));
+    const QRect box = boxes.first();
+    // Large enough to read, and within a pixel of the picture's own proportions.
+    QVERIFY2(box.width() >= 100 && box.height() >= 100,
+             qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+    const double expected = double(size.width()) / size.height();
+    const double low = double(box.width() - 2) / (box.height() + 2);
+    const double high = double(box.width() + 2) / std::max(1, box.height() - 2);
+    QVERIFY2(low <= expected && expected <= high,
+             qPrintable(QStringLiteral("%1 x %2 shown for %3 x %4")
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(size.width())
+                            .arg(size.height())));
 }
 
 QTEST_MAIN(TestEnergyFullReport)

@@ -87,6 +87,8 @@ private slots:
     void pageImages();
     void unwritablePdfFails();
     void fullScanParametersInPdf();
+    void pictureBoxesFitThePictures_data();
+    void pictureBoxesFitThePictures();
 
 private:
     std::unique_ptr<DataFile> person(const QString &name);
@@ -504,6 +506,46 @@ void TestReport::fullScanParametersInPdf()
     for (const char *title : { "Parameters", "Stress", "Energy reserve", "Resilience", "Front" })
         QVERIFY2(text.contains(QLatin1String(title)), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("61.00")));
+}
+
+void TestReport::pictureBoxesFitThePictures_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QString>("fitted");
+    const QSize portrait(660, 1440);
+    QTest::newRow("portrait in a wide box: as high as the box")
+        << R"(<img src="p.png" width="540" height="270" />)" << portrait
+        << R"(<img src="p.png" width="124" height="270" />)";
+    QTest::newRow("wide in a square box: as wide as the box")
+        << R"(<img src="p.png" width="500" height="500" border="0" />)" << QSize(1080, 480)
+        << R"(<img src="p.png" width="500" height="222" border="0" />)";
+    QTest::newRow("height named first") << R"(<img height="540" src="p.png" width="540">)"
+                                        << portrait << R"(<img height="540" src="p.png" width="248">)";
+    QTest::newRow("same proportions stay") << R"(<img src="p.png" width="540" height="360" />)"
+                                           << QSize(1620, 1080)
+                                           << R"(<img src="p.png" width="540" height="360" />)";
+    QTest::newRow("a box off by its rounding to whole pixels stays")
+        << R"(<img src="p.png" width="486" height="91" />)" << QSize(2160, 406)
+        << R"(<img src="p.png" width="486" height="91" />)";
+    QTest::newRow("a picture the report lacks stays")
+        << R"(<img src="other.png" width="540" height="270" />)" << portrait
+        << R"(<img src="other.png" width="540" height="270" />)";
+    QTest::newRow("without a height it stays") << R"(<img src="p.png" width="540" />)" << portrait
+                                               << R"(<img src="p.png" width="540" />)";
+}
+
+void TestReport::pictureBoxesFitThePictures()
+{
+    QFETCH(QString, tag);
+    QFETCH(QSize, picture);
+    QFETCH(QString, fitted);
+    QPixmap pixmap(picture);
+    pixmap.fill(Qt::red);
+    Report::ImageMap images;
+    images.insert(QUrl(QStringLiteral("p.png")), QVariant::fromValue(pixmap));
+    const QString around = QStringLiteral("<p align=\"center\">%1</p><p>after</p>");
+    QCOMPARE(Report::fitPictureBoxes(around.arg(tag), images), around.arg(fitted));
 }
 
 QTEST_MAIN(TestReport)

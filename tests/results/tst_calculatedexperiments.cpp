@@ -8,9 +8,11 @@
 #include "../widgets/fakedialogchooser.h"
 #include "../compare/whenshown.h"
 
+#include "analysis/fingertype.h"
 #include "compare/compare.h"
 #include "compare/ui/comparewindow.h"
 #include "core/appconfig.h"
+#include "core/chartpalette.h"
 #include "data/datafile.h"
 #include "data/fingerimageset.h"
 #include "data/fingerparam.h"
@@ -37,7 +39,6 @@
 #include "organcharts/biorhythmsform.h"
 #include "organcharts/teethwidget.h"
 #include "organcharts/trackerwidget.h"
-#include "views/experimentpropertymodel.h"
 #include "organcharts/vertebraswidget.h"
 #include "params/analysisparams.h"
 #include "params/chakraparam.h"
@@ -52,19 +53,29 @@
 #include "results/resultwindows.h"
 #include "scan/scanner.h"
 #include "scan/ui/fingersgridwidget.h"
+#include "views/experimentpropertymodel.h"
 #include "views/expwindow.h"
 #include "views/fingerpanel.h"
+#include "views/viewfingerwindow.h"
 #include "web/downloadsource.h"
 #include "web/remotecontentsource.h"
 #include "widgets/cardwidget.h"
+#include "widgets/legendwidget.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -227,6 +238,73 @@ private:
         return offline ? 1 : id;
     }
     QString m_offlineFile;
+
+    // The demo card "Karl Ek"'s two seeded full scans, downloaded and in the compare list.
+    void compareSeededScans()
+    {
+        Compare::instance()->clear();
+        const QList<int> scans = experimentsOf(cardOf(QStringLiteral("Karl Ek")), 2);
+        QCOMPARE(scans.size(), 2);
+        for (int id : scans) {
+            const QString path = download(id);
+            QVERIFY(!path.isEmpty());
+            QSharedPointer<CardItem> person(new CardItem);
+            person->setName(QStringLiteral("Karl Ek"));
+            QSharedPointer<ExpItem> experiment(new ExpItem);
+            experiment->setId(id);
+            experiment->setExptype(ExperimentTypes::FULL_SCAN);
+            Compare::instance()->addExperiment(person, experiment);
+        }
+        Compare::instance()->setExpType(2);
+    }
+
+    // The comparison window shown with the seeded scans loaded.
+    void openSeededComparison(CompareWindow &window)
+    {
+        compareSeededScans();
+        if (QTest::currentTestFailed())
+            return;
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.loadExperiments(2);
+        QCOMPARE(window.experiments().size(), 2);
+    }
+
+    // Shows a tab of the comparison by a click on its button in the tab bar.
+    static void clickTab(CompareWindow &window, const QString &name)
+    {
+        auto *action = window.findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+        auto *bar = window.findChild<QToolBar *>(QStringLiteral("EnFieldToolBar"));
+        QVERIFY(action && bar);
+        QVERIFY2(action->isVisible(), qPrintable(name));
+        QWidget *button = bar->widgetForAction(action);
+        QVERIFY2(button, qPrintable(name));
+        if (button->isVisible()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            // A bar narrower than its buttons keeps the last ones behind its extension arrow,
+            // whose menu lists them.
+            auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY2(more && more->isVisible(), qPrintable(name));
+            auto *chooser = new QTimer(&window);
+            chooser->setInterval(20);
+            connect(chooser, &QTimer::timeout, chooser, [chooser, action] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                chooser->deleteLater();
+                if (menu->actions().contains(action))
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(action).center());
+                else
+                    menu->close();
+            });
+            chooser->start();
+            QTest::mouseClick(more, Qt::LeftButton);
+        }
+        QVERIFY(action->isChecked());
+    }
 
     std::unique_ptr<DataFile> loaded(const QString &path, int id, const QString &person)
     {
@@ -480,25 +558,10 @@ private slots:
     // the comparison report holds their values, and the page saved as a picture shows them.
     void seededScansCompared()
     {
-        const QList<int> scans = experimentsOf(cardOf(QStringLiteral("Karl Ek")), 2);
-        QCOMPARE(scans.size(), 2);
-        QList<std::shared_ptr<DataFile>> files;
-        for (int id : scans) {
-            const QString path = download(id);
-            QVERIFY(!path.isEmpty());
-            QSharedPointer<CardItem> person(new CardItem);
-            person->setName(QStringLiteral("Karl Ek"));
-            QSharedPointer<ExpItem> experiment(new ExpItem);
-            experiment->setId(id);
-            experiment->setExptype(ExperimentTypes::FULL_SCAN);
-            Compare::instance()->addExperiment(person, experiment);
-        }
-        Compare::instance()->setExpType(2);
         CompareWindow window;
-        window.resize(1280, 800);
-        window.show();
-        window.loadExperiments(2);
-        QCOMPARE(window.experiments().size(), 2);
+        openSeededComparison(window);
+        if (QTest::currentTestFailed())
+            return;
 
         window.findChild<QAction *>(QStringLiteral("actionEnergy_field"),
                                     Qt::FindDirectChildrenOnly)
@@ -533,6 +596,99 @@ private slots:
             QVERIFY2(value != QLatin1String("0.00") && report.contains(value), qPrintable(value));
         }
         document->close();
+        Compare::instance()->clear();
+    }
+
+    // Every tab of the comparison that has a legend lists the compared scans in their colours,
+    // so that its bars and curves can be told apart.
+    void seededScansInEveryLegend_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("lifestyle") << "actionLifestyle" << "LifestylePage";
+        QTest::newRow("energy field") << "actionEnergy_field" << "AuraPage";
+        QTest::newRow("chakras") << "actionChakras" << "ChakraPage";
+        QTest::newRow("doshas") << "actionDoshas" << "DoshasPage";
+        QTest::newRow("enneagram") << "actionEnneagram" << "EnneagramPage";
+        QTest::newRow("analysis") << "actionAnalysis" << "EnAnalysisPage";
+        QTest::newRow("balance") << "actionBalance" << "BalancePage";
+        QTest::newRow("energy diagram") << "actionDiagram_J" << "DiagramIPage";
+        QTest::newRow("area diagram") << "actionDiagram_S" << "DiagramPage";
+        QTest::newRow("fingers") << "actionFingers" << "FingersPage";
+        QTest::newRow("graphs") << "actionGraphs" << "GraphsPage";
+    }
+    void seededScansInEveryLegend()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, page);
+        CompareWindow window;
+        openSeededComparison(window);
+        if (QTest::currentTestFailed())
+            return;
+
+        clickTab(window, tab);
+        if (QTest::currentTestFailed())
+            return;
+        auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("EnFieldStackedWidget"));
+        QCOMPARE(pages->currentWidget()->objectName(), page);
+        QList<LegendWidget *> legends;
+        for (LegendWidget *legend : pages->currentWidget()->findChildren<LegendWidget *>())
+            if (legend->isVisible())
+                legends.append(legend);
+        QVERIFY(!legends.isEmpty());
+        for (const LegendWidget *legend : legends) {
+            QCOMPARE(legend->rowCount(), 2);
+            for (int row = 0; row < 2; ++row) {
+                const QStandardItem *item = legend->legendModel()->item(row);
+                QCOMPARE(item->text(), window.experiments().at(row)->defaultSaveFileName(
+                                           QString(), QString()));
+                QCOMPARE(item->data(LegendWidget::legendColorRole).value<QColor>(),
+                         chartPaletteColor(unsigned(row)));
+            }
+        }
+        Compare::instance()->clear();
+    }
+
+    // The Fingers tab of the comparison: each finger's tab shows that finger, of the scan chosen
+    // in the legend. A full scan's file lists its fingers left and right hand in turn, so the
+    // finger of a tab is looked up by its kind.
+    void seededScansFingerByFinger()
+    {
+        CompareWindow window;
+        openSeededComparison(window);
+        if (QTest::currentTestFailed())
+            return;
+        clickTab(window, QStringLiteral("actionFingers"));
+        if (QTest::currentTestFailed())
+            return;
+        auto *page = window.findChild<QWidget *>(QStringLiteral("FingersPage"));
+        auto *legend = page->findChild<LegendWidget *>();
+        auto *fingers = page->findChild<QTabWidget *>(QStringLiteral("FingersTab"));
+        QVERIFY(legend && fingers);
+        QCOMPARE(fingers->count(), 10);
+        for (int row : { 1, 0 }) {
+            const QRect rowRect = legend->visualRect(legend->legendModel()->index(row, 0));
+            QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, rowRect.center());
+            QCOMPARE(legend->currentRow(), row);
+            const DataFile *scan = window.experiments().at(row);
+            for (int tab = 0; tab < fingers->count(); ++tab) {
+                QTest::mouseClick(fingers->tabBar(), Qt::LeftButton, {},
+                                  fingers->tabBar()->tabRect(tab).center());
+                QCOMPARE(fingers->currentIndex(), tab);
+                auto *view = fingers->currentWidget()->findChild<ViewFingerWindow *>();
+                auto *picture = view ? view->findChild<FingerPanel *>() : nullptr;
+                QVERIFY(picture);
+                // The picture's caption names its finger: the tab's.
+                QCOMPARE(int(picture->finger()), tab);
+                QCOMPARE(FingerType::fingerName(picture->finger()), fingers->tabText(tab));
+                // And its values are that finger's of the chosen scan.
+                FingerParam *own = scan->fingerParams()->get(FingerType::Type(tab));
+                QVERIFY(own);
+                ViewFingerWindow expected;
+                expected.setFingerParam(own, false);
+                QCOMPARE(view->valueTexts(), expected.valueTexts());
+            }
+        }
         Compare::instance()->clear();
     }
 

@@ -624,15 +624,9 @@ private slots:
 
     void fullScanEndToEnd()
     {
-        m_web.use();
-        DeviceController *device = DeviceController::instance();
-        device->setPrefferedHardware(QStringLiteral("Emulator"));
-        QVERIFY(scantest::connectEmulator(*device));
-        NewExpWidget page(false);
-        page.scanner()->captureTimes().setEnergyWaitTime(0);
-        page.setCardId(m_web.demoCard());
-        page.setUserName(QStringLiteral("Demo User"));
-        page.setNameLabels(QStringLiteral("Demo User"));
+        const std::unique_ptr<NewExpWidget> online = onlinePageForTheDemoCard();
+        QVERIFY(online);
+        NewExpWidget &page = *online;
         page.show();
         page.startExperimentPage(ExperimentTypes::FULL_SCAN);
         QCOMPARE(page.form().FullScanUserNameLabel->text(), QStringLiteral("Demo User"));
@@ -654,7 +648,60 @@ private slots:
         QVERIFY(m_boxes.warnings.isEmpty());
     }
 
+    // A one-finger series keeps Analyze off until it has the pictures the analysis needs; the
+    // info line and the button's tool tip say how many those are and how many are taken.
+    void oneFingerSeriesSaysWhatAnalyzeNeeds()
+    {
+        const std::unique_ptr<NewExpWidget> online = onlinePageForTheDemoCard();
+        QVERIFY(online);
+        NewExpWidget &page = *online;
+        page.scanner()->captureTimes().setOneFingerMinImages(3);
+        page.show();
+        page.startExperimentPage(ExperimentTypes::ONEFINGER_SCAN);
+        const NewExpWidgetForm &form = page.form();
+        const auto need = [](int taken) {
+            return QStringLiteral("The analysis needs at least 3 pictures: %1 taken so far.")
+                .arg(taken);
+        };
+        for (int taken = 0; taken < 3; ++taken) {
+            QTRY_COMPARE_WITH_TIMEOUT(page.oneFingerGrid()->panelCount(), taken, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(form.OneFinger_GetDataButton->isEnabled(), 30000);
+            QVERIFY(!form.OneFinger_NextButton->isEnabled());
+            QTRY_VERIFY(
+                form.OneFinger_InfoLabel->text().endsWith(QStringLiteral("<br>") + need(taken)));
+            QVERIFY(
+                form.OneFinger_InfoLabel->text().startsWith(QStringLiteral("Place your finger")));
+            QCOMPARE(form.OneFinger_NextButton->toolTip(), need(taken));
+            QTest::mouseClick(form.OneFinger_GetDataButton, Qt::LeftButton);
+        }
+        // Enough: Analyze opens and the line asks for nothing more.
+        QTRY_VERIFY_WITH_TIMEOUT(form.OneFinger_NextButton->isEnabled(), 30000);
+        QCOMPARE(page.oneFingerGrid()->panelCount(), 3);
+        QTRY_VERIFY(!form.OneFinger_InfoLabel->text().contains(QStringLiteral("taken so far")));
+        QVERIFY(form.OneFinger_InfoLabel->text().startsWith(QStringLiteral("Place your finger")));
+        QVERIFY(form.OneFinger_NextButton->toolTip().isEmpty());
+        QVERIFY(m_boxes.warnings.isEmpty());
+        page.scanner()->reset();
+    }
+
 private:
+    // A capture page that scans on the emulated camera for the local service's demo card,
+    // without pauses; null when the camera does not connect.
+    std::unique_ptr<NewExpWidget> onlinePageForTheDemoCard()
+    {
+        m_web.use();
+        DeviceController *device = DeviceController::instance();
+        device->setPrefferedHardware(QStringLiteral("Emulator"));
+        if (!scantest::connectEmulator(*device))
+            return nullptr;
+        auto page = std::make_unique<NewExpWidget>(false);
+        page->scanner()->captureTimes().setEnergyWaitTime(0);
+        page->setCardId(m_web.demoCard());
+        page->setUserName(QStringLiteral("Demo User"));
+        page->setNameLabels(QStringLiteral("Demo User"));
+        return page;
+    }
+
     std::unique_ptr<DeviceTestEnv> m_env;
     scantest::ServiceFixture m_web;
     Boxes m_boxes;

@@ -96,6 +96,15 @@ class Calculation(unittest.TestCase):
             self.assertTrue(35 < axis_a < 60 and 35 < axis_b < 60, answer["outputstr"])
         self.assertEqual(download(self.service, exp_id)[0], 404)  # nothing calculated yet
         self.assertEqual(self.result("exp_calcExp", {"expid": exp_id}), 0)
+        # The run lasted from its start to the analysis: the lists give it that length, as they
+        # do every seeded run's; a second analysis keeps it.
+        def listed_length():
+            rows = self.result("exp_getExpList", {"cardid": self.card})["explist"]
+            return next(row["length"] for row in rows if row["id"] == exp_id)
+        length = listed_length()
+        self.assertGreaterEqual(length, 1)
+        self.assertEqual(self.result("exp_calcExp", {"expid": exp_id}), 0)
+        self.assertEqual(listed_length(), length)
 
         root = self.data_file(exp_id)
         self.assertEqual(leaf(root, "userinfo/name"), "Demo User")

@@ -132,6 +132,54 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    // Enter with the login or the password empty logs in nothing, and says why in place of the
+    // last attempt's error, from either field.
+    void enterWithAnEmptyFieldAsksForBoth_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("inPassword");
+        QTest::newRow("empty login, Enter in the login") << "" << "demo" << false;
+        QTest::newRow("empty login, Enter in the password") << "" << "demo" << true;
+        QTest::newRow("blank login, Enter in the password") << "   " << "demo" << true;
+        QTest::newRow("empty password, Enter in the login") << "demo" << "" << false;
+        QTest::newRow("empty password, Enter in the password") << "demo" << "" << true;
+    }
+    void enterWithAnEmptyFieldAsksForBoth()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(bool, inPassword);
+        LoginDialog dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        auto *status = dialog.findChild<QLabel *>("StatusLabel");
+        // A failed attempt first: its error shows.
+        QTest::keyClicks(loginCombo(dialog)->lineEdit(), "demo");
+        QTest::keyClicks(passwordEdit(dialog), "nope");
+        QSignalSpy ended(dialog.loginManager(), &LoginManager::endlogin);
+        loginButton(dialog)->click();
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(status->text(), QStringLiteral("Incorrect password, please try again."));
+
+        // Typed over, as the user does.
+        for (QLineEdit *edit : { loginCombo(dialog)->lineEdit(), passwordEdit(dialog) }) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(loginCombo(dialog)->lineEdit(), login);
+        QTest::keyClicks(passwordEdit(dialog), password);
+        QSignalSpy begun(dialog.loginManager(), &LoginManager::beginlogin);
+        QWidget *field = inPassword ? static_cast<QWidget *>(passwordEdit(dialog))
+                                    : loginCombo(dialog)->lineEdit();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(begun.count(), 0);
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->text(), QStringLiteral("Please enter your login and password."));
+        QVERIFY(dialog.isVisible());
+    }
+
     void wrongPasswordKeepsTheFocusInThePassword()
     {
         LoginDialog dialog;

@@ -10,6 +10,7 @@ private slots:
     void initTestCase();
     void fitsByShrinkingThenLeavingOut_data();
     void fitsByShrinkingThenLeavingOut();
+    void clickReportsTheLetter_data();
     void clickReportsTheLetter();
 
 private:
@@ -67,10 +68,23 @@ void TestAlphabetWidget::fitsByShrinkingThenLeavingOut()
     QVERIFY(y <= widget.height());
 }
 
+void TestAlphabetWidget::clickReportsTheLetter_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("letters") << QStringLiteral("ABC") << QStringLiteral("B");
+    // A character beyond the basic plane takes two UTF-16 units and stays one letter.
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("emoji") << QStringLiteral("A") + smile + QStringLiteral("C") << smile;
+}
+
 void TestAlphabetWidget::clickReportsTheLetter()
 {
+    QFETCH(QString, letters);
+    QFETCH(QString, second);
     AlphabetWidget widget;
-    widget.setLetters(QStringLiteral("ABC"));
+    widget.setLetters(letters);
+    QCOMPARE(widget.letters().size(), 3);
     widget.resize(30, 200);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -78,7 +92,7 @@ void TestAlphabetWidget::clickReportsTheLetter()
     QSignalSpy clicked(&widget, &AlphabetWidget::letterClicked);
     QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.letters().at(1).rect.center());
     QCOMPARE(clicked.count(), 1);
-    QCOMPARE(clicked.at(0).at(0).value<QChar>(), QLatin1Char('B'));
+    QCOMPARE(clicked.at(0).at(0).toString(), second);
     QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(15, 190)); // below the letters
     QCOMPARE(clicked.count(), 1);
 }

@@ -184,7 +184,22 @@ def exp_calc_exp(service, account, params):
     if not experiment["expdata"] and not experiment["demo"] and not service.store.execute(
             "SELECT num FROM fingers WHERE expid = ?", (exp_id,)):
         return ERR_BAD_DATA
+    note_run_length(service, experiment)
     return calculate_now(service, exp_id)
+
+
+def note_run_length(service, experiment):
+    """A run scanned online is as long as from its start to the request for its analysis (the
+    program sends no length for it); the lists show that length beside its start. A length the
+    experiment has already (a second analysis, an upload that brought one) stays."""
+    started = experiment["created"] or 0
+    if experiment["explength"] or started <= 0:
+        return
+    length = max(1, int(time.time()) - started)
+    with service.store.lock, service.store.db:
+        service.store.db.execute(
+            "UPDATE experiments SET explength = ? WHERE id = ?"
+            " AND (explength IS NULL OR explength = 0)", (length, experiment["id"]))
 
 
 @rpc_method("exp_removeFinger")

@@ -183,6 +183,9 @@ LoginDialog::LoginDialog(QWidget *parent)
     m_loginButton->setEnabled(false);
 
     connect(m_loginCombo, &QComboBox::editTextChanged, this, &LoginDialog::loginPassTextChanged);
+    // With both fields filled, Enter in the login field presses the default button.
+    connect(m_loginCombo->lineEdit(), &QLineEdit::returnPressed, this,
+            &LoginDialog::tellMissingCredentials);
     connect(m_passwordEdit, &QLineEdit::textEdited, this, &LoginDialog::loginPassTextChanged);
 
     m_showPassword = m_passwordEdit->addAction(
@@ -407,6 +410,17 @@ void LoginDialog::on_PasswordEdit_returnPressed()
 {
     if (m_loginButton->isEnabled())
         on_LoginButton_clicked();
+    else
+        tellMissingCredentials();
+}
+
+void LoginDialog::tellMissingCredentials()
+{
+    // Enter with a field left empty cannot log in: say so, in place of the last attempt's error,
+    // which no longer speaks of what is typed. Not while a login runs (the fields are disabled).
+    if (!m_loginCombo->isEnabled() || m_loginButton->isEnabled())
+        return;
+    showStatus(tr("Please enter your login and password."));
 }
 
 void LoginDialog::beginlogin()

@@ -69,6 +69,8 @@ private:
     void retranslate();
     void fillLanguages();
     void updateLoginButton();
+    // The status row asks for the login and the password when Enter finds one of them empty.
+    void tellMissingCredentials();
     // Opens an address from the account's options: only http and https.
     void openAccountLink(const QString &address);
     // The status row: an error text, or the busy indicator while a login runs.
