@@ -15,4 +15,10 @@ jobs=$(nproc)
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug -DLUMIVEX_SANITIZE=ON -DLUMIVEX_TESTS=ON -DLUMIVEX_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$jobs"
+# The benchmarks in a configuration of their own, without the tests, as tools/bench.sh has them:
+# one that does not build there cannot land. The same compiler flags as above, so that the compiler
+# cache serves every object the two builds share; tools/bench.sh builds and runs them in Release.
+CC=clang CXX=clang++ cmake -S . -B "$build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DLUMIVEX_SANITIZE=ON -DLUMIVEX_TESTS=OFF -DLUMIVEX_FUZZ=ON -DLUMIVEX_BENCH=ON >/dev/null
+cmake --build "$build-bench" -j "$jobs" --target lumivex_benchmarks
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
