@@ -1,10 +1,11 @@
 // Opening a full scan from the list: a click on its row of the latest scans until its result
 // window (the program's full-scan window) shows it and has been painted whole, against
-// DataFile::load of the same file, its floor. The click goes to the row's place in the real table (a mouse press and release), the
-// file lies in the download cache as a download leaves it, and the two rows alternate so that
-// every click opens the file anew. Both sides are checked to hold the same experiment (its person
-// and all 16 pictures) before anything is timed. CPU time of the whole process, so that the
-// thread pool's work counts; run it on one core (taskset -c 0) to compare like with like.
+// DataFile::load of the same file, its floor. The click goes to the row's place in the real table
+// (a mouse press and release), the file lies in the download cache as a download leaves it, and
+// the two rows alternate so that every click opens a file anew. Both sides are checked to hold
+// the same experiment (its person and all 16 pictures) before anything is timed. CPU time of the
+// whole process, so that the thread pool's work counts; run it on one core (taskset -c 0) to
+// compare like with like.
 
 #include "fullscanfixture.h"
 
@@ -61,7 +62,8 @@ struct Scene
                             QJsonObject { { QStringLiteral("view"), QJsonObject {} } } } });
         installResultWindows();
         panel = new ExpLastWidget;
-        view = std::make_unique<ExpListView>(panel, nullptr, QStringLiteral("bench/lastScans"), 320);
+        view = std::make_unique<ExpListView>(panel, nullptr, QStringLiteral("bench/lastScans"),
+                                             320);
         view->resize(1280, 800);
         view->show();
         if (!QTest::qWaitForWindowExposed(view.get()))
