@@ -176,13 +176,13 @@ bool sameResults()
 
 void BM_ClickToPaintedWindow(benchmark::State &state)
 {
-    int row = 0;
     for (auto _ : state) {
+        // The row not shown, across repetitions too: a click on the row shown opens nothing.
+        const int row = (scene->panel->table()->currentIndex().row() + 1) % rows;
         if (!scene->open(row)) {
             state.SkipWithError("the result window did not show the clicked experiment");
             break;
         }
-        row = (row + 1) % rows;
     }
     state.SetLabel("ours: click on the row, painted result window");
 }
