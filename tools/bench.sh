@@ -4,7 +4,8 @@
 # random interleaving, reporting median, mean and spread of the CPU time; then the start-up and the
 # resident memory against their bare Qt yardsticks (bench/startup.sh and bench/memory.sh, which need
 # Xvfb). Extra arguments go to the benchmark programs, e.g. --benchmark_filter=Glow.
-# With a filter the memory soak (100 full scans through the main window, a minute or two) is left out.
+# With a filter the theme switch and the memory soak (80 full scans by keys on the real widgets,
+# an hour or two) are left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,7 @@ cpu=${LUMIVEX_BENCH_CPU:-$(($(nproc) - 1))}
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DLUMIVEX_SANITIZE=OFF -DLUMIVEX_TESTS=OFF -DLUMIVEX_FUZZ=OFF -DLUMIVEX_BENCH=ON >/dev/null
 for bench in bench_glowanalysis bench_pagednavigation bench_lineplot bench_scanfolder \
-    bench_jsedit bench_logviewer bench_datafileload bench_feedparse; do
+    bench_jsedit bench_logviewer bench_datafileload bench_openexperiment bench_feedparse; do
     cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target "$bench"
     taskset -c "$cpu" "$build/bench/$bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 \
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true "$@"
@@ -25,21 +26,19 @@ python3 bench/bench_service.py --calculator "$build/lumivex_calculate"
 LUMIVEX_BENCH_BUILD=$build bash bench/startup.sh
 LUMIVEX_BENCH_BUILD=$build bash bench/memory.sh
 
-# Memory over a working session (bench/bench_soak.cpp): on the emulated camera against the local
-# web service, in a home of its own, as the tests run.
 case " $* " in *" --benchmark_filter="*) exit 0 ;; esac
-cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target bench_soak
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-mkdir -m 700 "$home/run"
-HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
-    XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" QT_QPA_PLATFORM=offscreen \
-    "$build/bench/bench_soak"
-
 # Switching the theme through Settings in the logged-in main window (bench/bench_themeswitch.cpp),
-# in a home of its own as well.
+# in a home of its own.
 cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target bench_themeswitch
-rm -rf "$home" && mkdir -p -m 700 "$home/run"
+mkdir -p -m 700 "$home/run"
 HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
     XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" QT_QPA_PLATFORM=offscreen \
     "$build/bench/bench_themeswitch"
+
+# Memory over a working session, the way a user works (bench/soak.py): the run command's program
+# and local web service on a display of the soak's own, driven by keys on the real widgets.
+cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target Lumivex LumivexWindows LumivexStatistics Kyte \
+    lumivex_calculate
+python3 bench/soak.py --build "$build"

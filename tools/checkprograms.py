@@ -52,7 +52,7 @@ PROGRAMS = {
     "pkexec": "pkexec", "zenity": "zenity",
     # displays for the start-up benchmarks, walks and the window-size tests, and their window manager
     "xvfb-run": "xvfb", "Xvfb": "xvfb", "openbox": "openbox", "xwininfo": "x11-utils",
-    "xprop": "x11-utils",
+    "xprop": "x11-utils", "xdotool": "xdotool", "gdb": "gdb",
     # base tools
     "env": "coreutils", "mktemp": "coreutils", "rm": "coreutils", "mkdir": "coreutils",
     "chmod": "coreutils", "cat": "coreutils", "head": "coreutils", "tail": "coreutils",

@@ -14,8 +14,11 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 
 build=${LUMIVEX_RUN_BUILD:-build-run}
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DLUMIVEX_SANITIZE=OFF -DLUMIVEX_TESTS=OFF -DLUMIVEX_FUZZ=OFF -DLUMIVEX_BENCH=OFF >/dev/null
+# A new folder builds the program alone; one configured before (the benchmarks' build, from which
+# the memory soak starts the program) keeps what else it builds.
+options=(-DCMAKE_BUILD_TYPE=Release -DLUMIVEX_SANITIZE=OFF)
+[ -f "$build/CMakeCache.txt" ] || options+=(-DLUMIVEX_TESTS=OFF -DLUMIVEX_FUZZ=OFF -DLUMIVEX_BENCH=OFF)
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja "${options[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target Lumivex LumivexWindows LumivexStatistics Kyte lumivex_calculate
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then

@@ -12,7 +12,10 @@ export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_f
 
 build=${LUMIVEX_TEST_BUILD:-build-test}
 jobs=$(nproc)
+# The benchmarks are built with the tests (their own definitions and libraries, none of the tests'),
+# so that one that does not build cannot land; tools/bench.sh builds and runs them in Release.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Debug -DLUMIVEX_SANITIZE=ON -DLUMIVEX_TESTS=ON -DLUMIVEX_FUZZ=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=Debug -DLUMIVEX_SANITIZE=ON -DLUMIVEX_TESTS=ON -DLUMIVEX_FUZZ=ON \
+    -DLUMIVEX_BENCH=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -19,6 +19,68 @@ DownloadSource::FreeSpaceProbe &freeSpaceProbe()
 
 const QString OfflinePrefix = QStringLiteral("off_");
 
+// How much of a file's text, white space aside, its completeness test reads at either end: more
+// than the longest mark it looks for.
+constexpr int EndLength = 16;
+constexpr qint64 EndChunk = 4096;
+
+int firstNonSpace(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return i;
+}
+
+int endOfNonSpace(const QString &text)
+{
+    int i = text.size();
+    while (i > 0 && text.at(i - 1).isSpace())
+        --i;
+    return i;
+}
+
+// The first and the last EndLength characters of a file's text without the white space around
+// it, read from the file's two ends in chunks (a data file holds its pictures and runs to
+// megabytes; only its ends tell whether it arrived whole). A chunk may cut a character in two:
+// one character more than needed is read beyond the kept ones, so that a cut one is never kept.
+bool readEnds(QFile &file, QString &head, QString &tail)
+{
+    const qint64 size = file.size();
+    QByteArray bytes;
+    for (qint64 read = 0;;) {
+        const QByteArray chunk = file.read(EndChunk);
+        if (chunk.isEmpty() && read < size)
+            return false;
+        bytes += chunk;
+        read += chunk.size();
+        const QString text = QString::fromUtf8(bytes);
+        const int start = firstNonSpace(text);
+        if (text.size() - start > EndLength || read >= size) {
+            head = text.mid(start, EndLength);
+            break;
+        }
+    }
+    bytes.clear();
+    for (qint64 from = size;;) {
+        const qint64 to = from;
+        from = qMax(qint64(0), from - EndChunk);
+        if (!file.seek(from))
+            return false;
+        const QByteArray chunk = file.read(to - from);
+        if (chunk.size() != to - from)
+            return false;
+        bytes.prepend(chunk);
+        const QString text = QString::fromUtf8(bytes);
+        const int end = endOfNonSpace(text);
+        if (end > EndLength || from == 0) {
+            tail = text.left(end).right(EndLength);
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void DownloadSource::setFreeSpaceProbe(FreeSpaceProbe probe)
@@ -67,10 +129,15 @@ QString DownloadSource::getTempCacheFileName(int id) const
 bool DownloadSource::isComplete(const QString &content) const
 {
     const QString text = content.trimmed();
+    return hasCompleteEnds(text, text);
+}
+
+bool DownloadSource::hasCompleteEnds(const QString &head, const QString &tail) const
+{
     if (m_kind == ContentSourceManager::REPORT_DOWNLOAD_SOURCE)
-        return text.startsWith(QLatin1Char('{')) && text.endsWith(QLatin1Char('}'));
-    return text.startsWith(QLatin1String("<lumivex"), Qt::CaseInsensitive)
-        && text.endsWith(QLatin1String("</lumivex>"), Qt::CaseInsensitive);
+        return head.startsWith(QLatin1Char('{')) && tail.endsWith(QLatin1Char('}'));
+    return head.startsWith(QLatin1String("<lumivex"), Qt::CaseInsensitive)
+        && tail.endsWith(QLatin1String("</lumivex>"), Qt::CaseInsensitive);
 }
 
 bool DownloadSource::exists(int id)
@@ -85,9 +152,13 @@ bool DownloadSource::exists(int id)
     // A file that cannot be read is of no use to anyone who asks for it.
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QString content = QString::fromUtf8(file.readAll());
+    QString head;
+    QString tail;
+    const bool read = readEnds(file, head, tail);
     file.close();
-    if (isComplete(content))
+    if (!read)
+        return false;
+    if (hasCompleteEnds(head, tail))
         return true;
     file.remove();
     return false;

@@ -59,6 +59,9 @@ public:
     void clearCache();
     void removeOlderThan(int days);
     bool isComplete(const QString &content) const;
+    // The same test on the text's two ends without the white space around it (the first and the
+    // last few characters).
+    bool hasCompleteEnds(const QString &head, const QString &tail) const;
 
 signals:
     void added(int id);

@@ -14,7 +14,8 @@ import unittest
 
 from servicetest import KEY, Service, ServiceTestCase, finger_run, glow_png, rpc
 
-from localservice import calculation, cards, rpc as rpc_registry, seeding, store as storage
+from localservice import calculation, cards, experiments, rpc as rpc_registry, seeding
+from localservice import store as storage
 
 
 class DeviceInfo(ServiceTestCase):
@@ -189,6 +190,51 @@ class ValueSeries(unittest.TestCase):
         self.assertEqual(lines[-1], {"method": "exp_getParams",
                                      "params": {"idlist": "77", "params": "p"}})
         self.assertFalse(any("logindata" in line["params"] for line in lines))
+
+
+class ValuesOfDataFiles(unittest.TestCase):
+    """The values that the value series ask of calculated data files: read once per version of a
+    file, and only those values kept, never the rest of a file (its pictures run to a megabyte)."""
+
+    ASKED = ["//*/params/common/Energy", "//*/common/Energy", "//*/L1/*/Energy", "//*/nothing",
+             "//", "params/common/Energy"]
+
+    @staticmethod
+    def write(path, energy, picture):
+        with open(path, "w", encoding="utf-8") as handle:
+            handle.write(
+                '<lumivex><energy><params><common><Energy value="%s"/><Name value="ring"/>'
+                '</common></params><fingers><L1><picture value="%s"/><common>'
+                '<Energy value="3"/></common></L1></fingers></energy></lumivex>'
+                % (energy, picture))
+
+    def test_values_and_what_is_kept(self):
+        with tempfile.TemporaryDirectory() as folder:
+            files = [os.path.join(folder, "%d.lvd" % n) for n in range(3)]
+            for n, path in enumerate(files):
+                self.write(path, 41.5 + n, "A" * 300000)
+            values = experiments.LeafValues(most=2)
+            # The first leaf in document order that a path names; a number where it reads as one.
+            self.assertEqual(values.values(files[0], self.ASKED + ["//*/common/Name"]), {
+                "//*/params/common/Energy": 41.5, "//*/common/Energy": 41.5,
+                "//*/L1/*/Energy": 3.0, "//*/nothing": None, "//": None,
+                "params/common/Energy": None, "//*/common/Name": "ring"})
+            for path in files[1:]:
+                self.assertEqual(values.values(path, self.ASKED[:1]),
+                                 {self.ASKED[0]: 41.5 + files.index(path)})
+            # The files used last, and of each only the values asked.
+            self.assertEqual([key[0] for key in values.files], files[1:])
+            kept = [value for file_values in values.files.values()
+                    for value in file_values.values()]
+            self.assertEqual(kept, [42.5, 43.5])
+            # A file written anew is read anew; an unreadable one has no values.
+            self.write(files[1], 7, "B")
+            self.assertEqual(values.values(files[1], self.ASKED[:1]), {self.ASKED[0]: 7.0})
+            with open(files[2], "w", encoding="utf-8") as handle:
+                handle.write("<lumivex><energy>")
+            self.assertEqual(values.values(files[2], self.ASKED[:2]), dict.fromkeys(self.ASKED[:2]))
+            self.assertEqual(values.values(os.path.join(folder, "none.lvd"), self.ASKED[:1]),
+                             {self.ASKED[0]: None})
 
 
 class StoreUpgrade(unittest.TestCase):

@@ -284,6 +284,24 @@ private slots:
         QTest::newRow("cut off") << exp << QByteArray("<lumivex><exp") << false;
         QTest::newRow("error page") << exp << QByteArray("<html>404</html>") << false;
         QTest::newRow("empty") << exp << QByteArray() << false;
+        // The test reads a file's two ends only: what lies around and between its chunks.
+        const QByteArray body(300000, 'x');
+        QTest::newRow("large") << exp << "<lumivex>" + body + "</lumivex>" << true;
+        QTest::newRow("large, cut off") << exp << "<lumivex>" + body + "</lumiv" << false;
+        QTest::newRow("large, no start") << exp << body + "</lumivex>" << false;
+        QTest::newRow("white space longer than a chunk")
+            << exp << QByteArray(9000, ' ') + "<lumivex>" + body + "</lumivex>"
+                + QByteArray(9000, '\n')
+            << true;
+        QTest::newRow("only white space") << exp << QByteArray(9000, ' ') << false;
+        QTest::newRow("non-breaking spaces around")
+            << exp << QByteArray("\xC2\xA0<lumivex></lumivex>\xC2\xA0") << true;
+        QByteArray letters;
+        for (int i = 0; i < 3000; ++i)
+            letters += "\xC3\xA4\xE2\x82\xAC"; // two- and three-byte characters
+        QTest::newRow("characters across chunks")
+            << exp << "<lumivex>" + letters + "</lumivex>" << true;
+        QTest::newRow("characters at the end") << exp << "<lumivex>" + letters << false;
         QTest::newRow("JSON object") << report << QByteArray(" {\"a\": 1}\n") << true;
         QTest::newRow("JSON array") << report << QByteArray("[{\"a\": 1}]") << false;
         QTest::newRow("experiment as report")

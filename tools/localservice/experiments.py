@@ -438,25 +438,55 @@ def exp_move_exp(service, account, params):
 # --- values of calculated experiments ------------------------------------------------------------
 
 class LeafValues:
-    """The leaves of calculated data files by their paths, read once per version of a file."""
+    """Values of calculated data files by their value paths, read once per version of a file for
+    the paths asked of it. Only the values asked for are kept: a data file holds its pictures and
+    runs to a megabyte, of which the value series ask a few numbers."""
 
-    def __init__(self, most=256):
+    def __init__(self, most=1024):
         self.most = most
         self.lock = threading.Lock()
+        # (path, mtime, size) -> {value path: value or None}, the file used last at the end
         self.files = collections.OrderedDict()
 
-    def leaves(self, path):
-        """(path parts, value) of every leaf of the file in document order; [] when unreadable."""
+    def values(self, path, patterns):
+        """The value of each value path in the file (see read); None for one that no leaf
+        matches, and for all of them when the file cannot be read."""
         try:
             status = os.stat(path)
         except OSError:
-            return []
+            return dict.fromkeys(patterns)
         key = (path, status.st_mtime_ns, status.st_size)
         with self.lock:
+            known = dict(self.files.get(key, {}))
             if key in self.files:
                 self.files.move_to_end(key)
-                return self.files[key]
-        leaves = []
+        missing = [pattern for pattern in patterns if pattern not in known]
+        if missing:
+            found = self.read(path, missing)
+            if found is None:
+                return dict.fromkeys(patterns)
+            with self.lock:
+                kept = self.files.setdefault(key, {})
+                kept.update(found)
+                self.files.move_to_end(key)
+                while len(self.files) > self.most:
+                    self.files.popitem(last=False)
+            known.update(found)
+        return {pattern: known[pattern] for pattern in patterns}
+
+    @staticmethod
+    def read(path, patterns):
+        """Reads the file once: for each value path, the value of the first leaf in document
+        order that it names ("//" then names joined by "/", "*" standing for any one name, as
+        "//*/params/common/Energy"), a number when it reads as one, else None. None when the file
+        cannot be read."""
+        found = dict.fromkeys(patterns)
+        wanted = {}
+        for pattern in patterns:
+            parts = [part for part in pattern[2:].split("/") if part] \
+                if pattern.startswith("//") else []
+            if parts:
+                wanted[pattern] = parts
         trail = []
         try:
             for event, element in ET.iterparse(path, events=("start", "end")):
@@ -465,34 +495,24 @@ class LeafValues:
                     continue
                 value = element.get("value")
                 if value is not None and not len(element):
-                    leaves.append((tuple(trail), value))
+                    for pattern, parts in list(wanted.items()):
+                        if len(trail) >= len(parts) and all(
+                                want in ("*", have)
+                                for want, have in zip(parts, trail[-len(parts):])):
+                            found[pattern] = number_or_text(value)
+                            del wanted[pattern]
                 trail.pop()
                 element.clear()
         except (ET.ParseError, OSError):
-            return []
-        with self.lock:
-            self.files[key] = leaves
-            while len(self.files) > self.most:
-                self.files.popitem(last=False)
-        return leaves
+            return None
+        return found
 
-    def value(self, path, pattern):
-        """The value of the first leaf, in document order, that the pattern names: "//" then
-        names joined by "/", "*" standing for any one name (as "//*/params/common/Energy"); a
-        number when it reads as one. None when no leaf matches."""
-        if not pattern.startswith("//"):
-            return None
-        parts = [part for part in pattern[2:].split("/") if part]
-        if not parts:
-            return None
-        for trail, value in self.leaves(path):
-            if len(trail) >= len(parts) and all(
-                    want in ("*", have) for want, have in zip(parts, trail[-len(parts):])):
-                try:
-                    return float(value)
-                except ValueError:
-                    return value
-        return None
+
+def number_or_text(value):
+    try:
+        return float(value)
+    except ValueError:
+        return value
 
 
 LEAF_VALUES = LeafValues()
@@ -517,10 +537,6 @@ def exp_get_params(service, account, params):
     values = {}
     for row in rows:
         path = service.store.file_path(row["login"], row["id"], "lvd")
-        found = {}
-        for pattern in paths:
-            value = LEAF_VALUES.value(path, pattern)
-            if value is not None:
-                found[pattern] = value
-        values[str(row["id"])] = found
+        values[str(row["id"])] = {pattern: value for pattern, value
+                                  in LEAF_VALUES.values(path, paths).items() if value is not None}
     return {"errorcode": ERR_OK, "values": values}
