@@ -30,15 +30,16 @@ bool exportTableFile(QWidget *parent, const QString &suggestedFileName,
         written = out->close();
     }
     if (!written) {
+        // The sentence says what failed; the system's reason, where there is one, follows it.
         const QString reason = out->errorString();
+        QString text = exportText(QT_TRANSLATE_NOOP(
+            "TableExport",
+            "The table could not be written. Check that the folder can be written "
+            "to and that the file is not open in another program."));
+        if (!reason.isEmpty())
+            text += QStringLiteral("\n\n") + reason;
         DialogChooser::current()->warning(
-            parent, exportText(QT_TRANSLATE_NOOP("TableExport", "Export")),
-            !reason.isEmpty()
-                ? reason
-                : exportText(QT_TRANSLATE_NOOP(
-                    "TableExport",
-                    "The table could not be written. Check that the folder can be written "
-                    "to and that the file is not open in another program.")));
+            parent, exportText(QT_TRANSLATE_NOOP("TableExport", "Export")), text);
     }
     return written;
 }
