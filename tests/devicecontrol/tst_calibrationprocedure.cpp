@@ -492,7 +492,9 @@ private slots:
         QCOMPARE(complete.size(), 1);
         QCOMPARE(complete.first().first().toBool(), false);
         QCOMPARE(working.size(), 0);
-        QVERIFY(m_env->log().contains("Calibration stopped"));
+        // The device thread may be searching for a device just then, which gathers every log
+        // line into one entry until its search ends.
+        QTRY_VERIFY_WITH_TIMEOUT(m_env->log().contains("Calibration stopped"), 30000);
     }
 
     // A stop, asked for while idle or during a series, ends with complete(false) and stops the
@@ -623,7 +625,7 @@ private slots:
         QCOMPARE(complete.first().first().toBool(), true);
         QCOMPARE(order, (QStringList { "download", "downloaded", "upload", "uploaded" }));
         QCOMPARE(calibrator.settings().intValue("numImages"), 3);
-        QVERIFY(m_env->log().contains("Start serie: 3"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_env->log().contains("Start serie: 3"), 30000);
         QVERIFY(progress.contains(100.0));
         QVERIFY(QDir(cacheFolder()).entryList(QDir::Files).isEmpty());
         const QDateTime now = QDateTime::currentDateTimeUtc();
