@@ -4528,7 +4528,7 @@ Nur WAV-Dateien mit 8 oder 16 Bit je Abtastwert werden unterstützt. Eine WAV-Da
     <name>ExperimentPropertyModel</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
+        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Verbindung zum Internet.</translation>
     </message>
     <message>
         <source>Invalid return value.</source>
@@ -5260,7 +5260,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
+        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Verbindung zum Internet.</translation>
     </message>
 </context>
 <context>
@@ -5881,7 +5881,7 @@ PNG (*.png)</translation>
     <name>LoginManager</name>
     <message>
         <source>Please check internet connection.</source>
-        <translation>Bitte prüfen Sie die Internetverbindung.</translation>
+        <translation>Bitte prüfen Sie die Verbindung zum Internet.</translation>
     </message>
     <message>
         <source>Invalid login or password. Please try again.</source>
@@ -5905,7 +5905,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
+        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Verbindung zum Internet.</translation>
     </message>
     <message>
         <source>The server sent a reply that could not be read. Please try again later.</source>
@@ -8387,7 +8387,7 @@ Freier Speicherplatz %2 (%3)</translation>
     </message>
     <message>
         <source>Please check internet connection.</source>
-        <translation>Bitte prüfen Sie die Internetverbindung.</translation>
+        <translation>Bitte prüfen Sie die Verbindung zum Internet.</translation>
     </message>
     <message>
         <source>The server refused to create the experiment (error %1).</source>
@@ -8397,7 +8397,7 @@ Freier Speicherplatz %2 (%3)</translation>
         <source>Error connect to server.
 Please check internet connection.</source>
         <translation>Fehler bei der Verbindung zum Server.
-Bitte prüfen Sie die Internetverbindung.</translation>
+Bitte prüfen Sie die Verbindung zum Internet.</translation>
     </message>
     <message>
         <source>The server did not accept the finger image (error %1).</source>
@@ -9003,11 +9003,11 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Please check internet connection.</source>
-        <translation>Bitte prüfen Sie die Internetverbindung.</translation>
+        <translation>Bitte prüfen Sie die Verbindung zum Internet.</translation>
     </message>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
+        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Verbindung zum Internet.</translation>
     </message>
     <message>
         <source>Question</source>
