@@ -143,6 +143,9 @@ inline bool showExperimentRow(MainWindow *window, int row)
     const auto item = experiments->model()->getItemByRow(row).dynamicCast<ExpItem>();
     if (!item)
         return false;
+    // A row that is current already would not be shown again by choosing it: the view may have
+    // been reset since (by a capture page), so the choice is made anew.
+    experiments->table()->setCurrentIndex(QModelIndex());
     experiments->table()->selectRow(row);
     ViewExpWidget *host = window->expListView()->viewWidget();
     return QTest::qWaitFor(
