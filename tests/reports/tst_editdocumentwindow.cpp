@@ -363,10 +363,7 @@ void TestEditDocumentWindow::geometryIsKeptPerDocumentName()
     auto *again = new EditDocumentWindow(QStringLiteral("paramsreport"));
     QCOMPARE(again->size(), QSize(640, 380));
     auto *other = new EditDocumentWindow(QStringLiteral("energyfullreport"));
-    // A new window has the form's size, widened to its whole tool bar.
-    const auto *bar = other->findChild<QToolBar *>(QStringLiteral("toolBar"));
-    QVERIFY(bar);
-    QCOMPARE(other->size(), QSize(qMax(950, bar->sizeHint().width()), 450));
+    QCOMPARE(other->size(), QSize(950, 450));
     delete again;
     delete other;
 }
