@@ -4,8 +4,12 @@
 # ENVIRONMENT (NAME=VALUE items). The "setup" tests check that no test is registered another way.
 #
 # lumivex_test(<name> COMMAND <program> [<argument>...] [ENVIRONMENT <NAME=VALUE>...]
-#              [LABELS <label>...] [TIMEOUT <seconds>])
+#              [LABELS <label>...] [TIMEOUT <seconds>] [PARTS <n> FUNCTIONS <function>...])
 # <program> may be a target of the build or an imported executable (as with add_test).
+# A test that walks a long table runs as <n> tests side by side, <name>_<k>of<n>, so that none
+# nears its limit on a machine of two cores: part k gets LUMIVEX_WALK_PART=k/n and takes its share
+# of the table's rows; parts 1 to n-1 run only the FUNCTIONS that walk the table, part n the
+# whole test.
 set(LUMIVEX_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/tests/hermetic-run")
 
 # AddressSanitizer's options for every sanitized program a test runs (and the programs it starts,
@@ -20,9 +24,28 @@ set(LUMIVEX_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/tests/hermetic-run")
 set(LUMIVEX_ASAN_OPTIONS "detect_leaks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0")
 
 function(lumivex_test name)
-    cmake_parse_arguments(T "" "TIMEOUT" "COMMAND;ENVIRONMENT;LABELS" ${ARGN})
+    cmake_parse_arguments(T "" "TIMEOUT;PARTS" "COMMAND;ENVIRONMENT;LABELS;FUNCTIONS" ${ARGN})
     if(NOT T_COMMAND)
         message(FATAL_ERROR "lumivex_test(${name}): COMMAND is missing")
+    endif()
+    if(T_PARTS)
+        if(NOT T_FUNCTIONS)
+            message(FATAL_ERROR "lumivex_test(${name}): PARTS needs the FUNCTIONS that walk")
+        endif()
+        set(limit)
+        if(T_TIMEOUT)
+            set(limit TIMEOUT ${T_TIMEOUT})
+        endif()
+        foreach(part RANGE 1 ${T_PARTS})
+            set(functions)
+            if(part LESS T_PARTS)
+                set(functions ${T_FUNCTIONS})
+            endif()
+            lumivex_test(${name}_${part}of${T_PARTS} COMMAND ${T_COMMAND} ${functions}
+                         LABELS ${T_LABELS} ${limit}
+                         ENVIRONMENT ${T_ENVIRONMENT} LUMIVEX_WALK_PART=${part}/${T_PARTS})
+        endforeach()
+        return()
     endif()
     list(POP_FRONT T_COMMAND program)
     if(TARGET "${program}")

@@ -106,7 +106,8 @@ private slots:
     void noTwoActionsShareAKey_data()
     {
         WindowTable::addRows();
-        QTest::newRow("main window pages") << -1;
+        if (WindowTable::doesTheRest())
+            QTest::newRow("main window pages") << -1;
     }
     void noTwoActionsShareAKey()
     {

@@ -210,7 +210,9 @@ inline SingleExperimentWindow *openExperimentFile(Context &context, const QStrin
     return QTest::qWaitFor([opened] { return opened->isVisible(); }, 30000) ? opened : nullptr;
 }
 
-// The Database page with the card's experiments listed and the first one shown.
+// The Database page with the card's experiments listed and the newest recorded one shown. A capture
+// page that an earlier row opened started an experiment on the service that stays empty: it heads
+// the list, with nothing to show.
 inline void showFirstExperiment(Context &context)
 {
     MainWindow *window = context.window;
@@ -221,7 +223,16 @@ inline void showFirstExperiment(Context &context)
     // The card's own experiments: the first row of those the list still showed of the card chosen
     // before would be replaced (and its result reloaded) when they come.
     QVERIFY(showCardExperiments(window, cardRow(cards->cardsModel(), QStringLiteral("Otto Lind"))));
-    QVERIFY(showExperimentRow(window, 0));
+    ExpModel *experiments = window->expListWidget()->model();
+    int recorded = 0;
+    while (recorded < experiments->rowCount()) {
+        const auto item = experiments->getItemByRow(recorded).dynamicCast<ExpItem>();
+        if (item && item->length() > 0)
+            break;
+        ++recorded;
+    }
+    QVERIFY(recorded < experiments->rowCount());
+    QVERIFY(showExperimentRow(window, recorded));
 }
 
 // The capture page of that kind of experiment for the chosen card, from its tool-bar button.

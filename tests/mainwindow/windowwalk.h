@@ -137,12 +137,42 @@ inline void openRow(Context &context, const Row &entry,
     context.login = nullptr;
 }
 
-// The table's rows as test data: one int column "row".
+// A walk may run as several parts side by side, each a test of its own (as CTest runs them):
+// LUMIVEX_WALK_PART="k/n" gives part k of n. A part takes every n-th row of the table, from its
+// k-th; the last part also does what the test does besides walking the table.
+struct Part
+{
+    int index = 1;
+    int count = 1;
+};
+
+inline Part walkPart()
+{
+    const QList<QByteArray> given = qgetenv("LUMIVEX_WALK_PART").split('/');
+    Part part;
+    if (given.size() == 2) {
+        part.index = given.at(0).toInt();
+        part.count = given.at(1).toInt();
+    }
+    if (part.count < 1 || part.index < 1 || part.index > part.count)
+        return {};
+    return part;
+}
+
+// Whether this run does what lies outside the table's rows.
+inline bool doesTheRest()
+{
+    const Part part = walkPart();
+    return part.index == part.count;
+}
+
+// The table's rows of this part as test data: one int column "row".
 inline void addRows()
 {
     QTest::addColumn<int>("row");
     const QVector<Row> table = rows();
-    for (int i = 0; i < table.size(); ++i)
+    const Part part = walkPart();
+    for (int i = part.index - 1; i < table.size(); i += part.count)
         QTest::newRow(
             qPrintable(QStringLiteral("%1 (%2: %3)")
                            .arg(QLatin1String(table.at(i).name), QLatin1String(table.at(i).host),
