@@ -2,6 +2,7 @@
 
 #include "core/imageutils.h"
 #include "widgets/rcolorpickerpopup.h"
+#include "widgets/guihelpers.h"
 
 #include <QMouseEvent>
 
@@ -40,8 +41,19 @@ void RColorPicker::setMoreButtonVisible(bool show)
 
 void RColorPicker::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_popup->move(mapToGlobal(rect().bottomLeft()));
     m_popup->setWindowFlags(Qt::Popup);
+    m_popup->adjustSize();
+    // Below the button, or above it where the screen ends first; never past the screen's sides.
+    QPoint at = mapToGlobal(rect().bottomLeft());
+    const QSize size = m_popup->size();
+    const QRect screen = availableScreenGeometry(this);
+    if (!screen.isNull()) {
+        if (at.y() + size.height() > screen.bottom() + 1)
+            at.setY(mapToGlobal(rect().topLeft()).y() - size.height());
+        at.setX(qBound(screen.left(), at.x(), screen.right() + 1 - size.width()));
+        at.setY(qMax(at.y(), screen.top()));
+    }
+    m_popup->move(at);
     m_popup->show();
     // The base class's release handling does not run (no clicked signal), so the pressed look
     // is dropped here.

@@ -186,13 +186,29 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
         // A dialog that has not been placed centres itself over its parent as it is shown, after
         // this filter has seen the event; moving it now would keep it from doing so and leave it
         // in the screen's corner. Its size is fitted now, its place once it is framed.
-        fit(window, !window->inherits("QDialog") || window->testAttribute(Qt::WA_Moved));
+        const bool dialog = window->inherits("QDialog");
+        if (!dialog && !window->testAttribute(Qt::WA_Moved))
+            placeOverParent(window);
+        fit(window, !dialog || window->testAttribute(Qt::WA_Moved));
         if (!(window->windowFlags() & Qt::FramelessWindowHint))
             window->setProperty(kAwaitingFrame, true);
         return false;
     }
     fitToFrame(window);
     return false;
+}
+
+void ScreenFit::placeOverParent(QWidget *window)
+{
+    // Centred over the window it belongs to, as a dialog places itself; the window manager would
+    // put it in a corner of the screen.
+    const QWidget *parent = window->parentWidget();
+    const QWidget *over = parent ? parent->window() : nullptr;
+    if (!over || !over->isVisible())
+        return;
+    QRect inner(QPoint(), window->size());
+    inner.moveCenter(over->geometry().center());
+    window->setGeometry(inner);
 }
 
 void ScreenFit::fitToFrame(QWidget *window)

@@ -3,7 +3,8 @@
 // Keeps top-level windows on a screen that exists and inside its available area. Installed once
 // on the application, it fits every window when it is shown: no larger than the area (its
 // smallest size included, so that the user can still resize it there) and moved inside it; once
-// the window manager's frame is known, the frame is fitted as well. Pop-ups, tool tips and
+// the window manager's frame is known, the frame is fitted as well. A window that belongs to
+// another and has not been placed opens over it, as a dialog does. Pop-ups, tool tips and
 // maximised or full-screen windows are left alone. GUI thread only.
 
 #include <QMargins>
@@ -30,6 +31,8 @@ private:
     explicit ScreenFit(QObject *parent);
     static bool isFitted(const QWidget *widget);
     static void fitToFrame(QWidget *window);
+    // A window of another window that has not been placed opens over that window.
+    static void placeOverParent(QWidget *window);
     // The fit, with or without moving the window (a window that places itself keeps its place).
     static void fit(QWidget *window, bool place);
     static bool frameKnown(const QWidget *window);

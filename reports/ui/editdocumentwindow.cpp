@@ -106,6 +106,9 @@ EditDocumentWindow::EditDocumentWindow(const QString &name, QWidget *parent)
     ui->toolBar->insertWidget(ui->actionBold, m_sizeBox);
     addToolBarSpacer(ui->toolBar, ui->actionBold, 4);
 
+    // Wide enough for the whole tool bar, where the screen has room for it (the window is fitted
+    // to the screen as it opens); the form's width leaves its last buttons behind the arrow.
+    resize(qMax(width(), ui->toolBar->sizeHint().width()), height());
     restoreGeometry(AppConfig::instance()->value(geometryKey()).toByteArray());
 }
 

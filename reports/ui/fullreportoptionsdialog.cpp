@@ -46,12 +46,17 @@ FullReportOptionsDialog::FullReportOptionsDialog(const Report *report, QWidget *
         stored.append(ItemOrderEntry { pair.first, pair.second });
     m_list->applyOrder(stored);
 
+    // The dialog opens with every row in view where the screen has room for them; on a smaller
+    // screen it opens as large as the screen lets it, and the list scrolls (it keeps a few rows).
     const int frame = m_list->frameWidth();
     const int rows = m_list->count();
     const int rowHeight = rows > 0 ? m_list->sizeHintForRow(0) : 0;
-    m_list->setMinimumSize(2 * frame + int(1.2 * m_list->sizeHintForColumn(0)),
-                           (rowHeight + 8) * rows + 2 * frame + 16);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const int width = 2 * frame + int(1.2 * m_list->sizeHintForColumn(0));
+    const int allRows = (rowHeight + 8) * rows + 2 * frame + 16;
+    m_list->setMinimumSize(width, allRows);
+    const QSize whole = sizeHint();
+    m_list->setMinimumSize(width, qMin(allRows, (rowHeight + 8) * 4 + 2 * frame));
+    resize(whole);
     centerOnScreen(this);
 }
 

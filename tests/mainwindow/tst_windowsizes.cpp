@@ -1,4 +1,5 @@
 #include "virtualdisplay.h"
+#include "windowclasses.h"
 #include "windowwalk.h"
 #include "core/appconfig.h"
 #include "energy/energywindow.h"
@@ -95,7 +96,8 @@ QRect workArea()
 void verifyFits(QWidget *window, const QString &name)
 {
     QVERIFY2(QTest::qWaitForWindowExposed(window), qPrintable(name));
-    const bool framed = window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip;
+    const bool framed = window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip
+        && !(window->windowFlags() & Qt::FramelessWindowHint);
     // The window manager's frame arrives after the window is mapped; a busy machine may take its
     // time. Should none be reported, the checks below hold for the window itself.
     if (framed)
@@ -122,6 +124,26 @@ void verifyFits(QWidget *window, const QString &name)
                             .arg(least.width())
                             .arg(least.height())
                             .arg(describe(available))));
+}
+
+// A window of another window (not a dialog, which places itself) opens over it, not in a corner
+// of the screen: centred over it, as far as the screen lets it.
+void verifyOverItsWindow(const QWidget *window, const QString &name)
+{
+    const QWidget *parent = window->parentWidget();
+    if (window->windowType() != Qt::Window || !parent || window->inherits("QDialog")
+        || window->isFullScreen())
+        return;
+    const QRect over = parent->window()->frameGeometry();
+    const QRect frame = window->frameGeometry();
+    const QRect area = window->screen()->availableGeometry();
+    QRect expected(QPoint(), frame.size());
+    expected.moveCenter(over.center());
+    expected.moveTo(qBound(area.left(), expected.left(), area.right() + 1 - expected.width()),
+                    qBound(area.top(), expected.top(), area.bottom() + 1 - expected.height()));
+    QVERIFY2((frame.topLeft() - expected.topLeft()).manhattanLength() <= 40,
+             qPrintable(QStringLiteral("%1 lies at %2, its window at %3")
+                            .arg(name, describe(frame), describe(over))));
 }
 
 QString describeWidget(const QWidget *widget)
@@ -298,6 +320,61 @@ private slots:
     }
     void cleanupTestCase() { m_walk.stop(); }
 
+    // The table opens every window class of the program: a class that the sources make a window
+    // of, and that no row opens, is named here until a row opens it. The table's own classes are
+    // found in the sources too, so that the reading of the sources is not left behind.
+    void everyWindowClassHasARow()
+    {
+        const QMap<QString, WindowClasses::Found> found =
+            WindowClasses::scan(QStringLiteral(LUMIVEX_SOURCE_DIR));
+        // Hosts the rows start from, and classes the reading takes for windows that are none.
+        const QMap<QString, QString> notRows = {
+            { QStringLiteral("MainWindow"), QStringLiteral("every row's host") },
+            { QStringLiteral("LoginDialog"), QStringLiteral("the host of the login rows") },
+            { QStringLiteral("BiorhythmsForm"),
+              QStringLiteral("a panel of the full scan's Biorhythms tab; nothing opens it alone") },
+            { QStringLiteral("CustomMessageForm"),
+              QStringLiteral("a message panel over its page; a tip panel deletes itself") },
+        };
+        // Classes that no row opens yet, with why: the walk does not reach them reliably so far.
+        const QMap<QString, QString> noRowYet = {
+            { QStringLiteral("LabelsDialog"),
+              QStringLiteral("an environment run's Edit labels: its walk did not come back") },
+            { QStringLiteral("AddLabelDialog"),
+              QStringLiteral("opened from the time labels dialog, as above") },
+            { QStringLiteral("LabelsIntervalDialog"),
+              QStringLiteral("opened from the time labels dialog, as above") },
+            { QStringLiteral("GraphsForm"),
+              QStringLiteral("the recording environment run's full-screen graphs: not walked "
+                             "at both screens yet") },
+            { QStringLiteral("LonePlotScaleDialog"),
+              QStringLiteral("a click left of an environment run's plot did not open it") },
+        };
+        QSet<QString> opened;
+        for (const WindowTable::Row &row : WindowTable::rows())
+            opened.insert(QLatin1String(row.className));
+        QStringList missing;
+        for (auto each = found.cbegin(); each != found.cend(); ++each)
+            if (!opened.contains(each.key()) && !notRows.contains(each.key())
+                && !noRowYet.contains(each.key()))
+                missing.append(QStringLiteral("%1 (%2, %3)")
+                                   .arg(each.key(), each.value().header, each.value().why));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("window classes that no row opens: ")
+                            + missing.join(QStringLiteral("; "))));
+        QStringList unknown;
+        for (const QString &name : qAsConst(opened))
+            if (!(name.startsWith(QLatin1Char('Q')) && name.at(1).isUpper()) && !found.contains(name))
+                unknown.append(name);
+        for (const auto &list : { notRows, noRowYet })
+            for (auto each = list.cbegin(); each != list.cend(); ++each)
+                if (!found.contains(each.key()) || opened.contains(each.key()))
+                    unknown.append(each.key());
+        QVERIFY2(unknown.isEmpty(),
+                 qPrintable(QStringLiteral("listed classes that the sources do not show as windows, or that a row opens: ")
+                            + unknown.join(QStringLiteral(", "))));
+    }
+
     // The opened window, its host as it is then, and the host before.
     void windowsFitTheScreen_data() { WindowTable::addRows(); }
     void windowsFitTheScreen()
@@ -308,6 +385,7 @@ private slots:
             m_context, entry,
             [&entry, this](QWidget *opened) {
                 verifyFits(opened, QLatin1String(entry.name));
+                verifyOverItsWindow(opened, QLatin1String(entry.name));
                 if (m_context.window)
                     verifyFits(m_context.window,
                                QStringLiteral("main window with %1").arg(entry.name));

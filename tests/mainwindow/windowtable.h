@@ -13,6 +13,17 @@
 #include "../lists/offlinefiles.h"
 #include "../results/stressfixture.h"
 #include "analysis/ellipse.h"
+#include "app/windowsmodule.h"
+#include "compare/ui/timeserieswindow.h"
+#include "diagrams/aurawidget.h"
+#include "diagrams/lifestylewidget.h"
+#include "energy/energywindow.h"
+#include "reports/ui/editdocumentwindow.h"
+#include "reports/ui/exttextedit.h"
+#include "reports/ui/sharebutton.h"
+#include "web/ui/sharehelper.h"
+#include "widgets/multicolumnpopupbutton.h"
+#include "widgets/rcolorpicker.h"
 #include "core/appconfig.h"
 #include "data/fingerimageset.h"
 #include "devicecontrol/devicecontroller.h"
@@ -30,6 +41,7 @@
 #include "scan/ui/newexpwidget.h"
 #include "scan/ui/newexpwidgetform.h"
 #include "views/fingerpanel.h"
+#include "views/viewfingerwindow.h"
 #include "web/accessdigest.h"
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
@@ -42,10 +54,15 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTextBlock>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -72,6 +89,9 @@ struct Context
     LoginDialog *login = nullptr;
     QString fullScanFile; // a calculated full scan
     QString stressFile; // a stress test with its finger pictures
+    // Windows a row opened on the way to its own (an experiment file window, say), closed once
+    // the row's window has been looked at.
+    QList<QPointer<QWidget>> onTheWay;
 };
 
 struct Row
@@ -86,6 +106,8 @@ struct Row
     // Where the rows start: a running main window, or the login window (reached by logging out;
     // the program installs its windows there, ProgramStart::installLoginWindowFactories).
     Host start = MainWindowHost;
+    // The window belongs to the widget that opened it, which deletes it: closed, it stays.
+    bool ownedByOpener = false;
 };
 
 inline QString offlineFullScan();
@@ -160,11 +182,36 @@ inline void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// The button of a tool bar that shows that action.
+// The button of a tool bar that shows that action. A bar outside a main window's tool-bar area
+// keeps what does not fit in the menu of its arrow: the entry is chosen there.
 inline void clickAction(QAction *action)
 {
     QVERIFY(action);
-    click(toolButtonForAction(action));
+    QToolButton *button = toolButtonForAction(action);
+    QVERIFY(button);
+    auto *bar = qobject_cast<QToolBar *>(button->parentWidget());
+    auto *more = bar ? bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))
+                     : nullptr;
+    if (!button->isVisible() && more && more->isVisible()
+        && !qobject_cast<QMainWindow *>(bar->parentWidget())) {
+        QTimer choose;
+        choose.setInterval(10);
+        bool chosen = false;
+        QObject::connect(&choose, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || !menu->actions().contains(action))
+                return;
+            choose.stop();
+            chosen = true;
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        choose.start();
+        QTest::mouseClick(more, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(chosen, 30000);
+        return;
+    }
+    click(button);
 }
 
 // An offline full scan's finger pictures, as the capture page keeps them.
@@ -248,6 +295,103 @@ inline NewExpWidget *capturePage(Context &context, const char *start)
         : nullptr;
 }
 
+// Does `step` in the first modal dialog of that class once it runs, from the event loop (so that
+// a dialog the step opens does not run inside the answer), and then closes the dialog.
+inline std::unique_ptr<ModalAnswer> through(const char *className,
+                                            std::function<void(QWidget *)> step)
+{
+    return std::make_unique<ModalAnswer>([className, step](QWidget *modal) {
+        if (!modal->inherits(className))
+            return false;
+        const QPointer<QWidget> guard(modal);
+        QTimer::singleShot(0, modal, [guard, step] {
+            step(guard);
+            if (auto *dialog = qobject_cast<QDialog *>(guard.data()))
+                dialog->reject();
+            else if (guard)
+                guard->close();
+        });
+        return true;
+    });
+}
+
+// Clicks the button and waits until the pop-up it opened has been looked at and closed.
+inline void clickForPopup(QAbstractButton *button)
+{
+    click(button);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 30000);
+}
+
+// An experiment file window that stays open until the row's window has been looked at.
+inline SingleExperimentWindow *keptFileWindow(Context &context, const QString &path)
+{
+    SingleExperimentWindow *file = openExperimentFile(context, path);
+    if (file)
+        context.onTheWay.append(file);
+    return file;
+}
+
+// The full scan's result window on the Database page (the demo account's scan, with every tab),
+// on the tab of that action.
+inline EnergyWindow *fullScanTab(Context &context, const char *tab)
+{
+    // The views these rows open from, before the result window is made for the first full scan.
+    MainWindowEnv::setFunctions(R"({
+        "view": {"report": true, "fingers": true, "efield": true, "lifestyle": true,
+                 "analysis": true, "analysis_name": "Analysis", "export_to_csv": true,
+                 "chakras": true},
+        "database": {"can_edit": true}
+    })");
+    clickAction(action(context.window, "actionDatabase"));
+    if (!showExperiment(context.window, ExperimentTypes::FULL_SCAN))
+        return nullptr;
+    auto *energy = qobject_cast<EnergyWindow *>(
+        context.window->expListView()->viewWidget()->currentWindow());
+    if (!energy)
+        return nullptr;
+    clickAction(energy->findChild<QAction *>(QLatin1String(tab)));
+    return energy;
+}
+
+// Clicks the button of that name on the full scan's tab of that action.
+inline void fullScanButton(Context &context, const char *tab, const char *button)
+{
+    EnergyWindow *energy = fullScanTab(context, tab);
+    QVERIFY(energy);
+    click(energy->findChild<QAbstractButton *>(QLatin1String(button)));
+}
+
+// The full scan's report window, opened with the Report button and OK in its options.
+inline EditDocumentWindow *reportWindow(Context &context)
+{
+    EnergyWindow *energy = fullScanTab(context, "actionSummary");
+    if (!energy)
+        return nullptr;
+    ModalAnswer ok([](QWidget *dialog) {
+        return dialog->inherits("FullReportOptionsDialog")
+            && clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    clickAction(energy->findChild<QAction *>(QStringLiteral("actionConclusions")));
+    EditDocumentWindow *report = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            report = energy->findChild<EditDocumentWindow *>();
+            return report && report->isVisible();
+        },
+        60000);
+    return ok.answered() ? report : nullptr;
+}
+
+// The environment run of the demo account shown on the Database page.
+inline TimeSeriesWindow *environmentRun(Context &context)
+{
+    clickAction(action(context.window, "actionDatabase"));
+    if (!showExperiment(context.window, ExperimentTypes::ENVIRONMENT_SCAN))
+        return nullptr;
+    return qobject_cast<TimeSeriesWindow *>(
+        context.window->expListView()->viewWidget()->currentWindow());
+}
+
 inline QVector<Row> rows()
 {
     QVector<Row> table;
@@ -305,12 +449,195 @@ inline QVector<Row> rows()
               clickAction(file->findChild<QAction *>(QStringLiteral("actionChakras")));
               click(file->findChild<QAbstractButton *>(QStringLiteral("ChakrasDynamicButton")));
           } });
-    table.append({ "Report options", "full scan in an experiment file window", "tool bar: Report",
+    // The demo account's full scan offers every module of the report.
+    table.append({ "Report options", "full scan on the Database page", "tool bar: Report",
                    "FullReportOptionsDialog", [](Context &c) {
-                       SingleExperimentWindow *file = openExperimentFile(c, c.fullScanFile);
+                       EnergyWindow *energy = fullScanTab(c, "actionSummary");
+                       QVERIFY(energy);
+                       clickAction(energy->findChild<QAction *>(QStringLiteral("actionConclusions")));
+                   } });
+    // The full scan's tabs and its report.
+    table.append({ "Report window", "full scan on the Database page",
+                   "tool bar: Report, OK in its options", "EditDocumentWindow",
+                   [](Context &c) { QVERIFY(reportWindow(c)); } });
+    table.append({ "Page options", "report window", "tool bar: Page options", "PageOptionsDialog",
+                   [](Context &c) {
+                       EditDocumentWindow *report = reportWindow(c);
+                       QVERIFY(report);
+                       clickAction(report->findChild<QAction *>(
+                           QStringLiteral("actionPageOptions")));
+                   } });
+    table.append({ "Share link", "report window", "tool bar: Share, Link", "ShareLinkDialog",
+                   [](Context &c) {
+                       EditDocumentWindow *report = reportWindow(c);
+                       QVERIFY(report);
+                       auto *share = report->findChild<ShareButton *>();
+                       QVERIFY(share && share->menu());
+                       QAction *link = nullptr;
+                       for (QAction *each : share->menu()->actions())
+                           if (each->data().toInt() == ShareLink)
+                               link = each;
+                       QVERIFY(link);
+                       link->trigger();
+                   } });
+    table.append({ "Image size", "report window", "an image's context menu: Resize image...",
+                   "ResizeImageDialog", [](Context &c) {
+                       EditDocumentWindow *report = reportWindow(c);
+                       QVERIFY(report);
+                       auto *editor = report->findChild<ExtTextEdit *>();
+                       QVERIFY(editor);
+                       QTextCursor image;
+                       for (QTextBlock block = editor->document()->begin();
+                            block.isValid() && image.isNull(); block = block.next())
+                           for (auto it = block.begin(); !it.atEnd(); ++it)
+                               if (it.fragment().charFormat().isImageFormat()) {
+                                   image = QTextCursor(editor->document());
+                                   image.setPosition(it.fragment().position());
+                                   break;
+                               }
+                       QVERIFY(!image.isNull());
+                       editor->setTextCursor(image);
+                       editor->ensureCursorVisible();
+                       const QPoint at = editor->cursorRect(image).center() + QPoint(4, 0);
+                       // The context menu runs until its entry is chosen.
+                       QTimer choose;
+                       choose.setInterval(10);
+                       QObject::connect(&choose, &QTimer::timeout, [&choose] {
+                           auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                           if (!menu)
+                               return;
+                           choose.stop();
+                           for (QAction *each : menu->actions())
+                               if (each->text() == ExtTextEdit::tr("Resize image..."))
+                                   QTimer::singleShot(0, each, &QAction::trigger);
+                           menu->close();
+                       });
+                       choose.start();
+                       QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at,
+                                                   editor->viewport()->mapToGlobal(at));
+                       QApplication::sendEvent(editor->viewport(), &menuEvent);
+                   } });
+    table.append({ "Parameter export", "full scan on the Database page",
+                   "tool bar: Export parameters", "ParamsExportDialog", [](Context &c) {
+                       EnergyWindow *energy = fullScanTab(c, "actionSummary");
+                       QVERIFY(energy);
+                       clickAction(energy->findChild<QAction *>(
+                           QStringLiteral("actionExportParameters")));
+                   } });
+    table.append({ "Folder choice", "full scan on the Database page",
+                   "Energy field tab: Save all pictures", "SelectDirDialog", [](Context &c) {
+                       fullScanButton(c, "actionEnergy_field", "EnergyFieldSaveAllPicturesButton");
+                   } });
+    table.append({ "Information", "full scan on the Database page",
+                   "Fingers tab: information button", "QuickInfoWidget",
+                   [](Context &c) { fullScanButton(c, "actionFingers", "FingersInfoButton"); } });
+    table.append({ "Life sphere", "full scan on the Database page",
+                   "Lifestyle tab: a sphere clicked", "SphereDialog", [](Context &c) {
+                       EnergyWindow *energy = fullScanTab(c, "actionLifestyle");
+                       QVERIFY(energy);
+                       LifeStyleWidget *spheres = energy->findChild<LifeStyleWidget *>();
+                       QVERIFY(spheres);
+                       QTRY_VERIFY_WITH_TIMEOUT(spheres->isVisible() && spheres->sphereCount() > 0
+                                                    && !spheres->sphere(0).area.isEmpty(),
+                                                30000);
+                       QTest::mouseClick(spheres, Qt::LeftButton, {},
+                                         spheres->sphere(0).area.center());
+                   } });
+    Row magnifier { "Magnifier", "full scan on the Database page",
+                   "Energy field tab: right button held on the field", "LensWidget",
+                   [](Context &c) {
+                       EnergyWindow *energy = fullScanTab(c, "actionEnergy_field");
+                       QVERIFY(energy);
+                       AuraWidget *aura = nullptr;
+                       for (AuraWidget *each : energy->findChildren<AuraWidget *>())
+                           if (each->isVisible())
+                               aura = each;
+                       QVERIFY(aura);
+                       QTest::mousePress(aura, Qt::RightButton, {}, aura->rect().center());
+                   } };
+    magnifier.ownedByOpener = true;
+    table.append(magnifier);
+    table.append({ "Print preview", "finger detail window of a stress test", "Print button",
+                   "CustomPrintPreviewDialog", [](Context &c) {
+                       SingleExperimentWindow *file = keptFileWindow(c, c.stressFile);
                        QVERIFY(file);
-                       const std::unique_ptr<SingleExperimentWindow> closeAtEnd(file);
-                       clickAction(file->findChild<QAction *>(QStringLiteral("actionConclusions")));
+                       auto *stress =
+                           qobject_cast<ParametersWindow *>(file->host()->currentWindow());
+                       QVERIFY(stress);
+                       QVERIFY(QTest::qWaitForWindowExposed(file));
+                       clickAction(stress->findChild<QAction *>(QStringLiteral("actionFingers")));
+                       FingerPanel *finger = stress->fingersGrid()->panel(1);
+                       QTest::mouseClick(finger, Qt::LeftButton, {}, finger->rect().center());
+                       ViewFingerWindow *detail = nullptr;
+                       QTRY_VERIFY_WITH_TIMEOUT((detail = openWindow<ViewFingerWindow>()) != nullptr,
+                                                30000);
+                       c.onTheWay.append(detail);
+                       QVERIFY(QTest::qWaitForWindowExposed(detail));
+                       click(detail->findChild<QAbstractButton *>(QStringLiteral("PrintButton")));
+                   } });
+    // The environment run on the Database page.
+    table.append({ "Statistics", "environment run on the Database page", "tool bar: Statistics",
+                   "MonStatwindow", [](Context &c) {
+                       TimeSeriesWindow *run = environmentRun(c);
+                       QVERIFY(run);
+                       clickAction(run->findChild<QAction *>(QStringLiteral("actionStatistics")));
+                   } });
+    table.append({ "Environment cloud", "environment run on the Database page",
+                   "tool bar: Cloud", "EnvironmentCloudWidget", [](Context &c) {
+                       TimeSeriesWindow *run = environmentRun(c);
+                       QVERIFY(run);
+                       clickAction(run->findChild<QAction *>(QStringLiteral("actionCloud")));
+                   } });
+    table.append({ "One-finger export", "one-finger series on the Database page",
+                   "tool bar: Export", "ExportFingerParamsDialog", [](Context &c) {
+                       clickAction(action(c.window, "actionDatabase"));
+                       QVERIFY(showExperiment(c.window, ExperimentTypes::ONEFINGER_SCAN));
+                       ExpWindow *series = c.window->expListView()->viewWidget()->currentWindow();
+                       QVERIFY(series);
+                       clickAction(series->findChild<QAction *>(
+                           QStringLiteral("actionExport_to_CSV")));
+                   } });
+    // Pop-ups and dialogs inside dialogs.
+    table.append({ "Card label", "card labels dialog", "Add", "editCardLabelDialog",
+                   [](Context &c) {
+                       showFirstExperiment(c);
+                       const auto labels = through("cardLabelsDialog", [](QWidget *dialog) {
+                           click(dialog->findChild<QAbstractButton *>(QStringLiteral("AddButton")));
+                       });
+                       menuItem(c.window->cardListWidget()->labelAction()->menu(),
+                                "Edit labels...");
+                       QVERIFY(labels->answered());
+                   } });
+    table.append({ "Date choice", "Add card dialog", "birthday: the day's button",
+                   "MultiColumnPopup", [](Context &c) {
+                       showFirstExperiment(c);
+                       const auto card = through("cardEditDialog", [](QWidget *dialog) {
+                           clickForPopup(dialog->findChild<MultiColumnPopupButton *>());
+                       });
+                       clickAction(c.window->cardListWidget()->addAction());
+                       QVERIFY(card->answered());
+                   } });
+    table.append({ "Colour choice", "Settings dialog", "a colour button", "RColorPickerPopup",
+                   [](Context &c) {
+                       const auto settings = through("SettingsDialog", [](QWidget *dialog) {
+                           RColorPicker *picker = dialog->findChild<RColorPicker *>();
+                           QVERIFY(picker);
+                           // The colours lie on a page of their own.
+                           for (QWidget *up = picker->parentWidget(); up; up = up->parentWidget())
+                               if (auto *pages = qobject_cast<QStackedWidget *>(up->parentWidget()))
+                                   pages->setCurrentWidget(up);
+                           clickForPopup(picker);
+                       });
+                       menuItem(accountMenu(c.window), "actionSettings");
+                       QVERIFY(settings->answered());
+                   } });
+    table.append({ "Style sheet editor", "main window with debug information", "key F5",
+                   "EditStyleForm", [](Context &c) {
+                       WindowsModule *windows = WindowsModule::instance();
+                       QVERIFY(windows);
+                       // As the program does when it runs with debug information.
+                       windows->installStyleSheetEditor(QKeySequence(Qt::Key_F5));
+                       QTest::keyClick(c.window, Qt::Key_F5);
                    } });
     // The Database page.
     table.append({ "Add card", "Database page", "card list: Add", "cardEditDialog", [](Context &c) {

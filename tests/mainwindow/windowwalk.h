@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -62,6 +63,9 @@ inline void openRow(Context &context, const Row &entry,
                     const std::function<void(QWidget *)> &inspectHost = {})
 {
     MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
+    for (const QPointer<QWidget> &each : qAsConst(context.onTheWay))
+        delete each.data();
+    context.onTheWay.clear();
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<LoginDialog> login;
     QWidget *host = nullptr;
@@ -105,14 +109,31 @@ inline void openRow(Context &context, const Row &entry,
         closeWindow(widget);
         return true;
     });
+    // A pop-up opened inside a modal dialog is gone once the way in returns: it is looked at
+    // while it is up.
+    QTimer popups;
+    popups.setInterval(10);
+    QObject::connect(&popups, &QTimer::timeout, [&] {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (handedOver || inspected || !popup || !popup->inherits(entry.className))
+            return;
+        handedOver = true;
+        inspect(popup);
+        inspected = true;
+        popup->close();
+    });
+    popups.start();
     entry.open(context);
+    popups.stop();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     if (QTest::currentTestFailed())
         return;
+    QWidget *opened = nullptr;
     if (!inspected) {
-        QWidget *opened = nullptr;
         const bool found = QTest::qWaitFor(
             [&] {
+                if (inspected)
+                    return true;
                 for (QWidget *widget : QApplication::topLevelWidgets())
                     if (widget->isVisible() && widget->inherits(entry.className)
                         && !before.contains(widget))
@@ -121,15 +142,21 @@ inline void openRow(Context &context, const Row &entry,
             },
             30000);
         QVERIFY2(found, qPrintable(QStringLiteral("%1 did not open").arg(entry.name)));
+    }
+    if (opened && !inspected) {
         const QPointer<QWidget> guard(opened);
         handedOver = true;
         inspect(opened);
         if (guard)
             closeWindow(guard);
         // A window without a parent that stays after closing goes now.
-        if (guard && !guard->parent() && !guard->testAttribute(Qt::WA_DeleteOnClose))
+        if (guard && !guard->parent() && !guard->testAttribute(Qt::WA_DeleteOnClose)
+            && !entry.ownedByOpener)
             delete guard.data();
     }
+    for (const QPointer<QWidget> &each : qAsConst(context.onTheWay))
+        delete each.data();
+    context.onTheWay.clear();
     // A capture page that was opened ends its experiment, so that the window may close.
     if (mainWindow && mainWindow->currentPage() == MainWindow::NewExpPage)
         mainWindow->capturePage()->scanner()->reset();

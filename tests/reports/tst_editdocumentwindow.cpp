@@ -363,7 +363,10 @@ void TestEditDocumentWindow::geometryIsKeptPerDocumentName()
     auto *again = new EditDocumentWindow(QStringLiteral("paramsreport"));
     QCOMPARE(again->size(), QSize(640, 380));
     auto *other = new EditDocumentWindow(QStringLiteral("energyfullreport"));
-    QCOMPARE(other->size(), QSize(950, 450));
+    // A new window has the form's size, widened to its whole tool bar.
+    const auto *bar = other->findChild<QToolBar *>(QStringLiteral("toolBar"));
+    QVERIFY(bar);
+    QCOMPARE(other->size(), QSize(qMax(950, bar->sizeHint().width()), 450));
     delete again;
     delete other;
 }
