@@ -51,6 +51,7 @@
 #include "web/userdata.h"
 #include "widgets/custommessageform.h"
 #include "widgets/dialogchooser.h"
+#include "widgets/screenfit.h"
 #include "widgets/guihelpers.h"
 #include "widgets/itemorderlist.h"
 #include "widgets/mirrormenu.h"
@@ -279,7 +280,8 @@ MainWindow::MainWindow(QWidget *parent)
     actionTracker->setVisible(
         UserData::instance()->checkPermission(QStringLiteral("addons"), QStringLiteral("tracker")));
 
-    restoreGeometry(AppConfig::instance()->value(QLatin1String(kGeometryKey)).toByteArray());
+    ScreenFit::restoreGeometry(
+        this, AppConfig::instance()->value(QLatin1String(kGeometryKey)).toByteArray());
 
     m_cardListWidget->cardsModel()->refreshData();
     m_cardListWidget->labelsModel()->refreshData();

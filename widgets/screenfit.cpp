@@ -1,6 +1,7 @@
 #include "screenfit.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -149,6 +150,40 @@ void ScreenFit::fit(QWidget *window, bool place)
     const QRect inner(inside, size);
     if (inner != window->geometry())
         window->setGeometry(inner);
+}
+
+bool ScreenFit::restoreGeometry(QWidget *window, const QByteArray &saved)
+{
+    if (!window->restoreGeometry(saved))
+        return false;
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return true;
+    // QWidget::saveGeometry's record: a header, then the frame, the normal geometry, the screen,
+    // the two states, the screen's width and (from version 3) the window's own geometry.
+    QDataStream stream(saved);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    QRect normal;
+    qint32 screenNumber = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    qint32 screenWidth = 0;
+    QRect geometry;
+    stream >> magic >> major >> minor >> frame >> normal >> screenNumber >> maximized >> fullScreen
+        >> screenWidth >> geometry;
+    if (stream.status() != QDataStream::Ok || major < 3 || !geometry.isValid()
+        || geometry.size() != window->size())
+        return true;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().contains(geometry)) {
+            window->setGeometry(geometry);
+            break;
+        }
+    }
+    return true;
 }
 
 bool ScreenFit::eventFilter(QObject *watched, QEvent *event)

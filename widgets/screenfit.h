@@ -24,6 +24,13 @@ public:
     // is gone) and inside that screen's available area.
     static void fit(QWidget *window);
 
+    // QWidget::restoreGeometry, with the window put back at the place it was saved at while that
+    // lies inside a screen's available area. Qt keeps a restored window 20 logical pixels below
+    // the screen's top, its guess of a title bar: at a scale factor the real one is fewer logical
+    // pixels, and a window closed at the top came back lower each time it was opened. The fit on
+    // showing keeps the frame on the screen. False when `saved` is no saved geometry.
+    static bool restoreGeometry(QWidget *window, const QByteArray &saved);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -7,6 +7,7 @@
 #include "lists/ui/viewexpwidget.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/keyboardreach.h"
+#include "widgets/screenfit.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -69,7 +70,7 @@ SingleExperimentWindow::SingleExperimentWindow(QWidget *parent)
 
     const QByteArray geometry = AppConfig::instance()->value(geometryKey).toByteArray();
     if (!geometry.isEmpty())
-        restoreGeometry(geometry);
+        ScreenFit::restoreGeometry(this, geometry);
 }
 
 SingleExperimentWindow::~SingleExperimentWindow()

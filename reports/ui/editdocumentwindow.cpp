@@ -11,6 +11,7 @@
 #include "web/downloadsource.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
+#include "widgets/screenfit.h"
 
 #include "ui_editdocumentwindow.h"
 
@@ -109,7 +110,8 @@ EditDocumentWindow::EditDocumentWindow(const QString &name, QWidget *parent)
     // Wide enough for the whole tool bar, where the screen has room for it (the window is fitted
     // to the screen as it opens); the form's width leaves its last buttons behind the arrow.
     resize(qMax(width(), ui->toolBar->sizeHint().width()), height());
-    restoreGeometry(AppConfig::instance()->value(geometryKey()).toByteArray());
+    ScreenFit::restoreGeometry(this,
+                               AppConfig::instance()->value(geometryKey()).toByteArray());
 }
 
 EditDocumentWindow::~EditDocumentWindow()

@@ -89,6 +89,7 @@ private slots:
     void initTestCase() { QVERIFY(m_walk.start()); }
     void cleanupTestCase() { m_walk.stop(); }
 
+    // Every window of the table opens from its host, and answers each key with one action only.
     void windowsOpenFromTheirHosts_data() { WindowTable::addRows(); }
     void windowsOpenFromTheirHosts()
     {
@@ -98,39 +99,25 @@ private slots:
             QVERIFY2(opened->isVisible(), entry.name);
             QVERIFY2(!opened->windowTitle().isEmpty() || opened->windowFlags() & Qt::Popup,
                      entry.name);
-        });
-    }
-
-    // The main window on each of its pages, and every window of the table, answer each key with
-    // one action only.
-    void noTwoActionsShareAKey_data()
-    {
-        WindowTable::addRows();
-        if (WindowTable::doesTheRest())
-            QTest::newRow("main window pages") << -1;
-    }
-    void noTwoActionsShareAKey()
-    {
-        QFETCH(int, row);
-        if (row < 0) {
-            MainWindow window;
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            m_context.window = &window;
-            WindowTable::showFirstExperiment(m_context);
-            for (int page = 0; page < MainWindow::PageCount; ++page) {
-                window.stack()->setCurrentIndex(page);
-                const QStringList shared = sharedKeys(&window);
-                QVERIFY2(shared.isEmpty(), qPrintable(shared.join('\n')));
-            }
-            m_context.window = nullptr;
-            return;
-        }
-        const WindowTable::Row entry = WindowTable::rows().at(row);
-        WindowTable::openRow(m_context, entry, [](QWidget *opened) {
             const QStringList shared = sharedKeys(opened->window());
             QVERIFY2(shared.isEmpty(), qPrintable(shared.join('\n')));
         });
+    }
+
+    // The main window on each of its pages answers each key with one action only.
+    void mainWindowPagesShareNoKey()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        m_context.window = &window;
+        WindowTable::showFirstExperiment(m_context);
+        for (int page = 0; page < MainWindow::PageCount; ++page) {
+            window.stack()->setCurrentIndex(page);
+            const QStringList shared = sharedKeys(&window);
+            QVERIFY2(shared.isEmpty(), qPrintable(shared.join('\n')));
+        }
+        m_context.window = nullptr;
     }
 
 private:

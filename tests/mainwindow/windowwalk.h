@@ -166,7 +166,7 @@ inline void openRow(Context &context, const Row &entry,
 
 // A walk may run as several parts side by side, each a test of its own (as CTest runs them):
 // LUMIVEX_WALK_PART="k/n" gives part k of n. A part takes every n-th row of the table, from its
-// k-th; the last part also does what the test does besides walking the table.
+// k-th (CTest runs the test's other functions in the last part only).
 struct Part
 {
     int index = 1;
@@ -184,13 +184,6 @@ inline Part walkPart()
     if (part.count < 1 || part.index < 1 || part.index > part.count)
         return {};
     return part;
-}
-
-// Whether this run does what lies outside the table's rows.
-inline bool doesTheRest()
-{
-    const Part part = walkPart();
-    return part.index == part.count;
 }
 
 // The table's rows of this part as test data: one int column "row".
