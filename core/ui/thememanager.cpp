@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFile>
 #include <QPixmapCache>
 #include <QSettings>
@@ -62,6 +63,19 @@ void readPaletteGroup(QSettings &settings, const QString &group, QPalette &palet
     }
     settings.endGroup();
 }
+
+// Keeps the style-change notices from the application's widgets while it lives.
+class StyleChangeHold : public QObject
+{
+public:
+    StyleChangeHold() { qApp->installEventFilter(this); }
+    ~StyleChangeHold() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::StyleChange;
+    }
+};
 
 } // namespace
 
@@ -160,7 +174,25 @@ void ThemeManager::apply(bool dark)
     QPixmapCache::clear();
     QFile styleSheet(themeFilePath(name, QStringLiteral("style.css")));
     if (styleSheet.open(QIODevice::ReadOnly))
-        qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+        replaceStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+}
+
+void ThemeManager::replaceStyleSheet(const QString &sheet)
+{
+    if (sheet == qApp->styleSheet())
+        return;
+    // Qt replaces an application style sheet in place by re-polishing each styled widget together
+    // with its whole subtree, so that every widget is polished once for itself and once for each
+    // of its ancestors: seconds for the main window's thousands of widgets. Taking the old sheet
+    // away first and then setting the new one polishes each widget a fixed number of times.
+    if (!qApp->styleSheet().isEmpty()) {
+        // Widgets that lay themselves out on a change of style (a splitter sharing out its room,
+        // an editor keeping lines in view) are not to see the plain style in between: the new
+        // sheet tells every widget of its change once it is in place.
+        StyleChangeHold hold;
+        qApp->setStyleSheet(QString());
+    }
+    qApp->setStyleSheet(sheet);
 }
 
 QPalette ThemeManager::loadPalette(const QString &name) const

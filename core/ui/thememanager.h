@@ -52,6 +52,7 @@ private:
     friend class Singleton<ThemeManager>;
 
     void apply(bool dark);
+    static void replaceStyleSheet(const QString &sheet);
     // Puts "theme/auto" and "theme/dark" in the settings.
     void store() const;
     QPalette loadPalette(const QString &name) const;

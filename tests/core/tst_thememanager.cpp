@@ -17,11 +17,13 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTemporaryDir>
@@ -105,6 +107,75 @@ QColor uniformColour(const QPixmap &pixmap)
         }
     }
     return opaque;
+}
+
+// A widget that notes the theme of the application's style sheet at each change of style.
+class StyleChangeLog : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QStringList seen;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange) {
+            const QString sheet = qApp->styleSheet();
+            seen.append(sheet.startsWith(QLatin1String("/* The dark theme"))    ? "dark"
+                            : sheet.startsWith(QLatin1String("/* The light theme")) ? "light"
+                                                                                  : "none");
+        }
+        QWidget::changeEvent(event);
+    }
+};
+
+// An editor that keeps three lines in view below a splitter's other pane, measured from its
+// frame whenever the style changes (as the note editor beside the experiment list does).
+class LinesEditor : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QPlainTextEdit::changeEvent(event);
+        if (event->type() == QEvent::StyleChange)
+            setMinimumHeight(3 * fontMetrics().lineSpacing() + 2 * frameWidth());
+    }
+};
+
+// A window of the widgets a theme styles: a list above an editor in a splitter, and the controls
+// below them.
+QWidget *themedWindow()
+{
+    auto *window = new QWidget;
+    window->resize(240, 260);
+    auto *layout = new QVBoxLayout(window);
+    auto *splitter = new QSplitter(Qt::Vertical);
+    auto *list = new QListWidget;
+    list->addItems({ "Anna", "Karl", "Mira" });
+    splitter->addWidget(list);
+    auto *editor = new LinesEditor;
+    editor->setPlainText(QStringLiteral("Note"));
+    splitter->addWidget(editor);
+    splitter->setStretchFactor(0, 99);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter);
+    layout->addWidget(new QLineEdit(QStringLiteral("Text")));
+    auto *check = new QCheckBox(QStringLiteral("Check"));
+    check->setChecked(true);
+    layout->addWidget(check);
+    auto *button = new QPushButton(QStringLiteral("Report"));
+    button->setProperty("class", QStringLiteral("btn-info"));
+    layout->addWidget(button);
+    auto *title = new QLabel(QStringLiteral("Summary"));
+    title->setProperty("class", QStringLiteral("title"));
+    layout->addWidget(title);
+    // Both windows show without a focus (which the one shown last would take).
+    for (QWidget *child : window->findChildren<QWidget *>())
+        child->setFocusPolicy(Qt::NoFocus);
+    return window;
 }
 
 QStringList alphas(const QPixmap &pixmap)
@@ -835,6 +906,71 @@ private slots:
 
     // The control with the keyboard focus has a line in the focus colour round it, whatever its
     // style class; without the focus it has none.
+    // However deep a widget lies, a switch tells it of the change of style once, with the new
+    // theme's sheet in place: it never sees the plain style in between (which would lay out what
+    // measures itself on a change of style for the wrong frames), nor is it re-polished once for
+    // each of its ancestors (which took seconds for the main window).
+    void switchTellsEachWidgetOnce()
+    {
+        ThemeManager *manager = started();
+        QWidget window;
+        QList<StyleChangeLog *> chain;
+        QWidget *parent = &window;
+        new QVBoxLayout(parent);
+        for (int depth = 0; depth < 30; ++depth) {
+            auto *widget = new StyleChangeLog;
+            new QVBoxLayout(widget);
+            parent->layout()->addWidget(widget);
+            chain.append(widget);
+            parent = widget;
+        }
+        auto *leaf = new QLineEdit;
+        parent->layout()->addWidget(leaf);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const bool dark : { true, false }) {
+            for (StyleChangeLog *widget : qAsConst(chain))
+                widget->seen.clear();
+            manager->setDark(dark);
+            const QStringList once{ dark ? "dark" : "light" };
+            for (int depth = 0; depth < chain.size(); ++depth)
+                QVERIFY2(chain.at(depth)->seen == once,
+                         qPrintable(QStringLiteral("depth %1: %2")
+                                        .arg(depth)
+                                        .arg(chain.at(depth)->seen.join(QLatin1Char(' ')))));
+            QCOMPARE(leaf->palette().color(QPalette::Base),
+                     QColor(dark ? "#1E1E1E" : "#FFFFFF"));
+        }
+    }
+
+    // A window switched to a theme looks as one opened in that theme.
+    void switchedWindowLooksFreshlyStyled_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("to dark") << true;
+        QTest::newRow("to light") << false;
+    }
+
+    void switchedWindowLooksFreshlyStyled()
+    {
+        QFETCH(bool, dark);
+        ThemeManager *manager = started();
+        manager->setDark(!dark);
+        QScopedPointer<QWidget> switched(themedWindow());
+        switched->show();
+        QVERIFY(QTest::qWaitForWindowExposed(switched.data()));
+        manager->setDark(dark);
+        QCoreApplication::sendPostedEvents();
+
+        QScopedPointer<QWidget> fresh(themedWindow());
+        fresh->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fresh.data()));
+        QCoreApplication::sendPostedEvents();
+        const QImage expected = fresh->grab().toImage();
+        QCOMPARE(switched->grab().toImage(), expected);
+        QCOMPARE(expected.pixelColor(2, 2), QColor(dark ? "#1E1E1E" : "#FFFFFF"));
+    }
+
     void focusIsMarked_data()
     {
         QTest::addColumn<QString>("theme");
