@@ -125,7 +125,7 @@ def resting(shares, seconds=1.0):
 class Desktop:
     """Xvfb with openbox and a session bus, in a home of the soak's own."""
 
-    def __init__(self, work):
+    def __init__(self, work, display=None):
         self.work = work
         self.home = os.path.join(work, "home")
         for folder in ("run", ".local/share", ".config", ".cache"):
@@ -133,9 +133,13 @@ class Desktop:
         os.chmod(os.path.join(self.home, "run"), 0o700)
         self.processes = []
         read_end, write_end = os.pipe()
+        # A display number of its own when given (on a machine shared with other sessions),
+        # else the first free one.
+        chosen = [":%d" % display] if display is not None else []
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+            ["Xvfb"] + chosen + ["-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         self.processes.append(self.server)
         os.close(write_end)
         with os.fdopen(read_end) as reader:
@@ -443,6 +447,8 @@ def main():
     parser.add_argument("--scans", type=int, default=80)
     parser.add_argument("--at", default="10,40", help="further checkpoints (scans)")
     parser.add_argument("--trace-python", type=int, default=1, metavar="FRAMES")
+    parser.add_argument("--display", type=int, metavar="N",
+                        help="the Xvfb display number to use (default: the first free one)")
     parser.add_argument("--keep", action="store_true",
                         help="keep the soak's folder (home, logs) and say where it is")
     args = parser.parse_args()
@@ -455,7 +461,7 @@ def main():
     desktop = session = None
     status = 0
     try:
-        desktop = Desktop(work)
+        desktop = Desktop(work, args.display)
         session = Session(desktop, build, args.trace_python, os.path.join(work, "run.log"))
         print("%-9s %5s   %11s %11s   %11s %11s" % ("", "", "program", "", "service", ""))
         print("%-9s %5s   %11s %11s   %11s %11s" % ("after", "n", "resident", "heap in use",

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmapCache>
 #include <private/qguiapplication_p.h>
 
@@ -26,8 +27,17 @@ public:
         const QPixmap drawn = m_file.pixmap(size, mode, state);
         if (mode != QIcon::Normal || drawn.isNull())
             return drawn;
-        const QString key =
-            QStringLiteral("styledicon_%1").arg(drawn.cacheKey(), 0, 16);
+        // Keyed by what is drawn (the file's icon, the size, the state) and the colour it is made
+        // legible on, not by the drawn pixmap: on a screen scaled by a factor the file's icon
+        // hands out a new copy of its rendering each time, and a key of that copy would leave a
+        // new entry in the pixmap cache at every repaint.
+        const QString key = QStringLiteral("styledicon_%1_%2x%3_%4_%5")
+                                .arg(m_file.cacheKey(), 0, 16)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(state))
+                                .arg(QGuiApplication::palette().color(QPalette::Window).rgba(), 0,
+                                     16);
         QPixmap styled;
         if (QPixmapCache::find(key, &styled))
             return styled;

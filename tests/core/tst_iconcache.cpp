@@ -4,6 +4,7 @@
 
 #include "core/iconcache.h"
 
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -55,9 +56,42 @@ private slots:
         QCOMPARE(QPixmapCache::totalUsed(), used);
     }
 
+    // On a screen scaled by a factor (this test runs at twice the pixels) the file's icon hands
+    // out a new copy of its rendering at every call; its styled rendering is still kept once,
+    // however often the icon is drawn (each repaint of an upload cover, a list row, a button).
+    void scaledDrawingAgainAddsNothingToThePixmapCache()
+    {
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+        // The program's limit, so large that nothing is pushed out to make room.
+        const int limit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(1048576);
+        const auto restore = qScopeGuard([limit] { QPixmapCache::setCacheLimit(limit); });
+        const QString b = m_dir.filePath(QStringLiteral("b.svg"));
+        const QIcon icon = IconCache::icon(b);
+        const QPixmap first = icon.pixmap(QSize(320, 320));
+        QVERIFY(first.devicePixelRatio() > 1.0);
+        const int used = QPixmapCache::totalUsed();
+        for (int i = 0; i < 5; ++i) {
+            const QPixmap again = icon.pixmap(QSize(320, 320));
+            QCOMPARE(again.size(), first.size());
+            QCOMPARE(again.toImage().pixelColor(100, 100), QColor(Qt::blue));
+        }
+        QCOMPARE(QPixmapCache::totalUsed(), used);
+    }
+
 private:
     QTemporaryDir m_dir;
 };
 
-QTEST_MAIN(TestIconCache)
+int main(int argc, char *argv[])
+{
+    // A screen scaled by two with pixmaps at its resolution, as the program has them and the
+    // scaled case above needs; set before the application is.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication app(argc, argv);
+    TestIconCache test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_iconcache.moc"
