@@ -74,6 +74,11 @@ QRect availableScreenGeometry(QWidget *widget)
 
 void centerOnScreen(QWidget *widget)
 {
+    // A window of another window opens over that one: a dialog centres itself over its parent as
+    // it is shown, ScreenFit places any other window there. Moved here, before it is shown and at
+    // a size it does not keep, it would stay off its window, near the screen's corner.
+    if (widget->parentWidget())
+        return;
     QRect available = availableScreenGeometry(widget);
     // A window that has not been shown yet has no screen of its own: it opens on the primary one.
     if (available.isNull() && !widget->parentWidget() && QGuiApplication::primaryScreen())

@@ -37,6 +37,7 @@ class QVariant;
 QWidget *nativeWindowWidget(QWidget *widget);
 QScreen *widgetScreen(QWidget *widget);
 QRect availableScreenGeometry(QWidget *widget);
+// Centres a window of its own on its screen; a window of another window is left to open over it.
 void centerOnScreen(QWidget *widget);
 QPoint positionInsideScreen(QWidget *widget);
 QSize maximumSizeOnScreen(QWidget *widget, int margin);

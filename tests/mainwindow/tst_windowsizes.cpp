@@ -126,12 +126,12 @@ void verifyFits(QWidget *window, const QString &name)
                             .arg(describe(available))));
 }
 
-// A window of another window (not a dialog, which places itself) opens over it, not in a corner
-// of the screen: centred over it, as far as the screen lets it.
+// A window or dialog of another window opens over it, not in a corner of the screen: centred
+// over it, as far as the screen lets it.
 void verifyOverItsWindow(const QWidget *window, const QString &name)
 {
     const QWidget *parent = window->parentWidget();
-    if (window->windowType() != Qt::Window || !parent || window->inherits("QDialog")
+    if ((window->windowType() != Qt::Window && window->windowType() != Qt::Dialog) || !parent
         || window->isFullScreen())
         return;
     const QRect over = parent->window()->frameGeometry();
