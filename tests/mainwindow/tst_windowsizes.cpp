@@ -336,27 +336,12 @@ private slots:
             { QStringLiteral("CustomMessageForm"),
               QStringLiteral("a message panel over its page; a tip panel deletes itself") },
         };
-        // Classes that no row opens yet, with why: the walk does not reach them reliably so far.
-        const QMap<QString, QString> noRowYet = {
-            { QStringLiteral("LabelsDialog"),
-              QStringLiteral("an environment run's Edit labels: its walk did not come back") },
-            { QStringLiteral("AddLabelDialog"),
-              QStringLiteral("opened from the time labels dialog, as above") },
-            { QStringLiteral("LabelsIntervalDialog"),
-              QStringLiteral("opened from the time labels dialog, as above") },
-            { QStringLiteral("GraphsForm"),
-              QStringLiteral("the recording environment run's full-screen graphs: not walked "
-                             "at both screens yet") },
-            { QStringLiteral("LonePlotScaleDialog"),
-              QStringLiteral("a click left of an environment run's plot did not open it") },
-        };
         QSet<QString> opened;
         for (const WindowTable::Row &row : WindowTable::rows())
             opened.insert(QLatin1String(row.className));
         QStringList missing;
         for (auto each = found.cbegin(); each != found.cend(); ++each)
-            if (!opened.contains(each.key()) && !notRows.contains(each.key())
-                && !noRowYet.contains(each.key()))
+            if (!opened.contains(each.key()) && !notRows.contains(each.key()))
                 missing.append(QStringLiteral("%1 (%2, %3)")
                                    .arg(each.key(), each.value().header, each.value().why));
         QVERIFY2(missing.isEmpty(),
@@ -366,10 +351,9 @@ private slots:
         for (const QString &name : qAsConst(opened))
             if (!(name.startsWith(QLatin1Char('Q')) && name.at(1).isUpper()) && !found.contains(name))
                 unknown.append(name);
-        for (const auto &list : { notRows, noRowYet })
-            for (auto each = list.cbegin(); each != list.cend(); ++each)
-                if (!found.contains(each.key()) || opened.contains(each.key()))
-                    unknown.append(each.key());
+        for (auto each = notRows.cbegin(); each != notRows.cend(); ++each)
+            if (!found.contains(each.key()) || opened.contains(each.key()))
+                unknown.append(each.key());
         QVERIFY2(unknown.isEmpty(),
                  qPrintable(QStringLiteral("listed classes that the sources do not show as windows, or that a row opens: ")
                             + unknown.join(QStringLiteral(", "))));
