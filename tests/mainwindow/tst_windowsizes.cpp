@@ -7,6 +7,9 @@
 #include "reports/ui/smalltexteditorwidget.h"
 
 #include <QAbstractScrollArea>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLayout>
 #include <QMessageBox>
 #include <QProcess>
@@ -375,6 +378,48 @@ private slots:
                                QStringLiteral("main window with %1").arg(entry.name));
             },
             [&entry](QWidget *host) { verifyFits(host, QLatin1String(entry.host)); });
+    }
+
+    // The report's options fit a small screen however many modules the report has: OK stays in
+    // view and the module list scrolls down to the last module.
+    void reportOptionsScrollToTheLastModule()
+    {
+        const QVector<WindowTable::Row> table = WindowTable::rows();
+        const auto options = std::find_if(table.cbegin(), table.cend(), [](const auto &row) {
+            return qstrcmp(row.className, "FullReportOptionsDialog") == 0;
+        });
+        QVERIFY(options != table.cend());
+        bool inspected = false;
+        WindowTable::openRow(m_context, *options, [&inspected](QWidget *dialog) {
+            inspected = true;
+            verifyFits(dialog, QStringLiteral("Report options"));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons);
+            QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+            QVERIFY(ok && ok->isVisible());
+            QTRY_VERIFY2(dialog->rect().contains(
+                             QRect(ok->mapTo(dialog, QPoint()), ok->size())),
+                         qPrintable(QStringLiteral("OK at %1 in a dialog of %2x%3")
+                                        .arg(describe(QRect(ok->mapTo(dialog, QPoint()),
+                                                            ok->size())))
+                                        .arg(dialog->width())
+                                        .arg(dialog->height())));
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("ItemList"));
+            QVERIFY(list && list->count() > 4);
+            QListWidgetItem *last = list->item(list->count() - 1);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_End);
+            QCOMPARE(list->currentItem(), last);
+            QTRY_VERIFY2(list->viewport()->rect().contains(list->visualItemRect(last)),
+                         qPrintable(QStringLiteral("the last module lies at %1 in a view of %2")
+                                        .arg(describe(list->visualItemRect(last)),
+                                             describe(list->viewport()->rect()))));
+            // Where the list shows fewer rows than it has, it got there by scrolling.
+            if (!list->viewport()->rect().contains(list->visualItemRect(list->item(0))))
+                QVERIFY(list->verticalScrollBar()->isVisible()
+                        && list->verticalScrollBar()->value() > 0);
+        });
+        QVERIFY(inspected);
     }
 
     // A question opens over its window, as a dialog places itself, not in the screen's corner.
