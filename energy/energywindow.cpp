@@ -1904,7 +1904,7 @@ void EnergyWindow::showFingerWindow(int finger, const QVector<int> &sectors)
 
 bool EnergyWindow::chooseReportModules(const Report *report, QStringList *modules)
 {
-    FullReportOptionsDialog dialog(report, nullptr, QStringLiteral("fullreport/"));
+    FullReportOptionsDialog dialog(report, this, QStringLiteral("fullreport/"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     *modules = dialog.selectedModules();

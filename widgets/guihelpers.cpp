@@ -74,6 +74,22 @@ QRect availableScreenGeometry(QWidget *widget)
 
 void centerOnScreen(QWidget *widget)
 {
+    // A window of another window opens over that one: a dialog centres itself over its parent as
+    // it is shown, ScreenFit places any other window there. Moved here, before it is shown and at
+    // a size it does not keep, it would stay off its window, near the screen's corner. Once shown
+    // (grown to new contents, say), it is centred over its window again.
+    if (const QWidget *parent = widget->parentWidget()) {
+        if (!widget->isVisible())
+            return;
+        QRect frame = widget->frameGeometry();
+        frame.moveCenter(parent->window()->frameGeometry().center());
+        const QRect area = availableScreenGeometry(widget);
+        if (!area.isNull())
+            frame.moveTo(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())),
+                         qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
+        widget->move(frame.topLeft());
+        return;
+    }
     QRect available = availableScreenGeometry(widget);
     // A window that has not been shown yet has no screen of its own: it opens on the primary one.
     if (available.isNull() && !widget->parentWidget() && QGuiApplication::primaryScreen())

@@ -37,6 +37,8 @@ class QVariant;
 QWidget *nativeWindowWidget(QWidget *widget);
 QScreen *widgetScreen(QWidget *widget);
 QRect availableScreenGeometry(QWidget *widget);
+// Centres a window of its own on its screen, and a shown window of another window over that
+// window; one not shown yet is left to open over its window.
 void centerOnScreen(QWidget *widget);
 QPoint positionInsideScreen(QWidget *widget);
 QSize maximumSizeOnScreen(QWidget *widget, int margin);

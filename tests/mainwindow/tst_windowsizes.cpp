@@ -7,6 +7,9 @@
 #include "reports/ui/smalltexteditorwidget.h"
 
 #include <QAbstractScrollArea>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLayout>
 #include <QMessageBox>
 #include <QProcess>
@@ -126,12 +129,12 @@ void verifyFits(QWidget *window, const QString &name)
                             .arg(describe(available))));
 }
 
-// A window of another window (not a dialog, which places itself) opens over it, not in a corner
-// of the screen: centred over it, as far as the screen lets it.
+// A window or dialog of another window opens over it, not in a corner of the screen: centred
+// over it, as far as the screen lets it.
 void verifyOverItsWindow(const QWidget *window, const QString &name)
 {
     const QWidget *parent = window->parentWidget();
-    if (window->windowType() != Qt::Window || !parent || window->inherits("QDialog")
+    if ((window->windowType() != Qt::Window && window->windowType() != Qt::Dialog) || !parent
         || window->isFullScreen())
         return;
     const QRect over = parent->window()->frameGeometry();
@@ -336,27 +339,12 @@ private slots:
             { QStringLiteral("CustomMessageForm"),
               QStringLiteral("a message panel over its page; a tip panel deletes itself") },
         };
-        // Classes that no row opens yet, with why: the walk does not reach them reliably so far.
-        const QMap<QString, QString> noRowYet = {
-            { QStringLiteral("LabelsDialog"),
-              QStringLiteral("an environment run's Edit labels: its walk did not come back") },
-            { QStringLiteral("AddLabelDialog"),
-              QStringLiteral("opened from the time labels dialog, as above") },
-            { QStringLiteral("LabelsIntervalDialog"),
-              QStringLiteral("opened from the time labels dialog, as above") },
-            { QStringLiteral("GraphsForm"),
-              QStringLiteral("the recording environment run's full-screen graphs: not walked "
-                             "at both screens yet") },
-            { QStringLiteral("LonePlotScaleDialog"),
-              QStringLiteral("a click left of an environment run's plot did not open it") },
-        };
         QSet<QString> opened;
         for (const WindowTable::Row &row : WindowTable::rows())
             opened.insert(QLatin1String(row.className));
         QStringList missing;
         for (auto each = found.cbegin(); each != found.cend(); ++each)
-            if (!opened.contains(each.key()) && !notRows.contains(each.key())
-                && !noRowYet.contains(each.key()))
+            if (!opened.contains(each.key()) && !notRows.contains(each.key()))
                 missing.append(QStringLiteral("%1 (%2, %3)")
                                    .arg(each.key(), each.value().header, each.value().why));
         QVERIFY2(missing.isEmpty(),
@@ -366,10 +354,9 @@ private slots:
         for (const QString &name : qAsConst(opened))
             if (!(name.startsWith(QLatin1Char('Q')) && name.at(1).isUpper()) && !found.contains(name))
                 unknown.append(name);
-        for (const auto &list : { notRows, noRowYet })
-            for (auto each = list.cbegin(); each != list.cend(); ++each)
-                if (!found.contains(each.key()) || opened.contains(each.key()))
-                    unknown.append(each.key());
+        for (auto each = notRows.cbegin(); each != notRows.cend(); ++each)
+            if (!found.contains(each.key()) || opened.contains(each.key()))
+                unknown.append(each.key());
         QVERIFY2(unknown.isEmpty(),
                  qPrintable(QStringLiteral("listed classes that the sources do not show as windows, or that a row opens: ")
                             + unknown.join(QStringLiteral(", "))));
@@ -391,6 +378,48 @@ private slots:
                                QStringLiteral("main window with %1").arg(entry.name));
             },
             [&entry](QWidget *host) { verifyFits(host, QLatin1String(entry.host)); });
+    }
+
+    // The report's options fit a small screen however many modules the report has: OK stays in
+    // view and the module list scrolls down to the last module.
+    void reportOptionsScrollToTheLastModule()
+    {
+        const QVector<WindowTable::Row> table = WindowTable::rows();
+        const auto options = std::find_if(table.cbegin(), table.cend(), [](const auto &row) {
+            return qstrcmp(row.className, "FullReportOptionsDialog") == 0;
+        });
+        QVERIFY(options != table.cend());
+        bool inspected = false;
+        WindowTable::openRow(m_context, *options, [&inspected](QWidget *dialog) {
+            inspected = true;
+            verifyFits(dialog, QStringLiteral("Report options"));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons);
+            QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+            QVERIFY(ok && ok->isVisible());
+            QTRY_VERIFY2(dialog->rect().contains(
+                             QRect(ok->mapTo(dialog, QPoint()), ok->size())),
+                         qPrintable(QStringLiteral("OK at %1 in a dialog of %2x%3")
+                                        .arg(describe(QRect(ok->mapTo(dialog, QPoint()),
+                                                            ok->size())))
+                                        .arg(dialog->width())
+                                        .arg(dialog->height())));
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("ItemList"));
+            QVERIFY(list && list->count() > 4);
+            QListWidgetItem *last = list->item(list->count() - 1);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_End);
+            QCOMPARE(list->currentItem(), last);
+            QTRY_VERIFY2(list->viewport()->rect().contains(list->visualItemRect(last)),
+                         qPrintable(QStringLiteral("the last module lies at %1 in a view of %2")
+                                        .arg(describe(list->visualItemRect(last)),
+                                             describe(list->viewport()->rect()))));
+            // Where the list shows fewer rows than it has, it got there by scrolling.
+            if (!list->viewport()->rect().contains(list->visualItemRect(list->item(0))))
+                QVERIFY(list->verticalScrollBar()->isVisible()
+                        && list->verticalScrollBar()->value() > 0);
+        });
+        QVERIFY(inspected);
     }
 
     // A question opens over its window, as a dialog places itself, not in the screen's corner.

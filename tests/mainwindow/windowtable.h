@@ -35,6 +35,7 @@
 #include "lists/ui/singleexperimentwindow.h"
 #include "lists/ui/uploadwidget.h"
 #include "lists/ui/viewexpwidget.h"
+#include "plot/lineplotwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "results/parameterswindow.h"
 #include "scan/ui/fingersgridwidget.h"
@@ -52,6 +53,8 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMainWindow>
@@ -199,9 +202,15 @@ inline void clickAction(QAction *action)
         bool chosen = false;
         QObject::connect(&choose, &QTimer::timeout, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu || !menu->actions().contains(action))
+            if (!menu)
                 return;
             choose.stop();
+            // An action the bar does not show at all (one hidden from this account) is not in
+            // the arrow's menu either: the menu closes, and the wait below fails.
+            if (!menu->actions().contains(action)) {
+                menu->close();
+                return;
+            }
             chosen = true;
             menu->setActiveAction(action);
             QTest::keyClick(menu, Qt::Key_Return);
@@ -390,6 +399,43 @@ inline TimeSeriesWindow *environmentRun(Context &context)
         return nullptr;
     return qobject_cast<TimeSeriesWindow *>(
         context.window->expListView()->viewWidget()->currentWindow());
+}
+
+// The environment run's labels dialog, from its tool bar.
+inline void editLabels(Context &context)
+{
+    // An account that may edit environment runs: the others see no labels to edit.
+    QJsonObject options = QJsonDocument::fromJson(MainWindowEnv::allOptions()).object();
+    QJsonObject database = options.value(QStringLiteral("database")).toObject();
+    database.insert(QStringLiteral("can_edit_environment"), true);
+    options.insert(QStringLiteral("database"), database);
+    MainWindowEnv::setFunctions(QJsonDocument(options).toJson());
+    TimeSeriesWindow *run = environmentRun(context);
+    QVERIFY(run);
+    QAction *edit = run->findChild<QAction *>(QStringLiteral("actionEdit_labels"));
+    QVERIFY(edit);
+    // The run's tool bar is laid out once its window is shown: before, its buttons seem to lie
+    // behind the bar's arrow.
+    clickAction(edit);
+}
+
+// Clicks the button of that name in the environment run's labels dialog.
+inline void labelsButton(Context &context, const char *button)
+{
+    const auto labels = through("LabelsDialog", [button](QWidget *dialog) {
+        click(dialog->findChild<QAbstractButton *>(QLatin1String(button)));
+    });
+    editLabels(context);
+    QVERIFY(labels->answered());
+}
+
+// The first plot of the run that is shown.
+inline LinePlotWidget *shownPlot(QWidget *run)
+{
+    for (LinePlotWidget *each : run->findChildren<LinePlotWidget *>())
+        if (each->isVisible() && each->width() > 0)
+            return each;
+    return nullptr;
 }
 
 inline QVector<Row> rows()
@@ -588,6 +634,29 @@ inline QVector<Row> rows()
                        QVERIFY(run);
                        clickAction(run->findChild<QAction *>(QStringLiteral("actionCloud")));
                    } });
+    table.append({ "Labels", "environment run on the Database page", "tool bar: Edit labels",
+                   "LabelsDialog", [](Context &c) { editLabels(c); } });
+    table.append({ "Label", "labels dialog of an environment run", "Add label", "AddLabelDialog",
+                   [](Context &c) {
+                       labelsButton(c, "AddLabelButton");
+                   } });
+    table.append({ "Labels at intervals", "labels dialog of an environment run", "Add labels",
+                   "LabelsIntervalDialog", [](Context &c) {
+                       labelsButton(c, "AddLabelsButton");
+                   } });
+    table.append({ "Value axis range", "environment run on the Database page",
+                   "a click left of a plot", "LonePlotScaleDialog", [](Context &c) {
+                       TimeSeriesWindow *run = environmentRun(c);
+                       QVERIFY(run);
+                       LinePlotWidget *plot = nullptr;
+                       // The plot knows where its area lies once it has been laid out and drawn.
+                       QTRY_VERIFY_WITH_TIMEOUT(
+                           (plot = shownPlot(run)) != nullptr && plot->plotRect().left() > 3,
+                           30000);
+                       QTest::mouseClick(plot, Qt::LeftButton, {},
+                                         QPoint(plot->plotRect().left() - 3,
+                                                plot->plotRect().center().y()));
+                   } });
     table.append({ "One-finger export", "one-finger series on the Database page",
                    "tool bar: Export", "ExportFingerParamsDialog", [](Context &c) {
                        clickAction(action(c.window, "actionDatabase"));
@@ -695,6 +764,16 @@ inline QVector<Row> rows()
                        FingerPanel *first = page->fullScanGrid()->panel(0);
                        QTRY_VERIFY_WITH_TIMEOUT(!first->isEmpty(), 30000);
                        click(first->findChild<QAbstractButton *>(QStringLiteral("editButton")));
+                   } });
+    table.append({ "Full-screen graphs", "capture page (Environment), recording",
+                   "Full screen button", "GraphsForm", [](Context &c) {
+                       NewExpWidget *page = capturePage(c, "actionNewEnv");
+                       QVERIFY(page);
+                       // A preparation of a second: the walk does not wait the account's minutes
+                       // before the run records.
+                       page->scanner()->captureTimes().setNumSkipTime(1000);
+                       click(page->form().StartEStateButton);
+                       click(page->form().EState_OnlyGraphsButton);
                    } });
     // The Upload page.
     table.append({ "Offline experiment editor", "Upload page", "Edit in the experiment's row",
