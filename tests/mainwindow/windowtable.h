@@ -304,6 +304,18 @@ inline NewExpWidget *capturePage(Context &context, const char *start)
         : nullptr;
 }
 
+// Waits until the window is as a user meets it: shown, and framed where a window manager frames
+// it, so that a window opened from it is placed over where it lies, not where it was before the
+// window manager placed it.
+inline void waitUntilPlaced(QWidget *window)
+{
+    const QPointer<QWidget> guard(window);
+    (void)QTest::qWaitForWindowExposed(window);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        (void)QTest::qWaitFor(
+            [guard] { return !guard || guard->frameGeometry() != guard->geometry(); }, 10000);
+}
+
 // Does `step` in the first modal dialog of that class once it runs, from the event loop (so that
 // a dialog the step opens does not run inside the answer), and then closes the dialog.
 inline std::unique_ptr<ModalAnswer> through(const char *className,
@@ -314,6 +326,10 @@ inline std::unique_ptr<ModalAnswer> through(const char *className,
             return false;
         const QPointer<QWidget> guard(modal);
         QTimer::singleShot(0, modal, [guard, step] {
+            if (guard)
+                waitUntilPlaced(guard);
+            if (!guard)
+                return;
             step(guard);
             if (auto *dialog = qobject_cast<QDialog *>(guard.data()))
                 dialog->reject();
@@ -388,7 +404,10 @@ inline EditDocumentWindow *reportWindow(Context &context)
             return report && report->isVisible();
         },
         60000);
-    return ok.answered() ? report : nullptr;
+    if (!ok.answered() || !report)
+        return nullptr;
+    waitUntilPlaced(report);
+    return report;
 }
 
 // The environment run of the demo account shown on the Database page.
