@@ -37,6 +37,12 @@ inline QAction *action(const QWidget *window, const char *name)
     return window->findChild<QAction *>(QLatin1String(name));
 }
 
+// The longest a test waits for a step the program does in its own time: a list loaded, a result
+// downloaded and shown, a dialog opened. A user waits a second for these; a sanitized program and
+// its service beside other such tests on two cores take up to a minute or more. Every wait ends as
+// soon as its condition holds, so the limit costs nothing unless the step never comes.
+constexpr int kStepWaitMs = 240000;
+
 // The row of the card with that name; -1 when none.
 inline int cardRow(const CardsJSONModel *cards, const QString &name)
 {
@@ -50,7 +56,7 @@ inline int cardRow(const CardsJSONModel *cards, const QString &name)
 
 inline bool waitForRows(const QAbstractItemModel *model, int atLeast)
 {
-    return QTest::qWaitFor([=] { return model->rowCount() >= atLeast; }, 30000);
+    return QTest::qWaitFor([=] { return model->rowCount() >= atLeast; }, kStepWaitMs);
 }
 
 // Once it knows its page size the card table looks for the login's own card, and the answer
@@ -59,7 +65,7 @@ inline bool waitForCardLookup(const CardListWidget *cards)
 {
     return QTest::qWaitFor(
         [cards] { return !cards->table()->findPending() && !cards->cardsModel()->isBusy(); },
-        30000);
+        kStepWaitMs);
 }
 
 // Answers the next modal dialog as the user would, through its widgets: from the event loop that
@@ -133,7 +139,7 @@ inline bool showCardExperiments(MainWindow *window, int card)
         [list, cardId] {
             return list->cardId() == cardId && !list->isBusy() && list->rowCount() > 0;
         },
-        30000);
+        kStepWaitMs);
 }
 
 // Selects that row of the experiment list; true once the result view shows its experiment.
@@ -150,7 +156,7 @@ inline bool showExperimentRow(MainWindow *window, int row)
     ViewExpWidget *host = window->expListView()->viewWidget();
     return QTest::qWaitFor(
         [host, item] { return host->isShowingResult() && host->dataFile()->expId() == item->id(); },
-        60000);
+        kStepWaitMs);
 }
 
 // Selects the first experiment of the type of a card that has one; false when none of the cards

@@ -104,14 +104,16 @@ void verifyFits(QWidget *window, const QString &name)
     // The window manager's frame arrives after the window is mapped; a busy machine may take its
     // time. Should none be reported, the checks below hold for the window itself.
     if (framed)
-        (void)QTest::qWaitFor(
-            [window] { return window->frameGeometry() != window->geometry(); }, 30000);
+        (void)QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); },
+                              kStepWaitMs);
     const QRect area = workArea();
     QVERIFY2(area.isValid(), "the window manager announces no work area");
-    QTRY_VERIFY2(
+    // The window manager places the window first, then the program fits it to the frame it got.
+    QTRY_VERIFY2_WITH_TIMEOUT(
         area.contains(serverFrame(window)),
         qPrintable(QStringLiteral("%1: its frame, %2, leaves the work area %3")
-                       .arg(name, describe(serverFrame(window)), describe(area))));
+                       .arg(name, describe(serverFrame(window)), describe(area))),
+        kStepWaitMs);
     const QRect available = window->screen()->availableGeometry();
     // On a screen of at least 1280 x 720 the contents get all the room they need; on a smaller
     // one they may shrink, but the window can still be made as small as the screen.
@@ -300,7 +302,7 @@ void verifyFileTabsShowAll(WindowTable::Context &context, const QString &path, Q
     QVERIFY(result);
     for (const QSize &size : { file->size(), file->minimumSize() }) {
         file->resize(size);
-        QTRY_COMPARE(file->size(), size);
+        QTRY_COMPARE_WITH_TIMEOUT(file->size(), size, kStepWaitMs);
         verifyTabsShowAll(result, file, cuts);
     }
 }
@@ -400,23 +402,25 @@ private slots:
             QVERIFY(buttons);
             QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
             QVERIFY(ok && ok->isVisible());
-            QTRY_VERIFY2(dialog->rect().contains(
-                             QRect(ok->mapTo(dialog, QPoint()), ok->size())),
-                         qPrintable(QStringLiteral("OK at %1 in a dialog of %2x%3")
-                                        .arg(describe(QRect(ok->mapTo(dialog, QPoint()),
-                                                            ok->size())))
-                                        .arg(dialog->width())
-                                        .arg(dialog->height())));
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                dialog->rect().contains(QRect(ok->mapTo(dialog, QPoint()), ok->size())),
+                qPrintable(QStringLiteral("OK at %1 in a dialog of %2x%3")
+                               .arg(describe(QRect(ok->mapTo(dialog, QPoint()), ok->size())))
+                               .arg(dialog->width())
+                               .arg(dialog->height())),
+                kStepWaitMs);
             auto *list = dialog->findChild<QListWidget *>(QStringLiteral("ItemList"));
             QVERIFY(list && list->count() > 4);
             QListWidgetItem *last = list->item(list->count() - 1);
             list->setFocus();
             QTest::keyClick(list, Qt::Key_End);
             QCOMPARE(list->currentItem(), last);
-            QTRY_VERIFY2(list->viewport()->rect().contains(list->visualItemRect(last)),
-                         qPrintable(QStringLiteral("the last module lies at %1 in a view of %2")
-                                        .arg(describe(list->visualItemRect(last)),
-                                             describe(list->viewport()->rect()))));
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                list->viewport()->rect().contains(list->visualItemRect(last)),
+                qPrintable(QStringLiteral("the last module lies at %1 in a view of %2")
+                               .arg(describe(list->visualItemRect(last)),
+                                    describe(list->viewport()->rect()))),
+                kStepWaitMs);
             // Where the list shows fewer rows than it has, it got there by scrolling.
             if (!list->viewport()->rect().contains(list->visualItemRect(list->item(0))))
                 QVERIFY(list->verticalScrollBar()->isVisible()
@@ -473,7 +477,8 @@ private slots:
         view->fullViewButton()->click();
         QVERIFY(view->isWindow());
         QVERIFY(QTest::qWaitForWindowExposed(view));
-        QTRY_VERIFY(view->windowHandle()->windowStates() & Qt::WindowFullScreen);
+        QTRY_VERIFY_WITH_TIMEOUT(view->windowHandle()->windowStates() & Qt::WindowFullScreen,
+                                 kStepWaitMs);
         if (byEscape) {
             QTest::keyClick(view->fullViewButton(), Qt::Key_Escape);
         } else {
@@ -482,7 +487,7 @@ private slots:
         }
         QVERIFY(!view->isFullScreenShown());
         QVERIFY(!view->isWindow());
-        QTRY_VERIFY(window.isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), kStepWaitMs);
         verifyFits(&window, QStringLiteral("main window after full screen"));
     }
 
@@ -567,7 +572,7 @@ private slots:
             QSize(1000, 600).boundedTo(window.screen()->availableGeometry().size()
                                        - (window.frameGeometry().size() - window.size()));
         window.resize(smallest.expandedTo(window.minimumSize()));
-        QTRY_VERIFY(window.size().width() <= smallest.width() + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(window.size().width() <= smallest.width() + 1, kStepWaitMs);
         ExpListContainer *container = nullptr;
         for (ExpListContainer *each : window.findChildren<ExpListContainer *>())
             if (each->isVisible())

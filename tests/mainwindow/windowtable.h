@@ -179,9 +179,9 @@ inline void click(QAbstractButton *button)
         auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
         QVERIFY(more && more->isVisible());
         QTest::mouseClick(more, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), kStepWaitMs);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(button->isVisible() && button->isEnabled(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(button->isVisible() && button->isEnabled(), kStepWaitMs);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -217,7 +217,7 @@ inline void clickAction(QAction *action)
         });
         choose.start();
         QTest::mouseClick(more, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(chosen, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(chosen, kStepWaitMs);
         return;
     }
     click(button);
@@ -263,7 +263,8 @@ inline SingleExperimentWindow *openExperimentFile(Context &context, const QStrin
     SingleExperimentWindow *opened = openWindow<SingleExperimentWindow>();
     if (!opened || opened->fileName() != file)
         return nullptr;
-    return QTest::qWaitFor([opened] { return opened->isVisible(); }, 30000) ? opened : nullptr;
+    return QTest::qWaitFor([opened] { return opened->isVisible(); }, kStepWaitMs) ? opened
+                                                                                  : nullptr;
 }
 
 // The Database page with the card's experiments listed and the newest recorded one shown. A capture
@@ -299,7 +300,7 @@ inline NewExpWidget *capturePage(Context &context, const char *start)
     if (context.window->currentPage() != MainWindow::NewExpPage)
         return nullptr;
     NewExpWidget *page = context.window->capturePage();
-    return QTest::qWaitFor([] { return DeviceController::instance()->connected(); }, 30000)
+    return QTest::qWaitFor([] { return DeviceController::instance()->connected(); }, kStepWaitMs)
         ? page
         : nullptr;
 }
@@ -344,7 +345,7 @@ inline std::unique_ptr<ModalAnswer> through(const char *className,
 inline void clickForPopup(QAbstractButton *button)
 {
     click(button);
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), kStepWaitMs);
 }
 
 // An experiment file window that stays open until the row's window has been looked at.
@@ -403,7 +404,7 @@ inline EditDocumentWindow *reportWindow(Context &context)
             report = energy->findChild<EditDocumentWindow *>();
             return report && report->isVisible();
         },
-        60000);
+        kStepWaitMs);
     if (!ok.answered() || !report)
         return nullptr;
     waitUntilPlaced(report);
@@ -604,7 +605,7 @@ inline QVector<Row> rows()
                        QVERIFY(spheres);
                        QTRY_VERIFY_WITH_TIMEOUT(spheres->isVisible() && spheres->sphereCount() > 0
                                                     && !spheres->sphere(0).area.isEmpty(),
-                                                30000);
+                                                kStepWaitMs);
                        QTest::mouseClick(spheres, Qt::LeftButton, {},
                                          spheres->sphere(0).area.center());
                    } });
@@ -634,8 +635,8 @@ inline QVector<Row> rows()
                        FingerPanel *finger = stress->fingersGrid()->panel(1);
                        QTest::mouseClick(finger, Qt::LeftButton, {}, finger->rect().center());
                        ViewFingerWindow *detail = nullptr;
-                       QTRY_VERIFY_WITH_TIMEOUT((detail = openWindow<ViewFingerWindow>()) != nullptr,
-                                                30000);
+                       QTRY_VERIFY_WITH_TIMEOUT(
+                           (detail = openWindow<ViewFingerWindow>()) != nullptr, kStepWaitMs);
                        c.onTheWay.append(detail);
                        QVERIFY(QTest::qWaitForWindowExposed(detail));
                        click(detail->findChild<QAbstractButton *>(QStringLiteral("PrintButton")));
@@ -669,9 +670,9 @@ inline QVector<Row> rows()
                        QVERIFY(run);
                        LinePlotWidget *plot = nullptr;
                        // The plot knows where its area lies once it has been laid out and drawn.
-                       QTRY_VERIFY_WITH_TIMEOUT(
-                           (plot = shownPlot(run)) != nullptr && plot->plotRect().left() > 3,
-                           30000);
+                       QTRY_VERIFY_WITH_TIMEOUT((plot = shownPlot(run)) != nullptr
+                                                    && plot->plotRect().left() > 3,
+                                                kStepWaitMs);
                        QTest::mouseClick(plot, Qt::LeftButton, {},
                                          QPoint(plot->plotRect().left() - 3,
                                                 plot->plotRect().center().y()));
@@ -778,10 +779,10 @@ inline QVector<Row> rows()
                        NewExpWidget *page = capturePage(c, "actionNewEnergyField");
                        QVERIFY(page);
                        QTRY_VERIFY_WITH_TIMEOUT(page->form().Energy_GetDataButton->isEnabled(),
-                                                30000);
+                                                kStepWaitMs);
                        QTest::keyClick(page, Qt::Key_Space);
                        FingerPanel *first = page->fullScanGrid()->panel(0);
-                       QTRY_VERIFY_WITH_TIMEOUT(!first->isEmpty(), 30000);
+                       QTRY_VERIFY_WITH_TIMEOUT(!first->isEmpty(), kStepWaitMs);
                        click(first->findChild<QAbstractButton *>(QStringLiteral("editButton")));
                    } });
     table.append({ "Full-screen graphs", "capture page (Environment), recording",
@@ -799,7 +800,7 @@ inline QVector<Row> rows()
                    "EditOfflineExpDialog", [](Context &c) {
                        clickAction(action(c.window, "actionUpload"));
                        UploadTableWidget *uploads = c.window->uploadWidget()->table();
-                       QTRY_VERIFY_WITH_TIMEOUT(uploads->model()->rowCount() > 0, 30000);
+                       QTRY_VERIFY_WITH_TIMEOUT(uploads->model()->rowCount() > 0, kStepWaitMs);
                        const QRect cell = uploads->visualRect(uploads->model()->index(0, 1));
                        // The edit button sits 28 to 44 pixels left of the cell's right edge.
                        QTest::mouseClick(uploads->viewport(), Qt::LeftButton, {},

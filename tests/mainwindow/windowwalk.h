@@ -140,7 +140,7 @@ inline void openRow(Context &context, const Row &entry,
                         opened = widget;
                 return opened != nullptr;
             },
-            30000);
+            kStepWaitMs);
         QVERIFY2(found, qPrintable(QStringLiteral("%1 did not open").arg(entry.name)));
     }
     if (opened && !inspected) {
