@@ -306,10 +306,11 @@ void verifyFileTabsShowAll(WindowTable::Context &context, const QString &path, Q
 }
 
 
-// What is wrong with a result window's tab strip as it is drawn: a tab button the strip shows
-// that is not whole inside it (cut by its end, lying under its arrow, squeezed below its size,
-// showing no text), room before the arrow in which the next tab would fit, and anything drawn
-// between the last tab and the arrow (an empty box, where a line closed that room off).
+// What is wrong with a result window's tab strip or tool bar as it is drawn: a button the bar
+// shows that is not whole inside it (cut by its end, lying under its arrow, squeezed below its
+// size, a tab showing no text), room before the arrow in which the next button would fit, and,
+// when looked at, anything drawn between the last button and the arrow (an empty box, where a
+// line closed that room off).
 QStringList stripFaults(QToolBar *strip, bool looked)
 {
     QStringList faults;
@@ -323,14 +324,17 @@ QStringList stripFaults(QToolBar *strip, bool looked)
         if (!tab->isVisible() || !button)
             continue;
         if (!button->isVisible()) {
-            if (!next)
+            // A separator alone is no use before the arrow.
+            if (!next && !tab->isSeparator())
                 next = tab;
             continue;
         }
         const QRect place = button->geometry();
         end = qMax(end, place.right() + 1);
+        const bool text = strip->toolButtonStyle() != Qt::ToolButtonIconOnly && !tab->isSeparator();
         if (!strip->rect().contains(place) || (arrow && place.right() >= more->x())
-            || place.width() < button->sizeHint().width() || tab->text().isEmpty())
+            || (!tab->isSeparator() && place.width() < button->sizeHint().width())
+            || (text && tab->text().isEmpty()))
             faults.append(QStringLiteral("%1 at %2 (%3 px wide at the least) in a strip of %4 px "
                                          "whose arrow begins at %5")
                               .arg(tab->text(), describe(place))
@@ -368,6 +372,21 @@ QStringList stripFaults(QToolBar *strip, bool looked)
                 return faults;
             }
     return faults;
+}
+
+// The faults of the bar once the layouts' answers to the last change have arrived; empty when
+// there are none.
+QString settledStripFaults(QToolBar *strip, bool looked)
+{
+    QStringList faults;
+    const bool none = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            faults = stripFaults(strip, looked);
+            return faults.isEmpty();
+        },
+        5000);
+    return none ? QString() : faults.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -632,17 +651,7 @@ private slots:
         auto *shown = qobject_cast<EnergyWindow *>(window.expListView()->viewWidget()->currentWindow());
         QVERIFY(shown);
         QToolBar *strip = shown->toolBar();
-        const auto faultless = [strip](bool looked) {
-            QStringList faults;
-            const bool none = QTest::qWaitFor(
-                [&] {
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                    faults = stripFaults(strip, looked);
-                    return faults.isEmpty();
-                },
-                5000);
-            return none ? QString() : faults.join(QLatin1Char('\n'));
-        };
+        const auto faultless = [strip](bool looked) { return settledStripFaults(strip, looked); };
         QString faults = faultless(true);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
         const auto *more = strip->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
@@ -672,6 +681,25 @@ private slots:
         }
         byCode->trigger();
         chosenIsShown(byCode);
+    }
+
+    // The environment run's tool bar on the Database page leaves no room before its arrow in
+    // which the next button would fit, and its buttons are whole.
+    void environmentRunBarUsesItsRoom()
+    {
+        QVERIFY(MainWindowEnv::logIn());
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        m_context.window = &window;
+        TimeSeriesWindow *run = WindowTable::environmentRun(m_context);
+        m_context.window = nullptr;
+        QVERIFY(run);
+        QToolBar *bar = run->toolBar();
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        const QString faults = settledStripFaults(bar, false);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // At the main window's smallest size (or the screen's, if smaller) the Database page's note
