@@ -657,6 +657,14 @@ private slots:
         const auto *more = strip->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
         QVERIFY2(more && more->isVisible(), "the strip shows all its tabs: none is behind the arrow");
 
+        // The tabs' own order, which the tab settings show and keep.
+        const auto order = [shown] {
+            QStringList keys;
+            for (const ToolBarTabInfo &tab : shown->tabList())
+                keys.append(tab.key);
+            return keys;
+        };
+        const QStringList ownOrder = order();
         QList<QAction *> behind;
         for (QAction *tab : strip->actions())
             if (tab->isCheckable() && tab->isVisible() && !strip->widgetForAction(tab)->isVisible())
@@ -681,6 +689,7 @@ private slots:
         }
         byCode->trigger();
         chosenIsShown(byCode);
+        QCOMPARE(order(), ownOrder);
     }
 
     // The environment run's tool bar on the Database page leaves no room before its arrow in
