@@ -23,6 +23,7 @@
 #include "diagrams/diagramentry.h"
 #include "core/chartpalette.h"
 #include "widgets/imagenoteswidget.h"
+#include "widgets/tabstripkeeper.h"
 #include "diagrams/radardiagramwidget.h"
 #include "diagrams/sebcontainerwidget.h"
 #include "diagrams/spheredialog.h"
@@ -646,7 +647,7 @@ QToolBar *EnergyWindow::toolBar()
 QList<ToolBarTabInfo> EnergyWindow::tabList() const
 {
     QList<ToolBarTabInfo> tabs;
-    for (QAction *action : ui->mainToolBar->actions()) {
+    for (QAction *action : TabStripKeeper::tabOrder(ui->mainToolBar)) {
         const QString key = action->property("key").toString();
         if (!key.isEmpty())
             tabs.append({ key, action->icon(), action->text() });

@@ -3,6 +3,7 @@
 #include "core/iconcache.h"
 #include "widgets/flowlayout.h"
 #include "widgets/guihelpers.h"
+#include "widgets/tabstripkeeper.h"
 #include "widgets/shownpagestack.h"
 
 #include <QAction>
@@ -176,6 +177,7 @@ void EnergyWindowForm::setupUi(QWidget *window)
     mainToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     mainToolBar->setFloatable(false);
     setClass(mainToolBar, "tabtoolbar");
+    TabStripKeeper::keepCheckedTabShown(mainToolBar);
     verticalLayout->addWidget(mainToolBar);
     // A page wider or taller than the window leaves scrolls; each page asks only for its own room.
     stackedWidget = named(new ShownPageStack, "stackedWidget");

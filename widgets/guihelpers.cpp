@@ -1,4 +1,5 @@
 #include "widgets/guihelpers.h"
+#include "widgets/tabstripkeeper.h"
 
 #include "core/appconfig.h"
 #include "core/fileutils.h"
@@ -520,6 +521,8 @@ QAction *findActionByKey(const QWidget *widget, const QString &key, int *index)
 
 void applyActionOrder(QWidget *widget, const ItemOrderEntries &entries)
 {
+    // The positions below count from the strip's own order.
+    TabStripKeeper::restoreOrder(widget);
     for (int i = 0; i < entries.size(); ++i) {
         const ItemOrderEntry &entry = entries.at(i);
         int position = -1;

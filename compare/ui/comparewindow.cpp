@@ -32,6 +32,7 @@
 #include "web/userdata.h"
 #include "widgets/guihelpers.h"
 #include "widgets/itemorderentry.h"
+#include "widgets/tabstripkeeper.h"
 #include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
 #include "widgets/menubuttonaction.h"
@@ -752,7 +753,7 @@ void CompareWindow::applyAccountOptions()
 QList<ToolBarTabInfo> CompareWindow::tabList() const
 {
     QList<ToolBarTabInfo> tabs;
-    for (QAction *action : m_fieldToolBar->actions()) {
+    for (QAction *action : TabStripKeeper::tabOrder(m_fieldToolBar)) {
         const QString key = action->property("key").toString();
         if (!key.isEmpty())
             tabs.append({ key, action->icon(), action->text() });

@@ -2,6 +2,7 @@
 
 #include "core/iconcache.h"
 #include "widgets/shownpagestack.h"
+#include "widgets/tabstripkeeper.h"
 
 #include <QAction>
 #include <QIcon>
@@ -39,6 +40,7 @@ QToolBar *tabToolBar(Qt::ToolButtonStyle style, QWidget *parent)
     bar->setToolButtonStyle(style);
     bar->setFloatable(false);
     bar->setProperty("class", QStringLiteral("tabtoolbar"));
+    TabStripKeeper::keepCheckedTabShown(bar);
     return bar;
 }
 

@@ -307,6 +307,90 @@ void verifyFileTabsShowAll(WindowTable::Context &context, const QString &path, Q
     }
 }
 
+
+// What is wrong with a result window's tab strip or tool bar as it is drawn: a button the bar
+// shows that is not whole inside it (cut by its end, lying under its arrow, squeezed below its
+// size, a tab showing no text), room before the arrow in which the next button would fit, and,
+// when looked at, anything drawn between the last button and the arrow (an empty box, where a
+// line closed that room off).
+QStringList stripFaults(QToolBar *strip, bool looked)
+{
+    QStringList faults;
+    const QWidget *more =
+        strip->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    const bool arrow = more && more->isVisible();
+    int end = 0;
+    QAction *next = nullptr;
+    for (QAction *tab : strip->actions()) {
+        QWidget *button = strip->widgetForAction(tab);
+        if (!tab->isVisible() || !button)
+            continue;
+        if (!button->isVisible()) {
+            // A separator alone is no use before the arrow.
+            if (!next && !tab->isSeparator())
+                next = tab;
+            continue;
+        }
+        const QRect place = button->geometry();
+        end = qMax(end, place.right() + 1);
+        const bool text = strip->toolButtonStyle() != Qt::ToolButtonIconOnly && !tab->isSeparator();
+        if (!strip->rect().contains(place) || (arrow && place.right() >= more->x())
+            || (!tab->isSeparator() && place.width() < button->sizeHint().width())
+            || (text && tab->text().isEmpty()))
+            faults.append(QStringLiteral("%1 at %2 (%3 px wide at the least) in a strip of %4 px "
+                                         "whose arrow begins at %5")
+                              .arg(tab->text(), describe(place))
+                              .arg(button->sizeHint().width())
+                              .arg(strip->width())
+                              .arg(arrow ? more->x() : -1));
+    }
+    if (!arrow)
+        return faults;
+    if (next && strip->widgetForAction(next)->sizeHint().width() <= more->x() - end)
+        faults.append(QStringLiteral("%1 px left empty before the arrow, where %2 (%3 px) fits")
+                          .arg(more->x() - end)
+                          .arg(next->text())
+                          .arg(strip->widgetForAction(next)->sizeHint().width()));
+    if (!looked)
+        return faults;
+    // From the last tab's end into the arrow's own margin: the strip's background alone, over
+    // the middle half of its height (the bottom line and the tabs' top marks lie outside it).
+    const QImage picture = strip->grab().toImage();
+    const qreal scale = picture.devicePixelRatio();
+    const int top = qRound(strip->height() * scale / 4);
+    const int bottom = qRound(strip->height() * scale * 3 / 4);
+    const int left = qRound(end * scale);
+    const int right = qMin(qRound((more->x() + 3) * scale), picture.width()) - 1;
+    const QRgb background = picture.pixel(left, top);
+    for (int x = left; x <= right; ++x)
+        for (int y = top; y <= bottom; ++y)
+            if (picture.pixel(x, y) != background) {
+                faults.append(QStringLiteral("something is drawn at %1,%2 between the last tab "
+                                             "(ending at %3) and the arrow (at %4)")
+                                  .arg(qRound(x / scale))
+                                  .arg(qRound(y / scale))
+                                  .arg(end)
+                                  .arg(more->x()));
+                return faults;
+            }
+    return faults;
+}
+
+// The faults of the bar once the layouts' answers to the last change have arrived; empty when
+// there are none.
+QString settledStripFaults(QToolBar *strip, bool looked)
+{
+    QStringList faults;
+    const bool none = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            faults = stripFaults(strip, looked);
+            return faults.isEmpty();
+        },
+        5000);
+    return none ? QString() : faults.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestWindowSizes : public QObject
@@ -557,6 +641,79 @@ private slots:
         for (const QString &cut : cuts)
             QWARN(qPrintable(cut));
         QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 cut (above)").arg(cuts.size())));
+    }
+
+    // The tab strip of a full scan on the Database page has more tabs than room: the tabs it
+    // shows are whole and the room before its arrow is empty, and a tab chosen in the arrow's
+    // menu, or chosen by the program, is then shown in the strip, selected.
+    void tabStripShowsTheChosenTab()
+    {
+        QVERIFY(MainWindowEnv::logIn());
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showFullScan(&window));
+        auto *shown = qobject_cast<EnergyWindow *>(window.expListView()->viewWidget()->currentWindow());
+        QVERIFY(shown);
+        QToolBar *strip = shown->toolBar();
+        const auto faultless = [strip](bool looked) { return settledStripFaults(strip, looked); };
+        QString faults = faultless(true);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        const auto *more = strip->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY2(more && more->isVisible(), "the strip shows all its tabs: none is behind the arrow");
+
+        // The tabs' own order, which the tab settings show and keep.
+        const auto order = [shown] {
+            QStringList keys;
+            for (const ToolBarTabInfo &tab : shown->tabList())
+                keys.append(tab.key);
+            return keys;
+        };
+        const QStringList ownOrder = order();
+        QList<QAction *> behind;
+        for (QAction *tab : strip->actions())
+            if (tab->isCheckable() && tab->isVisible() && !strip->widgetForAction(tab)->isVisible())
+                behind.append(tab);
+        QVERIFY(behind.size() > 2);
+        // The last one is chosen by the program, as a finger chosen on the energy field is.
+        QAction *byCode = behind.takeLast();
+        const auto chosenIsShown = [&](QAction *tab) {
+            QTRY_VERIFY2(tab->isChecked(), qPrintable(tab->text()));
+            QTRY_VERIFY2(strip->widgetForAction(tab)->isVisible(),
+                         qPrintable(tab->text() + QStringLiteral(" is not shown")));
+            auto *button = qobject_cast<QToolButton *>(strip->widgetForAction(tab));
+            QVERIFY(button && button->isChecked());
+            const QString wrong = faultless(false);
+            QVERIFY2(wrong.isEmpty(), qPrintable(tab->text() + QStringLiteral(": ") + wrong));
+        };
+        for (QAction *tab : qAsConst(behind)) {
+            WindowTable::clickAction(tab);
+            chosenIsShown(tab);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        byCode->trigger();
+        chosenIsShown(byCode);
+        QCOMPARE(order(), ownOrder);
+    }
+
+    // The environment run's tool bar on the Database page leaves no room before its arrow in
+    // which the next button would fit, and its buttons are whole.
+    void environmentRunBarUsesItsRoom()
+    {
+        QVERIFY(MainWindowEnv::logIn());
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        m_context.window = &window;
+        TimeSeriesWindow *run = WindowTable::environmentRun(m_context);
+        m_context.window = nullptr;
+        QVERIFY(run);
+        QToolBar *bar = run->toolBar();
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        const QString faults = settledStripFaults(bar, false);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // At the main window's smallest size (or the screen's, if smaller) the Database page's note

@@ -1,0 +1,191 @@
+#include "widgets/tabstripkeeper.h"
+
+#include "widgets/guihelpers.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLayout>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The width the bar's layout gives an item at the least, as a layout measures a widget.
+int leastWidth(const QWidget *widget)
+{
+    if (!widget)
+        return 0;
+    if (widget->minimumWidth() > 0)
+        return widget->minimumWidth();
+    const QSizePolicy::Policy policy = widget->sizePolicy().horizontalPolicy();
+    if (policy == QSizePolicy::Ignored)
+        return 0;
+    const int hint = qMax(widget->minimumSizeHint().width(), 0);
+    return (policy & QSizePolicy::ShrinkFlag) ? hint : qMax(hint, widget->sizeHint().width());
+}
+
+QAction *checkedTab(const QWidget *bar)
+{
+    for (QAction *action : bar->actions())
+        if (action->isCheckable() && action->isChecked() && action->isVisible())
+            return action;
+    return nullptr;
+}
+
+bool hasBorderClass(const QWidget *bar)
+{
+    for (const QToolButton *button : bar->findChildren<QToolButton *>())
+        if (button->property("class").toString().contains(QLatin1String("left_border")))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TabStripKeeper::TabStripKeeper(QToolBar *bar)
+    : QObject(bar)
+    , m_bar(bar)
+{
+    bar->installEventFilter(this);
+}
+
+void TabStripKeeper::keepCheckedTabShown(QToolBar *bar)
+{
+    if (bar && !of(bar))
+        new TabStripKeeper(bar);
+}
+
+TabStripKeeper *TabStripKeeper::of(const QWidget *bar)
+{
+    return bar ? bar->findChild<TabStripKeeper *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QList<QAction *> TabStripKeeper::tabOrder(const QWidget *bar)
+{
+    QList<QAction *> order = bar->actions();
+    const TabStripKeeper *keeper = of(bar);
+    if (!keeper || !keeper->m_moved || !order.contains(keeper->m_moved))
+        return order;
+    order.removeOne(keeper->m_moved);
+    const int before = keeper->m_before ? order.indexOf(keeper->m_before) : -1;
+    order.insert(before < 0 ? order.size() : before, keeper->m_moved);
+    return order;
+}
+
+void TabStripKeeper::restoreOrder(QWidget *bar)
+{
+    if (TabStripKeeper *keeper = of(bar))
+        keeper->moveBack();
+}
+
+bool TabStripKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::ActionChanged:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+        schedule();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// After the change that asked for it is complete (a tab chosen in the arrow's menu is checked
+// while the menu still closes), and once for a burst of changes.
+void TabStripKeeper::schedule()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pending = false;
+            fit();
+        },
+        Qt::QueuedConnection);
+}
+
+int TabStripKeeper::shownCount(const QList<QAction *> &order) const
+{
+    QStyleOption option;
+    option.initFrom(m_bar);
+    const int extension =
+        m_bar->style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, &option, m_bar);
+    QLayout *layout = m_bar->layout();
+    const QMargins margins = layout ? layout->contentsMargins() : QMargins();
+    const int spacing = layout ? qMax(layout->spacing(), 0) : 0;
+    const int space = m_bar->contentsRect().width() - margins.left() - margins.right();
+    // As the tool bar's layout fills a row: in order while they fit; when one does not, the last
+    // one that did gives way to the arrow if the arrow would not fit beside it.
+    int size = 0;
+    int count = 0;
+    for (QAction *action : order) {
+        if (!action->isVisible())
+            continue;
+        const int next = size + (count == 0 ? 0 : spacing) + leastWidth(m_bar->widgetForAction(action));
+        if (count > 0 && next > space)
+            return count > 1 && size + spacing + extension > space ? count - 1 : count;
+        size = next;
+        ++count;
+    }
+    return count;
+}
+
+void TabStripKeeper::fit()
+{
+    if (!m_bar->isVisible())
+        return;
+    const QList<QAction *> own = tabOrder(m_bar);
+    QAction *checked = checkedTab(m_bar);
+    QList<QAction *> wanted = own;
+    if (checked) {
+        QList<QAction *> visible;
+        for (QAction *action : own)
+            if (action->isVisible())
+                visible.append(action);
+        const int at = visible.indexOf(checked);
+        const int shown = shownCount(own);
+        // Behind the arrow, it moves forward to the last place from which it is shown.
+        for (int place = qMin(at - 1, shown); at >= shown && place >= 0; --place) {
+            QList<QAction *> order = own;
+            order.removeOne(checked);
+            order.insert(order.indexOf(visible.at(place)), checked);
+            if (place == 0 || shownCount(order) > place) {
+                wanted = order;
+                break;
+            }
+        }
+    }
+    if (wanted == m_bar->actions())
+        return;
+    const bool borders = hasBorderClass(m_bar);
+    moveBack();
+    if (wanted != own) {
+        const int at = wanted.indexOf(checked);
+        m_bar->removeAction(checked);
+        m_bar->insertAction(wanted.value(at + 1), checked);
+        m_moved = checked;
+        m_before = own.value(own.indexOf(checked) + 1);
+    }
+    // The first shown button carries the strip's left edge.
+    if (borders)
+        updateToolBarBorders(m_bar, true);
+}
+
+void TabStripKeeper::moveBack()
+{
+    QAction *moved = m_moved;
+    m_moved = nullptr;
+    if (!moved || !m_bar->actions().contains(moved))
+        return;
+    QAction *before = m_before && m_bar->actions().contains(m_before) ? m_before.data() : nullptr;
+    m_bar->removeAction(moved);
+    m_bar->insertAction(before, moved);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QToolBar;
+class QWidget;
+
+// Keeps the checked tab of a result window's tab strip among the tabs the strip shows. A tool
+// bar shows its buttons in order and puts those that do not fit into its arrow's menu; a tab
+// chosen there, or by code, would be selected out of sight. The checked tab is then moved just
+// far enough forward to be shown, and moved back to its own place once another tab is checked or
+// the strip has room for it there. Everything that reads or changes the tabs' order (the tab
+// settings) reads it through tabOrder(), which gives the order without that move.
+class TabStripKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches the strip; owned by it.
+    static void keepCheckedTabShown(QToolBar *bar);
+
+    // The strip's actions in their own order, with the checked tab back at its place.
+    static QList<QAction *> tabOrder(const QWidget *bar);
+    // Moves the checked tab back to its place, before something reorders the strip.
+    static void restoreOrder(QWidget *bar);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit TabStripKeeper(QToolBar *bar);
+    static TabStripKeeper *of(const QWidget *bar);
+
+    void schedule();
+    void fit();
+    void moveBack();
+    // How many of the visible actions in that order the bar shows, as its layout fills it.
+    int shownCount(const QList<QAction *> &order) const;
+
+    QToolBar *m_bar;
+    QPointer<QAction> m_moved; // the checked tab, moved out of its place
+    QPointer<QAction> m_before; // the action it stood before; null: it was the last
+    bool m_pending = false;
+};
