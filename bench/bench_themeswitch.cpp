@@ -2,11 +2,13 @@
 // the card list loaded and a card's experiment shown; then Settings, Manual, Dark (or Light), OK.
 // Timed from the click on OK until the dialog's action has returned, the events it posted are
 // handled and the whole window is painted again: how long the window does not answer. Beside it,
-// the yardstick: painting the same window once, unchanged.
+// the yardstick: painting the same window once, unchanged. Each is given as the wall time and as
+// the processor time the GUI thread spent in it: on a loaded machine the wall time grows with the
+// load while the thread's own time stays near what the switch costs.
 //
 //     bench_themeswitch [ROUNDS]      (default 5; each round switches to dark and back)
 //
-// Prints the median and the slowest of each direction, and checks that each switch applied the
+// Prints the median and the slowest of each direction (wall and GUI-thread processor time), and checks that each switch applied the
 // theme it was asked for.
 
 #include "../tests/mainwindow/mainwindowenv.h"
@@ -30,16 +32,48 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
 constexpr int waitMs = 60000;
 
-// Opens Settings from the main window's action, chooses the theme and presses OK; the time from
-// the press until the window has taken the change and is painted again, in milliseconds.
-double switchTheme(MainWindow &window, bool dark)
+// Wall and calling-thread processor time since start(), in milliseconds.
+class Stopwatch
 {
-    QElapsedTimer clock;
+public:
+    void start()
+    {
+        m_wall.start();
+        m_cpuStart = threadCpuNs();
+    }
+    double wallMs() const { return m_wall.nsecsElapsed() / 1e6; }
+    double cpuMs() const { return (threadCpuNs() - m_cpuStart) / 1e6; }
+
+private:
+    static qint64 threadCpuNs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+
+    QElapsedTimer m_wall;
+    qint64 m_cpuStart = 0;
+};
+
+struct Timing
+{
+    double wallMs = -1;
+    double cpuMs = -1;
+};
+
+// Opens Settings from the main window's action, chooses the theme and presses OK; the time from
+// the press until the window has taken the change and is painted again; none where the theme
+// asked for was not applied.
+Timing switchTheme(MainWindow &window, bool dark)
+{
+    Stopwatch clock;
     bool pressed = false;
     QTimer poll;
     poll.setInterval(5);
@@ -63,23 +97,33 @@ double switchTheme(MainWindow &window, bool dark)
     window.findChild<QAction *>(QStringLiteral("actionSettings"))->trigger();
     QCoreApplication::sendPostedEvents();
     window.grab();
-    const double ms = pressed ? clock.nsecsElapsed() / 1e6 : -1;
-    return ThemeManager::instance()->isDark() == dark ? ms : -1;
+    if (!pressed || ThemeManager::instance()->isDark() != dark)
+        return {};
+    return { clock.wallMs(), clock.cpuMs() };
 }
 
-double paintOnce(MainWindow &window)
+Timing paintOnce(MainWindow &window)
 {
-    QElapsedTimer clock;
+    Stopwatch clock;
     clock.start();
     window.grab();
-    return clock.nsecsElapsed() / 1e6;
+    return { clock.wallMs(), clock.cpuMs() };
 }
 
-void report(const char *what, QVector<double> times)
+void report(const char *what, const QVector<Timing> &timings)
 {
-    std::sort(times.begin(), times.end());
-    std::printf("%-28s median %8.1f ms   slowest %8.1f ms   (%d)\n", what, times.at(times.size() / 2),
-                times.last(), int(times.size()));
+    QVector<double> wall;
+    QVector<double> cpu;
+    for (const Timing &timing : timings) {
+        wall.append(timing.wallMs);
+        cpu.append(timing.cpuMs);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("%-28s wall median %8.1f ms  slowest %8.1f ms   GUI thread CPU median %8.1f ms  "
+                "slowest %8.1f ms   (%d)\n",
+                what, wall.at(wall.size() / 2), wall.last(), cpu.at(cpu.size() / 2), cpu.last(),
+                int(timings.size()));
 }
 
 int run(int rounds)
@@ -106,14 +150,14 @@ int run(int rounds)
 
     ThemeManager::instance()->setAuto(false);
     ThemeManager::instance()->setDark(false);
-    QVector<double> toDark;
-    QVector<double> toLight;
-    QVector<double> paints;
+    QVector<Timing> toDark;
+    QVector<Timing> toLight;
+    QVector<Timing> paints;
     for (int round = 0; round < rounds; ++round) {
         paints.append(paintOnce(window));
         toDark.append(switchTheme(window, true));
         toLight.append(switchTheme(window, false));
-        if (toDark.last() < 0 || toLight.last() < 0) {
+        if (toDark.last().wallMs < 0 || toLight.last().wallMs < 0) {
             std::fprintf(stderr, "bench_themeswitch: a switch did not apply its theme\n");
             return 1;
         }

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QPixmapCache>
 #include <QSettings>
+#include <QStyle>
+#include <QWidget>
 
 namespace {
 
@@ -63,19 +65,6 @@ void readPaletteGroup(QSettings &settings, const QString &group, QPalette &palet
     }
     settings.endGroup();
 }
-
-// Keeps the style-change notices from the application's widgets while it lives.
-class StyleChangeHold : public QObject
-{
-public:
-    StyleChangeHold() { qApp->installEventFilter(this); }
-    ~StyleChangeHold() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        return event->type() == QEvent::StyleChange;
-    }
-};
 
 } // namespace
 
@@ -181,18 +170,38 @@ void ThemeManager::replaceStyleSheet(const QString &sheet)
 {
     if (sheet == qApp->styleSheet())
         return;
-    // Qt replaces an application style sheet in place by re-polishing each styled widget together
-    // with its whole subtree, so that every widget is polished once for itself and once for each
-    // of its ancestors: seconds for the main window's thousands of widgets. Taking the old sheet
-    // away first and then setting the new one polishes each widget a fixed number of times.
-    if (!qApp->styleSheet().isEmpty()) {
-        // Widgets that lay themselves out on a change of style (a splitter sharing out its room,
-        // an editor keeping lines in view) are not to see the plain style in between: the new
-        // sheet tells every widget of its change once it is in place.
-        StyleChangeHold hold;
-        qApp->setStyleSheet(QString());
+    if (qApp->styleSheet().isEmpty() || sheet.isEmpty()) {
+        // Setting the first sheet or taking the last away installs a new style, which Qt does by
+        // polishing each widget once.
+        qApp->setStyleSheet(sheet);
+        return;
     }
+    // Qt replaces an application style sheet in place by re-polishing every widget whose rules the
+    // style sheet style remembers together with its whole subtree, so that each widget is
+    // polished once for itself and once for each of its ancestors: seconds for the main window's
+    // thousands of widgets. Once the style has forgotten the rules of all widgets (as it does when
+    // the application is unpolished) it has none to revisit, and each widget is polished here
+    // once, hidden ones too (code reads their colours while they are hidden, to fill a page that
+    // is not shown yet). Then all are told of the change, so that widgets laying themselves out
+    // on a change of style (a splitter sharing out its room, an editor keeping lines in view) see
+    // the new style everywhere.
+    QStyle *style = QApplication::style();
+    style->unpolish(qApp);
     qApp->setStyleSheet(sheet);
+    style->polish(qApp);
+    QWidgetList restyled;
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget->windowType() == Qt::Desktop || !widget->testAttribute(Qt::WA_WState_Polished))
+            continue; // polished with the new sheet when it is first shown
+        widget->style()->polish(widget);
+        restyled.append(widget);
+    }
+    QEvent change(QEvent::StyleChange);
+    for (QWidget *widget : qAsConst(restyled)) {
+        QCoreApplication::sendEvent(widget, &change);
+        widget->update();
+    }
 }
 
 QPalette ThemeManager::loadPalette(const QString &name) const
