@@ -37,7 +37,7 @@ packages=(
   # the memory soak (bench/soak.py): real key events on that display, the heap in use that
   # malloc reports inside the program (read through the debugger while the program rests), and
   # the window's pixels that tell the comparison page from the list page (import)
-  xdotool gdb imagemagick
+  xdotool gdb imagemagick-6.q16
   # the locale definitions that localedef below needs (absent from minimal images)
   locales
   # a pseudo-terminal pair and a scripted camera for the serial transport's tests
