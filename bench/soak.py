@@ -11,10 +11,10 @@ a key pressed on the real widgets (xdotool sends real X key events):
     card's list and its summary charts;
   - with --compares N, after the scans: the compare panel (View, Compare), the three newest scans
     of the card selected in its experiment list (Tab, Tab from the card list, Home, Shift+Down
-    twice) and put into the compare list by the panel's Add button (Tab to it, Space); then N
-    times the comparison window: Tab to the panel's Compare button and Space, and Back (Space:
-    the comparison page hands the keys to its first button), which gives them to the card list
-    again.
+    twice) and put into the compare list by the panel's Add button (Tab to it, Space); then the
+    comparison window once and N times more: Tab to the panel's Compare button and Space, and
+    Back (Space: the comparison page hands the keys to its first button), which gives them to
+    the card list again.
 
 The soak watches as a user would, from outside: the service's data (a finger arrived, the
 experiment calculated), the program's download cache (the experiment fetched) and both processes'
@@ -23,7 +23,8 @@ and for the service, the resident memory (VmRSS) and the heap in use: for the pr
 malloc has handed out and not had back (malloc_stats, called through gdb while the program
 rests), for the service what tracemalloc traces (switched on by PYTHONTRACEMALLOC, read by
 bench/soakprobe) - and the growth per scan since the figures before. With --compares, the same
-figures before the first comparison window and after the last, and the growth per window.
+figures after a first comparison window (which makes the comparison page, and the page keeps its
+last comparison until the next) and after N more, and the growth per window.
 
     python3 bench/soak.py [--build build-bench] [--scans 80] [--at 10,40] [--compares 10]
                           [--trace-python FRAMES] [--keep]
@@ -572,6 +573,9 @@ def main():
                                           else "level"), flush=True)
         if args.compares:
             prepare_comparison(session)
+            # The first window makes the comparison page, which keeps the last comparison until
+            # the next one replaces it: the figures start after it.
+            compare_once(session, 0)
             windows = [session.figures(0)]
             print_figures(windows[-1], None, "before")
             for number in range(1, args.compares + 1):
