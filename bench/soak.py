@@ -8,7 +8,13 @@ a key pressed on the real widgets (xdotool sends real X key events):
     chosen in the device dialog;
   - each scan: Full Scan, Space for each of the ten fingers, Analyze (Alt+S, N), and back on the
     Database page, where the program downloads the new experiment and shows it, and refreshes the
-    card's list and its summary charts.
+    card's list and its summary charts;
+  - with --compares N, after the scans: the compare panel (View, Compare), the three newest scans
+    of the card selected in its experiment list (Tab, Tab from the card list, Home, Shift+Down
+    twice) and put into the compare list by the panel's Add button (Tab to it, Space); then the
+    comparison window once and N times more: Tab to the panel's Compare button and Space, and
+    Back (Space: the comparison page hands the keys to its first button), which gives them to
+    the card list again.
 
 The soak watches as a user would, from outside: the service's data (a finger arrived, the
 experiment calculated), the program's download cache (the experiment fetched) and both processes'
@@ -16,15 +22,18 @@ CPU time (the program at rest again). After the given numbers of scans it prints
 and for the service, the resident memory (VmRSS) and the heap in use: for the program what
 malloc has handed out and not had back (malloc_stats, called through gdb while the program
 rests), for the service what tracemalloc traces (switched on by PYTHONTRACEMALLOC, read by
-bench/soakprobe) - and the growth per scan since the figures before.
+bench/soakprobe) - and the growth per scan since the figures before. With --compares, the same
+figures after a first comparison window (which makes the comparison page, and the page keeps its
+last comparison until the next) and after N more, and the growth per window.
 
-    python3 bench/soak.py [--build build-bench] [--scans 80] [--at 10,40]
+    python3 bench/soak.py [--build build-bench] [--scans 80] [--at 10,40] [--compares 10]
                           [--trace-python FRAMES] [--keep]
 
 --trace-python keeps FRAMES frames of each of the service's allocations and prints the call sites
 whose memory grew most at each checkpoint (slower; to find a cause). The figures after the last
 40 scans are the soak's verdict: a level session grows by at most 20 KiB per scan in each
-process. Run by tools/bench.sh after it built the programs (Release, no sanitizers)."""
+process, and comparison windows that come and go leave the same. Run by tools/bench.sh after it
+built the programs (Release, no sanitizers)."""
 
 import argparse
 import json
@@ -213,6 +222,7 @@ class Session:
         self.probe = os.path.join(desktop.work, "probe.jsonl")
         self.log_path = log
         self.retaken = 0  # Space pressed again for a finger
+        self.phases = {}  # seconds spent in each part of the scans, over all of them
         extra = {"LUMIVEX_RUN_BUILD": build, "LUMIVEX_SOAK_PROBE": self.probe,
                  "PYTHONPATH": os.path.join(ROOT, "bench", "soakprobe"),
                  "PYTHONTRACEMALLOC": str(max(1, frames))}
@@ -339,10 +349,17 @@ class Session:
         lines = wait_for(lambda: self.probe_lines()[count:], 30, "the service's memory probe")
         return lines[-1]
 
-    def figures(self, scans):
+    def top_of_window(self):
+        """The pixels of the main window's top (its menu bar and tool bar, which the comparison
+        page hides), as the display shows them."""
+        done = subprocess.run(["import", "-silent", "-window", self.main, "-crop", "600x60+0+0",
+                               "rgb:-"], env=self.desktop.environment(), capture_output=True)
+        return done.stdout if done.returncode == 0 else None
+
+    def figures(self, count):
         self.rest()
         service = self.service_figures()
-        return {"scans": scans,
+        return {"count": count,
                 "program": {"rss": status_kib(self.program, "VmRSS"), "heap": self.program_heap()},
                 "service": {"rss": status_kib(self.service, "VmRSS"),
                             "heap": service.get("traced", 0) // 1024},
@@ -387,10 +404,17 @@ def full_scan(session, number, first):
     """One full scan from the Database page back to it. The capture page shows the camera's live
     picture, so the program does not rest there: a finger the program did not take (the camera
     not ready yet, or a frame without a glow) is asked for again, as a user presses Space again."""
+    clock = [time.monotonic()]
+
+    def phase(name):
+        now = time.monotonic()
+        session.phases[name] = session.phases.get(name, 0.0) + now - clock[0]
+        clock[0] = now
     before = session.last_experiment()
     session.menu("alt+s", "f")
     if first:
         choose_emulator(session)
+    phase("the capture page")
     exp_id = None
 
     def taken(finger):
@@ -412,25 +436,69 @@ def full_scan(session, number, first):
                 pass
         else:
             raise SoakError("scan %d: finger %d never arrived" % (number, finger + 1))
+    phase("ten fingers")
     # The capture page's Scan menu names its buttons: Import, Auto clean, Clean, Analyze (its key
     # the "n", the "a" being taken), Stop, Cancel.
     session.menu("alt+s", "n")
     wait_for(lambda: session.query("SELECT calculated FROM experiments WHERE id = ?",
                                    (exp_id,))[0][0] == 1, WAIT,
              "the calculation of scan %d" % number)
+    phase("Analyze and the service's calculation")
     wait_for(lambda: session.cached(exp_id), WAIT, "the download of scan %d" % number)
+    phase("the download")
+
+
+# Tab presses from the card list of the Database page (where the keys are after a scan and after
+# Back) to its experiment list, and from there to the compare panel's Add button: the experiment
+# panel's tool bar (six), the note's editor with its tool bar and Save (ten), the pager and the
+# shown experiment's Full screen button.
+TABS_TO_EXPERIMENTS = 2
+TABS_TO_ADD = 19
+
+
+def prepare_comparison(session):
+    """The compare panel and the three newest scans in the compare list. The keys are taken into
+    the card list first (another page and the Database page again): the scans left them there,
+    but the soak does not rely on it."""
+    session.menu("alt+v", "r")
+    session.menu("alt+v", "d")
+    session.menu("alt+v", "c")
+    session.keys(*["Tab"] * TABS_TO_EXPERIMENTS)
+    session.keys("Home", "shift+Down", "shift+Down")
+    session.rest()
+    session.keys(*["Tab"] * TABS_TO_ADD + ["space"])
+    session.rest()
+    session.menu("alt+v", "r")
+    session.menu("alt+v", "d")
+    session.rest()
+
+
+def compare_once(session, number):
+    """Compare in the panel, then Back, from the card list and back to it."""
+    before = session.top_of_window()
+    if not before:
+        raise SoakError("the main window cannot be read from the display")
+    # With the three in the list Add is disabled: the type box, Clear all and Compare follow
+    # its place.
+    session.keys(*["Tab"] * (TABS_TO_EXPERIMENTS + TABS_TO_ADD + 2) + ["space"])
+    wait_for(lambda: session.top_of_window() not in (before, None), WAIT,
+             "comparison window %d (Compare by Tab did not reach it)" % number)
+    session.rest()
+    session.keys("space")
+    wait_for(lambda: session.top_of_window() == before, WAIT,
+             "the Database page after comparison window %d" % number)
 
 
 # --- figures ---------------------------------------------------------------------------------
 
 def print_figures(now, before, unit):
     line = "%-9s %5d   %8.1f MB %8.1f MB   %8.1f MB %8.1f MB" % (
-        unit, now["scans"], now["program"]["rss"] / 1024, now["program"]["heap"] / 1024,
+        unit, now["count"], now["program"]["rss"] / 1024, now["program"]["heap"] / 1024,
         now["service"]["rss"] / 1024, now["service"]["heap"] / 1024)
     if before is not None:
-        steps = now["scans"] - before["scans"]
+        steps = now["count"] - before["count"]
         line += "   per %s since %d: program %+.1f / %+.1f KiB, service %+.1f / %+.1f KiB" % (
-            unit, before["scans"],
+            unit[:-1], before["count"],
             (now["program"]["rss"] - before["program"]["rss"]) / steps,
             (now["program"]["heap"] - before["program"]["heap"]) / steps,
             (now["service"]["rss"] - before["service"]["rss"]) / steps,
@@ -441,18 +509,33 @@ def print_figures(now, before, unit):
             stat["bytes"] / 1024, stat["blocks"], "\n        ".join(stat["where"])), flush=True)
 
 
+def growing(first, last, unit):
+    """What grew by more than a level session allows per step between two figures."""
+    found = []
+    for name in ("program", "service"):
+        for what in ("rss", "heap"):
+            growth = (last[name][what] - first[name][what]) / (last["count"] - first["count"])
+            if growth > LEVEL_KIB_PER_SCAN:
+                found.append("%s %s %+.1f KiB per %s" % (name, what, growth, unit))
+    return found
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default=os.environ.get("LUMIVEX_BENCH_BUILD", "build-bench"))
     parser.add_argument("--scans", type=int, default=80)
     parser.add_argument("--at", default="10,40", help="further checkpoints (scans)")
+    parser.add_argument("--compares", type=int, default=0, metavar="N",
+                        help="comparison windows to open after the scans (at least 3 scans)")
     parser.add_argument("--trace-python", type=int, default=1, metavar="FRAMES")
     parser.add_argument("--display", type=int, metavar="N",
                         help="the Xvfb display number to use (default: the first free one)")
     parser.add_argument("--keep", action="store_true",
                         help="keep the soak's folder (home, logs) and say where it is")
     args = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "xdotool", "gdb", "dbus-daemon"):
+    if args.compares and args.scans < 3:
+        parser.error("--compares compares the three newest scans: give at least --scans 3")
+    for tool in ("Xvfb", "openbox", "xdotool", "gdb", "dbus-daemon", "import"):
         if not shutil.which(tool):
             sys.exit("soak: %s is missing (bash tools/setup.sh installs it)" % tool)
     checkpoints = sorted({int(n) for n in args.at.split(",") if n} | {args.scans})
@@ -468,25 +551,41 @@ def main():
                                                     "resident", "heap in use"), flush=True)
         taken = [session.figures(0)]
         print_figures(taken[-1], None, "start")
+        started = time.monotonic()
         for scan in range(1, args.scans + 1):
             full_scan(session, scan, scan == 1)
             if scan in checkpoints:
                 taken.append(session.figures(scan))
                 print_figures(taken[-1], taken[-2] if len(taken) > 2 else None, "scans")
+        count = max(1, args.scans)
+        print("a scan took %.0f s on average (the figures' pauses included): %s; a finger taken "
+              "again %d times" % ((time.monotonic() - started) / count, ", ".join(
+                  "%s %.1f s" % (name, spent / count) for name, spent in session.phases.items()),
+                                  session.retaken), flush=True)
         verdict = []
         last = taken[-1]
-        start = [each for each in taken if each["scans"] <= args.scans - 40]
+        start = [each for each in taken if each["count"] <= args.scans - 40]
         if start and args.scans >= 40:
             first = start[-1]
-            for name in ("program", "service"):
-                for what in ("rss", "heap"):
-                    growth = (last[name][what] - first[name][what]) / (last["scans"] -
-                                                                       first["scans"])
-                    if growth > LEVEL_KIB_PER_SCAN:
-                        verdict.append("%s %s %+.1f KiB per scan" % (name, what, growth))
-            print("scans %d to %d: %s" % (first["scans"], last["scans"],
+            verdict += growing(first, last, "scan")
+            print("scans %d to %d: %s" % (first["count"], last["count"],
                                           "GROWING: " + ", ".join(verdict) if verdict
                                           else "level"), flush=True)
+        if args.compares:
+            prepare_comparison(session)
+            # The first window makes the comparison page, which keeps the last comparison until
+            # the next one replaces it: the figures start after it.
+            compare_once(session, 0)
+            windows = [session.figures(0)]
+            print_figures(windows[-1], None, "before")
+            for number in range(1, args.compares + 1):
+                compare_once(session, number)
+            windows.append(session.figures(args.compares))
+            print_figures(windows[-1], windows[0], "windows")
+            grown = growing(windows[0], windows[-1], "window")
+            print("comparison windows 1 to %d: %s" % (
+                args.compares, "GROWING: " + ", ".join(grown) if grown else "level"), flush=True)
+            verdict += grown
         status = 1 if verdict else 0
     except SoakError as error:
         print("soak: %s" % error, file=sys.stderr)

@@ -1133,7 +1133,12 @@ void MainWindow::compare(int exptype)
     m_pageBeforeCompare = m_stack->currentIndex();
     m_stack->setCurrentIndex(ComparePage);
     m_toolBar->hide();
-    comparisonWindow()->loadExperiments(exptype);
+    CompareWindow *window = comparisonWindow();
+    window->loadExperiments(exptype);
+    // The keys go to the window's first button (Back). The page could not give them: the window
+    // is made on first use after the page is shown, and it is disabled while it loads, which
+    // sends the keys on to whatever follows it.
+    focusFirstIn(window);
 }
 
 void MainWindow::backCompareClicked()

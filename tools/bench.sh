@@ -38,7 +38,8 @@ HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
     "$build/bench/bench_themeswitch"
 
 # Memory over a working session, the way a user works (bench/soak.py): the run command's program
-# and local web service on a display of the soak's own, driven by keys on the real widgets.
+# and local web service on a display of the soak's own, driven by keys on the real widgets; after
+# the scans, ten comparison windows (Compare, then Back).
 cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target Lumivex LumivexWindows LumivexStatistics Kyte \
     lumivex_calculate
-python3 bench/soak.py --build "$build"
+python3 bench/soak.py --build "$build" --compares 10

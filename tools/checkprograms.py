@@ -52,7 +52,7 @@ PROGRAMS = {
     "pkexec": "pkexec", "zenity": "zenity",
     # displays for the start-up benchmarks, walks and the window-size tests, and their window manager
     "xvfb-run": "xvfb", "Xvfb": "xvfb", "openbox": "openbox", "xwininfo": "x11-utils",
-    "xprop": "x11-utils", "xdotool": "xdotool", "gdb": "gdb",
+    "xprop": "x11-utils", "xdotool": "xdotool", "gdb": "gdb", "import": "imagemagick-6.q16",
     # base tools
     "env": "coreutils", "mktemp": "coreutils", "rm": "coreutils", "mkdir": "coreutils",
     "chmod": "coreutils", "cat": "coreutils", "head": "coreutils", "tail": "coreutils",

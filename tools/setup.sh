@@ -34,9 +34,10 @@ packages=(
   # window manager on it for the tests of window sizes and placement, with the X tools (xwininfo,
   # xprop) that read where the window manager put the windows
   xvfb openbox x11-utils
-  # the memory soak (bench/soak.py): real key events on that display, and the heap in use that
-  # malloc reports inside the program (read through the debugger while the program rests)
-  xdotool gdb
+  # the memory soak (bench/soak.py): real key events on that display, the heap in use that
+  # malloc reports inside the program (read through the debugger while the program rests), and
+  # the window's pixels that tell the comparison page from the list page (import)
+  xdotool gdb imagemagick-6.q16
   # the locale definitions that localedef below needs (absent from minimal images)
   locales
   # a pseudo-terminal pair and a scripted camera for the serial transport's tests

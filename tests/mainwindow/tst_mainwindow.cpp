@@ -641,6 +641,9 @@ private slots:
         QCOMPARE(window.currentPage(), int(MainWindow::ComparePage));
         QVERIFY(window.toolBar()->isHidden());
         CompareWindow *comparison = window.comparisonWindow();
+        // The keys follow the user to the comparison: Back is the first of its buttons.
+        auto *back = comparison->findChild<QAbstractButton *>(QStringLiteral("ReturnButton"));
+        QCOMPARE(window.focusWidget(), back);
         QCOMPARE(comparison->comparedType(), int(ExperimentTypes::FULL_SCAN));
         QCOMPARE(comparison->experiments().size(), 2);
         QVERIFY(comparison->experiments().at(0)->fileName().endsWith(QStringLiteral("/9101.lvd")));
@@ -658,9 +661,16 @@ private slots:
         }
         QVERIFY(legends > 0);
 
-        comparison->findChild<QAbstractButton *>(QStringLiteral("ReturnButton"))->click();
+        back->click();
         QCOMPARE(window.currentPage(), int(MainWindow::DatabasePage));
         QVERIFY(window.toolBar()->isVisible());
+
+        // Again, now that the window exists: loading it must not send the keys elsewhere.
+        QTest::mouseClick(panel->findChild<QAbstractButton *>(QStringLiteral("CompareButton")),
+                          Qt::LeftButton);
+        QCOMPARE(window.currentPage(), int(MainWindow::ComparePage));
+        QCOMPARE(window.focusWidget(), back);
+        back->click();
         Compare::instance()->clear();
         for (const auto &row : rows)
             QFile::remove(cache + QStringLiteral("/%1.lvd").arg(std::get<0>(row)));
