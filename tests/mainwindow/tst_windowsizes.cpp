@@ -678,9 +678,10 @@ private slots:
         // The last one is chosen by the program, as a finger chosen on the energy field is.
         QAction *byCode = behind.takeLast();
         const auto chosenIsShown = [&](QAction *tab) {
-            QTRY_VERIFY2(tab->isChecked(), qPrintable(tab->text()));
-            QTRY_VERIFY2(strip->widgetForAction(tab)->isVisible(),
-                         qPrintable(tab->text() + QStringLiteral(" is not shown")));
+            QTRY_VERIFY2_WITH_TIMEOUT(tab->isChecked(), qPrintable(tab->text()), kStepWaitMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(strip->widgetForAction(tab)->isVisible(),
+                                      qPrintable(tab->text() + QStringLiteral(" is not shown")),
+                                      kStepWaitMs);
             auto *button = qobject_cast<QToolButton *>(strip->widgetForAction(tab));
             QVERIFY(button && button->isChecked());
             const QString wrong = faultless(false);
@@ -711,7 +712,7 @@ private slots:
         QVERIFY(run);
         QToolBar *bar = run->toolBar();
         QVERIFY(bar);
-        QTRY_VERIFY(bar->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), kStepWaitMs);
         const QString faults = settledStripFaults(bar, false);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
