@@ -83,7 +83,7 @@ class TestReachability : public QObject
     Q_OBJECT
 
 public:
-    TestReachability() { WindowTable::allowTheWholeWalk(); }
+    TestReachability() { WalkPart::allowTheWholeLimit(); }
 
 private slots:
     void initTestCase() { QVERIFY(m_walk.start()); }

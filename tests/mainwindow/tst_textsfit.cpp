@@ -31,6 +31,7 @@
 #include "web/downloadsource.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowtools.h"
+#include "walkpart.h"
 #include "widgets/cardwidget.h"
 
 #include <QAbstractScrollArea>
@@ -478,6 +479,9 @@ class TestTextsFit : public QObject
     // One service for every language: its demo experiments are calculated once.
     std::unique_ptr<LocalService> m_service;
 
+public:
+    TestTextsFit() { WalkPart::allowTheWholeLimit(); }
+
 private slots:
     void initTestCase()
     {
@@ -492,8 +496,10 @@ private slots:
         QTest::addColumn<QString>("code");
         const QStringList codes = completeLanguages();
         QVERIFY(!codes.isEmpty());
-        for (const QString &code : codes)
-            QTest::newRow(qPrintable(code)) << code;
+        const WalkPart::Part part = WalkPart::current();
+        for (int i = 0; i < codes.size(); ++i)
+            if (part.holds(i))
+                QTest::newRow(qPrintable(codes.at(i))) << codes.at(i);
     }
 
     void textsFitTheirWidgets()

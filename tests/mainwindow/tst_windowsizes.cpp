@@ -662,7 +662,7 @@ int main(int argc, char *argv[])
     VirtualDisplay display;
     if (!display.start(screen))
         return 1;
-    WindowTable::allowTheWholeWalk();
+    WalkPart::allowTheWholeLimit();
     QApplication app(argc, argv);
     TestWindowSizes test;
     QTEST_SET_MAIN_SOURCE_PATH
