@@ -479,9 +479,6 @@ class TestTextsFit : public QObject
     // One service for every language: its demo experiments are calculated once.
     std::unique_ptr<LocalService> m_service;
 
-public:
-    TestTextsFit() { WalkPart::allowTheWholeLimit(); }
-
 private slots:
     void initTestCase()
     {

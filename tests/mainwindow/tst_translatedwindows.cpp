@@ -283,9 +283,6 @@ class TestTranslatedWindows : public QObject
     // One service for every language: its demo experiments are calculated once.
     std::unique_ptr<LocalService> m_service;
 
-public:
-    TestTranslatedWindows() { WalkPart::allowTheWholeLimit(); }
-
 private slots:
     void initTestCase()
     {

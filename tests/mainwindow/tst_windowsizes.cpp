@@ -662,7 +662,6 @@ int main(int argc, char *argv[])
     VirtualDisplay display;
     if (!display.start(screen))
         return 1;
-    WalkPart::allowTheWholeLimit();
     QApplication app(argc, argv);
     TestWindowSizes test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -32,13 +32,4 @@ inline Part current()
     return part;
 }
 
-// A row of a walk opens whole windows one after another: on a busy machine one row, let alone a
-// whole walk in one test function, takes longer than QtTest's five minutes for a function, so the
-// test's own CTest limit is the guard instead. Called before the test object runs.
-inline void allowTheWholeLimit()
-{
-    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "1150000");
-}
-
 } // namespace WalkPart
