@@ -51,10 +51,20 @@ function(lumivex_test name)
     if(TARGET "${program}")
         set(program "$<TARGET_FILE:${program}>")
     endif()
-    add_test(NAME ${name} COMMAND "${LUMIVEX_TEST_LAUNCHER}" ${T_ENVIRONMENT} -- "${program}" ${T_COMMAND})
+    # A limit only for a test that hangs: with eight tests sharing two cores, a sanitized test of
+    # the program and its service ran up to nine times as long as alone (600 s ran out for the
+    # comparison exports and the script console).
     if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 600)
+        set(T_TIMEOUT 1200)
     endif()
+    # QtTest's watchdog of Qt 5.15 gives each test function five minutes, but its deadline runs on
+    # while its thread sleeps: on a loaded machine it wakes after the next function has begun and
+    # counts both, so a test of many rows was stopped some minutes into the run, seconds into a
+    # row. The test's CTest limit is the guard; the watchdog fires just before it, for the stack
+    # trace of a test that hangs.
+    math(EXPR watchdog "(${T_TIMEOUT} - 20) * 1000")
+    add_test(NAME ${name} COMMAND "${LUMIVEX_TEST_LAUNCHER}" QTEST_FUNCTION_TIMEOUT=${watchdog}
+             ${T_ENVIRONMENT} -- "${program}" ${T_COMMAND})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")

@@ -58,22 +58,42 @@ void setViewOptions(const QStringList &off = {})
         QJsonObject { { QStringLiteral("functions"), QJsonObject { { "view", options } } } });
 }
 
-// Format and size of a PNG file as python3-pil reads it (a Base64 text with base64), or why not.
-QString pilPicture(const QString &file, bool base64 = false)
+// Format and size of each PNG file as python3-pil reads it (Base64 texts with base64), or why
+// not: one interpreter for the whole list, since its start and the import take most of a check.
+QStringList pilPictures(const QStringList &files, bool base64 = false)
 {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
-                 { QStringLiteral("-c"),
-                   QStringLiteral("import base64,io,sys\nfrom PIL import Image\n"
-                                  "data=open(sys.argv[1],'rb').read()\n"
-                                  "if sys.argv[2]=='1': data=base64.b64decode(data,validate=True)\n"
-                                  "i=Image.open(io.BytesIO(data))\ni.load()\n"
-                                  "print(i.format,i.size[0],i.size[1])"),
-                   file, base64 ? QStringLiteral("1") : QStringLiteral("0") });
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return QStringLiteral("<unreadable: %1>")
-            .arg(QString::fromUtf8(python.readAllStandardError()));
-    return QString::fromLatin1(python.readAllStandardOutput()).trimmed();
+                 QStringList { QStringLiteral("-c"),
+                               QStringLiteral("import base64,io,sys\nfrom PIL import Image\n"
+                                              "for name in sys.argv[2:]:\n"
+                                              "  try:\n"
+                                              "    data=open(name,'rb').read()\n"
+                                              "    if sys.argv[1]=='1': data=base64.b64decode(data,validate=True)\n"
+                                              "    i=Image.open(io.BytesIO(data))\n    i.load()\n"
+                                              "    print(i.format,i.size[0],i.size[1])\n"
+                                              "  except Exception as e:\n"
+                                              "    print('<unreadable: %r>' % (e,))\n"),
+                               base64 ? QStringLiteral("1") : QStringLiteral("0") }
+                     + files);
+    QStringList read;
+    if (python.waitForFinished(30000) && python.exitCode() == 0)
+        read = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
+    if (read.size() != files.size() + 1) {
+        const QString failed = QStringLiteral("<unreadable: %1>")
+                                   .arg(QString::fromUtf8(python.readAllStandardError()));
+        QStringList all;
+        for (int i = 0; i < files.size(); ++i)
+            all << failed;
+        return all;
+    }
+    read.removeLast();
+    return read;
+}
+
+QString pilPicture(const QString &file, bool base64 = false)
+{
+    return pilPictures({ file }, base64).value(0);
 }
 
 QStringList pngFiles(const QString &folder)
@@ -253,8 +273,8 @@ void TestEnergyExport::singlePicture()
     QCOMPARE(m_chooser->filters, QStringList(QStringLiteral("PNG files (*.png)")));
     QCOMPARE(QFileInfo(m_chooser->startPaths.value(0)).fileName(), expected);
     QVERIFY(m_chooser->warnings.isEmpty());
-    QVERIFY2(pilPicture(m_chooser->nextFileName).startsWith(QLatin1String("PNG ")),
-             qPrintable(pilPicture(m_chooser->nextFileName)));
+    const QString read = pilPicture(m_chooser->nextFileName);
+    QVERIFY2(read.startsWith(QLatin1String("PNG ")), qPrintable(read));
 }
 
 void TestEnergyExport::pictureCancelledOrUnwritable()
@@ -321,9 +341,13 @@ void TestEnergyExport::allPictures()
     QVERIFY2(m_chooser->warnings.isEmpty(), qPrintable(m_chooser->warnings.join(' ')));
     QCOMPARE(pngFiles(folder.path()), expected);
     QVERIFY(m_chooser->questions.isEmpty());
+    QStringList paths;
     for (const QString &file : expected)
-        QVERIFY2(pilPicture(folder.filePath(file)).startsWith(QLatin1String("PNG ")),
-                 qPrintable(file));
+        paths << folder.filePath(file);
+    const QStringList read = pilPictures(paths);
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(read.at(i).startsWith(QLatin1String("PNG ")),
+                 qPrintable(expected.at(i) + QStringLiteral(": ") + read.at(i)));
 
     // The energy diagram was written without the area curve, and the curve is back afterwards.
     const QImage written(folder.filePath(prefix + QStringLiteral("(energy diagram).png")));

@@ -82,9 +82,6 @@ class TestReachability : public QObject
 {
     Q_OBJECT
 
-public:
-    TestReachability() { WindowTable::allowTheWholeWalk(); }
-
 private slots:
     void initTestCase() { QVERIFY(m_walk.start()); }
     void cleanupTestCase() { m_walk.stop(); }

@@ -31,6 +31,7 @@
 #include "web/downloadsource.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowtools.h"
+#include "walkpart.h"
 #include "widgets/cardwidget.h"
 
 #include <QAbstractScrollArea>
@@ -492,8 +493,10 @@ private slots:
         QTest::addColumn<QString>("code");
         const QStringList codes = completeLanguages();
         QVERIFY(!codes.isEmpty());
-        for (const QString &code : codes)
-            QTest::newRow(qPrintable(code)) << code;
+        const WalkPart::Part part = WalkPart::current();
+        for (int i = 0; i < codes.size(); ++i)
+            if (part.holds(i))
+                QTest::newRow(qPrintable(codes.at(i))) << codes.at(i);
     }
 
     void textsFitTheirWidgets()

@@ -9,6 +9,7 @@
 
 #include "mainwindowenv.h"
 #include "mainwindowtools.h"
+#include "walkpart.h"
 #include "../widgets/fakedialogchooser.h"
 #include "core/languageswitch.h"
 #include "data/datafile.h"
@@ -294,26 +295,32 @@ private slots:
     void windowsShowNoEnglish_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::newRow("German") << "de";
-        QTest::newRow("Russian") << "ru";
-        QTest::newRow("Arabic, right to left") << "ar";
-        QTest::newRow("Simplified Chinese") << "cn";
-        QTest::newRow("Traditional Chinese") << "tw";
-        QTest::newRow("Japanese") << "jp";
-        QTest::newRow("Korean") << "ko";
-        QTest::newRow("French") << "fr";
-        QTest::newRow("Dutch") << "nl";
-        QTest::newRow("Swedish") << "se";
-        QTest::newRow("Czech") << "cs";
-        QTest::newRow("Spanish") << "es";
-        QTest::newRow("Portuguese") << "pt";
-        QTest::newRow("Italian") << "it";
-        QTest::newRow("Romanian") << "ro";
-        QTest::newRow("Hungarian") << "hu";
-        QTest::newRow("Greek") << "el";
-        QTest::newRow("Slovenian") << "sl";
-        QTest::newRow("Serbian, Cyrillic") << "sr";
-        QTest::newRow("Bosnian, Latin") << "bs";
+        const QList<QPair<const char *, const char *>> languages {
+            { "German", "de" },
+            { "Russian", "ru" },
+            { "Arabic, right to left", "ar" },
+            { "Simplified Chinese", "cn" },
+            { "Traditional Chinese", "tw" },
+            { "Japanese", "jp" },
+            { "Korean", "ko" },
+            { "French", "fr" },
+            { "Dutch", "nl" },
+            { "Swedish", "se" },
+            { "Czech", "cs" },
+            { "Spanish", "es" },
+            { "Portuguese", "pt" },
+            { "Italian", "it" },
+            { "Romanian", "ro" },
+            { "Hungarian", "hu" },
+            { "Greek", "el" },
+            { "Slovenian", "sl" },
+            { "Serbian, Cyrillic", "sr" },
+            { "Bosnian, Latin", "bs" },
+        };
+        const WalkPart::Part part = WalkPart::current();
+        for (int i = 0; i < languages.size(); ++i)
+            if (part.holds(i))
+                QTest::newRow(languages.at(i).first) << QString::fromLatin1(languages.at(i).second);
     }
 
     void windowsShowNoEnglish()

@@ -825,7 +825,6 @@ int main(int argc, char *argv[])
     VirtualDisplay display;
     if (!display.start(screen))
         return 1;
-    WindowTable::allowTheWholeWalk();
     QApplication app(argc, argv);
     TestWindowSizes test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -73,15 +73,6 @@
 
 namespace WindowTable {
 
-// A walk opens every window of the table in one test function: on a busy machine that takes longer
-// than QtTest's five minutes for a function, so the test's own CTest limit is the guard instead.
-// Called before the test object runs.
-inline void allowTheWholeWalk()
-{
-    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "1150000");
-}
-
 const QString kAccessCode = QStringLiteral("walk4table");
 
 // What a row works with: the running main window (or the login window, for its rows) and the

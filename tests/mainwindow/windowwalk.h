@@ -4,6 +4,7 @@
 // row's way in, the opened window handed to the caller, then everything closed again.
 
 #include "mainwindowenv.h"
+#include "walkpart.h"
 #include "windowtable.h"
 #include "app/programstart.h"
 #include "scan/scanner.h"
@@ -164,34 +165,12 @@ inline void openRow(Context &context, const Row &entry,
     context.login = nullptr;
 }
 
-// A walk may run as several parts side by side, each a test of its own (as CTest runs them):
-// LUMIVEX_WALK_PART="k/n" gives part k of n. A part takes every n-th row of the table, from its
-// k-th (CTest runs the test's other functions in the last part only).
-struct Part
-{
-    int index = 1;
-    int count = 1;
-};
-
-inline Part walkPart()
-{
-    const QList<QByteArray> given = qgetenv("LUMIVEX_WALK_PART").split('/');
-    Part part;
-    if (given.size() == 2) {
-        part.index = given.at(0).toInt();
-        part.count = given.at(1).toInt();
-    }
-    if (part.count < 1 || part.index < 1 || part.index > part.count)
-        return {};
-    return part;
-}
-
 // The table's rows of this part as test data: one int column "row".
 inline void addRows()
 {
     QTest::addColumn<int>("row");
     const QVector<Row> table = rows();
-    const Part part = walkPart();
+    const WalkPart::Part part = WalkPart::current();
     for (int i = part.index - 1; i < table.size(); i += part.count)
         QTest::newRow(
             qPrintable(QStringLiteral("%1 (%2: %3)")

@@ -30,7 +30,7 @@ bool loadDemoCard(ExperimentPropertyModel &model)
 {
     model.appendProperty(QStringLiteral("Energy"), energyPath);
     model.setCardId(SeriesService::demoCard);
-    return QTest::qWaitFor([&model] { return !model.loading(); }, 20000);
+    return QTest::qWaitFor([&model] { return !model.loading(); }, calculationWait);
 }
 
 QVector<int> rowIds(const ExperimentPropertyModel &model)
