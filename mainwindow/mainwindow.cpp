@@ -4,6 +4,7 @@
 #include "compare/ui/comparelistwindow.h"
 #include "compare/ui/comparewindow.h"
 #include "core/appconfig.h"
+#include "core/freedmemory.h"
 #include "core/debuglogger.h"
 #include "core/iconcache.h"
 #include "core/imageutils.h"
@@ -1145,6 +1146,8 @@ void MainWindow::backCompareClicked()
 {
     m_stack->setCurrentIndex(m_pageBeforeCompare);
     m_toolBar->show();
+    // What the comparison before this one held is free by now; the window keeps only its own.
+    returnFreedMemory();
 }
 
 void MainWindow::drawReceivedIcon()

@@ -1,5 +1,6 @@
 #include "lists/ui/viewexpwidget.h"
 
+#include "core/freedmemory.h"
 #include "core/iconcache.h"
 #include "core/imageutils.h"
 #include "core/productinfo.h"
@@ -199,6 +200,8 @@ bool ViewExpWidget::load(const QString &fileName, const QSharedPointer<CardItem>
     m_currentFileName = fileName;
     // Once more after it became visible, so that it lays its content out at its real size.
     QCoreApplication::postEvent(window, new QResizeEvent(window->size(), window->size()));
+    // The experiment shown before is free now, its pictures decoded on worker threads among it.
+    returnFreedMemorySoon();
     return true;
 }
 
