@@ -24,9 +24,10 @@ malloc has handed out and not had back (malloc_stats, called through gdb while t
 rests), for the service what tracemalloc traces (switched on by PYTHONTRACEMALLOC, read by
 bench/soakprobe) - and the growth per scan since the figures before. With --compares, the same
 figures after a first comparison window (which makes the comparison page, and the page keeps its
-last comparison until the next) and after N more, and the growth per window.
+last comparison until the next), every ten windows and after N more, and the growth per window
+over the last 20 (or all of fewer).
 
-    python3 bench/soak.py [--build build-bench] [--scans 80] [--at 10,40] [--compares 10]
+    python3 bench/soak.py [--build build-bench] [--scans 80] [--at 10,40] [--compares 30]
                           [--trace-python FRAMES] [--keep]
 
 --trace-python keeps FRAMES frames of each of the service's allocations and prints the call sites
@@ -580,11 +581,19 @@ def main():
             print_figures(windows[-1], None, "before")
             for number in range(1, args.compares + 1):
                 compare_once(session, number)
+                # Every ten windows on the way, to tell a level that is reached from a growth.
+                if number % 10 == 0 and number < args.compares:
+                    windows.append(session.figures(number))
+                    print_figures(windows[-1], windows[0], "windows")
             windows.append(session.figures(args.compares))
             print_figures(windows[-1], windows[0], "windows")
-            grown = growing(windows[0], windows[-1], "window")
-            print("comparison windows 1 to %d: %s" % (
-                args.compares, "GROWING: " + ", ".join(grown) if grown else "level"), flush=True)
+            # As for the scans, the verdict is taken over the last windows (the last 20 of a
+            # longer run): the first ones after the scans settle the C library's pools.
+            first = [each for each in windows if each["count"] <= args.compares - 20] or windows
+            grown = growing(first[-1], windows[-1], "window")
+            print("comparison windows %d to %d: %s" % (
+                first[-1]["count"], args.compares,
+                "GROWING: " + ", ".join(grown) if grown else "level"), flush=True)
             verdict += grown
         status = 1 if verdict else 0
     except SoakError as error:

@@ -42,4 +42,4 @@ HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
 # the scans, ten comparison windows (Compare, then Back).
 cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target Lumivex LumivexWindows LumivexStatistics Kyte \
     lumivex_calculate
-python3 bench/soak.py --build "$build" --compares 10
+python3 bench/soak.py --build "$build" --compares 30
