@@ -39,7 +39,7 @@ HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
 
 # Memory over a working session, the way a user works (bench/soak.py): the run command's program
 # and local web service on a display of the soak's own, driven by keys on the real widgets; after
-# the scans, ten comparison windows (Compare, then Back).
+# the scans, thirty comparison windows (Compare, then Back).
 cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target Lumivex LumivexWindows LumivexStatistics Kyte \
     lumivex_calculate
 python3 bench/soak.py --build "$build" --compares 30
