@@ -28,6 +28,10 @@ if(LUMIVEX_SANITIZE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         add_compile_options(-gline-tables-only)
     endif()
+    # Each function and datum in a section of its own, so that a test program keeps only what it
+    # reaches (tests/CMakeLists.txt links them with --gc-sections) instead of every batch of
+    # sources that one of its symbols comes from.
+    add_compile_options(-ffunction-sections -fdata-sections)
 endif()
 
 # Fuzz targets learn from the coverage of the code they call, so the code they link is
