@@ -253,6 +253,16 @@ QStringList cutWidgets(QWidget *root)
     return cuts;
 }
 
+// Shows the logged-in main window and the first full scan of the demo cards on its Database page:
+// the result window that shows it, or null.
+EnergyWindow *shownFullScan(MainWindow *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window) || !showFullScan(window))
+        return nullptr;
+    return qobject_cast<EnergyWindow *>(window->expListView()->viewWidget()->currentWindow());
+}
+
 QString checkedTab(const QToolBar *tabs)
 {
     for (const QAction *tab : tabs->actions())
@@ -613,11 +623,7 @@ private slots:
         // The demo account as the service gives it: every tab of the window is kept.
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(showFullScan(&window));
-        auto *shown =
-            qobject_cast<EnergyWindow *>(window.expListView()->viewWidget()->currentWindow());
+        EnergyWindow *shown = shownFullScan(&window);
         QVERIFY(shown);
         QStringList cuts;
         verifyTabsShowAll(shown, &window, &cuts);
@@ -650,10 +656,7 @@ private slots:
     {
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(showFullScan(&window));
-        auto *shown = qobject_cast<EnergyWindow *>(window.expListView()->viewWidget()->currentWindow());
+        EnergyWindow *shown = shownFullScan(&window);
         QVERIFY(shown);
         QToolBar *strip = shown->toolBar();
         const auto faultless = [strip](bool looked) { return settledStripFaults(strip, looked); };
@@ -723,9 +726,7 @@ private slots:
     {
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(showFullScan(&window));
+        QVERIFY(shownFullScan(&window));
         const QSize smallest =
             QSize(1000, 600).boundedTo(window.screen()->availableGeometry().size()
                                        - (window.frameGeometry().size() - window.size()));
