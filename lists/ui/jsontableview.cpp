@@ -56,6 +56,16 @@ JSONTableView::JSONTableView(JSONModel *model, QWidget *parent)
     connect(m_model, &JSONModel::beginLoading, this, &JSONTableView::on_beginLoading);
     connect(m_model, &JSONModel::endLoading, this, &JSONTableView::on_endLoading);
     setModel(m_model);
+    // The rows stay in view, and can be chosen, while a load of the same list is on its way (a
+    // page size that follows a resize, a refresh): a row chosen then is newer than the one that
+    // was current when the load began, and is the one selected again once it arrives.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_loading || !m_keepsChoice || !current.isValid())
+                    return;
+                m_selectRow = current.row();
+                m_selectId = m_model->getIdByRow(current.row());
+            });
 }
 
 JSONTableView::~JSONTableView() = default;
@@ -155,6 +165,9 @@ void JSONTableView::on_beginLoading()
     m_infoLabel->setText(tr("Please wait..."));
     placeInfoLabel();
     m_infoLabel->show();
+    m_loading = true;
+    // A first page starts the list afresh: it selects its first row whatever was chosen before.
+    m_keepsChoice = !m_firstPage;
     m_selectRow = currentRow();
     if (m_selectRow < 0 || m_firstPage) {
         m_firstPage = false;
@@ -168,6 +181,7 @@ void JSONTableView::on_beginLoading()
 void JSONTableView::on_endLoading(bool isError, const QString &errorString,
                                   JSONRequest::JSONRequestType rtype)
 {
+    m_loading = false;
     if (isError) {
         m_infoLabel->setCustomColors(errorNoteFill, Qt::transparent);
         m_infoLabel->setText(errorString);

@@ -10,7 +10,8 @@ class JSONModel;
 
 // The table every web-service list is shown in. While its model talks to the service a label
 // over the view says so (or shows the error); after every load the record that was current is
-// selected again, or the row in its place, or the first row; and the number of rows that fit
+// selected again (or the one chosen while it loaded), or the row in its place, or the first row;
+// and the number of rows that fit
 // the view's height (at least one) becomes the model's page size. The view does not own its
 // model.
 class JSONTableView : public QTableView
@@ -65,6 +66,10 @@ private:
     int m_selectId = -1;
     int m_selectRow = -1;
     bool m_firstPage = false;
+    // From a load's start to its answer; a row chosen meanwhile is kept when the load keeps the
+    // choice (all but a first page).
+    bool m_loading = false;
+    bool m_keepsChoice = false;
     bool m_pageSizePending = false;
     // An empty page while the service reports records is asked for once more, not again and
     // again.

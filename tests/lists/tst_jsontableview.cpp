@@ -129,6 +129,27 @@ private slots:
             QCOMPARE(view.currentId(), 2);
     }
 
+    // The rows stay in view while a load is on its way: the one the user chooses then is the one
+    // selected once the load arrives, not the one that was current when it began.
+    void aRowChosenWhileLoadingIsKept()
+    {
+        ExpLastModel model;
+        JSONTableView view(&model);
+        prepare(view, model, { 1, 2, 3 });
+        view.selectRow(0);
+        model.refreshData();
+        QVERIFY(model.isBusy());
+        view.selectRow(2);
+        QCOMPARE(view.currentId(), 3);
+        sourceOf(model)->reply(page({ 5, 1, 2, 3 }, 4));
+        QCOMPARE(view.currentId(), 3);
+
+        // A load that only keeps what was current still does so.
+        model.refreshData();
+        sourceOf(model)->reply(page({ 3, 5, 1, 2 }, 4));
+        QCOMPARE(view.currentId(), 3);
+    }
+
     void reloadFirstPageSelectsTheFirstRow()
     {
         ExpLastModel model;
