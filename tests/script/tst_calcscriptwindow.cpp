@@ -115,9 +115,14 @@ void type(CalcScriptWindow &window, const QString &text)
 
 // Scripts run in the engine's process; a run has ended when Stop is disabled again. A run that
 // does not end leaves an output that no test expects.
+// A limit for runs that build large data, which is not what their test is about: with several
+// tests sharing two cores, the sanitized engine took more than the default minute to build them.
+const int kUnhurriedMs = 10 * 60 * 1000;
+
 bool waitForTheRun(CalcScriptWindow &window)
 {
-    return QTest::qWaitFor([&] { return !actionOf(window, "actionStop")->isEnabled(); }, 120000);
+    return QTest::qWaitFor([&] { return !actionOf(window, "actionStop")->isEnabled(); },
+                           kUnhurriedMs + 60000);
 }
 
 QString run(CalcScriptWindow &window, const QString &program)
@@ -136,7 +141,7 @@ bool startRunaway(CalcScriptWindow &window, const char *action, const QString &r
     editorOf(window)->setPlainText(runaway);
     actionOf(window, action)->trigger();
     return QTest::qWaitFor([&] { return outputText(window).contains(QLatin1String("started")); },
-                           120000)
+                           kUnhurriedMs + 60000)
         && actionOf(window, "actionStop")->isEnabled();
 }
 
@@ -708,6 +713,7 @@ private slots:
         QFETCH(QString, runaway);
         QFETCH(bool, engineEnds);
         CalcScriptWindow window({ m_full });
+        window.setTimeLimit(kUnhurriedMs);
         QCOMPARE(run(window, QStringLiteral("var a = Array.from(Array(3000000).keys()).reverse()")),
                  QString());
         window.setTimeLimit(200);
@@ -717,6 +723,9 @@ private slots:
             expected += QStringLiteral(
                 "\nThe script engine ended with the script: what earlier runs kept is gone.");
         QCOMPARE(run(window, runaway), expected);
+        // A new engine's start counts to the next run's time, and takes longer than 0.2 s on a
+        // loaded machine.
+        window.setTimeLimit(kUnhurriedMs);
         QCOMPARE(run(window, QStringLiteral("console.log(typeof a)")),
                  engineEnds ? QStringLiteral("undefined") : QStringLiteral("object"));
     }
@@ -777,6 +786,7 @@ private slots:
         QFETCH(QString, runaway);
         QFETCH(bool, engineEnds);
         CalcScriptWindow window({ m_full, m_stress });
+        window.setTimeLimit(kUnhurriedMs);
         auto *combo = window.findChild<QComboBox *>(QStringLiteral("DataCombo"));
         QVERIFY(!actionOf(window, "actionStop")->isEnabled());
         // The window goes on working while the script runs.
@@ -861,6 +871,7 @@ private slots:
     void thePaneFollowsTheNewestOutput()
     {
         CalcScriptWindow window({ m_full });
+        window.setTimeLimit(kUnhurriedMs);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QScrollBar *bar =
@@ -888,6 +899,7 @@ private slots:
     void longOutputIsCut()
     {
         CalcScriptWindow window({ m_full });
+        window.setTimeLimit(kUnhurriedMs);
         QCOMPARE(run(window, QStringLiteral("console.log('x'.repeat(300000))")),
                  QString(100000, QLatin1Char('x')) + QString::fromUtf8(" [\u2026]"));
         const QStringList lines =
