@@ -52,10 +52,10 @@ function(lumivex_test name)
         set(program "$<TARGET_FILE:${program}>")
     endif()
     # A limit only for a test that hangs: with eight tests sharing two cores, a sanitized test of
-    # the program and its service ran up to nine times as long as alone (600 s ran out for the
-    # comparison exports and the script console).
+    # the program and its service ran up to nine times as long as alone (the script console took
+    # 900 s, where it takes 250 s with four on two cores).
     if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 1200)
+        set(T_TIMEOUT 1800)
     endif()
     # QtTest's watchdog of Qt 5.15 gives each test function five minutes, but its deadline runs on
     # while its thread sleeps: on a loaded machine it wakes after the next function has begun and

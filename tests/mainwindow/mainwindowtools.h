@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -39,9 +40,9 @@ inline QAction *action(const QWidget *window, const char *name)
 
 // The longest a test waits for a step the program does in its own time: a list loaded, a result
 // downloaded and shown, a dialog opened. A user waits a second for these; a sanitized program and
-// its service beside other such tests on two cores take up to a minute or more. Every wait ends as
+// its service beside seven other tests on two cores took up to three minutes. Every wait ends as
 // soon as its condition holds, so the limit costs nothing unless the step never comes.
-constexpr int kStepWaitMs = 240000;
+constexpr int kStepWaitMs = 600000;
 
 // The row of the card with that name; -1 when none.
 inline int cardRow(const CardsJSONModel *cards, const QString &name)
@@ -135,11 +136,23 @@ inline bool showCardExperiments(MainWindow *window, int card)
         return false;
     cards->table()->selectRow(card);
     const int cardId = cards->cardsModel()->getIdByRow(card);
-    return QTest::qWaitFor(
+    QElapsedTimer clock;
+    clock.start();
+    const bool shown = QTest::qWaitFor(
         [list, cardId] {
             return list->cardId() == cardId && !list->isBusy() && list->rowCount() > 0;
         },
         kStepWaitMs);
+    if (!shown)
+        QTest::qWarn(qPrintable(QStringLiteral("The experiments of card %1 (row %2) were not listed "
+                                               "after %3 ms: the list shows card %4, %5, %6 rows")
+                                    .arg(cardId)
+                                    .arg(card)
+                                    .arg(clock.elapsed())
+                                    .arg(list->cardId())
+                                    .arg(list->isBusy() ? "busy" : "idle")
+                                    .arg(list->rowCount())));
+    return shown;
 }
 
 // Selects that row of the experiment list; true once the result view shows its experiment.
@@ -154,9 +167,21 @@ inline bool showExperimentRow(MainWindow *window, int row)
     experiments->table()->setCurrentIndex(QModelIndex());
     experiments->table()->selectRow(row);
     ViewExpWidget *host = window->expListView()->viewWidget();
-    return QTest::qWaitFor(
+    QElapsedTimer clock;
+    clock.start();
+    const bool shown = QTest::qWaitFor(
         [host, item] { return host->isShowingResult() && host->dataFile()->expId() == item->id(); },
         kStepWaitMs);
+    if (!shown)
+        QTest::qWarn(qPrintable(
+            QStringLiteral("Experiment %1 (row %2) was not shown after %3 ms: the view shows %4")
+                .arg(item->id())
+                .arg(row)
+                .arg(clock.elapsed())
+                .arg(host->isShowingResult()
+                         ? QStringLiteral("experiment %1").arg(host->dataFile()->expId())
+                         : QStringLiteral("nothing"))));
+    return shown;
 }
 
 // Selects the first experiment of the type of a card that has one; false when none of the cards
@@ -176,6 +201,9 @@ inline bool showExperiment(MainWindow *window, ExperimentTypes::Type type)
                 return showExperimentRow(window, row);
         }
     }
+    QTest::qWarn(qPrintable(QStringLiteral("None of the %1 cards listed has an experiment of type %2")
+                                .arg(cards->cardsModel()->rowCount())
+                                .arg(int(type))));
     return false;
 }
 
