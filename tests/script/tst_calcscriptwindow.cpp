@@ -12,6 +12,7 @@
 #include "script/ui/jsedit.h"
 
 #include <QtTest>
+#include <QFile>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +153,22 @@ qint64 enginePid(CalcScriptWindow &window)
 {
     auto *process = window.findChild<QProcess *>();
     return process ? process->processId() : 0;
+}
+
+// The processor time the process has used so far, in milliseconds (-1 when it cannot be read).
+qint64 processorMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command's name, which is in parentheses and may hold spaces: user
+    // and system time are the 12th and 13th of them.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const qint64 ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong();
+    return ticks * 1000 / sysconf(_SC_CLK_TCK);
 }
 
 // The picture windows that are open now.
@@ -791,6 +810,16 @@ private slots:
         QVERIFY(!actionOf(window, "actionStop")->isEnabled());
         // The window goes on working while the script runs.
         QVERIFY(startRunaway(window, qPrintable(action), runaway));
+        if (engineEnds) {
+            // Stop must come while the engine is inside its long step: a Stop that arrives
+            // before the step began is taken between steps, as in the other rows. On a loaded
+            // machine the engine may not have begun it yet when "started" is shown; it has once
+            // it uses the processor after that.
+            const qint64 pid = enginePid(window);
+            const qint64 atStart = processorMs(pid);
+            QVERIFY(atStart >= 0);
+            QTRY_VERIFY_WITH_TIMEOUT(processorMs(pid) >= atStart + 300, kUnhurriedMs);
+        }
         QVERIFY(!actionOf(window, "actionRun")->isEnabled());
         QVERIFY(!actionOf(window, "actionRunAll")->isEnabled());
         actionOf(window, "actionStop")->trigger();
