@@ -99,6 +99,11 @@ Q_DECLARE_METATYPE(Response)
 
 namespace {
 
+// The longest a test waits for the device or the calibration: a calibration of the sanitized
+// emulator took more than a minute with eight tests on two cores. Each wait ends once its signal
+// or condition comes.
+constexpr int kWaitMs = 600000;
+
 const QString ChipId = QStringLiteral("CYL7");
 const QString CableText = QStringLiteral(
     "Calibration has failed. Please check the connection of the calibration cable and try again. "
@@ -161,7 +166,7 @@ private:
         auto controller = std::make_unique<DeviceController>(options);
         if (!QTest::qWaitFor(
                 [&] { return controller->connected() && controller->parameterExists("delay2"); },
-                10000))
+                kWaitMs))
             return nullptr;
         return controller;
     }
@@ -336,7 +341,7 @@ private slots:
 
         calibrator.start();
         QVERIFY(calibrator.working());
-        QVERIFY(complete.wait(60000));
+        QVERIFY(complete.wait(kWaitMs));
         QCOMPARE(complete.size(), 1);
         QCOMPARE(complete.at(0).at(0).toBool(), ok);
         QCOMPARE(errors.size(), error.isEmpty() ? 0 : 1);
@@ -403,13 +408,13 @@ private slots:
         options.searchInterval = 10;
         DeviceController controller(options);
         controller.setPrefferedHardware(QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(controller.parameterExists("hi_volt"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.parameterExists("hi_volt"), kWaitMs);
         Calibrator calibrator(&controller);
         calibrator.setOffline(true);
         QSignalSpy complete(&calibrator, &Calibrator::complete);
         QSignalSpy errors(&calibrator, &Calibrator::error);
         calibrator.start();
-        QVERIFY(complete.wait(60000));
+        QVERIFY(complete.wait(kWaitMs));
         QVERIFY2(complete.at(0).at(0).toBool(),
                  qPrintable(errors.isEmpty() ? QString() : errors.at(0).at(0).toString()));
         QVERIFY(errors.isEmpty());
@@ -469,7 +474,7 @@ private slots:
         controller->injectImage(drawGlow(misplaced, QSize(320, 240)), QDateTime::currentDateTime(),
                                 false, nullptr, 2);
         calibrator.start();
-        QVERIFY(complete.wait(60000));
+        QVERIFY(complete.wait(kWaitMs));
         QCOMPARE(ready.first().first().toInt(), 2);
         QCOMPARE(errors.size(), 0);
         QCOMPARE(complete.first().first().toBool(), true);
@@ -494,7 +499,7 @@ private slots:
         QCOMPARE(working.size(), 0);
         // The device thread may be searching for a device just then, which gathers every log
         // line into one entry until its search ends.
-        QTRY_VERIFY_WITH_TIMEOUT(m_env->log().contains("Calibration stopped"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_env->log().contains("Calibration stopped"), kWaitMs);
     }
 
     // A stop, asked for while idle or during a series, ends with complete(false) and stops the
@@ -522,7 +527,7 @@ private slots:
                 calibrator.stop();
             });
             calibrator.start();
-            QVERIFY(complete.wait(10000));
+            QVERIFY(complete.wait(kWaitMs));
         } else {
             calibrator.stop();
         }
@@ -547,7 +552,7 @@ private slots:
         calibrator.start();
         QVERIFY(calibrator.working());
         controller->closeDevice();
-        QVERIFY(complete.wait(10000));
+        QVERIFY(complete.wait(kWaitMs));
         QCOMPARE(complete.first().first().toBool(), false);
         QVERIFY(!calibrator.working());
         // The device's tuning values were saved.
@@ -568,7 +573,7 @@ private slots:
         QSignalSpy complete(&calibrator, &Calibrator::complete);
         calibrator.reset();
         QVERIFY(calibrator.working());
-        QVERIFY(endReset.wait(10000));
+        QVERIFY(endReset.wait(kWaitMs));
         QVERIFY(!calibrator.working());
         QCOMPARE(complete.size(), 0);
         const QStringList messages = m_env->logMessages();
@@ -581,7 +586,7 @@ private slots:
         // What the device holds now, read back from it.
         QSignalSpy received(controller.get(), &DeviceController::paramsReceived);
         controller->readParams();
-        QVERIFY(received.wait(10000));
+        QVERIFY(received.wait(kWaitMs));
         QCOMPARE(controller->parameter("hi_volt").toInt(), 240);
         QCOMPARE(controller->parameter("gain").toInt(), 135);
         QCOMPARE(controller->parameter("filter_mode").toInt(), 2);
@@ -621,11 +626,11 @@ private slots:
                 [&] { progress << calibrator.progress(); });
         QSignalSpy complete(&calibrator, &Calibrator::complete);
         calibrator.start();
-        QVERIFY(complete.wait(60000));
+        QVERIFY(complete.wait(kWaitMs));
         QCOMPARE(complete.first().first().toBool(), true);
         QCOMPARE(order, (QStringList { "download", "downloaded", "upload", "uploaded" }));
         QCOMPARE(calibrator.settings().intValue("numImages"), 3);
-        QTRY_VERIFY_WITH_TIMEOUT(m_env->log().contains("Start serie: 3"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_env->log().contains("Start serie: 3"), kWaitMs);
         QVERIFY(progress.contains(100.0));
         QVERIFY(QDir(cacheFolder()).entryList(QDir::Files).isEmpty());
         const QDateTime now = QDateTime::currentDateTimeUtc();
