@@ -61,7 +61,7 @@ JSONTableView::JSONTableView(JSONModel *model, QWidget *parent)
     // was current when the load began, and is the one selected again once it arrives.
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
-                if (!m_loading || !m_keepsChoice || !current.isValid())
+                if (!m_choiceWhileLoading || !current.isValid())
                     return;
                 m_selectRow = current.row();
                 m_selectId = m_model->getIdByRow(current.row());
@@ -165,9 +165,8 @@ void JSONTableView::on_beginLoading()
     m_infoLabel->setText(tr("Please wait..."));
     placeInfoLabel();
     m_infoLabel->show();
-    m_loading = true;
     // A first page starts the list afresh: it selects its first row whatever was chosen before.
-    m_keepsChoice = !m_firstPage;
+    m_choiceWhileLoading = !m_firstPage;
     m_selectRow = currentRow();
     if (m_selectRow < 0 || m_firstPage) {
         m_firstPage = false;
@@ -181,7 +180,7 @@ void JSONTableView::on_beginLoading()
 void JSONTableView::on_endLoading(bool isError, const QString &errorString,
                                   JSONRequest::JSONRequestType rtype)
 {
-    m_loading = false;
+    m_choiceWhileLoading = false;
     if (isError) {
         m_infoLabel->setCustomColors(errorNoteFill, Qt::transparent);
         m_infoLabel->setText(errorString);

@@ -11,9 +11,8 @@ class JSONModel;
 // The table every web-service list is shown in. While its model talks to the service a label
 // over the view says so (or shows the error); after every load the record that was current is
 // selected again (or the one chosen while it loaded), or the row in its place, or the first row;
-// and the number of rows that fit
-// the view's height (at least one) becomes the model's page size. The view does not own its
-// model.
+// and the number of rows that fit the view's height (at least one) becomes the model's page size.
+// The view does not own its model.
 class JSONTableView : public QTableView
 {
     Q_OBJECT
@@ -66,10 +65,9 @@ private:
     int m_selectId = -1;
     int m_selectRow = -1;
     bool m_firstPage = false;
-    // From a load's start to its answer; a row chosen meanwhile is kept when the load keeps the
-    // choice (all but a first page).
-    bool m_loading = false;
-    bool m_keepsChoice = false;
+    // From the start of a load that keeps the choice (all but a first page) to its answer: a row
+    // chosen meanwhile is the one selected when it arrives.
+    bool m_choiceWhileLoading = false;
     bool m_pageSizePending = false;
     // An empty page while the service reports records is asked for once more, not again and
     // again.

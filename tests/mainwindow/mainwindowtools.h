@@ -23,7 +23,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -136,8 +135,6 @@ inline bool showCardExperiments(MainWindow *window, int card)
         return false;
     cards->table()->selectRow(card);
     const int cardId = cards->cardsModel()->getIdByRow(card);
-    QElapsedTimer clock;
-    clock.start();
     const bool shown = QTest::qWaitFor(
         [list, cardId] {
             return list->cardId() == cardId && !list->isBusy() && list->rowCount() > 0;
@@ -145,10 +142,10 @@ inline bool showCardExperiments(MainWindow *window, int card)
         kStepWaitMs);
     if (!shown)
         QTest::qWarn(qPrintable(QStringLiteral("The experiments of card %1 (row %2) were not listed "
-                                               "after %3 ms: the list shows card %4, %5, %6 rows")
+                                               "after %3 s: the list shows card %4, %5, %6 rows")
                                     .arg(cardId)
                                     .arg(card)
-                                    .arg(clock.elapsed())
+                                    .arg(kStepWaitMs / 1000)
                                     .arg(list->cardId())
                                     .arg(list->isBusy() ? "busy" : "idle")
                                     .arg(list->rowCount())));
@@ -167,17 +164,15 @@ inline bool showExperimentRow(MainWindow *window, int row)
     experiments->table()->setCurrentIndex(QModelIndex());
     experiments->table()->selectRow(row);
     ViewExpWidget *host = window->expListView()->viewWidget();
-    QElapsedTimer clock;
-    clock.start();
     const bool shown = QTest::qWaitFor(
         [host, item] { return host->isShowingResult() && host->dataFile()->expId() == item->id(); },
         kStepWaitMs);
     if (!shown)
         QTest::qWarn(qPrintable(
-            QStringLiteral("Experiment %1 (row %2) was not shown after %3 ms: the view shows %4")
+            QStringLiteral("Experiment %1 (row %2) was not shown after %3 s: the view shows %4")
                 .arg(item->id())
                 .arg(row)
-                .arg(clock.elapsed())
+                .arg(kStepWaitMs / 1000)
                 .arg(host->isShowingResult()
                          ? QStringLiteral("experiment %1").arg(host->dataFile()->expId())
                          : QStringLiteral("nothing"))));
