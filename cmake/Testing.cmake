@@ -38,12 +38,19 @@ function(lumivex_test name)
         endif()
         foreach(part RANGE 1 ${T_PARTS})
             set(functions)
+            # The last part, which runs the test's other functions too, takes longest.
+            set(cost 2000)
             if(part LESS T_PARTS)
                 set(functions ${T_FUNCTIONS})
+                set(cost 1000)
             endif()
             lumivex_test(${name}_${part}of${T_PARTS} COMMAND ${T_COMMAND} ${functions}
                          LABELS ${T_LABELS} ${limit}
                          ENVIRONMENT ${T_ENVIRONMENT} LUMIVEX_WALK_PART=${part}/${T_PARTS})
+            # The walks are the longest tests: they start first, so that with two jobs the run
+            # does not end on one of them alone. CTest learns the costs from a run; a fresh clone
+            # has none, and would start them in the order they were added, late in the run.
+            set_tests_properties(${name}_${part}of${T_PARTS} PROPERTIES COST ${cost})
         endforeach()
         return()
     endif()

@@ -19,6 +19,8 @@
 #include "lists/ui/viewexpwidget.h"
 #include "lists/ui/singleexperimentwindow.h"
 #include "mainwindow/mainwindow.h"
+#include "web/contentsourcemanager.h"
+#include "web/downloadsource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,7 +154,10 @@ inline bool showCardExperiments(MainWindow *window, int card)
     return shown;
 }
 
-// Selects that row of the experiment list; true once the result view shows its experiment.
+// Selects that row of the experiment list; true once the result view shows its experiment. A
+// download that fails leaves the view saying so (the service may still be calculating the
+// experiment: the program gives up on a download that brings nothing for a minute), and the row
+// is chosen again, as a user would.
 inline bool showExperimentRow(MainWindow *window, int row)
 {
     ExpListWidget *experiments = window->expListWidget();
@@ -161,21 +166,53 @@ inline bool showExperimentRow(MainWindow *window, int row)
         return false;
     // A row that is current already would not be shown again by choosing it: the view may have
     // been reset since (by a capture page), so the choice is made anew.
-    experiments->table()->setCurrentIndex(QModelIndex());
-    experiments->table()->selectRow(row);
+    const auto choose = [experiments, row] {
+        experiments->table()->setCurrentIndex(QModelIndex());
+        experiments->table()->selectRow(row);
+    };
+    DownloadSource *download = ContentSourceManager::instance()->getDownloadSource(
+        ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    int failedDownloads = 0;
+    bool failed = false;
+    QMetaObject::Connection watch;
+    if (download)
+        watch = QObject::connect(download, &DownloadSource::finished,
+                                 [&failed, id = item->id()](int finished, bool error) {
+                                     if (finished == id && error)
+                                         failed = true;
+                                 });
+    choose();
     ViewExpWidget *host = window->expListView()->viewWidget();
     const bool shown = QTest::qWaitFor(
-        [host, item] { return host->isShowingResult() && host->dataFile()->expId() == item->id(); },
+        [&] {
+            if (failed) {
+                failed = false;
+                ++failedDownloads;
+                choose();
+            }
+            return host->isShowingResult() && host->dataFile()->expId() == item->id();
+        },
         kStepWaitMs);
+    QObject::disconnect(watch);
     if (!shown)
         QTest::qWarn(qPrintable(
-            QStringLiteral("Experiment %1 (row %2) was not shown after %3 s: the view shows %4")
+            QStringLiteral("Experiment %1 (row %2) was not shown after %3 s and %4 failed "
+                           "downloads: the view shows %5 (status \"%6\"); downloading %7, "
+                           "in the queue: %8")
                 .arg(item->id())
                 .arg(row)
                 .arg(kStepWaitMs / 1000)
+                .arg(failedDownloads)
                 .arg(host->isShowingResult()
                          ? QStringLiteral("experiment %1").arg(host->dataFile()->expId())
-                         : QStringLiteral("nothing"))));
+                         : QStringLiteral("nothing"))
+                .arg(host->statusText())
+                .arg(download ? download->currentId() : -1)
+                .arg(download && download->isDownloading(item->id()) ? "yes" : "no")));
+    else if (failedDownloads > 0)
+        QTest::qWarn(qPrintable(QStringLiteral("Experiment %1 was shown after %2 failed downloads")
+                                    .arg(item->id())
+                                    .arg(failedDownloads)));
     return shown;
 }
 

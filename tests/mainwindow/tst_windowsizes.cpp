@@ -99,8 +99,9 @@ QRect workArea()
 void verifyFits(QWidget *window, const QString &name)
 {
     QVERIFY2(QTest::qWaitForWindowExposed(window), qPrintable(name));
+    // A full-screen window gets no frame from the window manager, so there is none to wait for.
     const bool framed = window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip
-        && !(window->windowFlags() & Qt::FramelessWindowHint);
+        && !(window->windowFlags() & Qt::FramelessWindowHint) && !window->isFullScreen();
     // The window manager's frame arrives after the window is mapped; a busy machine may take its
     // time. Should none be reported, the checks below hold for the window itself.
     if (framed)

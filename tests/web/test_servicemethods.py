@@ -335,6 +335,19 @@ class ExperimentLists(unittest.TestCase):
         return self.store.execute("SELECT id FROM cards WHERE login = ? AND fname = ?",
                                   ((account or self.demo)["login"], name))[0]["id"]
 
+    # A download (or a list's values) asks for experiments that a list queued before: they go
+    # ahead of the rest, since the program gives up on a download that brings nothing for a
+    # minute.
+    def test_asked_for_experiment_goes_ahead_of_the_queue(self):
+        rows = self.store.execute("SELECT * FROM experiments WHERE demo != '' ORDER BY id")
+        self.assertGreater(len(rows), 6)
+        queued = [row["id"] for row in rows]
+        for exp_id in queued:
+            self.service.calculations.request(exp_id, urgent=False)
+        self.assertFalse(experiments.ensure_calculated(self.service, [rows[-1]], 0))
+        self.assertEqual(list(self.service.calculations.queue),
+                         [queued[-1]] + queued[:-1])
+
     def test_card_list_pages_and_filters(self):
         whole = self.page("exp_getExpList")
         self.assertEqual(whole["errorcode"], 0)

@@ -105,6 +105,13 @@ class Calculations:
                     self.queue.append(exp_id)
             self.condition.notify_all()
 
+    def hurry(self, exp_id):
+        """Moves a queued experiment to the front of the queue: someone waits for it now."""
+        with self.condition:
+            if exp_id in self.queued:
+                self.queue.remove(exp_id)
+                self.queue.appendleft(exp_id)
+
     def busy(self, exp_id):
         with self.condition:
             return self.pending(exp_id)

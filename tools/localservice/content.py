@@ -30,8 +30,10 @@ from .rpc import RpcError, int_param
 SHARE_PATH = re.compile(r"/share/([A-Za-z0-9_-]{22})")
 PRODUCT_PICTURE = re.compile(r"/products/([1-3])\.png")
 PRODUCT_PAGE = re.compile(r"/products/([1-3])")
-# A download waits this long for a calculation that is running.
-DOWNLOAD_WAIT = 120.0
+# A download waits this long for a calculation that is running: less than the program waits for
+# the first byte of a download (a minute), so that it hears why the file is not there yet instead
+# of giving up on a silent connection.
+DOWNLOAD_WAIT = CALCULATION_WAIT
 
 
 def answer(service, path, query):

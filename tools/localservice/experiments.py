@@ -62,9 +62,12 @@ def calculable_later(row):
 
 def ensure_calculated(service, rows, seconds):
     """Asks for the calculation of those experiments whose file is missing and that the service
-    calculates by itself, and waits for them (and for any running) at most the seconds given."""
+    calculates by itself, and waits for them (and for any running) at most the seconds given.
+    Those already queued (by a list's values, say) go to the front: this request waits for
+    them."""
     waiting = []
     for row in rows:
+        service.calculations.hurry(row["id"])
         busy = service.calculations.busy(row["id"])
         path = service.store.file_path(row["login"], row["id"], "lvd")
         if not busy and not os.path.exists(path) and calculable_later(row) \
