@@ -14,6 +14,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import zlib
 
@@ -25,6 +26,9 @@ from localservice import content, logindata  # noqa: E402
 KEY = "0123456789abcdef"
 # Generous: a loaded machine must not turn an answer into a time-out.
 WAIT = 60
+# How long a download may keep hearing that its experiment is still being calculated: the
+# program's command is sanitized in the tests, and a loaded machine runs several at once.
+CALCULATION_PATIENCE = 1200
 # The calculation command the build made (the test's environment names it).
 CALCULATOR = os.environ.get("LUMIVEX_CALCULATOR", "")
 
@@ -253,8 +257,12 @@ def get(service, path, timeout=WAIT):
 def download(service, exp_id, path="/rqx/expget.php", login="demo", password="demo"):
     """(status, reason, body) of a download as the program makes it. A download waits for a
     calculation still running (up to the service's own bound, after which it is answered), so
-    the client waits as long and a while more."""
-    status, reason, _, body = get(service, "%s?login=%s&pass=%s&expid=%d" % (
-        path, login, logindata.password_digest(password), exp_id),
-        timeout=content.DOWNLOAD_WAIT + WAIT)
-    return status, reason, body
+    the client waits as long and a while more. An answer that the experiment is still being
+    calculated is asked again, as a user would, for CALCULATION_PATIENCE seconds at most."""
+    deadline = time.monotonic() + CALCULATION_PATIENCE
+    while True:
+        status, reason, _, body = get(service, "%s?login=%s&pass=%s&expid=%d" % (
+            path, login, logindata.password_digest(password), exp_id),
+            timeout=content.DOWNLOAD_WAIT + WAIT)
+        if status != 503 or body != b"still calculating" or time.monotonic() > deadline:
+            return status, reason, body
