@@ -110,11 +110,13 @@ void verifyFits(QWidget *window, const QString &name)
     const QRect area = workArea();
     QVERIFY2(area.isValid(), "the window manager announces no work area");
     // The window manager places the window first, then the program fits it to the frame it got.
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        area.contains(serverFrame(window)),
-        qPrintable(QStringLiteral("%1: its frame, %2, leaves the work area %3")
-                       .arg(name, describe(serverFrame(window)), describe(area))),
-        kStepWaitMs);
+    // Each look asks the X tools, which take their time on a busy machine: the limit is one of
+    // the clock, not of the looks (as QTRY_* counts it).
+    const bool inside =
+        QTest::qWaitFor([&] { return area.contains(serverFrame(window)); }, kStepWaitMs);
+    QVERIFY2(inside,
+             qPrintable(QStringLiteral("%1: its frame, %2, leaves the work area %3")
+                            .arg(name, describe(serverFrame(window)), describe(area))));
     const QRect available = window->screen()->availableGeometry();
     // On a screen of at least 1280 x 720 the contents get all the room they need; on a smaller
     // one they may shrink, but the window can still be made as small as the screen.
