@@ -95,8 +95,7 @@ class Calculations:
                 self.again.add(exp_id)
             elif exp_id in self.queued:
                 if urgent:
-                    self.queue.remove(exp_id)
-                    self.queue.appendleft(exp_id)
+                    self.hurry(exp_id)
             else:
                 self.queued.add(exp_id)
                 if urgent:
