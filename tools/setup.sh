@@ -15,6 +15,9 @@ packages=(
   qtkeychain-qt5-dev libxlsxwriter-dev libmp3lame-dev libsoundtouch-dev
   libqrcodegencpp-dev libpoco-dev libssl-dev zlib1g-dev libalglib-dev libftdi1-dev
   libavformat-dev libavcodec-dev libswscale-dev
+  # the X protocol's events (the window manager's configures that fit windows to the screen); the
+  # test of that fit runs a window manager of its own through it
+  libxcb1-dev
   # Qt's own texts (standard buttons, message boxes, file and colour dialogs) in the interface
   # languages
   qttranslations5-l10n

@@ -4,12 +4,15 @@
 #include <QDataStream>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
+
+#include <xcb/xcb.h>
 
 #include <cmath>
 
@@ -19,6 +22,8 @@ ScreenFit *installed = nullptr;
 
 // Set on a shown window until the window manager has reported its frame.
 const char *const kAwaitingFrame = "screenFitAwaitsFrame";
+// Set on a shown window once it is mapped, under X11, where a configure after it tells its frame.
+const char *const kMapped = "screenFitMapped";
 
 // The frame of the last window whose frame was known: a window that is not mapped yet will most
 // likely get the same from the window manager.
@@ -74,6 +79,8 @@ void ScreenFit::install()
         return;
     installed = new ScreenFit(qApp);
     qApp->installEventFilter(installed);
+    if (framesReadOnConfigure())
+        qApp->installNativeEventFilter(installed);
 }
 
 bool ScreenFit::isFitted(const QWidget *widget)
@@ -94,8 +101,9 @@ bool ScreenFit::isFitted(const QWidget *widget)
 
 bool ScreenFit::frameKnown(const QWidget *window)
 {
-    return window->testAttribute(Qt::WA_WState_Visible)
-        && window->frameGeometry() != window->geometry();
+    // The window system's margins rather than the widget's frame geometry: the widget takes
+    // them over only at its next move or resize, and the frame may come without either.
+    return window->testAttribute(Qt::WA_WState_Visible) && !marginsOf(window).isNull();
 }
 
 QMargins ScreenFit::frameMargins(const QWidget *window)
@@ -202,7 +210,7 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
         if (watched->isWindowType()) {
             auto *surface = static_cast<QWindow *>(watched);
             if (QWidget *window = QWidget::find(surface->winId()))
-                fitToFrame(window);
+                fitToFrame(window, FrameNews::Exposed);
         }
         return false;
     default:
@@ -213,6 +221,7 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
     auto *window = static_cast<QWidget *>(watched);
     if (event->type() == QEvent::Hide) {
         window->setProperty(kAwaitingFrame, QVariant());
+        window->setProperty(kMapped, QVariant());
         return false;
     }
     if (!isFitted(window))
@@ -229,7 +238,7 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
             window->setProperty(kAwaitingFrame, true);
         return false;
     }
-    fitToFrame(window);
+    fitToFrame(window, FrameNews::Event);
     return false;
 }
 
@@ -246,14 +255,69 @@ void ScreenFit::placeOverParent(QWidget *window)
     window->setGeometry(inner);
 }
 
-void ScreenFit::fitToFrame(QWidget *window)
+bool ScreenFit::framesReadOnConfigure()
 {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void ScreenFit::fitToFrame(QWidget *window, FrameNews news)
+{
+    if (!window->property(kAwaitingFrame).toBool() || !isFitted(window))
+        return;
+    if (framesReadOnConfigure()) {
+        // Qt reads the frame from the window's ancestors once after each configure. Read before
+        // the window is mapped, it may be none, or a frame that the window manager was still
+        // making (the window at the corner of a frame of one pixel): only a read after a configure
+        // that came once the window was mapped, and so framed, is the frame. The window manager
+        // may send no configure after the map: it is asked for one, once per showing.
+        if (news == FrameNews::Exposed) {
+            if (!window->property(kMapped).toBool()) {
+                window->setProperty(kMapped, true);
+                askForConfigure(window);
+            }
+            return;
+        }
+        if (news != FrameNews::Configured || !window->property(kMapped).toBool())
+            return;
+    }
     // The window manager framed the window (it reports the frame without moving the window): fit
     // it once more with the frame it really has.
-    if (window->property(kAwaitingFrame).toBool() && isFitted(window)
-        && window->frameGeometry() != window->geometry()) {
+    if (frameKnown(window)) {
         window->setProperty(kAwaitingFrame, QVariant());
         lastFrame = marginsOf(window);
         fit(window);
     }
+}
+
+void ScreenFit::askForConfigure(QWidget *window)
+{
+    // A request for the geometry the window already has: the window manager answers it with a
+    // configure of the window, a synthetic one when nothing changes, as window managers must.
+    const QWindow *surface = window->windowHandle();
+    if (QPlatformWindow *native = surface ? surface->handle() : nullptr)
+        native->setGeometry(native->geometry());
+}
+
+bool ScreenFit::nativeEventFilter(const QByteArray &eventType, void *message, long *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & ~0x80) != XCB_CONFIGURE_NOTIFY)
+        return false;
+    const auto *configure = static_cast<const xcb_configure_notify_event_t *>(message);
+    QWidget *window = QWidget::find(configure->window);
+    if (!window || !window->property(kMapped).toBool()
+        || !window->property(kAwaitingFrame).toBool())
+        return false;
+    // Looked at once Qt has taken in the configure: a window that neither moves nor changes size
+    // gets no event of its own for it.
+    QMetaObject::invokeMethod(
+        this,
+        [window = QPointer<QWidget>(window)] {
+            if (window)
+                fitToFrame(window, FrameNews::Configured);
+        },
+        Qt::QueuedConnection);
+    return false;
 }

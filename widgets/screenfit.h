@@ -7,12 +7,13 @@
 // another and has not been placed opens over it, as a dialog does. Pop-ups, tool tips and
 // maximised or full-screen windows are left alone. GUI thread only.
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
 
 class QWidget;
 
-class ScreenFit : public QObject
+class ScreenFit : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -33,11 +34,19 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Under X11: the window manager's configure of a window that awaits its frame.
+    bool nativeEventFilter(const QByteArray &eventType, void *message, long *result) override;
 
 private:
     explicit ScreenFit(QObject *parent);
     static bool isFitted(const QWidget *widget);
-    static void fitToFrame(QWidget *window);
+    // What tells that the window manager may have framed the window.
+    enum class FrameNews { Event, Exposed, Configured };
+    static void fitToFrame(QWidget *window, FrameNews news);
+    // Under X11, Qt reads a window's frame once after each configure of the window.
+    static bool framesReadOnConfigure();
+    // Asks the window manager to configure the window as it is (X11).
+    static void askForConfigure(QWidget *window);
     // A window of another window that has not been placed opens over that window.
     static void placeOverParent(QWidget *window);
     // The fit, with or without moving the window (a window that places itself keeps its place).

@@ -2,7 +2,8 @@
 
 // A display of the test's own: an X server in memory (Xvfb) with one screen of the given size and
 // a window manager (openbox) on it, so that windows get the frames and placement a desktop gives
-// them. Started before the QApplication, stopped after it. Nothing of the caller's display is used.
+// them, or none for a test that manages the windows itself. Started before the QApplication,
+// stopped after it. Nothing of the caller's display is used.
 
 #include <QByteArray>
 #include <QDir>
@@ -30,9 +31,10 @@ public:
         stop(m_server);
     }
 
-    // Starts the server with a screen of that size in pixels and the window manager on it, and
-    // points DISPLAY and the Qt platform at it; false with a message on stderr when either fails.
-    bool start(const QSize &screen)
+    // Starts the server with a screen of that size in pixels and the window manager on it (unless
+    // told not to), and points DISPLAY and the Qt platform at it; false with a message on stderr
+    // when either fails.
+    bool start(const QSize &screen, bool windowManager = true)
     {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0)
@@ -56,6 +58,8 @@ public:
         }
         qputenv("DISPLAY", ':' + number);
         qputenv("QT_QPA_PLATFORM", "xcb");
+        if (!windowManager)
+            return true;
 
         // openbox runs its start-up command once it manages the screen.
         const QString ready = QDir::temp().filePath(
