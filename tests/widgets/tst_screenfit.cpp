@@ -265,6 +265,9 @@ public:
     QHash<xcb_window_t, int> seen;
 };
 
+// Each step's limit: the program, the test and the X server share the machine with other tests.
+constexpr int kWait = 60000;
+
 QString describe(const QRect &rect)
 {
     return QStringLiteral("%1x%2 at %3,%4")
@@ -312,15 +315,15 @@ private slots:
         window->show();
         const WId id = window->winId();
         // The map comes after the configures: once it is held, all of them have been carried out.
-        QTRY_VERIFY(m_windowManager.holds(id));
-        QTRY_COMPARE(m_configures.seen.value(xcb_window_t(id)),
-                     m_windowManager.configuresBeforeFraming(id));
+        QTRY_VERIFY_WITH_TIMEOUT(m_windowManager.holds(id), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(m_configures.seen.value(xcb_window_t(id)),
+                                  m_windowManager.configuresBeforeFraming(id), kWait);
         if (inSteps) {
             // Qt reads the frame while the window manager is making it: the window lies at the
             // corner of a frame of one pixel.
             const int seen = m_configures.seen.value(xcb_window_t(id));
             m_windowManager.beginFraming();
-            QTRY_COMPARE(m_configures.seen.value(xcb_window_t(id)), seen + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(m_configures.seen.value(xcb_window_t(id)), seen + 1, kWait);
             QCoreApplication::sendPostedEvents();
             QVERIFY(window->windowHandle()->frameMargins().right() < 0);
             m_windowManager.finishFraming();
@@ -330,12 +333,13 @@ private slots:
             QCOMPARE(window->windowHandle()->frameMargins(), QMargins());
             m_windowManager.releaseMaps();
         }
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_VERIFY2(m_windowManager.frameOf(id) == screen,
-                     qPrintable(QStringLiteral("the frame is %1 on a screen of %2")
-                                    .arg(describe(m_windowManager.frameOf(id)),
-                                         describe(screen))));
-        QTRY_COMPARE(window->frameGeometry(), m_windowManager.frameOf(id));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), kWait));
+        QTRY_VERIFY2_WITH_TIMEOUT(m_windowManager.frameOf(id) == screen,
+                                  qPrintable(QStringLiteral("the frame is %1 on a screen of %2")
+                                                 .arg(describe(m_windowManager.frameOf(id)),
+                                                      describe(screen))),
+                                  kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry(), m_windowManager.frameOf(id), kWait);
     }
 
 private:
