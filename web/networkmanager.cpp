@@ -2,6 +2,7 @@
 
 #include "core/appconfig.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -48,6 +49,8 @@ bool refusedServer(const QUrl &url, const QString &source, const QString &fallba
 }
 
 } // namespace
+
+std::atomic<bool> NetworkManager::s_endsWithApplication { false };
 
 NetworkManager::NetworkManager()
     : m_diskCache(new QNetworkDiskCache)
@@ -131,16 +134,34 @@ QNetworkAccessManager *NetworkManager::accessManager(bool cached)
     // the program's start (up to its login window) does not need.
     NetworkManager *manager = instance();
     if (!cached) {
-        if (!manager->m_plainManager)
+        if (!manager->m_plainManager) {
             manager->m_plainManager = new QNetworkAccessManager;
+            endWithApplication();
+        }
         return manager->m_plainManager;
     }
     if (!manager->m_cachedManager) {
         manager->m_cachedManager = new QNetworkAccessManager;
         if (!manager->m_diskCache->cacheDirectory().isEmpty())
             manager->m_cachedManager->setCache(manager->m_diskCache);
+        endWithApplication();
     }
     return manager->m_cachedManager;
+}
+
+void NetworkManager::endWithApplication()
+{
+    // Each access manager runs its HTTP connections in a thread of its own, which only its
+    // destructor stops. Left to the end of the process, that thread would still serve its
+    // connections' timers while the process tears down what they use, and crash it. The
+    // managers therefore end with the application object, before Qt's own network state ends:
+    // a routine added after the first manager was made (and with it that state) runs first.
+    if (s_endsWithApplication.exchange(true))
+        return;
+    qAddPostRoutine([] {
+        s_endsWithApplication = false;
+        destroyInstance();
+    });
 }
 
 QNetworkReply *NetworkManager::get(const QNetworkRequest &request, bool cached)

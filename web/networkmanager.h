@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
+
 class QNetworkAccessManager;
 class QNetworkDiskCache;
 class QNetworkReply;
@@ -61,6 +63,9 @@ signals:
 private:
     friend class Singleton<NetworkManager>;
     NetworkManager();
+
+    static void endWithApplication();
+    static std::atomic<bool> s_endsWithApplication;
 
     QString m_scheme;
     QString m_host;

@@ -1,8 +1,63 @@
+#include "testhttpserver.h"
+
 #include "core/appconfig.h"
 #include "web/networkmanager.h"
 
 #include <QtTest>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <memory>
+
+namespace {
+
+const char endingApplication[] = "--ending-application";
+// How Linux names an access manager's thread (its name cut to 15 bytes).
+const QByteArray accessManagerThread = QByteArrayLiteral("QNetworkAccessM");
+
+QByteArrayList threadNames()
+{
+    QByteArrayList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly))
+            names.append(comm.readAll().trimmed());
+    }
+    return names;
+}
+
+// Run in a process of its own: an application whose shared access manager served a request,
+// then ends; prints the threads left once it has ended, and fails while an access manager's
+// thread is among them.
+int runEndingApplication(int argc, char **argv)
+{
+    {
+        QCoreApplication app(argc, argv);
+        QTemporaryDir dir;
+        AppConfig::instance()->load(dir.filePath(QStringLiteral("config.ini")));
+        TestHttpServer server(TestHttpServer::Immediate);
+        server.answer = TestHttpServer::httpAnswer("{}");
+        std::unique_ptr<QNetworkReply> reply(NetworkManager::get(QNetworkRequest(server.url())));
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (reply->error() != QNetworkReply::NoError || !threadNames().contains(accessManagerThread))
+            return 2;
+        reply.reset();
+        AppConfig::destroyInstance();
+    }
+    // A thread that was told to end may take a moment to leave the list.
+    QDeadlineTimer deadline(60000);
+    while (threadNames().contains(accessManagerThread) && !deadline.hasExpired())
+        QThread::msleep(10);
+    const QByteArrayList left = threadNames();
+    fprintf(stdout, "%s\n", left.join(',').constData());
+    return left.contains(accessManagerThread) ? 1 : 0;
+}
+
+} // namespace
 
 class tst_NetworkManager : public QObject
 {
@@ -215,7 +270,30 @@ private slots:
         QCOMPARE(plain->cache(), nullptr);
         NetworkManager::clearCache();
     }
+
+    // An access manager's thread serves its connections' timers; left running past the
+    // application, it crashed the process at its end.
+    void accessManagersEndWithTheApplication()
+    {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(endingApplication) });
+        QVERIFY2(child.waitForFinished(120000), qPrintable(child.errorString()));
+        const QByteArray output = child.readAllStandardOutput().trimmed();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(QStringLiteral("exit code %1, threads left: %2; %3")
+                                .arg(child.exitCode())
+                                .arg(QString::fromUtf8(output),
+                                     QString::fromUtf8(child.readAllStandardError()))));
+    }
 };
 
-QTEST_GUILESS_MAIN(tst_NetworkManager)
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], endingApplication) == 0)
+        return runEndingApplication(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_NetworkManager test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_networkmanager.moc"
