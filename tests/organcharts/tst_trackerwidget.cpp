@@ -133,6 +133,7 @@ private slots:
         QVERIFY(service.isValid());
         for (const QString &scan : scans)
             QVERIFY(service.addScan(ExperimentTypes::FULL_SCAN, at(scan), scan) > 0);
+        QVERIFY(service.waitCalculated());
         TrackerWidget tracker;
         tracker.birthdayEdit()->setDate(QDate(1980, 6, 1));
         tracker.model()->setDateRange(begin, end);
@@ -175,6 +176,8 @@ private slots:
         QVERIFY(service.addScan(ExperimentTypes::STRESSTEST_SCAN, at("2024-03-10 09:00:00"), "s")
                 > 0);
 
+        QVERIFY(service.waitCalculated());
+
         // As the results window sets it up.
         TrackerWidget tracker;
         tracker.setExpLimit(2);
@@ -201,8 +204,10 @@ private slots:
         QVERIFY(!tracker.plotWidget()->isLegendVisible());
         QVERIFY(tracker.headerBar()->isHidden());
 
-        // A scan taken since: the window shows it for the same card, whose history then holds it.
+        // A scan taken since: once calculated, the window shows it for the same card, whose
+        // history then holds it.
         QVERIFY(service.addScan(ExperimentTypes::FULL_SCAN, at("2024-03-11 07:00:00"), "new") > 0);
+        QVERIFY(service.waitCalculated());
         QVERIFY(loadCard(tracker));
         QCOMPARE(labelsOf(tracker).last(), timestampText(quint32(at("2024-03-11 07:00:00"))));
     }
@@ -331,6 +336,7 @@ private slots:
                      QStringLiteral("exp_updateExpComments"),
                      { { "expid", id }, { "comments", "<p>keep &lt;b&gt;calm</p>" } }),
                  0);
+        QVERIFY(service.waitCalculated());
 
         TrackerWidget tracker;
         tracker.setSortDescending(true);

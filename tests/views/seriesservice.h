@@ -16,6 +16,7 @@
 #include "web/remotecontentsource.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 // How long a test waits for values the service calculates first (the scans it was given).
@@ -105,6 +107,37 @@ public:
                 + QString::fromLatin1(png.toBase64()) + field + text;
         }
         return run;
+    }
+
+    // Waits until the service has calculated every scan added so far. Its answer for values
+    // waits a while for calculations still running and then leaves those experiments out, as a
+    // load of the program would; a loaded machine can take longer than that wait. False when
+    // they are not all calculated within calculationWait.
+    bool waitCalculated()
+    {
+        QStringList ids;
+        for (int id = 1; id <= m_scans; ++id)
+            ids.append(QString::number(id));
+        // Every scan has one of these values once calculated.
+        const QStringList paths { QStringLiteral("//*/params/common/Energy"),
+                                  QStringLiteral("//*/params/common/Stress") };
+        const QDeadlineTimer deadline(calculationWait);
+        for (;;) {
+            RemoteContentSource source;
+            source.setLoginPassword(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
+            QJsonObject result;
+            source.blockingCallObject(QStringLiteral("exp_getParams"),
+                                      { { "idlist", ids.join(QLatin1Char(',')) },
+                                        { "params", paths.join(QStringLiteral("|||")) } },
+                                      result);
+            const QJsonObject values = result.value(QStringLiteral("values")).toObject();
+            if (std::all_of(ids.cbegin(), ids.cend(), [&values](const QString &id) {
+                    return !values.value(id).toObject().isEmpty();
+                }))
+                return true;
+            if (deadline.hasExpired())
+                return false;
+        }
     }
 
     // What the service would answer for those values of the experiment.
