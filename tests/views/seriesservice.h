@@ -123,14 +123,7 @@ public:
                                   QStringLiteral("//*/params/common/Stress") };
         const QDeadlineTimer deadline(calculationWait);
         for (;;) {
-            RemoteContentSource source;
-            source.setLoginPassword(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
-            QJsonObject result;
-            source.blockingCallObject(QStringLiteral("exp_getParams"),
-                                      { { "idlist", ids.join(QLatin1Char(',')) },
-                                        { "params", paths.join(QStringLiteral("|||")) } },
-                                      result);
-            const QJsonObject values = result.value(QStringLiteral("values")).toObject();
+            const QJsonObject values = valuesOf(ids, paths);
             if (std::all_of(ids.cbegin(), ids.cend(), [&values](const QString &id) {
                     return !values.value(id).toObject().isEmpty();
                 }))
@@ -143,17 +136,20 @@ public:
     // What the service would answer for those values of the experiment.
     QJsonObject valuesOf(int id, const QStringList &paths)
     {
+        return valuesOf({ QString::number(id) }, paths).value(QString::number(id)).toObject();
+    }
+
+    // The service's values of those experiments, by id.
+    QJsonObject valuesOf(const QStringList &ids, const QStringList &paths)
+    {
         RemoteContentSource source;
         source.setLoginPassword(QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
         QJsonObject result;
-        source.blockingCallObject(
-            QStringLiteral("exp_getParams"),
-            { { "idlist", QString::number(id) }, { "params", paths.join(QStringLiteral("|||")) } },
-            result);
-        return result.value(QStringLiteral("values"))
-            .toObject()
-            .value(QString::number(id))
-            .toObject();
+        source.blockingCallObject(QStringLiteral("exp_getParams"),
+                                  { { "idlist", ids.join(QLatin1Char(',')) },
+                                    { "params", paths.join(QStringLiteral("|||")) } },
+                                  result);
+        return result.value(QStringLiteral("values")).toObject();
     }
 
     // From now on the service answers the method with this result.

@@ -40,18 +40,15 @@ int runEndingApplication(int argc, char **argv)
         TestHttpServer server(TestHttpServer::Immediate);
         server.answer = TestHttpServer::httpAnswer("{}");
         std::unique_ptr<QNetworkReply> reply(NetworkManager::get(QNetworkRequest(server.url())));
-        QEventLoop loop;
-        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-        if (reply->error() != QNetworkReply::NoError || !threadNames().contains(accessManagerThread))
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        if (!finished.wait(60000) || reply->error() != QNetworkReply::NoError
+            || !threadNames().contains(accessManagerThread))
             return 2;
         reply.reset();
         AppConfig::destroyInstance();
     }
     // A thread that was told to end may take a moment to leave the list.
-    QDeadlineTimer deadline(60000);
-    while (threadNames().contains(accessManagerThread) && !deadline.hasExpired())
-        QThread::msleep(10);
+    QTest::qWaitFor([] { return !threadNames().contains(accessManagerThread); }, 60000);
     const QByteArrayList left = threadNames();
     fprintf(stdout, "%s\n", left.join(',').constData());
     return left.contains(accessManagerThread) ? 1 : 0;
