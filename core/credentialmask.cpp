@@ -1,5 +1,7 @@
 #include "core/credentialmask.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 // Names whose values are secrets; where one name begins another, the longer comes first.
@@ -176,6 +178,63 @@ int quotedValueEnd(const QString &text, int pos, int limit, const QString &quote
     return limit;
 }
 
+// Where a value that opens with a bracket ends: after the bracket that closes it, brackets and
+// strings inside it read as they nest ("[["a]\"", 1], {"b": "x)"}]"). A word right before the
+// bracket goes with it, as Qt writes a container's type before its items ("QMap((...))"). Strings
+// open with a double quote, and with a single quote where the name was quoted by one; their
+// quotes carry as many backslashes as the name's quote (JSON inside a JSON string). -1 when no
+// bracket opens the value; limit when the bracket is not closed before it, *closed being false.
+int bracketedValueEnd(const QString &text, int pos, int limit, const QString &nameQuote,
+                      bool *closed)
+{
+    *closed = false;
+    int i = pos;
+    while (i < limit && (isWordChar(text.at(i)) || text.at(i) == QLatin1Char(':')))
+        ++i;
+    static const QString openers = QStringLiteral("([{");
+    static const QString closers = QStringLiteral(")]}");
+    if (i >= limit || !openers.contains(text.at(i)))
+        return -1;
+    const int escapes = nameQuote.isEmpty() ? 0 : nameQuote.size() - 1;
+    const bool singleQuotes = !nameQuote.isEmpty() && nameQuote.back() == QLatin1Char('\'');
+    QVarLengthArray<QChar, 32> expected;
+    for (; i < limit; ++i) {
+        const QChar c = text.at(i);
+        const int opener = openers.indexOf(c);
+        if (opener >= 0) {
+            expected.append(closers.at(opener));
+            continue;
+        }
+        if (c == expected.last()) {
+            expected.removeLast();
+            if (expected.isEmpty()) {
+                *closed = true;
+                return i + 1;
+            }
+            continue;
+        }
+        if (c != QLatin1Char('"') && !(singleQuotes && c == QLatin1Char('\''))) {
+            // Outside a string a backslash at the name's level escapes what follows it.
+            if (escapes == 0 && c == QLatin1Char('\\'))
+                ++i;
+            continue;
+        }
+        if (escapes > 0) {
+            int run = 0;
+            while (i - run > pos && text.at(i - run - 1) == QLatin1Char('\\'))
+                ++run;
+            if (run != escapes)
+                continue;
+        }
+        const QString quote = text.mid(i - escapes, escapes + 1);
+        const int end = quotedValueEnd(text, i + 1, limit, quote);
+        if (end >= limit)
+            return limit;
+        i = end + quote.size() - 1;
+    }
+    return limit;
+}
+
 // A bare value after a quoted name is a JSON token (a number, true, false, null) or a value in
 // Qt's debug form of a map, both of which end at a space or a delimiter.
 bool endsTokenValue(QChar c)
@@ -348,12 +407,14 @@ bool userInfoPasswordAt(const QString &text, int pos, UserInfoWord *word, int *s
     return true;
 }
 
-// The password of a URL's user info typed raw, its '/', '?' or '#' having ended the authority
-// before any '@': the user name starts at pos (the authority's start). True with where the
-// password starts (after the ':') and ends (at the '@' before the host). A raw password may hold
-// anything but a line end or what ends a quoted URL ('"', '\', '<', '>'), names with separators
-// ("pass:word", "?password=x") and blanks among them: it runs to the last '@' before the first
-// blank that follows an '@'. Digits alone before the '/', '?' or '#' are a port, not a password.
+// The password of a URL's user info typed raw, its '/', '?', '#' or a control character having
+// ended the authority before any '@': the user name starts at pos (the authority's start). True
+// with where the password starts (after the ':') and ends (at the '@' before the host). A raw
+// password may hold anything but what ends a quoted URL ('"', '\', '<', '>'): names with
+// separators ("pass:word", "?password=x"), blanks, tabs, line ends and other control characters
+// (raw, or as the escapes of a JSON text) among them. It runs to the last '@' before the first
+// blank or line end that follows an '@'.
+// Digits alone before the '/', '?', '#' or control character are a port, not a password.
 bool rawUrlPasswordAt(const QString &text, int pos, int *start, int *end)
 {
     int colon = pos;
@@ -369,8 +430,14 @@ bool rawUrlPasswordAt(const QString &text, int pos, int *start, int *end)
     int at = -1;
     for (int i = colon + 1; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('\\')
-            || c == QLatin1Char('<') || c == QLatin1Char('>') || (at >= 0 && c.isSpace()))
+        // In a JSON text a control character is an escape ("\t", "\u0001"), which goes with the
+        // password; an escaped quote or backslash ends what the URL stands in.
+        if (c == QLatin1Char('\\') && i + 1 < text.size() && text.at(i + 1).isLetterOrNumber()) {
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\') || c == QLatin1Char('<')
+            || c == QLatin1Char('>') || (at >= 0 && c.isSpace()))
             break;
         if (c == QLatin1Char('@'))
             at = i;
@@ -461,6 +528,7 @@ QString maskOnce(const QString &text)
         // A quoted name ("pass", 'pass', \"pass\", "user_pass") is closed by the same quote.
         int p = pos + nameLength;
         bool quotedName = false;
+        QString nameQuote;
         int wordStart = pos;
         while (wordStart > 0 && isWordChar(text.at(wordStart - 1)))
             --wordStart;
@@ -469,6 +537,7 @@ QString maskOnce(const QString &text)
             while (quoteEnd < size && text.at(quoteEnd) == QLatin1Char('\\'))
                 ++quoteEnd;
             if (quoteEnd < size && text.at(quoteEnd) == text.at(wordStart - 1)) {
+                nameQuote = text.mid(p, quoteEnd + 1 - p);
                 p = quoteEnd + 1;
                 quotedName = true;
             }
@@ -528,12 +597,31 @@ QString maskOnce(const QString &text)
         if (!quote.isEmpty()) {
             valueEnd = quotedValueEnd(text, valueStart, limit, quote);
             next = valueEnd < limit ? valueEnd + quote.size() : limit;
-        } else if (quotedName) {
-            while (valueEnd < limit && !endsTokenValue(text.at(valueEnd)))
-                ++valueEnd;
-            next = valueEnd;
         } else {
-            valueEnd = plainValueEnd(text, valueStart, limit, depth, parameter || depth > 0);
+            // An array, an object or a tuple ("[...]", "{...}", "(...)", "QMap(...)") goes whole,
+            // to its closing bracket.
+            bool closed = false;
+            const int bracketEnd = bracketedValueEnd(text, valueStart, limit, nameQuote, &closed);
+            if (quotedName) {
+                if (bracketEnd >= 0) {
+                    valueEnd = bracketEnd;
+                } else {
+                    while (valueEnd < limit && !endsTokenValue(text.at(valueEnd)))
+                        ++valueEnd;
+                }
+            } else {
+                valueEnd = plainValueEnd(text, valueStart, limit, depth, parameter || depth > 0);
+                // A bare value may itself hold brackets and run on after them; one whose
+                // bracket is not closed (a message cut short) goes to the end of its line.
+                if (bracketEnd >= 0 && !closed) {
+                    int lineEnd = valueStart;
+                    while (lineEnd < limit && !isLineEnd(text.at(lineEnd)))
+                        ++lineEnd;
+                    valueEnd = qMax(valueEnd, lineEnd);
+                } else {
+                    valueEnd = qMax(valueEnd, bracketEnd);
+                }
+            }
             next = valueEnd;
         }
         if (valueEnd > valueStart)

@@ -557,6 +557,47 @@ private slots:
         QTest::newRow("two secrets") << "{\"pass\":\"1\",\"password\":\"2\"}"
                                      << "{\"pass\":\"***\",\"password\":\"***\"}";
 
+        // An array, an object or a tuple goes whole, to the bracket that closes it, whatever
+        // brackets and quotes its strings hold.
+        QTest::newRow("JSON array") << "{\"password\":[\"Pw1Secret\"],\"id\":5}"
+                                    << "{\"password\":***,\"id\":5}";
+        QTest::newRow("JSON object") << "{\"password\":{\"value\":\"x\"},\"login\":\"anna\"}"
+                                     << "{\"password\":***,\"login\":\"anna\"}";
+        QTest::newRow("JSON nested, brackets and escaped quotes in strings")
+            << "{\"pwd\": [[\"a]\\\"}\", 1], {\"b\": \"x)\"}], \"id\": 5}"
+            << "{\"pwd\": ***, \"id\": 5}";
+        QTest::newRow("JSON array carried in a JSON string")
+            << "\"body\":\"{\\\"pass\\\":[\\\"x]\\\\\\\"y\\\",2],\\\"id\\\":5}\""
+            << "\"body\":\"{\\\"pass\\\":***,\\\"id\\\":5}\"";
+        QTest::newRow("unclosed array masks to the end") << "{\"password\":[\"Pw1Secret\", \"tw"
+                                                         << "{\"password\":***";
+        QTest::newRow("single-quoted names and strings")
+            << "{'password': ['a]b', 'c'], 'id': 5}" << "{'password': ***, 'id': 5}";
+        QTest::newRow("Qt debug form of a string list")
+            << "QMap((\"login\", QVariant(QString, \"anna\"))(\"password\", "
+               "QVariant(QStringList, (\"Pw1Secret\", \"b\"))))"
+            << "QMap((\"login\", QVariant(QString, \"anna\"))(\"password\", "
+               "QVariant(QStringList, ***)))";
+        QTest::newRow("Qt debug form of a variant list")
+            << "(\"pwd\", QVariant(QVariantList, (QVariant(QString, \"Pw2Secret\"), "
+               "QVariant(int, 5))))"
+            << "(\"pwd\", QVariant(QVariantList, ***))";
+        QTest::newRow("Qt debug form of a map in a map")
+            << "(\"pass\", QVariant(QVariantMap, QMap((\"value\", QVariant(QString, "
+               "\"Pw3Secret\")))))(\"x\", QVariant(int, 1))"
+            << "(\"pass\", QVariant(QVariantMap, ***))(\"x\", QVariant(int, 1))";
+        QTest::newRow("Qt debug form of a JSON object")
+            << "QJsonObject({\"login\":\"anna\",\"password\":[\"Pw1Secret\",\"b\"]})"
+            << "QJsonObject({\"login\":\"anna\",\"password\":***})";
+        QTest::newRow("tuple after a quoted name and a comma") << "QPair(\"password\",(\"Pw1\"))"
+                                                               << "QPair(\"password\",***)";
+        QTest::newRow("tuple after a name and a colon") << "password: (\"Pw1Secret\")"
+                                                        << "password: ***";
+        QTest::newRow("tuple after '=' holding an ampersand") << "?pass=(\"a&b\")&id=4"
+                                                              << "?pass=***&id=4";
+        QTest::newRow("unclosed bracket after '=' goes to the line end")
+            << "pass=[\"Pw1\", \"Pw2\nnext" << "pass=***\nnext";
+
         // A bare value runs to the next '&', double quote or line end: spaces, single quotes,
         // '#' and ';' may all be part of a password.
         QTest::newRow("bare value with a space") << "login pass=sec ret"
@@ -634,6 +675,16 @@ private slots:
         QTest::newRow("raw user info with a fragment, a name and a blank")
             << "GET http://bob:Hunter2#pass x@example.com/"
             << "GET http://bob:***@example.com/";
+        // Nor do control characters.
+        QTest::newRow("raw user info with a tab") << "GET http://bob:Pw1\tWd2@host/x"
+                                                  << "GET http://bob:***@host/x";
+        QTest::newRow("raw user info with a line feed") << "GET http://bob:Pw1\nWd2@host/x"
+                                                        << "GET http://bob:***@host/x";
+        QTest::newRow("raw user info with a control byte") << "GET http://bob:Pw1\x01Wd2@host/x"
+                                                           << "GET http://bob:***@host/x";
+        QTest::newRow("raw user info with an escaped tab, in JSON")
+            << "{\"server\": \"http://bob:Pw1\\tWd2@host/x\"}"
+            << "{\"server\": \"http://bob:***@host/x\"}";
         // Masking a value must not leave a password that it hid: the value held the last '@'.
         QTest::newRow("raw user info before a named at sign") << "G://a:/@Pass :@"
                                                               << "G://a:***@Pass :***";
@@ -704,6 +755,11 @@ private slots:
                                        << "";
         QTest::newRow("port and path, then an address")
             << "see http://h:80/x?to=a@h.test or write to anna@h.test" << "";
+        QTest::newRow("brackets after a masked value")
+            << "{\"pass\":\"x\",\"list\":[\"a\"],\"m\":{\"k\":1}}"
+            << "{\"pass\":\"***\",\"list\":[\"a\"],\"m\":{\"k\":1}}";
+        QTest::newRow("brackets after a word without a separator")
+            << "Wrong password (3 tries left) [retry]" << "";
         QTest::newRow("time before an at sign") << "started 12:30 @ home, log:\n@done" << "";
     }
     void credentialsAreMasked()
@@ -742,6 +798,10 @@ private slots:
         const QString secret = QStringLiteral("Zq7secret");
         QVariantMap params;
         params.insert(QStringLiteral("logindata"), secret);
+        params.insert(QStringLiteral("password"), QStringList { secret, secret });
+        params.insert(QStringLiteral("pwd"), QVariantList { secret, 5 });
+        params.insert(QStringLiteral("pass"),
+                      QVariantMap { { QStringLiteral("value"), QVariantList { secret } } });
         DebugLogStream() << "request" << params;
         qWarning() << QUrl(QStringLiteral("http://host/dl.php?id=3&pass=") + secret);
         logger()->startBuffering();
@@ -749,7 +809,7 @@ private slots:
         logger()->flushBuffer();
 
         const QString text = readText(m_folder->logFile());
-        QCOMPARE(text.count(QStringLiteral("***")), 3);
+        QCOMPARE(text.count(QStringLiteral("***")), 6);
         QVERIFY2(!text.contains(secret), qPrintable(text));
     }
 
