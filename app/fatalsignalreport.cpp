@@ -50,16 +50,27 @@ const char *signalName(int number)
     }
 }
 
-// A bounded text buffer filled without allocation.
-struct Line
+// Appends to a buffer of a fixed size without allocation and without a terminating zero; what
+// does not fit is cut, and the line end always fits.
+struct LineWriter
 {
-    char text[512];
+    char *text;
+    size_t capacity;
     size_t size = 0;
 
+    void add(const char *part, size_t count)
+    {
+        while (count > 0 && size + 1 < capacity) {
+            text[size++] = *part++;
+            --count;
+        }
+    }
     void add(const char *part)
     {
-        while (*part && size < sizeof text - 1)
-            text[size++] = *part++;
+        size_t count = 0;
+        while (part[count])
+            ++count;
+        add(part, count);
     }
     void addNumber(long long value, int width = 0)
     {
@@ -76,19 +87,21 @@ struct Line
             add("-");
         for (int pad = count; pad < width; ++pad)
             add("0");
-        while (count > 0 && size < sizeof text - 1)
-            text[size++] = digits[--count];
+        while (count > 0)
+            add(&digits[--count], 1);
+    }
+    void endLine()
+    {
+        if (size < capacity)
+            text[size++] = '\n';
     }
 };
 
-// The log's time stamp, "yyyy-MM-dd hh:mm:ss:zzz", in the local time of the last setLogFile().
-void addTimeStamp(Line &line)
+// The log's time stamp, "yyyy-MM-dd hh:mm:ss:zzz".
+void addTimeStamp(LineWriter &line, long long localSeconds, int milliseconds)
 {
-    timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const long long local = now.tv_sec + s_utcOffset.load();
-    long long days = local / 86400;
-    long long seconds = local % 86400;
+    long long days = localSeconds / 86400;
+    long long seconds = localSeconds % 86400;
     if (seconds < 0) {
         seconds += 86400;
         --days;
@@ -116,7 +129,7 @@ void addTimeStamp(Line &line)
     line.add(":");
     line.addNumber(seconds % 60, 2);
     line.add(":");
-    line.addNumber(now.tv_nsec / 1000000, 3);
+    line.addNumber(milliseconds, 3);
 }
 
 void writeAll(int file, const char *text, size_t size)
@@ -133,27 +146,17 @@ void writeAll(int file, const char *text, size_t size)
 void onFatalSignal(int number, siginfo_t *info, void *)
 {
     const int savedErrno = errno;
-    Line message;
-    message.add(s_product);
-    message.add(" ends on signal ");
-    message.addNumber(number);
-    message.add(" (");
-    message.add(signalName(number));
-    message.add(")");
-
-    Line printed = message;
-    printed.add("\n");
-    writeAll(STDERR_FILENO, printed.text, printed.size);
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    FatalSignalReport::Lines lines;
+    FatalSignalReport::buildLines(&lines, s_product, number, now.tv_sec + s_utcOffset.load(),
+                                  int(now.tv_nsec / 1000000));
+    writeAll(STDERR_FILENO, lines.printed, lines.printedSize);
     const char *logFile = s_logFile.load();
     if (logFile && logFile[0] != '\0') {
         const int log = ::open(logFile, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         if (log >= 0) {
-            Line logged;
-            addTimeStamp(logged);
-            logged.add("|");
-            logged.add(message.text);
-            logged.add("\n");
-            writeAll(log, logged.text, logged.size);
+            writeAll(log, lines.logged, lines.loggedSize);
             ::close(log);
         }
     }
@@ -176,6 +179,29 @@ void copyInto(char *target, size_t capacity, const QByteArray &text)
 }
 
 } // namespace
+
+void FatalSignalReport::buildLines(Lines *lines, const char *product, int number,
+                                   long long localSeconds, int milliseconds)
+{
+    LineWriter printed { lines->printed, sizeof lines->printed };
+    printed.add(product);
+    printed.add(" ends on signal ");
+    printed.addNumber(number);
+    printed.add(" (");
+    printed.add(signalName(number));
+    printed.add(")");
+    // The log takes the message by its size: the buffer holds no terminating zero after it.
+    const size_t messageSize = printed.size;
+    printed.endLine();
+    lines->printedSize = printed.size;
+
+    LineWriter logged { lines->logged, sizeof lines->logged };
+    addTimeStamp(logged, localSeconds, milliseconds);
+    logged.add("|");
+    logged.add(lines->printed, messageSize);
+    logged.endLine();
+    lines->loggedSize = logged.size;
+}
 
 void FatalSignalReport::install(const QString &productName)
 {
