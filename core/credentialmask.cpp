@@ -413,8 +413,8 @@ bool userInfoPasswordAt(const QString &text, int pos, UserInfoWord *word, int *s
 // password may hold anything but what ends a quoted URL ('"', '\', '<', '>'): names with
 // separators ("pass:word", "?password=x"), blanks, tabs, line ends and other control characters
 // (raw, or as the escapes of a JSON text) among them. It runs to the last '@' before the first
-// blank or line end that follows an '@'.
-// Digits alone before the '/', '?', '#' or control character are a port, not a password.
+// blank or line end that follows an '@'. Digits alone before the '/', '?', '#' or control
+// character are a port, not a password.
 bool rawUrlPasswordAt(const QString &text, int pos, int *start, int *end)
 {
     int colon = pos;

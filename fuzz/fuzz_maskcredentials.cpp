@@ -19,7 +19,7 @@
 
 namespace {
 
-const char *const Names[] = { "logindata", "passphrase", "password", "passwd",
+const char *const Names[] = { "logindata", "passphrase", "password",     "passwd",
                               "pass",      "pwd",        "user_password" };
 
 // The secret in depth layers of lists and maps, alternately.

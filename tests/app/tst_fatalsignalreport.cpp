@@ -33,8 +33,7 @@ private slots:
                           "to terminate)\n");
         QTest::newRow("before 1970, a signal without a name")
             << QByteArray("program") << int(SIGUSR1) << Q_INT64_C(-1) << 0
-            << QByteArray("program ends on signal " + QByteArray::number(SIGUSR1)
-                          + " (unknown)\n")
+            << QByteArray("program ends on signal " + QByteArray::number(SIGUSR1) + " (unknown)\n")
             << QByteArray("1969-12-31 23:59:59:000|program ends on signal "
                           + QByteArray::number(SIGUSR1) + " (unknown)\n");
         // A text longer than a line is cut, and the line still ends.

@@ -571,8 +571,8 @@ private slots:
             << "\"body\":\"{\\\"pass\\\":***,\\\"id\\\":5}\"";
         QTest::newRow("unclosed array masks to the end") << "{\"password\":[\"Pw1Secret\", \"tw"
                                                          << "{\"password\":***";
-        QTest::newRow("single-quoted names and strings")
-            << "{'password': ['a]b', 'c'], 'id': 5}" << "{'password': ***, 'id': 5}";
+        QTest::newRow("single-quoted names and strings") << "{'password': ['a]b', 'c'], 'id': 5}"
+                                                         << "{'password': ***, 'id': 5}";
         QTest::newRow("Qt debug form of a string list")
             << "QMap((\"login\", QVariant(QString, \"anna\"))(\"password\", "
                "QVariant(QStringList, (\"Pw1Secret\", \"b\"))))"
@@ -596,7 +596,8 @@ private slots:
         QTest::newRow("tuple after '=' holding an ampersand") << "?pass=(\"a&b\")&id=4"
                                                               << "?pass=***&id=4";
         QTest::newRow("unclosed bracket after '=' goes to the line end")
-            << "pass=[\"Pw1\", \"Pw2\nnext" << "pass=***\nnext";
+            << "pass=[\"Pw1\", \"Pw2\nnext"
+            << "pass=***\nnext";
 
         // A bare value runs to the next '&', double quote or line end: spaces, single quotes,
         // '#' and ';' may all be part of a password.
@@ -759,7 +760,8 @@ private slots:
             << "{\"pass\":\"x\",\"list\":[\"a\"],\"m\":{\"k\":1}}"
             << "{\"pass\":\"***\",\"list\":[\"a\"],\"m\":{\"k\":1}}";
         QTest::newRow("brackets after a word without a separator")
-            << "Wrong password (3 tries left) [retry]" << "";
+            << "Wrong password (3 tries left) [retry]"
+            << "";
         QTest::newRow("time before an at sign") << "started 12:30 @ home, log:\n@done" << "";
     }
     void credentialsAreMasked()
