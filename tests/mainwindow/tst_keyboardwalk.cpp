@@ -190,6 +190,18 @@ struct DropQuestion
     }
 };
 
+// Shows the main window, active, and waits until its card list has a current card.
+bool showWithACard(MainWindow &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window)
+        && waitForRows(window.cardListWidget()->cardsModel(), 1)
+        && QTest::qWaitFor(
+               [&window] { return window.cardListWidget()->table()->currentIndex().isValid(); },
+               kStepWaitMs);
+}
+
 } // namespace
 
 class TestKeyboardWalk : public QObject
@@ -425,11 +437,7 @@ private slots:
         MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(waitForRows(window.cardListWidget()->cardsModel(), 1));
-        QTRY_VERIFY_WITH_TIMEOUT(window.cardListWidget()->table()->currentIndex().isValid(), 30000);
+        QVERIFY(showWithACard(window));
         JSONTableView *experiments = window.expListWidget()->table();
         QVERIFY(waitForRows(experiments->model(), 1));
         QTRY_VERIFY_WITH_TIMEOUT(!window.expListWidget()->model()->isBusy(), 30000);
@@ -583,12 +591,7 @@ private slots:
         MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(waitForRows(window.cardListWidget()->cardsModel(), 1));
-        QTRY_VERIFY_WITH_TIMEOUT(window.cardListWidget()->table()->currentIndex().isValid(),
-                                 kStepWaitMs);
+        QVERIFY(showWithACard(window));
         JSONTableView *experiments = window.expListWidget()->table();
         ExpModel *listed = window.expListWidget()->model();
         QVERIFY(waitForRows(listed, 1));
