@@ -237,15 +237,14 @@ void DownloadSource::startNextDownload()
             start();
             return;
         }
-        const QString error = QStringLiteral("Problem opening save file '%1': %2")
-                                  .arg(file->fileName(), file->errorString());
-        DebugLogger::instance()->write(error);
+        DebugLogger::instance()->write(QStringLiteral("Problem opening save file '%1': %2")
+                                           .arg(file->fileName(), file->errorString()));
         {
             QMutexLocker locker(&m_lock);
             m_currentId = -1;
         }
         // Whoever waits for this id learns that it will not come.
-        emit finished(id, true, error);
+        emit finished(id, true, storingFailedText());
     }
 }
 
@@ -274,27 +273,38 @@ void DownloadSource::reportProgress(qint64 received, qint64 total)
     emit downloading(id, percent);
 }
 
+QString DownloadSource::storingFailedText()
+{
+    return tr("The downloaded file could not be stored on this computer.");
+}
+
 void DownloadSource::finishDownload(bool isError, const QString &errorString)
 {
     int id = -1;
     bool failed = isError;
     QString error = errorString;
+    // Why the file could not be kept, for the debug log; the user reads storingFailedText.
+    QString storeError;
     {
         QMutexLocker locker(&m_lock);
         id = m_currentId;
         if (!failed && m_writeFailed) {
             failed = true;
-            error = QStringLiteral("Problem writing file '%1'").arg(getTempCacheFileName(id));
+            storeError = QStringLiteral("Problem writing file '%1'").arg(getTempCacheFileName(id));
         }
         if (m_cacheFile) {
             if (failed) {
                 m_cacheFile->cancelWriting();
-            } else if (!commitSaveFile(*m_cacheFile, &error)) {
+            } else if (!commitSaveFile(*m_cacheFile, &storeError)) {
                 failed = true;
             }
             m_cacheFile.reset();
         }
         m_currentId = -1;
+    }
+    if (!storeError.isEmpty()) {
+        DebugLogger::instance()->write(storeError);
+        error = storingFailedText();
     }
     emit finished(id, failed, error);
     startNextDownload();

@@ -17,9 +17,10 @@ class QSaveFile;
 // of a cached file, and the cache's size and age limits. Files whose names begin with "off_"
 // (offline experiments) share the folder and are never pruned or cleared here.
 //
-// Every queued id ends with exactly one finished(), also when its file cannot be written. A
-// download is written beside its target and replaces it only when it succeeded, so a failed
-// or cut-off download never damages a file that was there.
+// Every queued id ends with exactly one finished(), also when its file cannot be written; its
+// error text is for the user, in words (the details go to the debug log). A download is written
+// beside its target and replaces it only when it succeeded, so a failed or cut-off download never
+// damages a file that was there.
 class DownloadSource : public QObject
 {
     Q_OBJECT
@@ -86,6 +87,9 @@ protected:
 
 private:
     void pruneCache();
+    // What the user reads when a downloaded file cannot be kept in the cache (the reason, which
+    // names the file, goes to the debug log).
+    static QString storingFailedText();
 
     QList<int> m_queue;
     const QString m_cacheDir;

@@ -1,6 +1,6 @@
 #include "web/remotedownloadsource.h"
 
-#include "core/credentialmask.h"
+#include "core/debuglogger.h"
 #include "web/networkmanager.h"
 
 #include <QNetworkReply>
@@ -12,6 +12,38 @@ namespace {
 int g_transferTimeout = RemoteDownloadSource::defaultTransferTimeout;
 
 } // namespace
+
+QString RemoteDownloadSource::failureText(QNetworkReply::NetworkError error, int httpStatus,
+                                          const QString &reason)
+{
+    switch (httpStatus) {
+    case 0:
+        break;
+    case 404:
+    case 410:
+        return tr("This experiment was not found on the web service.");
+    case 409:
+        return tr("This experiment has not been calculated yet.");
+    case 422:
+        return reason.isEmpty()
+            ? tr("The web service could not calculate this experiment.")
+            : tr("The web service could not calculate this experiment: %1").arg(reason);
+    case 503:
+        return tr("This experiment has not been calculated yet, or the web service is busy. "
+                  "Please try again in a moment.");
+    case 401:
+    case 403:
+        return tr("The web service refused the download. Please log in again.");
+    default:
+        return tr("The web service could not send this experiment (error %1).").arg(httpStatus);
+    }
+    // No answer of the service: the connection itself failed, or the transfer timed out (Qt
+    // reports the timeout as a cancelled operation).
+    if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
+        return tr("The web service did not answer in time. Please check the internet "
+                  "connection.");
+    return tr("The web service could not be reached. Please check the internet connection.");
+}
 
 void RemoteDownloadSource::setTransferTimeout(int msecs)
 {
@@ -88,8 +120,16 @@ void RemoteDownloadSource::downloadFinished()
     if (!m_reply)
         return;
     if (m_reply->error() != QNetworkReply::NoError) {
-        // Qt's error texts quote the whole address with the password hash.
-        endWith(true, maskCredentials(m_reply->errorString()), false);
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString reason =
+            m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+        // The user reads what happened; the address (with the password hash, which the log
+        // masks) and Qt's own text are for the debug log.
+        DebugLogger::instance()->write(QStringLiteral("Download of %1 from %2 failed: %3 (%4)")
+                                           .arg(currentId())
+                                           .arg(m_reply->url().toString(), m_reply->errorString())
+                                           .arg(int(m_reply->error())));
+        endWith(true, failureText(m_reply->error(), status, reason), false);
         return;
     }
     const QByteArray bytes = m_read.read(m_reply);

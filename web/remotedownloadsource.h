@@ -3,13 +3,14 @@
 #include "web/downloadsource.h"
 #include "web/webreplies.h"
 
+#include <QNetworkReply>
 #include <QPointer>
-
-class QNetworkReply;
 
 // Downloads by HTTP GET of the service's download address, filled with login, password hash
 // and experiment id (each percent-encoded). A download that announces or delivers more than the
-// setting "web/maxDownloadSize" is aborted at once and ends with an error naming the limit.
+// setting "web/maxDownloadSize" is aborted at once and ends with an error naming the limit. A
+// failed download ends with words for the user (failureText); the reply's own text, which names
+// the address, goes to the debug log.
 class RemoteDownloadSource : public DownloadSource
 {
     Q_OBJECT
@@ -37,6 +38,11 @@ private slots:
     void downloadReadyRead();
 
 private:
+    // What a failed download tells the user, in words: by the service's HTTP status (0 when it
+    // gave none) and, for a calculation that failed, the reason it named; without a status, that
+    // the service could not be reached or did not answer in time.
+    static QString failureText(QNetworkReply::NetworkError error, int httpStatus,
+                               const QString &reason);
     // Drops the current reply (aborting it when it is still running) and ends the download.
     void endWith(bool isError, const QString &error, bool abort);
 

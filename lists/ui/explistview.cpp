@@ -123,6 +123,14 @@ void ExpListView::showLoadStatus(int id, const QString &text)
     m_viewWidget->showStatusText(text, tr("Loading..."));
 }
 
+void ExpListView::showLoadFailure(int id, const QString &text)
+{
+    if (id != m_listWidget->table()->currentId())
+        return;
+    // Nothing is loading any more: the words alone say what happened.
+    m_viewWidget->showStatusText(text, QString());
+}
+
 void ExpListView::expdownloadstarted(int id)
 {
     showLoadStatus(id, QString());
@@ -136,7 +144,7 @@ void ExpListView::expdownloading(int id, int percent)
 void ExpListView::expdownloadfinished(int id, bool iserror, const QString &errorstring)
 {
     if (iserror) {
-        showLoadStatus(id, tr("Download failed: %1").arg(errorstring));
+        showLoadFailure(id, errorstring);
         return;
     }
     const QModelIndex current = m_listWidget->table()->currentIndex();
@@ -195,7 +203,7 @@ void ExpListView::currentExpRowChanged(const QModelIndex &current, const QModelI
     if (m_viewWidget->loadExperiment(sources->getExpFileName(id), card, id, item->comments()))
         updateCompareAction();
     else
-        showLoadStatus(id, tr("Error loading experiment file."));
+        showLoadFailure(id, tr("Error loading experiment file."));
 }
 
 void ExpListView::updateCompareAction()

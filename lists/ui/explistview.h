@@ -52,6 +52,8 @@ private slots:
 
 private:
     void showLoadStatus(int id, const QString &text);
+    // The failure of the current experiment's download or load, in the download's own words.
+    void showLoadFailure(int id, const QString &text);
     void updateCompareAction();
     void placeCompareList();
     void setCompareEnabled(bool enabled);

@@ -141,9 +141,10 @@ void ViewExpWidget::buildForm()
     m_loadingLabel->setObjectName(QStringLiteral("LoadingLabel"));
     m_loadingLabel->setAlignment(Qt::AlignCenter);
     m_loadingLabel->setProperty("class", QStringLiteral("largetitle"));
-    // A download failure names the address and the server's answer: it wraps to the view's width
-    // instead of widening the view.
+    // A failure is a sentence or two (with the service's reason for a failed calculation): it
+    // wraps to the view's width instead of widening the view, and is shown as the text it is.
     m_loadingLabel->setWordWrap(true);
+    m_loadingLabel->setTextFormat(Qt::PlainText);
     pageLayout->addWidget(m_loadingLabel);
     m_stackedWidget->addWidget(m_loadingPage);
     layout->addWidget(m_stackedWidget);
@@ -246,7 +247,7 @@ void ViewExpWidget::showLoadingPage(const QString &text)
 
 void ViewExpWidget::showStatusText(const QString &text, const QString &prefix)
 {
-    showLoadingPage(prefix + QLatin1Char(' ') + text);
+    showLoadingPage(prefix.isEmpty() ? text : prefix + QLatin1Char(' ') + text);
 }
 
 QString ViewExpWidget::statusText() const

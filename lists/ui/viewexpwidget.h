@@ -59,7 +59,8 @@ public:
     // The properties dialog, editable only when allowed; true when an edit was accepted (the
     // experiment's header then holds it, not yet saved).
     bool showProperties(bool editable);
-    // The status page with prefix, a blank and the text; the next load reads the file again.
+    // The status page with prefix, a blank and the text (the text alone without a prefix), as
+    // plain text; the next load reads the file again.
     void showStatusText(const QString &text, const QString &prefix);
     // Hides every window's tool bar and forgets the shown one (with its full-screen items).
     void resetWindows();

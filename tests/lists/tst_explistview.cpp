@@ -1,10 +1,13 @@
 #include "listsenvironment.h"
 #include "offlinefiles.h"
+#include "../web/debuglogline.h"
 #include "../web/localservice.h"
+#include "../web/testhttpserver.h"
 #include "compare/compare.h"
 #include "compare/ui/comparelistwindow.h"
 #include "core/appconfig.h"
 #include "core/checksums.h"
+#include "core/debuglogger.h"
 #include "lists/carditem.h"
 #include "lists/expitem.h"
 #include "lists/explastmodel.h"
@@ -76,6 +79,7 @@ private slots:
     void initTestCase()
     {
         AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+        DebugLogger::instance()->setLogFolder(m_dir.filePath(QStringLiteral("logs")));
         m_service = std::make_unique<LocalService>();
         QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
         m_service->useForProgram();
@@ -135,9 +139,10 @@ private slots:
         emit experimentSource()->downloading(served, 10);
         QCOMPARE(host->statusText(), QStringLiteral("Loading... 45%"));
         // The service may be calculating the demo experiments the list downloads meanwhile.
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            host->statusText().startsWith(QStringLiteral("Loading... Download failed: ")),
-            qPrintable(host->statusText()), 180000);
+        // The failure is said in words, with nothing loading in front of it.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            host->statusText(), QStringLiteral("This experiment was not found on the web service."),
+            180000);
         // The failure wraps within the view instead of widening it.
         const auto *status = host->findChild<QLabel *>(QStringLiteral("LoadingLabel"));
         QVERIFY(status);
@@ -220,6 +225,102 @@ private slots:
         QCOMPARE(model->getItem(a)->property("expdata").toString(), QStringLiteral("labels 1 2"));
         ViewExpWidget::setWindowFactory({});
         UserData::instance()->readFunctions(QJsonObject {});
+    }
+
+    // A failed download is said in words in place of the experiment, with no "Loading..." in
+    // front of it; the address and the transfer's own text go to the debug log only.
+    void failureIsSaidInWords_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("not found")
+            << 10 << TestHttpServer::httpAnswer("no such experiment", 404, "Not Found")
+            << "This experiment was not found on the web service."
+            << "Not Found";
+        QTest::newRow("not calculated yet")
+            << 11 << TestHttpServer::httpAnswer("not calculated yet", 409, "Not calculated yet")
+            << "This experiment has not been calculated yet."
+            << "Not calculated yet";
+        // Nobody listens at the service's address.
+        QTest::newRow("service unreachable")
+            << 12 << QByteArray()
+            << "The web service could not be reached. Please check the internet connection."
+            << "Connection refused";
+    }
+    void failureIsSaidInWords()
+    {
+        QFETCH(int, row);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, words);
+        QFETCH(QString, logged);
+        auto *panel = new ExpLastWidget;
+        ExpListView view(panel, nullptr, QStringLiteral("test/failures"), 320);
+        panel->model()->setNumLines(20);
+        QTRY_VERIFY(panel->model()->count() > row && !panel->model()->isBusy());
+        const QString query = QStringLiteral("/rqx/expget.php?login=%1&pass=%2&expid=%3");
+        TestHttpServer server(TestHttpServer::Immediate);
+        server.answer = answer;
+        QString url = server.url(query).toString();
+        if (answer.isEmpty()) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            url = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()) + query;
+        }
+        experimentSource()->setUrl(url);
+        const int id = panel->model()->getIdByRow(row);
+        QVERIFY(!experimentSource()->exists(id));
+        ViewExpWidget *host = view.viewWidget();
+        panel->table()->selectRow(row);
+        QTRY_COMPARE_WITH_TIMEOUT(host->statusText(), words, 180000);
+        ContentSourceManager::instance()->urlsChanged();
+        QVERIFY(!host->isShowingResult());
+        QVERIFY2(!logLineWith({ QStringLiteral("Download of %1 from ").arg(id),
+                                QStringLiteral("expget.php"), logged })
+                      .isEmpty(),
+                 qPrintable(DebugLogger::instance()->lastLogLines(4)));
+    }
+
+    // The Recent page lists the account's latest experiments first; a column the user sorts by
+    // orders it instead.
+    void recentListIsNewestFirst_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("as the page opens") << -1 << int(Qt::DescendingOrder) << "dt";
+        QTest::newRow("created, oldest first") << 3 << int(Qt::AscendingOrder) << "dt";
+        QTest::newRow("created, newest first") << 3 << int(Qt::DescendingOrder) << "dt";
+        QTest::newRow("by name") << 1 << int(Qt::AscendingOrder) << "name";
+    }
+    void recentListIsNewestFirst()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(QString, key);
+        auto *panel = new ExpLastWidget;
+        ExpListView view(panel, nullptr, QStringLiteral("test/recentOrder"), 320);
+        ExpModel *model = panel->model();
+        model->setNumLines(40);
+        QTRY_VERIFY(model->count() >= 19 && !model->isBusy());
+        if (column >= 0) {
+            QSignalSpy loaded(model, &JSONModel::endLoading);
+            panel->table()->sortByColumn(column, Qt::SortOrder(order));
+            QTRY_VERIFY(!loaded.isEmpty() && !model->isBusy());
+        }
+        QVERIFY(model->count() >= 19);
+        // Each row against the one before it, by the column's value: below 0 when it is larger.
+        const auto compared = [&](int row) {
+            const QVariant before = model->getItemByRow(row - 1)->property(qPrintable(key));
+            const QVariant after = model->getItemByRow(row)->property(qPrintable(key));
+            if (key == QLatin1String("dt"))
+                return int(qBound<qint64>(-1, before.toLongLong() - after.toLongLong(), 1));
+            return QString::compare(before.toString(), after.toString());
+        };
+        for (int row = 1; row < model->count(); ++row)
+            QVERIFY2(order == Qt::AscendingOrder ? compared(row) <= 0 : compared(row) >= 0,
+                     qPrintable(QStringLiteral("row %1").arg(row)));
     }
 
     void compareListOverTheHost()

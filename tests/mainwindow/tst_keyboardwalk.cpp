@@ -22,6 +22,8 @@
 #include "scan/ui/newexpwidgetform.h"
 #include "views/fingerpanel.h"
 #include "widgets/buttonaction.h"
+#include "web/contentsourcemanager.h"
+#include "web/downloadsource.h"
 #include "web/ui/logindialog.h"
 #include "widgets/mirrormenu.h"
 
@@ -32,6 +34,7 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QWidgetAction>
 #include <qpa/qwindowsysteminterface.h>
@@ -186,6 +189,18 @@ struct DropQuestion
         };
     }
 };
+
+// Shows the main window, active, and waits until its card list has a current card.
+bool showWithACard(MainWindow &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window)
+        && waitForRows(window.cardListWidget()->cardsModel(), 1)
+        && QTest::qWaitFor(
+               [&window] { return window.cardListWidget()->table()->currentIndex().isValid(); },
+               kStepWaitMs);
+}
 
 } // namespace
 
@@ -422,11 +437,7 @@ private slots:
         MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(waitForRows(window.cardListWidget()->cardsModel(), 1));
-        QTRY_VERIFY_WITH_TIMEOUT(window.cardListWidget()->table()->currentIndex().isValid(), 30000);
+        QVERIFY(showWithACard(window));
         JSONTableView *experiments = window.expListWidget()->table();
         QVERIFY(waitForRows(experiments->model(), 1));
         QTRY_VERIFY_WITH_TIMEOUT(!window.expListWidget()->model()->isBusy(), 30000);
@@ -556,6 +567,105 @@ private slots:
         QCOMPARE(takenImages(grid), 0);
         QVERIFY(!window.menuBar()->actions().contains(capture->menuAction()));
         QVERIFY(listed(analyzed));
+    }
+
+    // A scan cancelled on the way (a full scan after three fingers, a one-finger series after
+    // two) leaves nothing in the lists: the card's list, loaded again, is what it was, and the
+    // Recent page shows the account's newest experiments first without it. Asked for by its id,
+    // the experiment is said not to be calculated yet, in words.
+    void cancelledScanLeavesNoRow_data()
+    {
+        QTest::addColumn<QString>("scanAction");
+        QTest::addColumn<QString>("cancelButton");
+        QTest::addColumn<int>("images");
+        QTest::newRow("full scan after three fingers") << "actionNewEnergyField"
+                                                       << "Energy_CancelButton" << 3;
+        QTest::newRow("one-finger series after two") << "actionNewOneFingerScan"
+                                                     << "OneFinger_CancelButton" << 2;
+    }
+    void cancelledScanLeavesNoRow()
+    {
+        QFETCH(QString, scanAction);
+        QFETCH(QString, cancelButton);
+        QFETCH(int, images);
+        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
+        QVERIFY(MainWindowEnv::logIn());
+        MainWindow window;
+        QVERIFY(showWithACard(window));
+        JSONTableView *experiments = window.expListWidget()->table();
+        ExpModel *listed = window.expListWidget()->model();
+        QVERIFY(waitForRows(listed, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!listed->isBusy(), kStepWaitMs);
+        const auto idsOf = [](const ExpModel *model) {
+            QList<int> ids;
+            for (int row = 0; row < model->rowCount(); ++row)
+                ids.append(model->getIdByRow(row));
+            return ids;
+        };
+        const QList<int> before = idsOf(listed);
+
+        choose(&window, "menuScan", qPrintable(scanAction));
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        backToTheWindow(&window);
+        NewExpWidget *page = window.capturePage();
+        Scanner *scanner = page->scanner();
+        const bool fullScan = scanAction == QLatin1String("actionNewEnergyField");
+        FingersGridWidget *grid = fullScan ? page->fullScanGrid() : page->oneFingerGrid();
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), kStepWaitMs);
+        for (int taken = 1; taken <= images; ++taken) {
+            QTRY_VERIFY_WITH_TIMEOUT(scanner->canScan(), kStepWaitMs);
+            // A full scan takes the current finger with Space, the one-finger page with Scan.
+            if (fullScan)
+                press(Qt::Key_Space);
+            else
+                QTest::mouseClick(page->form().OneFinger_GetDataButton, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(takenImages(grid), taken, kStepWaitMs);
+        }
+        const int cancelled = scanner->expId();
+        QVERIFY(cancelled > 0);
+        {
+            DropQuestion question { Qt::Key_Y };
+            ModalAnswer answer(question.answer());
+            chooseButton(&window, window.captureMenu(),
+                         page->findChild<QAbstractButton *>(cancelButton));
+            QVERIFY(question.asked);
+        }
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::DatabasePage));
+
+        // The card's list, loaded again as the next visit loads it, is what it was.
+        experiments->reloadFirstPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!listed->isBusy(), kStepWaitMs);
+        QCOMPARE(idsOf(listed), before);
+
+        // The Recent page: the account's newest experiments first, the cancelled scan not among
+        // them.
+        backToTheWindow(&window);
+        choose(&window, "menuView", "actionRecent");
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::LastScansPage));
+        ExpModel *recent = window.expLastWidget()->model();
+        QVERIFY(waitForRows(recent, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!recent->isBusy(), kStepWaitMs);
+        QVERIFY(!idsOf(recent).contains(cancelled));
+        for (int row = 1; row < recent->rowCount(); ++row)
+            QVERIFY2(recent->getItemByRow(row - 1).staticCast<ExpItem>()->dt()
+                         >= recent->getItemByRow(row).staticCast<ExpItem>()->dt(),
+                     qPrintable(QString::number(row)));
+        QVERIFY(recent->getItemByRow(0).staticCast<ExpItem>()->dt()
+                >= listed->getItemByRow(0).staticCast<ExpItem>()->dt());
+
+        // Its file, asked for all the same: not calculated yet.
+        DownloadSource *files = ContentSourceManager::instance()->getDownloadSource(
+            ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+        QSignalSpy finished(files, &DownloadSource::finished);
+        files->append(cancelled);
+        const auto ended = [&] {
+            for (const QList<QVariant> &arguments : qAsConst(finished))
+                if (arguments.at(0).toInt() == cancelled)
+                    return arguments.at(2).toString();
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!ended().isEmpty(), kStepWaitMs);
+        QCOMPARE(ended(), QStringLiteral("This experiment has not been calculated yet."));
     }
 
     // Each menu's entries and the menu bar's titles have mnemonics of their own.

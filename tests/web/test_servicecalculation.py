@@ -10,6 +10,7 @@ import os
 import stat
 import tempfile
 import threading
+import time
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -40,7 +41,8 @@ def uploaded_series(service):
         "cardid": card, "exptype": 1, "comments": "", "chipid": "", "created": 1,
         "explength": 1, "expdata": "!expdatasplitter!1;2;3", "fieldsarray": {}})
     assert answer["result"] == 0, answer
-    return rpc(service, "exp_getExpList", {"cardid": card})["result"]["explist"][0]["id"]
+    return rpc(service, "exp_getExpList", {"cardid": card, "orderfield": "id|1"}
+               )["result"]["explist"][0]["id"]
 
 
 @unittest.skipUnless(CALCULATOR, "the build names its calculation command")
@@ -83,6 +85,7 @@ class Calculation(unittest.TestCase):
         self.assertEqual(self.result("cal_setCalibration", {
             "chipid": "CHIP-C", "calvalue": "1", "multiplier": "0.5", "devicetype": "4",
             "testobjectarea": "11070"}), 0)
+        begun = int(time.time())
         exp_id = self.start(2)
         for finger in range(10):
             answer = self.post(exp_id, finger, glow_png(band=20 + finger))
@@ -94,8 +97,26 @@ class Calculation(unittest.TestCase):
             self.assertAlmostEqual(cx, 100, delta=3)
             self.assertAlmostEqual(cy, 80, delta=3)
             self.assertTrue(35 < axis_a < 60 and 35 < axis_b < 60, answer["outputstr"])
-        self.assertEqual(download(self.service, exp_id)[0], 404)  # nothing calculated yet
+        # Until its analysis is asked for, the scan is no experiment of the lists (the user may
+        # still cancel it), and its file is not calculated yet: a state, not a missing file.
+        def listed():
+            lists = {method: self.result(method, dict(params, orderfield=""))["explist"]
+                     for method, params in (("exp_getExpList", {"cardid": self.card}),
+                                            ("exp_getLastExpList", {"qfilter": "",
+                                                                    "adddata": ""}))}
+            return {method: [row for row in rows if row["id"] == exp_id] + rows[:1]
+                    for method, rows in lists.items()}
+        self.assertTrue(all(exp_id not in (row["id"] for row in rows)
+                            for rows in listed().values()))
+        status, reason, _ = download(self.service, exp_id)
+        self.assertEqual((status, reason), (409, "Not calculated yet"))
+        started = time.time()
         self.assertEqual(self.result("exp_calcExp", {"expid": exp_id}), 0)
+        # Then it is listed, the newest first, from its start.
+        for method, rows in listed().items():
+            self.assertEqual(rows[0]["id"], exp_id, method)
+            self.assertEqual(rows[1]["id"], exp_id, method)
+            self.assertTrue(begun <= rows[0]["dt"] <= started, method)
         # The run lasted from its start to the analysis: the lists give it that length, as they
         # do every seeded run's; a second analysis keeps it.
         def listed_length():

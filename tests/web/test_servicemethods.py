@@ -14,7 +14,7 @@ import unittest
 
 from servicetest import KEY, Service, ServiceTestCase, finger_run, glow_png, rpc
 
-from localservice import calculation, cards, experiments, rpc as rpc_registry, seeding
+from localservice import calculation, cards, content, experiments, rpc as rpc_registry, seeding
 from localservice import store as storage
 
 
@@ -106,12 +106,16 @@ class ValueSeries(unittest.TestCase):
         cls.capture_dir.cleanup()
 
     def listed(self, **params):
-        answer = rpc(self.service, "exp_getExpList", dict({"cardid": 1}, **params))
+        """The ids of the card's list, by their ids unless another order is given."""
+        answer = rpc(self.service, "exp_getExpList",
+                     dict({"cardid": 1, "orderfield": "id|0"}, **params))
         self.assertNotIn("error", answer)
         self.assertEqual(answer["result"]["errorcode"], 0)
         return [record["id"] for record in answer["result"]["explist"]]
 
     def test_list_filters(self):
+        # Without a sort column the newest come first, the later of one second first.
+        self.assertEqual(self.listed(orderfield=""), self.n(3, 2, 4, 1))
         self.assertEqual(self.listed(), self.n(1, 2, 3, 4))
         self.assertEqual(self.listed(orderfield="id|1", limit=2), self.n(4, 3))
         self.assertEqual(self.listed(typefilter=2002), self.n(1, 3))
@@ -513,8 +517,9 @@ class ExperimentLists(unittest.TestCase):
         # Taken offline: the person's card is found by name, or made.
         card = self.card("Ida Vik")
         taken = self.page("exp_getExpList", cardid=card)["explist"]
+        # Taken in the same second: the later upload is the newer one.
         self.assertEqual([(e["exptype"], e["dt"], e["length"]) for e in taken],
-                         [(2, 1715000000, 60), (8, 1715000000, 60)])
+                         [(8, 1715000000, 60), (2, 1715000000, 60)])
         self.assertEqual(self.upload(2, finger, card=999999), 3)
 
     # A fixed ellipse and a calibration are measures: NaN, infinities and numbers beyond 32 bits
@@ -580,13 +585,26 @@ class ExperimentLists(unittest.TestCase):
         self.assertEqual((received["explist"][0]["id"], received["explist"][0]["fromlogin"],
                           received["explist"][0]["name"]), (exp_id, "demo", "Anna Berg"))
 
-    def test_started_experiment_keeps_its_start(self):
-        before = int(time.time())
-        started = self.call("exp_startExperiment", {"cardid": self.card("Otto Lind"),
-                                                     "exptype": 2, "comments": "",
-                                                     "chipid": ""})["retid"]
-        entry = [e for e in self.page()["explist"] if e["id"] == started][0]
-        self.assertTrue(before <= entry["dt"] <= int(time.time()))
+    # A scan begun online is listed once its analysis is asked for (then from its start, see
+    # the calculation's tests); one the user cancelled before that stays out of every list, and
+    # its download says it is not calculated yet.
+    def test_cancelled_scan_is_not_listed(self):
+        card = self.card("Otto Lind")
+        before = self.page()["total"], self.page("exp_getExpList", cardid=card)["total"]
+        started = self.call("exp_startExperiment", {"cardid": card, "exptype": 2,
+                                                     "comments": "", "chipid": ""})["retid"]
+        self.assertEqual((self.page()["total"],
+                          self.page("exp_getExpList", cardid=card)["total"]), before)
+        for method, params in (("exp_getLastExpList", {}), ("exp_getExpList", {"cardid": card})):
+            for order in ("", "dt|1", "dt|0"):
+                listed = self.page(method, orderfield=order, **params)["explist"]
+                self.assertNotIn(started, [e["id"] for e in listed], (method, order))
+        query = {"login": ["demo"], "pass": [self.demo["password"]], "expid": [str(started)]}
+        answer = content.download(self.service, query, content.data_file)
+        self.assertEqual((answer.status, answer.reason), (409, "Not calculated yet"))
+        # It is still the account's experiment: Delete removes it; then it is not found.
+        self.assertEqual(self.call("exp_deleteExp", {"expid": started}), 0)
+        self.assertEqual(content.download(self.service, query, content.data_file).status, 404)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,14 @@
+#include "debuglogline.h"
 #include "localservice.h"
 #include "testhttpserver.h"
 
 #include "core/appconfig.h"
 #include "core/checksums.h"
+#include "core/debuglogger.h"
+#include "data/experimenttypes.h"
 #include "web/contentsourcemanager.h"
 #include "web/remotedownloadsource.h"
+#include "web/rpcworker.h"
 
 #include <QtTest>
 
@@ -59,6 +63,12 @@ class tst_DownloadSource : public QObject
     Q_OBJECT
 
 private:
+    // Who answers a download: the local service, a server with a scripted answer, one that
+    // reads the request and says nothing, or nobody (a port nothing listens on).
+    enum Server { Service, Scripted, Silent, Closed };
+    // In place of an id: a scan begun on the local service for the test.
+    static constexpr int StartedScan = -2;
+
     QTemporaryDir m_config;
     std::unique_ptr<LocalService> m_service;
 
@@ -76,6 +86,7 @@ private slots:
     void initTestCase()
     {
         AppConfig::instance()->load(m_config.filePath(QStringLiteral("config.ini")));
+        DebugLogger::instance()->setLogFolder(m_config.filePath(QStringLiteral("logs")));
         m_service = std::make_unique<LocalService>();
         QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
         m_service->useForProgram();
@@ -137,31 +148,104 @@ private slots:
         QCOMPARE(source->getTempCacheFileName(1), dirOf(cache) + "1.json");
     }
 
-    void httpErrorLeavesNoFile_data()
+    // A failed download tells the user what happened in words (the result view shows them as
+    // they are): never the address, the password hash or Qt's transfer text, which go to the
+    // debug log. No file is left.
+    void failureIsToldInWords_data()
     {
+        QTest::addColumn<int>("server");
         QTest::addColumn<QString>("login");
         QTest::addColumn<int>("id");
-        QTest::newRow("no such experiment") << "demo" << 99999;
-        QTest::newRow("wrong account") << "nobody" << 1;
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("logged");
+        const QString notFound = "This experiment was not found on the web service.";
+        const QString notCalculated = "This experiment has not been calculated yet.";
+        QTest::newRow("no such experiment") << int(Service) << "demo" << 99999 << QByteArray()
+                                            << notFound << "server replied: Not Found";
+        // An experiment is answered only to its own account.
+        QTest::newRow("wrong account")
+            << int(Service) << "nobody" << 1 << QByteArray()
+            << "The web service refused the download. Please log in again."
+            << "Forbidden";
+        // A scan begun on the service whose analysis was never asked for.
+        QTest::newRow("not calculated yet") << int(Service) << "demo" << StartedScan << QByteArray()
+                                            << notCalculated << "Not calculated yet";
+        QTest::newRow("still calculating")
+            << int(Scripted) << "demo" << 7
+            << TestHttpServer::httpAnswer("still calculating", 503, "Busy")
+            << "This experiment has not been calculated yet, or the web service is busy. Please "
+               "try again in a moment."
+            << "Busy";
+        QTest::newRow("calculation failed")
+            << int(Scripted) << "demo" << 7
+            << TestHttpServer::httpAnswer("failed", 422, "the right thumb shows no glow")
+            << "The web service could not calculate this experiment: the right thumb shows no "
+               "glow"
+            << "the right thumb shows no glow";
+        QTest::newRow("service fault")
+            << int(Scripted) << "demo" << 7
+            << TestHttpServer::httpAnswer("oops", 500, "Internal Server Error")
+            << "The web service could not send this experiment (error 500)."
+            << "Internal Server Error";
+        QTest::newRow("nobody listening")
+            << int(Closed) << "demo" << 7 << QByteArray()
+            << "The web service could not be reached. Please check the internet connection."
+            << "Connection refused";
+        QTest::newRow("no answer")
+            << int(Silent) << "demo" << 7 << QByteArray()
+            << "The web service did not answer in time. Please check the internet connection."
+            << "Operation canceled";
     }
-    void httpErrorLeavesNoFile()
+    void failureIsToldInWords()
     {
+        QFETCH(int, server);
         QFETCH(QString, login);
         QFETCH(int, id);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, words);
+        QFETCH(QString, logged);
+        const QString path = QStringLiteral("/rqx/expget.php?login=%1&pass=%2&expid=%3");
+        QString url = NetworkManager::instance()->expGetUrl();
+        std::unique_ptr<TestHttpServer> scripted;
+        if (server == Scripted || server == Silent) {
+            scripted = std::make_unique<TestHttpServer>(
+                server == Silent ? TestHttpServer::Silent : TestHttpServer::Immediate);
+            scripted->answer = answer;
+            url = scripted->url(path).toString();
+            RemoteDownloadSource::setTransferTimeout(300);
+        } else if (server == Closed) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            url = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()) + path;
+        }
+        if (id == StartedScan) {
+            ContentSourceManager::instance()->setLoginPassword(
+                QStringLiteral("demo"), passwordHash(QStringLiteral("demo")));
+            RPCWorker worker;
+            int card = 0;
+            QVERIFY(worker.findCard(QStringLiteral("Demo User"), card));
+            QCOMPARE(worker.startExperiment(card, id, ExperimentTypes::FULL_SCAN, QString(),
+                                            QStringLiteral("0A1B")),
+                     0);
+        }
         QTemporaryDir cache;
-        DownloadSource *source = newSource(dirOf(cache), NetworkManager::instance()->expGetUrl());
+        DownloadSource *source = newSource(dirOf(cache), url);
         source->setCredentials(login, passwordHash(QStringLiteral("demo")));
         QSignalSpy finished(source, &DownloadSource::finished);
         source->append(id);
         QVERIFY(finished.wait(30000));
         QCOMPARE(finished.first().at(0).toInt(), id);
         QVERIFY(finished.first().at(1).toBool());
-        const QString error = finished.first().at(2).toString();
-        QVERIFY(!error.isEmpty());
-        QVERIFY2(!error.contains(passwordHash(QStringLiteral("demo"))), qPrintable(error));
+        QCOMPARE(finished.first().at(2).toString(), words);
         QVERIFY(!QFile::exists(source->getTempCacheFileName(id)));
         QVERIFY(!source->exists(id));
         QCOMPARE(QDir(cache.path()).entryList(QDir::Files), QStringList());
+        // The detail is in the debug log, the password hash masked there.
+        const QString line = logLineWith({ QStringLiteral("Download of %1 from ").arg(id),
+                                           QStringLiteral("expget.php"), logged });
+        QVERIFY2(!line.isEmpty(), qPrintable(DebugLogger::instance()->lastLogLines(4)));
+        QVERIFY2(!line.contains(passwordHash(QStringLiteral("demo"))), qPrintable(line));
     }
 
     void cutOffDownloadKeepsTheOldFile()
@@ -224,20 +308,6 @@ private slots:
         QCOMPARE(readFile(source->getTempCacheFileName(8)), experimentOfSize(1024));
     }
 
-    void silentServerTimesOut()
-    {
-        TestHttpServer server(TestHttpServer::Silent);
-        RemoteDownloadSource::setTransferTimeout(300);
-        QTemporaryDir cache;
-        DownloadSource *source =
-            newSource(dirOf(cache), server.url("/x?login=%1&pass=%2&expid=%3").toString());
-        QSignalSpy finished(source, &DownloadSource::finished);
-        source->append(4);
-        QVERIFY(finished.wait(30000));
-        QVERIFY(finished.first().at(1).toBool());
-        QVERIFY(!QFile::exists(source->getTempCacheFileName(4)));
-    }
-
     void valuesArePercentEncoded()
     {
         TestHttpServer server(TestHttpServer::Immediate);
@@ -264,7 +334,11 @@ private slots:
         source->append(2);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 30000);
         QCOMPARE(endings(finished), (QList<QPair<int, bool>> { { 2, true }, { 1, true } }));
-        QVERIFY(finished.first().at(2).toString().startsWith("Problem opening save file"));
+        QCOMPARE(finished.first().at(2).toString(),
+                 QStringLiteral("The downloaded file could not be stored on this computer."));
+        QVERIFY(!logLineWith({ QStringLiteral("Problem opening save file '%1'")
+                                   .arg(source->getTempCacheFileName(1)) })
+                     .isEmpty());
         QCOMPARE(source->currentId(), -1);
     }
 

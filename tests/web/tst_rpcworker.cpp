@@ -112,7 +112,7 @@ private slots:
             return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         };
         QByteArray body;
-        QCOMPARE(download(body), 404); // nothing calculated yet
+        QCOMPARE(download(body), 409); // not calculated yet
         QVERIFY(worker.calcExp(expId));
         QCOMPARE(download(body), 200);
 

@@ -13,7 +13,9 @@ does not exist (errorcode 3, or 404 for a download); the card and label list met
 labels_*) refuse it with code 6 instead, as they do a label of the other label set. The login
 names the account's own card for cards_findCard, which the program's card table looks for after a
 login. Sort columns come from an allow-list and label filters are read as integers: no request
-text becomes SQL. A list call reads only the page it asks for.
+text becomes SQL. A list call reads only the page it asks for. The experiment lists are newest
+first unless the program names a sort column, and leave out a scan begun online whose analysis was
+never asked for (one the user cancelled): its download is answered as not calculated yet (409).
 
 Experiments are calculated by the program's own command (lumivex_calculate, --calculator), off
 the request threads (calculation.py): exp_calcExp waits for its experiment, an upload is

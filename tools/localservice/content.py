@@ -1,8 +1,10 @@
 """What the service serves by GET besides the relay:
 - the experiment data files at /rqx/expget.php and their products reports at /rqx/expreport.php
   (login, password digest and experiment id in the query). A data file that is being calculated
-  is served once the calculation is done; one whose calculation failed is refused with the
-  reason (422, the reason as the status text, which the program shows). The products report is
+  is served once the calculation is done (503 while it takes longer than the wait); one whose
+  calculation failed is refused with the reason (422, the reason as the status text, which the
+  program shows); one whose analysis was never asked for is refused as not calculated yet (409);
+  an experiment that is not there, or not the account's, is not found (404). The products report is
   DIR/files/<login>/<id>.json when there is one, else a small demo report whose pictures the
   service serves below /products/;
 - the news feed at /news/rss: DIR/feed.xml when there is one, else a few stand-in items;
@@ -92,14 +94,18 @@ def data_file(service, row):
         return Answer(503, b"still calculating", "text/plain",
                       "The calculation takes longer than expected")
     if row["calcerror"]:
-        reason = "The calculation failed: " + row["calcerror"]
-        return Answer(422, reason.encode("utf-8"), "text/plain", reason)
+        # The reason phrase is the cause alone: the program puts it into a sentence of its own.
+        return Answer(422, ("The calculation failed: " + row["calcerror"]).encode("utf-8"),
+                      "text/plain", row["calcerror"])
     try:
         with open(service.store.file_path(row["login"], row["id"], "lvd"), "rb") as handle:
             return Answer(200, handle.read(), "application/octet-stream")
     except OSError:
-        status = "not calculated yet" if not calculable_later(row) else "no data file"
-        return Answer(404, status.encode("utf-8"), "text/plain")
+        if not calculable_later(row):
+            # There, but its analysis was never asked for (a scan cancelled on the way): a state
+            # of the experiment, not a missing one.
+            return Answer(409, b"not calculated yet", "text/plain", "Not calculated yet")
+        return Answer(404, b"no data file", "text/plain")
 
 
 # The demo report: a few products with their pictures on this service.

@@ -56,8 +56,9 @@ def png_size(data):
 
 def calculable_later(row):
     """Whether the service calculates the experiment by itself when it is first asked for: a
-    demo experiment, an uploaded one, or one calculated before whose file is gone."""
-    return bool(row["demo"] or row["expdata"] or row["calculated"])
+    demo experiment, an uploaded one, one calculated before whose file is gone, or one whose
+    analysis was asked for and did not end (the service stopped on the way)."""
+    return bool(row["demo"] or row["expdata"] or row["calculated"] or row["calcasked"])
 
 
 def ensure_calculated(service, rows, seconds):
@@ -188,6 +189,8 @@ def exp_calc_exp(service, account, params):
             "SELECT num FROM fingers WHERE expid = ?", (exp_id,)):
         return ERR_BAD_DATA
     note_run_length(service, experiment)
+    # Listed from now on, whatever the calculation brings: a result, or the reason it failed.
+    service.store.execute("UPDATE experiments SET calcasked = 1 WHERE id = ?", (exp_id,))
     return calculate_now(service, exp_id)
 
 

@@ -1,7 +1,9 @@
 """What the lists of cards and experiments share: sort columns from an allow-list, label
 filters read as integers, name filters as LIKE patterns (no request text becomes SQL), date
 filters, and one page read at a time; and the three lists of experiments (of a card, the last of
-the account, those other users sent)."""
+the account, those other users sent). The experiment lists are newest first unless the program
+asks for another order, and hold only experiments with a result or on the way to one: a scan
+begun online and never sent for analysis (cancelled, or started over) is not listed."""
 
 import datetime
 import re
@@ -14,16 +16,17 @@ MAX_FILTER_IDS = 1000
 MAX_PAGE_ROWS = 1000000
 
 
-def order_clause(params, columns, default="id"):
+def order_clause(params, columns, tie="id", default=None):
     """ORDER BY of "orderfield" ("column|order", order 1 descending), from the allow-list only;
-    ties and an empty field keep the default order."""
+    ties keep the order of the tie column, and an empty field gives the default order (the tie
+    column's when there is none)."""
     field = text_param(params, "orderfield")
     if not field:
-        return " ORDER BY " + default
+        return " ORDER BY " + (default or tie)
     column, _, order = field.partition("|")
     if column not in columns or order not in ("", "0", "1"):
         raise RpcError(INVALID_PARAMS, "orderfield names no sortable column")
-    return " ORDER BY %s %s, %s" % (columns[column], "DESC" if order == "1" else "ASC", default)
+    return " ORDER BY %s %s, %s" % (columns[column], "DESC" if order == "1" else "ASC", tie)
 
 
 def label_filter(params, name="qlabelfilter"):
@@ -139,6 +142,14 @@ def exp_types_of(params):
 # The columns an experiment list may be sorted by, by the names the program sends.
 EXP_ORDER_COLUMNS = {"id": "e.id", "dt": "e.created", "createdlength": "e.created",
                      "name": "c.fname", "fromlogin": "fromlogin"}
+# Without a sort column the most recent experiments come first (the later one of the same
+# second first): the list of the last scans is the account's most recent ones.
+EXP_NEWEST_FIRST = "e.created DESC, e.id DESC"
+# An experiment is listed once it has a result or is on the way to one: its analysis was asked
+# for (or failed), it was calculated, uploaded whole, or is a demo experiment. One that was begun
+# online and never sent for analysis (a scan cancelled or started over) stays out of the lists.
+EXP_LISTED = ("(e.calcasked = 1 OR e.calculated = 1 OR e.calcerror != '' OR e.demo != ''"
+              " OR e.expdata != '')")
 
 
 def exp_record(row, person):
@@ -161,7 +172,7 @@ def exp_list(service, params, where, args, person, received=False):
     if start < 0:
         raise RpcError(INVALID_PARAMS, "frompos must not be negative")
     limit = MAX_PAGE_ROWS if limit <= 0 else min(limit, MAX_PAGE_ROWS)
-    where, args = list(where), list(args)
+    where, args = list(where) + [EXP_LISTED], list(args)
     types = exp_types_of(params)
     if types is not None:
         where.append("e.exptype IN (%s)" % ",".join("?" * len(types)))
@@ -187,7 +198,8 @@ def exp_list(service, params, where, args, person, received=False):
         service.store,
         "e.id, e.exptype, e.created, e.explength, e.comments, e.listdata, e.label, e.cardid,"
         " c.fname, c.sex, c.birthday, %s AS fromlogin" % fromlogin,
-        source, where, args, order_clause(params, EXP_ORDER_COLUMNS, "e.id"), start, limit)
+        source, where, args, order_clause(params, EXP_ORDER_COLUMNS, "e.id", EXP_NEWEST_FIRST),
+        start, limit)
     return {"errorcode": ERR_OK, "total": total,
             "explist": [exp_record(row, person) for row in rows]}
 

@@ -141,11 +141,13 @@ class Store:
                                            ("label", "INTEGER NOT NULL DEFAULT 0")))
             # "listdata" is the experiment's own data text ("expdata" of the lists; "expdata" of
             # the table keeps the uploaded run); "demo" the drawn pictures of a demo experiment;
-            # "calcerror" why its last calculation failed.
+            # "calcerror" why its last calculation failed; "calcasked" that the program asked for
+            # its analysis (a scan begun online is listed from then on).
             self.add_columns(db, "experiments", (("listdata", "TEXT NOT NULL DEFAULT ''"),
                                                  ("label", "INTEGER NOT NULL DEFAULT 0"),
                                                  ("demo", "TEXT NOT NULL DEFAULT ''"),
-                                                 ("calcerror", "TEXT NOT NULL DEFAULT ''")))
+                                                 ("calcerror", "TEXT NOT NULL DEFAULT ''"),
+                                                 ("calcasked", "INTEGER NOT NULL DEFAULT 0")))
             # A share is found by its link's random token only; one stored before shares had
             # tokens (its link was a counted id) is served no more.
             self.add_columns(db, "shares", (("token", "TEXT"),))
@@ -155,9 +157,10 @@ class Store:
             if self.add_columns(db, "fingers", (("finger", "INTEGER NOT NULL DEFAULT -1"),)):
                 db.execute("UPDATE fingers SET finger = num WHERE finger = -1")
             # The lists read one page of a card's or an account's experiments, in the order of
-            # their ids or of their dates, newest or oldest first (ties in the order of the ids
-            # either way): an index in each order lets a page be read without sorting the list
-            # before it, so that a page far down costs what the first one does.
+            # their ids or of their dates, newest or oldest first (ties in the order of the ids,
+            # or, newest first without a sort column, the later id first): an index in each order
+            # (read backwards for the last) lets a page be read without sorting the list before
+            # it, so that a page far down costs what the first one does.
             for name, columns in (("experiments_card", "login, cardid, id"),
                                   ("experiments_card_dates", "login, cardid, created, id"),
                                   ("experiments_card_dates_newest",
