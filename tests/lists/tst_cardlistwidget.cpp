@@ -1,8 +1,7 @@
+#include "demoservicelists.h"
 #include "listsenvironment.h"
-#include "../web/localservice.h"
 #include "../widgets/fakedialogchooser.h"
 #include "core/appconfig.h"
-#include "core/checksums.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/labeljsonmodel.h"
@@ -303,12 +302,8 @@ private slots:
     {
         LocalService service;
         QVERIFY2(service.isValid(), qPrintable(service.errors()));
-        service.useForProgram();
-        FakeContentSource::uninstall();
-        ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
-                                                           passwordHash(QStringLiteral("demo")));
-        CardListWidget panel(true);
-        FakeContentSource::install();
+        const auto owned = makeOnDemoService<CardListWidget>(service, true);
+        CardListWidget &panel = *owned;
         CardsJSONModel *model = panel.cardsModel();
         panel.resize(300, 600);
         panel.show();
