@@ -9,6 +9,7 @@
 CardListJSONTable::CardListJSONTable(CardsJSONModel *model, const QString &findText,
                                      QWidget *parent)
     : JSONTableView(model, parent)
+    , m_cardsModel(model)
     , m_findText(findText.isEmpty() ? UserData::instance()->login() : findText)
 {
     setColumnHidden(0, true);
@@ -40,4 +41,14 @@ void CardListJSONTable::numLinesApplied()
         return;
     jsonModel()->setFindFieldValue(m_findText);
     m_findText.clear();
+}
+
+QString CardListJSONTable::emptyListNote() const
+{
+    const QString text = m_cardsModel->getFilter();
+    if (!text.isEmpty())
+        return tr("No card matches \"%1\".").arg(text);
+    if (!m_cardsModel->containsLabelFilterId(LFJSONModel::FilterAll))
+        return tr("No card has the chosen labels.");
+    return QString();
 }

@@ -6,7 +6,7 @@ class CardsJSONModel;
 
 // The table of the account's cards: the name with its label colour, sorted by name. Once the
 // first page size is known it looks for the card of its find text (the account's login unless
-// another was given) and selects it.
+// another was given) and selects it. A search that finds no card says so over the list.
 class CardListJSONTable : public JSONTableView
 {
     Q_OBJECT
@@ -23,8 +23,12 @@ public:
 
 protected:
     void numLinesApplied() override;
+    // A search or label filter that matches no card says so; an account without cards shows
+    // no note.
+    QString emptyListNote() const override;
 
 private:
+    CardsJSONModel *m_cardsModel = nullptr;
     bool m_findPending = true;
     QString m_findText;
 };

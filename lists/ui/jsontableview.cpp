@@ -52,6 +52,12 @@ JSONTableView::JSONTableView(JSONModel *model, QWidget *parent)
     m_infoLabel->setTextColor(Qt::white);
     m_infoLabel->setAlignment(Qt::AlignCenter);
     m_infoLabel->hide();
+    // The note of an empty list keeps the hint look of its own colours, in either theme.
+    m_emptyNote = new InformationLabel(this);
+    m_emptyNote->setObjectName(QStringLiteral("emptyListNote"));
+    m_emptyNote->setType(InformationLabel::Information);
+    m_emptyNote->setPadding(10);
+    m_emptyNote->hide();
 
     connect(m_model, &JSONModel::beginLoading, this, &JSONTableView::on_beginLoading);
     connect(m_model, &JSONModel::endLoading, this, &JSONTableView::on_endLoading);
@@ -159,11 +165,29 @@ void JSONTableView::setDragDrop(bool enabled, QAbstractItemView::DragDropMode mo
     setDragDropMode(mode);
 }
 
+QString JSONTableView::emptyListNote() const
+{
+    return QString();
+}
+
+void JSONTableView::showEmptyNote(const QString &text)
+{
+    if (text.isEmpty()) {
+        m_emptyNote->hide();
+        return;
+    }
+    m_emptyNote->setText(text);
+    placeLabel(m_emptyNote);
+    m_emptyNote->show();
+    m_emptyNote->raise();
+}
+
 void JSONTableView::on_beginLoading()
 {
+    m_emptyNote->hide();
     m_infoLabel->setCustomColors(loadingNoteFill, Qt::transparent);
     m_infoLabel->setText(tr("Please wait..."));
-    placeInfoLabel();
+    placeLabel(m_infoLabel);
     m_infoLabel->show();
     // A first page starts the list afresh: it selects its first row whatever was chosen before.
     m_choiceWhileLoading = !m_firstPage;
@@ -181,10 +205,11 @@ void JSONTableView::on_endLoading(bool isError, const QString &errorString,
                                   JSONRequest::JSONRequestType rtype)
 {
     m_choiceWhileLoading = false;
+    m_emptyNote->hide();
     if (isError) {
         m_infoLabel->setCustomColors(errorNoteFill, Qt::transparent);
         m_infoLabel->setText(errorString);
-        placeInfoLabel();
+        placeLabel(m_infoLabel);
         return;
     }
     const int rows = m_model->rowCount();
@@ -197,6 +222,8 @@ void JSONTableView::on_endLoading(bool isError, const QString &errorString,
         } else if (m_model->getTotalRecords() > 0 && !m_emptyPageRetried) {
             m_emptyPageRetried = true;
             m_model->refreshData();
+        } else if (m_model->getTotalRecords() <= 0) {
+            showEmptyNote(emptyListNote());
         }
         return;
     }
@@ -227,7 +254,8 @@ void JSONTableView::resizeEvent(QResizeEvent *event)
     QTableView::resizeEvent(event);
     if (!isEnabled())
         return;
-    placeInfoLabel();
+    placeLabel(m_infoLabel);
+    placeLabel(m_emptyNote);
     if (m_pageSizePending)
         return;
     m_pageSizePending = true;
@@ -253,16 +281,16 @@ void JSONTableView::updateNumLines()
     m_pageSizePending = false;
 }
 
-void JSONTableView::placeInfoLabel()
+void JSONTableView::placeLabel(InformationLabel *label)
 {
     // The note keeps the width its text asks for up to the list's own width, where its words
     // wrap onto more lines: a narrow list (the card list) cut a long wait or error text at both
     // ends.
     const int margin = 4;
     const int widest = qMax(1, width() - 2 * margin);
-    QSize size = m_infoLabel->sizeHint();
+    QSize size = label->sizeHint();
     if (size.width() > widest)
-        size = QSize(widest, m_infoLabel->heightForWidth(widest));
-    m_infoLabel->resize(size);
-    m_infoLabel->move((width() - m_infoLabel->width()) / 2, (height() - m_infoLabel->height()) / 2);
+        size = QSize(widest, label->heightForWidth(widest));
+    label->resize(size);
+    label->move((width() - label->width()) / 2, (height() - label->height()) / 2);
 }

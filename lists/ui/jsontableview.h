@@ -12,7 +12,8 @@ class JSONModel;
 // over the view says so (or shows the error); after every load the record that was current is
 // selected again (or the one chosen while it loaded), or the row in its place, or the first row;
 // and the number of rows that fit the view's height (at least one) becomes the model's page size.
-// The view does not own its model.
+// A list that loaded without a record shows the note its kind gives for that (a search that
+// found nothing), in place of the rows. The view does not own its model.
 class JSONTableView : public QTableView
 {
     Q_OBJECT
@@ -52,6 +53,9 @@ public slots:
 protected:
     // Called each time a new page size was handed to the model.
     virtual void numLinesApplied();
+    // What a list that loaded without any record says; empty for no note. Asked at the end of
+    // each such load.
+    virtual QString emptyListNote() const;
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
@@ -59,9 +63,11 @@ private slots:
 
 private:
     void updateNumLines();
-    void placeInfoLabel();
+    void placeLabel(InformationLabel *label);
+    void showEmptyNote(const QString &text);
 
     InformationLabel *m_infoLabel = nullptr;
+    InformationLabel *m_emptyNote = nullptr;
     int m_selectId = -1;
     int m_selectRow = -1;
     bool m_firstPage = false;

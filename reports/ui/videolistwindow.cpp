@@ -67,6 +67,9 @@ VideoListWindow::VideoListWindow(QWidget *parent)
     m_waitMessage =
         new CustomMessageForm(1, tr("Please wait while exporting frames"), QString(), view);
     m_waitMessage->hide();
+    // The line tells the folder's figures from the start: the model reports rows only as files
+    // come or go, and an empty folder reports none.
+    updateInfo();
 }
 
 VideoListWindow::~VideoListWindow()
@@ -80,6 +83,8 @@ void VideoListWindow::reload()
 {
     m_model->setRootPath(QString());
     ui->FileListTableView->setRootIndex(m_model->setRootPath(m_folder));
+    // The free space has moved on since the page was last shown.
+    updateInfo();
 }
 
 void VideoListWindow::resizeEvent(QResizeEvent *event)

@@ -501,6 +501,9 @@ void CalcScriptWindow::on_actionNew_triggered()
 
 void CalcScriptWindow::on_actionOpen_triggered()
 {
+    // The opened script takes the editor's place: unsaved edits are saved or given up first.
+    if (!askSaveChanges())
+        return;
     const QString path =
         getOpenFileNameInLastDir(this, tr("Open script"), QString(), tr("Scripts (*.js)"));
     if (path.isEmpty())

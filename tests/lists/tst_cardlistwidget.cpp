@@ -1,3 +1,4 @@
+#include "demoservicelists.h"
 #include "listsenvironment.h"
 #include "../widgets/fakedialogchooser.h"
 #include "core/appconfig.h"
@@ -12,6 +13,7 @@
 #include "web/userdata.h"
 #include "widgets/alphabetwidget.h"
 #include "widgets/datecombowidget.h"
+#include "widgets/informationlabel.h"
 #include "widgets/multicolumnpopup.h"
 #include "widgets/multicolumnpopupbutton.h"
 #include "widgets/overlaywidget.h"
@@ -91,6 +93,21 @@ QAbstractButton *okButton(QDialog &dialog)
 {
     return dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
         ->button(QDialogButtonBox::Ok);
+}
+
+// The note over the card table, or null while none shows.
+InformationLabel *shownNote(CardListWidget &panel)
+{
+    auto *note = panel.table()->findChild<InformationLabel *>(QStringLiteral("emptyListNote"));
+    return note && note->isVisible() ? note : nullptr;
+}
+
+QString shownLetters(AlphabetWidget *index)
+{
+    QString letters;
+    for (const LetterItem &item : index->letters())
+        letters += item.letter;
+    return letters;
 }
 
 int countMethod(FakeContentSource *source, const QString &method)
@@ -212,6 +229,121 @@ private slots:
         const QString find = QStringLiteral("###") + smile + QStringLiteral("***");
         QCOMPARE(source->last().params.value("fname").toString(), find);
         QCOMPARE(model->getIdByFindValue(), 2);
+    }
+
+    // A list that a search or a label filter left without a card says so; an account without
+    // cards, a failed load and a list with cards show no note, and the next load takes it away.
+    void noteWhenNoCardMatches_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("label");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("search without a match") << "zq" << -1 << false << false
+                                                << "No card matches \"zq\".";
+        QTest::newRow("label without a card") << "" << 2 << false << false
+                                              << "No card has the chosen labels.";
+        QTest::newRow("search under a label") << "zq" << 2 << false << false
+                                              << "No card matches \"zq\".";
+        QTest::newRow("search with a match") << "an" << -1 << false << true << "";
+        QTest::newRow("no card at all") << "" << -1 << false << false << "";
+        QTest::newRow("failed search") << "zq" << -1 << true << false << "";
+    }
+    void noteWhenNoCardMatches()
+    {
+        QFETCH(QString, search);
+        QFETCH(int, label);
+        QFETCH(bool, fails);
+        QFETCH(bool, found);
+        QFETCH(QString, note);
+        auto panel = panelWith({ card(1, "Ann") });
+        panel->resize(300, 400);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        CardsJSONModel *model = panel->cardsModel();
+        FakeContentSource *source = sourceOf(model);
+        // The page size that follows the first layout.
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->table()->pageSizePending(), 20000);
+        while (source->pending() > 0)
+            source->reply(cardsPage({ card(1, "Ann") }));
+        QVERIFY(!shownNote(*panel));
+
+        if (label >= 0)
+            model->appendLabelFilter(label, false);
+        if (search.isEmpty())
+            model->refreshData();
+        else
+            QTest::keyClicks(panel->filterEdit(), search);
+        while (source->pending() > 0) {
+            if (fails)
+                source->replyError();
+            else
+                source->reply(cardsPage(found ? QJsonArray { card(1, "Ann") } : QJsonArray {}));
+        }
+        InformationLabel *shown = shownNote(*panel);
+        QCOMPARE(shown ? shown->text() : QString(), note);
+        if (!shown)
+            return;
+        // Over the list, whole.
+        QVERIFY(panel->table()->rect().contains(shown->geometry()));
+
+        panel->filterEdit()->clear();
+        model->removeLabelFilters(true);
+        QVERIFY(!shownNote(*panel));
+        while (source->pending() > 0)
+            source->reply(cardsPage({ card(1, "Ann") }));
+        QVERIFY(!shownNote(*panel));
+    }
+
+    // Through the search line against the local service: the letters are those of the cards
+    // the search lists, none when it lists none, and the note says that no card matches.
+    void searchOnTheLocalService()
+    {
+        LocalService service;
+        QVERIFY2(service.isValid(), qPrintable(service.errors()));
+        const auto owned = makeOnDemoService<CardListWidget>(service, true);
+        CardListWidget &panel = *owned;
+        CardsJSONModel *model = panel.cardsModel();
+        panel.resize(300, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const auto settled = [model] {
+            return model->loadingStatus() == JSONModel::Idle && model->rowCount() > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 60000);
+        // The whole list on one page, so that the listed rows are all the cards it holds.
+        QCOMPARE(model->getTotalPages(), 1);
+        const QString all = shownLetters(panel.alphabet());
+        QVERIFY(!all.isEmpty());
+
+        const auto firstLetters = [model] {
+            QSet<QString> letters;
+            for (int row = 0; row < model->rowCount(); ++row)
+                letters << model->index(row, 1).data().toString().trimmed().left(1).toUpper();
+            return letters;
+        };
+        QTest::keyClicks(panel.filterEdit(), QStringLiteral("o"));
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && model->getFilter() == QStringLiteral("o"), 60000);
+        const QString some = shownLetters(panel.alphabet());
+        QSet<QString> someSet;
+        for (const LetterItem &item : panel.alphabet()->letters())
+            someSet << item.letter;
+        QCOMPARE(someSet, firstLetters());
+        QVERIFY2(some.size() < all.size(), qPrintable(some + QStringLiteral(" of ") + all));
+        QVERIFY(!shownNote(panel));
+
+        QTest::keyClicks(panel.filterEdit(), QStringLiteral("zzq"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownNote(panel) && model->loadingStatus() == JSONModel::Idle,
+                                 60000);
+        QCOMPARE(shownNote(panel)->text(), QStringLiteral("No card matches \"ozzq\"."));
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(shownLetters(panel.alphabet()), QString());
+
+        panel.filterEdit()->clear();
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && model->getFilter().isEmpty(), 60000);
+        QCOMPARE(shownLetters(panel.alphabet()), all);
+        QVERIFY(!shownNote(panel));
     }
 
     void letterJumpEmptiesTheFilters()

@@ -1,6 +1,4 @@
-#include "fakecontentsource.h"
-#include "../web/localservice.h"
-#include "core/checksums.h"
+#include "demoservicelists.h"
 #include "core/appconfig.h"
 #include "lists/cardsjsonmodel.h"
 
@@ -265,13 +263,9 @@ private slots:
     {
         LocalService service;
         QVERIFY2(service.isValid(), qPrintable(service.errors()));
-        service.useForProgram();
-        FakeContentSource::uninstall();
-        ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
-                                                           passwordHash(QStringLiteral("demo")));
-        CardsJSONModel model;
+        const auto owned = makeOnDemoService<CardsJSONModel>(service);
+        CardsJSONModel &model = *owned;
         QAbstractItemModelTester tester(&model);
-        FakeContentSource::install();
         QSignalSpy ends(&model, &JSONModel::endLoading);
         model.setNumLines(2);
         QTRY_COMPARE_WITH_TIMEOUT(model.loadingStatus(), JSONModel::Idle, 30000);

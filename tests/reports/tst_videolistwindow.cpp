@@ -11,6 +11,8 @@
 #include <QDesktopServices>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLocale>
+#include <QProcess>
 #include <QStorageInfo>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -49,7 +51,8 @@ private slots:
     void init();
     void cleanup();
     void summaryCountsEveryFile();
-    void emptyFolderKeepsTheDesignText();
+    void figuresFromTheFirstShow_data();
+    void figuresFromTheFirstShow();
     void buttonsFollowTheSelection();
     void deleteAsksOnceForAll();
     void failedDeletionsAreNamed();
@@ -127,17 +130,69 @@ void TestVideoListWindow::summaryCountsEveryFile()
         qPrintable(label(window.get())), 20000);
 }
 
-void TestVideoListWindow::emptyFolderKeepsTheDesignText()
+void TestVideoListWindow::figuresFromTheFirstShow_data()
 {
+    QTest::addColumn<QList<int>>("sizes");
+    QTest::addColumn<QString>("figures");
+    QTest::newRow("no video") << QList<int>() << QString();
+    QTest::newRow("two videos") << QList<int> { 1048576, 3145728 }
+                                << QStringLiteral("Total number of files: <b>2</b> "
+                                                  "(<b>4,096.00 KB</b>) / Free space: <b>");
+}
+
+// The line tells the folder's real figures as soon as the page shows, before the file model has
+// read the folder (an empty folder never reports rows); the free space is what the file system
+// says.
+void TestVideoListWindow::figuresFromTheFirstShow()
+{
+    QFETCH(QList<int>, sizes);
+    QFETCH(QString, figures);
+    for (int i = 0; i < sizes.size(); ++i)
+        QVERIFY(writeBytes(videoFolder() + QStringLiteral("%1.wmv").arg(i),
+                           QByteArray(sizes.at(i), 'v')));
     auto window = openWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(rows(window.get()), 0, 20000);
-    QCOMPARE(label(window.get()),
-             QStringLiteral("Total number of files 100 / Size 400Mb / Free space 10Gb"));
-    QVERIFY(writeBytes(videoFolder() + "a.wmv", "x"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        label(window.get()).startsWith(QStringLiteral("Total number of files: <b>1</b>")), 20000);
-    QVERIFY(QFile::remove(videoFolder() + "a.wmv"));
-    QTRY_COMPARE_WITH_TIMEOUT(label(window.get()), QString(), 20000);
+    const QString shown = label(window.get());
+    if (figures.isEmpty()) {
+        QCOMPARE(shown, QString());
+    } else {
+        QVERIFY2(shown.startsWith(figures), qPrintable(shown));
+        // "56.12 GB": back to bytes, against the available blocks that stat reads.
+        const QStringList free = shown.mid(figures.size()).chopped(4).split(QLatin1Char(' '));
+        QCOMPARE(free.size(), 2);
+        const QHash<QString, double> units { { "Bytes", 1 },
+                                             { "KB", 1024.0 },
+                                             { "MB", 1048576.0 },
+                                             { "GB", 1073741824.0 } };
+        QVERIFY2(units.contains(free.at(1)), qPrintable(shown));
+        bool number = false;
+        const double shownBytes =
+            QLocale(QLocale::English).toDouble(free.at(0), &number) * units.value(free.at(1));
+        QVERIFY2(number, qPrintable(shown));
+        QProcess stat;
+        stat.start(QStringLiteral("stat"),
+                   { QStringLiteral("-f"), QStringLiteral("-c"), QStringLiteral("%a %S"),
+                     videoFolder() });
+        QVERIFY(stat.waitForFinished(60000));
+        QCOMPARE(stat.exitCode(), 0);
+        const QStringList blocks = QString::fromUtf8(stat.readAllStandardOutput()).split(' ');
+        QCOMPARE(blocks.size(), 2);
+        const double available = blocks.at(0).toDouble() * blocks.at(1).toDouble();
+        // Two decimals of the unit, and what other programs wrote meanwhile.
+        QVERIFY2(qAbs(shownBytes - available) <= qMax(available / 100, 64.0 * 1048576),
+                 qPrintable(QStringLiteral("%1 shown, %2 available").arg(shown).arg(available)));
+    }
+
+    // Files that come and go later still change it.
+    QVERIFY(writeBytes(videoFolder() + "late.wmv", "x"));
+    const QString count = QStringLiteral("Total number of files: <b>%1</b>").arg(sizes.size() + 1);
+    QTRY_VERIFY2_WITH_TIMEOUT(label(window.get()).startsWith(count),
+                              qPrintable(label(window.get())), 20000);
+    QVERIFY(QFile::remove(videoFolder() + "late.wmv"));
+    if (figures.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(label(window.get()), QString(), 20000);
+    else
+        QTRY_VERIFY2_WITH_TIMEOUT(label(window.get()).startsWith(figures),
+                                  qPrintable(label(window.get())), 20000);
 }
 
 void TestVideoListWindow::buttonsFollowTheSelection()

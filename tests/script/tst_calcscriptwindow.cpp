@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <QFile>
 #include <QComboBox>
+#include <QDir>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -594,8 +595,7 @@ private slots:
         QCOMPARE(chooser.criticals,
                  QStringList { QStringLiteral("Could not open \"%1\"").arg(chooser.nextFileName) });
 
-        // Open replaces modified text without asking.
-        type(window, QStringLiteral("unsaved"));
+        // Open replaces text that was not edited without asking.
         chooser.nextFileName = script;
         actionOf(window, "actionOpen")->trigger();
         QVERIFY(chooser.saveQuestions.isEmpty());
@@ -608,6 +608,72 @@ private slots:
         QVERIFY(chooser.saveQuestions.isEmpty());
         QVERIFY(editorOf(window)->toPlainText().isEmpty());
         QVERIFY(window.windowTitle().startsWith(QLatin1String("untitled.js[*] - ")));
+    }
+
+    // Open over edits asks as closing does: Save keeps them in the script's file before the other
+    // script comes in, Discard gives them up, Cancel (or a save that fails) opens nothing.
+    void openAsksAboutChanges_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("saveFails");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QByteArray>("kept");
+        const QByteArray mine("console.log('mine')");
+        QTest::newRow("cancel") << int(DialogChooser::SaveChoice::Cancel) << false << false
+                                << mine;
+        QTest::newRow("save") << int(DialogChooser::SaveChoice::Save) << false << true
+                              << QByteArray("edited");
+        QTest::newRow("failing save")
+            << int(DialogChooser::SaveChoice::Save) << true << false << QByteArray();
+        QTest::newRow("discard") << int(DialogChooser::SaveChoice::Discard) << false << true
+                                 << mine;
+    }
+
+    void openAsksAboutChanges()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, saveFails);
+        QFETCH(bool, opens);
+        QFETCH(QByteArray, kept);
+        const QString other = path(QStringLiteral("other.js"));
+        const QString folder = path(QStringLiteral("mine"));
+        const QString mine = folder + QStringLiteral("/mine.js");
+        QVERIFY(QDir().mkpath(folder));
+        const auto write = [](const QString &name, const QByteArray &text) {
+            QFile out(name);
+            return out.open(QIODevice::WriteOnly) && out.write(text) == text.size();
+        };
+        QVERIFY(write(other, "console.log('other')"));
+        QVERIFY(write(mine, "console.log('mine')"));
+        AppConfig::instance()->setValue(QStringLiteral("calcscript/filename"), mine);
+        FakeDialogChooser chooser;
+        CalcScriptWindow window({ m_full });
+        QVERIFY(window.windowTitle().startsWith(QLatin1String("mine.js[*] - ")));
+        type(window, QStringLiteral("edited"));
+        // The script's folder is gone: its file cannot be written.
+        if (saveFails)
+            QVERIFY(QDir(folder).removeRecursively());
+
+        chooser.nextSaveChoice = DialogChooser::SaveChoice(choice);
+        chooser.nextFileName = other;
+        actionOf(window, "actionOpen")->trigger();
+        QCOMPARE(chooser.saveQuestions,
+                 QStringList { QStringLiteral(
+                     "The document has been modified.\nDo you want to save your changes?") });
+        QCOMPARE(chooser.captions.contains(QStringLiteral("Open script")), opens);
+        QCOMPARE(chooser.criticals.size(), saveFails ? 1 : 0);
+        if (opens) {
+            QCOMPARE(editorOf(window)->toPlainText(), QStringLiteral("console.log('other')"));
+            QVERIFY(window.windowTitle().startsWith(QLatin1String("other.js[*] - ")));
+            QVERIFY(!window.isWindowModified());
+        } else {
+            QCOMPARE(editorOf(window)->toPlainText(), QStringLiteral("edited"));
+            QVERIFY(window.windowTitle().startsWith(QLatin1String("mine.js[*] - ")));
+            QVERIFY(window.isWindowModified());
+        }
+        QFile file(mine);
+        QCOMPARE(file.open(QIODevice::ReadOnly), !saveFails);
+        QCOMPARE(file.readAll(), kept);
     }
 
     void failedSaveAsKeepsTheOldNameAndTheChanges()

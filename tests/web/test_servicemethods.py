@@ -407,6 +407,33 @@ class ExperimentLists(unittest.TestCase):
                          (5, ["Mira Holm", "Otto Lind"]))
         self.assertEqual(cards["alphabet"], "ADKMO")
 
+    # The letters of the card index are the first letters of the cards that the list holds under
+    # its text and label filters, on every page; none when it holds none.
+    def test_card_letters_follow_the_filters(self):
+        listing = {"frompos": 0, "limit": 1, "qfilter": "", "qlabelfilter": "-1",
+                   "orderfield": "name|0", "adddata": ""}
+        self.assertEqual(self.call("cards_getCards", listing)["alphabet"], "ADKMO")
+        self.assertEqual(self.call("cards_getCards", dict(listing, qfilter="o"))["alphabet"],
+                         "DMO")
+        nothing = self.call("cards_getCards", dict(listing, qfilter="zzq"))
+        self.assertEqual((nothing["total"], nothing["cardslist"], nothing["alphabet"]),
+                         (0, [], ""))
+        self.assertEqual(self.call("labels_addLabel", {"isexp": False, "fieldsarray": {
+            "name": "Blue", "color": 255}}), 0)
+        label = self.store.execute("SELECT id FROM labels WHERE login = ? AND name = 'Blue'",
+                                   (self.demo["login"],))[0]["id"]
+        for name in ("Mira Holm", "Karl Ek"):
+            self.assertEqual(self.call("cards_editCard", {"fieldsarray": {
+                "id": self.card(name), "label": label}}), 0)
+        labelled = dict(listing, qlabelfilter=str(label))
+        self.assertEqual(self.call("cards_getCards", labelled)["alphabet"], "KM")
+        self.assertEqual(self.call("cards_getCards", dict(labelled, qfilter="o"))["alphabet"],
+                         "M")
+        # Another account's cards lend no letters.
+        self.call("cards_addCard", {"fieldsarray": {"name": "Zora", "sex": 1, "birthday": "",
+                                                    "comments": "", "label": 0}}, self.other)
+        self.assertEqual(self.call("cards_getCards", dict(listing, qfilter="z"))["alphabet"], "")
+
     # The card list is sorted by name in the order of the interface language that the latest
     # login named (the list calls carry none): its own script first, accents and case only
     # breaking ties; the letters of the index and the page of a found card follow it.

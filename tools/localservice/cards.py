@@ -51,15 +51,17 @@ def cards_get_cards(service, account, params):
         where.append("label IN (%s)" % ",".join("?" * len(labels)))
         args.extend(labels)
     text_param(params, "adddata")
-    total, rows = page_rows(service.store, "*", "FROM cards", ["login = ?"] + where,
-                            [account["login"]] + args,
+    where = ["login = ?"] + where
+    args = [account["login"]] + args
+    total, rows = page_rows(service.store, "*", "FROM cards", where, args,
                             order_clause(params, card_order_columns(service, account)),
                             start, limit)
-    # The first letters of all the account's names, each read once.
+    # The first letters of the names the list holds (on every page, under its text and label
+    # filters), each read once: the index offers no letter of a card that the list leaves out.
     firsts = service.store.execute(
         "SELECT DISTINCT substr(ltrim(fname, ' ' || char(9, 10, 13)), 1, 1) AS first"
-        " FROM cards WHERE login = ?",
-        (account["login"],))
+        " FROM cards WHERE " + " AND ".join(where),
+        args)
     language = service.collations.language(account["login"])
     letters = sorted({row["first"].upper() for row in firsts if row["first"].strip()},
                      key=lambda letter: sort_key(letter, language))
