@@ -750,6 +750,22 @@ QPixmap pixmapWithOpacity(const QPixmap &pixmap, double opacity)
     return QPixmap::fromImage(image);
 }
 
+QImage whiteReplaced(const QImage &image, const QColor &colour)
+{
+    if (image.isNull())
+        return image;
+    QImage copy = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb replacement = colour.rgba();
+    for (int y = 0; y < copy.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(copy.scanLine(y));
+        for (int x = 0; x < copy.width(); ++x) {
+            if (line[x] == 0xFFFFFFFFu)
+                line[x] = replacement;
+        }
+    }
+    return copy.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage readBoundedImage(QIODevice *device, QString *error, PictureBudget *budget,
                         const PictureKeptBytes &keptBytes, const PictureKeeping &keep)
 {

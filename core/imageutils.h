@@ -92,6 +92,10 @@ QPixmap squarePixmap(const QPixmap &pixmap, int size, double ratio);
 QPixmap textPixmap(const QString &text, int width, int pixelSize, int margin, const QColor &colour,
                    double ratio);
 QPixmap pixmapWithOpacity(const QPixmap &pixmap, double opacity);
+// The picture with every pure white pixel (opaque #FFFFFF) in the colour given, transparent ones
+// included: the glow palette pictures are drawn on white, which on a dark screen becomes its
+// background. Premultiplied ARGB32; a null picture stays null.
+QImage whiteReplaced(const QImage &image, const QColor &colour);
 
 // Pictures from outside the program (data files, settings, image files) are decoded only when
 // the size their header states is at most this on each side; camera frames are far smaller.

@@ -1,6 +1,7 @@
 #include "auraview.h"
 
 #include "analysis/numerichelpers.h"
+#include "core/imageutils.h"
 #include "data/auraparam.h"
 #include "data/aurasector.h"
 #include "widgets/svgcache.h"
@@ -98,7 +99,7 @@ void AuraView::drawSilhouette(QPainter *painter)
     painter->drawPixmap(x, y, silhouettePicture);
 }
 
-void AuraView::drawGlowPicture(QPainter *painter, int paletteMode)
+void AuraView::drawGlowPicture(QPainter *painter, int paletteMode, const QColor &paper)
 {
     const QRect placed(QPoint(truncToInt(-cx), truncToInt(-cy)), oldPalettePicture.size());
     const QRect mapped = transform.mapRect(placed);
@@ -107,14 +108,21 @@ void AuraView::drawGlowPicture(QPainter *painter, int paletteMode)
     const QSize size = oldPalettePicture.size().scaled(target, Qt::KeepAspectRatio);
     if (size.isEmpty())
         return;
-    if (size != scaledPicture.size() || paletteMode != cachePalette) {
+    // The original camera picture is grey glow on black: only the palettes' white is paper.
+    const QRgb shownPaper = paletteMode == 0 ? QRgb(0xFFFFFFFF) : paper.rgba();
+    if (size != scaledPicture.size() || paletteMode != cachePalette || shownPaper != cachePaper) {
         cachePalette = paletteMode;
+        cachePaper = shownPaper;
         const QPixmap &source = paletteMode == 0 ? originalPicture
             : paletteMode == 2                   ? newPalettePicture
                                                  : oldPalettePicture;
         scaledPicture = source.isNull()
             ? QPixmap()
             : source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        // Scaled without smoothing, the white stays pure white to be replaced.
+        if (!scaledPicture.isNull() && shownPaper != 0xFFFFFFFF)
+            scaledPicture = QPixmap::fromImage(
+                whiteReplaced(scaledPicture.toImage(), QColor::fromRgba(shownPaper)));
     }
     if (scaledPicture.isNull())
         return;

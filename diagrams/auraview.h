@@ -2,6 +2,7 @@
 
 #include "analysis/fingertype.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -38,8 +39,10 @@ struct AuraView
     void setupTransform(const QRect &rect, const QSize &referenceSize);
     // The body silhouette in the ellipse's bounding box inset by 35 picture pixels.
     void drawSilhouette(QPainter *painter);
-    // The glow picture of the palette mode (0 original, 1 old palette, 2 new palette).
-    void drawGlowPicture(QPainter *painter, int paletteMode);
+    // The glow picture of the palette mode (0 original, 1 old palette, 2 new palette). The
+    // palettes draw the glow on white; `paper` is the colour that white is drawn in (the window
+    // colour on the dark theme's screen, white elsewhere).
+    void drawGlowPicture(QPainter *painter, int paletteMode, const QColor &paper);
     // The contour as an open line and the ellipse, with the painter's pen.
     void drawOutline(QPainter *painter) const;
     // Fills the selected sector's band outside the ellipse, within the rectangle widened by 200
@@ -61,6 +64,7 @@ struct AuraView
     QPixmap oldPalettePicture;
     QPixmap newPalettePicture;
     int cachePalette = 1;
+    QRgb cachePaper = 0xFFFFFFFF;
     QString silhouettePath;
     QVector<QPoint> contour;
     double cx = 0;

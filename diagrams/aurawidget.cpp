@@ -132,9 +132,9 @@ void AuraWidget::showAllEntries()
 }
 
 QPixmap AuraWidget::viewPixmap(int entry, int view, bool selected, bool withImage, bool withContour,
-                               double scale, ImagePaletteOptions paletteMode) const
+                               double scale, ImagePaletteOptions paletteMode, bool dark) const
 {
-    return d->viewPixmap(entry, view, selected, withImage, withContour, scale, paletteMode);
+    return d->viewPixmap(entry, view, selected, withImage, withContour, scale, paletteMode, dark);
 }
 
 void AuraWidget::setLegendWidget(LegendWidget *legend)

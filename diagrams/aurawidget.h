@@ -59,9 +59,10 @@ public:
     void setEntryVisible(int entry, bool visible);
     void hideAllEntries();
     void showAllEntries();
-    // One view of one entry on transparent, at the field's size times the scale.
+    // One view of one entry on transparent, at the field's size times the scale; drawn for the
+    // dark theme's screen when dark is set.
     QPixmap viewPixmap(int entry, int view, bool selected, bool withImage, bool withContour,
-                       double scale, ImagePaletteOptions paletteMode) const;
+                       double scale, ImagePaletteOptions paletteMode, bool dark = false) const;
 
     // Binds the legend (not owned); its current row selects the current entry.
     void setLegendWidget(LegendWidget *legend);

@@ -9,7 +9,9 @@
 #include "data/fingersector.h"
 #include "widgets/chartpalette.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 
 namespace {
 
@@ -25,6 +27,15 @@ QString silhouetteTemplate(const DataFile *data)
         : data->userSex() != 0 ? QStringLiteral("woman")
                                : QStringLiteral("man");
     return QStringLiteral(":/images/") + kind + QStringLiteral("-%1.svg");
+}
+
+// The colour the glow palettes' white is drawn in. On the dark theme's screen it is the window
+// colour, so that the pictures lie on the window as they lie on white in the light theme and in
+// saved pictures; opaque, so that what a picture covers there (the silhouette, a hovered
+// sector's band) stays covered as it does on white.
+QColor screenPaper(bool dark)
+{
+    return dark ? QGuiApplication::palette().color(QPalette::Window) : QColor(Qt::white);
 }
 
 } // namespace
@@ -100,16 +111,18 @@ void AuraWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark, b
 
     const int current = currentOrFirst();
     const bool darkText = dark || m_paletteMode == 0;
+    const QColor paper = screenPaper(dark);
     for (int i = 0; i < m_entries.size(); ++i) {
         if (i != current && m_entries.at(i).visible)
-            drawEntry(painter, rect, m_entries[i], darkText, false, labels, paletteMode);
+            drawEntry(painter, rect, m_entries[i], darkText, false, labels, paletteMode, paper);
     }
     if (m_entries.at(current).visible)
-        drawEntry(painter, rect, m_entries[current], darkText, true, labels, paletteMode);
+        drawEntry(painter, rect, m_entries[current], darkText, true, labels, paletteMode, paper);
 }
 
 void AuraWidgetPrivate::drawEntry(QPainter *painter, const QRect &rect, AuraEntry &entry,
-                                  bool darkText, bool current, bool labels, int paletteMode)
+                                  bool darkText, bool current, bool labels, int paletteMode,
+                                  const QColor &paper)
 {
     const int h10 = QFontMetrics(m_captionFont, painter->device()).height();
     const int h12 = QFontMetrics(m_valueFont, painter->device()).height();
@@ -162,11 +175,12 @@ void AuraWidgetPrivate::drawEntry(QPainter *painter, const QRect &rect, AuraEntr
 
     const bool several = m_entries.size() > 1;
     for (int i = 0; i < AuraEntry::viewCount; ++i)
-        drawView(painter, views[i], entry, i, current, m_showImage, several, paletteMode);
+        drawView(painter, views[i], entry, i, current, m_showImage, several, paletteMode, paper);
 }
 
 void AuraWidgetPrivate::drawView(QPainter *painter, const QRect &rect, AuraEntry &entry, int view,
-                                 bool current, bool showImage, bool several, int paletteMode)
+                                 bool current, bool showImage, bool several, int paletteMode,
+                                 const QColor &paper)
 {
     if (view < 0 || view >= AuraEntry::viewCount)
         return;
@@ -182,7 +196,7 @@ void AuraWidgetPrivate::drawView(QPainter *painter, const QRect &rect, AuraEntry
     if (current)
         record.drawSilhouette(painter);
     if (showImage)
-        record.drawGlowPicture(painter, paletteMode);
+        record.drawGlowPicture(painter, paletteMode, paper);
 }
 
 QPixmap AuraWidgetPrivate::toPixmap(int width, int height, bool labels, double scale,
@@ -208,7 +222,7 @@ bool AuraWidgetPrivate::saveImage(const QString &fileName, int width, int height
 }
 
 QPixmap AuraWidgetPrivate::viewPixmap(int entry, int view, bool withSilhouette, bool withPicture,
-                                      bool withOutline, double scale, int paletteMode)
+                                      bool withOutline, double scale, int paletteMode, bool dark)
 {
     if (entry < 0 || entry >= m_entries.size() || view < 0 || view >= AuraEntry::viewCount
         || m_referenceSize.isEmpty())
@@ -222,7 +236,7 @@ QPixmap AuraWidgetPrivate::viewPixmap(int entry, int view, bool withSilhouette, 
     // drawn from a copy of the entry, whose rebuilt transform and caches go with it.
     AuraEntry copy = m_entries.at(entry);
     drawView(&painter, pixmap.rect(), copy, view, withSilhouette, withPicture, withOutline,
-             paletteMode);
+             paletteMode, screenPaper(dark));
     painter.end();
     return pixmap;
 }

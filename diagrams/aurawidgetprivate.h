@@ -36,15 +36,16 @@ public:
     // 0 or more only the front view shows it. Needs all ten fingers.
     void recalculateLast(const FingerParams *fingers, double energy);
 
-    // Draws every visible entry into the rectangle, the current one last.
+    // Draws every visible entry into the rectangle, the current one last; for the dark theme's
+    // screen when dark is set (the palettes' white in the application's window colour).
     void paint(QPainter *painter, const QRect &rect, bool dark, bool labels, int paletteMode);
     // The chart on white at width x height logical pixels (1800 x 900 when either is negative).
     QPixmap toPixmap(int width, int height, bool labels, double scale, int paletteMode);
     bool saveImage(const QString &fileName, int width, int height, bool labels, int paletteMode);
-    // One view of one entry on transparent at the reference size times the scale; null for an
-    // entry or view that does not exist.
+    // One view of one entry on transparent at the reference size times the scale, for the dark
+    // theme's screen when dark is set; null for an entry or view that does not exist.
     QPixmap viewPixmap(int entry, int view, bool withSilhouette, bool withPicture, bool withOutline,
-                       double scale, int paletteMode);
+                       double scale, int paletteMode, bool dark = false);
 
     // Hover at a widget point: true when the hovered sector changed to a valid one, which is
     // then given by finger and sector.
@@ -78,9 +79,9 @@ private:
     // The current entry, or 0 when the index lies outside the list.
     int currentOrFirst() const;
     void drawEntry(QPainter *painter, const QRect &rect, AuraEntry &entry, bool darkText,
-                   bool current, bool labels, int paletteMode);
+                   bool current, bool labels, int paletteMode, const QColor &paper);
     void drawView(QPainter *painter, const QRect &rect, AuraEntry &entry, int view, bool current,
-                  bool showImage, bool several, int paletteMode);
+                  bool showImage, bool several, int paletteMode, const QColor &paper);
 
     QList<AuraEntry> m_entries;
     QSize m_referenceSize { -1, -1 };

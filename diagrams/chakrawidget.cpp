@@ -8,6 +8,7 @@
 #include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -141,6 +142,14 @@ QPixmap ChakraWidget::toPixmap(int width, int height, double scale, bool withLeg
     if (!withLegend || !m_legend)
         return chart;
     return joinLegendPicture(chart, m_legend, scale, withComments);
+}
+
+QPixmap ChakraWidget::screenPixmap(int width, int height, double scale) const
+{
+    // The application's colours: a change of theme reaches this widget's own palette after its
+    // window, which asks for the picture again.
+    return m_d->render(width, height, scale, ThemeManager::instance()->isDark(),
+                       QGuiApplication::palette().color(QPalette::Window));
 }
 
 bool ChakraWidget::saveImage(const QString &fileName, int width, int height, bool withLegend,

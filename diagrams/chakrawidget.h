@@ -56,6 +56,9 @@ public:
     QPixmap toPixmap(int width, int height, double scale, bool withLegend, bool withComments) const;
     bool saveImage(const QString &fileName, int width, int height, bool withLegend,
                    bool withComments) const;
+    // The picture as the chart shows on screen (no legend): in the applied theme, on the
+    // window colour.
+    QPixmap screenPixmap(int width, int height, double scale) const;
 
     ChakraWidgetPrivate *d() const { return m_d.get(); }
 

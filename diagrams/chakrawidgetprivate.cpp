@@ -490,15 +490,16 @@ const QImage &ChakraWidgetPrivate::glowImage(int chakra, int radius, qreal ratio
     return cached;
 }
 
-QPixmap ChakraWidgetPrivate::render(int width, int height, double scale)
+QPixmap ChakraWidgetPrivate::render(int width, int height, double scale, bool dark,
+                                    const QColor &background)
 {
     QSize size(width, height);
-    QPixmap picture = blankChartPicture(&size, QSize(900, 650), scale);
+    QPixmap picture = blankChartPicture(&size, QSize(900, 650), scale, background);
     // The picture's layout must not replace the one the pointer is tested against.
     const Geometry onScreen = m_geometry;
     {
         QPainter painter(&picture);
-        paint(&painter, QRect(QPoint(0, 0), size), false);
+        paint(&painter, QRect(QPoint(0, 0), size), dark);
     }
     m_geometry = onScreen;
     return picture;

@@ -86,9 +86,11 @@ public:
     // none or without a selected set.
     int hitTest(int x, int y) const;
     void paint(QPainter *painter, const QRect &rect, bool dark);
-    // White picture of width x height (900 x 650 when either is negative) at the scale, in the
-    // light theme. The on-screen layout is kept for the hit test.
-    QPixmap render(int width, int height, double scale);
+    // Picture of width x height (900 x 650 when either is negative) at the scale: by default on
+    // white in the light theme, as pictures are saved; the screen's picture of the dark theme
+    // gives dark and the window colour. The on-screen layout is kept for the hit test.
+    QPixmap render(int width, int height, double scale, bool dark = false,
+                   const QColor &background = Qt::white);
     bool saveImage(const QString &fileName, int width, int height);
 
     const Geometry &geometry() const { return m_geometry; }

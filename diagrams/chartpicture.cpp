@@ -5,12 +5,13 @@
 #include <QStyleOption>
 #include <QWidget>
 
-QPixmap blankChartPicture(QSize *size, const QSize &defaultSize, double scale)
+QPixmap blankChartPicture(QSize *size, const QSize &defaultSize, double scale,
+                          const QColor &background)
 {
     if (size->width() < 0 || size->height() < 0)
         *size = defaultSize;
     QPixmap picture(qRound(size->width() * scale), qRound(size->height() * scale));
-    picture.fill(Qt::white);
+    picture.fill(background);
     picture.setDevicePixelRatio(scale);
     return picture;
 }

@@ -7,6 +7,7 @@
 #include "core/imageutils.h"
 #include "core/languageswitch.h"
 #include "core/textutils.h"
+#include "core/ui/thememanager.h"
 #include "data/datafile.h"
 #include "diagrams/auradetailswidget.h"
 #include "diagrams/auraview.h"
@@ -678,6 +679,13 @@ void EnergyWindow::resizeEvent(QResizeEvent *event)
     if (m_chakraMessage)
         m_chakraMessage->reposition();
     updateExpandAnalysisTextButtonPosition();
+}
+
+void EnergyWindow::changeEvent(QEvent *event)
+{
+    ExpWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        updateSummaryCards();
 }
 
 bool EnergyWindow::eventFilter(QObject *watched, QEvent *event)
@@ -1494,9 +1502,12 @@ void EnergyWindow::updateSummaryCards()
                                             : palette().brush(QPalette::Mid).color());
     }
 
+    // The pictures of the cards are drawn for the theme's screen: on the dark theme the charts'
+    // white (the glow palettes', the chakra chart's) would stand out as light boxes.
+    const bool dark = ThemeManager::instance()->isDark();
     if (ui->actionEnergy_field->isVisible()) {
-        const QPixmap view =
-            chartThumb(m_auraWidget->viewPixmap(0, 1, true, true, false, ratio, ImagePaletteNew));
+        const QPixmap view = chartThumb(
+            m_auraWidget->viewPixmap(0, 1, true, true, false, ratio, ImagePaletteNew, dark));
         QPixmap picture(view.size());
         picture.fill(palette().color(QPalette::Window));
         QPainter painter(&picture);
@@ -1509,8 +1520,8 @@ void EnergyWindow::updateSummaryCards()
     }
 
     if (ui->actionChakras->isVisible()) {
-        m_chakrasCard->setPixmap(chartThumb(m_chakraWidget->toPixmap(
-            m_pictureRenderSize.width(), m_pictureRenderSize.height(), ratio, false, false)));
+        m_chakrasCard->setPixmap(chartThumb(m_chakraWidget->screenPixmap(
+            m_pictureRenderSize.width(), m_pictureRenderSize.height(), ratio)));
         const double energy = data->chakraParams(false)->midValue();
         m_chakrasCard->setText(energyText(energy, false, true));
         m_chakrasCard->setBorderColor(cardColor(energyColor(energy)));

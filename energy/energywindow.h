@@ -226,6 +226,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // A change of the theme's colours draws the summary cards' pictures again for it.
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Opens the information pop-up over the page, closing the one open before.
     virtual void showInformation(QWidget *anchor, const QString &html);

@@ -2,6 +2,7 @@
 
 #include "ui_settingsdialog.h"
 
+#include "core/iconcache.h"
 #include "web/userdata.h"
 #include "widgets/guihelpers.h"
 #include "widgets/rcolorpicker.h"
@@ -10,12 +11,26 @@
 #include <QSpacerItem>
 #include <QTabBar>
 
+#include <utility>
+
 SettingsDialog::SettingsDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::SettingsDialog)
 {
     ui->setupUi(this);
     ui->MainTabWidget->setCurrentIndex(0);
+    // The shared icons follow the theme: their colours stand out from the tabs in both.
+    const std::pair<QWidget *, const char *> tabIcons[] = {
+        { ui->ThemeTab, "palette.svg" },
+        { ui->ChakrasTab, "chakras.svg" },
+        { ui->PlotsTab, "environment.svg" },
+        { ui->FullScanTab, "aura.svg" },
+        { ui->FullScanCompareTab, "aura_double.svg" },
+    };
+    for (const auto &tab : tabIcons)
+        ui->MainTabWidget->setTabIcon(
+            ui->MainTabWidget->indexOf(tab.first),
+            IconCache::icon(QStringLiteral(":/images/icons/") + QLatin1String(tab.second)));
 
     ui->gridLayout->addWidget(new QLabel(tr("Labels color"), ui->ColorsWidget), 1, 0);
     auto *labelColor = new RColorPicker(ui->ColorsWidget);

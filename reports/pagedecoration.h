@@ -4,6 +4,7 @@
 // picture blocks ("Logo", "Header", "Footer") drawn in the margin bands of every page. Sizes are
 // kept in millimetres and laid out in page pixels (screen pixels at the screen's resolution).
 
+#include <QColor>
 #include <QImage>
 #include <QMarginsF>
 #include <QSizeF>
@@ -11,6 +12,17 @@
 
 class QPainter;
 class QRectF;
+
+// The paper of a page, and the ink of its text that names no colour of its own: what the printer
+// prints with, and what every view of a page shows in either theme.
+inline QColor paperColor()
+{
+    return QColor(Qt::white);
+}
+inline QColor inkColor()
+{
+    return QColor(Qt::black);
+}
 
 double mmToPixels(double mm, bool horizontal);
 double mmToInches(double mm);

@@ -287,7 +287,7 @@ void ReportPrinter::printPage(int index, QPainter *painter, QTextDocument *docum
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = view;
     context.cursorPosition = -1;
-    context.palette.setColor(QPalette::Text, Qt::black);
+    context.palette.setColor(QPalette::Text, inkColor());
     painter->setClipRect(view);
     document->documentLayout()->draw(painter, context);
     painter->restore();
@@ -331,7 +331,7 @@ void ReportPrinter::drawPageNumber(QPainter *painter, const QRectF &body, const 
     if (points > 0)
         font.setPointSizeF(points);
     painter->setFont(font);
-    painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter->setPen(QPen(inkColor(), 1, Qt::SolidLine));
     painter->drawText(band, alignment, QString::number(pageNumber));
     painter->setFont(oldFont);
     painter->setPen(oldPen);

@@ -34,8 +34,12 @@ const char *const okIconFile = ":/images/icons/check-circle-outline_green.svg";
 // for the white finger name to read on them.
 const QColor rightHandStrip = legibleColor(QColor(0x00, 0x96, 0xD6), Qt::white);
 const QColor leftHandStrip = legibleColor(QColor(0x6C, 0xB3, 0x3E), Qt::white);
-// The no-image text, made lighter on the black of the dark theme.
+// The no-image text (a hint such as "Hover over each energy view image..."): grey on white, and
+// on the black of the dark theme a grey as far from black as that one is from white, so that the
+// hint reads as well in either theme.
 const QColor noImageTextColour(0x55, 0x55, 0x55);
+const QColor noImageTextOnBlack =
+    legibleColor(noImageTextColour, Qt::black, contrastRatio(noImageTextColour, Qt::white));
 
 QPen framePen(const QColor &colour)
 {
@@ -547,9 +551,7 @@ const QImage &FingerPanel::shownPicture(bool dark)
     if (m_darkCopy.isNull() && !palette.isNull()) {
         // The palette pictures are drawn on white; on a dark surrounding their white becomes the
         // background, so white pixels turn transparent. Made once, not at every repaint.
-        QImage copy = palette.convertToFormat(QImage::Format_ARGB32);
-        copy.setAlphaChannel(copy.createMaskFromColor(0xFFFFFFFF, Qt::MaskOutColor));
-        m_darkCopy = copy.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        m_darkCopy = whiteReplaced(palette, Qt::transparent);
     }
     return m_darkCopy;
 }
@@ -580,7 +582,7 @@ void FingerPanel::paint(QPainter *painter, const QRect &rect, bool dark)
                             Qt::KeepAspectRatio);
         } else {
             painter->setFont(m_nameFont);
-            painter->setPen(dark ? legibleColor(noImageTextColour, Qt::black) : noImageTextColour);
+            painter->setPen(dark ? noImageTextOnBlack : noImageTextColour);
             drawFittedText(painter, area.adjusted(10, 10, -10, -10),
                            Qt::AlignCenter | Qt::TextWordWrap, m_noImageText);
         }

@@ -113,7 +113,7 @@ ExtTextEdit::ExtTextEdit(const QString &name, QWidget *parent)
 {
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    setTextColor(Qt::black);
+    setTextColor(inkColor());
     m_printer = new ReportPrinter(name, this);
     const double ratio = devicePixelRatioF();
     m_lineWidth = ratio < 1 ? 1 : 1 / ratio;
@@ -305,10 +305,15 @@ void ExtTextEdit::setUsePageMode(bool use)
     m_usePageMode = use;
     if (use) {
         setProperty("class", QStringLiteral("pagestexteditor"));
-        viewport()->setStyleSheet(QStringLiteral("background: white"));
+        viewport()->setStyleSheet(QStringLiteral("background: %1").arg(paperColor().name()));
+        // The pages are paper in either theme: the text that names no colour of its own is in
+        // the ink it prints with, not in the theme's text colour (light on the dark theme). The
+        // editor's own rule outweighs the theme's rule for text edits.
+        setStyleSheet(QStringLiteral("ExtTextEdit { color: %1; }").arg(inkColor().name()));
     } else {
         setProperty("class", QString());
         viewport()->setStyleSheet(QString());
+        setStyleSheet(QString());
     }
     // The style sheets select on the class: make them look at it again.
     style()->unpolish(this);

@@ -38,11 +38,12 @@ PageOptionsDialog::PageOptionsDialog(QWidget *parent)
     for (QSpinBox *spin : spins)
         spin->setMinimum(0);
 
+    // The pictures show as they lie on the page: on its paper, whatever the theme.
     for (MultiImagePanel *panel : { ui->HeaderPicture, ui->FooterPicture }) {
         panel->setNoImageText(tr("Empty"));
         panel->setTransformMode(Qt::SmoothTransformation);
-        panel->setBgColor(palette().color(QPalette::Window));
-        panel->setTextColor(palette().color(QPalette::Text));
+        panel->setBgColor(paperColor());
+        panel->setTextColor(inkColor());
         panel->setFontSize(font().pointSize());
         panel->setMargins(QMargins(2, 2, 2, 2));
     }

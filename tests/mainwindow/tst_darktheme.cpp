@@ -1,0 +1,531 @@
+// Pages stay paper in both themes, while what is drawn for the screen follows the theme. The full
+// scan's report, opened from its result window (Report, OK in its options), shows white paper with
+// the text in the document's own colours (the printer's black where a text names none), so does a
+// line typed into it, and so does the page setup's preview of the footer picture. In the dark
+// theme the result window's energy field and chakra pictures lie on the window's colour rather
+// than in white boxes, the energy view details' hint reads as well as on white, and the settings'
+// tab icons stand out from their tabs; pictures saved keep their white. The theme is chosen as the
+// user chooses it, in the main window's settings, before the window opens or while it is open.
+
+#include "../device/devicetestenv.h"
+#include "../diagrams/auratesttools.h"
+#include "../reports/energyreporttools.h"
+#include "../web/localservice.h"
+#include "mainwindowtools.h"
+#include "core/imageutils.h"
+#include "core/systemthemesource.h"
+#include "core/ui/thememanager.h"
+#include "diagrams/auradetailswidget.h"
+#include "diagrams/aurawidget.h"
+#include "energy/energywindow.h"
+#include "energy/energywindowform.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/settingsdialog.h"
+#include "reports/pagedecoration.h"
+#include "reports/ui/editdocumentwindow.h"
+#include "reports/ui/exttextedit.h"
+#include "tests/paintedtext.h"
+#include "views/fingerpanel.h"
+#include "views/multiimagepanel.h"
+#include "web/networkmanager.h"
+#include "web/userdata.h"
+#include "widgets/cardwidget.h"
+#include "widgets/guihelpers.h"
+#include "widgets/simpleimagepanel.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr double normalText = 4.5;
+// A hint of a few words in a small font: it keeps on black what its grey has on white.
+constexpr double hintContrast = 7.0;
+// What an icon needs to stand out from what it lies on.
+constexpr double iconContrast = 3.0;
+
+enum Subject {
+    ReportLines, // lines of the report whose text names no colour
+    ReportColours, // texts of the report with a colour of their own
+    TypedLine, // a line the user types into the report
+    PageSetupPreview, // the page setup's footer picture box, without a picture
+    EnergyFieldTab,
+    EnergyFieldCard,
+    ChakrasCard,
+    EnergyViewHint,
+    SettingsTabIcons,
+    SavedEnergyField,
+    SavedChakras,
+};
+
+const QByteArray kAccount = R"({
+    "scan": {"full_scan": true, "full_scan_name": "Full Scan"},
+    "view": {"report": true, "efield": true, "efield_sectors": true, "chakras": true,
+             "chakras_description": true, "lifestyle": true, "analysis": true,
+             "analysis_name": "Analysis", "diagram": true, "fingers": true},
+    "database": {"can_edit": true}
+})";
+
+// The desktop's preference stays out of the test.
+class LightSystem : public SystemThemeSource
+{
+public:
+    bool isSystemDark() const override { return false; }
+};
+
+// The theme as the user chooses it: Account, Settings, Manual, Light or Dark, OK.
+void chooseTheme(MainWindow &window, bool dark)
+{
+    ModalAnswer settings([dark](QWidget *dialog) {
+        if (!qobject_cast<SettingsDialog *>(dialog))
+            return false;
+        for (const char *radio :
+             { "ManualThemeRadio", dark ? "DarkThemeRadio" : "LightThemeRadio" })
+            QTest::mouseClick(dialog->findChild<QRadioButton *>(QLatin1String(radio)),
+                              Qt::LeftButton);
+        return clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    window.findChild<QAction *>(QStringLiteral("actionSettings"))->trigger();
+    QVERIFY(settings.answered());
+    QCOMPARE(ThemeManager::instance()->isDark(), dark);
+}
+
+QColor windowColour()
+{
+    return QApplication::palette().color(QPalette::Window);
+}
+
+// Whether a report block holds words that name no colour of their own.
+bool namesNoColour(const QTextBlock &block)
+{
+    if (block.text().trimmed().isEmpty())
+        return false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        if (format.isImageFormat() || format.hasProperty(QTextFormat::ForegroundBrush))
+            return false;
+    }
+    return true;
+}
+
+// What the page shows of the characters from `start` on, to the end of their line or `length`
+// characters on, brought into view first.
+QImage pageText(ExtTextEdit *editor, int start, int length, QRect *area)
+{
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(start);
+    editor->setTextCursor(cursor);
+    editor->ensureCursorVisible();
+    const QRect first = editor->cursorRect(cursor);
+    QTextCursor end = cursor;
+    end.movePosition(QTextCursor::EndOfLine);
+    if (length > 0 && end.position() > start + length)
+        end.setPosition(start + length);
+    const QRect last = editor->cursorRect(end);
+    *area = QRect(first.topLeft(), QPoint(last.left(), first.bottom()));
+    return editor->viewport()->grab().toImage();
+}
+
+// Empty when the text lies on white paper and reads on it, else what it has.
+QString onPaper(const QImage &image, const QRect &area, double minimum = normalText)
+{
+    const PaintedColours painted = paintedColours(image, area);
+    if (painted.fill != paperColor())
+        return QStringLiteral("the paper is %1").arg(painted.fill.name());
+    return paintedTextShortfall(image, area, minimum);
+}
+
+// Empty when the part of the picture holds pixels of exactly that colour.
+QString showsColour(const QImage &image, const QRect &area, const QColor &colour)
+{
+    const QRect part = area & image.rect();
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (image.pixel(x, y) == colour.rgb())
+                return QString();
+    return QStringLiteral("%1 is not drawn in its colour").arg(colour.name());
+}
+
+// Empty when a picture drawn for the screen lies on the window's colour: its commonest colour is
+// that of the window or a tint of it (the chakra chart's zones lie over it), and on a window that
+// is not white it holds no white box (a few white strokes are captions).
+QString onWindow(const QImage &picture)
+{
+    const QColor window = windowColour();
+    QHash<QRgb, int> counts;
+    int white = 0;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+            ++counts[pixel];
+            white += pixel == 0xFFFFFFFFu;
+        }
+    }
+    if (counts.isEmpty())
+        return QStringLiteral("no picture");
+    QRgb commonest = counts.constBegin().key();
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > counts.value(commonest))
+            commonest = it.key();
+    const double whiteShare = double(white) / (image.width() * image.height());
+    if (contrastRatio(QColor(commonest), window) >= 2.0)
+        return QStringLiteral("it lies on %1, the window is %2")
+            .arg(QColor(commonest).name(), window.name());
+    if (window != Qt::white && whiteShare > 0.02)
+        return QStringLiteral("%1% of it is white").arg(qRound(whiteShare * 100));
+    return QString();
+}
+
+// Empty when the saved picture keeps its white background.
+QString onWhite(const QImage &picture)
+{
+    if (picture.isNull())
+        return QStringLiteral("no picture written");
+    for (const QPoint &corner : { QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1) })
+        if (picture.pixelColor(corner) != Qt::white)
+            return QStringLiteral("its corner is %1").arg(picture.pixelColor(corner).name());
+    return QString();
+}
+
+// Empty when every tab's icon stands out from the tab it lies on: each opaque colour of the icon
+// as the tab bar draws it keeps an icon's contrast on the tab's fill, or is a cut-out about as
+// light or dark as the fill itself.
+QString iconsStandOut(QTabWidget *tabs)
+{
+    QTabBar *bar = tabs->tabBar();
+    const QImage image = bar->grab().toImage();
+    QStringList problems;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QColor fill = paintedColours(image, bar->tabRect(i)).fill;
+        const QImage icon = bar->tabIcon(i)
+                                .pixmap(bar->iconSize(), QIcon::Normal,
+                                        i == bar->currentIndex() ? QIcon::On : QIcon::Off)
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+        if (icon.isNull()) {
+            problems << QStringLiteral("%1: no icon").arg(bar->tabText(i));
+            continue;
+        }
+        QSet<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (qAlpha(icon.pixel(x, y)) == 255)
+                    colours.insert(icon.pixel(x, y));
+        for (QRgb rgb : qAsConst(colours)) {
+            const double ratio = contrastRatio(QColor(rgb), fill);
+            if (ratio < iconContrast && ratio >= 1.25) {
+                problems << QStringLiteral("%1: %2 on %3: %4")
+                                .arg(bar->tabText(i), QColor(rgb).name(), fill.name())
+                                .arg(ratio, 0, 'f', 2);
+                break;
+            }
+        }
+    }
+    return problems.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+class TestDarkTheme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void viewsInTheTheme_data();
+    void viewsInTheTheme();
+
+private:
+    // The full scan's report, opened from its summary's Report button and OK in its options.
+    EditDocumentWindow *openReport(EnergyWindow &window);
+    // The picture the window saves from the tab's button, into a file named in the save dialog.
+    QImage savedPicture(EnergyWindow &window, QAction *tab, const char *button);
+    QString check(Subject subject, EnergyWindow &window);
+
+    std::unique_ptr<DeviceTestEnv> m_env;
+    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<MainWindow> m_main;
+    QTemporaryDir m_dir;
+    std::unique_ptr<DataFile> m_scan;
+};
+
+void TestDarkTheme::initTestCase()
+{
+    m_env = std::make_unique<DeviceTestEnv>();
+    m_service = std::make_unique<LocalService>();
+    QVERIFY2(m_service->isValid(), qPrintable(m_service->errors()));
+    m_service->useForProgram();
+    MainWindowEnv::setFunctions(kAccount);
+    ThemeManager *theme = ThemeManager::instance();
+    theme->init(QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
+    theme->setSystemThemeSource(new LightSystem);
+    theme->setAuto(false);
+    theme->setDark(false);
+    m_main = std::make_unique<MainWindow>();
+    // The full scan with an energy field as the service draws it: each view's palettes show the
+    // glow on white, all round it.
+    m_scan = EnergyTest::fullScan(m_dir,
+                                  { { QStringLiteral("<efield>"), QStringLiteral("<unused>") },
+                                    { QStringLiteral("</efield>"), QStringLiteral("</unused>") } });
+    QVERIFY(m_scan);
+    QVERIFY(loadAuraField(*m_scan, AuraViewFixture()));
+    // A scan of a file: the report needs nothing of the service.
+    m_scan->setExpId(-1);
+}
+
+void TestDarkTheme::cleanupTestCase()
+{
+    m_main.reset();
+    ThemeManager::destroyInstance();
+    UserData::destroyInstance();
+    NetworkManager::destroyInstance();
+    QVERIFY(m_service->stop());
+    m_env.reset();
+}
+
+void TestDarkTheme::cleanup()
+{
+    // Windows a failed row left open.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<EditDocumentWindow *>(widget))
+            widget->close();
+}
+
+void TestDarkTheme::viewsInTheTheme_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("switched"); // to that theme while the window is open
+    const struct
+    {
+        const char *name;
+        Subject subject;
+        bool light; // a light row tells something
+        bool switched; // a switch while open tells something
+    } rows[] = {
+        { "report: text without a colour", ReportLines, true, true },
+        { "report: text in its own colours", ReportColours, true, false },
+        { "report: a typed line", TypedLine, true, false },
+        { "page setup: footer preview", PageSetupPreview, true, false },
+        { "energy field tab", EnergyFieldTab, true, true },
+        { "summary: energy field card", EnergyFieldCard, true, true },
+        { "summary: chakras card", ChakrasCard, true, true },
+        { "energy view details: hint", EnergyViewHint, true, false },
+        { "settings: tab icons", SettingsTabIcons, true, false },
+        { "saved energy field", SavedEnergyField, false, false },
+        { "saved chakras", SavedChakras, false, false },
+    };
+    for (const auto &row : rows) {
+        if (row.light)
+            QTest::addRow("light, %s", row.name) << int(row.subject) << false << false;
+        QTest::addRow("dark, %s", row.name) << int(row.subject) << true << false;
+        if (row.switched)
+            QTest::addRow("switched to dark, %s", row.name) << int(row.subject) << true << true;
+    }
+}
+
+void TestDarkTheme::viewsInTheTheme()
+{
+    QFETCH(int, subject);
+    QFETCH(bool, dark);
+    QFETCH(bool, switched);
+    chooseTheme(*m_main, switched ? !dark : dark);
+    if (QTest::currentTestFailed())
+        return;
+    if (subject == SettingsTabIcons) {
+        QString problem = QStringLiteral("no settings");
+        ModalAnswer look([&problem](QWidget *dialog) {
+            if (!qobject_cast<SettingsDialog *>(dialog))
+                return false;
+            problem =
+                iconsStandOut(dialog->findChild<QTabWidget *>(QStringLiteral("MainTabWidget")));
+            return clickButton(dialog, QDialogButtonBox::Cancel);
+        });
+        m_main->findChild<QAction *>(QStringLiteral("actionSettings"))->trigger();
+        QVERIFY(look.answered());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        return;
+    }
+
+    EnergyWindow window;
+    window.resize(1400, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.setDataFile(m_scan.get()));
+    if (switched) {
+        chooseTheme(*m_main, dark);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QString problem = check(Subject(subject), window);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+EditDocumentWindow *TestDarkTheme::openReport(EnergyWindow &window)
+{
+    window.form()->actionSummary->trigger();
+    ModalAnswer ok([](QWidget *dialog) {
+        return dialog->inherits("FullReportOptionsDialog")
+            && clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    QTest::mouseClick(window.findChild<QToolButton *>(QStringLiteral("SummaryReportButton")),
+                      Qt::LeftButton);
+    EditDocumentWindow *report = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                report = window.findChild<EditDocumentWindow *>();
+                return ok.answered() && report && report->isVisible();
+            },
+            kStepWaitMs)
+        || !QTest::qWaitForWindowExposed(report))
+        return nullptr;
+    return report;
+}
+
+QImage TestDarkTheme::savedPicture(EnergyWindow &window, QAction *tab, const char *button)
+{
+    const QString file = m_dir.filePath(QLatin1String(button) + QStringLiteral(".png"));
+    QFile::remove(file);
+    tab->trigger();
+    ModalAnswer name([file](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        auto *edit =
+            dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit)
+            return false;
+        edit->setText(file);
+        QTest::keyClick(edit, Qt::Key_Return);
+        return true;
+    });
+    QTest::mouseClick(window.findChild<QToolButton *>(QLatin1String(button)), Qt::LeftButton);
+    return name.answered() ? QImage(file) : QImage();
+}
+
+QString TestDarkTheme::check(Subject subject, EnergyWindow &window)
+{
+    EnergyWindowForm *form = window.form();
+    switch (subject) {
+    case ReportLines:
+    case ReportColours:
+    case TypedLine:
+    case PageSetupPreview: {
+        EditDocumentWindow *report = openReport(window);
+        if (!report)
+            return QStringLiteral("no report window");
+        const std::unique_ptr<EditDocumentWindow> closeAtEnd(report);
+        ExtTextEdit *editor = report->editor();
+        QTextDocument *document = editor->document();
+        QStringList problems;
+        int looked = 0;
+        if (subject == ReportLines || subject == TypedLine) {
+            for (QTextBlock block = document->begin(); block.isValid() && looked < 4;
+                 block = block.next()) {
+                if (!namesNoColour(block))
+                    continue;
+                ++looked;
+                int length = 0;
+                if (subject == TypedLine) {
+                    const QString typed = QStringLiteral("Typed words ");
+                    QTextCursor cursor(block);
+                    editor->setTextCursor(cursor);
+                    editor->setFocus();
+                    QTest::keyClicks(editor, typed);
+                    length = typed.size();
+                    if (!block.text().startsWith(typed))
+                        return QStringLiteral("nothing typed");
+                    looked = 4;
+                }
+                QRect area;
+                const QImage image = pageText(editor, block.position(), length, &area);
+                const QString problem = onPaper(image, area);
+                if (!problem.isEmpty())
+                    problems << QStringLiteral("\"%1\": %2").arg(block.text().left(30), problem);
+            }
+        } else if (subject == ReportColours) {
+            for (QTextBlock block = document->begin(); block.isValid() && looked < 4;
+                 block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd() && looked < 4; ++it) {
+                    const QTextFragment fragment = it.fragment();
+                    const QTextCharFormat format = fragment.charFormat();
+                    if (format.isImageFormat() || !format.hasProperty(QTextFormat::ForegroundBrush)
+                        || fragment.text().trimmed().isEmpty())
+                        continue;
+                    ++looked;
+                    QRect area;
+                    const QImage image =
+                        pageText(editor, fragment.position(), fragment.length(), &area);
+                    const QString problem = showsColour(image, area, format.foreground().color());
+                    if (!problem.isEmpty())
+                        problems
+                            << QStringLiteral("\"%1\": %2").arg(fragment.text().left(30), problem);
+                }
+            }
+        } else {
+            QString problem = QStringLiteral("no page setup");
+            ModalAnswer look([&problem](QWidget *dialog) {
+                auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+                auto *footer =
+                    dialog->findChild<MultiImagePanel *>(QStringLiteral("FooterPicture"));
+                if (!tabs || !footer)
+                    return false;
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                                  tabs->tabBar()->tabRect(1).center());
+                problem = onPaper(footer->grab().toImage(), footer->contentsRect());
+                return clickButton(dialog, QDialogButtonBox::Cancel);
+            });
+            QTest::mouseClick(toolButtonForAction(report->findChild<QAction *>(
+                                  QStringLiteral("actionPageOptions"))),
+                              Qt::LeftButton);
+            if (!look.answered())
+                return QStringLiteral("no page setup");
+            return problem;
+        }
+        if (looked == 0)
+            return QStringLiteral("no text of that kind in the report");
+        return problems.join(QStringLiteral("; "));
+    }
+    case EnergyFieldTab:
+        form->actionEnergy_field->trigger();
+        return onWindow(window.auraWidget()->grab().toImage());
+    case EnergyFieldCard:
+    case ChakrasCard: {
+        CardWidget *card =
+            subject == EnergyFieldCard ? window.energyFieldCard() : window.chakrasCard();
+        return onWindow(card->findChild<SimpleImagePanel *>()->pixmap().toImage());
+    }
+    case EnergyViewHint: {
+        form->actionEnergy_field->trigger();
+        FingerPanel *panel = window.auraDetails()->fingerPanel();
+        const QImage image = panel->grab().toImage();
+        return paintedTextShortfall(image, panel->contentsRect().adjusted(4, 4, -4, -4),
+                                    hintContrast);
+    }
+    case SavedEnergyField:
+        return onWhite(
+            savedPicture(window, form->actionEnergy_field, "EnergyFieldSaveAsPictureButton"));
+    case SavedChakras:
+        return onWhite(savedPicture(window, form->actionChakras, "ChakraSaveAsPictureButton"));
+    case SettingsTabIcons:
+        break;
+    }
+    return QStringLiteral("no check");
+}
+
+QTEST_MAIN(TestDarkTheme)
+#include "tst_darktheme.moc"
