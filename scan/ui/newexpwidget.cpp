@@ -24,6 +24,7 @@
 #include "widgets/custommessageform.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/informationlabel.h"
+#include "widgets/keyskeeper.h"
 #include "widgets/mirrormenu.h"
 
 #include <QAction>
@@ -220,6 +221,11 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent, DeviceController *devi
     connect(m_device, &DeviceController::fanOnChanged, this, &NewExpWidget::updateFanButtons);
     connect(m_device, &DeviceController::fanTimerChanged, this, &NewExpWidget::updateFanButtons);
     updateFanButtons();
+
+    // Shown, after a dialog or when a button that has them is disabled (a scan begins, the device
+    // goes), the page keeps the keys: they would pass down the Tab chain into the note, where
+    // Space and the letters meant for the page are typed and saved with the experiment.
+    m_keys = std::make_unique<KeysKeeper>(this, [this] { return keysHome(); });
 }
 
 NewExpWidget::~NewExpWidget()
@@ -464,13 +470,48 @@ void NewExpWidget::startExperimentPage(int type)
         m_preview->hide();
         ui->ExpcommentWidget->hide();
         ui->stackedWidget->setCurrentIndex(NewExpWidgetForm::CalibrationPage);
-        return;
+        break;
     default:
         return;
     }
-    m_scanner->startExperiment(ExperimentTypes::Type(type));
-    ui->ExpcommentWidget->show();
-    ui->stackedWidget->setCurrentIndex(page);
+    if (page >= 0) {
+        m_scanner->startExperiment(ExperimentTypes::Type(type));
+        ui->ExpcommentWidget->show();
+        ui->stackedWidget->setCurrentIndex(page);
+    }
+    // A page in view takes the keys at once; one not yet shown takes them as it appears.
+    if (isVisible())
+        m_keys->keysHome();
+}
+
+QWidget *NewExpWidget::keysHome()
+{
+    QWidget *button = nullptr;
+    QWidget *grid = nullptr;
+    switch (m_scanner->currentMode()) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        button = ui->StartEStateButton;
+        break;
+    case ExperimentTypes::FULL_SCAN:
+        button = ui->Energy_GetDataButton;
+        grid = m_fullScanGrid;
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        button = ui->Params_GetDataButton;
+        grid = m_stressGrid;
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        button = ui->OneFinger_GetDataButton;
+        break;
+    case ExperimentTypes::CALIBRATION_SCAN:
+        button = ui->Calibration_StartButton;
+        break;
+    default:
+        break;
+    }
+    if (button && button->isEnabled() && button->isVisibleTo(this))
+        return button;
+    return grid ? grid : this;
 }
 
 bool NewExpWidget::isExperimentInProgress() const

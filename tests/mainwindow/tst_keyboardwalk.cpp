@@ -16,6 +16,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingsdialog.h"
 #include "devicecontrol/devicecontroller.h"
+#include "devicecontrol/ui/selectdevicedialog.h"
 #include "scan/scanner.h"
 #include "scan/ui/fingersgridwidget.h"
 #include "scan/ui/newexpwidget.h"
@@ -30,6 +31,7 @@
 #include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -556,6 +558,77 @@ private slots:
         QCOMPARE(takenImages(grid), 0);
         QVERIFY(!window.menuBar()->actions().contains(capture->menuAction()));
         QVERIFY(listed(analyzed));
+    }
+
+    // On the capture page without a camera, the keys are on the fingers grid, also after Escape
+    // from the device choice (Ctrl+D): Space and Alt+A type nothing into the note, and Space
+    // scans once the camera is there.
+    void captureKeysAfterTheDeviceChoice()
+    {
+        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
+        QVERIFY(MainWindowEnv::logIn());
+        DeviceController *device = DeviceController::instance();
+        // A kind of camera that is not connected; the emulated one again at the end.
+        struct CameraBack
+        {
+            ~CameraBack()
+            {
+                DeviceController::instance()->setPrefferedHardwareAndName(
+                    QStringLiteral("Emulator"), QString());
+            }
+        } cameraBack;
+        device->setPrefferedHardwareAndName(QStringLiteral("FTDI"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!device->connected(), 30000);
+        MainWindow window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(waitForRows(window.cardListWidget()->cardsModel(), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(window.cardListWidget()->table()->currentIndex().isValid(), 30000);
+
+        choose(&window, "menuScan", "actionNewEnergyField");
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        backToTheWindow(&window);
+        NewExpWidget *page = window.capturePage();
+        const QPlainTextEdit *note = page->form().CommentsTextEdit;
+        // The widget with the keys, named to tell it in a failure.
+        const auto keysOnTheGrid = [page] {
+            const QWidget *keys = QApplication::focusWidget();
+            QVERIFY2(keys == page->fullScanGrid(),
+                     keys ? qPrintable(keys->objectName() + QLatin1Char(' ')
+                                       + QLatin1String(keys->metaObject()->className()))
+                          : "none");
+        };
+        keysOnTheGrid();
+        if (QTest::currentTestFailed())
+            return;
+        {
+            ModalAnswer close(escapeFrom<SelectDeviceDialog>());
+            press(Qt::Key_D, Qt::ControlModifier);
+            QVERIFY(close.answered());
+        }
+        backToTheWindow(&window);
+        QTRY_VERIFY(window.isActiveWindow());
+        keysOnTheGrid();
+        if (QTest::currentTestFailed())
+            return;
+        press(Qt::Key_Space);
+        press(Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(note->toPlainText(), QString());
+        QCOMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+
+        device->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->canScan(), 30000);
+        press(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(takenImages(page->fullScanGrid()), 1, 30000);
+        press(Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(note->toPlainText(), QString());
+
+        DropQuestion question { Qt::Key_Y };
+        ModalAnswer answer(question.answer());
+        chooseButton(&window, window.captureMenu(), page->form().Energy_CancelButton);
+        QVERIFY(question.asked);
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::DatabasePage));
     }
 
     // Each menu's entries and the menu bar's titles have mnemonics of their own.
