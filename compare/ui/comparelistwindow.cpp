@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,6 +58,7 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     top->setObjectName(QStringLiteral("SelectExpTopWidget"));
     top->setMaximumWidth(700);
     auto *row = new QHBoxLayout(top);
+    m_row = row;
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(4);
     row->setContentsMargins(0, 0, 0, 0);
@@ -182,6 +184,34 @@ void CompareListWindow::setAddButtonEnabled(bool enabled)
 bool CompareListWindow::isAddButtonEnabled() const
 {
     return m_add->isEnabled();
+}
+
+int CompareListWindow::topRowWidth(bool sideBySide) const
+{
+    const QList<QWidget *> controls = { m_add, m_types, m_clearAll, m_compare };
+    int width = sideBySide ? m_row->spacing() * (controls.size() - 1) : 0;
+    for (const QWidget *control : controls) {
+        const int least = qMax(control->minimumSizeHint().width(), control->minimumWidth());
+        width = sideBySide ? width + least : qMax(width, least);
+    }
+    return width;
+}
+
+int CompareListWindow::leastWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + margins.right()
+        + qMax(topRowWidth(false), m_table->minimumSizeHint().width());
+}
+
+void CompareListWindow::resizeEvent(QResizeEvent *event)
+{
+    // A panel narrowed to leave the result beside it its room stacks the top row's controls.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = event->size().width() - margins.left() - margins.right();
+    m_row->setDirection(room >= topRowWidth(true) ? QBoxLayout::LeftToRight
+                                                  : QBoxLayout::TopToBottom);
+    QFrame::resizeEvent(event);
 }
 
 void CompareListWindow::setExpTypeFilter(int type)
