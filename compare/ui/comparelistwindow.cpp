@@ -73,9 +73,11 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     m_compare = makeButton(top, "CompareButton", tr("Compare"), QStringLiteral("btn-info"));
     row->addWidget(m_add);
     row->addStretch();
+    m_spacers.append(row->itemAt(row->count() - 1)->spacerItem());
     row->addWidget(m_types);
     row->addWidget(m_clearAll);
     row->addStretch();
+    m_spacers.append(row->itemAt(row->count() - 1)->spacerItem());
     row->addWidget(m_compare);
     layout->addWidget(top);
 
@@ -209,8 +211,13 @@ void CompareListWindow::resizeEvent(QResizeEvent *event)
     // A panel narrowed to leave the result beside it its room stacks the top row's controls.
     const QMargins margins = layout()->contentsMargins();
     const int room = event->size().width() - margins.left() - margins.right();
-    m_row->setDirection(room >= topRowWidth(true) ? QBoxLayout::LeftToRight
-                                                  : QBoxLayout::TopToBottom);
+    const bool sideBySide = room >= topRowWidth(true);
+    m_row->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The spacers part the controls across the row; below one another they keep no room.
+    for (QSpacerItem *spacer : qAsConst(m_spacers))
+        spacer->changeSize(0, 0, sideBySide ? QSizePolicy::Expanding : QSizePolicy::Minimum,
+                           sideBySide ? QSizePolicy::Minimum : QSizePolicy::Fixed);
+    m_row->invalidate();
     QFrame::resizeEvent(event);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
 
 class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QModelIndex;
+class QSpacerItem;
 class QTableView;
 class QToolButton;
 
@@ -51,6 +53,7 @@ private:
     int typeIndex(int type) const;
 
     QBoxLayout *m_row;
+    QList<QSpacerItem *> m_spacers;
     QToolButton *m_add;
     QComboBox *m_types;
     QToolButton *m_clearAll;
