@@ -1,5 +1,6 @@
 #include "mainwindowenv.h"
 #include "mainwindowtools.h"
+#include "../widgets/keystarget.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
 #include "energy/energywindow.h"
@@ -45,33 +46,11 @@
 // (the focus widget, the open menu); the widgets are only looked at.
 namespace {
 
-// Where the keys go now: the open menu or pop-up, else the focus widget, else the active
-// window.
-QWidget *keyTarget()
-{
-    if (QWidget *popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    if (QWidget *focus = QApplication::focusWidget())
-        return focus;
-    return QApplication::activeWindow();
-}
-
 // The widget of that window that has the keys (the window itself when none has).
 QWidget *keysIn(QWidget *window)
 {
     QWidget *focus = QApplication::focusWidget();
     return focus && focus->window() == window ? focus : window;
-}
-
-// The offscreen platform hands the activation to a menu or dialog and does not give it back
-// when it closes (a window system gives it back to the window under it).
-void backToTheWindow(QWidget *window)
-{
-    QWidget *active = QApplication::activeWindow();
-    if (!active || !active->isVisible()) {
-        QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(window);
-    }
 }
 
 // Closes the first modal dialog of that class with Escape, as the user does.
@@ -138,6 +117,16 @@ int takenImages(const FingersGridWidget *grid)
     for (int i = 0; i < grid->panelCount(); ++i)
         taken += grid->panel(i)->isEmpty() ? 0 : 1;
     return taken;
+}
+
+// Shows the window, active, with the account's cards listed and one of them chosen.
+bool showWithCards(MainWindow *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    CardListWidget *cards = window->cardListWidget();
+    return QTest::qWaitForWindowActive(window) && waitForRows(cards->cardsModel(), 1)
+        && QTest::qWaitFor([cards] { return cards->table()->currentIndex().isValid(); }, 30000);
 }
 
 // The entry of the menu that stands for the button.
@@ -424,11 +413,7 @@ private slots:
         MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(waitForRows(window.cardListWidget()->cardsModel(), 1));
-        QTRY_VERIFY_WITH_TIMEOUT(window.cardListWidget()->table()->currentIndex().isValid(), 30000);
+        QVERIFY(showWithCards(&window));
         JSONTableView *experiments = window.expListWidget()->table();
         QVERIFY(waitForRows(experiments->model(), 1));
         QTRY_VERIFY_WITH_TIMEOUT(!window.expListWidget()->model()->isBusy(), 30000);
@@ -580,11 +565,7 @@ private slots:
         device->setPrefferedHardwareAndName(QStringLiteral("FTDI"), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!device->connected(), 30000);
         MainWindow window;
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(waitForRows(window.cardListWidget()->cardsModel(), 1));
-        QTRY_VERIFY_WITH_TIMEOUT(window.cardListWidget()->table()->currentIndex().isValid(), 30000);
+        QVERIFY(showWithCards(&window));
 
         choose(&window, "menuScan", "actionNewEnergyField");
         QTRY_COMPARE(window.currentPage(), int(MainWindow::NewExpPage));

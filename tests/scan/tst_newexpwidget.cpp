@@ -1,5 +1,6 @@
 #include "../devicecontrol/emulatorchoice.h"
 #include "../devicecontrol/workerrig.h"
+#include "../widgets/keystarget.h"
 #include "scannertestenv.h"
 #include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
@@ -109,25 +110,6 @@ bool sendKey(NewExpWidget &page, QObject *target, int key)
 {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     return static_cast<QObject &>(page).eventFilter(target, &event);
-}
-
-// Where the keys go now: the focus widget, else the active window.
-QWidget *keyTarget()
-{
-    if (QWidget *focus = QApplication::focusWidget())
-        return focus;
-    return QApplication::activeWindow();
-}
-
-// The offscreen platform does not give the activation back to the window when a dialog closes,
-// as a window system does.
-void backToTheWindow(QWidget *window)
-{
-    QWidget *active = QApplication::activeWindow();
-    if (!active || !active->isVisible()) {
-        QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(window);
-    }
 }
 
 // Closes the next modal dialog with Escape, pressed where its keys are once it has them.

@@ -1,3 +1,4 @@
+#include "keystarget.h"
 #include "widgets/keyskeeper.h"
 
 #include <QDialog>
@@ -64,25 +65,6 @@ struct Window
         return scan->isEnabled() && scan->isVisibleTo(area) ? static_cast<QWidget *>(scan) : grid;
     }
 };
-
-// Where the keys go now: the focus widget, else the active window.
-QWidget *keyTarget()
-{
-    if (QWidget *focus = QApplication::focusWidget())
-        return focus;
-    return QApplication::activeWindow();
-}
-
-// The offscreen platform does not give the activation back to the window when a dialog closes,
-// as a window system does.
-void backToTheWindow(QWidget *window)
-{
-    QWidget *active = QApplication::activeWindow();
-    if (!active || !active->isVisible()) {
-        QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(window);
-    }
-}
 
 // Runs a dialog over the window and closes it with Escape once it has the keys; meanwhile runs
 // what the dialog's time changes in the window.
