@@ -484,34 +484,34 @@ void NewExpWidget::startExperimentPage(int type)
         m_keys->keysHome();
 }
 
-QWidget *NewExpWidget::keysHome()
+QToolButton *NewExpWidget::scanButton() const
 {
-    QWidget *button = nullptr;
-    QWidget *grid = nullptr;
     switch (m_scanner->currentMode()) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
-        button = ui->StartEStateButton;
-        break;
+        return ui->StartEStateButton;
     case ExperimentTypes::FULL_SCAN:
-        button = ui->Energy_GetDataButton;
-        grid = m_fullScanGrid;
-        break;
+        return ui->Energy_GetDataButton;
     case ExperimentTypes::STRESSTEST_SCAN:
-        button = ui->Params_GetDataButton;
-        grid = m_stressGrid;
-        break;
+        return ui->Params_GetDataButton;
     case ExperimentTypes::ONEFINGER_SCAN:
-        button = ui->OneFinger_GetDataButton;
-        break;
-    case ExperimentTypes::CALIBRATION_SCAN:
-        button = ui->Calibration_StartButton;
-        break;
+        return ui->OneFinger_GetDataButton;
     default:
-        break;
+        return nullptr;
     }
+}
+
+QWidget *NewExpWidget::keysHome()
+{
+    const ExperimentTypes::Type mode = m_scanner->currentMode();
+    QToolButton *button =
+        mode == ExperimentTypes::CALIBRATION_SCAN ? ui->Calibration_StartButton : scanButton();
     if (button && button->isEnabled() && button->isVisibleTo(this))
         return button;
-    return grid ? grid : this;
+    if (mode == ExperimentTypes::FULL_SCAN)
+        return m_fullScanGrid;
+    if (mode == ExperimentTypes::STRESSTEST_SCAN)
+        return m_stressGrid;
+    return this;
 }
 
 bool NewExpWidget::isExperimentInProgress() const
@@ -606,24 +606,8 @@ void NewExpWidget::canScan()
                                            ui->Params_GetDataButton, ui->OneFinger_GetDataButton };
     for (QToolButton *b : buttons)
         b->setEnabled(can);
-    if (can) {
-        switch (m_scanner->currentMode()) {
-        case ExperimentTypes::ENVIRONMENT_SCAN:
-            ui->StartEStateButton->setFocus();
-            break;
-        case ExperimentTypes::FULL_SCAN:
-            ui->Energy_GetDataButton->setFocus();
-            break;
-        case ExperimentTypes::STRESSTEST_SCAN:
-            ui->Params_GetDataButton->setFocus();
-            break;
-        case ExperimentTypes::ONEFINGER_SCAN:
-            ui->OneFinger_GetDataButton->setFocus();
-            break;
-        default:
-            break;
-        }
-    }
+    if (QToolButton *button = can ? scanButton() : nullptr)
+        button->setFocus();
     ui->OneFinger_ScanSerieButton->setEnabled(can);
     ui->OneFingerSettingsButton->setEnabled(can);
 }

@@ -23,6 +23,7 @@ class OneFingerStatPlot;
 class NewExpWidgetForm;
 class QMenu;
 class QTimer;
+class QToolButton;
 
 // The capture page: one page per kind of experiment (environment, full scan, stress scan, one
 // finger, calibration) over the note field. It owns the experiment's capture controller and
@@ -187,6 +188,9 @@ private:
     void showFingerImage(FingerPanel *panel);
     void setScannerFinger(int finger);
     bool handleKey(int key);
+    // The start or scan button of the page shown (environment, full scan, stress scan, one
+    // finger); null on the others.
+    QToolButton *scanButton() const;
     // The widget that takes the keys on the page shown: its scan or start button while that is
     // enabled; else, on the full-scan and stress pages, the fingers grid (its Space scans once
     // a device is there); else the page itself, which lets no key through to the note.
