@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,6 +58,7 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     top->setObjectName(QStringLiteral("SelectExpTopWidget"));
     top->setMaximumWidth(700);
     auto *row = new QHBoxLayout(top);
+    m_row = row;
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(4);
     row->setContentsMargins(0, 0, 0, 0);
@@ -71,9 +73,11 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     m_compare = makeButton(top, "CompareButton", tr("Compare"), QStringLiteral("btn-info"));
     row->addWidget(m_add);
     row->addStretch();
+    m_spacers.append(row->itemAt(row->count() - 1)->spacerItem());
     row->addWidget(m_types);
     row->addWidget(m_clearAll);
     row->addStretch();
+    m_spacers.append(row->itemAt(row->count() - 1)->spacerItem());
     row->addWidget(m_compare);
     layout->addWidget(top);
 
@@ -182,6 +186,39 @@ void CompareListWindow::setAddButtonEnabled(bool enabled)
 bool CompareListWindow::isAddButtonEnabled() const
 {
     return m_add->isEnabled();
+}
+
+int CompareListWindow::topRowWidth(bool sideBySide) const
+{
+    const QList<QWidget *> controls = { m_add, m_types, m_clearAll, m_compare };
+    int width = sideBySide ? m_row->spacing() * (controls.size() - 1) : 0;
+    for (const QWidget *control : controls) {
+        const int least = qMax(control->minimumSizeHint().width(), control->minimumWidth());
+        width = sideBySide ? width + least : qMax(width, least);
+    }
+    return width;
+}
+
+int CompareListWindow::leastWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + margins.right()
+        + qMax(topRowWidth(false), m_table->minimumSizeHint().width());
+}
+
+void CompareListWindow::resizeEvent(QResizeEvent *event)
+{
+    // A panel narrowed to leave the result beside it its room stacks the top row's controls.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = event->size().width() - margins.left() - margins.right();
+    const bool sideBySide = room >= topRowWidth(true);
+    m_row->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The spacers part the controls across the row; below one another they keep no room.
+    for (QSpacerItem *spacer : qAsConst(m_spacers))
+        spacer->changeSize(0, 0, sideBySide ? QSizePolicy::Expanding : QSizePolicy::Minimum,
+                           sideBySide ? QSizePolicy::Minimum : QSizePolicy::Fixed);
+    m_row->invalidate();
+    QFrame::resizeEvent(event);
 }
 
 void CompareListWindow::setExpTypeFilter(int type)

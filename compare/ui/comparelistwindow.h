@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QModelIndex;
+class QSpacerItem;
 class QTableView;
 class QToolButton;
 
@@ -22,6 +25,9 @@ public:
     // Follows the enabled state of the experiment list's compare command.
     void setAddButtonEnabled(bool enabled);
     bool isAddButtonEnabled() const;
+    // The narrowest the panel can be with all of its controls whole: the controls of its top
+    // row then stand one below another.
+    int leastWidth() const;
 
 public slots:
     void setExpTypeFilter(int type);
@@ -35,11 +41,19 @@ signals:
     void compare(int exptype);
     void addClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // The least width of the top row's controls: side by side, or one below another.
+    int topRowWidth(bool sideBySide) const;
+
     void fillTypes();
     // The combo item whose data is the type, or -1.
     int typeIndex(int type) const;
 
+    QBoxLayout *m_row;
+    QList<QSpacerItem *> m_spacers;
     QToolButton *m_add;
     QComboBox *m_types;
     QToolButton *m_clearAll;

@@ -25,6 +25,7 @@
 #include "widgets/overlaywidget.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QShortcut>
 
 ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
@@ -70,6 +71,8 @@ ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
     m_compareList->move(0, 0);
     m_compareList->hide();
     placeCompareList();
+    // The panel's width follows the view's, which the splitters' handles change too.
+    m_viewWidget->installEventFilter(this);
     m_overlay = new OverlayWidget(m_viewWidget);
     m_overlay->hide();
     m_overlay->setClickable(true);
@@ -103,13 +106,28 @@ void ExpListView::resizeEvent(QResizeEvent *event)
     }
 }
 
+bool ExpListView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_viewWidget && event->type() == QEvent::Resize)
+        placeCompareList();
+    return QSplitter::eventFilter(watched, event);
+}
+
 void ExpListView::placeCompareList()
 {
-    m_compareList->resize(qMin(width(), compareListMaxWidth), height());
+    // The panel lies over the left of the view. While it shows, the result is laid out in the
+    // room beside it, which keeps the least width the view asks for: a panel that would take
+    // that room narrows, down to the least its controls need.
+    const int room = m_viewWidget->width() - m_viewWidget->minimumWidth();
+    const int panel =
+        qMin(qMin(width(), compareListMaxWidth), qMax(room, m_compareList->leastWidth()));
+    m_compareList->resize(panel, height());
+    m_viewWidget->setLeftInset(m_compareShown ? panel : 0);
 }
 
 void ExpListView::showCompare(bool compare)
 {
+    m_compareShown = compare;
     placeCompareList();
     m_overlay->setVisible(compare);
     m_compareList->setVisible(compare);

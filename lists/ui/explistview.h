@@ -40,6 +40,7 @@ public slots:
     void showCompare(bool compare);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
@@ -63,6 +64,7 @@ private:
     // The list's width until the splitter first has its own (0 once given, or when the user's
     // division was restored).
     int m_firstListWidth = 0;
+    bool m_compareShown = false;
     ExpListWidgetBase *m_listWidget;
     ViewExpWidget *m_viewWidget = nullptr;
     QWidget *m_mainWindow;

@@ -370,11 +370,19 @@ void ViewExpWidget::fitTopButtons()
         widestView += m_currentToolBar->style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent,
                                                               nullptr, m_currentToolBar);
     }
-    const bool room =
-        width() >= widthWithText(m_exportButton) + widthWithText(m_fullViewButton) + widestView;
+    const bool room = contentsRect().width()
+        >= widthWithText(m_exportButton) + widthWithText(m_fullViewButton) + widestView;
     const Qt::ToolButtonStyle style = room ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
     m_exportButton->setToolButtonStyle(style);
     m_fullViewButton->setToolButtonStyle(style);
+}
+
+void ViewExpWidget::setLeftInset(int pixels)
+{
+    if (contentsMargins().left() == pixels)
+        return;
+    setContentsMargins(pixels, 0, 0, 0);
+    fitTopButtons();
 }
 
 void ViewExpWidget::on_FullViewButton_clicked()

@@ -64,6 +64,9 @@ public:
     void showStatusText(const QString &text, const QString &prefix);
     // Hides every window's tool bar and forgets the shown one (with its full-screen items).
     void resetWindows();
+    // Leaves that many pixels at the left to a panel laid over the view: the result and the
+    // buttons above it are laid out in the rest.
+    void setLeftInset(int pixels);
 
     DataFile *dataFile() const { return m_dataFile; }
     QString currentFileName() const { return m_currentFileName; }

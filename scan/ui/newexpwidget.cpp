@@ -24,6 +24,7 @@
 #include "widgets/custommessageform.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/informationlabel.h"
+#include "widgets/keyskeeper.h"
 #include "widgets/mirrormenu.h"
 
 #include <QAction>
@@ -220,6 +221,11 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent, DeviceController *devi
     connect(m_device, &DeviceController::fanOnChanged, this, &NewExpWidget::updateFanButtons);
     connect(m_device, &DeviceController::fanTimerChanged, this, &NewExpWidget::updateFanButtons);
     updateFanButtons();
+
+    // Shown, after a dialog or when a button that has them is disabled (a scan begins, the device
+    // goes), the page keeps the keys: they would pass down the Tab chain into the note, where
+    // Space and the letters meant for the page are typed and saved with the experiment.
+    m_keys = std::make_unique<KeysKeeper>(this, [this] { return keysHome(); });
 }
 
 NewExpWidget::~NewExpWidget()
@@ -464,13 +470,48 @@ void NewExpWidget::startExperimentPage(int type)
         m_preview->hide();
         ui->ExpcommentWidget->hide();
         ui->stackedWidget->setCurrentIndex(NewExpWidgetForm::CalibrationPage);
-        return;
+        break;
     default:
         return;
     }
-    m_scanner->startExperiment(ExperimentTypes::Type(type));
-    ui->ExpcommentWidget->show();
-    ui->stackedWidget->setCurrentIndex(page);
+    if (page >= 0) {
+        m_scanner->startExperiment(ExperimentTypes::Type(type));
+        ui->ExpcommentWidget->show();
+        ui->stackedWidget->setCurrentIndex(page);
+    }
+    // A page in view takes the keys at once; one not yet shown takes them as it appears.
+    if (isVisible())
+        m_keys->keysHome();
+}
+
+QToolButton *NewExpWidget::scanButton() const
+{
+    switch (m_scanner->currentMode()) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        return ui->StartEStateButton;
+    case ExperimentTypes::FULL_SCAN:
+        return ui->Energy_GetDataButton;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        return ui->Params_GetDataButton;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        return ui->OneFinger_GetDataButton;
+    default:
+        return nullptr;
+    }
+}
+
+QWidget *NewExpWidget::keysHome()
+{
+    const ExperimentTypes::Type mode = m_scanner->currentMode();
+    QToolButton *button =
+        mode == ExperimentTypes::CALIBRATION_SCAN ? ui->Calibration_StartButton : scanButton();
+    if (button && button->isEnabled() && button->isVisibleTo(this))
+        return button;
+    if (mode == ExperimentTypes::FULL_SCAN)
+        return m_fullScanGrid;
+    if (mode == ExperimentTypes::STRESSTEST_SCAN)
+        return m_stressGrid;
+    return this;
 }
 
 bool NewExpWidget::isExperimentInProgress() const
@@ -565,24 +606,8 @@ void NewExpWidget::canScan()
                                            ui->Params_GetDataButton, ui->OneFinger_GetDataButton };
     for (QToolButton *b : buttons)
         b->setEnabled(can);
-    if (can) {
-        switch (m_scanner->currentMode()) {
-        case ExperimentTypes::ENVIRONMENT_SCAN:
-            ui->StartEStateButton->setFocus();
-            break;
-        case ExperimentTypes::FULL_SCAN:
-            ui->Energy_GetDataButton->setFocus();
-            break;
-        case ExperimentTypes::STRESSTEST_SCAN:
-            ui->Params_GetDataButton->setFocus();
-            break;
-        case ExperimentTypes::ONEFINGER_SCAN:
-            ui->OneFinger_GetDataButton->setFocus();
-            break;
-        default:
-            break;
-        }
-    }
+    if (QToolButton *button = can ? scanButton() : nullptr)
+        button->setFocus();
     ui->OneFinger_ScanSerieButton->setEnabled(can);
     ui->OneFingerSettingsButton->setEnabled(can);
 }

@@ -17,11 +17,13 @@ class CustomMessageForm;
 class FingerPanel;
 class FingersGridWidget;
 class GrabImagePreviewWidget;
+class KeysKeeper;
 class MultiPlotWidget;
 class OneFingerStatPlot;
 class NewExpWidgetForm;
 class QMenu;
 class QTimer;
+class QToolButton;
 
 // The capture page: one page per kind of experiment (environment, full scan, stress scan, one
 // finger, calibration) over the note field. It owns the experiment's capture controller and
@@ -186,6 +188,13 @@ private:
     void showFingerImage(FingerPanel *panel);
     void setScannerFinger(int finger);
     bool handleKey(int key);
+    // The start or scan button of the page shown (environment, full scan, stress scan, one
+    // finger); null on the others.
+    QToolButton *scanButton() const;
+    // The widget that takes the keys on the page shown: its scan or start button while that is
+    // enabled; else, on the full-scan and stress pages, the fingers grid (its Space scans once
+    // a device is there); else the page itself, which lets no key through to the note.
+    QWidget *keysHome();
     QString cyclePauseText(int seconds) const;
     void setTransferState(bool busy, bool download);
     QList<CustomMessageForm *> messagePanels() const;
@@ -213,4 +222,6 @@ private:
     // Per entry of the sector combo (0 the whole image, i + 1 sector i), a value per image.
     QVector<QVector<double>> m_oneFingerValues;
     bool m_offline;
+    // Keeps the keys out of the note unless the user puts them there; goes before the widgets.
+    std::unique_ptr<KeysKeeper> m_keys;
 };

@@ -1,5 +1,6 @@
 #include "mainwindowenv.h"
 #include "mainwindowtools.h"
+#include "../widgets/keystarget.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
 #include "energy/energywindow.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingsdialog.h"
 #include "devicecontrol/devicecontroller.h"
+#include "devicecontrol/ui/selectdevicedialog.h"
 #include "scan/scanner.h"
 #include "scan/ui/fingersgridwidget.h"
 #include "scan/ui/newexpwidget.h"
@@ -32,6 +34,7 @@
 #include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QSignalSpy>
@@ -46,33 +49,11 @@
 // (the focus widget, the open menu); the widgets are only looked at.
 namespace {
 
-// Where the keys go now: the open menu or pop-up, else the focus widget, else the active
-// window.
-QWidget *keyTarget()
-{
-    if (QWidget *popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    if (QWidget *focus = QApplication::focusWidget())
-        return focus;
-    return QApplication::activeWindow();
-}
-
 // The widget of that window that has the keys (the window itself when none has).
 QWidget *keysIn(QWidget *window)
 {
     QWidget *focus = QApplication::focusWidget();
     return focus && focus->window() == window ? focus : window;
-}
-
-// The offscreen platform hands the activation to a menu or dialog and does not give it back
-// when it closes (a window system gives it back to the window under it).
-void backToTheWindow(QWidget *window)
-{
-    QWidget *active = QApplication::activeWindow();
-    if (!active || !active->isVisible()) {
-        QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(window);
-    }
 }
 
 // Closes the first modal dialog of that class with Escape, as the user does.
@@ -141,6 +122,16 @@ int takenImages(const FingersGridWidget *grid)
     return taken;
 }
 
+// Shows the window, active, with the account's cards listed and one of them chosen.
+bool showWithCards(MainWindow *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    CardListWidget *cards = window->cardListWidget();
+    return QTest::qWaitForWindowActive(window) && waitForRows(cards->cardsModel(), 1)
+        && QTest::qWaitFor([cards] { return cards->table()->currentIndex().isValid(); }, 30000);
+}
+
 // The entry of the menu that stands for the button.
 QAction *entryForButton(QMenu *menu, const QAbstractButton *button)
 {
@@ -190,17 +181,6 @@ struct DropQuestion
     }
 };
 
-// Shows the main window, active, and waits until its card list has a current card.
-bool showWithACard(MainWindow &window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowActive(&window)
-        && waitForRows(window.cardListWidget()->cardsModel(), 1)
-        && QTest::qWaitFor(
-               [&window] { return window.cardListWidget()->table()->currentIndex().isValid(); },
-               kStepWaitMs);
-}
 
 } // namespace
 
@@ -437,7 +417,7 @@ private slots:
         MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
-        QVERIFY(showWithACard(window));
+        QVERIFY(showWithCards(&window));
         JSONTableView *experiments = window.expListWidget()->table();
         QVERIFY(waitForRows(experiments->model(), 1));
         QTRY_VERIFY_WITH_TIMEOUT(!window.expListWidget()->model()->isBusy(), 30000);
@@ -591,7 +571,7 @@ private slots:
         MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
-        QVERIFY(showWithACard(window));
+        QVERIFY(showWithCards(&window));
         JSONTableView *experiments = window.expListWidget()->table();
         ExpModel *listed = window.expListWidget()->model();
         QVERIFY(waitForRows(listed, 1));
@@ -666,6 +646,73 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(!ended().isEmpty(), kStepWaitMs);
         QCOMPARE(ended(), QStringLiteral("This experiment has not been calculated yet."));
+    }
+
+    // On the capture page without a camera, the keys are on the fingers grid, also after Escape
+    // from the device choice (Ctrl+D): Space and Alt+A type nothing into the note, and Space
+    // scans once the camera is there.
+    void captureKeysAfterTheDeviceChoice()
+    {
+        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
+        QVERIFY(MainWindowEnv::logIn());
+        DeviceController *device = DeviceController::instance();
+        // A kind of camera that is not connected; the emulated one again at the end.
+        struct CameraBack
+        {
+            ~CameraBack()
+            {
+                DeviceController::instance()->setPrefferedHardwareAndName(
+                    QStringLiteral("Emulator"), QString());
+            }
+        } cameraBack;
+        device->setPrefferedHardwareAndName(QStringLiteral("FTDI"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!device->connected(), 30000);
+        MainWindow window;
+        QVERIFY(showWithCards(&window));
+
+        choose(&window, "menuScan", "actionNewEnergyField");
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        backToTheWindow(&window);
+        NewExpWidget *page = window.capturePage();
+        const QPlainTextEdit *note = page->form().CommentsTextEdit;
+        // The widget with the keys, named to tell it in a failure.
+        const auto keysOnTheGrid = [page] {
+            const QWidget *keys = QApplication::focusWidget();
+            QVERIFY2(keys == page->fullScanGrid(),
+                     keys ? qPrintable(keys->objectName() + QLatin1Char(' ')
+                                       + QLatin1String(keys->metaObject()->className()))
+                          : "none");
+        };
+        keysOnTheGrid();
+        if (QTest::currentTestFailed())
+            return;
+        {
+            ModalAnswer close(escapeFrom<SelectDeviceDialog>());
+            press(Qt::Key_D, Qt::ControlModifier);
+            QVERIFY(close.answered());
+        }
+        backToTheWindow(&window);
+        QTRY_VERIFY(window.isActiveWindow());
+        keysOnTheGrid();
+        if (QTest::currentTestFailed())
+            return;
+        press(Qt::Key_Space);
+        press(Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(note->toPlainText(), QString());
+        QCOMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+
+        device->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->canScan(), 30000);
+        press(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(takenImages(page->fullScanGrid()), 1, 30000);
+        press(Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(note->toPlainText(), QString());
+
+        DropQuestion question { Qt::Key_Y };
+        ModalAnswer answer(question.answer());
+        chooseButton(&window, window.captureMenu(), page->form().Energy_CancelButton);
+        QVERIFY(question.asked);
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::DatabasePage));
     }
 
     // Each menu's entries and the menu bar's titles have mnemonics of their own.

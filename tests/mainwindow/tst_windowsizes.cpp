@@ -4,6 +4,9 @@
 #include "core/appconfig.h"
 #include "energy/energywindow.h"
 #include "lists/ui/explistcontainer.h"
+#include "compare/ui/comparelistwindow.h"
+#include "lists/ui/explistview.h"
+#include "lists/ui/viewexpwidget.h"
 #include "reports/ui/smalltexteditorwidget.h"
 
 #include <QAbstractScrollArea>
@@ -767,6 +770,105 @@ private slots:
                                 .arg(save->sizeHint().height())));
         const QStringList cuts = cutWidgets(container);
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+    }
+
+    // With the compare panel shown on the Database page (the tool bar's Compare), the result
+    // keeps a usable width beside it: laid out in the room the panel leaves, at least the width
+    // its view asks for, with Export and Full screen whole; the panel narrows for it, and
+    // nothing of either is cut. So as the window opens and maximised; with the panel closed the
+    // result has the whole view again.
+    void resultKeepsItsWidthBesideTheComparePanel_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN);
+        QTest::newRow("environment run") << int(ExperimentTypes::ENVIRONMENT_SCAN);
+    }
+    void resultKeepsItsWidthBesideTheComparePanel()
+    {
+        QFETCH(int, type);
+        QVERIFY(MainWindowEnv::logIn());
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExperiment(&window, ExperimentTypes::Type(type)));
+        ExpListView *page = window.expListView();
+        ViewExpWidget *host = page->viewWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult(), 60000);
+        CompareListWindow *panel = page->compareList();
+        QAction *compare = action(&window, "actionCompare");
+
+        // What is wrong with where the result and its buttons lie now; empty when nothing is.
+        const auto misplaced = [&] {
+            QStringList found;
+            ExpWindow *result = host->currentWindow();
+            if (!result)
+                return QStringList { QStringLiteral("no result shown") };
+            const int left = panel->isVisible() ? panel->width() : 0;
+            const QRect shown(result->mapTo(host, QPoint()), result->size());
+            if (shown.left() < left || shown.right() >= host->width()
+                || shown.width() < host->minimumWidth())
+                found.append(QStringLiteral("the result lies at %1 in a view of %2 px, beside a "
+                                            "panel of %3 px; it asks for %4 px at the least")
+                                 .arg(describe(shown))
+                                 .arg(host->width())
+                                 .arg(left)
+                                 .arg(host->minimumWidth()));
+            for (const QToolButton *button : { host->exportButton(), host->fullViewButton() }) {
+                const QRect place(button->mapTo(host, QPoint()), button->size());
+                if (!button->isVisible() || place.left() < left || place.right() >= host->width()
+                    || place.width() < button->sizeHint().width())
+                    found.append(QStringLiteral("%1 at %2 (%3 px wide at the least) beside a "
+                                                "panel of %4 px in a view of %5 px")
+                                     .arg(button->text(), describe(place))
+                                     .arg(button->sizeHint().width())
+                                     .arg(left)
+                                     .arg(host->width()));
+            }
+            return found;
+        };
+        // Once the layouts' answers to the change have arrived: the result and its buttons lie
+        // beside the panel, and nothing of either is cut.
+        const auto check = [&](const QString &when) {
+            QStringList found;
+            (void)QTest::qWaitFor(
+                [&] {
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                    found = misplaced();
+                    return found.isEmpty();
+                },
+                60000);
+            if (found.isEmpty()) {
+                (void)QTest::qWaitFor(
+                    [&] {
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                        found = cutWidgets(host->currentWindow());
+                        if (panel->isVisible())
+                            found += cutWidgets(panel);
+                        return found.isEmpty();
+                    },
+                    5000);
+            }
+            QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("window %1x%2, %3:\n%4")
+                                          .arg(window.width())
+                                          .arg(window.height())
+                                          .arg(when, found.join(QLatin1Char('\n')))));
+        };
+
+        WindowTable::clickAction(compare);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), kStepWaitMs);
+        check(QStringLiteral("with the compare panel"));
+        if (QTest::currentTestFailed())
+            return;
+        const QSize opened = window.size();
+        window.showMaximized();
+        (void)QTest::qWaitFor([&] { return window.size() != opened; }, kStepWaitMs);
+        check(QStringLiteral("maximised with the compare panel"));
+        if (QTest::currentTestFailed())
+            return;
+        WindowTable::clickAction(compare);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), kStepWaitMs);
+        check(QStringLiteral("with the compare panel closed"));
+        QCOMPARE(host->currentWindow()->mapTo(host, QPoint()).x(), 0);
     }
 
     // A stored place on a screen that is gone, or one that no longer fits, is moved onto the

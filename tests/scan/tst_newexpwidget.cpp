@@ -1,5 +1,6 @@
 #include "../devicecontrol/emulatorchoice.h"
 #include "../devicecontrol/workerrig.h"
+#include "../widgets/keystarget.h"
 #include "scannertestenv.h"
 #include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -109,6 +111,32 @@ bool sendKey(NewExpWidget &page, QObject *target, int key)
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     return static_cast<QObject &>(page).eventFilter(target, &event);
 }
+
+// Closes the next modal dialog with Escape, pressed where its keys are once it has them.
+class EscapeTheDialog : public QObject
+{
+public:
+    EscapeTheDialog()
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isActiveWindow())
+                return;
+            m_closed = modal->metaObject()->className();
+            m_timer.stop();
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == modal ? focus : modal, Qt::Key_Escape);
+        });
+        m_timer.start();
+    }
+    // The class of the dialog closed, empty while none was.
+    QString closed() const { return m_closed; }
+
+private:
+    QTimer m_timer;
+    QString m_closed;
+};
 
 } // namespace
 
@@ -620,6 +648,98 @@ private slots:
         setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
         QTest::keyClick(&page, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(device.prefferedHardware(), QStringLiteral("Emulator"));
+    }
+
+    // A dialog of the capture page, opened and closed by keys or a click as the user does, gives
+    // the keys back where they were: on the page's scan button, or the fingers grid without a
+    // device. Space then scans, and neither it nor Alt+A (no shortcut on the page) lands in the
+    // note, also while the scan that Space began keeps the scan button off.
+    void dialogsGiveTheKeysBack_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("camera");
+        QTest::addColumn<QString>("opener"); // a button's name, or empty for Ctrl+D
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("keys"); // the widget that has them before and after
+        const int full = ExperimentTypes::FULL_SCAN;
+        QTest::newRow("device choice without a camera")
+            << full << false << QString() << "SelectDeviceDialog" << "fingers grid";
+        QTest::newRow("device choice") << full << true << QString() << "SelectDeviceDialog"
+                                       << "Energy_GetDataButton";
+        // The account records no video: the settings are the interval's choice.
+        QTest::newRow("interval choice")
+            << int(ExperimentTypes::ONEFINGER_SCAN) << true << "OneFingerSettingsButton"
+            << "QInputDialog"
+            << "OneFinger_GetDataButton";
+    }
+    void dialogsGiveTheKeysBack()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, camera);
+        QFETCH(QString, opener);
+        QFETCH(QString, keys);
+        DeviceController noCamera(noTransports());
+        std::unique_ptr<NewExpWidget> online;
+        std::unique_ptr<NewExpWidget> offline;
+        if (camera) {
+            online = onlinePageForTheDemoCard();
+            QVERIFY(online);
+        } else {
+            offline = std::make_unique<NewExpWidget>(true, nullptr, &noCamera);
+        }
+        NewExpWidget &page = camera ? *online : *offline;
+        const NewExpWidgetForm &form = page.form();
+        page.startExperimentPage(type);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        if (camera)
+            QTRY_VERIFY_WITH_TIMEOUT(page.scanner()->canScan(), 30000);
+        const auto keysAreWhereTheyBelong = [&] {
+            QWidget *holder = QApplication::focusWidget();
+            QVERIFY(holder);
+            QCOMPARE(holder == page.fullScanGrid() ? QStringLiteral("fingers grid")
+                                                   : holder->objectName(),
+                     keys);
+        };
+        keysAreWhereTheyBelong();
+        if (QTest::currentTestFailed())
+            return;
+
+        {
+            EscapeTheDialog escape;
+            if (opener.isEmpty())
+                QTest::keyClick(keyTarget(), Qt::Key_D, Qt::ControlModifier);
+            else
+                QTest::mouseClick(page.findChild<QToolButton *>(opener), Qt::LeftButton);
+            QTEST(escape.closed(), "dialog");
+        }
+        backToTheWindow(&page);
+        QTRY_VERIFY(page.isActiveWindow());
+        keysAreWhereTheyBelong();
+        if (QTest::currentTestFailed())
+            return;
+
+        const auto taken = [&] {
+            FingersGridWidget *grid =
+                type == ExperimentTypes::FULL_SCAN ? page.fullScanGrid() : page.oneFingerGrid();
+            int images = 0;
+            for (int i = 0; i < grid->panelCount(); ++i)
+                images += grid->panel(i)->isEmpty() ? 0 : 1;
+            return images;
+        };
+        QTest::keyClick(keyTarget(), Qt::Key_Space);
+        QTest::keyClick(keyTarget(), Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(keyTarget(), Qt::Key_B);
+        if (camera)
+            QTRY_COMPARE_WITH_TIMEOUT(taken(), 1, 30000);
+        else
+            QCOMPARE(taken(), 0);
+        QCOMPARE(form.CommentsTextEdit->toPlainText(), QString());
+        if (camera) {
+            QTRY_VERIFY_WITH_TIMEOUT(page.scanner()->canScan(), 30000);
+            page.scanner()->reset();
+        }
     }
 
     void fullScanEndToEnd()
