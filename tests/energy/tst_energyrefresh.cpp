@@ -754,6 +754,10 @@ void TestEnergyRefresh::endToEndFromTheService()
     QVERIFY(tabs.contains(QStringLiteral("Products")));
     QVERIFY(tabs.contains(QStringLiteral("Products2")));
     QVERIFY(tabs.contains(QStringLiteral("Lifestyle")));
+    QVERIFY(!window.form()->YinYangListWidget->item(0)->text().isEmpty());
+    QVERIFY(window.form()->TeethLabel->text().contains(QStringLiteral("#11")));
+    QVERIFY(window.lifestyleCard()->isVisibleTo(&window));
+    QVERIFY(window.teethCard()->isVisibleTo(&window));
     // Chosen by their names, the products tabs show what they are named after: the service's
     // recommendations, and the nutrition products of the finger sectors.
     const auto shownByName = [&window](const QString &name) {
@@ -770,10 +774,6 @@ void TestEnergyRefresh::endToEndFromTheService()
     QVERIFY2(nutrition.contains(QStringLiteral("/produit/"))
                  || nutrition.contains(QStringLiteral("List empty")),
              qPrintable(nutrition));
-    QVERIFY(!window.form()->YinYangListWidget->item(0)->text().isEmpty());
-    QVERIFY(window.form()->TeethLabel->text().contains(QStringLiteral("#11")));
-    QVERIFY(window.lifestyleCard()->isVisibleTo(&window));
-    QVERIFY(window.teethCard()->isVisibleTo(&window));
 }
 
 void TestEnergyRefresh::conclusionsPictures()
