@@ -153,8 +153,11 @@ void EnergyWindowForm::setupUi(QWidget *window)
            true, "lifestyle.svg", true);
     action(&actionEnneagram, "actionEnneagram", QT_TRANSLATE_NOOP("EnergyWindow", "Enneagram"),
            true, "enneagram.svg", true);
-    action(&actionProducts2, "actionProducts2", QT_TRANSLATE_NOOP("EnergyWindow", "Products"), true,
-           "cart.svg", true);
+    // The nutrition products of the finger sectors out of balance, beside the products the web
+    // service recommends: a name of its own, so that the two are told apart in the strip, its
+    // menu and the tab settings.
+    action(&actionProducts2, "actionProducts2",
+           QT_TRANSLATE_NOOP("EnergyWindow", "Nutrition products"), true, "cart.svg", true);
     action(&actionSummary, "actionSummary", QT_TRANSLATE_NOOP("EnergyWindow", "Summary"), true,
            "summary.svg", true);
     const QPair<QAction *, const char *> keys[] = {

@@ -9,8 +9,12 @@
 #include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
 namespace {
+
+// The horizontal size policy a tab's button had before it took a share of the room.
+const char ownPolicyProperty[] = "tabStripOwnPolicy";
 
 // The width the bar's layout gives an item at the least, as a layout measures a widget.
 int leastWidth(const QWidget *widget)
@@ -85,6 +89,8 @@ bool TabStripKeeper::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Resize:
     case QEvent::Show:
+    case QEvent::ActionAdded:
+    case QEvent::ActionRemoved:
     case QEvent::ActionChanged:
     case QEvent::StyleChange:
     case QEvent::FontChange:
@@ -163,6 +169,10 @@ void TabStripKeeper::fit()
             }
         }
     }
+    int visibleCount = 0;
+    for (const QAction *action : qAsConst(wanted))
+        visibleCount += action->isVisible() ? 1 : 0;
+    fillRoom(shownCount(wanted) < visibleCount);
     if (wanted == m_bar->actions())
         return;
     const bool borders = hasBorderClass(m_bar);
@@ -188,4 +198,35 @@ void TabStripKeeper::moveBack()
     QAction *before = m_before && m_bar->actions().contains(m_before) ? m_before.data() : nullptr;
     m_bar->removeAction(moved);
     m_bar->insertAction(before, moved);
+}
+
+void TabStripKeeper::fillRoom(bool overflowing)
+{
+    // The bar's layout gives the room left in a row to the items that may grow, and otherwise
+    // leaves it empty at the row's end, which lies before the arrow when the row ran out of room.
+    // The buttons the bar makes are aligned so that they never grow: while the strip overflows
+    // they are let grow instead.
+    QLayout *layout = m_bar->layout();
+    if (!layout)
+        return;
+    for (QAction *action : m_bar->actions()) {
+        auto *button = qobject_cast<QToolButton *>(m_bar->widgetForAction(action));
+        if (!button || action->isSeparator() || qobject_cast<QWidgetAction *>(action))
+            continue;
+        QSizePolicy policy = button->sizePolicy();
+        const QVariant own = button->property(ownPolicyProperty);
+        if (!own.isValid())
+            button->setProperty(ownPolicyProperty, int(policy.horizontalPolicy()));
+        const auto wanted = overflowing
+            ? QSizePolicy::Expanding
+            : QSizePolicy::Policy(own.isValid() ? own.toInt() : policy.horizontalPolicy());
+        if (policy.horizontalPolicy() != wanted) {
+            policy.setHorizontalPolicy(wanted);
+            button->setSizePolicy(policy);
+        }
+        const Qt::Alignment alignment = overflowing ? Qt::Alignment() : Qt::AlignJustify;
+        const QLayoutItem *item = layout->itemAt(layout->indexOf(button));
+        if (item && item->alignment() != alignment)
+            layout->setAlignment(button, alignment);
+    }
 }

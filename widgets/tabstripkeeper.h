@@ -13,6 +13,10 @@ class QWidget;
 // far enough forward to be shown, and moved back to its own place once another tab is checked or
 // the strip has room for it there. Everything that reads or changes the tabs' order (the tab
 // settings) reads it through tabOrder(), which gives the order without that move.
+//
+// A strip with more tabs than room ends at its arrow: the tabs it shows share the room that the
+// next tab would not fit in, so that no empty piece of the strip lies before the arrow (drawn
+// between the last tab's line and the arrow's, it read as an empty tab).
 class TabStripKeeper : public QObject
 {
     Q_OBJECT
@@ -36,6 +40,8 @@ private:
     void schedule();
     void fit();
     void moveBack();
+    // The shown buttons take the room before the arrow while the strip has one.
+    void fillRoom(bool overflowing);
     // How many of the visible actions in that order the bar shows, as its layout fills it.
     int shownCount(const QList<QAction *> &order) const;
 

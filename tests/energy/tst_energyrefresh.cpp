@@ -758,6 +758,22 @@ void TestEnergyRefresh::endToEndFromTheService()
     QVERIFY(window.form()->TeethLabel->text().contains(QStringLiteral("#11")));
     QVERIFY(window.lifestyleCard()->isVisibleTo(&window));
     QVERIFY(window.teethCard()->isVisibleTo(&window));
+    // Chosen by their names, the products tabs show what they are named after: the service's
+    // recommendations, and the nutrition products of the finger sectors.
+    const auto shownByName = [&window](const QString &name) {
+        for (QAction *tab : window.form()->mainToolBar->actions())
+            if (tab->text() == name)
+                tab->trigger();
+        const auto *browser =
+            window.form()->stackedWidget->currentWidget()->findChild<ExtTextBrowser *>();
+        return browser ? browser->toPlainText() : QString();
+    };
+    QVERIFY(shownByName(QStringLiteral("Products")).contains(QStringLiteral("Rose hip syrup")));
+    const QString nutrition = shownByName(QStringLiteral("Nutrition products"));
+    // Links to the partner shop's product pages, or the note that no sector asks for any.
+    QVERIFY2(nutrition.contains(QStringLiteral("/produit/"))
+                 || nutrition.contains(QStringLiteral("List empty")),
+             qPrintable(nutrition));
 }
 
 void TestEnergyRefresh::conclusionsPictures()

@@ -1,4 +1,5 @@
 #include "../core/encodedpairs.h"
+#include "../core/completelanguages.h"
 #include "../diagrams/resultfixture.h"
 #include "../core/crudini.h"
 #include "core/appconfig.h"
@@ -25,12 +26,14 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -160,7 +163,7 @@ private slots:
             "actionTeeth|Teeth|teeth|1",
             "actionLifestyle|Lifestyle|lifestyle|1",
             "actionEnneagram|Enneagram|enneagram|1",
-            "actionProducts2|Products|products2|1",
+            "actionProducts2|Nutrition products|products2|1",
             "actionSummary|Summary||1",
         };
         QStringList found;
@@ -233,6 +236,44 @@ private slots:
         QVERIFY(ui.BalanceLegendLabel->text().contains(QStringLiteral("#f0ba8a")));
         ui.actionConclusions->trigger();
         QVERIFY(!ui.actionConclusions->isChecked());
+    }
+
+    // No two of the strip's tabs and commands bear the same name, in English and in each language
+    // whose translation is complete, so that the strip, its arrow's menu and the tab settings
+    // tell every tab apart.
+    void tabNamesAreDistinct_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en") << QString();
+        const QStringList codes = completeLanguages();
+        QVERIFY(!codes.isEmpty());
+        for (const QString &code : codes)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void tabNamesAreDistinct()
+    {
+        QFETCH(QString, code);
+        QTranslator translation;
+        if (!code.isEmpty()) {
+            QVERIFY(translation.load(QStringLiteral(":/lang/lumivex_%1.qm").arg(code)));
+            QCoreApplication::installTranslator(&translation);
+        }
+        const auto english =
+            qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
+        // The two tabs the account names, as the service names them.
+        setViewOptions(allViewOptions,
+                       { { "analysis_name", "Energy Scan Analysis" },
+                         { "vertebras_name", "Vertebrae" } });
+        EnergyWindow window;
+        QStringList names;
+        for (const QAction *action : window.toolBar()->actions())
+            names.append(action->text());
+        QCOMPARE(names.size(), 19);
+        QStringList twice;
+        for (const QString &name : qAsConst(names))
+            if (names.count(name) > 1 && !twice.contains(name))
+                twice.append(QLatin1Char('"') + name + QLatin1Char('"'));
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral(", "))));
     }
 
     void viewOptions_data()

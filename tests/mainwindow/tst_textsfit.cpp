@@ -11,6 +11,7 @@
 // of the widget that its parents clip off is no room either.
 
 #include "mainwindowenv.h"
+#include "../core/completelanguages.h"
 #include "../widgets/fakedialogchooser.h"
 #include "core/languageswitch.h"
 #include "data/datafile.h"
@@ -410,20 +411,6 @@ private:
     QString m_code;
     QStringList m_cuts;
 };
-
-QStringList completeLanguages()
-{
-    QFile file(QStringLiteral(LUMIVEX_SOURCE_DIR "/resources/lang/complete.txt"));
-    QStringList codes;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return codes;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
-            codes.append(line);
-    }
-    return codes;
-}
 
 // Lays the window out at the fitting size and lets its layouts settle. A window whose minimum
 // size is larger keeps its minimum: whether every window can be made that small is the concern of

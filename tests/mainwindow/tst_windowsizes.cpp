@@ -2,6 +2,8 @@
 #include "windowclasses.h"
 #include "windowwalk.h"
 #include "core/appconfig.h"
+#include "core/languageitem.h"
+#include "core/languageswitch.h"
 #include "energy/energywindow.h"
 #include "lists/ui/explistcontainer.h"
 #include "compare/ui/comparelistwindow.h"
@@ -17,6 +19,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -323,19 +326,21 @@ void verifyFileTabsShowAll(WindowTable::Context &context, const QString &path, Q
     }
 }
 
+enum class Bar { Tabs, Tools };
 
 // What is wrong with a result window's tab strip or tool bar as it is drawn: a button the bar
 // shows that is not whole inside it (cut by its end, lying under its arrow, squeezed below its
-// size, a tab showing no text), room before the arrow in which the next button would fit, and,
-// when looked at, anything drawn between the last button and the arrow (an empty box, where a
-// line closed that room off).
-QStringList stripFaults(QToolBar *strip, bool looked)
+// size, a tab showing no text); room before the arrow: in a tab strip any (the lines of the last
+// tab and of the arrow close it into an empty tab), in a tool bar room in which the next button
+// would fit; and, when looked at, anything drawn between the last button and the arrow.
+QStringList stripFaults(QToolBar *strip, bool looked, Bar kind)
 {
     QStringList faults;
     const QWidget *more =
         strip->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
     const bool arrow = more && more->isVisible();
     int end = 0;
+    QAction *last = nullptr;
     QAction *next = nullptr;
     for (QAction *tab : strip->actions()) {
         QWidget *button = strip->widgetForAction(tab);
@@ -348,7 +353,10 @@ QStringList stripFaults(QToolBar *strip, bool looked)
             continue;
         }
         const QRect place = button->geometry();
-        end = qMax(end, place.right() + 1);
+        if (place.right() + 1 > end) {
+            end = place.right() + 1;
+            last = tab;
+        }
         const bool text = strip->toolButtonStyle() != Qt::ToolButtonIconOnly && !tab->isSeparator();
         if (!strip->rect().contains(place) || (arrow && place.right() >= more->x())
             || (!tab->isSeparator() && place.width() < button->sizeHint().width())
@@ -362,9 +370,17 @@ QStringList stripFaults(QToolBar *strip, bool looked)
     }
     if (!arrow)
         return faults;
-    if (next && strip->widgetForAction(next)->sizeHint().width() <= more->x() - end)
+    const int room = more->x() - end;
+    // The bar's layout keeps its spacing and a pixel between its last button and its arrow.
+    if (kind == Bar::Tabs && room > strip->layout()->spacing() + 1)
+        faults.append(QStringLiteral("%1 px left empty between the last tab (%2, ending at %3) "
+                                     "and the arrow")
+                          .arg(room)
+                          .arg(last ? last->text() : QString())
+                          .arg(end));
+    if (kind == Bar::Tools && next && strip->widgetForAction(next)->sizeHint().width() <= room)
         faults.append(QStringLiteral("%1 px left empty before the arrow, where %2 (%3 px) fits")
-                          .arg(more->x() - end)
+                          .arg(room)
                           .arg(next->text())
                           .arg(strip->widgetForAction(next)->sizeHint().width()));
     if (!looked)
@@ -394,17 +410,45 @@ QStringList stripFaults(QToolBar *strip, bool looked)
 
 // The faults of the bar once the layouts' answers to the last change have arrived; empty when
 // there are none.
-QString settledStripFaults(QToolBar *strip, bool looked)
+QString settledStripFaults(QToolBar *strip, bool looked, Bar kind = Bar::Tabs)
 {
     QStringList faults;
     const bool none = QTest::qWaitFor(
         [&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            faults = stripFaults(strip, looked);
+            faults = stripFaults(strip, looked, kind);
             return faults.isEmpty();
         },
         5000);
     return none ? QString() : faults.join(QLatin1Char('\n'));
+}
+
+// The names under which the strip offers its tabs and commands, as the user reads them: those of
+// its buttons and the entries of its arrow's menu.
+QStringList offeredNames(const QToolBar *strip)
+{
+    QStringList names;
+    for (QAction *tab : strip->actions()) {
+        const QWidget *button = strip->widgetForAction(tab);
+        if (tab->isVisible() && !tab->isSeparator() && button && button->isVisible())
+            names.append(tab->text().remove(QLatin1Char('&')));
+    }
+    const auto *more = strip->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    if (more && more->isVisible() && more->menu())
+        for (const QAction *entry : more->menu()->actions())
+            if (entry->isVisible() && !entry->isSeparator())
+                names.append(entry->text().remove(QLatin1Char('&')));
+    return names;
+}
+
+// The index of the interface language of that code among those the program offers; -1 if none.
+int languageIndex(const QString &code)
+{
+    const QVector<LanguageItem *> items = LanguageSwitch::instance()->languageItems();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i)->locale() == code)
+            return i;
+    return -1;
 }
 
 } // namespace
@@ -707,6 +751,71 @@ private slots:
         QCOMPARE(order(), ownOrder);
     }
 
+    // A full scan's tab strip as the program shows it, in English and German: in the main window
+    // as it opens, or maximised, on the Database page and in the full-screen presentation. The
+    // strip ends at its arrow (no empty piece of strip before it), and no two of the tabs and
+    // commands it offers, on its buttons or in its arrow's menu, bear the same name.
+    void tabStripEndsAtItsArrow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("English, as the window opens") << QStringLiteral("en") << false;
+        QTest::newRow("German, maximised") << QStringLiteral("de") << true;
+    }
+    void tabStripEndsAtItsArrow()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, maximised);
+        const int index = languageIndex(language);
+        QVERIFY(index >= 0);
+        LanguageSwitch::instance()->setCurrentLangIndex(index);
+        const auto english = qScopeGuard([] {
+            LanguageSwitch::instance()->setCurrentLangIndex(languageIndex(QStringLiteral("en")));
+        });
+        QVERIFY(MainWindowEnv::logIn());
+        MainWindow window;
+        if (maximised)
+            window.showMaximized();
+        EnergyWindow *shown = shownFullScan(&window);
+        QVERIFY(shown);
+        if (maximised)
+            QTRY_VERIFY_WITH_TIMEOUT(window.windowState() & Qt::WindowMaximized, kStepWaitMs);
+        QToolBar *strip = shown->toolBar();
+        const auto verifyStrip = [strip](const QString &where) {
+            const QString faults = settledStripFaults(strip, true);
+            QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": ") + faults));
+            const auto *more =
+                strip->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY2(more && more->isVisible(),
+                     qPrintable(where + QStringLiteral(": no tab is behind the arrow")));
+            const QStringList names = offeredNames(strip);
+            QStringList twice;
+            for (const QString &name : names)
+                if (names.count(name) > 1 && !twice.contains(name))
+                    twice.append(name);
+            QVERIFY2(twice.isEmpty(),
+                     qPrintable(QStringLiteral("%1: offered more than once: %2 (of %3)")
+                                    .arg(where, twice.join(QStringLiteral(", ")),
+                                         names.join(QStringLiteral(", ")))));
+        };
+        verifyStrip(QStringLiteral("Database page"));
+        if (QTest::currentTestFailed())
+            return;
+
+        ViewExpWidget *view = window.expListView()->viewWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), kStepWaitMs);
+        view->fullViewButton()->click();
+        QVERIFY(view->isWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTRY_VERIFY_WITH_TIMEOUT(view->windowHandle()->windowStates() & Qt::WindowFullScreen,
+                                 kStepWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(view->size(), view->screen()->size(), kStepWaitMs);
+        verifyStrip(QStringLiteral("full screen"));
+        QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), kStepWaitMs);
+        view->fullViewButton()->click();
+        QVERIFY(!view->isWindow());
+    }
+
     // The environment run's tool bar on the Database page leaves no room before its arrow in
     // which the next button would fit, and its buttons are whole.
     void environmentRunBarUsesItsRoom()
@@ -722,7 +831,7 @@ private slots:
         QToolBar *bar = run->toolBar();
         QVERIFY(bar);
         QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), kStepWaitMs);
-        const QString faults = settledStripFaults(bar, false);
+        const QString faults = settledStripFaults(bar, false, Bar::Tools);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
