@@ -253,7 +253,9 @@ class Calculation(unittest.TestCase):
             self.assertTrue(service.stop())
 
     # The products report: the data folder's file when there is one, else the demo report, whose
-    # pictures the service serves; never a 404 for the account's experiment.
+    # pictures and pages the service serves at addresses relative to itself (the program keeps
+    # the report, and the service may listen on another port at its next start); never a 404
+    # for the account's experiment.
     def test_products_report(self):
         exp_id = self.start(2)
         status, _, body = download(self.service, exp_id, "/rqx/expreport.php")
@@ -261,12 +263,14 @@ class Calculation(unittest.TestCase):
         report = json.loads(body)
         self.assertTrue(report["demo"])
         self.assertEqual(len(report["items"]), 3)
-        picture = report["items"][0]["image"]["url"]
-        self.assertTrue(picture.startswith("http://127.0.0.1:%d/" % self.service.port))
-        path = picture.split(str(self.service.port), 1)[1]
-        sock_status, _, png = download(self.service, 0, path)
-        self.assertEqual(sock_status, 200)
-        self.assertTrue(png.startswith(b"\x89PNG\r\n\x1a\n"))
+        self.assertNotIn(str(self.service.port).encode(), body)
+        for item in report["items"]:
+            for path, kind in ((item["image"]["url"], b"\x89PNG\r\n\x1a\n"),
+                               (item["url"], b"<!DOCTYPE html>")):
+                self.assertTrue(path.startswith("/products/"), path)
+                sock_status, _, served = download(self.service, 0, path)
+                self.assertEqual(sock_status, 200)
+                self.assertTrue(served.startswith(kind), served[:20])
         own = {"items": [{"title": "Own product"}]}
         with open(os.path.join(self.service.folder, "files", "demo", "%d.json" % exp_id),
                   "w") as handle:

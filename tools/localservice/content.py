@@ -4,7 +4,8 @@
   is served once the calculation is done; one whose calculation failed is refused with the
   reason (422, the reason as the status text, which the program shows). The products report is
   DIR/files/<login>/<id>.json when there is one, else a small demo report whose pictures the
-  service serves below /products/;
+  service serves below /products/, named by addresses relative to the service (the program keeps
+  reports, and the service's port may differ at its next start);
 - the news feed at /news/rss: DIR/feed.xml when there is one, else a few stand-in items;
 - the update list the login names ("urls"/"update", with the platform word after it) below
   /update/: DIR/update.txt when there is one (for example "1", then
@@ -119,10 +120,8 @@ def products_report(service, row):
             return Answer(200, handle.read(), "application/json")
     except OSError:
         pass
-    items = [{"title": title, "description": text,
-              "url": "%s/products/%d" % (service.base_url, n),
-              "image": {"url": "%s/products/%d.png" % (service.base_url, n), "width": 64,
-                        "height": 64}}
+    items = [{"title": title, "description": text, "url": "/products/%d" % n,
+              "image": {"url": "/products/%d.png" % n, "width": 64, "height": 64}}
              for n, (title, text, _) in enumerate(DEMO_PRODUCTS, start=1)]
     return Answer(200, json.dumps({"items": items, "demo": True}).encode("utf-8"),
                   "application/json")
