@@ -6,8 +6,9 @@
 # LUMIVEX_SERVICE in the environment), the local web service of tools/webservice.py is started on
 # a loopback port (the one of its last start while that is free, so that what the program keeps
 # from one start still reaches the service at the next), the program is pointed at it and logs in
-# with its demo account (login "demo", password "demo"); the service stops when the program ends.
-# It calculates experiments with the build's command lumivex_calculate. Its data stay in
+# with its demo account (login "demo", password "demo"; a second account, "demo2" with password
+# "demo2", receives scans sent to it); the service stops when the program ends. It calculates
+# experiments with the build's command lumivex_calculate. Its data stay in
 # ~/.local/share/Lumivex/webservice; the demo experiments are calculated there in the background
 # at the first start.
 set -euo pipefail

@@ -282,5 +282,26 @@ class Calculation(unittest.TestCase):
                                   password="wrong")[0], 403)
 
 
+    # A scan sent to the second demo account is downloaded by it (data file and products report)
+    # as by its owner; before it is sent the receiver hears that there is no such experiment, and
+    # received it is still not the receiver's to delete.
+    def test_sent_scan_downloads_for_its_receiver(self):
+        exp_id = uploaded_series(self.service)
+        own = download(self.service, exp_id)
+        self.assertEqual(own[0], 200, own[1])
+        receiver = {"login": "demo2", "password": "demo2"}
+        for path in ("/rqx/expget.php", "/rqx/expreport.php"):
+            self.assertEqual(download(self.service, exp_id, path, **receiver)[0], 404)
+        self.assertEqual(self.result("exp_sendExp", {"expid": exp_id, "sendlogin": "demo2"}), 0)
+        status, reason, body = download(self.service, exp_id, **receiver)
+        self.assertEqual(status, 200, reason)
+        self.assertEqual(body, own[2])
+        self.assertEqual(download(self.service, exp_id, "/rqx/expreport.php", **receiver)[0], 200)
+        self.assertEqual(download(self.service, exp_id, login="demo2", password="demo")[0], 403)
+        self.assertEqual(rpc(self.service, "exp_deleteExp", {"expid": exp_id},
+                             **receiver)["result"], 3)
+        self.assertEqual(download(self.service, exp_id)[0], 200)
+
+
 if __name__ == "__main__":
     unittest.main()

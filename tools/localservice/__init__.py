@@ -6,14 +6,15 @@ program shares with the service), which is deciphered here with an implementatio
 of our own, so that it also checks the program's. Experiment files and report data are served by
 HTTP GET at /rqx/expget.php and /rqx/expreport.php.
 
-Accounts live in DIR/service.sqlite and survive a restart; one demo account is created on first
-start (login "demo", password "demo"), with cards, labels and demo experiments (seeding.py).
-Cards and experiments belong to one account: an id of another account's is answered as one that
-does not exist (errorcode 3, or 404 for a download); the card and label list methods (cards_*,
-labels_*) refuse it with code 6 instead, as they do a label of the other label set. The login
-names the account's own card for cards_findCard, which the program's card table looks for after a
-login. Sort columns come from an allow-list and label filters are read as integers: no request
-text becomes SQL. A list call reads only the page it asks for.
+Accounts live in DIR/service.sqlite and survive a restart; two demo accounts are created on first
+start (login "demo", password "demo", and a second one to send scans to, login "demo2", password
+"demo2"), each with cards, labels and demo experiments (seeding.py). Cards and experiments belong
+to one account: an id of another account's is answered as one that does not exist (errorcode 3, or
+404 for a download, but a scan sent to the account downloads like its own); the card and label list
+methods (cards_*, labels_*) refuse it with code 6 instead, as they do a label of the other label
+set. The login names the account's own card for cards_findCard, which the program's card table
+looks for after a login. Sort columns come from an allow-list and label filters are read as
+integers: no request text becomes SQL. A list call reads only the page it asks for.
 
 Experiments are calculated by the program's own command (lumivex_calculate, --calculator), off
 the request threads (calculation.py): exp_calcExp waits for its experiment, an upload is

@@ -1,11 +1,12 @@
 """What the service serves by GET besides the relay:
 - the experiment data files at /rqx/expget.php and their products reports at /rqx/expreport.php
-  (login, password digest and experiment id in the query). A data file that is being calculated
-  is served once the calculation is done; one whose calculation failed is refused with the
-  reason (422, the reason as the status text, which the program shows). The products report is
-  DIR/files/<login>/<id>.json when there is one, else a small demo report whose pictures the
-  service serves below /products/, named by addresses relative to the service (the program keeps
-  reports, and the service's port may differ at its next start);
+  (login, password digest and experiment id in the query), of the account's own experiments and
+  of those sent to it. A data file that is being calculated is served once the calculation is
+  done; one whose calculation failed is refused with the reason (422, the reason as the status
+  text, which the program shows). The products report is DIR/files/<login>/<id>.json when there
+  is one, else a small demo report whose pictures the service serves below /products/, named by
+  addresses relative to the service (the program keeps reports, and the service's port may differ
+  at its next start);
 - the news feed at /news/rss: DIR/feed.xml when there is one, else a few stand-in items;
 - the update list the login names ("urls"/"update", with the platform word after it) below
   /update/: DIR/update.txt when there is one (for example "1", then
@@ -68,8 +69,9 @@ def answer(service, path, query):
 
 
 def download(service, query, serve):
-    """An experiment's file for its owner: the login and password digest of the query must
-    match, and the experiment must be the account's."""
+    """An experiment's file for its owner or for an account it was sent to: the login and
+    password digest of the query must match, and the experiment must be the account's or sent
+    to it."""
     login = query.get("login", [""])[0]
     digest = query.get("pass", [""])[0]
     try:
@@ -79,8 +81,10 @@ def download(service, query, serve):
     account = service.store.account(login)
     if account is None or account["password"] != digest.lower():
         return Answer(403, b"access denied", "text/plain")
-    rows = service.store.execute("SELECT * FROM experiments WHERE id = ? AND login = ?",
-                                 (exp_id, login))
+    rows = service.store.execute(
+        "SELECT * FROM experiments WHERE id = ? AND (login = ? OR EXISTS"
+        " (SELECT 1 FROM received r WHERE r.expid = experiments.id AND r.login = ?))",
+        (exp_id, login, login))
     if not rows:
         return Answer(404, b"no such experiment", "text/plain")
     return serve(service, rows[0])
