@@ -110,6 +110,14 @@ void setViewOptions(const QStringList &off = {})
         QJsonObject { { QStringLiteral("functions"), QJsonObject { { "view", view } } } });
 }
 
+// Shows the window (1200 x 800) with the scan, as the program does.
+bool showScan(EnergyWindow &window, DataFile *data)
+{
+    window.resize(1200, 800);
+    window.show();
+    return window.setDataFile(data);
+}
+
 QString pdfText(const QString &file)
 {
     QProcess tool;
@@ -747,9 +755,7 @@ void TestEnergyRefresh::endToEndFromTheService()
     QVERIFY(data);
     data->setExpId(reportId);
     EnergyWindow window;
-    window.resize(1200, 800);
-    window.show();
-    QVERIFY(window.setDataFile(data.get()));
+    QVERIFY(showScan(window, data.get()));
     QTRY_VERIFY_WITH_TIMEOUT(window.productsReportReady(), 30000);
     QVERIFY(window.productsBrowser()->toPlainText().contains(QStringLiteral("Rose hip syrup")));
     QStringList tabs = visibleTabs(window);
@@ -786,9 +792,7 @@ void TestEnergyRefresh::productsAfterTheServiceMoves()
     data->setExpId(id);
     {
         EnergyWindow window;
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(window.setDataFile(data.get()));
+        QVERIFY(showScan(window, data.get()));
         window.form()->actionProducts->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(window.productsReportReady(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(window), colours, 30000);
@@ -807,9 +811,7 @@ void TestEnergyRefresh::productsAfterTheServiceMoves()
 
     QSignalSpy added(m_reports, &DownloadSource::added);
     EnergyWindow window;
-    window.resize(1200, 800);
-    window.show();
-    QVERIFY(window.setDataFile(data.get()));
+    QVERIFY(showScan(window, data.get()));
     window.form()->actionProducts->trigger();
     // The report comes from the download folder, its pictures from the service as it is now.
     QVERIFY(window.productsReportReady());
