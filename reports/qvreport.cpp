@@ -1,5 +1,7 @@
 #include "reports/qvreport.h"
 
+#include "web/networkmanager.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,10 +10,17 @@
 
 namespace {
 
-// Links and pictures from the report data are taken only as web addresses.
+// Links and pictures from the report data are taken only as web addresses. One relative to the
+// web service ("/products/1.png") is read against the service's address as it is now: the report
+// data are kept between starts, and the service need not listen on the same port every time.
 QString webAddress(const QString &text)
 {
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    QUrl url(trimmed, QUrl::StrictMode);
+    if (url.isValid() && url.isRelative())
+        url = NetworkManager::instance()->serviceUrl().resolved(url);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
@@ -54,8 +63,12 @@ void QVReport::fillValues()
             // A size with a zero side cannot be scaled: it takes the whole box.
             size = size.isEmpty() ? QSize(100, 100) : size.scaled(100, 100, Qt::KeepAspectRatio);
             const QString picture = webAddress(image.value(QStringLiteral("url")).toString());
-            const QString link = webAddress(item.value(QStringLiteral("url")).toString());
-            const QString linkText = item.value(QStringLiteral("url")).toString().toHtmlEscaped();
+            const QString address = item.value(QStringLiteral("url")).toString();
+            const QString link = webAddress(address);
+            // A link relative to the service shows where it leads.
+            const QString linkText =
+                (link.isEmpty() || !QUrl(address.trimmed()).isRelative() ? address : link)
+                    .toHtmlEscaped();
             rows += QStringLiteral("<tr><td>");
             if (!picture.isEmpty())
                 rows += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" />")

@@ -4,10 +4,13 @@
 #
 # Unless a web service is configured (the setting "web/server" in the program's config.ini, or
 # LUMIVEX_SERVICE in the environment), the local web service of tools/webservice.py is started on
-# a free loopback port, the program is pointed at it and logs in with its demo account (login
-# "demo", password "demo"); the service stops when the program ends. It calculates experiments
-# with the build's command lumivex_calculate. Its data stay in ~/.local/share/Lumivex/webservice;
-# the demo experiments are calculated there in the background at the first start.
+# a loopback port (the one of its last start while that is free, so that what the program keeps
+# from one start still reaches the service at the next), the program is pointed at it and logs in
+# with its demo account (login "demo", password "demo"; a second account, "demo2" with password
+# "demo2", receives scans sent to it); the service stops when the program ends. It calculates
+# experiments with the build's command lumivex_calculate. Its data stay in
+# ~/.local/share/Lumivex/webservice; the demo experiments are calculated there in the background
+# at the first start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -52,7 +55,7 @@ service_data="$data_home/Lumivex/webservice"
 mkdir -p "$service_data"
 key=$(setting web/cipherKey)
 address_file=$(mktemp)
-python3 tools/webservice.py --data "$service_data" --host 127.0.0.1 --port 0 \
+python3 tools/webservice.py --data "$service_data" --host 127.0.0.1 --port 0 --keep-port \
     --calculator "$(realpath "$build/lumivex_calculate")" ${key:+--key "$key"} >"$address_file" &
 service_pid=$!
 stop_service() {

@@ -3,7 +3,7 @@
 tells what the service answers), or runs its login-data cipher.
 
 Usage:
-    python3 tools/webservice.py --data DIR [--port 0] [--host 127.0.0.1] [--key HEX]
+    python3 tools/webservice.py --data DIR [--port 0] [--keep-port] [--host 127.0.0.1] [--key HEX]
                                 [--calculator PATH] [--maps FOLDER] [--seed-on-demand]
                                 [--max-body BYTES] [--request-timeout SECONDS]
                                 [--max-clients N] [--queue-wait SECONDS] [--header-timeout SECONDS]
@@ -13,9 +13,11 @@ Usage:
     python3 tools/webservice.py --key HEX --encipher TEXT      (prints the Base64 cipher text)
     python3 tools/webservice.py --key HEX --decipher BASE64    (prints the text; exit 1 if invalid)
 
-The first line printed is the service's address ("http://127.0.0.1:PORT"). SIGTERM and SIGINT
-stop it cleanly. Faults of the service itself are logged on stderr; clients only hear that one
-happened.
+The first line printed is the service's address ("http://127.0.0.1:PORT"). With --keep-port the
+service listens on the port of its last start over the data folder while that port is free (the file
+"port" there keeps it), so that what a program kept from the service's last start (its addresses in
+a cache) still reaches it; on --port when none is kept yet or it is taken. SIGTERM and SIGINT stop
+it cleanly. Faults of the service itself are logged on stderr; clients only hear that one happened.
 
 --calculator names the program's calculation command (lumivex_calculate of a build folder, which
 reads the energy-field mapping files from "projections" beside it unless --maps names another
@@ -51,6 +53,9 @@ def main():
     parser.add_argument("--data", help="folder of the service's data")
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--keep-port", action="store_true",
+                        help="listen on the port of the last start over the data folder while "
+                             "it is free, else on --port, and keep it for the next start")
     parser.add_argument("--key", default=logindata.DEFAULT_KEY, help="cipher key, 16 hex digits")
     parser.add_argument("--calculator", metavar="PATH",
                         help="the program's calculation command (lumivex_calculate)")
@@ -122,7 +127,7 @@ def main():
                           args.max_body_total, args.relay_idle, args.relay_per_client),
         capture=args.capture, demo_experiments=not args.no_demo_experiments,
         calculator=args.calculator, maps=args.maps, seed_on_demand=args.seed_on_demand,
-        workers=args.workers)
+        workers=args.workers, keep_port=args.keep_port)
 
     def stop(signum, frame):
         threading.Thread(target=server.stop, daemon=True).start()

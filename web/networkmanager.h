@@ -39,6 +39,9 @@ public:
 
     // The current server's host with its port when it has one.
     QString host() const { return m_host; }
+    // The current server's address ("http://host:port/"), against which an address relative to
+    // the service is read.
+    QUrl serviceUrl() const { return QUrl(m_scheme + m_host + QLatin1Char('/')); }
     QUrl rpcUrl() const { return m_rpcUrl; }
     // Templates with %1 login, %2 password hash and %3 experiment id still in place.
     QString expGetUrl() const { return m_expGetUrl; }

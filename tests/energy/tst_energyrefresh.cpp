@@ -34,6 +34,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTcpServer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -109,6 +110,14 @@ void setViewOptions(const QStringList &off = {})
         QJsonObject { { QStringLiteral("functions"), QJsonObject { { "view", view } } } });
 }
 
+// Shows the window (1200 x 800) with the scan, as the program does.
+bool showScan(EnergyWindow &window, DataFile *data)
+{
+    window.resize(1200, 800);
+    window.show();
+    return window.setDataFile(data);
+}
+
 QString pdfText(const QString &file)
 {
     QProcess tool;
@@ -170,6 +179,7 @@ private slots:
     void uncachedReportIsQueuedToTheFront();
     void productsPdfReadsBack();
     void endToEndFromTheService();
+    void productsAfterTheServiceMoves();
 
     void conclusionsPictures();
     void conclusionsCancelled();
@@ -745,9 +755,7 @@ void TestEnergyRefresh::endToEndFromTheService()
     QVERIFY(data);
     data->setExpId(reportId);
     EnergyWindow window;
-    window.resize(1200, 800);
-    window.show();
-    QVERIFY(window.setDataFile(data.get()));
+    QVERIFY(showScan(window, data.get()));
     QTRY_VERIFY_WITH_TIMEOUT(window.productsReportReady(), 30000);
     QVERIFY(window.productsBrowser()->toPlainText().contains(QStringLiteral("Rose hip syrup")));
     QStringList tabs = visibleTabs(window);
@@ -774,6 +782,59 @@ void TestEnergyRefresh::endToEndFromTheService()
     QVERIFY2(nutrition.contains(QStringLiteral("/produit/"))
                  || nutrition.contains(QStringLiteral("List empty")),
              qPrintable(nutrition));
+}
+
+// The products report is kept between starts, and the service may listen on another port at the
+// next one: the report's pictures come from where the service is now.
+void TestEnergyRefresh::productsAfterTheServiceMoves()
+{
+    // A demo experiment without a report of its own in the data folder: the service's demo
+    // report, three products whose pictures are one colour each.
+    const int id = 3;
+    const QList<QColor> colours { QColor(0x6C, 0xB3, 0x3E), QColor(0xE8, 0x7D, 0x1D),
+                                  QColor(0x00, 0x96, 0xD6) };
+    const auto shown = [](EnergyWindow &window) {
+        QList<QColor> found;
+        for (const QVariant &picture : ExtTextBrowser::documentImages(window.productsBrowser())) {
+            QImage image = picture.value<QImage>();
+            if (image.isNull())
+                image = picture.value<QPixmap>().toImage();
+            found << (image.isNull() ? QColor() : image.pixelColor(image.rect().center()));
+        }
+        return found;
+    };
+    auto data = scan();
+    QVERIFY(data);
+    data->setExpId(id);
+    {
+        EnergyWindow window;
+        QVERIFY(showScan(window, data.get()));
+        window.form()->actionProducts->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window.productsReportReady(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(window), colours, 30000);
+    }
+
+    // The service starts again over its data folder, its former port taken by another program.
+    const int former = m_service->url().port();
+    QVERIFY(m_service->stop());
+    QTcpServer other;
+    QVERIFY(other.listen(QHostAddress::LocalHost, quint16(former)));
+    QVERIFY2(m_service->start(), qPrintable(m_service->errors()));
+    QVERIFY(m_service->url().port() != former);
+    m_service->useForProgram();
+    ContentSourceManager::instance()->urlsChanged();
+    DebugLogger::instance()->clear();
+
+    QSignalSpy added(m_reports, &DownloadSource::added);
+    EnergyWindow window;
+    QVERIFY(showScan(window, data.get()));
+    window.form()->actionProducts->trigger();
+    // The report comes from the download folder, its pictures from the service as it is now.
+    QVERIFY(window.productsReportReady());
+    QCOMPARE(added.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(window), colours, 30000);
+    const QString log = DebugLogger::instance()->lastLogLines(100);
+    QVERIFY2(!log.contains(QStringLiteral("not loaded")), qPrintable(log));
 }
 
 void TestEnergyRefresh::conclusionsPictures()

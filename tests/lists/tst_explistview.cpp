@@ -3,6 +3,7 @@
 #include "../web/debuglogline.h"
 #include "../web/localservice.h"
 #include "../web/testhttpserver.h"
+#include "../widgets/modalanswer.h"
 #include "compare/compare.h"
 #include "compare/ui/comparelistwindow.h"
 #include "core/appconfig.h"
@@ -14,6 +15,7 @@
 #include "lists/ui/explastwidget.h"
 #include "lists/ui/explistcontainer.h"
 #include "lists/ui/explistview.h"
+#include "lists/ui/exprecvwidget.h"
 #include "lists/ui/jsontableview.h"
 #include "lists/ui/viewexpwidget.h"
 #include "views/expwindow.h"
@@ -24,7 +26,11 @@
 
 #include <QtTest>
 #include <QAction>
+#include <QComboBox>
+#include <QInputDialog>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -353,6 +359,80 @@ private slots:
         QCOMPARE(closed.count(), 1);
         view.showCompare(false);
         QVERIFY(!view.compareList()->isVisible());
+    }
+
+    // The second demo account receives what the demo account sends it: Send on the Recent page,
+    // its login typed into the dialog; logged in as it, the Received page lists the scan with its
+    // sender, and choosing the row downloads and opens it.
+    void sentScanOpensForTheSecondAccount()
+    {
+        AppConfig::instance()->setValue(QLatin1String(ExpListContainer::sendLoginsKey), QVariant());
+        ExpLastWidget last;
+        last.model()->setNumLines(20);
+        QTRY_VERIFY(last.model()->count() >= 19 && !last.model()->isBusy());
+        // A full scan that no earlier test put into the download folder: opened, it comes from
+        // the service.
+        int row = last.model()->count() - 1;
+        for (; row >= 0; --row) {
+            const auto item = last.model()->getItemByRow(row).dynamicCast<ExpItem>();
+            if (item && item->exptype() == ExperimentTypes::FULL_SCAN
+                && !experimentSource()->exists(item->id()))
+                break;
+        }
+        QVERIFY(row >= 0);
+        const int id = last.model()->getIdByRow(row);
+        const QString person = last.model()->getItemByRow(row)->property("name").toString();
+        QVERIFY(!person.isEmpty());
+        selectTableRows(last.table(), { row });
+
+        QString sentNote;
+        ModalAnswer answer([&](QWidget *dialog) {
+            if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+                auto *login = input->findChild<QComboBox *>();
+                if (!login || !login->lineEdit())
+                    return false;
+                QTest::keyClicks(login->lineEdit(), QStringLiteral("demo2"));
+                clickButton(dialog, QDialogButtonBox::Ok);
+                // The note that tells how it went comes next.
+                return false;
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                sentNote = box->text();
+                return clickButton(dialog, QDialogButtonBox::Ok);
+            }
+            return false;
+        });
+        last.container()->actionSend->trigger();
+        QVERIFY(answer.answered());
+        QCOMPARE(sentNote, QStringLiteral("Experiment has been sent."));
+
+        ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo2"),
+                                                           passwordHash(QStringLiteral("demo2")));
+        auto *received = new ExpRecvWidget;
+        ExpListView view(received, nullptr, QStringLiteral("test/received"), 320);
+        received->model()->setNumLines(20);
+        QTRY_COMPARE(received->model()->count(), 1);
+        QCOMPARE(received->model()->getIdByRow(0), id);
+        const auto entry = received->model()->getItemByRow(0);
+        QCOMPARE(entry->property("fromlogin").toString(), QStringLiteral("demo"));
+        QCOMPARE(entry->property("name").toString(), person);
+        QSignalSpy downloaded(experimentSource(), &DownloadSource::finished);
+        received->table()->selectRow(0);
+        ViewExpWidget *host = view.viewWidget();
+        // The service may be calculating the scan when it is first asked for.
+        const auto downloadOf = [&] {
+            for (const QList<QVariant> &done : qAsConst(downloaded))
+                if (done.at(0).toInt() == id)
+                    return done;
+            return QList<QVariant>();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!downloadOf().isEmpty(), 180000);
+        QVERIFY2(!downloadOf().at(1).toBool(), qPrintable(downloadOf().at(2).toString()));
+        QTRY_VERIFY2(host->isShowingResult(), qPrintable(host->statusText()));
+        QCOMPARE(host->dataFile()->expType(), ExperimentTypes::FULL_SCAN);
+        QCOMPARE(host->dataFile()->userName(), person);
+        ContentSourceManager::instance()->setLoginPassword(QStringLiteral("demo"),
+                                                           passwordHash(QStringLiteral("demo")));
     }
 
     // On a splitter narrower than the list width and 1000 together, the list still gets its

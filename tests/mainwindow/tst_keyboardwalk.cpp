@@ -181,7 +181,6 @@ struct DropQuestion
     }
 };
 
-
 } // namespace
 
 class TestKeyboardWalk : public QObject

@@ -11,6 +11,7 @@
 #include "reports/qvcomparereport.h"
 #include "reports/qvfullreport.h"
 #include "reports/qvreport.h"
+#include "web/networkmanager.h"
 
 #include <QtTest>
 
@@ -80,6 +81,10 @@ private:
 void TestPartnerReports::initTestCase()
 {
     AppConfig::instance()->load(m_dir.filePath(QStringLiteral("config.ini")));
+    // Addresses relative to the web service are read against its address.
+    AppConfig::instance()->setValue(QStringLiteral("web/server"),
+                                    QStringLiteral("127.0.0.1:39597"));
+    NetworkManager::instance()->setServer(QStringLiteral("en"));
     EnergyTest::setViewOptions();
 }
 
@@ -138,6 +143,23 @@ void TestPartnerReports::qvProductList_data()
                               << QStringList { "<table" };
     QTest::newRow("broken JSON") << QByteArray("{\"items\":[") << QStringList { "List empty" }
                                  << QStringList { "<table" };
+    // The service's own report names its pictures and pages relative to the service, whose
+    // port may change between starts: they are read against where the service is now.
+    QTest::newRow("relative to the service")
+        << QByteArray("{\"items\":[{\"title\":\"Tea\",\"url\":\"/products/1\",\"image\":"
+                      "{\"url\":\" /products/1.png\",\"width\":64,\"height\":64}}]}")
+        << QStringList { "<img src=\"http://127.0.0.1:39597/products/1.png\" width=\"100\" "
+                         "height=\"100\" />",
+                         "<p><a href=\"http://127.0.0.1:39597/products/1\">"
+                         "http://127.0.0.1:39597/products/1</a></p>" }
+        << QStringList { "List empty", "\"/products" };
+    QTest::newRow("relative path")
+        << item("{\"url\":\"pictures/a.png\",\"width\":10,\"height\":10}")
+        << QStringList { "<img src=\"http://127.0.0.1:39597/pictures/a.png\"" } << QStringList();
+    QTest::newRow("empty addresses stay empty")
+        << QByteArray("{\"items\":[{\"title\":\"Tea\",\"url\":\" \",\"image\":"
+                      "{\"url\":\"\",\"width\":10,\"height\":10}}]}")
+        << QStringList { "<h2>Tea</h2>" } << QStringList { "<img", "<a ", "39597" };
     QTest::newRow("title as text, javascript url no link")
         << QByteArray("{\"items\":[{\"title\":\"<b>x</b>\",\"url\":\"javascript:alert(1)\","
                       "\"image\":{\"url\":\"file:///etc/passwd\",\"width\":10,\"height\":10}}]}")

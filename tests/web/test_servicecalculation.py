@@ -274,7 +274,9 @@ class Calculation(unittest.TestCase):
             self.assertTrue(service.stop())
 
     # The products report: the data folder's file when there is one, else the demo report, whose
-    # pictures the service serves; never a 404 for the account's experiment.
+    # pictures and pages the service serves at addresses relative to itself (the program keeps
+    # the report, and the service may listen on another port at its next start); never a 404
+    # for the account's experiment.
     def test_products_report(self):
         exp_id = self.start(2)
         status, _, body = download(self.service, exp_id, "/rqx/expreport.php")
@@ -282,12 +284,14 @@ class Calculation(unittest.TestCase):
         report = json.loads(body)
         self.assertTrue(report["demo"])
         self.assertEqual(len(report["items"]), 3)
-        picture = report["items"][0]["image"]["url"]
-        self.assertTrue(picture.startswith("http://127.0.0.1:%d/" % self.service.port))
-        path = picture.split(str(self.service.port), 1)[1]
-        sock_status, _, png = download(self.service, 0, path)
-        self.assertEqual(sock_status, 200)
-        self.assertTrue(png.startswith(b"\x89PNG\r\n\x1a\n"))
+        self.assertNotIn(str(self.service.port).encode(), body)
+        for item in report["items"]:
+            for path, kind in ((item["image"]["url"], b"\x89PNG\r\n\x1a\n"),
+                               (item["url"], b"<!DOCTYPE html>")):
+                self.assertTrue(path.startswith("/products/"), path)
+                sock_status, _, served = download(self.service, 0, path)
+                self.assertEqual(sock_status, 200)
+                self.assertTrue(served.startswith(kind), served[:20])
         own = {"items": [{"title": "Own product"}]}
         with open(os.path.join(self.service.folder, "files", "demo", "%d.json" % exp_id),
                   "w") as handle:
@@ -297,6 +301,27 @@ class Calculation(unittest.TestCase):
         self.assertEqual(download(self.service, exp_id + 10000, "/rqx/expreport.php")[0], 404)
         self.assertEqual(download(self.service, exp_id, "/rqx/expreport.php",
                                   password="wrong")[0], 403)
+
+
+    # A scan sent to the second demo account is downloaded by it (data file and products report)
+    # as by its owner; before it is sent the receiver hears that there is no such experiment, and
+    # received it is still not the receiver's to delete.
+    def test_sent_scan_downloads_for_its_receiver(self):
+        exp_id = uploaded_series(self.service)
+        own = download(self.service, exp_id)
+        self.assertEqual(own[0], 200, own[1])
+        receiver = {"login": "demo2", "password": "demo2"}
+        for path in ("/rqx/expget.php", "/rqx/expreport.php"):
+            self.assertEqual(download(self.service, exp_id, path, **receiver)[0], 404)
+        self.assertEqual(self.result("exp_sendExp", {"expid": exp_id, "sendlogin": "demo2"}), 0)
+        status, reason, body = download(self.service, exp_id, **receiver)
+        self.assertEqual(status, 200, reason)
+        self.assertEqual(body, own[2])
+        self.assertEqual(download(self.service, exp_id, "/rqx/expreport.php", **receiver)[0], 200)
+        self.assertEqual(download(self.service, exp_id, login="demo2", password="demo")[0], 403)
+        self.assertEqual(rpc(self.service, "exp_deleteExp", {"expid": exp_id},
+                             **receiver)["result"], 3)
+        self.assertEqual(download(self.service, exp_id)[0], 200)
 
 
 if __name__ == "__main__":

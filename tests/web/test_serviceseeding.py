@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The demo account's data (tools/localservice/seeding.py): each client card has two full scans
-on different days, a stress test, a one-finger series and an environment run, dated in the week
-before the service's first start, calculated by the program's command from glow pictures that
-differ per finger, person and day; calculated once per data folder."""
+"""The demo accounts' data (tools/localservice/seeding.py): the demo account and a second one to
+send scans to, each client card with two full scans on different days, a stress test, a
+one-finger series and an environment run, dated in the week before the service's first start,
+calculated by the program's command from glow pictures that differ per finger, person and day;
+calculated once per data folder."""
 
 import os
 import shutil
@@ -14,12 +15,18 @@ from servicetest import CALCULATOR, Service, download, rpc
 
 from localservice import seeding, store as storage
 
-CLIENTS = ("Anna Berg", "Karl Ek", "Mira Holm", "Otto Lind")
+# The client cards of each demo account (its password is its login).
+ACCOUNTS = {"demo": ("Anna Berg", "Karl Ek", "Mira Holm", "Otto Lind"),
+            "demo2": ("Ines Falk", "Jon Sand")}
+CLIENTS = ACCOUNTS["demo"]
+PEOPLE = [(login, name) for login, names in ACCOUNTS.items() for name in names]
 
 
-def experiments(service, name):
-    card = rpc(service, "cards_findCard", {"fname": name})["result"]["retid"]
-    listing = rpc(service, "exp_getExpList", {"cardid": card, "orderfield": "dt|0"})
+def experiments(service, name, login="demo"):
+    card = rpc(service, "cards_findCard", {"fname": name}, login=login,
+               password=login)["result"]["retid"]
+    listing = rpc(service, "exp_getExpList", {"cardid": card, "orderfield": "dt|0"},
+                  login=login, password=login)
     return listing["result"]["explist"]
 
 
@@ -34,10 +41,13 @@ class SeededExperiments(unittest.TestCase):
         # Calculated in the background from the start, as the run command has it.
         cls.service = Service("--seed-now", "--workers", "4")
         cls.files = {}
-        for name in CLIENTS:
-            for record in experiments(cls.service, name):
-                status, reason, body = download(cls.service, record["id"])
+        cls.logins = {}
+        for login, name in PEOPLE:
+            for record in experiments(cls.service, name, login):
+                status, reason, body = download(cls.service, record["id"], login=login,
+                                                password=login)
                 cls.files[record["id"]] = (name, record, status, reason, body)
+                cls.logins[record["id"]] = login
 
     @classmethod
     def tearDownClass(cls):
@@ -50,8 +60,8 @@ class SeededExperiments(unittest.TestCase):
                 if owner == name and record["exptype"] == kind]
 
     def test_every_card_has_every_kind(self):
-        for name in CLIENTS:
-            records = experiments(self.service, name)
+        for login, name in PEOPLE:
+            records = experiments(self.service, name, login)
             self.assertEqual(sorted(r["exptype"] for r in records), [1, 2, 2, 4, 8], name)
             scans = [r["dt"] for r in records if r["exptype"] == 2]
             self.assertGreaterEqual(abs(scans[1] - scans[0]), 86400)
@@ -59,7 +69,7 @@ class SeededExperiments(unittest.TestCase):
             self.assertEqual(status, 200, "%s %s: %s" % (name, record, reason))
 
     def test_calculated_content(self):
-        for name in CLIENTS:
+        for _, name in PEOPLE:
             for root in self.roots(name, 2):
                 self.assertEqual(root.find("userinfo/name").get("value"), name)
                 self.assertEqual(len(root.find("energy/fingers")), 10)
@@ -75,7 +85,7 @@ class SeededExperiments(unittest.TestCase):
 
     # Pictures and results differ per finger, per day and per person, as real ones do.
     def test_glows_differ(self):
-        scans = {name: self.roots(name, 2) for name in CLIENTS}
+        scans = {name: self.roots(name, 2) for _, name in PEOPLE}
         for name, (first, second) in scans.items():
             pictures = {first.find("energy/fingers/%s" % code).find("picture").get("value")
                         for code in ("R1", "R2", "R3", "L1", "L2")}
@@ -85,23 +95,27 @@ class SeededExperiments(unittest.TestCase):
             self.assertNotEqual(value(first, "energy/chakras/common/Value0"),
                                 value(second, "energy/chakras/common/Value0"))
         energies = {round(value(scans[name][0], "energy/params/common/Energy"), 3)
-                    for name in CLIENTS}
-        self.assertEqual(len(energies), len(CLIENTS))
+                    for _, name in PEOPLE}
+        self.assertEqual(len(energies), len(PEOPLE))
 
     # Once per data folder: a second start over the same folder calculates nothing again, and a
     # file that went missing is calculated again when asked for.
     def test_once_per_data_folder(self):
         folder = self.service.folder
         first = next(iter(self.files))
-        times = {exp_id: os.stat(os.path.join(folder, "files", "demo", "%d.lvd" % exp_id))
-                 .st_mtime_ns for exp_id in self.files}
+
+        def path(exp_id):
+            return os.path.join(folder, "files", self.logins[exp_id], "%d.lvd" % exp_id)
+
+        times = {exp_id: os.stat(path(exp_id)).st_mtime_ns for exp_id in self.files}
         again = Service("--seed-now", data=folder)
         try:
-            os.unlink(os.path.join(folder, "files", "demo", "%d.lvd" % first))
+            os.unlink(path(first))
             for exp_id in self.files:
-                self.assertEqual(download(again, exp_id)[0], 200)
+                login = self.logins[exp_id]
+                self.assertEqual(download(again, exp_id, login=login, password=login)[0], 200)
             for exp_id, stamp in times.items():
-                now = os.stat(os.path.join(folder, "files", "demo", "%d.lvd" % exp_id))
+                now = os.stat(path(exp_id))
                 if exp_id != first:
                     self.assertEqual(now.st_mtime_ns, stamp)
         finally:
@@ -117,7 +131,7 @@ class SeedDates(unittest.TestCase):
         service = Service()
         after = int(time.time())
         try:
-            dates = {name: experiments(service, name) for name in CLIENTS}
+            dates = {name: experiments(service, name, login) for login, name in PEOPLE}
         finally:
             self.assertTrue(service.stop(keep=True))
         for name, records in dates.items():
@@ -133,10 +147,40 @@ class SeedDates(unittest.TestCase):
                 self.assertEqual(max(r["dt"] for r in records), scans[1])
         again = Service(data=service.folder)
         try:
-            self.assertEqual({name: experiments(again, name) for name in CLIENTS}, dates)
+            self.assertEqual({name: experiments(again, name, login) for login, name in PEOPLE},
+                             dates)
         finally:
             self.assertTrue(again.stop())
             service.dir.cleanup()
+
+
+class SecondAccount(unittest.TestCase):
+    # The second demo account, to which the demo account sends scans: a login of its own, its own
+    # card and clients, which the demo account does not reach (nor it the demo account's).
+    def test_its_own_login_and_cards(self):
+        service = Service()
+        try:
+            second = {"login": "demo2", "password": "demo2"}
+            info = rpc(service, "user_getInfo", {}, **second)["result"]
+            self.assertEqual((info["errorcode"], info["fname"], info["lname"]),
+                             (0, "Demo", "Colleague"))
+            self.assertEqual(rpc(service, "user_getInfo", {}, login="demo2",
+                                 password="demo")["result"]["errorcode"], 2)
+            page = {"frompos": 0, "limit": 50, "orderfield": "name|0"}
+            cards = rpc(service, "cards_getCards", page, **second)["result"]["cardslist"]
+            self.assertEqual([card["name"] for card in cards],
+                             ["Demo Colleague", "Ines Falk", "Jon Sand"])
+            own = rpc(service, "cards_findCard", {"fname": "demo2"}, **second)["result"]
+            self.assertEqual(own["retid"], cards[0]["id"])
+            demo_cards = rpc(service, "cards_getCards", page)["result"]["cardslist"]
+            self.assertEqual([card["name"] for card in demo_cards],
+                             ["Anna Berg", "Demo User", "Karl Ek", "Mira Holm", "Otto Lind"])
+            self.assertEqual(rpc(service, "exp_getExpList",
+                                 {"cardid": cards[1]["id"]})["result"]["errorcode"], 3)
+            self.assertEqual(rpc(service, "exp_getExpList", {"cardid": demo_cards[0]["id"]},
+                                 **second)["result"]["errorcode"], 3)
+        finally:
+            self.assertTrue(service.stop())
 
 
 @unittest.skipUnless(CALCULATOR, "the build names its calculation command")
@@ -155,6 +199,29 @@ class OlderStores(unittest.TestCase):
             self.assertEqual(len(records), 5)
             for record in records:
                 self.assertEqual(download(service, record["id"])[0], 200)
+        finally:
+            self.assertTrue(service.stop())
+
+
+    # A store made before the second account gains it, with its cards and calculated
+    # experiments; the demo account's keep their ids.
+    def test_the_second_account_comes_to_an_older_store(self):
+        def older(folder):
+            store = storage.Store(folder)
+            seeding.seed(store)
+            for table in ("accounts", "cards", "labels", "experiments"):
+                store.execute("DELETE FROM %s WHERE login = 'demo2'" % table)
+            store.close()
+
+        service = Service(before_start=older)
+        try:
+            before = [record["id"] for record in experiments(service, "Otto Lind")]
+            records = experiments(service, "Jon Sand", "demo2")
+            self.assertEqual(sorted(record["exptype"] for record in records), [1, 2, 2, 4, 8])
+            self.assertGreater(min(record["id"] for record in records), max(before))
+            status, reason, _ = download(service, records[-1]["id"], login="demo2",
+                                         password="demo2")
+            self.assertEqual(status, 200, reason)
         finally:
             self.assertTrue(service.stop())
 

@@ -12,6 +12,7 @@ import hashlib
 import html.parser
 import json
 import os
+import socket
 import tempfile
 import threading
 import time
@@ -529,6 +530,64 @@ class NewsFeed(unittest.TestCase):
                              (200, document))
         finally:
             self.assertTrue(service.stop())
+
+
+class KeptPort(unittest.TestCase):
+    """With --keep-port (the run command's) a service listens where the last one over its data
+    folder did, while that port is free, so that addresses a program kept still reach it."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        self.folder = self.dir.name
+
+    def start(self, *options):
+        service = Service(*options, data=self.folder)
+        self.addCleanup(service.stop)
+        self.assertAnswersNormally(service)
+        return service
+
+    def assertAnswersNormally(self, service):
+        self.assertEqual(rpc(service, "user_getInfo")["result"]["errorcode"], 0)
+
+    def kept(self):
+        with open(os.path.join(self.folder, "port")) as handle:
+            return int(handle.read())
+
+    def test_the_port_of_the_last_start_while_free(self):
+        first = self.start("--keep-port")
+        port = first.port
+        self.assertEqual(self.kept(), port)
+        self.assertTrue(first.stop())
+        again = self.start("--keep-port")
+        self.assertEqual(again.port, port)
+        self.assertTrue(again.stop())
+        # Without the option the record is neither read nor written.
+        self.assertTrue(self.start().stop())
+        self.assertEqual(self.kept(), port)
+        # Taken by another program: a free one, kept from then on.
+        holder = socket.socket()
+        self.addCleanup(holder.close)
+        holder.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        holder.bind(("127.0.0.1", port))
+        holder.listen()
+        elsewhere = self.start("--keep-port")
+        self.assertNotEqual(elsewhere.port, port)
+        self.assertEqual(self.kept(), elsewhere.port)
+        self.assertIn("port %d of the last start is taken" % port, elsewhere.errors())
+        moved = elsewhere.port
+        self.assertTrue(elsewhere.stop())
+        holder.close()
+        self.assertEqual(self.start("--keep-port").port, moved)
+
+    def test_unreadable_records_give_a_free_port(self):
+        for text in ("", "port", "0", "-80", "65536", "99999999999999999999", "\xff\xfe"):
+            with self.subTest(text=text):
+                with open(os.path.join(self.folder, "port"), "wb") as handle:
+                    handle.write(text.encode("latin-1"))
+                service = self.start("--keep-port")
+                self.assertEqual(self.kept(), service.port)
+                self.assertTrue(service.stop())
 
 
 class UpdateList(unittest.TestCase):

@@ -1,12 +1,14 @@
 """What the service serves by GET besides the relay:
 - the experiment data files at /rqx/expget.php and their products reports at /rqx/expreport.php
-  (login, password digest and experiment id in the query). A data file that is being calculated
-  is served once the calculation is done (503 while it takes longer than the wait); one whose
-  calculation failed is refused with the reason (422, the reason as the status text, which the
-  program shows); one whose analysis was never asked for is refused as not calculated yet (409);
-  an experiment that is not there, or not the account's, is not found (404). The products report is
-  DIR/files/<login>/<id>.json when there is one, else a small demo report whose pictures the
-  service serves below /products/;
+  (login, password digest and experiment id in the query), of the account's own experiments and
+  of those sent to it. A data file that is being calculated is served once the calculation is
+  done (503 while it takes longer than the wait); one whose calculation failed is refused with the
+  reason (422, the reason as the status text, which the program shows); one whose analysis was
+  never asked for is refused as not calculated yet (409); an experiment that is not there, or not
+  the account's, is not found (404). The products report is DIR/files/<login>/<id>.json when there
+  is one, else a small demo report whose pictures the service serves below /products/, named by
+  addresses relative to the service (the program keeps reports, and the service's port may differ
+  at its next start);
 - the news feed at /news/rss: DIR/feed.xml when there is one, else a few stand-in items;
 - the update list the login names ("urls"/"update", with the platform word after it) below
   /update/: DIR/update.txt when there is one (for example "1", then
@@ -69,8 +71,9 @@ def answer(service, path, query):
 
 
 def download(service, query, serve):
-    """An experiment's file for its owner: the login and password digest of the query must
-    match, and the experiment must be the account's."""
+    """An experiment's file for its owner or for an account it was sent to: the login and
+    password digest of the query must match, and the experiment must be the account's or sent
+    to it."""
     login = query.get("login", [""])[0]
     digest = query.get("pass", [""])[0]
     try:
@@ -80,8 +83,10 @@ def download(service, query, serve):
     account = service.store.account(login)
     if account is None or account["password"] != digest.lower():
         return Answer(403, b"access denied", "text/plain")
-    rows = service.store.execute("SELECT * FROM experiments WHERE id = ? AND login = ?",
-                                 (exp_id, login))
+    rows = service.store.execute(
+        "SELECT * FROM experiments WHERE id = ? AND (login = ? OR EXISTS"
+        " (SELECT 1 FROM received r WHERE r.expid = experiments.id AND r.login = ?))",
+        (exp_id, login, login))
     if not rows:
         return Answer(404, b"no such experiment", "text/plain")
     return serve(service, rows[0])
@@ -125,10 +130,8 @@ def products_report(service, row):
             return Answer(200, handle.read(), "application/json")
     except OSError:
         pass
-    items = [{"title": title, "description": text,
-              "url": "%s/products/%d" % (service.base_url, n),
-              "image": {"url": "%s/products/%d.png" % (service.base_url, n), "width": 64,
-                        "height": 64}}
+    items = [{"title": title, "description": text, "url": "/products/%d" % n,
+              "image": {"url": "/products/%d.png" % n, "width": 64, "height": 64}}
              for n, (title, text, _) in enumerate(DEMO_PRODUCTS, start=1)]
     return Answer(200, json.dumps({"items": items, "demo": True}).encode("utf-8"),
                   "application/json")

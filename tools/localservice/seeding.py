@@ -1,24 +1,25 @@
-"""The demo account's data, made once per data folder: the account's own card, four client cards
-with labels, and for each client card two full scans on different days, a stress test, a
-one-finger series and an environment run. Their finger pictures are glow frames that the program's
-command draws (the generator of its tests and benchmarks) from shapes chosen here: each person has
-a glow of their own (size, width and brightness of the band, how ragged it is, arcs without glow
-on some fingers), which each finger and each day varies a little, as real ones do. The command
-then calculates them like any experiment, so every value of the demo experiments is computed by
-the program's analysis; only the pictures are made up.
+"""The demo accounts' data, made once per data folder: the demo account the run command logs in with
+and a second one to send scans to, each with its own card, client cards with labels, and for each
+client card two full scans on different days, a stress test, a one-finger series and an environment
+run. Their finger pictures are glow frames that the program's command draws (the generator of its
+tests and benchmarks) from shapes chosen here: each person has a glow of their own (size, width and
+brightness of the band, how ragged it is, arcs without glow on some fingers), which each finger and
+each day varies a little, as real ones do. The command then calculates them like any experiment, so
+every value of the demo experiments is computed by the program's analysis; only the pictures are
+made up.
 
-The experiments are dated in the week before the service's first start over the data folder, each
-card's second full scan within the hour before it, so that the Tracker page, which opens on
-today, shows the cards' latest scans and a wider range their history. They are calculated in
-the background when the service starts (or, with on-demand seeding, when first asked for); their
-files stay in the data folder."""
+The experiments are dated in the week before the service's first start over the data folder (the
+second account's before the start that made it), each card's second full scan within the hour before
+it, so that the Tracker page, which opens on today, shows the cards' latest scans and a wider range
+their history. They are calculated in the background when the service starts (or, with on-demand
+seeding, when first asked for); their files stay in the data folder."""
 
 import json
 import os
 import random
 import time
 
-from .store import DEMO_LOGIN
+from .store import DEMO_LOGIN, SECOND_LOGIN, SECOND_PASSWORD
 
 # The demo experiments were taken with the emulated camera.
 DEMO_CHIP = "E30A51C7000000000000EE01"
@@ -33,6 +34,14 @@ CARDS = (("Anna Berg", 1, "1984-05-17", "Family"),
          ("Mira Holm", 1, "", "Follow-up"),
          ("Otto Lind", 0, "1990-01-30", None))
 LABELS = (("Family", 0x2E7D32), ("Clients", 0x1565C0), ("Follow-up", 0xF9A825))
+EXPERIMENT_LABELS = (("Before training", 0xC62828),)
+
+# The second account, to which the demo account can send scans: its own card and clients.
+SECOND_ACCOUNT = {"fname": "Demo", "lname": "Colleague", "sex": 0, "birthday": "1985-06-12",
+                  "account": "Second demo account"}
+SECOND_CARDS = (("Ines Falk", 1, "1987-03-09", "Clients"),
+                ("Jon Sand", 0, "1975-08-21", None))
+SECOND_LABELS = (("Clients", 0x1565C0),)
 
 FULL_SCAN, STRESS_TEST, ONE_FINGER, ENVIRONMENT = 2, 4, 8, 1
 # Per card: (kind, day after the card's first, length in seconds); the two full scans a week
@@ -44,11 +53,12 @@ LAST_DAY = max(day for _, day, _ in PLAN)
 CARD_STEP = 900
 
 
-def demo_created(now, number, day):
+def demo_created(now, number, day, cards=len(CARDS)):
     """When a card's experiment of the plan's day was taken, for a first start at now (epoch
-    seconds): the card's last day is the start's, its scan CARD_STEP seconds apart from the other
-    cards' and from the start; an experiment of an earlier day as many days before that."""
-    return now - (LAST_DAY - day) * DAY - CARD_STEP * (len(CARDS) - number)
+    seconds), the card being the number-th of so many: the card's last day is the start's, its
+    scan CARD_STEP seconds apart from the other cards' and from the start; an experiment of an
+    earlier day as many days before that."""
+    return now - (LAST_DAY - day) * DAY - CARD_STEP * (cards - number)
 # An environment run measures a frame every this many seconds.
 ENVIRONMENT_STEP = 10
 
@@ -107,37 +117,62 @@ def demo_recipe(name, kind, day, created, length):
                         for n, finger in enumerate(fingers)]}
 
 
+def seed_cards(db, login, cards, labels, experiment_labels, demo_experiments, now, days=0):
+    """Gives an account its labels and client cards, each card the experiments of the plan
+    (unless demo_experiments is off); days sets the people's days apart from another account's.
+    Inside the caller's transaction."""
+    ids = {}
+    for name, color in labels:
+        ids[name] = db.execute(
+            "INSERT INTO labels (login, isexp, name, color) VALUES (?, 0, ?, ?)",
+            (login, name, color)).lastrowid
+    for name, color in experiment_labels:
+        db.execute("INSERT INTO labels (login, isexp, name, color) VALUES (?, 1, ?, ?)",
+                   (login, name, color))
+    for number, (name, sex, birthday, label) in enumerate(cards):
+        card = db.execute(
+            "INSERT INTO cards (login, fname, sex, birthday, comments, label)"
+            " VALUES (?, ?, ?, ?, '', ?)",
+            (login, name, sex, birthday, ids.get(label, 0))).lastrowid
+        if not demo_experiments:
+            continue
+        for kind, day, length in PLAN:
+            created = demo_created(now, number, day, len(cards))
+            db.execute(
+                "INSERT INTO experiments (login, cardid, exptype, comments, chipid,"
+                " created, explength, expdata, demo) VALUES (?, ?, ?, '', ?, ?, ?, '', ?)",
+                (login, card, kind, DEMO_CHIP, created, length,
+                 json.dumps(demo_recipe(name, kind, days + number * 9 + day, created,
+                                        length))))
+
+
+def own_card(db, login):
+    """The card of the account's own person, which a login looks for; inside the caller's
+    transaction."""
+    if not db.execute("SELECT id FROM cards WHERE login = ?", (login,)).fetchall():
+        account = db.execute("SELECT fname, lname FROM accounts WHERE login = ?",
+                             (login,)).fetchone()
+        name = " ".join(part for part in (account["fname"], account["lname"]) if part)
+        db.execute("INSERT INTO cards (login, fname) VALUES (?, ?)", (login, name or login))
+
+
 def seed(store, demo_experiments=True, now=None):
     """Gives a new store its demo data, dated before now (epoch seconds, the present unless
-    given); an older store gets what it lacks (the account's own card, the pictures of demo
-    experiments made before they had any)."""
+    given); an older store gets what it lacks (the accounts' own cards, the second account with
+    its cards and experiments, the pictures of demo experiments made before they had any)."""
     now = int(time.time()) if now is None else now
+    second = store.account(SECOND_LOGIN) is None
+    if second:
+        store.add_account(SECOND_LOGIN, SECOND_PASSWORD, **SECOND_ACCOUNT)
     with store.lock, store.db:
         db = store.db
-        if not db.execute("SELECT id FROM cards WHERE login = ?", (DEMO_LOGIN,)).fetchall():
-            db.execute("INSERT INTO cards (login, fname) VALUES (?, 'Demo User')", (DEMO_LOGIN,))
+        own_card(db, DEMO_LOGIN)
         if store.fresh:
-            labels = {}
-            for name, color in LABELS:
-                labels[name] = db.execute(
-                    "INSERT INTO labels (login, isexp, name, color) VALUES (?, 0, ?, ?)",
-                    (DEMO_LOGIN, name, color)).lastrowid
-            db.execute("INSERT INTO labels (login, isexp, name, color) VALUES (?, 1, ?, ?)",
-                       (DEMO_LOGIN, "Before training", 0xC62828))
-            for number, (name, sex, birthday, label) in enumerate(CARDS):
-                card = db.execute(
-                    "INSERT INTO cards (login, fname, sex, birthday, comments, label)"
-                    " VALUES (?, ?, ?, ?, '', ?)",
-                    (DEMO_LOGIN, name, sex, birthday, labels.get(label, 0))).lastrowid
-                if not demo_experiments:
-                    continue
-                for kind, day, length in PLAN:
-                    created = demo_created(now, number, day)
-                    db.execute(
-                        "INSERT INTO experiments (login, cardid, exptype, comments, chipid,"
-                        " created, explength, expdata, demo) VALUES (?, ?, ?, '', ?, ?, ?, '', ?)",
-                        (DEMO_LOGIN, card, kind, DEMO_CHIP, created, length,
-                         json.dumps(demo_recipe(name, kind, number * 9 + day, created, length))))
+            seed_cards(db, DEMO_LOGIN, CARDS, LABELS, EXPERIMENT_LABELS, demo_experiments, now)
+        own_card(db, SECOND_LOGIN)
+        if second:
+            seed_cards(db, SECOND_LOGIN, SECOND_CARDS, SECOND_LABELS, (), demo_experiments, now,
+                       days=len(CARDS) * 9)
         # Demo experiments of an older store, seeded before they had pictures.
         for row in db.execute(
                 "SELECT e.id, e.exptype, e.created, e.explength, c.fname FROM experiments e"
@@ -154,6 +189,5 @@ def seed(store, demo_experiments=True, now=None):
 def missing_files(store):
     """The demo experiments whose data file is not (yet) there."""
     return [row["id"] for row in store.execute(
-        "SELECT id FROM experiments WHERE login = ? AND demo != '' AND calcerror = ''"
-        " ORDER BY id", (DEMO_LOGIN,))
-        if not os.path.exists(store.file_path(DEMO_LOGIN, row["id"], "lvd"))]
+        "SELECT id, login FROM experiments WHERE demo != '' AND calcerror = '' ORDER BY id")
+        if not os.path.exists(store.file_path(row["login"], row["id"], "lvd"))]

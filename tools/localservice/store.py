@@ -15,6 +15,9 @@ from . import logindata
 
 DEMO_LOGIN = "demo"
 DEMO_PASSWORD = "demo"
+# A second demo account, to which scans can be sent (seeding.py).
+SECOND_LOGIN = "demo2"
+SECOND_PASSWORD = "demo2"
 
 
 class Store:
