@@ -48,10 +48,11 @@ int runEndingApplication(int argc, char **argv)
         AppConfig::destroyInstance();
     }
     // A thread that was told to end may take a moment to leave the list.
-    QTest::qWaitFor([] { return !threadNames().contains(accessManagerThread); }, 60000);
+    const bool ended =
+        QTest::qWaitFor([] { return !threadNames().contains(accessManagerThread); }, 60000);
     const QByteArrayList left = threadNames();
     fprintf(stdout, "%s\n", left.join(',').constData());
-    return left.contains(accessManagerThread) ? 1 : 0;
+    return ended && !left.contains(accessManagerThread) ? 0 : 1;
 }
 
 } // namespace
