@@ -854,6 +854,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>لا توجد بطاقة تطابق «%1».</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>لا توجد بطاقة تحمل العلامات المختارة.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2935,6 +2946,13 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>تعذّر حفظ الملف المُنزَّل على هذا الحاسوب.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4142,6 +4160,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Recommendations</source>
         <translation>التوصيات</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>المنتجات الغذائية</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4474,10 +4496,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>Loading...</source>
         <translation>جارٍ التحميل…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>فشل التنزيل: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8330,6 +8348,45 @@ Free space %2 (%3)</source>
     <message>
         <source>Set image process parameters...</source>
         <translation>جارٍ تعيين معلمات معالجة الصورة…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>لم يُعثر على هذا القياس في خدمة الويب.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>لم يُحسب هذا القياس بعد.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>تعذّر على خدمة الويب حساب هذا القياس.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>تعذّر على خدمة الويب حساب هذا القياس: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>لم يُحسب هذا القياس بعد، أو أن خدمة الويب مشغولة. حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>رفضت خدمة الويب التنزيل. سجّل الدخول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>تعذّر على خدمة الويب إرسال هذا القياس (الخطأ %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>لم تستجب خدمة الويب في الوقت المحدد. تحقّق من الاتصال بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>تعذّر الوصول إلى خدمة الويب. تحقّق من الاتصال بالإنترنت.</translation>
     </message>
 </context>
 <context>

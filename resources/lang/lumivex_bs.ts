@@ -848,6 +848,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Nijedan karton ne odgovara izrazu „%1”.</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Nijedan karton nema odabrane oznake.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2920,6 +2931,13 @@ Podržane su samo WAV datoteke s uzorcima od 8 ili 16 bita. WAV datoteku s uzorc
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Preuzetu datoteku nije moguće sačuvati na ovom računaru.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4127,6 +4145,10 @@ Podržane su samo WAV datoteke s uzorcima od 8 ili 16 bita. WAV datoteku s uzorc
         <source>Recommendations</source>
         <translation>Preporuke</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Prehrambeni proizvodi</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4459,10 +4481,6 @@ Podržane su samo WAV datoteke s uzorcima od 8 ili 16 bita. WAV datoteku s uzorc
     <message>
         <source>Loading...</source>
         <translation>Učitavanje…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Preuzimanje nije uspjelo: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8309,6 +8327,45 @@ Slobodan prostor %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Postavljanje parametara obrade slike…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Ovo mjerenje nije pronađeno na web servisu.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Ovo mjerenje još nije izračunato.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>Web servis nije mogao izračunati ovo mjerenje.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>Web servis nije mogao izračunati ovo mjerenje: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Ovo mjerenje još nije izračunato ili je web servis zauzet. Pokušajte ponovo za nekoliko trenutaka.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>Web servis je odbio preuzimanje. Prijavite se ponovo.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>Web servis nije mogao poslati ovo mjerenje (greška %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>Web servis nije odgovorio na vrijeme. Provjerite internet vezu.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>Web servis nije dostupan. Provjerite internet vezu.</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>没有与“%1”匹配的档案卡。</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>没有带所选标记的档案卡。</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2910,6 +2921,13 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>无法将下载的文件保存到此计算机。</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4117,6 +4135,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Recommendations</source>
         <translation>建议</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>营养产品</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4449,10 +4471,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>Loading...</source>
         <translation>正在加载…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>下载失败：%1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8295,6 +8313,45 @@ Free space %2 (%3)</source>
     <message>
         <source>Set image process parameters...</source>
         <translation>设置图像处理参数…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>网络服务上未找到此测量。</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>此测量尚未计算。</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>网络服务无法计算此测量。</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>网络服务无法计算此测量：%1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>此测量尚未计算，或网络服务繁忙。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>网络服务拒绝了下载。请重新登录。</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>网络服务无法发送此测量（错误 %1）。</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>网络服务未及时应答。请检查网络连接。</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>无法连接网络服务。请检查网络连接。</translation>
     </message>
 </context>
 <context>

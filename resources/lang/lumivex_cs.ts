@@ -848,6 +848,17 @@ Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Výrazu „%1“ neodpovídá žádná karta.</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Žádná karta nemá zvolené štítky.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2920,6 +2931,13 @@ Podporovány jsou pouze soubory WAV s 8 nebo 16 bity na vzorek. Soubor WAV s %1 
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Stažený soubor se nepodařilo uložit do tohoto počítače.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4127,6 +4145,10 @@ Podporovány jsou pouze soubory WAV s 8 nebo 16 bity na vzorek. Soubor WAV s %1 
         <source>Recommendations</source>
         <translation>Doporučení</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Nutriční produkty</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4459,10 +4481,6 @@ Podporovány jsou pouze soubory WAV s 8 nebo 16 bity na vzorek. Soubor WAV s %1 
     <message>
         <source>Loading...</source>
         <translation>Načítání…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Stahování selhalo: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8309,6 +8327,45 @@ Volné místo %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Nastavování parametrů zpracování obrazu…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Toto měření nebylo ve webové službě nalezeno.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Toto měření ještě nebylo vypočítáno.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>Webová služba nemohla toto měření vypočítat.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>Webová služba nemohla toto měření vypočítat: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Toto měření ještě nebylo vypočítáno, nebo je webová služba zaneprázdněná. Zkuste to za chvíli znovu.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>Webová služba stahování odmítla. Přihlaste se znovu.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>Webová služba nemohla toto měření odeslat (chyba %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>Webová služba neodpověděla včas. Zkontrolujte připojení k internetu.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>K webové službě se nepodařilo připojit. Zkontrolujte připojení k internetu.</translation>
     </message>
 </context>
 <context>

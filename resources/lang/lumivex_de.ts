@@ -846,6 +846,17 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Keine Karte passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Keine Karte hat die ausgewählten Markierungen.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2915,6 +2926,13 @@ Nur WAV-Dateien mit 8 oder 16 Bit je Abtastwert werden unterstützt. Eine WAV-Da
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Die heruntergeladene Datei konnte nicht auf diesem Computer gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4122,6 +4140,10 @@ Nur WAV-Dateien mit 8 oder 16 Bit je Abtastwert werden unterstützt. Eine WAV-Da
         <source>Recommendations</source>
         <translation>Empfehlungen</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Ernährungsprodukte</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4454,10 +4476,6 @@ Nur WAV-Dateien mit 8 oder 16 Bit je Abtastwert werden unterstützt. Eine WAV-Da
     <message>
         <source>Loading...</source>
         <translation>Wird geladen …</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Herunterladen fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8302,6 +8320,45 @@ Freier Speicherplatz %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Bildverarbeitungsparameter werden gesetzt …</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Diese Messung wurde beim Webdienst nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Diese Messung wurde noch nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>Der Webdienst konnte diese Messung nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>Der Webdienst konnte diese Messung nicht berechnen: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Diese Messung wurde noch nicht berechnet, oder der Webdienst ist ausgelastet. Bitte versuchen Sie es in Kürze erneut.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>Der Webdienst hat das Herunterladen abgelehnt. Bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>Der Webdienst konnte diese Messung nicht übermitteln (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>Der Webdienst hat nicht rechtzeitig geantwortet. Bitte prüfen Sie die Verbindung zum Internet.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>Der Webdienst war nicht erreichbar. Bitte prüfen Sie die Verbindung zum Internet.</translation>
     </message>
 </context>
 <context>

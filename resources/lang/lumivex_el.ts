@@ -846,6 +846,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Καμία κάρτα δεν αντιστοιχεί σε «%1».</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Καμία κάρτα δεν έχει τις επιλεγμένες ετικέτες.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2915,6 +2926,13 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του ληφθέντος αρχείου σε αυτόν τον υπολογιστή.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4122,6 +4140,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Recommendations</source>
         <translation>Συστάσεις</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Διατροφικά προϊόντα</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4454,10 +4476,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>Loading...</source>
         <translation>Φόρτωση…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Η λήψη απέτυχε: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8302,6 +8320,45 @@ Free space %2 (%3)</source>
     <message>
         <source>Set image process parameters...</source>
         <translation>Ορισμός παραμέτρων επεξεργασίας εικόνας…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Αυτή η μέτρηση δεν βρέθηκε στη διαδικτυακή υπηρεσία.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Αυτή η μέτρηση δεν έχει υπολογιστεί ακόμη.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>Η διαδικτυακή υπηρεσία δεν μπόρεσε να υπολογίσει αυτή τη μέτρηση.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>Η διαδικτυακή υπηρεσία δεν μπόρεσε να υπολογίσει αυτή τη μέτρηση: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Αυτή η μέτρηση δεν έχει υπολογιστεί ακόμη ή η διαδικτυακή υπηρεσία είναι απασχολημένη. Δοκιμάστε ξανά σε λίγο.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>Η διαδικτυακή υπηρεσία απέρριψε τη λήψη. Συνδεθείτε ξανά.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>Η διαδικτυακή υπηρεσία δεν μπόρεσε να στείλει αυτή τη μέτρηση (σφάλμα %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>Η διαδικτυακή υπηρεσία δεν απάντησε εγκαίρως. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>Δεν ήταν δυνατή η σύνδεση με τη διαδικτυακή υπηρεσία. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
     </message>
 </context>
 <context>

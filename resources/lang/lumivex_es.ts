@@ -846,6 +846,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Ninguna ficha coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Ninguna ficha tiene las etiquetas elegidas.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2915,6 +2926,13 @@ Solo se admiten archivos WAV con muestras de 8 o 16 bits. No se puede abrir un a
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>No se ha podido guardar el archivo descargado en este ordenador.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4122,6 +4140,10 @@ Solo se admiten archivos WAV con muestras de 8 o 16 bits. No se puede abrir un a
         <source>Recommendations</source>
         <translation>Recomendaciones</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Productos nutricionales</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4454,10 +4476,6 @@ Solo se admiten archivos WAV con muestras de 8 o 16 bits. No se puede abrir un a
     <message>
         <source>Loading...</source>
         <translation>Cargando…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Error en la descarga: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8302,6 +8320,45 @@ Espacio libre %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Estableciendo los parámetros de procesamiento de imagen…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Esta medición no se ha encontrado en el servicio web.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Esta medición aún no se ha calculado.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>El servicio web no ha podido calcular esta medición.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>El servicio web no ha podido calcular esta medición: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Esta medición aún no se ha calculado o el servicio web está ocupado. Inténtelo de nuevo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>El servicio web ha rechazado la descarga. Inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>El servicio web no ha podido enviar esta medición (error %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>El servicio web no ha respondido a tiempo. Compruebe la conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>No se ha podido conectar con el servicio web. Compruebe la conexión a Internet.</translation>
     </message>
 </context>
 <context>

@@ -846,6 +846,17 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Aucune fiche ne correspond à «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Aucune fiche ne porte les étiquettes choisies.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2915,6 +2926,13 @@ Seuls les fichiers WAV à échantillons de 8 ou 16 bits sont pris en charge. Imp
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Le fichier téléchargé n&apos;a pas pu être enregistré sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4122,6 +4140,10 @@ Seuls les fichiers WAV à échantillons de 8 ou 16 bits sont pris en charge. Imp
         <source>Recommendations</source>
         <translation>Recommandations</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Produits nutritionnels</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4454,10 +4476,6 @@ Seuls les fichiers WAV à échantillons de 8 ou 16 bits sont pris en charge. Imp
     <message>
         <source>Loading...</source>
         <translation>Chargement…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8302,6 +8320,45 @@ Espace libre %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Définition des paramètres de traitement d&apos;image…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Cette mesure est introuvable sur le service web.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Cette mesure n&apos;a pas encore été calculée.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>Le service web n&apos;a pas pu calculer cette mesure.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>Le service web n&apos;a pas pu calculer cette mesure&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Cette mesure n&apos;a pas encore été calculée ou le service web est occupé. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>Le service web a refusé le téléchargement. Veuillez vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>Le service web n&apos;a pas pu envoyer cette mesure (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>Le service web n&apos;a pas répondu à temps. Veuillez vérifier la connexion Internet.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>Le service web est injoignable. Veuillez vérifier la connexion Internet.</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,17 @@ Menti a változtatásokat?</translation>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Egy kártya sem felel meg a keresésnek: „%1”.</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Egy kártya sem rendelkezik a kiválasztott címkékkel.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2910,6 +2921,13 @@ Csak 8 vagy 16 bites mintavételű WAV-fájlok támogatottak. %1 bites mintavét
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>A letöltött fájl nem menthető erre a számítógépre.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4117,6 +4135,10 @@ Csak 8 vagy 16 bites mintavételű WAV-fájlok támogatottak. %1 bites mintavét
         <source>Recommendations</source>
         <translation>Ajánlások</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Táplálkozási termékek</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4449,10 +4471,6 @@ Csak 8 vagy 16 bites mintavételű WAV-fájlok támogatottak. %1 bites mintavét
     <message>
         <source>Loading...</source>
         <translation>Betöltés…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>A letöltés sikertelen: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8295,6 +8313,45 @@ Szabad hely: %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Képfeldolgozási paraméterek beállítása…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Ez a mérés nem található a webszolgáltatásban.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Ez a mérés még nincs kiszámítva.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>A webszolgáltatás nem tudta kiszámítani ezt a mérést.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>A webszolgáltatás nem tudta kiszámítani ezt a mérést: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Ez a mérés még nincs kiszámítva, vagy a webszolgáltatás túlterhelt. Próbálja újra egy kis idő múlva.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>A webszolgáltatás elutasította a letöltést. Jelentkezzen be újra.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>A webszolgáltatás nem tudta elküldeni ezt a mérést (hiba: %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>A webszolgáltatás nem válaszolt időben. Ellenőrizze az internetkapcsolatot.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>A webszolgáltatás nem érhető el. Ellenőrizze az internetkapcsolatot.</translation>
     </message>
 </context>
 <context>

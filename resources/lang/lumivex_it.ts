@@ -846,6 +846,17 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Nessun profilo corrisponde a «%1».</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Nessun profilo ha le etichette scelte.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2915,6 +2926,13 @@ Sono supportati solo file WAV con campioni a 8 o 16 bit. Impossibile aprire un f
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Impossibile salvare il file scaricato su questo computer.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4122,6 +4140,10 @@ Sono supportati solo file WAV con campioni a 8 o 16 bit. Impossibile aprire un f
         <source>Recommendations</source>
         <translation>Raccomandazioni</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Prodotti nutrizionali</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4454,10 +4476,6 @@ Sono supportati solo file WAV con campioni a 8 o 16 bit. Impossibile aprire un f
     <message>
         <source>Loading...</source>
         <translation>Caricamento…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Download non riuscito: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8302,6 +8320,45 @@ Spazio libero %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Impostazione dei parametri di elaborazione dell&apos;immagine…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Questa misurazione non è stata trovata sul servizio web.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Questa misurazione non è ancora stata calcolata.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>Il servizio web non è riuscito a calcolare questa misurazione.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>Il servizio web non è riuscito a calcolare questa misurazione: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Questa misurazione non è ancora stata calcolata oppure il servizio web è occupato. Riprovare tra qualche istante.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>Il servizio web ha rifiutato il download. Accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>Il servizio web non è riuscito a inviare questa misurazione (errore %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>Il servizio web non ha risposto in tempo. Controllare la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>Impossibile raggiungere il servizio web. Controllare la connessione a Internet.</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>「%1」に一致するカードはありません。</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>選択したラベルが付いたカードはありません。</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2910,6 +2921,13 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>ダウンロードしたファイルをこのコンピューターに保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4117,6 +4135,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Recommendations</source>
         <translation>推奨事項</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>栄養食品</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4449,10 +4471,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>Loading...</source>
         <translation>読み込み中…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>ダウンロードに失敗しました：%1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8295,6 +8313,45 @@ Free space %2 (%3)</source>
     <message>
         <source>Set image process parameters...</source>
         <translation>画像処理パラメーターを設定…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>この測定はウェブサービス上に見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>この測定はまだ計算されていません。</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>ウェブサービスでこの測定を計算できませんでした。</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>ウェブサービスでこの測定を計算できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>この測定はまだ計算されていないか、ウェブサービスが混み合っています。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>ウェブサービスがダウンロードを拒否しました。もう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>ウェブサービスからこの測定を送信できませんでした（エラー %1）。</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>ウェブサービスから時間内に応答がありませんでした。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>ウェブサービスに接続できませんでした。インターネット接続を確認してください。</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>“%1”에 해당하는 카드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>선택한 레이블이 지정된 카드가 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2910,6 +2921,13 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>다운로드한 파일을 이 컴퓨터에 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4117,6 +4135,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Recommendations</source>
         <translation>권장 사항</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>영양 제품</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4449,10 +4471,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>Loading...</source>
         <translation>불러오는 중...</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>다운로드 실패: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8295,6 +8313,45 @@ Free space %2 (%3)</source>
     <message>
         <source>Set image process parameters...</source>
         <translation>이미지 처리 매개변수 설정...</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>웹 서비스에서 이 측정을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>이 측정은 아직 계산되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>웹 서비스에서 이 측정을 계산할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>웹 서비스에서 이 측정을 계산할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>이 측정이 아직 계산되지 않았거나 웹 서비스가 사용 중입니다. 잠시 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>웹 서비스가 다운로드를 거부했습니다. 다시 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>웹 서비스에서 이 측정을 보낼 수 없습니다(오류 %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>웹 서비스가 제시간에 응답하지 않았습니다. 인터넷 연결을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>웹 서비스에 연결할 수 없습니다. 인터넷 연결을 확인하십시오.</translation>
     </message>
 </context>
 <context>

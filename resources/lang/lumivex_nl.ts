@@ -846,6 +846,17 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Geen kaart komt overeen met “%1”.</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Geen kaart heeft de gekozen labels.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2915,6 +2926,13 @@ Alleen WAV-bestanden met samples van 8 of 16 bits worden ondersteund. Een WAV-be
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Het gedownloade bestand kon niet op deze computer worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4122,6 +4140,10 @@ Alleen WAV-bestanden met samples van 8 of 16 bits worden ondersteund. Een WAV-be
         <source>Recommendations</source>
         <translation>Aanbevelingen</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Voedingsproducten</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4454,10 +4476,6 @@ Alleen WAV-bestanden met samples van 8 of 16 bits worden ondersteund. Een WAV-be
     <message>
         <source>Loading...</source>
         <translation>Laden…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Downloaden mislukt: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8302,6 +8320,45 @@ Vrije ruimte %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Beeldverwerkingsparameters instellen…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Deze meting is niet gevonden op de webservice.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Deze meting is nog niet berekend.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>De webservice kon deze meting niet berekenen.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>De webservice kon deze meting niet berekenen: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Deze meting is nog niet berekend of de webservice is bezet. Probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>De webservice heeft de download geweigerd. Meld u opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>De webservice kon deze meting niet verzenden (fout %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>De webservice antwoordde niet op tijd. Controleer de internetverbinding.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>De webservice is niet bereikbaar. Controleer de internetverbinding.</translation>
     </message>
 </context>
 <context>

@@ -846,6 +846,17 @@ Deseja salvar as alterações?</translation>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Nenhuma ficha corresponde a “%1”.</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Nenhuma ficha tem os marcadores escolhidos.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2915,6 +2926,13 @@ Somente arquivos WAV com amostras de 8 ou 16 bits são suportados. Não é poss�
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Não foi possível salvar o arquivo baixado neste computador.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4122,6 +4140,10 @@ Somente arquivos WAV com amostras de 8 ou 16 bits são suportados. Não é poss�
         <source>Recommendations</source>
         <translation>Recomendações</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Produtos nutricionais</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4454,10 +4476,6 @@ Somente arquivos WAV com amostras de 8 ou 16 bits são suportados. Não é poss�
     <message>
         <source>Loading...</source>
         <translation>Carregando…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Falha no download: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8302,6 +8320,45 @@ Espaço livre %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Definindo os parâmetros de processamento de imagem…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Esta medição não foi encontrada no serviço web.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Esta medição ainda não foi calculada.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>O serviço web não conseguiu calcular esta medição.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>O serviço web não conseguiu calcular esta medição: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Esta medição ainda não foi calculada ou o serviço web está ocupado. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>O serviço web recusou o download. Entre novamente.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>O serviço web não conseguiu enviar esta medição (erro %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>O serviço web não respondeu a tempo. Verifique a conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>Não foi possível acessar o serviço web. Verifique a conexão com a internet.</translation>
     </message>
 </context>
 <context>

@@ -848,6 +848,17 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Nicio fișă nu corespunde cu „%1”.</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Nicio fișă nu deține etichetele alese.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2920,6 +2931,13 @@ Sunt acceptate numai fișiere WAV cu eșantioane de 8 sau 16 biți. Un fișier W
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Fișierul descărcat nu a putut fi salvat pe acest computer.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4127,6 +4145,10 @@ Sunt acceptate numai fișiere WAV cu eșantioane de 8 sau 16 biți. Un fișier W
         <source>Recommendations</source>
         <translation>Recomandări</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Produse nutriționale</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4459,10 +4481,6 @@ Sunt acceptate numai fișiere WAV cu eșantioane de 8 sau 16 biți. Un fișier W
     <message>
         <source>Loading...</source>
         <translation>Se încarcă…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Descărcarea a eșuat: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8309,6 +8327,45 @@ Spațiu liber %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Setarea parametrilor de procesare a imaginii…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Această măsurătoare nu a fost găsită în serviciul web.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Această măsurătoare nu a fost calculată încă.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>Serviciul web nu a putut calcula această măsurătoare.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>Serviciul web nu a putut calcula această măsurătoare: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Această măsurătoare nu a fost calculată încă sau serviciul web este ocupat. Încercați din nou peste câteva momente.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>Serviciul web a refuzat descărcarea. Autentificați-vă din nou.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>Serviciul web nu a putut trimite această măsurătoare (eroarea %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>Serviciul web nu a răspuns la timp. Verificați conexiunea la internet.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>Serviciul web nu a putut fi contactat. Verificați conexiunea la internet.</translation>
     </message>
 </context>
 <context>

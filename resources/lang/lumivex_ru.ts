@@ -848,6 +848,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Нет карточек, соответствующих «%1».</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Нет карточек с выбранными метками.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2920,6 +2931,13 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Не удалось сохранить загруженный файл на этом компьютере.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4127,6 +4145,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Recommendations</source>
         <translation>Рекомендации</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Продукты питания</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4459,10 +4481,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>Loading...</source>
         <translation>Загрузка…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Ошибка загрузки: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8309,6 +8327,45 @@ Free space %2 (%3)</source>
     <message>
         <source>Set image process parameters...</source>
         <translation>Установка параметров обработки изображения…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Это измерение не найдено на веб-сервисе.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Это измерение ещё не рассчитано.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>Веб-сервису не удалось рассчитать это измерение.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>Веб-сервису не удалось рассчитать это измерение: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Это измерение ещё не рассчитано, или веб-сервис занят. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>Веб-сервис отклонил загрузку. Войдите снова.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>Веб-сервису не удалось передать это измерение (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>Веб-сервис не ответил вовремя. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>Не удалось связаться с веб-сервисом. Проверьте подключение к интернету.</translation>
     </message>
 </context>
 <context>

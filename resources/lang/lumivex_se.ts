@@ -846,6 +846,17 @@ Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Inga kort matchar ”%1”.</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Inga kort har de valda etiketterna.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2915,6 +2926,13 @@ Endast WAV-filer med 8 eller 16 bitar per sampel stöds. En WAV-fil med %1 bitar
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Den nedladdade filen kunde inte sparas på den här datorn.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4122,6 +4140,10 @@ Endast WAV-filer med 8 eller 16 bitar per sampel stöds. En WAV-fil med %1 bitar
         <source>Recommendations</source>
         <translation>Rekommendationer</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Näringsprodukter</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4454,10 +4476,6 @@ Endast WAV-filer med 8 eller 16 bitar per sampel stöds. En WAV-fil med %1 bitar
     <message>
         <source>Loading...</source>
         <translation>Läser in…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Nedladdningen misslyckades: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8302,6 +8320,45 @@ Ledigt utrymme %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Ställer in parametrar för bildbehandling…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Den här mätningen hittades inte i webbtjänsten.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Den här mätningen har inte beräknats än.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>Webbtjänsten kunde inte beräkna den här mätningen.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>Webbtjänsten kunde inte beräkna den här mätningen: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Den här mätningen har inte beräknats än, eller så är webbtjänsten upptagen. Försök igen om en stund.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>Webbtjänsten nekade nedladdningen. Logga in igen.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>Webbtjänsten kunde inte skicka den här mätningen (fel %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>Webbtjänsten svarade inte i tid. Kontrollera internetanslutningen.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>Det gick inte att nå webbtjänsten. Kontrollera internetanslutningen.</translation>
     </message>
 </context>
 <context>

@@ -850,6 +850,17 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Nobena kartica se ne ujema z »%1«.</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Nobena kartica nima izbranih oznak.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2925,6 +2936,13 @@ Podprte so samo datoteke WAV z 8- ali 16-bitnimi vzorci. Datoteke WAV s %1-bitni
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Prenesene datoteke ni bilo mogoče shraniti v ta računalnik.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4132,6 +4150,10 @@ Podprte so samo datoteke WAV z 8- ali 16-bitnimi vzorci. Datoteke WAV s %1-bitni
         <source>Recommendations</source>
         <translation>Priporočila</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Prehranski izdelki</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4464,10 +4486,6 @@ Podprte so samo datoteke WAV z 8- ali 16-bitnimi vzorci. Datoteke WAV s %1-bitni
     <message>
         <source>Loading...</source>
         <translation>Nalaganje …</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Prenos ni uspel: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8316,6 +8334,45 @@ Prosti prostor %2 (%3)</translation>
     <message>
         <source>Set image process parameters...</source>
         <translation>Nastavljanje parametrov obdelave slike …</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Te meritve v spletni storitvi ni bilo mogoče najti.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Ta meritev še ni izračunana.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>Spletna storitev te meritve ni mogla izračunati.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>Spletna storitev te meritve ni mogla izračunati: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Ta meritev še ni izračunana ali pa je spletna storitev zasedena. Poskusite znova čez nekaj trenutkov.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>Spletna storitev je zavrnila prenos. Znova se prijavite.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>Spletna storitev te meritve ni mogla poslati (napaka %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>Spletna storitev se ni odzvala pravočasno. Preverite internetno povezavo.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>Spletne storitve ni bilo mogoče doseči. Preverite internetno povezavo.</translation>
     </message>
 </context>
 <context>

@@ -848,6 +848,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>Ниједан картон не одговара изразу „%1”.</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>Ниједан картон нема изабране ознаке.</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2920,6 +2931,13 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>Преузету датотеку није могуће сачувати на овом рачунару.</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4127,6 +4145,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Recommendations</source>
         <translation>Препоруке</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>Прехрамбени производи</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4459,10 +4481,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>Loading...</source>
         <translation>Учитавање…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>Преузимање није успело: %1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8309,6 +8327,45 @@ Free space %2 (%3)</source>
     <message>
         <source>Set image process parameters...</source>
         <translation>Постављање параметара обраде слике…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>Ово мерење није пронађено на веб-сервису.</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>Ово мерење још није израчунато.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>Веб-сервис није могао да израчуна ово мерење.</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>Веб-сервис није могао да израчуна ово мерење: %1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>Ово мерење још није израчунато или је веб-сервис заузет. Покушајте поново за неколико тренутака.</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>Веб-сервис је одбио преузимање. Пријавите се поново.</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>Веб-сервис није могао да пошаље ово мерење (грешка %1).</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>Веб-сервис није одговорио на време. Проверите интернет везу.</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>Веб-сервис није доступан. Проверите интернет везу.</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>CardListJSONTable</name>
+    <message>
+        <source>No card matches &quot;%1&quot;.</source>
+        <translation>沒有符合「%1」的卡片。</translation>
+    </message>
+    <message>
+        <source>No card has the chosen labels.</source>
+        <translation>沒有帶有所選標籤的卡片。</translation>
+    </message>
+</context>
+<context>
     <name>CardListWidget</name>
     <message>
         <source>Card list</source>
@@ -2910,6 +2921,13 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     </message>
 </context>
 <context>
+    <name>DownloadSource</name>
+    <message>
+        <source>The downloaded file could not be stored on this computer.</source>
+        <translation>無法將下載的檔案儲存到這台電腦。</translation>
+    </message>
+</context>
+<context>
     <name>EditDocumentWindow</name>
     <message>
         <source>Edit document</source>
@@ -4117,6 +4135,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Recommendations</source>
         <translation>建議</translation>
     </message>
+    <message>
+        <source>Nutrition products</source>
+        <translation>營養產品</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>
@@ -4449,10 +4471,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>Loading...</source>
         <translation>正在載入…</translation>
-    </message>
-    <message>
-        <source>Download failed: %1</source>
-        <translation>下載失敗：%1</translation>
     </message>
     <message>
         <source>Error loading experiment file.</source>
@@ -8295,6 +8313,45 @@ Free space %2 (%3)</source>
     <message>
         <source>Set image process parameters...</source>
         <translation>設定影像處理參數…</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDownloadSource</name>
+    <message>
+        <source>This experiment was not found on the web service.</source>
+        <translation>網路服務上找不到此量測。</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet.</source>
+        <translation>此量測尚未計算。</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment.</source>
+        <translation>網路服務無法計算此量測。</translation>
+    </message>
+    <message>
+        <source>The web service could not calculate this experiment: %1</source>
+        <translation>網路服務無法計算此量測：%1</translation>
+    </message>
+    <message>
+        <source>This experiment has not been calculated yet, or the web service is busy. Please try again in a moment.</source>
+        <translation>此量測尚未計算，或網路服務忙碌中。請稍後重試。</translation>
+    </message>
+    <message>
+        <source>The web service refused the download. Please log in again.</source>
+        <translation>網路服務拒絕了下載。請重新登入。</translation>
+    </message>
+    <message>
+        <source>The web service could not send this experiment (error %1).</source>
+        <translation>網路服務無法傳送此量測（錯誤 %1）。</translation>
+    </message>
+    <message>
+        <source>The web service did not answer in time. Please check the internet connection.</source>
+        <translation>網路服務未及時回應。請檢查網路連線。</translation>
+    </message>
+    <message>
+        <source>The web service could not be reached. Please check the internet connection.</source>
+        <translation>無法連線到網路服務。請檢查網路連線。</translation>
     </message>
 </context>
 <context>
