@@ -1118,7 +1118,7 @@ bool EnergyWindow::setDataFile(DataFile *data)
                ui->actionEnneagram, ui->actionTeeth, ui->actionSummary })
             action->setVisible(false);
     } else {
-        refreshCalculated(data, defaultSaveFileName(QString(), QString()));
+        refreshCalculated(data, data->displayName());
     }
     const bool any = activateFirstVisibleAction(m_tabGroup->actions(), true);
     ui->stackedWidgetArea->setVisible(any);
