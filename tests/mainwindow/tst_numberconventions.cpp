@@ -1,5 +1,5 @@
-// Every number that a full-scan result window shows is written one way: as the interface language
-// writes numbers. A German window that reads "49,52" in one place and "49.52" in another makes a
+// Every number that a full-scan result window shows, in its widgets' texts and in what its charts
+// paint, is written one way: as the interface language writes numbers. A German window that reads "49,52" in one place and "49.52" in another makes a
 // reader take the second for forty-nine thousand; an Arabic one mixes Arabic-Indic with Latin
 // digits. The window is opened from the main window, as a user opens a file, and every tab is read
 // (labels, cards, buttons, tables, text views). The energy unit's exponent ("×10⁻²") is a formula,
@@ -11,6 +11,7 @@
 #include "energy/energywindow.h"
 #include "lists/ui/singleexperimentwindow.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/textrecorder.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -58,6 +59,15 @@ public:
             else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
                 collectModel(view);
         }
+    }
+
+    // What the window paints, charts and pictures' captions among it, read as painted.
+    void collectPainted(QWidget *window)
+    {
+        TextRecordingDevice device(window->size());
+        window->render(&device);
+        for (const QString &text : device.strings())
+            check(text, window);
     }
 
     QStringList faults() const { return m_faults; }
@@ -159,7 +169,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         auto *energy = qobject_cast<EnergyWindow *>(opened->host()->currentWindow());
         QVERIFY(energy);
-        forEachTab(energy->toolBar(), [&] { numbers.collect(opened); });
+        forEachTab(energy->toolBar(), [&] {
+            numbers.collect(opened);
+            numbers.collectPainted(opened);
+        });
         QVERIFY2(numbers.faults().isEmpty(), qPrintable(numbers.faults().join(QLatin1Char('\n'))));
         env.stop();
     }
