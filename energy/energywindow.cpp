@@ -1411,7 +1411,7 @@ void EnergyWindow::fillTeethPlot()
     QStringList names;
     QVector<double> values;
     for (const Tooth *tooth : dataFile()->organsParams()->teeths()) {
-        names.append(QString::number(tooth->index()));
+        names.append(localeInteger(tooth->index()));
         values.append(tooth->value());
     }
     m_teethPlot->setOrganEnergies(names, values);

@@ -404,7 +404,7 @@ void TrackerWidget::refreshPlot()
             addBuckets(key, QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0)),
                        &lowest, &highest);
             if (!byMonth)
-                labels.append(languageDigits(QStringLiteral("%1").arg(day.day(), 2, 10, QLatin1Char('0'))));
+                labels.append(languageDigits(day.toString(QStringLiteral("dd"))));
             else
                 labels.append(day.day() == 15 ? monthName(uint(day.month() - 1)) : QString());
             if (withCycles) {

@@ -109,6 +109,14 @@ void acceptReportOptions()
     });
 }
 
+// Presses the window's Report button, accepting the options as they show; the report's document.
+EditDocumentWindow *openReport(CompareWindow &window)
+{
+    acceptReportOptions();
+    window.findChild<QToolButton *>(QStringLiteral("ReportButton"))->click();
+    return window.findChild<EditDocumentWindow *>();
+}
+
 QPixmap documentPicture(const EditDocumentWindow *document, const QString &name)
 {
     const QVariant resource =
@@ -568,9 +576,7 @@ void TestCompareExports::reportPicturesPerExperiment()
     window.setClock([] { return stamp; });
     window.loadExperiments(2);
     QCOMPARE(window.experiments().size(), 3);
-    acceptReportOptions();
-    window.findChild<QToolButton *>(QStringLiteral("ReportButton"))->click();
-    auto *document = window.findChild<EditDocumentWindow *>();
+    auto *document = openReport(window);
     QVERIFY(document);
     QCOMPARE(document->documentName(), QStringLiteral("energycomparereport"));
     QCOMPARE(document->title(), QStringLiteral("Compare parameters 2024-03-02 14_05"));
@@ -614,9 +620,7 @@ void TestCompareExports::reportAllModulesKeepsViews()
     window.findChild<RadarDiagramWidget *>()->setSelectedIndex(1);
     const QVariantList before = viewState(window);
 
-    acceptReportOptions();
-    window.findChild<QToolButton *>(QStringLiteral("ReportButton"))->click();
-    auto *document = window.findChild<EditDocumentWindow *>();
+    auto *document = openReport(window);
     QVERIFY(document);
     QCOMPARE(viewState(window), before);
 
@@ -659,9 +663,7 @@ void TestCompareExports::reportLegendsAreWhole()
     window.setClock([] { return stamp; });
     window.loadExperiments(2);
     QCOMPARE(window.experiments().size(), 3);
-    acceptReportOptions();
-    window.findChild<QToolButton *>(QStringLiteral("ReportButton"))->click();
-    auto *document = window.findChild<EditDocumentWindow *>();
+    auto *document = openReport(window);
     QVERIFY(document);
 
     const LegendWidget *legend = window.findChild<QWidget *>(QStringLiteral("EnAnalysisPage"))
