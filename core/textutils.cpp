@@ -167,32 +167,69 @@ QString durationText(quint32 seconds, bool withSeconds)
     return text;
 }
 
-namespace {
-
-// The digits of a fixed numeric form (a date, a time) in the interface language's own digits:
-// Arabic writes its dates with Arabic-Indic ones. The form itself stays as it is.
-QString inLanguageDigits(QString text)
+QString languageDigits(const QString &text)
 {
     const QChar zero = QLocale().zeroDigit();
     if (zero == QLatin1Char('0'))
         return text;
-    for (QChar &c : text) {
+    QString result = text;
+    for (QChar &c : result) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             c = QChar(zero.unicode() + (c.unicode() - '0'));
     }
-    return text;
+    return result;
 }
 
-} // namespace
+QString timeSeparator()
+{
+    // What the language's short time format puts between the hours and the minutes; a format
+    // with words there ("H 'h' mm") falls back to the colon.
+    const QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    int from = 0;
+    while (from < format.size() && format.at(from).toLower() != QLatin1Char('h'))
+        ++from;
+    while (from < format.size() && format.at(from).toLower() == QLatin1Char('h'))
+        ++from;
+    const int minutes = format.indexOf(QLatin1Char('m'), from);
+    if (minutes != from + 1)
+        return QStringLiteral(":");
+    const QChar separator = format.at(from);
+    if (separator.isLetterOrNumber() || separator.isSpace() || separator == QLatin1Char('\''))
+        return QStringLiteral(":");
+    return QString(separator);
+}
+
+QString clockText(const QTime &time, bool withSeconds)
+{
+    if (!time.isValid())
+        return QString();
+    const QString separator = timeSeparator();
+    const QLatin1Char zero('0');
+    QString text = QStringLiteral("%1%2%3")
+                       .arg(time.hour(), 2, 10, zero)
+                       .arg(separator)
+                       .arg(time.minute(), 2, 10, zero);
+    if (withSeconds)
+        text += separator + QStringLiteral("%1").arg(time.second(), 2, 10, zero);
+    return languageDigits(text);
+}
+
+QString timestampText(const QDateTime &time, quint32 durationSeconds, bool withSeconds)
+{
+    if (!time.isValid())
+        return QString();
+    const QDateTime local = time.toLocalTime();
+    QString text = languageDigits(QLocale::c().toString(local.date(), QStringLiteral("yyyy-MM-dd")))
+        + QLatin1Char(' ') + clockText(local.time(), withSeconds);
+    if (durationSeconds != 0)
+        text += QStringLiteral(" (%1)").arg(languageDigits(durationText(durationSeconds, withSeconds)));
+    return leftToRightIsolated(text);
+}
 
 QString timestampText(quint32 epochSeconds, quint32 durationSeconds, bool withSeconds)
 {
-    const QDateTime time = QDateTime::fromSecsSinceEpoch(epochSeconds, Qt::LocalTime);
-    QString text = time.toString(withSeconds ? QStringLiteral("yyyy-MM-dd hh:mm:ss")
-                                             : QStringLiteral("yyyy-MM-dd hh:mm"));
-    if (durationSeconds != 0)
-        text += QStringLiteral(" (%1)").arg(durationText(durationSeconds, withSeconds));
-    return leftToRightIsolated(inLanguageDigits(text));
+    return timestampText(QDateTime::fromSecsSinceEpoch(epochSeconds, Qt::LocalTime),
+                         durationSeconds, withSeconds);
 }
 
 QString leftToRightIsolated(const QString &text)
@@ -342,6 +379,11 @@ QString localeDecimal(double value, int decimals)
 QString localeInteger(qint64 value)
 {
     return readerLocale().toString(value);
+}
+
+QString localeNumber(double value)
+{
+    return readerLocale().toString(value, 'g', 6);
 }
 
 QString energyUnitText(bool html)

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 // Text, HTML, number and date formatting shared by every window, report and exporter.
 // The functions keep no state; the translated texts follow the translators installed on the
@@ -35,8 +36,25 @@ bool isValidEmail(const QString &text);
 // "hh:mm" or "hh:mm:ss" (hours take more digits above 99).
 QString durationText(quint32 seconds, bool withSeconds = false);
 
-// The local time of epochSeconds as "yyyy-MM-dd hh:mm[:ss]", followed by " (duration)" when the
-// duration is not 0 (isolated left to right, as leftToRightIsolated does).
+// The text with its digits 0-9 written as the interface language (the default locale) writes
+// them: Arabic-Indic digits in Arabic, the text as it is elsewhere. Every number, date and time
+// that a view shows a reader goes through it (or through the locale's own formatting), so that a
+// view never mixes two kinds of digits; files, the protocol and settings keep Latin digits.
+QString languageDigits(const QString &text);
+
+// What the interface language writes between hours and minutes: ":" in most languages, "." in
+// some (Finnish, Danish).
+QString timeSeparator();
+
+// The time of day as "hh:mm" or "hh:mm:ss" on the 24-hour clock, with the language's separator
+// and digits; an empty text for an invalid time.
+QString clockText(const QTime &time, bool withSeconds = false);
+
+// The local time as "yyyy-MM-dd hh:mm[:ss]", followed by " (duration)" when the duration is not 0,
+// in the language's digits and time separator (isolated left to right, as leftToRightIsolated
+// does); an empty text for an invalid time.
+QString timestampText(const QDateTime &time, quint32 durationSeconds = 0, bool withSeconds = false);
+// The same for a time in seconds since the epoch.
 QString timestampText(quint32 epochSeconds, quint32 durationSeconds = 0, bool withSeconds = false);
 
 // A text that must read left to right whatever surrounds it, such as a date and a time in figures:
@@ -82,6 +100,8 @@ double roundToNiceStep(double value, bool up, double threshold);
 QString localeDecimal(double value, int decimals);
 // A whole number likewise: the language's digits, no group separators.
 QString localeInteger(qint64 value);
+// A number in its shortest form of at most six significant digits ("2.5", "66"), likewise.
+QString localeNumber(double value);
 
 // " Joules (×10⁻²)" with the exponent as HTML or as plain text; it starts with a space so that it
 // can follow a number or a name directly. In a right-to-left interface language the exponent is

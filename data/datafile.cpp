@@ -5,6 +5,7 @@
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
 #include "core/picturebudget.h"
+#include "core/textutils.h"
 #include "data/fingerparam.h"
 #include "data/fingerparams.h"
 #include "data/fingersector.h"
@@ -317,6 +318,14 @@ QString DataFile::defaultSaveFileName(const QString &extension, const QString &s
         name += QLatin1Char(' ') + suffix;
     if (!extension.isEmpty())
         name += QLatin1Char('.') + extension;
+    return name;
+}
+
+QString DataFile::displayName() const
+{
+    QString name = timestampText(m_created);
+    if (!m_userName.isEmpty())
+        name += (name.isEmpty() ? QString() : QStringLiteral(" - ")) + m_userName;
     return name;
 }
 

@@ -82,6 +82,11 @@ public:
     // suffix, "." and the extension (each part only when not empty). A bare file name.
     Q_INVOKABLE QString defaultSaveFileName(const QString &extension = QString(),
                                             const QString &suffix = QString()) const;
+    // The experiment as a chart's legend, a series or a window names it: the local creation time
+    // as the interface language writes it ("yyyy-MM-dd hh:mm" with its time separator and digits)
+    // and " - " and the person's name when there is one. defaultSaveFileName is the same for a
+    // file name, where a colon may not stand.
+    QString displayName() const;
     // Writes the header nodes into the tree and the tree to fileName. A failed write leaves the
     // file as it was and returns false.
     Q_INVOKABLE bool saveFile();

@@ -98,7 +98,7 @@ void AuraDetailsWidget::setSector(const FingerParam *finger, int sector)
         if (sector >= 0 && sector < sectors.size() && sectors.at(sector)) {
             const FingerSector *record = sectors.at(sector);
             m_sectorName->setText(record->name());
-            m_area->setText(QString::number(record->area()));
+            m_area->setText(localeInteger(record->area()));
             m_energy->setText(localeDecimal(record->energyI(), 2));
             m_intensity->setText(localeDecimal(record->midIntensity(), 2));
         }

@@ -2,6 +2,7 @@
 
 #include "core/appconfig.h"
 #include "core/imageutils.h"
+#include "core/textutils.h"
 #include "data/datafile.h"
 #include "diagrams/chartpicture.h"
 #include "params/chakrainformation.h"
@@ -367,7 +368,7 @@ void ChakraWidgetPrivate::paintLines(QPainter *painter, bool dark)
         for (int i = 0; i < ChakraSet::chakraCount; ++i) {
             const int y = rowY(i);
             painter->setPen(dark ? QColor(Qt::white) : chakraTextGrey);
-            const QString number = QString::number(i + 1);
+            const QString number = localeInteger(i + 1);
             painter->drawText(g.rect.left() + 2, y + halfAscent, number);
             painter->drawText(g.rect.right() - g.margin + 2, y + halfAscent, number);
             painter->setPen(QPen(m_chakraColors[std::size_t(i)], 1, Qt::DashLine));

@@ -1,5 +1,7 @@
 #include "hzonesbarzone.h"
 
+#include "core/textutils.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -8,7 +10,8 @@ namespace {
 
 HZonesBarMark makeMark(const AnalysisZone &zone, double value, bool absoluteText)
 {
-    return { QString::number(absoluteText ? std::fabs(value) : value, 'g', 6), value,
+    // A scale mark is written as the bar's values are, in the language's digits.
+    return { localeNumber(absoluteText ? std::fabs(value) : value), value,
              zone.calcValPos(value) };
 }
 

@@ -1,6 +1,7 @@
 #include "lifestylewidget.h"
 #include "core/imageutils.h"
 
+#include "core/textutils.h"
 #include "core/ui/thememanager.h"
 #include "data/datafile.h"
 #include "diagrams/chartpicture.h"
@@ -90,7 +91,7 @@ LifestyleSphere LifeStyleWidget::sphere(int index) const
 
 QString LifeStyleWidget::valueText(double value)
 {
-    return QString::number(qRound(value)) + QLatin1Char('%');
+    return localeInteger(qRound(value)) + QLatin1Char('%');
 }
 
 void LifeStyleWidget::paintTo(QPainter *painter, const QRect &rect, bool dark)

@@ -1,6 +1,7 @@
 #include "radardiagramwidget.h"
 
 #include "core/imageutils.h"
+#include "core/textutils.h"
 #include "core/ui/thememanager.h"
 #include "data/datafile.h"
 #include "diagrams/chartpicture.h"
@@ -256,7 +257,7 @@ void RadarDiagramWidget::drawAxisBadge(QPainter *painter, const RadarAxis &axis,
     if (m_selectedIndex >= 0 && m_selectedIndex < m_series.size()) {
         const double value = m_series.at(m_selectedIndex).values.value(index, 0.0);
         const QString text =
-            axis.name + QLatin1Char('\n') + QString::number(qRound(value)) + QLatin1Char('%');
+            axis.name + QLatin1Char('\n') + localeInteger(qRound(value)) + QLatin1Char('%');
         painter->drawText(axis.badgeRect.adjusted(0, textHeight / 2, 0, 0), Qt::AlignCenter, text);
     } else {
         painter->drawText(axis.badgeRect, Qt::AlignCenter, axis.name);
@@ -295,8 +296,7 @@ void RadarDiagramWidget::drawSeries(QPainter *painter, const QPointF &center, do
         return;
     painter->setPen(dark ? Qt::white : Qt::black);
     for (int i = 0; i < n; ++i) {
-        const QString text =
-            QString::number(qRound(series.values.value(i, 0.0))) + QLatin1Char('%');
+        const QString text = localeInteger(qRound(series.values.value(i, 0.0))) + QLatin1Char('%');
         drawTextAtAngle(painter, axisAngle(i, n), polygon.at(i).x(), polygon.at(i).y(), text,
                         boxWidth, boxHeight);
     }

@@ -1126,7 +1126,7 @@ bool EnergyWindow::setDataFile(DataFile *data)
                ui->actionEnneagram, ui->actionTeeth, ui->actionSummary })
             action->setVisible(false);
     } else {
-        refreshCalculated(data, defaultSaveFileName(QString(), QString()));
+        refreshCalculated(data, data->displayName());
     }
     const bool any = activateFirstVisibleAction(m_tabGroup->actions(), true);
     ui->stackedWidgetArea->setVisible(any);
@@ -1419,7 +1419,7 @@ void EnergyWindow::fillTeethPlot()
     QStringList names;
     QVector<double> values;
     for (const Tooth *tooth : dataFile()->organsParams()->teeths()) {
-        names.append(QString::number(tooth->index()));
+        names.append(localeInteger(tooth->index()));
         values.append(tooth->value());
     }
     m_teethPlot->setOrganEnergies(names, values);

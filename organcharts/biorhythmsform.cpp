@@ -130,7 +130,7 @@ QString BiorhythmsForm::periodTitle() const
     QString title = monthName(uint(first - 1));
     if (last != first)
         title += QStringLiteral(" - ") + monthName(uint(last - 1));
-    return title + QLatin1Char(' ') + QString::number(year);
+    return title + QLatin1Char(' ') + localeInteger(year);
 }
 
 void BiorhythmsForm::refreshPlot()
@@ -164,7 +164,8 @@ void BiorhythmsForm::refreshPlot()
         for (int k = 0; k < 3; ++k)
             series[k]->addPoint(100 * std::sin(2 * pi * t / biorhythmCycles[k].days), 0, -1, -1,
                                 {});
-        labels << (c % months == 0 ? day.toString(QStringLiteral("dd")) : QString());
+        labels << (c % months == 0 ? languageDigits(day.toString(QStringLiteral("dd")))
+                                   : QString());
     }
     static_cast<QPlotSymbolicAxis *>(m_plot->xAxis())->setLabels(labels);
     for (QPlotPointsArray *curve : series)

@@ -1,6 +1,7 @@
 #include "organcharts/teethwidget.h"
 
 #include "core/imageutils.h"
+#include "core/textutils.h"
 #include "organcharts/toothoutlines.h"
 #include "params/tooth.h"
 #include "widgets/imagenoteitemtext.h"
@@ -45,10 +46,14 @@ TeethWidget::TeethWidget(QWidget *parent)
         const QPointF upper = teethFraction(upperLabelAnchors[n - 1]);
         const QPointF lower = teethFraction(lowerLabelAnchors[n - 1]);
         const auto mirror = [](const QPointF &point) { return QPointF(1 - point.x(), point.y()); };
-        addItem(new ImageNoteItemText(QStringLiteral("1%1").arg(n), -1, upper, this));
-        addItem(new ImageNoteItemText(QStringLiteral("2%1").arg(n), -1, mirror(upper), this));
-        addItem(new ImageNoteItemText(QStringLiteral("4%1").arg(n), -1, lower, this));
-        addItem(new ImageNoteItemText(QStringLiteral("3%1").arg(n), -1, mirror(lower), this));
+        // The tooth numbers are written in the language's digits, as every figure beside them.
+        const auto number = [n](int quadrant) {
+            return languageDigits(QString::number(quadrant * 10 + n));
+        };
+        addItem(new ImageNoteItemText(number(1), -1, upper, this));
+        addItem(new ImageNoteItemText(number(2), -1, mirror(upper), this));
+        addItem(new ImageNoteItemText(number(4), -1, lower, this));
+        addItem(new ImageNoteItemText(number(3), -1, mirror(lower), this));
     }
 
     // The higher index first: where two outlines overlap, a press selects the one added first.

@@ -143,8 +143,9 @@ TrackerWidget::TrackerWidget(QWidget *parent)
     m_plot->setYAxis(valueAxis);
     auto *xAxis = new QPlotSymbolicAxis(QString(), QStringList());
     xAxis->setGridVisible(true);
+    // Hours, days and times follow one another: where they do not all have room, every second or
+    // third is drawn at the axis' size rather than all of them shrunk until they run together.
     xAxis->setLabelsVisible(true);
-    xAxis->setLabelsForced(true);
     m_plot->setXAxis(xAxis);
     m_mainSeries = new QPlotMultiPointsArray(QString(), seriesPen(QColor(0xd3, 0x11, 0x45)));
     m_mainSeries->setMarkersVisible(true);
@@ -391,7 +392,7 @@ void TrackerWidget::refreshPlot()
         for (int hour = 0; hour < 24; ++hour) {
             const QDateTime from = dayStart.addSecs(hour * 3600);
             addBuckets(key, from, from.addSecs(3600), &lowest, &highest);
-            labels.append(from.toString(QStringLiteral("hh:mm")));
+            labels.append(clockText(from.time()));
         }
         xAxis->setGridVisible(true);
     } else if (begin.isValid() && end.isValid() && begin < end) {
@@ -403,7 +404,7 @@ void TrackerWidget::refreshPlot()
             addBuckets(key, QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0)),
                        &lowest, &highest);
             if (!byMonth)
-                labels.append(day.toString(QStringLiteral("dd")));
+                labels.append(languageDigits(day.toString(QStringLiteral("dd"))));
             else
                 labels.append(day.day() == 15 ? monthName(uint(day.month() - 1)) : QString());
             if (withCycles) {

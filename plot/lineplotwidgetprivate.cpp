@@ -37,8 +37,8 @@ int toPixel(double v)
 
 QString elapsedText(qint64 seconds, bool withSeconds)
 {
-    return durationText(quint32(std::max<qint64>(0, std::min<qint64>(seconds, 0xFFFFFFFFLL))),
-                        withSeconds);
+    return languageDigits(durationText(
+        quint32(std::max<qint64>(0, std::min<qint64>(seconds, 0xFFFFFFFFLL))), withSeconds));
 }
 
 // A solid one-pixel line along a row or a column in the painter's pen. On an unscaled painter it
@@ -58,13 +58,14 @@ void drawStraightLine(QPainter *painter, const QPoint &from, const QPoint &to)
 
 } // namespace
 
-// Local clock texts for the ticks of one paint: with one offset from UTC for the whole stretch
-// the texts are plain arithmetic, otherwise each asks the system.
+// Local clock texts for the ticks of one paint, as the interface language writes the time of day:
+// with one offset from UTC for the whole stretch the texts are plain arithmetic, otherwise each
+// asks the system.
 class LinePlotWidgetPrivate::ClockTexts
 {
 public:
-    ClockTexts(const QString &format, bool uniform, int offset)
-        : m_format(format)
+    ClockTexts(bool withSeconds, bool uniform, int offset)
+        : m_withSeconds(withSeconds)
         , m_uniform(uniform)
         , m_offset(offset)
     { }
@@ -72,14 +73,14 @@ public:
     QString text(qint64 seconds) const
     {
         if (!m_uniform)
-            return QDateTime::fromSecsSinceEpoch(seconds).toString(m_format);
-        return QTime(0, 0)
-            .addSecs(int(((seconds + m_offset) % 86400 + 86400) % 86400))
-            .toString(m_format);
+            return clockText(QDateTime::fromSecsSinceEpoch(seconds).time(), m_withSeconds);
+        return clockText(
+            QTime(0, 0).addSecs(int(((seconds + m_offset) % 86400 + 86400) % 86400)),
+            m_withSeconds);
     }
 
 private:
-    QString m_format;
+    bool m_withSeconds;
     bool m_uniform;
     int m_offset;
 };
@@ -103,7 +104,7 @@ struct LinePlotWidgetPrivate::Frame
     int last = 0;
     int tickEvery = 12;
     int tickGap = 0;
-    QString timeFormat;
+    bool clockSeconds = false;
     QColor gridColor;
     QPen gridPen;
     QPen axisPen;
@@ -612,7 +613,7 @@ void LinePlotWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dar
     f.r = rect;
     f.dark = dark;
     f.printing = printing;
-    f.timeFormat = showSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
+    f.clockSeconds = showSeconds;
 
     painter->save();
     paintedRect = rect;
@@ -698,19 +699,19 @@ void LinePlotWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dar
 }
 
 LinePlotWidgetPrivate::ClockTexts LinePlotWidgetPrivate::clockTexts(qint64 from, qint64 to,
-                                                                    const QString &format)
+                                                                    bool withSeconds)
 {
     // Asking for the local time reads the system's zone data, so a stretch found to have one
     // offset at both ends is remembered, and taken to have it throughout.
     if (from < m_clockFrom || to > m_clockTo) {
         const int offset = QDateTime::fromSecsSinceEpoch(from).offsetFromUtc();
         if (offset != QDateTime::fromSecsSinceEpoch(to).offsetFromUtc())
-            return ClockTexts(format, false, 0);
+            return ClockTexts(withSeconds, false, 0);
         m_clockFrom = from;
         m_clockTo = to;
         m_clockOffset = offset;
     }
-    return ClockTexts(format, true, m_clockOffset);
+    return ClockTexts(withSeconds, true, m_clockOffset);
 }
 
 const LinePlotWidgetPrivate::CachedText &LinePlotWidgetPrivate::cachedText(QPainter *painter,
@@ -918,7 +919,7 @@ void LinePlotWidgetPrivate::paintCurrentSeriesTexts(QPainter *painter, const Fra
         const qint64 t0 = s.points.first().time;
         const int firstTick = (f.first + f.tickEvery - 1) / f.tickEvery * f.tickEvery;
         const ClockTexts clock = clockTexts(s.points.at(std::min(firstTick, end)).time,
-                                            s.points.at(end).time, f.timeFormat);
+                                            s.points.at(end).time, f.clockSeconds);
         QVector<QLine> lines;
         for (int i = firstTick; i <= end; i += f.tickEvery)
             lines.append(QLine(x(i), plotRect.top(), x(i), plotRect.bottom()));
@@ -1001,7 +1002,7 @@ void LinePlotWidgetPrivate::paintAnalysis(QPainter *painter, const Frame &frameI
         barPen.setJoinStyle(Qt::MiterJoin);
         const qint64 t0 = s.points.isEmpty() ? 0 : s.points.first().time;
         const ClockTexts clock =
-            clockTexts(t0, s.points.isEmpty() ? 0 : s.points.last().time, f.timeFormat);
+            clockTexts(t0, s.points.isEmpty() ? 0 : s.points.last().time, f.clockSeconds);
         // Blocks wholly left of the plot area are not visited.
         const int firstBlock = std::max(0, scrollX / groupW - 1);
         for (int k = firstBlock; k < s.blocks.size(); ++k) {

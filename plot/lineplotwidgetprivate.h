@@ -132,7 +132,7 @@ private:
     // With Qt::AlignRight, x is where the text ends.
     void drawCachedText(QPainter *painter, int x, int y, int ascent, const QString &text,
                         Qt::Alignment alignment = Qt::AlignLeft);
-    ClockTexts clockTexts(qint64 from, qint64 to, const QString &format);
+    ClockTexts clockTexts(qint64 from, qint64 to, bool withSeconds);
     struct CachedText
     {
         QStaticText text;

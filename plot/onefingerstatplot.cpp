@@ -6,6 +6,8 @@
 #include "plot/qplotsymbolicaxis.h"
 #include "widgets/chartpalette.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -106,8 +108,9 @@ void OneFingerStatPlot::addValue(double value)
     }
     m_points->addPoint(value, 0, -1, -1);
     const QStringList labels = m_positionAxis->labels();
-    const int next = labels.isEmpty() ? 1 : labels.last().toInt() + 1;
-    m_positionAxis->addLabel(QString::number(next));
+    // The labels are written in the language's digits, and read back the same way.
+    const int next = labels.isEmpty() ? 1 : QLocale().toInt(labels.last()) + 1;
+    m_positionAxis->addLabel(localeInteger(next));
     invalidateLayout();
 }
 
@@ -124,7 +127,7 @@ void OneFingerStatPlot::setSeries(const QVector<double> &values, const QString &
         const double value = values.at(i);
         smallest = i == first ? value : qMin(smallest, value);
         largest = i == first ? value : qMax(largest, value);
-        labels.append(QString::number(i + 1));
+        labels.append(localeInteger(i + 1));
         m_points->addPoint(value, 0, -1, -1);
         decimals = qMax(decimals, significantDecimals(value, 4));
     }

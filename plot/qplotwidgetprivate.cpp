@@ -57,6 +57,34 @@ bool zoneSpan(const QPlotNumericAxis &axis, const PlotAxisZone &zone, int length
     return *first <= *last;
 }
 
+// The tick labels of an axis that has no room for all of them, taken in axis order: a label is
+// drawn only where it keeps the gap to the last one drawn, so that fewer labels show and none
+// runs into another. An empty label takes no room.
+class LabelThinning
+{
+public:
+    explicit LabelThinning(int gap)
+        : m_gap(gap)
+    { }
+
+    // The label spans from..to along the axis' direction of travel; true when it is drawn.
+    bool take(int from, int to)
+    {
+        if (to <= from)
+            return false;
+        if (m_any && from < m_end + m_gap)
+            return false;
+        m_any = true;
+        m_end = to;
+        return true;
+    }
+
+private:
+    int m_gap;
+    bool m_any = false;
+    int m_end = 0;
+};
+
 QPen labelPen(const QPlotAxis &axis, int index, const QPen &axisPen)
 {
     if (axis.kind() != QPlotAxis::Symbolic)
@@ -308,14 +336,21 @@ void QPlotWidgetPrivate::paintXAxis(QPainter *painter, const QPen &axisPen, cons
     const int bottom = plotRect.bottom();
     const int s = spacing;
     const bool grid = axis.isGridVisible();
+    const QFontMetrics metrics = painter->fontMetrics();
+    LabelThinning thinning(s);
     if (const QPlotNumericAxis *numericAxis = numeric(xAxis)) {
         const auto x = [&](int k) { return left + W * k / (n - 1); };
         const int m = numericAxis->minorTicks();
+        const bool all = xLabelWidth < W / n || axis.labelsForced();
         for (int k = 0; k < n; ++k) {
             painter->setPen(axisPen);
-            if (axis.labelsVisible() && (xLabelWidth < W / n || axis.labelsForced()))
-                PlotMirror::drawRotatableText(painter, x(k) - xLabelWidth / 2, bottom + s, xLabelWidth,
-                                  axis.tickLabel(k), false);
+            if (axis.labelsVisible()) {
+                const QString label = axis.tickLabel(k);
+                const int w = metrics.horizontalAdvance(label);
+                if (all || thinning.take(x(k) - w / 2, x(k) - w / 2 + w))
+                    PlotMirror::drawRotatableText(painter, x(k) - xLabelWidth / 2, bottom + s,
+                                                  xLabelWidth, label, false);
+            }
             if (k >= 1) {
                 for (int j = 1; j <= m; ++j) {
                     const int minor = x(k - 1) + j * (x(k) - x(k - 1)) / (m + 1);
@@ -329,7 +364,6 @@ void QPlotWidgetPrivate::paintXAxis(QPainter *painter, const QPen &axisPen, cons
     }
     if (n <= 0)
         return;
-    const QFontMetrics metrics = painter->fontMetrics();
     for (int i = 1; i <= n; ++i) {
         const int b = left + W * i / n;
         if (i <= n - 1)
@@ -338,9 +372,10 @@ void QPlotWidgetPrivate::paintXAxis(QPainter *painter, const QPen &axisPen, cons
             continue;
         const QString label = axis.tickLabel(i - 1);
         painter->setPen(labelPen(axis, i - 1, axisPen));
-        if (xLabelWidth < W / n) {
-            const int w = metrics.horizontalAdvance(label);
-            PlotMirror::drawRotatableText(painter, b - W / (2 * n) - w / 2, bottom + s, w, label, false);
+        const int w = metrics.horizontalAdvance(label);
+        const int from = b - W / (2 * n) - w / 2;
+        if (xLabelWidth < W / n || (!axis.labelsForced() && thinning.take(from, from + w))) {
+            PlotMirror::drawRotatableText(painter, from, bottom + s, w, label, false);
         } else if (axis.labelsForced()) {
             PlotMirror::drawFittedText(painter,
                            QRect(QPoint(b - W / n, bottom + s),
@@ -359,14 +394,21 @@ void QPlotWidgetPrivate::paintYAxis(QPainter *painter, const QPen &axisPen, cons
     const int top = plotRect.top();
     const int s = spacing;
     const bool grid = axis.isGridVisible();
+    // Labels are taken from the bottom up: along the way up a label's lower edge comes first.
+    LabelThinning thinning(s);
+    const auto takeUpward = [&thinning](int centre, int height) {
+        return thinning.take(-(centre - height / 2 + height), -(centre - height / 2));
+    };
     if (const QPlotNumericAxis *numericAxis = numeric(yAxis)) {
         const auto y = [&](int k) { return top + H * (n - 1 - k) / (n - 1); };
         const int m = numericAxis->minorTicks();
+        const bool all = yLabelHeight < H / n || axis.labelsForced();
         for (int k = 0; k < n; ++k) {
             painter->setPen(axisPen);
-            if (axis.labelsVisible() && (yLabelHeight < H / n || axis.labelsForced()))
-                PlotMirror::drawRotatableText(painter, left - s - yLabelWidth, y(k) - yLabelHeight / 2,
-                                  yLabelWidth, axis.tickLabel(k), false);
+            if (axis.labelsVisible() && (all || takeUpward(y(k), yLabelHeight)))
+                PlotMirror::drawRotatableText(painter, left - s - yLabelWidth,
+                                              y(k) - yLabelHeight / 2, yLabelWidth,
+                                              axis.tickLabel(k), false);
             if (k >= 1) {
                 for (int j = 1; j <= m; ++j) {
                     const int minor = y(k - 1) - j * (y(k - 1) - y(k)) / (m + 1);
@@ -398,8 +440,10 @@ void QPlotWidgetPrivate::paintYAxis(QPainter *painter, const QPen &axisPen, cons
                 PlotMirror::drawRotatableText(painter, x0, cy + w / 2, w, label, true);
             else
                 PlotMirror::drawRotatableText(painter, x0, cy - yLabelHeight / 2, yLabelWidth, label, true);
-        } else if (yLabelHeight < H / n) {
-            PlotMirror::drawRotatableText(painter, x0, cy - yLabelHeight / 2, yLabelWidth, label, false);
+        } else if (yLabelHeight < H / n
+                   || (!label.isEmpty() && takeUpward(cy, yLabelHeight))) {
+            PlotMirror::drawRotatableText(painter, x0, cy - yLabelHeight / 2, yLabelWidth, label,
+                                          false);
         }
     }
 }

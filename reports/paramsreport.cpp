@@ -21,7 +21,7 @@ void ParamsReport::fillValues()
     const DataFileList files = dataFileList();
     QStringList titles;
     for (const DataFile *file : files)
-        titles << file->defaultSaveFileName().toHtmlEscaped();
+        titles << file->displayName().toHtmlEscaped();
 
     using Build = std::function<void(ValueTable &)>;
     const QString chakraHeading = reportValue(QStringLiteral("CHAKRASHEADER")).toString();

@@ -213,7 +213,7 @@ bool ParametersWindow::setDataFile(DataFile *dataFile)
     } else {
         fingers = m_fingersGrid->setFingerParams(dataFile, false);
         m_sebContainer->clear();
-        analysis = m_sebContainer->addExperiment(dataFile, defaultSaveFileName({}, {}), false);
+        analysis = m_sebContainer->addExperiment(dataFile, dataFile->displayName(), false);
     }
     m_actionFingers->setVisible(fingers && mayView(QStringLiteral("fingers")));
     m_actionParameters->setVisible(analysis && mayView(QStringLiteral("analysis")));

@@ -6,6 +6,7 @@
 #include "core/changerule.h"
 #include "core/iconcache.h"
 #include "core/imageutils.h"
+#include "core/textutils.h"
 #include "core/ui/thememanager.h"
 #include "data/contour.h"
 #include "data/fingerparam.h"
@@ -695,7 +696,7 @@ void FingerPanel::paint(QPainter *painter, const QRect &rect, bool dark)
             if (p.isNull())
                 continue;
             painter->setPen(numbers);
-            painter->drawText(QPoint(p.x() - w0 / 2, p.y() + fh / 2), QString::number(i + 1));
+            painter->drawText(QPoint(p.x() - w0 / 2, p.y() + fh / 2), localeInteger(i + 1));
             painter->setPen(red);
         }
         if (!m_showEllipse) {

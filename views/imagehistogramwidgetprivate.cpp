@@ -1,5 +1,7 @@
 #include "views/imagehistogramwidgetprivate.h"
 
+#include "core/textutils.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
@@ -17,7 +19,7 @@ void ImageHistogramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bo
     int max = 0;
     for (int i = 1; i < 256; ++i)
         max = qMax(max, counts[std::size_t(i)]);
-    const QString topLabel = QString::number(max);
+    const QString topLabel = localeInteger(max);
     const int topWidth = metrics.horizontalAdvance(topLabel);
 
     plotRect = rect;

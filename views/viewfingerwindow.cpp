@@ -4,6 +4,7 @@
 #include "analysis/deviceinfo.h"
 #include "analysis/ellipse.h"
 #include "analysis/fingertype.h"
+#include "core/textutils.h"
 #include "data/contour.h"
 #include "data/fingerdeviceinfo.h"
 #include "data/fingerparam.h"
@@ -35,31 +36,39 @@ namespace {
 
 const QString viewFunction = QStringLiteral("view");
 
+// The information table's cells, which its export writes as they stand.
 QString decimals(double value)
 {
     return QString::number(value, 'f', 2);
+}
+
+// A value the window's labels show: as the interface language writes numbers, like the picture
+// and the legend beside them.
+QString shownDecimal(double value)
+{
+    return localeDecimal(value, 2);
 }
 
 // The twelve texts of the main page's value rows, in the order of ViewFingerWindow's labels.
 // The energy row shows the whole finger's energy but a sector's corrected energy.
 QStringList fingerTexts(const FingerParam *p)
 {
-    return { QString::number(p->area()),           decimals(p->energy()),
-             decimals(p->midIntensity()),          QString::number(p->innerNoiseArea()),
-             decimals(p->innerNoiseAreaPercent()), decimals(p->outerContourLength()),
-             decimals(p->outerContourRadius()),    decimals(p->areaC()),
-             decimals(p->innerContourLength()),    decimals(p->innerContourRadius()),
-             decimals(p->coeffEntropy()),          decimals(p->outerFormCoeff()) };
+    return { localeInteger(p->area()),           shownDecimal(p->energy()),
+             shownDecimal(p->midIntensity()),           localeInteger(p->innerNoiseArea()),
+             shownDecimal(p->innerNoiseAreaPercent()),  shownDecimal(p->outerContourLength()),
+             shownDecimal(p->outerContourRadius()),     shownDecimal(p->areaC()),
+             shownDecimal(p->innerContourLength()),     shownDecimal(p->innerContourRadius()),
+             shownDecimal(p->coeffEntropy()),           shownDecimal(p->outerFormCoeff()) };
 }
 
 QStringList sectorTexts(const FingerSector *s)
 {
-    return { QString::number(s->area()),           decimals(s->energyI()),
-             decimals(s->midIntensity()),          QString::number(s->innerNoiseArea()),
-             decimals(s->innerNoiseAreaPercent()), decimals(s->outerContourLength()),
-             decimals(s->outerContourRadius()),    decimals(s->areaC()),
-             decimals(s->innerContourLength()),    decimals(s->innerContourRadius()),
-             decimals(s->coeffEntropy()),          decimals(s->outerFormCoeff()) };
+    return { localeInteger(s->area()),           shownDecimal(s->energyI()),
+             shownDecimal(s->midIntensity()),           localeInteger(s->innerNoiseArea()),
+             shownDecimal(s->innerNoiseAreaPercent()),  shownDecimal(s->outerContourLength()),
+             shownDecimal(s->outerContourRadius()),     shownDecimal(s->areaC()),
+             shownDecimal(s->innerContourLength()),     shownDecimal(s->innerContourRadius()),
+             shownDecimal(s->coeffEntropy()),           shownDecimal(s->outerFormCoeff()) };
 }
 
 // The sectors a finger shows, without empty slots, so that the combo entries, the value texts,
@@ -155,7 +164,7 @@ void ViewFingerWindow::setFingerParam(FingerParam *param, bool statSectors)
     const QVector<FingerSector *> sectors = shownSectors(param, statSectors);
     for (int i = 0; i < sectors.size(); ++i) {
         ui->ViewSectorsComboBox->addItem(
-            QStringLiteral("%1. %2").arg(i + 1).arg(sectors[i]->name()));
+            QStringLiteral("%1. %2").arg(localeInteger(i + 1), sectors[i]->name()));
         m_valueTexts.append(sectorTexts(sectors[i]));
     }
     // The combo's own signals came while the texts were incomplete, and the index may not change.
@@ -164,19 +173,19 @@ void ViewFingerWindow::setFingerParam(FingerParam *param, bool statSectors)
 
     const QImage picture = param->picture();
     ui->MainImageSizeLabel->setText(
-        QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()));
+        QStringLiteral("%1x%2").arg(localeInteger(picture.width()), localeInteger(picture.height())));
     const Ellipse *ellipse = param->ellipse();
     ui->EllipseDimensionsLabel->setText(
-        QStringLiteral("%1x%2").arg(decimals(ellipse->axisA()), decimals(ellipse->axisB())));
-    ui->InnerCircleRadiusLabel->setText(decimals(qMin(ellipse->axisA(), ellipse->axisB())));
+        QStringLiteral("%1x%2").arg(shownDecimal(ellipse->axisA()), shownDecimal(ellipse->axisB())));
+    ui->InnerCircleRadiusLabel->setText(shownDecimal(qMin(ellipse->axisA(), ellipse->axisB())));
 
     const Spectrum *spectrum = param->spectrum();
     m_histogram->setHistogram(m_panel->colorTable(), spectrum->spectrum());
-    ui->SpectrumMaxIntesityLabel->setText(QString::number(spectrum->maxIntencity()));
-    ui->SpectrumMinIntesityLabel->setText(QString::number(spectrum->minIntencity()));
-    ui->SpectrumMeanIntesityLabel->setText(QString::number(spectrum->midIntencity()));
-    ui->SpectrumPeakIntesityLabel->setText(QString::number(spectrum->peakIntencity()));
-    ui->SpectrumWidthLabel->setText(QString::number(spectrum->width()));
+    ui->SpectrumMaxIntesityLabel->setText(localeInteger(spectrum->maxIntencity()));
+    ui->SpectrumMinIntesityLabel->setText(localeInteger(spectrum->minIntencity()));
+    ui->SpectrumMeanIntesityLabel->setText(localeInteger(spectrum->midIntencity()));
+    ui->SpectrumPeakIntesityLabel->setText(localeInteger(spectrum->peakIntencity()));
+    ui->SpectrumWidthLabel->setText(localeInteger(spectrum->width()));
     histogramSelected(-1);
 
     m_isoline->setContour(param->contour(), picture.width(), ellipse->theta());
@@ -226,7 +235,7 @@ void ViewFingerWindow::fillDevicePage(const FingerParam *param)
         // The frequency is stored as a code in hundreds of hertz.
         const qint64 shown =
             row.value == ui->FrequencyLabel ? qint64(row.number) * 100 : row.number;
-        row.value->setText(QString::number(shown));
+        row.value->setText(localeInteger(shown));
     }
 }
 
@@ -359,8 +368,8 @@ void ViewFingerWindow::on_ViewSectorsComboBox_currentIndexChanged(int index)
 void ViewFingerWindow::histogramSelected(int index)
 {
     if (index >= 0 && index <= 255) {
-        ui->SpectrumHistogramIntesityLabel->setText(QString::number(index));
-        ui->SpectrumHistogramPixelCountLabel->setText(QString::number(m_histogram->value(index)));
+        ui->SpectrumHistogramIntesityLabel->setText(localeInteger(index));
+        ui->SpectrumHistogramPixelCountLabel->setText(localeInteger(m_histogram->value(index)));
     } else {
         ui->SpectrumHistogramIntesityLabel->setText(tr("No"));
         ui->SpectrumHistogramPixelCountLabel->setText(tr("No"));

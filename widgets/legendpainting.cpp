@@ -103,11 +103,20 @@ QPixmap renderLegendPixmap(const LegendWidget *legend, double scale, bool withCo
     if (!legend)
         return QPixmap();
     const QStandardItemModel *model = legend->legendModel();
-    const QFontMetrics metrics(legend->font());
+    // Measured as the rows are painted, at the picture's pixel ratio, and to the whole pixel
+    // above: a width rounded down, or taken on the screen where the glyphs fit other pixels,
+    // would have the row's name cut before its last letters.
+    QPixmap probe(1, 1);
+    probe.setDevicePixelRatio(scale);
+    QPainter measuring(&probe);
+    measuring.setFont(legend->font());
+    const QFontMetricsF metrics(measuring.fontMetrics());
+    measuring.end();
     QList<QPixmap> rows;
     for (int r = 0; r < model->rowCount(); ++r) {
         const QStandardItem *row = model->item(r, 0);
-        const int w = metrics.horizontalAdvance(row->text()) * (withComments ? 3 : 1);
+        const int w = int(std::ceil(metrics.horizontalAdvance(row->text())))
+            * (withComments ? 3 : 1);
         const int h = 16 + (withComments ? legendCommentHeight(row, w) : 0);
         QPixmap picture(qRound((w + 20) * scale), qRound(h * scale));
         picture.fill(Qt::transparent);

@@ -27,6 +27,13 @@ public:
     // 16 pixels per row, plus each comment's height at the width when comments count.
     int contentHeight(int width, bool countComments) const;
     QStandardItemModel *legendModel() const { return m_model; }
+    // Wide enough for every row's lead beside its colour square, so that however narrow the side
+    // panel is made the rows can be told apart: a name is cut after its lead at the earliest, and
+    // its tool tip holds it whole.
+    QSize minimumSizeHint() const override;
+    // What a row shows at the least: its text up to the first " - ", which for an experiment is
+    // its date and time before the person's name; the whole text when it has none.
+    static QString rowLead(const QString &text);
 
 signals:
     void currentRowChanged(int currentrow);

@@ -1,5 +1,6 @@
 #include "widgets/pagednavigationwidget.h"
 
+#include "core/textutils.h"
 #include "widgets/guihelpers.h"
 
 #include <QMouseEvent>
@@ -59,13 +60,14 @@ PagedNavigationWidget::layoutRow(int count, int current, int width,
                 + qMax(0, rightCount());
     };
 
-    const auto pageWidth = [&](int page) { return itemWidth(QString::number(page)); };
+    // Page numbers in the interface language's digits, as every other number beside them.
+    const auto pageWidth = [&](int page) { return itemWidth(localeInteger(page)); };
     const int markWidth = itemWidth(QString(ellipsis));
     // No entry is narrower than this, so a row with more entries than width / narrowest cannot
     // fit and need not be measured.
     int narrowest = markWidth;
-    for (char digit = '0'; digit <= '9'; ++digit)
-        narrowest = qMin(narrowest, itemWidth(QString(QLatin1Char(digit))));
+    for (int digit = 0; digit <= 9; ++digit)
+        narrowest = qMin(narrowest, itemWidth(localeInteger(digit)));
     narrowest = qMax(1, narrowest);
 
     qint64 total = -1; // measured once the row could fit, then kept up to date
@@ -109,7 +111,7 @@ PagedNavigationWidget::layoutRow(int count, int current, int width,
     const auto add = [&](int page) {
         PageNumberItem item;
         item.page = page;
-        item.text = page < 0 ? QString(ellipsis) : QString::number(page);
+        item.text = page < 0 ? QString(ellipsis) : localeInteger(page);
         item.width = page < 0 ? markWidth : itemWidth(item.text);
         items.append(item);
     };

@@ -126,7 +126,7 @@ CompareFieldsWidget::~CompareFieldsWidget()
 
 void CompareFieldsWidget::addExperiment(const DataFile *dataFile, const AuraWidget *auraWidget)
 {
-    const QString caption = dataFile->defaultSaveFileName(QString(), QString());
+    const QString caption = dataFile->displayName();
     auto *panel = new MultiImagePanel(this);
     panel->setBgColor(Qt::transparent);
     const double scale = std::max(1.0, devicePixelRatioF());

@@ -278,7 +278,9 @@ QWidget *CompareWindow::buildEnFieldPage()
         comparePageSplitter(QStringLiteral("FingersPageSplitter"), m_fingersPage);
     m_fingersTab = new QTabWidget(fingersSplitter);
     m_fingersTab->setObjectName(QStringLiteral("FingersTab"));
-    m_fingersTab->setUsesScrollButtons(false);
+    // The ten finger tabs scroll where the page is narrower than they are, so that the page
+    // gives way to its legend rather than the legend being cut.
+    m_fingersTab->setUsesScrollButtons(true);
     fingersSplitter->addWidget(m_fingersTab);
     QSplitter *graphsSplitter =
         comparePageSplitter(QStringLiteral("GraphsPageSplitter"), m_graphsPage);

@@ -128,7 +128,7 @@ DataFile *CompareWindow::loadRow(int row)
     if (file->comments() != item->comments())
         file->setComments(item->comments());
     m_experiments.append(file);
-    m_names.append(file->defaultSaveFileName(QString(), QString()));
+    m_names.append(file->displayName());
     return file;
 }
 
@@ -572,7 +572,7 @@ void CompareWindow::ofStatComboSelected(int)
     if (boxItem)
         m_ofStatPlot->addPlot(boxItem);
     for (int n = 1; n <= largestCount; ++n)
-        labels.append(QString::number(n));
+        labels.append(localeInteger(n));
 
     if (auto *xAxis = dynamic_cast<QPlotSymbolicAxis *>(m_ofStatPlot->xAxis()))
         xAxis->setLabels(labels);

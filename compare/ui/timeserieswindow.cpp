@@ -436,7 +436,7 @@ void TimeSeriesWindow::on_actionStatistics_triggered()
     const std::unique_ptr<MonStatwindow> statistics(new MonStatwindow(this));
     statistics->setWindowTitle(
         QStringLiteral("%1 - %2 [*]")
-            .arg(statistics->windowTitle(), defaultSaveFileName(QString(), QString())));
+            .arg(statistics->windowTitle(), dataFile() ? dataFile()->displayName() : QString()));
     prepareStatistics(statistics.get());
     statistics->exec();
     // Labels only come back to an account that may edit the series.

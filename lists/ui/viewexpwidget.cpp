@@ -406,7 +406,7 @@ void ViewExpWidget::enterFullScreen()
     m_fullViewButton->setIcon(IconCache::icon(fullScreenExitIcon));
     fitTopButtons();
     if (m_currentToolBar) {
-        auto *title = new QLabel(QStringLiteral("  ") + m_dataFile->defaultSaveFileName(), this);
+        auto *title = new QLabel(QStringLiteral("  ") + m_dataFile->displayName(), this);
         title->setProperty("class", QStringLiteral("headline"));
         m_titleAction = m_currentToolBar->addWidget(title);
         auto *spacer = new QWidget;

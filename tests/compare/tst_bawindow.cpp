@@ -294,7 +294,7 @@ void TestBAWindow::comparePanelsAndPicture()
     QCOMPARE(fields->count(), 2);
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(fields->panel(i)->currentIndex(), 7);
-        QCOMPARE(fields->panel(i)->caption(0), data.defaultSaveFileName());
+        QCOMPARE(fields->panel(i)->caption(0), data.displayName());
     }
     // The after panel's front original picture carries the after set's field energy.
     QCOMPARE(fields->panel(1)->subCaption(1),

@@ -3,6 +3,7 @@
 // the statistics window.
 
 #include "../data/onefingerfixture.h"
+#include "../diagrams/chartpicturetools.h"
 #include "../reports/energyreporttools.h"
 #include "../reports/tablereadback.h"
 #include "../widgets/fakedialogchooser.h"
@@ -12,6 +13,7 @@
 #include "compare/ui/monstatwindow.h"
 #include "compare/ui/ofwindow.h"
 #include "core/appconfig.h"
+#include "core/chartpalette.h"
 #include "data/datafile.h"
 #include "data/fingerparam.h"
 #include "data/fingerparams.h"
@@ -60,6 +62,8 @@ const QStringList allViewOptions = { "efield",  "fingers",      "analysis",     
 
 const QDateTime stamp(QDate(2024, 3, 2), QTime(14, 5));
 
+const QString longName = QStringLiteral("Otto Lindqvist-Hallberg");
+
 void setAccount(const QJsonObject &scanTexts = {}, bool notFinger = false)
 {
     QJsonObject view;
@@ -103,6 +107,14 @@ void acceptReportOptions()
             ->button(QDialogButtonBox::Ok)
             ->click();
     });
+}
+
+// Presses the window's Report button, accepting the options as they show; the report's document.
+EditDocumentWindow *openReport(CompareWindow &window)
+{
+    acceptReportOptions();
+    window.findChild<QToolButton *>(QStringLiteral("ReportButton"))->click();
+    return window.findChild<EditDocumentWindow *>();
 }
 
 QPixmap documentPicture(const EditDocumentWindow *document, const QString &name)
@@ -173,11 +185,13 @@ private slots:
     void reportPicturesPerExperiment_data();
     void reportPicturesPerExperiment();
     void reportAllModulesKeepsViews();
+    void reportLegendsAreWhole();
     void reportCancelled();
     void statisticsWithoutLabels();
 
 private:
-    void addRows(const QList<int> &ids, int type);
+    // Rows of the experiments; each card named "Person <id>" unless a name is given.
+    void addRows(const QList<int> &ids, int type, const QString &name = QString());
     QTemporaryDir m_cache;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakeDialogChooser> m_chooser;
@@ -213,6 +227,17 @@ void TestCompareExports::initTestCase()
         QVERIFY(QFile::copy(file->fileName(),
                             m_cache.filePath(QStringLiteral("%1.lvd").arg(scan.first))));
     }
+    // Three scans of one person with a long name, at three times.
+    for (int k = 0; k < 3; ++k) {
+        std::unique_ptr<DataFile> file =
+            EnergyTest::fullScan(scans, {}, EnergyTest::lifestyle({ 50, 60, 70, 80, 90, 40 }));
+        QVERIFY(file);
+        file->setUserName(longName);
+        file->setCreated(QDateTime(QDate(2026, 12, 9 + k), QTime(2, 14 + k), Qt::UTC));
+        QVERIFY(file->saveFile());
+        QVERIFY(QFile::copy(file->fileName(),
+                            m_cache.filePath(QStringLiteral("%1.lvd").arg(315 + k))));
+    }
     QVERIFY(ContentSourceManager::instance()->createDownloadSource(
         m_cache.path() + QLatin1Char('/'), ContentSourceManager::EXP_DOWNLOAD_SOURCE));
 }
@@ -239,12 +264,12 @@ void TestCompareExports::cleanupTestCase()
     AppConfig::instance()->load(QString());
 }
 
-void TestCompareExports::addRows(const QList<int> &ids, int type)
+void TestCompareExports::addRows(const QList<int> &ids, int type, const QString &name)
 {
     int dt = 0;
     for (int id : ids) {
         QSharedPointer<CardItem> card(new CardItem);
-        card->setName(QStringLiteral("Person %1").arg(id));
+        card->setName(name.isEmpty() ? QStringLiteral("Person %1").arg(id) : name);
         QSharedPointer<ExpItem> experiment(new ExpItem);
         experiment->setId(id);
         experiment->setExptype(ExperimentTypes::Type(type));
@@ -527,7 +552,7 @@ void TestCompareExports::printOut()
     // The report object is gone; the document stays on its own.
     QCOMPARE(window.findChildren<Report *>().size(), 1);
     const QString text = document->editor()->toPlainText();
-    const QString name = window.experiments().first()->defaultSaveFileName(QString(), QString());
+    const QString name = window.experiments().first()->displayName();
     QVERIFY2(text.contains(name), qPrintable(text.left(400)));
 }
 
@@ -551,9 +576,7 @@ void TestCompareExports::reportPicturesPerExperiment()
     window.setClock([] { return stamp; });
     window.loadExperiments(2);
     QCOMPARE(window.experiments().size(), 3);
-    acceptReportOptions();
-    window.findChild<QToolButton *>(QStringLiteral("ReportButton"))->click();
-    auto *document = window.findChild<EditDocumentWindow *>();
+    auto *document = openReport(window);
     QVERIFY(document);
     QCOMPARE(document->documentName(), QStringLiteral("energycomparereport"));
     QCOMPARE(document->title(), QStringLiteral("Compare parameters 2024-03-02 14_05"));
@@ -597,9 +620,7 @@ void TestCompareExports::reportAllModulesKeepsViews()
     window.findChild<RadarDiagramWidget *>()->setSelectedIndex(1);
     const QVariantList before = viewState(window);
 
-    acceptReportOptions();
-    window.findChild<QToolButton *>(QStringLiteral("ReportButton"))->click();
-    auto *document = window.findChild<EditDocumentWindow *>();
+    auto *document = openReport(window);
     QVERIFY(document);
     QCOMPARE(viewState(window), before);
 
@@ -629,6 +650,44 @@ void TestCompareExports::reportAllModulesKeepsViews()
         const QSize icon = documentPicture(document, name).size();
         QVERIFY(icon.width() >= 160 && icon.width() == icon.height());
     }
+}
+
+// The comparison report names every scan whole: the legend under its analysis bars (a picture in
+// the PDF) shows each entry uncut, as the window names it, and the PDF's text cuts nothing.
+void TestCompareExports::reportLegendsAreWhole()
+{
+    const QString person = longName;
+    storeReportModules({ "about", "analysis", "chakras" });
+    addRows({ 315, 316, 317 }, 2, person);
+    CompareWindow window;
+    window.setClock([] { return stamp; });
+    window.loadExperiments(2);
+    QCOMPARE(window.experiments().size(), 3);
+    auto *document = openReport(window);
+    QVERIFY(document);
+
+    const LegendWidget *legend = window.findChild<QWidget *>(QStringLiteral("EnAnalysisPage"))
+                                     ->findChild<SEBContainerWidget *>()
+                                     ->legendWidget();
+    QList<QPair<QColor, QString>> rows;
+    for (int i = 0; i < 3; ++i) {
+        const QString entry = window.experiments().at(i)->displayName();
+        QVERIFY2(entry.endsWith(person) && !entry.contains(QLatin1Char('_')), qPrintable(entry));
+        rows.append({ chartPaletteColor(unsigned(i)), entry });
+    }
+    // The legend's rows close the picture, drawn at twice the scale.
+    const QImage picture = documentPicture(document, QStringLiteral("params.png")).toImage();
+    const int legendHeight = 3 * 32 + 2 * 4;
+    const QString fault =
+        legendRowsAreWhole(picture, picture.height() - legendHeight, legend->font(), rows, 2);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    const QString pdf = m_dir->filePath(QStringLiteral("comparison.pdf"));
+    m_chooser->nextFileName = pdf;
+    document->findChild<QAction *>(QStringLiteral("actionSave"))->trigger();
+    const QString text = run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    QVERIFY2(text.contains(person), qPrintable(text.left(600)));
+    QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
 }
 
 void TestCompareExports::reportCancelled()

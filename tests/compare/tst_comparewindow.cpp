@@ -1,6 +1,7 @@
 #include "../core/encodedpairs.h"
 #include "../data/onefingerfixture.h"
 #include "../diagrams/auratesttools.h"
+#include "../textrecorder.h"
 #include "compare/compare.h"
 #include "compare/comparefiltermodel.h"
 #include "compare/ui/boxstatistics.h"
@@ -42,6 +43,8 @@
 #include <cmath>
 
 namespace {
+
+const QString longName = QStringLiteral("Otto Lindqvist-Hallberg");
 
 const QStringList allViewOptions = { "efield",  "fingers",      "analysis",      "organs_balance",
                                      "chakras", "doshas",       "lifestyle",     "enneagram",
@@ -120,6 +123,8 @@ private slots:
     void viewButtonsHaveTheirIcons();
     void loadingWithMissingRow_data();
     void loadingWithMissingRow();
+    void legendsShowWholeEntries_data();
+    void legendsShowWholeEntries();
     void environmentComparison();
     void environmentSeriesWithoutValues();
     void rejectedEnergyFieldKeepsTheBarsInStep();
@@ -195,6 +200,16 @@ void TestCompareWindow::initTestCase()
         view.intencity = field.second;
         for (const char *side : { "efieldl", "efieldf", "efieldr" })
             addAuraView(scan, QStringLiteral("energy/efield/") + QLatin1String(side), view);
+        QVERIFY(scan.saveFile());
+    }
+    // Three scans of one person with a long name, an hour and a week apart.
+    for (int k = 0; k < 3; ++k) {
+        const QString path = m_cache.filePath(QStringLiteral("%1.lvd").arg(351 + k));
+        QVERIFY(QFile::copy(lvd + QStringLiteral("full.lvd"), path));
+        DataFile scan;
+        QVERIFY(scan.load(path));
+        scan.setUserName(longName);
+        scan.setCreated(QDateTime(QDate(2026, 12, 9 + 7 * (k / 2)), QTime(2 + k, 14), Qt::UTC));
         QVERIFY(scan.saveFile());
     }
     QVERIFY(ContentSourceManager::instance()->createDownloadSource(
@@ -442,15 +457,71 @@ void TestCompareWindow::loadingWithMissingRow()
     LegendWidget *legend = page->findChild<LegendWidget *>();
     QVERIFY(legend);
     const QStringList names = legendNames(legend);
-    QCOMPARE(
-        names,
-        QStringList({ window.experiments().at(0)->defaultSaveFileName(QString(), QString()),
-                      window.experiments().at(1)->defaultSaveFileName(QString(), QString()) }));
+    QCOMPARE(names, QStringList({ window.experiments().at(0)->displayName(),
+                                  window.experiments().at(1)->displayName() }));
     QCOMPARE(legend->currentRow(), 0);
     QCOMPARE(legend->legendModel()->item(1)->data(LegendWidget::legendColorRole).value<QColor>(),
              chartPaletteColor(1));
     QVERIFY(window.isEnabled());
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("loadingCover"))->isVisible());
+}
+
+// Three scans of one person with a long name: in every legend of a full-scan comparison, at the
+// width of a 1920 x 1080 screen at scale 2 and of a 1280 x 720 one, each row shows its date and
+// time as the language writes them (the rest of the name may be cut) and holds the whole entry in
+// its tool tip; the window still fits the screen.
+void TestCompareWindow::legendsShowWholeEntries_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("width");
+    for (const char *action : { "actionFingers", "actionBalance", "actionGraphs", "actionAnalysis" })
+        for (int width : { 960, 1280 })
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 wide").arg(action).arg(width)))
+                << QString::fromLatin1(action) << width;
+}
+
+void TestCompareWindow::legendsShowWholeEntries()
+{
+    QFETCH(QString, action);
+    QFETCH(int, width);
+    addRows({ { 351, longName }, { 352, longName }, { 353, longName } }, 2);
+    CompareWindow window;
+    window.resize(width, 540);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.loadExperiments(2);
+    QCOMPARE(window.experiments().size(), 3);
+    QStringList entries;
+    for (const DataFile *experiment : window.experiments()) {
+        entries.append(experiment->displayName());
+        QVERIFY2(entries.last().endsWith(QStringLiteral(" - ") + longName), qPrintable(entries.last()));
+        QVERIFY2(!entries.last().contains(QLatin1Char('_')), qPrintable(entries.last()));
+    }
+    QVERIFY(window.minimumSizeHint().width() <= width);
+    QAction *page = tab(window, action);
+    QVERIFY(page && page->isVisible());
+    page->trigger();
+    QApplication::processEvents();
+    auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("EnFieldStackedWidget"));
+    LegendWidget *legend = nullptr;
+    for (LegendWidget *candidate : pages->currentWidget()->findChildren<LegendWidget *>())
+        if (candidate->isVisible())
+            legend = candidate;
+    QVERIFY(legend);
+    QCOMPARE(window.width(), width);
+
+    TextRecordingDevice device(legend->size());
+    legend->render(&device);
+    const QStringList shown = device.strings();
+    const int rows = legend->rowCount();
+    QVERIFY(rows > 0);
+    QCOMPARE(shown.size(), rows);
+    for (int row = 0; row < rows; ++row) {
+        const QString entry = legend->legendModel()->item(row)->text();
+        QVERIFY2(entries.contains(entry), qPrintable(entry));
+        QVERIFY2(shown.at(row).startsWith(LegendWidget::rowLead(entry)), qPrintable(shown.at(row)));
+        QCOMPARE(legend->legendModel()->item(row)->toolTip(), entry);
+    }
 }
 
 void TestCompareWindow::environmentComparison()
@@ -471,9 +542,7 @@ void TestCompareWindow::environmentComparison()
     auto *charts = window.findChild<QWidget *>(QStringLiteral("EnChartsPage"));
     QVERIFY(!charts->findChildren<BarChartWidget *>().isEmpty());
     LegendWidget *legend = charts->findChild<LegendWidget *>();
-    QCOMPARE(
-        legendNames(legend),
-        QStringList { window.experiments().first()->defaultSaveFileName(QString(), QString()) });
+    QCOMPARE(legendNames(legend), QStringList { window.experiments().first()->displayName() });
 }
 
 void TestCompareWindow::environmentSeriesWithoutValues()

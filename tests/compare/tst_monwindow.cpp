@@ -939,7 +939,7 @@ void TestMonWindow::statisticsLabelsNeedEditing()
     action(window, "actionStatistics")->trigger();
     QCOMPARE(
         title,
-        QStringLiteral("Statistics - %1 [*]").arg(data.defaultSaveFileName(QString(), QString())));
+        QStringLiteral("Statistics - %1 [*]").arg(data.displayName()));
     QCOMPARE(statisticsPlots, 5);
     QCOMPARE(window.plotWidget()->plotAt(0)->plot->pointLabel(500),
              editing ? QStringLiteral("Door") : QString());

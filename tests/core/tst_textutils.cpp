@@ -307,6 +307,59 @@ private slots:
                                       "\u0662\u0662:\u0661\u0663 (\u0660\u0661:\u0660\u0662)\u2069"));
     }
 
+    // A time of day reads as the interface language writes one: its separator between hours and
+    // minutes and its digits; a format with words there keeps the colon.
+    void clockTextInTheLanguage_data()
+    {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<bool>("withSeconds");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << false
+                                 << "09:05";
+        QTest::newRow("German, seconds") << QLocale(QLocale::German) << true << "09:05:07";
+        QTest::newRow("Finnish, a point") << QLocale(QLocale::Finnish) << false << "09.05";
+        QTest::newRow("Danish, seconds") << QLocale(QLocale::Danish) << true << "09.05.07";
+        QTest::newRow("Canadian French, words between")
+            << QLocale(QLocale::French, QLocale::Canada) << false << "09:05";
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << true
+                                << QStringLiteral("\u0660\u0669:\u0660\u0665:\u0660\u0667");
+        QTest::newRow("Persian") << QLocale(QLocale::Persian) << false
+                                 << QStringLiteral("\u06f0\u06f9:\u06f0\u06f5");
+    }
+    void clockTextInTheLanguage()
+    {
+        QFETCH(QLocale, language);
+        QFETCH(bool, withSeconds);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(language);
+        const QString clock = ::clockText(QTime(9, 5, 7), withSeconds);
+        const QString stamp = ::timestampText(QDateTime(QDate(2026, 12, 9), QTime(9, 5, 7)), 0,
+                                              withSeconds);
+        const QString invalid = ::clockText(QTime());
+        QLocale::setDefault(before);
+        QCOMPARE(clock, expected);
+        // The date and time of a stamp follow the same rule.
+        QVERIFY2(stamp.contains(QLatin1Char(' ') + expected), qPrintable(stamp));
+        QCOMPARE(invalid, QString());
+    }
+
+    // The interface language decides the digits, not the system's: a German interface on an
+    // Arabic system writes Latin ones.
+    void timestampTextKeepsTheInterfaceDigits()
+    {
+        if (!SystemLocaleFixture::isChild()) {
+            QVERIFY(SystemLocaleFixture::passesInLocale("ar_EG.UTF-8"));
+            return;
+        }
+        const TimeZone tz("UTC0");
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German));
+        const QString text = ::timestampText(1700000000u, 3725u, false);
+        QLocale::setDefault(before);
+        QCOMPARE(text, QStringLiteral("2023-11-14 22:13 (01:02)"));
+    }
+
     void utcOffsetText_data()
     {
         // POSIX rules count west of Greenwich as positive, so "AAA-3" is three hours ahead of UTC.

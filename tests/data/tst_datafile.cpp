@@ -720,6 +720,43 @@ private slots:
         QCOMPARE(data.defaultSaveFileName(extension, suffix), result);
     }
 
+    // What a legend or a series shows: the time as the interface language writes it, the
+    // person's name as it is (no file-name cleaning), left to right where the language is not.
+    void displayName_data()
+    {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "Ann"
+                                 << "2020-03-04 15:07 - Ann";
+        QTest::newRow("no name") << QLocale(QLocale::German) << "" << "2020-03-04 15:07";
+        QTest::newRow("a name is not a file name")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "A/B: C" << "2020-03-04 15:07 - A/B: C";
+        QTest::newRow("Finnish time") << QLocale(QLocale::Finnish) << "Ann"
+                                      << "2020-03-04 15.07 - Ann";
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "Ann"
+                                << QStringLiteral("\u2066\u0662\u0660\u0662\u0660-\u0660\u0663-"
+                                                  "\u0660\u0664 \u0661\u0665:\u0660\u0667\u2069 - Ann");
+    }
+    void displayName()
+    {
+        QFETCH(QLocale, language);
+        QFETCH(QString, name);
+        QFETCH(QString, result);
+
+        DataFile data;
+        data.setCreated(QDateTime(QDate(2020, 3, 4), QTime(15, 7), Qt::LocalTime).toUTC());
+        data.setUserName(name);
+        const QLocale before;
+        QLocale::setDefault(language);
+        const QString shown = data.displayName();
+        QLocale::setDefault(before);
+        QCOMPARE(shown, result);
+        // The file name of the same experiment keeps its form.
+        QCOMPARE(data.defaultSaveFileName(QString(), QString()).left(16),
+                 QStringLiteral("2020-03-04 15_07"));
+    }
+
     void age_data()
     {
         QTest::addColumn<QDate>("birthday");

@@ -1,4 +1,5 @@
 #include "chartpicturetools.h"
+#include "tests/textrecorder.h"
 #include "plot/qplotpointsarray.h"
 #include "plot/qplotwidget.h"
 #include "widgets/legendpainting.h"
@@ -7,6 +8,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -36,6 +38,10 @@ private slots:
     void copyItems();
     void panel();
     void legendPicture();
+    void pictureRowsAreWhole_data();
+    void pictureRowsAreWhole();
+    void narrowLegendKeepsEveryLead_data();
+    void narrowLegendKeepsEveryLead();
     void legendJoinedToTheChartPicture();
     void savedPictureReadsBackAsPng();
 };
@@ -196,6 +202,79 @@ void TestLegendWidget::legendPicture()
     picture = renderLegendPixmap(&legend, 2, false);
     QCOMPARE(picture.size(), QSize(2 * widest, 2 * 16 + 4 + 2 * 16));
     QCOMPARE(picture.devicePixelRatio(), 1.0);
+}
+
+// A legend picture (beside a saved chart, in a report) shows every row whole, whatever the scale
+// it is drawn at: the row reads as the whole text drawn on its own with the legend's font.
+void TestLegendWidget::pictureRowsAreWhole_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QFont>("font");
+    QFont points(QStringLiteral("DejaVu Sans"));
+    points.setPointSizeF(9);
+    QTest::newRow("points, scale 1") << 1.0 << points;
+    QTest::newRow("points, scale 2 (report)") << 2.0 << points;
+    QTest::newRow("points, scale 3 (page pictures)") << 3.0 << points;
+    QTest::newRow("pixels, scale 1.5") << 1.5 << testFont();
+}
+
+void TestLegendWidget::pictureRowsAreWhole()
+{
+    QFETCH(double, scale);
+    QFETCH(QFont, font);
+    const QStringList names = { "2026-12-09 02:14 - Otto Lindqvist",
+                                "2026-12-16 13:45 - Anna Berg-Sandström", "Ii" };
+    LegendWidget legend;
+    legend.setFont(font);
+    for (const QString &name : names)
+        legend.addItem(QColor(0, 70, 147), name, QString());
+    const QImage picture = renderLegendPixmap(&legend, scale, false).toImage();
+    QVERIFY(!picture.isNull());
+    QList<QPair<QColor, QString>> rows;
+    for (const QString &name : names)
+        rows.append({ QColor(0, 70, 147), name });
+    const QString fault = legendRowsAreWhole(picture, 0, font, rows, scale);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// However narrow its side panel is dragged, the legend keeps every row's date and time (the text
+// before " - "); what is cut of a name is in the row's tool tip.
+void TestLegendWidget::narrowLegendKeepsEveryLead_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("experiments") << QStringList { "2026-12-09 02:14 - Otto Lindqvist",
+                                                  "2026-12-16 13:45 - Anna Berg" };
+    QTest::newRow("long date, short name") << QStringList { "Wednesday 9 December 2026 - A" };
+    QTest::newRow("names without a date") << QStringList { "Area", "Intensity" };
+}
+
+void TestLegendWidget::narrowLegendKeepsEveryLead()
+{
+    QFETCH(QStringList, names);
+    QSplitter splitter;
+    auto *chart = new QWidget;
+    chart->setMinimumWidth(600);
+    splitter.addWidget(chart);
+    LegendWidget *legend = nullptr;
+    splitter.addWidget(createLegendPanel(&legend));
+    splitter.setChildrenCollapsible(false);
+    for (const QString &name : names)
+        legend->addItem(Qt::red, name, QString());
+    splitter.setSizes({ 5000, 1 });
+    splitter.resize(620, 300);
+    splitter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splitter));
+    // The legend got no more than its least width.
+    QVERIFY(legend->width() < 400);
+    TextRecordingDevice device(legend->size());
+    legend->render(&device);
+    const QStringList shown = device.strings();
+    QCOMPARE(shown.size(), names.size());
+    for (int row = 0; row < names.size(); ++row) {
+        const QString lead = LegendWidget::rowLead(names.at(row));
+        QVERIFY2(shown.at(row).startsWith(lead), qPrintable(shown.at(row)));
+        QCOMPARE(legend->legendModel()->item(row)->toolTip(), names.at(row));
+    }
 }
 
 void TestLegendWidget::legendJoinedToTheChartPicture()

@@ -648,8 +648,7 @@ private slots:
         QCOMPARE(comparison->experiments().size(), 2);
         QVERIFY(comparison->experiments().at(0)->fileName().endsWith(QStringLiteral("/9101.lvd")));
         QVERIFY(comparison->experiments().at(1)->fileName().endsWith(QStringLiteral("/9103.lvd")));
-        const QString first =
-            comparison->experiments().at(0)->defaultSaveFileName(QString(), QString());
+        const QString first = comparison->experiments().at(0)->displayName();
         int legends = 0;
         for (const LegendWidget *legend : comparison->findChildren<LegendWidget *>()) {
             if (legend->legendModel()->rowCount() == 0)

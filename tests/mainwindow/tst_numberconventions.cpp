@@ -1,9 +1,10 @@
-// Every number that a full-scan result window shows is written one way: as the interface language
-// writes numbers. A German window that reads "49,52" in one place and "49.52" in another makes a
-// reader take the second for forty-nine thousand; an Arabic one mixes Arabic-Indic with Latin
-// digits. The window is opened from the main window, as a user opens a file, and every tab is read
-// (labels, cards, buttons, tables, text views). The energy unit's exponent ("×10⁻²") is a formula,
-// not a number of the language, and must read left to right in Arabic.
+// Every number that a full-scan result window shows, in its widgets' texts and in what its charts
+// paint, is written one way: as the interface language writes numbers. A German window that reads
+// "49,52" in one place and "49.52" in another makes a reader take the second for forty-nine
+// thousand; an Arabic one mixes Arabic-Indic with Latin digits. The window is opened from the main
+// window, as a user opens a file, and every tab is read (labels, cards, buttons, tables, text
+// views, painted charts). The energy unit's exponent ("×10⁻²") is a formula, not a number of the
+// language, and must read left to right in Arabic.
 
 #include "mainwindowenv.h"
 #include "mainwindowtools.h"
@@ -11,6 +12,7 @@
 #include "energy/energywindow.h"
 #include "lists/ui/singleexperimentwindow.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/textrecorder.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -57,6 +59,22 @@ public:
                 check(edit->toHtml(), widget);
             else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
                 collectModel(view);
+        }
+    }
+
+    // What the window paints, charts and pictures' captions among it, read as painted.
+    void collectPainted(QWidget *window)
+    {
+        TextRecordingDevice device(window->size());
+        window->render(&device);
+        // A painter draws a line in runs of one direction and one format: the energy unit's
+        // exponent comes as "×10" and a raised "-2", or as "×10ˉ²" with its isolate marks in runs
+        // of their own. Those runs are the formula, which keeps its digits.
+        static const QRegularExpression formula(
+            QStringLiteral("^\\s*(\u00d7 ?10)?(\u02c9\u00b2|\u207b\u00b2|-2)?\\s*$"));
+        for (const QString &text : device.strings()) {
+            if (!formula.match(text).hasMatch())
+                check(text, window);
         }
     }
 
@@ -159,7 +177,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         auto *energy = qobject_cast<EnergyWindow *>(opened->host()->currentWindow());
         QVERIFY(energy);
-        forEachTab(energy->toolBar(), [&] { numbers.collect(opened); });
+        forEachTab(energy->toolBar(), [&] {
+            numbers.collect(opened);
+            numbers.collectPainted(opened);
+        });
         QVERIFY2(numbers.faults().isEmpty(), qPrintable(numbers.faults().join(QLatin1Char('\n'))));
         env.stop();
     }

@@ -98,6 +98,18 @@ void tst_TeethWidget::itemsInOrder()
     }
     QCOMPARE(texts.mid(0, 6), (QStringList { "Upper", "Lower", "11", "21", "41", "31" }));
     QCOMPARE(texts.last(), QStringLiteral("38"));
+    {
+        // In Arabic the numbers take the Arabic-Indic digits of the figures beside them.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const TeethWidget arabic;
+        QLocale::setDefault(before);
+        auto *first = qobject_cast<ImageNoteItemText *>(arabic.items().at(2));
+        auto *last = qobject_cast<ImageNoteItemText *>(arabic.items().at(33));
+        QVERIFY(first && last);
+        QCOMPARE(first->text(), QStringLiteral("\u0661\u0661"));
+        QCOMPARE(last->text(), QStringLiteral("\u0663\u0668"));
+    }
     // Label 18 stands left of the picture, 28 at its mirror image, 41 below it.
     QCOMPARE(items.at(30)->anchor(), QPointF(-2 / 160.0, 111 / 256.0));
     QCOMPARE(items.at(31)->anchor(), QPointF(162 / 160.0, 111 / 256.0));

@@ -1,6 +1,7 @@
 #include "tests/views/seriesservice.h"
 
 #include "../core/crudini.h"
+#include "../textrecorder.h"
 
 #include "core/appconfig.h"
 #include "core/textutils.h"
@@ -17,12 +18,14 @@
 #include "widgets/datecombowidget.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QComboBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -163,6 +166,70 @@ private slots:
         QCOMPARE(::occupied(tracker), occupied);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(tracker.biorhythmSeries(k)->points().size(), cyclePoints);
+    }
+
+    // The chart writes every figure in one kind of digit, the language's: the value axis, the
+    // hour labels and the legend; and at any width no label runs into another (fewer hours are
+    // labelled where they would).
+    void oneKindOfDigitNoOverlap_data()
+    {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<int>("width");
+        const QList<QPair<const char *, QLocale>> languages = {
+            { "Arabic", QLocale(QLocale::Arabic, QLocale::Egypt) },
+            { "English", QLocale(QLocale::English, QLocale::UnitedStates) },
+            { "German", QLocale(QLocale::German) },
+            { "Japanese", QLocale(QLocale::Japanese) },
+        };
+        for (const auto &language : languages)
+            for (int width : { 320, 700, 1400 })
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 wide").arg(language.first).arg(width)))
+                    << language.second << width;
+    }
+
+    void oneKindOfDigitNoOverlap()
+    {
+        QFETCH(QLocale, language);
+        QFETCH(int, width);
+        SeriesService service;
+        QVERIFY(service.isValid());
+        QVERIFY(service.addScan(ExperimentTypes::FULL_SCAN, at("2024-03-05 13:30:00"), "a") > 0);
+        QVERIFY(service.waitCalculated());
+        const QLocale before;
+        QLocale::setDefault(language);
+        TrackerWidget tracker;
+        tracker.model()->setDateRange(QDate(2024, 3, 5), QDate(2024, 3, 5));
+        const bool loaded = loadCard(tracker);
+        TextRecordingDevice device(QSize(width, 400));
+        QPainter painter(&device);
+        tracker.plotWidget()->paintTo(&painter, QRect(0, 0, width, 400), false);
+        painter.end();
+        QStringList valueLabels;
+        for (int i = 0; i < valueAxisOf(tracker)->tickCount(); ++i)
+            valueLabels.append(valueAxisOf(tracker)->tickLabel(i));
+        QLocale::setDefault(before);
+        QVERIFY(loaded);
+
+        const QVector<RecordedText> &texts = device.texts();
+        const QStringList drawn = device.strings();
+        const QStringList hours = labelsOf(tracker);
+        QCOMPARE(hours.size(), 24);
+        QCOMPARE(drawn.count(hours.first()), 1);
+        QVERIFY2(std::any_of(valueLabels.cbegin(), valueLabels.cend(),
+                             [&](const QString &label) { return drawn.contains(label); }),
+                 qPrintable(drawn.join(' ')));
+        const QChar zero = language.zeroDigit();
+        for (const QString &text : drawn)
+            for (const QChar c : text)
+                QVERIFY2(!c.isDigit() || (c.unicode() >= zero.unicode()
+                                          && c.unicode() <= zero.unicode() + 9),
+                         qPrintable(text));
+        for (int i = 0; i < texts.size(); ++i)
+            for (int j = i + 1; j < texts.size(); ++j)
+                QVERIFY2(!texts.at(i).rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(
+                             texts.at(j).rect),
+                         qPrintable(texts.at(i).text + QStringLiteral(" runs into ")
+                                    + texts.at(j).text));
     }
 
     void pointPerExperiment()

@@ -1,78 +1,22 @@
 #include "organcharts/yinyangwidget.h"
 #include "organcharts/yinyangwidgetprivate.h"
+#include "tests/textrecorder.h"
 
 #include <QtTest>
 
-#include <QPaintEngine>
 #include <QPicture>
 
 namespace {
-
-// Records the texts a painter draws.
-class TextRecorder : public QPaintEngine
-{
-public:
-    TextRecorder()
-        : QPaintEngine(AllFeatures)
-    { }
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override { }
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
-    void drawPath(const QPainterPath &) override { }
-    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
-    Type type() const override { return User; }
-    QStringList texts;
-};
-
-// A paint device with the recorder as its engine and the given vertical resolution.
-class RecordingDevice : public QPaintDevice
-{
-public:
-    explicit RecordingDevice(int dpi)
-        : m_dpi(dpi)
-    { }
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-    QStringList texts() const { return m_engine.texts; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 400;
-        case PdmDpiY:
-        case PdmDpiX:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return m_dpi;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return 1000000; // QPaintDevice::devicePixelRatioFScale()
-        default:
-            return 0;
-        }
-    }
-
-private:
-    int m_dpi;
-    mutable TextRecorder m_engine;
-};
 
 QStringList textsOf(double yang, int size, int dpi = 96)
 {
     YinYangWidgetPrivate drawing;
     drawing.setBalance(0.0, yang);
-    RecordingDevice device(dpi);
+    TextRecordingDevice device(QSize(400, 400), dpi);
     QPainter painter(&device);
     drawing.paint(&painter, QRect(0, 0, size, size));
     painter.end();
-    return device.texts();
+    return device.strings();
 }
 
 // The bounding box of the pixels that are not white.

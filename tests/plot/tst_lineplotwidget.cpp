@@ -5,6 +5,8 @@
 #include "widgets/chartpalette.h"
 #include "widgets/legendwidget.h"
 
+#include "tests/textrecorder.h"
+
 #include <QtTest>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -79,6 +81,8 @@ private slots:
     void legendFollowsSeries();
     void analysisViewBars();
     void rightToLeftRunsTimeFromTheRight();
+    void oneKindOfDigit_data();
+    void oneKindOfDigit();
 
 private:
     QTemporaryDir m_dir;
@@ -716,6 +720,46 @@ void TestLinePlotWidget::analysisViewBars()
     QVERIFY(std::abs(bottom - barTop(0, 1)) <= 1);
     QVERIFY(std::abs((bottom - barTop(1, 0)) - 15 * unit) <= 2);
     QVERIFY(std::abs((bottom - barTop(1, 1)) - 5 * unit) <= 2);
+}
+
+// A series plot writes its values, elapsed times and clock times in the interface language's
+// digits and with its time separator: one kind of digit on both axes.
+void TestLinePlotWidget::oneKindOfDigit_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("Finnish") << QLocale(QLocale::Finnish);
+}
+
+void TestLinePlotWidget::oneKindOfDigit()
+{
+    QFETCH(QLocale, language);
+    const QLocale before;
+    QLocale::setDefault(language);
+    LinePlotWidget plot;
+    plot.addSeries(QStringLiteral("s"));
+    for (int i = 0; i < 400; ++i)
+        plot.appendPoint(1.5 + i % 7, 1700000000 + 15 * i, false);
+    TextRecordingDevice device(QSize(800, 300));
+    QPainter painter(&device);
+    plot.paintPlot(&painter, QRect(0, 0, 800, 300), false, false);
+    painter.end();
+    QLocale::setDefault(before);
+
+    const QStringList drawn = device.strings();
+    const QChar zero = language.zeroDigit();
+    int clocks = 0;
+    for (const QString &text : drawn) {
+        for (const QChar c : text)
+            QVERIFY2(!c.isDigit()
+                         || (c.unicode() >= zero.unicode() && c.unicode() <= zero.unicode() + 9),
+                     qPrintable(text));
+        const QString separator = language.language() == QLocale::Finnish ? "." : ":";
+        if (text.size() == 5 && text.at(0).isDigit() && text.mid(2, 1) == separator)
+            ++clocks;
+    }
+    QVERIFY2(clocks > 0, qPrintable(drawn.join(' ')));
 }
 
 QTEST_MAIN(TestLinePlotWidget)

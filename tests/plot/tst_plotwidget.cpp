@@ -1,5 +1,6 @@
 #include "plotcanvas.h"
 #include "recordingplotitem.h"
+#include "tests/textrecorder.h"
 #include "tests/fulldisk.h"
 
 #include "plot/loneplotscaledialog.h"
@@ -64,6 +65,8 @@ private slots:
     void markedTicksOutOfRange();
     void zonesAreClippedToTheAxis();
     void labelValuesStandBesideTheirLabels();
+    void crowdedLabelsAreThinned_data();
+    void crowdedLabelsAreThinned();
     void toPixmapSize_data();
     void toPixmapSize();
     void saveImageWritesPng();
@@ -454,6 +457,73 @@ void TestPlotWidget::labelValuesStandBesideTheirLabels()
     QVERIFY(first.top() > second.bottom());
     QVERIFY(qAbs(values->values().at(0).rect.center().y() - first.center().y()) <= 3);
     QVERIFY(qAbs(values->values().at(1).rect.center().y() - second.center().y()) <= 3);
+}
+
+// Tick labels that have no room for all of them: every axis draws fewer of them, at its own size
+// and from its first, and never one over another; with room, all of them.
+void TestPlotWidget::crowdedLabelsAreThinned_data()
+{
+    QTest::addColumn<QString>("axis");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("roomForAll");
+    for (const char *axis : { "numeric x", "numeric y", "symbolic x", "symbolic y" }) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, crowded").arg(axis)))
+            << QString::fromLatin1(axis) << QSize(260, 160) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, very crowded").arg(axis)))
+            << QString::fromLatin1(axis) << QSize(90, 70) << false;
+    }
+    QTest::newRow("symbolic x, roomy") << "symbolic x" << QSize(2400, 160) << true;
+    QTest::newRow("numeric y, roomy") << "numeric y" << QSize(300, 1400) << true;
+}
+
+void TestPlotWidget::crowdedLabelsAreThinned()
+{
+    QFETCH(QString, axis);
+    QFETCH(QSize, size);
+    QFETCH(bool, roomForAll);
+    QStringList hours;
+    for (int hour = 0; hour < 24; ++hour)
+        hours.append(QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));
+    const bool horizontal = axis.endsWith(QLatin1String(" x"));
+    QPlotAxis *labelled = axis.startsWith(QLatin1String("numeric"))
+        ? static_cast<QPlotAxis *>(new QPlotNumericAxis("", 0, 2300, 24, 0, 0, false))
+        : new QPlotSymbolicAxis("", hours);
+    labelled->setLabelsVisible(true);
+    auto *other = new QPlotNumericAxis("", 0, 1, 2, 0, 0, false);
+    QPlotWidget widget;
+    widget.setLegendVisible(false);
+    widget.setXAxis(horizontal ? labelled : other);
+    widget.setYAxis(horizontal ? other : labelled);
+
+    TextRecordingDevice device(size);
+    QPainter painter(&device);
+    painter.setFont(plotTestFont());
+    widget.paintTo(&painter, QRect(QPoint(0, 0), size), false);
+    painter.end();
+    const QVector<RecordedText> &texts = device.texts();
+
+    QStringList expected;
+    for (int i = 0; i < 24; ++i)
+        expected.append(labelled->tickLabel(i));
+    QStringList drawn = device.strings();
+    QVERIFY2(!drawn.isEmpty(), "no label at all");
+    QCOMPARE(drawn.first(), expected.first());
+    if (roomForAll)
+        QCOMPARE(drawn, expected);
+    else
+        QVERIFY2(drawn.size() < expected.size(), qPrintable(drawn.join(' ')));
+    // In axis order, each one a label of the axis.
+    int next = 0;
+    for (const QString &label : drawn) {
+        next = expected.indexOf(label, next);
+        QVERIFY2(next >= 0, qPrintable(label));
+        ++next;
+    }
+    for (int i = 0; i < texts.size(); ++i)
+        for (int j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!texts.at(i).rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(texts.at(j).rect),
+                     qPrintable(texts.at(i).text + QStringLiteral(" runs into ")
+                                + texts.at(j).text));
 }
 
 void TestPlotWidget::toPixmapSize_data()

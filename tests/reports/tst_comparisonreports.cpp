@@ -90,8 +90,8 @@ void TestComparisonReports::paramsTitle()
     report.setDataFileList({ first.get(), second.get() });
     const QString html = report.content();
     QCOMPARE(report.reportValue(QStringLiteral("FULLTITLE")).toString(),
-             QStringLiteral("2024-03-01 10_05 - Ann,2024-03-02 11_30 - Ann"));
-    QVERIFY(html.contains(QStringLiteral("2024-03-01 10_05 - Ann,2024-03-02 11_30 - Ann")));
+             QStringLiteral("2024-03-01 10:05 - Ann,2024-03-02 11:30 - Ann"));
+    QVERIFY(html.contains(QStringLiteral("2024-03-01 10:05 - Ann,2024-03-02 11:30 - Ann")));
     QCOMPARE(report.reportName(), QStringLiteral("paramsreport"));
 }
 
@@ -129,7 +129,7 @@ void TestComparisonReports::paramsSections()
     QCOMPARE(list.count(QStringLiteral("class=\"subhead")), sections);
     QCOMPARE(list.count(QStringLiteral("class=\"subhead pagebreak\"")), qMax(0, sections - 1));
     // The title and the footer are always there.
-    QVERIFY(html.contains(QStringLiteral("class=\"subhead\">") + file->defaultSaveFileName()));
+    QVERIFY(html.contains(QStringLiteral("class=\"subhead\">") + file->displayName()));
     QVERIFY(html.contains(QStringLiteral(":/images/logo_small@2x.png")));
 }
 

@@ -640,8 +640,7 @@ private slots:
             QCOMPARE(legend->rowCount(), 2);
             for (int row = 0; row < 2; ++row) {
                 const QStandardItem *item = legend->legendModel()->item(row);
-                QCOMPARE(item->text(), window.experiments().at(row)->defaultSaveFileName(
-                                           QString(), QString()));
+                QCOMPARE(item->text(), window.experiments().at(row)->displayName());
                 QCOMPARE(item->data(LegendWidget::legendColorRole).value<QColor>(),
                          chartPaletteColor(unsigned(row)));
             }

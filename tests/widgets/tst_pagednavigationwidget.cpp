@@ -1,6 +1,7 @@
 #include "widgets/pagednavigationwidget.h"
 
 #include "pagethinningreference.h"
+#include "tests/textrecorder.h"
 
 #include <QtTest>
 
@@ -17,6 +18,8 @@ private slots:
     void setPages_data();
     void setPages();
     void clicksOnNumbersOnly();
+    void numbersInTheLanguagesDigits_data();
+    void numbersInTheLanguagesDigits();
 };
 
 // Every digit 10 pixels wide, so "10" is 20; a mark 5, so that every step narrows the row.
@@ -179,6 +182,46 @@ void TestPagedNavigationWidget::clicksOnNumbersOnly()
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toInt(), 1000);
     QCOMPARE(widget.currentPage(), 500); // the owner changes the page, not the row
+}
+
+// The page row under a list writes its numbers as the numbers beside it are written: in Arabic
+// with Arabic-Indic digits, the first page too.
+void TestPagedNavigationWidget::numbersInTheLanguagesDigits_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<int>("width");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << 400;
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << 400;
+    QTest::newRow("Arabic, thinned") << QLocale(QLocale::Arabic, QLocale::Egypt) << 110;
+    QTest::newRow("Persian") << QLocale(QLocale::Persian) << 400;
+}
+
+void TestPagedNavigationWidget::numbersInTheLanguagesDigits()
+{
+    QFETCH(QLocale, language);
+    QFETCH(int, width);
+    const QLocale before;
+    QLocale::setDefault(language);
+    PagedNavigationWidget widget;
+    widget.setPages(12, 6);
+    widget.resize(width, 24);
+    TextRecordingDevice device(widget.size());
+    widget.render(&device);
+    QLocale::setDefault(before);
+
+    const QStringList drawn = device.strings();
+    QVERIFY(drawn.size() >= 3);
+    QCOMPARE(drawn.first(), language.toString(1));
+    QCOMPARE(drawn.last(), language.toString(12));
+    QVERIFY2(drawn.contains(language.toString(6)), qPrintable(drawn.join(' ')));
+    const QChar zero = language.zeroDigit();
+    for (const QString &text : drawn) {
+        if (text == QString(QChar(0x2026)))
+            continue;
+        for (const QChar c : text)
+            QVERIFY2(c.unicode() >= zero.unicode() && c.unicode() <= zero.unicode() + 9,
+                     qPrintable(drawn.join(' ')));
+    }
 }
 
 QTEST_MAIN(TestPagedNavigationWidget)
