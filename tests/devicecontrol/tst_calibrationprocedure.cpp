@@ -408,7 +408,10 @@ private slots:
         options.searchInterval = 10;
         DeviceController controller(options);
         controller.setPrefferedHardware(QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(controller.parameterExists("hi_volt"), kWaitMs);
+        // The parameters may come in before the controller has heard that the device is open; a
+        // calibration started in between would stop at once.
+        QTRY_VERIFY_WITH_TIMEOUT(controller.connected() && controller.parameterExists("hi_volt"),
+                                 kWaitMs);
         Calibrator calibrator(&controller);
         calibrator.setOffline(true);
         QSignalSpy complete(&calibrator, &Calibrator::complete);
