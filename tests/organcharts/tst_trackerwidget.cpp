@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -84,6 +85,16 @@ private slots:
         qputenv("TZ", "Etc/GMT-3");
         tzset();
     }
+
+    // The service shared by the rows of one function goes before the next function starts its own.
+    void init()
+    {
+        if (m_oneScan
+            && QLatin1String(QTest::currentTestFunction())
+                != QLatin1String("oneKindOfDigitNoOverlap"))
+            m_oneScan.reset();
+    }
+    void cleanupTestCase() { m_oneScan.reset(); }
 
     void xModes_data()
     {
@@ -183,7 +194,8 @@ private slots:
         };
         for (const auto &language : languages)
             for (int width : { 320, 700, 1400 })
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2 wide").arg(language.first).arg(width)))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2 wide").arg(language.first).arg(width)))
                     << language.second << width;
     }
 
@@ -191,10 +203,14 @@ private slots:
     {
         QFETCH(QLocale, language);
         QFETCH(int, width);
-        SeriesService service;
-        QVERIFY(service.isValid());
-        QVERIFY(service.addScan(ExperimentTypes::FULL_SCAN, at("2024-03-05 13:30:00"), "a") > 0);
-        QVERIFY(service.waitCalculated());
+        // One service with one calculated scan serves every row: each calculation takes seconds.
+        if (!m_oneScan) {
+            m_oneScan = std::make_unique<SeriesService>();
+            QVERIFY(m_oneScan->isValid());
+            QVERIFY(m_oneScan->addScan(ExperimentTypes::FULL_SCAN, at("2024-03-05 13:30:00"), "a")
+                    > 0);
+            QVERIFY(m_oneScan->waitCalculated());
+        }
         const QLocale before;
         QLocale::setDefault(language);
         TrackerWidget tracker;
@@ -221,15 +237,16 @@ private slots:
         const QChar zero = language.zeroDigit();
         for (const QString &text : drawn)
             for (const QChar c : text)
-                QVERIFY2(!c.isDigit() || (c.unicode() >= zero.unicode()
-                                          && c.unicode() <= zero.unicode() + 9),
-                         qPrintable(text));
+                QVERIFY2(
+                    !c.isDigit()
+                        || (c.unicode() >= zero.unicode() && c.unicode() <= zero.unicode() + 9),
+                    qPrintable(text));
         for (int i = 0; i < texts.size(); ++i)
             for (int j = i + 1; j < texts.size(); ++j)
-                QVERIFY2(!texts.at(i).rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(
-                             texts.at(j).rect),
-                         qPrintable(texts.at(i).text + QStringLiteral(" runs into ")
-                                    + texts.at(j).text));
+                QVERIFY2(
+                    !texts.at(i).rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(texts.at(j).rect),
+                    qPrintable(texts.at(i).text + QStringLiteral(" runs into ")
+                               + texts.at(j).text));
     }
 
     void pointPerExperiment()
@@ -447,6 +464,9 @@ private slots:
         QCOMPARE(crudini(config, "tracker", "autoscale"), QStringLiteral("false"));
         AppConfig::destroyInstance();
     }
+
+private:
+    std::unique_ptr<SeriesService> m_oneScan;
 };
 
 QTEST_MAIN(tst_TrackerWidget)
