@@ -145,11 +145,9 @@ EXP_ORDER_COLUMNS = {"id": "e.id", "dt": "e.created", "createdlength": "e.create
 # Without a sort column the most recent experiments come first (the later one of the same
 # second first): the list of the last scans is the account's most recent ones.
 EXP_NEWEST_FIRST = "e.created DESC, e.id DESC"
-# An experiment is listed once it has a result or is on the way to one: its analysis was asked
-# for (or failed), it was calculated, uploaded whole, or is a demo experiment. One that was begun
-# online and never sent for analysis (a scan cancelled or started over) stays out of the lists.
-EXP_LISTED = ("(e.calcasked = 1 OR e.calculated = 1 OR e.calcerror != '' OR e.demo != ''"
-              " OR e.expdata != '')")
+# The experiments with a result or on the way to one (store.listed_condition), as the store keeps
+# that state: the lists' indexes hold it.
+EXP_LISTED = "e.listed = 1"
 
 
 def exp_record(row, person):
