@@ -379,12 +379,23 @@ class ListIndexes(unittest.TestCase):
                                            ymdfilter=dates):
                         self.assertEqual(len(page["explist"]), 2)
                     selects = [text for text in statements if "FROM experiments" in text]
-                    self.assertEqual(len(selects), 4, statements)
+                    # Each list is counted, and its page found, from a list index alone; the
+                    # page's rows are then read by their ids.
+                    found = [text for text in selects if "json_each" not in text]
+                    self.assertEqual(len(found), 4, statements)
                     for text in selects:
                         plan = " / ".join(row[3] for row in store.db.execute(
                             "EXPLAIN QUERY PLAN " + text))
-                        self.assertIn("INDEX experiments_listed_", plan)
                         self.assertNotIn("TEMP B-TREE", plan)
+                        if text not in found:
+                            self.assertIn("SEARCH e USING INTEGER PRIMARY KEY", plan)
+                            continue
+                        self.assertRegex(plan, r"^SEARCH e USING COVERING INDEX"
+                                               r" experiments_listed_\w+ \(login=\? AND"
+                                               r" (cardid=\? AND )?listed=\?")
+                        self.assertNotIn(" / ", plan)
+                        if dates:
+                            self.assertIn("created>? AND created<?", plan)
 
 
 class ExperimentLists(unittest.TestCase):

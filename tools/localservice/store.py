@@ -37,14 +37,15 @@ LISTED_SOURCES = ("listed", "calcasked", "calculated", "calcerror", "demo", "exp
 # The lists read one page of a card's or an account's listed experiments, in the order of their
 # ids or of their dates, newest or oldest first (ties in the order of the ids, or, newest first
 # without a sort column, the later id first): an index in each order (read backwards for the
-# last), behind the listed state, lets a page be read without sorting the list before it, and the
-# list be counted from the index alone, so that a page far down costs what the first one does.
+# last), behind the listed state, lets a page be read, and the list counted, from the index alone,
+# so that a page far down costs what the first one does.
 LIST_INDEXES = (("experiments_listed_card", "login, cardid, listed, id"),
                 ("experiments_listed_card_dates", "login, cardid, listed, created, id"),
                 ("experiments_listed_card_dates_newest", "login, cardid, listed, created DESC, id"),
-                ("experiments_listed_login", "login, listed, id"),
-                ("experiments_listed_login_dates", "login, listed, created, id"),
-                ("experiments_listed_login_dates_newest", "login, listed, created DESC, id"))
+                ("experiments_listed_login", "login, listed, id, cardid"),
+                ("experiments_listed_login_dates", "login, listed, created, id, cardid"),
+                ("experiments_listed_login_dates_newest",
+                 "login, listed, created DESC, id, cardid"))
 # The indexes of the lists before the listed state was stored: they served no list since.
 OLD_LIST_INDEXES = ("experiments_card", "experiments_card_dates", "experiments_card_dates_newest",
                     "experiments_login", "experiments_login_dates",
@@ -207,8 +208,15 @@ class Store:
                 db.execute("UPDATE experiments SET listed = %s" % listed_condition())
             for name in OLD_LIST_INDEXES:
                 db.execute("DROP INDEX IF EXISTS %s" % name)
+            # An index of a list made with other columns is made anew.
             for name, columns in LIST_INDEXES:
-                db.execute("CREATE INDEX IF NOT EXISTS %s ON experiments (%s)" % (name, columns))
+                statement = "CREATE INDEX %s ON experiments (%s)" % (name, columns)
+                made = db.execute("SELECT sql FROM sqlite_master WHERE type = 'index'"
+                                  " AND name = ?", (name,)).fetchone()
+                if made and made[0] != statement:
+                    db.execute("DROP INDEX %s" % name)
+                if not made or made[0] != statement:
+                    db.execute(statement)
             db.execute("CREATE INDEX IF NOT EXISTS cards_login ON cards (login, id)")
 
     @staticmethod
