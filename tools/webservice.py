@@ -16,8 +16,10 @@ Usage:
 The first line printed is the service's address ("http://127.0.0.1:PORT"). With --keep-port the
 service listens on the port of its last start over the data folder while that port is free (the file
 "port" there keeps it), so that what a program kept from the service's last start (its addresses in
-a cache) still reaches it; on --port when none is kept yet or it is taken. SIGTERM and SIGINT stop
-it cleanly. Faults of the service itself are logged on stderr; clients only hear that one happened.
+a cache) still reaches it; on --port when none is kept yet, or the kept one cannot be read or
+listened on, or is one of the system's (below 1024), which a line on stderr then says. SIGTERM
+and SIGINT stop it cleanly. Faults of the service itself are logged on stderr; clients only hear
+that one happened.
 
 --calculator names the program's calculation command (lumivex_calculate of a build folder, which
 reads the energy-field mapping files from "projections" beside it unless --maps names another
@@ -55,7 +57,8 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--keep-port", action="store_true",
                         help="listen on the port of the last start over the data folder while "
-                             "it is free, else on --port, and keep it for the next start")
+                             "it is free (and not below 1024), else on --port, and keep it for "
+                             "the next start")
     parser.add_argument("--key", default=logindata.DEFAULT_KEY, help="cipher key, 16 hex digits")
     parser.add_argument("--calculator", metavar="PATH",
                         help="the program's calculation command (lumivex_calculate)")

@@ -266,42 +266,136 @@ class StoreUpgrade(unittest.TestCase):
             store.close()
 
 
-class ListPlans(unittest.TestCase):
-    """A page of an experiment list, in any order by id or date the program asks for, is read
-    through an index in that order (no sort of the rows before it), so that a page far down costs
-    what the first one does; a data folder made before those indexes gets them."""
+class ListIndexes(unittest.TestCase):
+    """The lists hold the experiments with a result or on the way to one, a state the store keeps
+    in the row whatever writes it, so that a page of a list, in any order by id or date the
+    program asks for, is read through an index in that order (no sort of the rows before it) and
+    the list counted from an index alone: a page far down costs what the first one does. A data
+    folder made before that state was kept gets it, and the indexes, at its start."""
+
+    # The states of an experiment (the columns that differ from a scan begun online) and whether
+    # the lists show it.
+    STATES = (("begun online, never sent for analysis", {}, False),
+              ("analysis asked for", {"calcasked": 1}, True),
+              ("calculated", {"calculated": 1}, True),
+              ("calculation failed", {"calcerror": "no glow"}, True),
+              ("demo", {"demo": "{}"}, True),
+              ("uploaded whole", {"expdata": "run"}, True))
+
+    def older_store(self):
+        """A data folder as a service left it before the listed state was kept: one card of the
+        demo account with an experiment in each state; the store opened over it, and the ids of
+        the experiments by state."""
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        db = sqlite3.connect(os.path.join(folder.name, "service.sqlite"))
+        db.execute("CREATE TABLE cards (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                   " login TEXT NOT NULL, fname TEXT NOT NULL)")
+        db.execute("INSERT INTO cards (login, fname) VALUES ('demo', 'Old Card')")
+        db.execute("CREATE TABLE experiments (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                   " login TEXT NOT NULL, cardid INTEGER, exptype INTEGER, comments TEXT,"
+                   " chipid TEXT, created INTEGER, explength INTEGER, expdata TEXT, fields TEXT,"
+                   " calculated INTEGER DEFAULT 0, listdata TEXT NOT NULL DEFAULT '',"
+                   " label INTEGER NOT NULL DEFAULT 0, demo TEXT NOT NULL DEFAULT '',"
+                   " calcerror TEXT NOT NULL DEFAULT '', calcasked INTEGER NOT NULL DEFAULT 0)")
+        db.execute("CREATE INDEX experiments_card_dates_newest ON experiments"
+                   " (login, cardid, created DESC, id)")
+        ids = {}
+        for n, (name, columns, _) in enumerate(self.STATES):
+            ids[name] = self.insert(db, 1, 1700000000 + n, columns)
+        db.commit()
+        db.close()
+        store = storage.Store(folder.name)
+        self.addCleanup(store.close)
+        return store, ids
+
+    @staticmethod
+    def insert(db, card, created, columns):
+        """An experiment of the card as a scan begun online is stored, with those columns."""
+        names = ["login", "cardid", "exptype", "comments", "chipid", "created"] + list(columns)
+        return db.execute("INSERT INTO experiments (%s) VALUES (%s)" % (
+            ", ".join(names), ", ".join("?" * len(names))),
+            ["demo", card, 2, "", "", created] + list(columns.values())).lastrowid
+
+    @staticmethod
+    def pages(store, card, **params):
+        """A page of the card's list and of the account's last ones."""
+        service = rpc_registry.Service(store, KEY)
+        account = store.account(storage.DEMO_LOGIN)
+        base = {"frompos": 0, "limit": 100, "typefilter": -1, "ymdfilter": "", "orderfield": "",
+                "labelfilter": "-1"}
+        base.update(params)
+        return [rpc_registry.METHODS[method](service, account, dict(base, **own))
+                for method, own in (("exp_getExpList", {"cardid": card}),
+                                    ("exp_getLastExpList", {"qfilter": "", "adddata": ""}))]
+
+    def listed(self, store):
+        """The ids that the card's list and the account's last ones show, with their totals."""
+        lists = []
+        for page in self.pages(store, 1):
+            ids = sorted(entry["id"] for entry in page["explist"])
+            self.assertEqual(page["total"], len(ids))
+            lists.append(ids)
+        self.assertEqual(lists[0], lists[1])
+        return lists[0]
+
+    def test_listed_experiments(self):
+        store, ids = self.older_store()
+        shown = sorted(ids[name] for name, _, listed in self.STATES if listed)
+        self.assertEqual(self.listed(store), shown)
+        # From then on the store keeps the state: for an experiment written in a state, for one
+        # that comes to it and leaves it again, and over a write of the state itself.
+        for name, columns, listed in self.STATES:
+            with self.subTest(name):
+                written = self.insert(store.db, 1, 1710000000, columns)
+                begun = self.insert(store.db, 1, 1710000000, {})
+                self.assertEqual(self.listed(store), sorted(shown + [written] * listed))
+                if columns:
+                    store.execute("UPDATE experiments SET %s WHERE id = ?" % ", ".join(
+                        "%s = ?" % column for column in columns),
+                        list(columns.values()) + [begun])
+                self.assertEqual(self.listed(store),
+                                 sorted(shown + [written, begun] * listed))
+                store.execute("UPDATE experiments SET listed = 1 - listed")
+                self.assertEqual(self.listed(store),
+                                 sorted(shown + [written, begun] * listed))
+                store.execute("UPDATE experiments SET calcasked = 0, calculated = 0,"
+                              " calcerror = '', demo = '', expdata = NULL WHERE id IN (?, ?)",
+                              (written, begun))
+                self.assertEqual(self.listed(store), shown)
 
     def test_pages_are_read_in_index_order(self):
-        with tempfile.TemporaryDirectory() as folder:
-            store = storage.Store(folder)
-            seeding.seed(store)
-            # As an older service left it: without the indexes of the newest first.
-            for name in ("experiments_card_dates_newest", "experiments_login_dates_newest"):
-                store.execute("DROP INDEX IF EXISTS %s" % name)
-            store.close()
-            store = storage.Store(folder)
-            self.addCleanup(store.close)
-            service = rpc_registry.Service(store, KEY)
-            account = store.account(storage.DEMO_LOGIN)
-            card = store.execute("SELECT cardid FROM experiments LIMIT 1")[0][0]
-            statements = []
-            store.db.set_trace_callback(statements.append)
-            for method, params in (("exp_getExpList", {"cardid": card}),
-                                   ("exp_getLastExpList", {"qfilter": "", "adddata": ""})):
-                for order in ("", "id|0", "id|1", "dt|0", "dt|1", "createdlength|0",
-                              "createdlength|1"):
-                    with self.subTest(method=method, order=order):
-                        del statements[:]
-                        page = rpc_registry.METHODS[method](service, account, dict(
-                            params, frompos=2, limit=2, typefilter=-1, ymdfilter="",
-                            labelfilter="-1", orderfield=order))
+        store, _ = self.older_store()
+        seeding.seed(store)
+        statements = []
+        store.db.set_trace_callback(statements.append)
+        self.addCleanup(store.db.set_trace_callback, None)
+        for order in ("", "id|0", "id|1", "dt|0", "dt|1", "createdlength|0", "createdlength|1"):
+            # A span of dates narrows the search of an index in the order of the dates.
+            for dates in ("", "2000|01|01|2099|12|31|+00:00")[:1 if order.startswith("id") else 2]:
+                with self.subTest(order=order, dates=dates):
+                    del statements[:]
+                    for page in self.pages(store, 1, frompos=2, limit=2, orderfield=order,
+                                           ymdfilter=dates):
                         self.assertEqual(len(page["explist"]), 2)
-                        pages = [text for text in statements if "LIMIT" in text]
-                        self.assertEqual(len(pages), 1, statements)
+                    selects = [text for text in statements if "FROM experiments" in text]
+                    # Each list is counted, and its page found, from a list index alone; the
+                    # page's rows are then read by their ids.
+                    found = [text for text in selects if "json_each" not in text]
+                    self.assertEqual(len(found), 4, statements)
+                    for text in selects:
                         plan = " / ".join(row[3] for row in store.db.execute(
-                            "EXPLAIN QUERY PLAN " + pages[0]))
+                            "EXPLAIN QUERY PLAN " + text))
                         self.assertNotIn("TEMP B-TREE", plan)
-            store.db.set_trace_callback(None)
+                        if text not in found:
+                            self.assertIn("SEARCH e USING INTEGER PRIMARY KEY", plan)
+                            continue
+                        self.assertRegex(plan, r"^SEARCH e USING COVERING INDEX"
+                                               r" experiments_listed_\w+ \(login=\? AND"
+                                               r" (cardid=\? AND )?listed=\?")
+                        self.assertNotIn(" / ", plan)
+                        if dates:
+                            self.assertIn("created>? AND created<?", plan)
 
 
 class ExperimentLists(unittest.TestCase):

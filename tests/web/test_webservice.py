@@ -10,6 +10,7 @@ quickly; nothing here waits a fixed time for the service."""
 import base64
 import hashlib
 import html.parser
+import io
 import json
 import os
 import socket
@@ -574,20 +575,81 @@ class KeptPort(unittest.TestCase):
         elsewhere = self.start("--keep-port")
         self.assertNotEqual(elsewhere.port, port)
         self.assertEqual(self.kept(), elsewhere.port)
-        self.assertIn("port %d of the last start is taken" % port, elsewhere.errors())
+        self.assertIn("port %d kept in %s cannot be listened on" % (
+                          port, os.path.join(self.folder, "port")),
+                      elsewhere.errors())
         moved = elsewhere.port
         self.assertTrue(elsewhere.stop())
         holder.close()
         self.assertEqual(self.start("--keep-port").port, moved)
 
-    def test_unreadable_records_give_a_free_port(self):
-        for text in ("", "port", "0", "-80", "65536", "99999999999999999999", "\xff\xfe"):
-            with self.subTest(text=text):
-                with open(os.path.join(self.folder, "port"), "wb") as handle:
-                    handle.write(text.encode("latin-1"))
-                service = self.start("--keep-port")
-                self.assertEqual(self.kept(), service.port)
-                self.assertTrue(service.stop())
+    # Each kept port that cannot be read, is one of the system's or cannot be listened on is
+    # passed over for a free one, with one line that says why, and the free one is kept from
+    # then on, written without following a link in the folder. The system's ports and a port in
+    # use stand for every port the service may not listen on (the tests may run as root). The
+    # socket is bound in this process, as the service's start binds it.
+    def test_kept_ports_passed_over(self):
+        outside = os.path.join(self.folder, "elsewhere")
+
+        def write(path, text):
+            with open(path, "wb") as handle:
+                handle.write(text)
+
+        def kept_text(text):
+            return lambda path: write(path, text)
+
+        def held(path):
+            holder = socket.socket()
+            self.addCleanup(holder.close)
+            holder.bind(("127.0.0.1", 0))
+            holder.listen()
+            write(path, b"%d\n" % holder.getsockname()[1])
+
+        # name, what is there at the start, what the line says of it, whether the port is kept
+        rows = (("no file", lambda path: None, "no port of an earlier start is kept in", True),
+                ("empty", kept_text(b""), "holds no port number", True),
+                ("words", kept_text(b"port"), "holds no port number", True),
+                ("negative", kept_text(b"-8080"), "holds no port number", True),
+                ("not ASCII", kept_text("\uff18\uff10\uff18\uff10".encode()),
+                 "holds no port number", True),
+                ("too long", kept_text(b"0" * 40 + b"8080"), "holds no port number", True),
+                ("zero", kept_text(b"0"), "port 0 kept in", True),
+                ("above 65535", kept_text(b"65536"), "port 65536 kept in", True),
+                ("a system port", kept_text(b"80\n"), "port 80 kept in", True),
+                ("in use", held, "cannot be listened on (Address already in use)", True),
+                ("a folder", os.mkdir, "is not a file", False),
+                ("a pipe", os.mkfifo, "is not a file", True),
+                ("a link to a system port", lambda path: os.symlink(outside, path),
+                 "port 80 kept in", True))
+        for name, fixture, reason, kept in rows:
+            with self.subTest(name):
+                folder = tempfile.mkdtemp(dir=self.folder)
+                path = os.path.join(folder, "port")
+                # A file outside, linked from the kept file's name in one row, and in each from
+                # the name the port was once written to first.
+                write(outside, b"80\n")
+                os.symlink(outside, path + ".new")
+                fixture(path)
+                log = io.StringIO()
+                server = localservice.bind(folder, "127.0.0.1", 0, True, None,
+                                           httpserver.DEFAULT_LIMITS, log)
+                port = server.server_address[1]
+                server.server_close()
+                lines = log.getvalue().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(reason, lines[0])
+                self.assertIn(path, lines[0])
+                self.assertIn("listening on port %d" % port, lines[0])
+                with open(outside, "rb") as handle:
+                    self.assertEqual(handle.read(), b"80\n")
+                if kept:
+                    self.assertFalse(os.path.islink(path))
+                    with open(path) as handle:
+                        self.assertEqual(handle.read(), "%d\n" % port)
+                else:
+                    self.assertIn("port %d cannot be kept for the next start" % port, lines[0])
+                # Nothing written on the way is left behind.
+                self.assertEqual(sorted(os.listdir(folder)), ["port", "port.new"])
 
 
 class UpdateList(unittest.TestCase):

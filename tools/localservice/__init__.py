@@ -34,9 +34,11 @@ logindata (the cipher), store (tables and files), rpc (JSON-RPC, parameters, the
 methods (accounts, cards, lists, experiments, devices), content (downloads and other pages),
 pages (the help and account pages), calculation and seeding. Python standard library only."""
 
-import errno
+import contextlib
 import os
+import stat
 import sys
+import tempfile
 
 from . import accounts, calculation, cards, devices, experiments, lists  # noqa: F401 (methods)
 from . import httpserver, rpc, seeding, store as storage
@@ -44,39 +46,85 @@ from . import httpserver, rpc, seeding, store as storage
 
 # The port the service of a data folder listened on last (keep_port).
 PORT_FILE = "port"
+# The ports below this one are the system's services': a kept one is never listened on, even
+# where the service could (as root).
+FIRST_USER_PORT = 1024
+# What the file holds at the most: a port number and a line end, with room for spaces.
+PORT_FILE_MOST = 16
 
 
 def remembered_port(folder):
-    """The port kept in the data folder, or None."""
+    """The port kept in the data folder and None, or None and why there is none to listen on.
+    Only a plain file is read (a folder, pipe or device named so is not), and only its first
+    bytes."""
+    path = os.path.join(folder, PORT_FILE)
     try:
-        with open(os.path.join(folder, PORT_FILE), encoding="ascii") as handle:
-            port = int(handle.read().strip())
-    except (OSError, ValueError, UnicodeError):
-        return None
-    return port if 0 < port < 65536 else None
+        handle = os.open(path, os.O_RDONLY | os.O_NONBLOCK | os.O_NOCTTY)
+    except FileNotFoundError:
+        return None, "no port of an earlier start is kept in %s" % path
+    except OSError as error:
+        return None, "%s cannot be read (%s)" % (path, error.strerror)
+    try:
+        if not stat.S_ISREG(os.fstat(handle).st_mode):
+            return None, "%s is not a file" % path
+        text = os.read(handle, PORT_FILE_MOST + 1).strip()
+    except OSError as error:
+        return None, "%s cannot be read (%s)" % (path, error.strerror)
+    finally:
+        os.close(handle)
+    if len(text) > PORT_FILE_MOST or not text.isdigit():
+        return None, "%s holds no port number" % path
+    port = int(text)
+    if not 0 < port < 65536:
+        return None, "port %d kept in %s is out of range" % (port, path)
+    if port < FIRST_USER_PORT:
+        return None, "port %d kept in %s is one of the system's (below %d)" % (
+            port, path, FIRST_USER_PORT)
+    return port, None
 
 
 def remember_port(folder, port):
+    """Keeps the port for the next start: written to a file made anew in the folder (never
+    through a link, nor into a file that is there), which then takes the place of the kept one
+    (a link there is replaced, not followed). Why it could not be kept, or None."""
     path = os.path.join(folder, PORT_FILE)
-    with open(path + ".new", "w", encoding="ascii") as handle:
-        handle.write("%d\n" % port)
-    os.replace(path + ".new", path)
+    try:
+        handle, written = tempfile.mkstemp(prefix=PORT_FILE + ".", suffix=".new", dir=folder)
+    except OSError as error:
+        return "%s: %s" % (folder, error.strerror)
+    try:
+        with os.fdopen(handle, "w", encoding="ascii") as stream:
+            stream.write("%d\n" % port)
+        os.replace(written, path)
+    except OSError as error:
+        with contextlib.suppress(OSError):
+            os.unlink(written)
+        return "%s: %s" % (path, error.strerror)
+    return None
 
 
 def bind(folder, host, port, keep_port, service, limits, log):
     """The server on its socket: with keep_port on the port of the data folder's last start
-    while that one is free (else on the port asked for), which it keeps for the next start."""
-    kept = remembered_port(folder) if keep_port else None
+    while that one can be listened on (else on the port asked for), which it keeps for the next
+    start. A kept port passed over, and a port that cannot be kept, are said in one line of the
+    log."""
+    if not keep_port:
+        return httpserver.Server((host, port), service, limits, log)
+    kept, passed_over = remembered_port(folder)
     if kept is not None and kept != port:
         try:
             return httpserver.Server((host, kept), service, limits, log)
         except OSError as error:
-            if error.errno != errno.EADDRINUSE:
-                raise
-            print("port %d of the last start is taken: another one is used" % kept, file=log)
+            passed_over = "port %d kept in %s cannot be listened on (%s)" % (
+                kept, os.path.join(folder, PORT_FILE), error.strerror)
     server = httpserver.Server((host, port), service, limits, log)
-    if keep_port:
-        remember_port(folder, server.server_address[1])
+    port = server.server_address[1]
+    not_kept = remember_port(folder, port)
+    notes = ([passed_over + ": listening on port %d" % port] if passed_over else []) \
+        + (["port %d cannot be kept for the next start (%s)" % (port, not_kept)]
+           if not_kept else [])
+    if notes:
+        print("; ".join(notes), file=log, flush=True)
     return server
 
 

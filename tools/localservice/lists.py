@@ -6,6 +6,7 @@ asks for another order, and hold only experiments with a result or on the way to
 begun online and never sent for analysis (cancelled, or started over) is not listed."""
 
 import datetime
+import json
 import re
 
 from .rpc import (ERR_NOT_FOUND, ERR_OK, INT_MAX, INVALID_PARAMS, RpcError, checked_int,
@@ -49,10 +50,12 @@ def like_pattern(text):
     return "%" + text.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_") + "%"
 
 
-def page_rows(store, columns, source, where, args, order, start, limit):
-    """The total of the selected rows and the rows start..start + limit of the order."""
+def page_rows(store, columns, source, where, args, order, start, limit, count_source=None):
+    """The total of the selected rows (counted in count_source when given: the source without
+    what the condition does not read) and the rows start..start + limit of the order."""
     condition = " AND ".join(where) if where else "1"
-    total = store.execute("SELECT COUNT(*) %s WHERE %s" % (source, condition), args)[0][0]
+    total = store.execute("SELECT COUNT(*) %s WHERE %s" % (count_source or source, condition),
+                          args)[0][0]
     rows = store.execute("SELECT %s %s WHERE %s%s LIMIT ? OFFSET ?"
                          % (columns, source, condition, order), list(args) + [limit, start])
     return total, rows
@@ -145,21 +148,19 @@ EXP_ORDER_COLUMNS = {"id": "e.id", "dt": "e.created", "createdlength": "e.create
 # Without a sort column the most recent experiments come first (the later one of the same
 # second first): the list of the last scans is the account's most recent ones.
 EXP_NEWEST_FIRST = "e.created DESC, e.id DESC"
-# An experiment is listed once it has a result or is on the way to one: its analysis was asked
-# for (or failed), it was calculated, uploaded whole, or is a demo experiment. One that was begun
-# online and never sent for analysis (a scan cancelled or started over) stays out of the lists.
-EXP_LISTED = ("(e.calcasked = 1 OR e.calculated = 1 OR e.calcerror != '' OR e.demo != ''"
-              " OR e.expdata != '')")
+# The experiments with a result or on the way to one (store.listed_condition), as the store keeps
+# that state: the lists' indexes hold it.
+EXP_LISTED = "e.listed = 1"
 
 
-def exp_record(row, person):
+def exp_record(row, person, fromlogin):
     record = {"id": row["id"], "exptype": row["exptype"], "dt": row["created"] or 0,
               "length": row["explength"] or 0, "comments": row["comments"] or "",
               "expdata": row["listdata"], "label": row["label"]}
     if person:
         record.update({"cardid": row["cardid"], "name": row["fname"] or "",
                        "sex": row["sex"] or 0, "birthday": row["birthday"] or "",
-                       "fromlogin": row["fromlogin"]})
+                       "fromlogin": fromlogin})
     return record
 
 
@@ -187,29 +188,44 @@ def exp_list(service, params, where, args, person, received=False):
     if labels is not None:
         where.append("e.label IN (%s)" % ",".join("?" * len(labels)))
         args.extend(labels)
+    # The lists that name the person can be filtered by the name.
+    named = person and name_filter(params, where, args)
     if received:
-        source = ("FROM received r JOIN experiments e ON e.id = r.expid"
-                  " LEFT JOIN cards c ON c.id = e.cardid")
+        source = "FROM received r JOIN experiments e ON e.id = r.expid"
         fromlogin = "r.fromlogin"
     else:
-        source = "FROM experiments e LEFT JOIN cards c ON c.id = e.cardid"
+        source = "FROM experiments e"
         fromlogin = "''"
-    total, rows = page_rows(
-        service.store,
-        "e.id, e.exptype, e.created, e.explength, e.comments, e.listdata, e.label, e.cardid,"
-        " c.fname, c.sex, c.birthday, %s AS fromlogin" % fromlogin,
-        source, where, args, order_clause(params, EXP_ORDER_COLUMNS, "e.id", EXP_NEWEST_FIRST),
-        start, limit)
+    # An experiment has one card at most: without a name filter the list is counted without the
+    # cards. A page's experiments are found by their ids first and then read with their cards,
+    # so that the rows passed over on the way cost an index entry each: the lists' indexes hold
+    # what the orders by id or date and the filters other than type and label read, and the
+    # cards drop out of that query unless the order or a filter names them.
+    with_cards = source + " LEFT JOIN cards c ON c.id = e.cardid"
+    total, found = page_rows(
+        service.store, "e.id, %s AS fromlogin" % fromlogin, with_cards, where, args,
+        order_clause(params, EXP_ORDER_COLUMNS, "e.id", EXP_NEWEST_FIRST), start, limit,
+        count_source=with_cards if named else source)
+    rows = {row["id"]: row for row in service.store.execute(
+        "SELECT e.id, e.exptype, e.created, e.explength, e.comments, e.listdata, e.label,"
+        " e.cardid, c.fname, c.sex, c.birthday FROM experiments e"
+        " LEFT JOIN cards c ON c.id = e.cardid WHERE e.id IN (SELECT value FROM json_each(?))",
+        (json.dumps([row["id"] for row in found]),))}
+    # One deleted meanwhile is left out.
     return {"errorcode": ERR_OK, "total": total,
-            "explist": [exp_record(row, person) for row in rows]}
+            "explist": [exp_record(rows[row["id"]], person, row["fromlogin"])
+                        for row in found if row["id"] in rows]}
 
 
 def name_filter(params, where, args):
+    """Adds the filter by the card's name ("qfilter", c.fname) where there is one; whether it
+    did."""
     text = text_param(params, "qfilter")
     text_param(params, "adddata")
     if text:
         where.append("c.fname LIKE ? ESCAPE '\\'")
         args.append(like_pattern(text))
+    return bool(text)
 
 
 def own_card(service, account, card_id):
@@ -230,13 +246,9 @@ def exp_get_exp_list(service, account, params):
 
 @rpc_method("exp_getLastExpList")
 def exp_get_last_exp_list(service, account, params):
-    where, args = ["e.login = ?"], [account["login"]]
-    name_filter(params, where, args)
-    return exp_list(service, params, where, args, True)
+    return exp_list(service, params, ["e.login = ?"], [account["login"]], True)
 
 
 @rpc_method("exp_getReceivedExpList")
 def exp_get_received_exp_list(service, account, params):
-    where, args = ["r.login = ?"], [account["login"]]
-    name_filter(params, where, args)
-    return exp_list(service, params, where, args, True, received=True)
+    return exp_list(service, params, ["r.login = ?"], [account["login"]], True, received=True)

@@ -20,6 +20,38 @@ SECOND_LOGIN = "demo2"
 SECOND_PASSWORD = "demo2"
 
 
+def listed_condition(row=""):
+    """Whether an experiment is listed (in a card's list, the last scans, the received ones),
+    0 or 1, its columns named with the prefix given ("NEW." in a trigger): once it has a result
+    or is on the way to one (its analysis was asked for or failed, it was calculated, uploaded
+    whole, or is a demo experiment). One that was begun online and never sent for analysis (a
+    scan cancelled or started over) stays out of the lists."""
+    return ("(%(r)scalcasked = 1 OR %(r)scalculated = 1 OR %(r)scalcerror != ''"
+            " OR %(r)sdemo != '' OR %(r)sexpdata != '') IS TRUE" % {"r": row})
+
+
+# What the listed state is read from; a change of any of them (or of the state itself) sets it
+# again.
+LISTED_SOURCES = ("listed", "calcasked", "calculated", "calcerror", "demo", "expdata")
+
+# The lists read one page of a card's or an account's listed experiments, in the order of their
+# ids or of their dates, newest or oldest first (ties in the order of the ids, or, newest first
+# without a sort column, the later id first): an index in each order (read backwards for the
+# last), behind the listed state, lets a page be read, and the list counted, from the index alone,
+# so that a page far down costs what the first one does.
+LIST_INDEXES = (("experiments_listed_card", "login, cardid, listed, id"),
+                ("experiments_listed_card_dates", "login, cardid, listed, created, id"),
+                ("experiments_listed_card_dates_newest", "login, cardid, listed, created DESC, id"),
+                ("experiments_listed_login", "login, listed, id, cardid"),
+                ("experiments_listed_login_dates", "login, listed, created, id, cardid"),
+                ("experiments_listed_login_dates_newest",
+                 "login, listed, created DESC, id, cardid"))
+# The indexes of the lists before the listed state was stored: they served no list since.
+OLD_LIST_INDEXES = ("experiments_card", "experiments_card_dates", "experiments_card_dates_newest",
+                    "experiments_login", "experiments_login_dates",
+                    "experiments_login_dates_newest")
+
+
 class Store:
     """The accounts and whatever the methods keep, in one SQLite file."""
 
@@ -159,20 +191,32 @@ class Store:
             # the picture's index in a one-finger series).
             if self.add_columns(db, "fingers", (("finger", "INTEGER NOT NULL DEFAULT -1"),)):
                 db.execute("UPDATE fingers SET finger = num WHERE finger = -1")
-            # The lists read one page of a card's or an account's experiments, in the order of
-            # their ids or of their dates, newest or oldest first (ties in the order of the ids,
-            # or, newest first without a sort column, the later id first): an index in each order
-            # (read backwards for the last) lets a page be read without sorting the list before
-            # it, so that a page far down costs what the first one does.
-            for name, columns in (("experiments_card", "login, cardid, id"),
-                                  ("experiments_card_dates", "login, cardid, created, id"),
-                                  ("experiments_card_dates_newest",
-                                   "login, cardid, created DESC, id"),
-                                  ("experiments_login", "login, id"),
-                                  ("experiments_login_dates", "login, created, id"),
-                                  ("experiments_login_dates_newest",
-                                   "login, created DESC, id")):
-                db.execute("CREATE INDEX IF NOT EXISTS %s ON experiments (%s)" % (name, columns))
+            # The listed state is kept in the row so that the lists' indexes can hold it, and
+            # kept by the store itself (triggers), so that no writer, however it reaches the table,
+            # leaves it stale. A trigger sets it only where it differs: its own update does not
+            # set it again.
+            filled = self.add_columns(db, "experiments",
+                                      (("listed", "INTEGER NOT NULL DEFAULT 0"),))
+            for name, event in (("experiments_listed_insert", "INSERT"),
+                                ("experiments_listed_update",
+                                 "UPDATE OF " + ", ".join(LISTED_SOURCES))):
+                db.execute("CREATE TRIGGER IF NOT EXISTS %s AFTER %s ON experiments"
+                           " WHEN NEW.listed IS NOT (%s) BEGIN"
+                           " UPDATE experiments SET listed = %s WHERE id = NEW.id; END"
+                           % (name, event, listed_condition("NEW."), listed_condition()))
+            if filled:
+                db.execute("UPDATE experiments SET listed = %s" % listed_condition())
+            for name in OLD_LIST_INDEXES:
+                db.execute("DROP INDEX IF EXISTS %s" % name)
+            # An index of a list made with other columns is made anew.
+            for name, columns in LIST_INDEXES:
+                statement = "CREATE INDEX %s ON experiments (%s)" % (name, columns)
+                made = db.execute("SELECT sql FROM sqlite_master WHERE type = 'index'"
+                                  " AND name = ?", (name,)).fetchone()
+                if made and made[0] != statement:
+                    db.execute("DROP INDEX %s" % name)
+                if not made or made[0] != statement:
+                    db.execute(statement)
             db.execute("CREATE INDEX IF NOT EXISTS cards_login ON cards (login, id)")
 
     @staticmethod
