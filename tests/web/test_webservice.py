@@ -606,7 +606,7 @@ class KeptPort(unittest.TestCase):
             write(path, b"%d\n" % holder.getsockname()[1])
 
         # name, what is there at the start, what the line says of it, whether the port is kept
-        rows = (("no file", lambda path: None, "no port of an earlier start is kept in", True),
+        rows = (("no file", lambda path: None, None, True),
                 ("empty", kept_text(b""), "holds no port number", True),
                 ("words", kept_text(b"port"), "holds no port number", True),
                 ("negative", kept_text(b"-8080"), "holds no port number", True),
@@ -636,10 +636,12 @@ class KeptPort(unittest.TestCase):
                 port = server.server_address[1]
                 server.server_close()
                 lines = log.getvalue().splitlines()
-                self.assertEqual(len(lines), 1, lines)
-                self.assertIn(reason, lines[0])
-                self.assertIn(path, lines[0])
-                self.assertIn("listening on port %d" % port, lines[0])
+                # A first start has nothing to say; every port passed over is said in one line.
+                self.assertEqual(len(lines), 0 if reason is None else 1, lines)
+                if reason is not None:
+                    self.assertIn(reason, lines[0])
+                    self.assertIn(path, lines[0])
+                    self.assertIn("listening on port %d" % port, lines[0])
                 with open(outside, "rb") as handle:
                     self.assertEqual(handle.read(), b"80\n")
                 if kept:

@@ -54,14 +54,16 @@ PORT_FILE_MOST = 16
 
 
 def remembered_port(folder):
-    """The port kept in the data folder and None, or None and why there is none to listen on.
+    """The port kept in the data folder and None, or None and why a kept one is passed over
+    (None and None where none was kept).
     Only a plain file is read (a folder, pipe or device named so is not), and only its first
     bytes."""
     path = os.path.join(folder, PORT_FILE)
     try:
         handle = os.open(path, os.O_RDONLY | os.O_NONBLOCK | os.O_NOCTTY)
     except FileNotFoundError:
-        return None, "no port of an earlier start is kept in %s" % path
+        # A first start: nothing passed over, nothing to say.
+        return None, None
     except OSError as error:
         return None, "%s cannot be read (%s)" % (path, error.strerror)
     try:
