@@ -2,8 +2,8 @@
 """The local web service's speed where users wait on it:
 - paging: a card holding 10,000 experiments, read as the experiment list reads it (newest first),
   100 pages of 100 rows through HTTP (wall time for all pages, and the mean page), and the first
-  and the last page side by side (each the best of many reads, after checking that both read the
-  rows they should): a page far down should cost what the first one does;
+  and the last page side by side (read in turn, each the best of many reads, after checking that
+  both read the rows they should): a page far down should cost what the first one does;
 - seeding: a fresh data folder, from the service's start until every demo experiment's data file
   has been calculated by the program's command and downloaded.
 
@@ -86,7 +86,10 @@ def paging(script, cpus, repeat):
             [(card, 1700000000 + n * 60) for n in range(10000)])
         db.commit()
         db.close()
-        service = Service(script, folder, [], cpus)
+        # Nothing is calculated in the background while the pages are read: the rows become demo
+        # experiments at this start, which the service would otherwise calculate (or fail to,
+        # without a calculator) all through the measurement.
+        service = Service(script, folder, ["--seed-on-demand"], cpus)
         try:
             times = []
             for _ in range(repeat):
@@ -95,21 +98,21 @@ def paging(script, cpus, repeat):
                     result = page_of(service.port, card, page)
                     assert result["total"] == 10000 and len(result["explist"]) == 100
                 times.append(time.perf_counter() - start)
-            # The first and the last page, each read as often; both hold the rows they should
-            # (newest first: the last page the oldest 100).
-            ends = {}
+            # The first and the last page, read in turn so that whatever else the machine does
+            # weighs on both alike; both hold the rows they should (newest first: the last page
+            # the oldest 100).
             for page in (0, 99):
                 rows = page_of(service.port, card, page)["explist"]
                 expected = [1700000000 + n * 60 for n in range(9999 - page * 100, 9899 - page * 100,
                                                              -1)]
                 assert [row["dt"] for row in rows] == expected, page
-                best = None
-                for _ in range(20 * repeat):
+            ends = {0: None, 99: None}
+            for _ in range(20 * repeat):
+                for page in ends:
                     start = time.perf_counter()
                     page_of(service.port, card, page)
                     elapsed = time.perf_counter() - start
-                    best = elapsed if best is None else min(best, elapsed)
-                ends[page] = best
+                    ends[page] = elapsed if ends[page] is None else min(ends[page], elapsed)
         finally:
             service.stop()
     best = min(times)
