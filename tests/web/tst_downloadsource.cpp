@@ -303,7 +303,7 @@ private slots:
         QVERIFY2(server.endlessSent < 16 * 1048576,
                  qPrintable(QString::number(server.endlessSent)));
         if (HeapPeak::available())
-            QVERIFY2(heap.peak() < 8 * 1048576, qPrintable(QString::number(heap.peak())));
+            QVERIFY2(heap.peak() < 2 * 1048576, qPrintable(QString::number(heap.peak())));
     }
 
     void cutOffDownloadKeepsTheOldFile()
