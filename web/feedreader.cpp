@@ -3,9 +3,9 @@
 #include "core/debuglogger.h"
 #include "web/feedmodel.h"
 #include "web/networkmanager.h"
+#include "web/replyreader.h"
 
 #include <QFutureWatcher>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QtConcurrent>
@@ -38,27 +38,18 @@ FeedReader::FeedReader(QObject *parent)
     const QUrl url = NetworkManager::instance()->feedUrl();
     DebugLogger::instance()->write(
         QStringLiteral("Start downloading feed: %1").arg(url.toString()));
-    m_reply = NetworkManager::get(QNetworkRequest(url));
-    connect(m_reply, &QNetworkReply::finished, this, &FeedReader::feedDownloadFinished);
     // Refused as soon as it says or shows itself too large, before it is all held.
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (received > maxFeedSize || total > maxFeedSize)
-            fail(tooLarge());
-    });
+    m_reader =
+        new ReplyReader(NetworkManager::get(QNetworkRequest(url)),
+                        BoundedRead(BoundedRead::RpcReply, maxFeedSize), ReplyReader::Keep, this);
+    connect(m_reader, &ReplyReader::finished, this, &FeedReader::feedDownloadFinished);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this,
             [this] { fail(tr("no complete answer within %1 ms").arg(m_timer->interval())); });
     m_timer->start(timeoutSetting());
 }
 
-FeedReader::~FeedReader()
-{
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
-}
+FeedReader::~FeedReader() = default;
 
 void FeedReader::setTimeout(int msecs)
 {
@@ -67,36 +58,35 @@ void FeedReader::setTimeout(int msecs)
 
 void FeedReader::fail(const QString &reason)
 {
-    if (!m_reply)
+    if (!m_reader)
         return;
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    m_reader->discard();
+    m_reader->deleteLater();
+    m_reader = nullptr;
     logFailure(reason);
     finish();
 }
 
 void FeedReader::feedDownloadFinished()
 {
-    QNetworkReply *reply = m_reply;
-    if (!reply)
+    ReplyReader *reader = m_reader;
+    if (!reader)
         return;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        logFailure(reply->errorString());
-    } else {
-        const QByteArray body = reply->read(maxFeedSize + 1);
-        if (body.size() > maxFeedSize) {
-            logFailure(tooLarge());
-        } else {
-            const int end = body.indexOf('\0');
-            parse(QString::fromUtf8(end < 0 ? body : body.left(end)));
-            return;
-        }
+    m_reader = nullptr;
+    reader->deleteLater();
+    switch (reader->outcome()) {
+    case ReplyReader::Complete: {
+        const QByteArray body = reader->body();
+        const int end = body.indexOf('\0');
+        parse(QString::fromUtf8(end < 0 ? body : body.left(end)));
+        return;
+    }
+    case ReplyReader::TooLarge:
+        logFailure(tooLarge());
+        break;
+    default:
+        logFailure(reader->errorText());
+        break;
     }
     finish();
 }

@@ -4,12 +4,13 @@
 #include <QPointer>
 
 class FeedModel;
-class QNetworkReply;
 class QTimer;
+class ReplyReader;
 
 // Fetches the news feed once, when it is made, and fills its model with the items. Whether any
 // item is new follows the model after the download and after each item read. A feed larger than
-// maxFeedSize, or one that takes longer than the time-out, counts as a failed download.
+// maxFeedSize, one that takes longer than the time-out, or an error status counts as a failed
+// download (the debug log says why).
 class FeedReader : public QObject
 {
     Q_OBJECT
@@ -36,7 +37,6 @@ public:
     static void setTimeout(int msecs);
 
 public slots:
-    void feedDownloadFinished();
     void markAllRead();
 
 signals:
@@ -44,6 +44,7 @@ signals:
     void newItemsChanged();
 
 private:
+    void feedDownloadFinished();
     void fail(const QString &reason);
     void parse(const QString &text);
     void finish();
@@ -52,6 +53,6 @@ private:
     bool m_loading = true;
     bool m_newItems = false;
     FeedModel *m_model;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<ReplyReader> m_reader;
     QTimer *m_timer;
 };

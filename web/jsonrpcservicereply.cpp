@@ -1,6 +1,7 @@
 #include "web/jsonrpcservicereply.h"
 
-#include "core/credentialmask.h"
+#include "web/replyreader.h"
+#include "web/webreplies.h"
 
 #include <QNetworkReply>
 
@@ -8,85 +9,43 @@ JsonRpcServiceReply::JsonRpcServiceReply(const JsonRpcMessage &request, QNetwork
                                          QObject *parent)
     : QObject(parent)
     , m_request(request)
-    , m_reply(reply)
 {
-    reply->setParent(this);
-    connect(reply, &QNetworkReply::finished, this, &JsonRpcServiceReply::networkFinished);
     connect(reply, &QNetworkReply::uploadProgress, this, &JsonRpcServiceReply::uploadProgress);
-    // The body is taken as it comes, so that an oversized one is refused before it is all there.
-    connect(reply, &QNetworkReply::metaDataChanged, this, &JsonRpcServiceReply::readAvailable);
-    connect(reply, &QNetworkReply::readyRead, this, &JsonRpcServiceReply::readAvailable);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (m_reply && !m_finished && m_read.check(m_reply, received))
-            refuseOversized();
-    });
+    m_reader = new ReplyReader(reply, BoundedRead(BoundedRead::RpcReply), ReplyReader::Keep, this);
+    connect(m_reader, &ReplyReader::finished, this, &JsonRpcServiceReply::networkFinished);
 }
 
-JsonRpcServiceReply::~JsonRpcServiceReply()
-{
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
-}
+JsonRpcServiceReply::~JsonRpcServiceReply() = default;
 
 void JsonRpcServiceReply::discard()
 {
-    if (!m_reply)
+    if (!m_reader)
         return;
-    m_reply->disconnect(this);
-    m_reply->abort();
-    m_reply->deleteLater();
-    m_reply = nullptr;
-}
-
-void JsonRpcServiceReply::readAvailable()
-{
-    if (!m_reply || m_finished)
-        return;
-    m_body += m_read.read(m_reply);
-    if (m_read.passed())
-        refuseOversized();
-}
-
-void JsonRpcServiceReply::refuseOversized()
-{
-    m_reply->disconnect(this);
-    m_reply->abort();
-    finish(JsonRpcMessage::createError(m_request.id(), JsonRpcMessage::TransportError,
-                                       m_read.error()));
+    m_reader->discard();
+    m_reader->deleteLater();
+    m_reader = nullptr;
 }
 
 void JsonRpcServiceReply::networkFinished()
 {
-    if (!m_reply || m_finished)
+    ReplyReader *reader = m_reader;
+    if (!reader || m_finished)
         return;
-    m_body += m_read.read(m_reply);
-    if (m_read.passed()) {
-        refuseOversized();
-        return;
-    }
-    const JsonRpcMessage message = JsonRpcMessage::fromJson(m_body);
-    const int id = m_request.id();
+    m_reader = nullptr;
+    reader->deleteLater();
+    // A service may answer an error status with a JSON-RPC error at the start of its body; the
+    // body tells more than the status.
+    const JsonRpcMessage message = JsonRpcMessage::fromJson(reader->body());
     if (message.type() == JsonRpcMessage::Response || message.type() == JsonRpcMessage::Error) {
-        // A service may answer an error status with a JSON-RPC error body; the body tells more.
-        finish(message);
-    } else if (m_reply->error() != QNetworkReply::NoError) {
-        // Qt's error texts quote the whole address, query included.
-        finish(JsonRpcMessage::createError(id, JsonRpcMessage::TransportError,
-                                           maskCredentials(m_reply->errorString())));
+        m_response = message;
+    } else if (reader->outcome() == ReplyReader::Complete) {
+        m_response = JsonRpcMessage::createError(m_request.id(), JsonRpcMessage::ParseError,
+                                                 QStringLiteral("invalid JSON-RPC reply"));
     } else {
-        finish(JsonRpcMessage::createError(id, JsonRpcMessage::ParseError,
-                                           QStringLiteral("invalid JSON-RPC reply")));
+        // The reader's text masks what Qt's texts quote of the address.
+        m_response = JsonRpcMessage::createError(m_request.id(), JsonRpcMessage::TransportError,
+                                                 reader->errorText());
     }
-}
-
-void JsonRpcServiceReply::finish(const JsonRpcMessage &response)
-{
-    m_body.clear();
-    m_response = response;
     m_finished = true;
-    m_reply->deleteLater();
-    m_reply = nullptr;
     emit finished();
 }

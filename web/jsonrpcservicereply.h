@@ -1,18 +1,20 @@
 #pragma once
 
 #include "web/jsonrpcmessage.h"
-#include "web/webreplies.h"
 
 #include <QObject>
 #include <QPointer>
 
 class QNetworkReply;
+class ReplyReader;
 
-// The pending answer to one request sent by JsonRpcHttpClient. finished() comes exactly once;
-// response() is then the service's message, or an error message made here when the exchange
-// failed (network error, HTTP error without a JSON-RPC body, unreadable body, or a body larger
-// than the setting "web/maxReplySize": that one is refused as soon as it announces or delivers
-// more, and the exchange is aborted).
+// The pending answer to one request sent by JsonRpcHttpClient, read by a ReplyReader.
+// finished() comes exactly once; response() is then the service's message, or an error message
+// made here when the exchange failed (network error, HTTP error status without a JSON-RPC
+// error at the start of its body, unreadable body, or a body larger than the setting
+// "web/maxReplySize": that one is refused as soon as it announces or delivers more, and the
+// exchange is aborted). An error status ends the exchange as soon as it and the first piece of
+// its body came.
 class JsonRpcServiceReply : public QObject
 {
     Q_OBJECT
@@ -34,16 +36,10 @@ signals:
     void uploadProgress(qint64 sent, qint64 total);
 
 private:
-    void readAvailable();
     void networkFinished();
-    // Ends the exchange with a transport error naming the limit.
-    void refuseOversized();
-    void finish(const JsonRpcMessage &response);
 
     JsonRpcMessage m_request;
     JsonRpcMessage m_response;
-    BoundedRead m_read { BoundedRead::RpcReply };
-    QByteArray m_body;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<ReplyReader> m_reader;
     bool m_finished = false;
 };

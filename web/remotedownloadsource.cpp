@@ -2,6 +2,7 @@
 
 #include "core/debuglogger.h"
 #include "web/networkmanager.h"
+#include "web/replyreader.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -57,14 +58,7 @@ RemoteDownloadSource::RemoteDownloadSource(const QString &cacheDir, Kind kind,
     , m_urlTemplate(urlTemplate)
 { }
 
-RemoteDownloadSource::~RemoteDownloadSource()
-{
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        delete m_reply;
-    }
-}
+RemoteDownloadSource::~RemoteDownloadSource() = default;
 
 void RemoteDownloadSource::setUrl(const QString &urlTemplate)
 {
@@ -84,71 +78,40 @@ void RemoteDownloadSource::start()
 {
     QNetworkRequest request(QUrl(downloadUrl(currentId())));
     request.setTransferTimeout(g_transferTimeout);
-    m_read = BoundedRead(BoundedRead::Download);
-    m_reply = NetworkManager::get(request, false);
-    // The announced size is known with the headers, before any of the body.
-    connect(m_reply, &QNetworkReply::metaDataChanged, this,
-            &RemoteDownloadSource::downloadReadyRead);
-    connect(m_reply, &QNetworkReply::downloadProgress, this,
-            &RemoteDownloadSource::downloadProgress);
-    connect(m_reply, &QNetworkReply::finished, this, &RemoteDownloadSource::downloadFinished);
-    connect(m_reply, &QNetworkReply::readyRead, this, &RemoteDownloadSource::downloadReadyRead);
-}
-
-void RemoteDownloadSource::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
-{
-    if (m_reply && m_read.check(m_reply, bytesReceived)) {
-        endWith(true, m_read.error(), true);
-        return;
-    }
-    reportProgress(bytesReceived, bytesTotal);
-}
-
-void RemoteDownloadSource::downloadReadyRead()
-{
-    if (!m_reply)
-        return;
-    const QByteArray bytes = m_read.read(m_reply);
-    if (m_read.passed())
-        endWith(true, m_read.error(), true);
-    else if (!bytes.isEmpty())
-        writePartial(bytes);
+    m_reader = new ReplyReader(NetworkManager::get(request, false),
+                               BoundedRead(BoundedRead::Download), ReplyReader::Stream, this);
+    connect(m_reader, &ReplyReader::received, this, &RemoteDownloadSource::writePartial);
+    connect(m_reader, &ReplyReader::progress, this, &RemoteDownloadSource::reportProgress);
+    connect(m_reader, &ReplyReader::finished, this, &RemoteDownloadSource::downloadFinished);
 }
 
 void RemoteDownloadSource::downloadFinished()
 {
-    if (!m_reply)
+    ReplyReader *reader = m_reader;
+    m_reader = nullptr;
+    if (!reader)
         return;
-    if (m_reply->error() != QNetworkReply::NoError) {
-        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QString reason =
-            m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
-        // The user reads what happened; the address (with the password hash, which the log
-        // masks) and Qt's own text are for the debug log.
-        DebugLogger::instance()->write(QStringLiteral("Download of %1 from %2 failed: %3 (%4)")
-                                           .arg(currentId())
-                                           .arg(m_reply->url().toString(), m_reply->errorString())
-                                           .arg(int(m_reply->error())));
-        endWith(true, failureText(m_reply->error(), status, reason), false);
+    reader->deleteLater();
+    switch (reader->outcome()) {
+    case ReplyReader::Running:
+    case ReplyReader::Complete:
+        finishDownload(false, QString());
         return;
-    }
-    const QByteArray bytes = m_read.read(m_reply);
-    if (m_read.passed()) {
-        endWith(true, m_read.error(), false);
+    case ReplyReader::TooLarge:
+        finishDownload(true, reader->errorText());
         return;
+    case ReplyReader::ErrorStatus:
+    case ReplyReader::NetworkError:
+        break;
     }
-    writePartial(bytes);
-    endWith(false, QString(), false);
-}
-
-void RemoteDownloadSource::endWith(bool isError, const QString &error, bool abort)
-{
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    if (abort) {
-        reply->disconnect(this);
-        reply->abort();
-    }
-    reply->deleteLater();
-    finishDownload(isError, error);
+    // The user reads what happened; the address (with the password hash, which the log masks),
+    // the service's message and the network's own text are for the debug log.
+    QString detail = reader->errorText();
+    if (reader->networkError() != QNetworkReply::NoError)
+        detail += QStringLiteral(" (%1)").arg(int(reader->networkError()));
+    DebugLogger::instance()->write(QStringLiteral("Download of %1 from %2 failed: %3")
+                                       .arg(currentId())
+                                       .arg(downloadUrl(currentId()), detail));
+    finishDownload(
+        true, failureText(reader->networkError(), reader->httpStatus(), reader->reasonPhrase()));
 }

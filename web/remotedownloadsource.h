@@ -1,16 +1,19 @@
 #pragma once
 
 #include "web/downloadsource.h"
-#include "web/webreplies.h"
 
 #include <QNetworkReply>
 #include <QPointer>
 
+class ReplyReader;
+
 // Downloads by HTTP GET of the service's download address, filled with login, password hash
-// and experiment id (each percent-encoded). A download that announces or delivers more than the
-// setting "web/maxDownloadSize" is aborted at once and ends with an error naming the limit. A
-// failed download ends with words for the user (failureText); the reply's own text, which names
-// the address, goes to the debug log.
+// and experiment id (each percent-encoded), through a ReplyReader. A download that announces or
+// delivers more than the setting "web/maxDownloadSize" is aborted at once and ends with an error
+// naming the limit; one that the service answers with an error status ends as soon as the status
+// and the first piece of its body came, however much more the service would send. A failed
+// download ends with words for the user (failureText); the reply's own text, which names the
+// address, goes to the debug log.
 class RemoteDownloadSource : public DownloadSource
 {
     Q_OBJECT
@@ -32,21 +35,15 @@ public:
 protected:
     void start() override;
 
-private slots:
-    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
-    void downloadFinished();
-    void downloadReadyRead();
-
 private:
+    void downloadFinished();
+
     // What a failed download tells the user, in words: by the service's HTTP status (0 when it
     // gave none) and, for a calculation that failed, the reason it named; without a status, that
     // the service could not be reached or did not answer in time.
     static QString failureText(QNetworkReply::NetworkError error, int httpStatus,
                                const QString &reason);
-    // Drops the current reply (aborting it when it is still running) and ends the download.
-    void endWith(bool isError, const QString &error, bool abort);
 
     QString m_urlTemplate;
-    QPointer<QNetworkReply> m_reply;
-    BoundedRead m_read { BoundedRead::Download };
+    QPointer<ReplyReader> m_reader;
 };

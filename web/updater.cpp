@@ -4,11 +4,10 @@
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
 #include "web/networkmanager.h"
-#include "web/webreplies.h"
+#include "web/replyreader.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QProcess>
@@ -19,14 +18,7 @@ Updater::Updater(QObject *parent)
     , m_network(new QNetworkAccessManager(this))
 { }
 
-Updater::~Updater()
-{
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
-}
+Updater::~Updater() = default;
 
 Updater *Updater::shared()
 {
@@ -60,10 +52,9 @@ void Updater::check(const QString &url, const QString &version)
 
     // Only the latest check is answered: an earlier one still waiting is dropped, so that its
     // late answer can neither be mistaken for this one nor delete this one's reply.
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
+    if (m_reader) {
+        m_reader->discard();
+        m_reader->deleteLater();
     }
     const QUrl address(m_updateUrl);
     if (!address.isValid()
@@ -78,55 +69,37 @@ void Updater::check(const QString &url, const QString &version)
         m_updateUrl.clear();
         return;
     }
-    m_reply = m_network->get(QNetworkRequest(address));
-    m_read = std::make_unique<BoundedRead>(BoundedRead::RpcReply, maxReplySize);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &Updater::replyProgress);
-    connect(m_reply, &QNetworkReply::finished, this, &Updater::updateDownloadFinished);
+    auto *reader =
+        new ReplyReader(m_network->get(QNetworkRequest(address)),
+                        BoundedRead(BoundedRead::RpcReply, maxReplySize), ReplyReader::Keep, this);
+    m_reader = reader;
+    connect(reader, &ReplyReader::finished, this,
+            [this, reader] { updateDownloadFinished(reader); });
 }
 
-void Updater::replyProgress(qint64 received)
+void Updater::updateDownloadFinished(ReplyReader *reader)
 {
-    // Ended as soon as it passes the bound; the finished reply then reports it.
-    if (m_reply && m_read && m_read->check(m_reply, received))
-        m_reply->abort();
-}
-
-void Updater::updateDownloadFinished()
-{
-    QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply)
-        reply = m_reply;
-    if (!reply)
+    reader->deleteLater();
+    if (reader != m_reader)
         return;
-    if (reply != m_reply) {
-        reply->deleteLater();
+    m_reader = nullptr;
+    if (reader->outcome() != ReplyReader::Complete) {
+        writeDebugLog(QStringLiteral("Error downloding update data: %1").arg(reader->errorText()));
         return;
     }
-    m_reply = nullptr;
-    const std::unique_ptr<BoundedRead> read = std::move(m_read);
-    QByteArray body;
-    if (read && !read->check(reply))
-        body = read->read(reply);
-
-    if (read && read->passed()) {
-        writeDebugLog(QStringLiteral("Error downloding update data: %1").arg(read->error()));
-    } else if (reply->error() != QNetworkReply::NoError) {
-        writeDebugLog(QStringLiteral("Error downloding update data: %1").arg(reply->errorString()));
+    QByteArray body = reader->body();
+    const int zero = body.indexOf('\0');
+    if (zero >= 0)
+        body.truncate(zero);
+    const QString text = QString::fromUtf8(body).trimmed();
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    VersionNumber found;
+    if (parseUpdateReply(lines, found)) {
+        writeDebugLog(QStringLiteral("New version: %1").arg(found.toString()));
+        emit updateAvailable(found.toString());
     } else {
-        const int zero = body.indexOf('\0');
-        if (zero >= 0)
-            body.truncate(zero);
-        const QString text = QString::fromUtf8(body).trimmed();
-        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        VersionNumber found;
-        if (parseUpdateReply(lines, found)) {
-            writeDebugLog(QStringLiteral("New version: %1").arg(found.toString()));
-            emit updateAvailable(found.toString());
-        } else {
-            writeDebugLog(QStringLiteral("No new versions."));
-        }
+        writeDebugLog(QStringLiteral("No new versions."));
     }
-    reply->deleteLater();
 }
 
 bool Updater::parseUpdateReply(const QStringList &lines, VersionNumber &found) const

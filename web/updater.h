@@ -7,11 +7,9 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
 class QNetworkAccessManager;
-class BoundedRead;
-class QNetworkReply;
+class ReplyReader;
 
 // Asks the update server whether a newer program version exists and hands an update over to
 // the updater program, which lies beside the program.
@@ -56,17 +54,12 @@ signals:
     void updateAvailable(const QString &newversion);
     void updateStartFailed(const QString &message);
 
-public slots:
-    void updateDownloadFinished();
-
 private:
+    void updateDownloadFinished(ReplyReader *reader);
     bool parseUpdateReply(const QStringList &lines, VersionNumber &found) const;
 
-    void replyProgress(qint64 received);
-
-    QPointer<QNetworkReply> m_reply;
     // The answer is read up to the bound of the service's replies, at most maxReplySize.
-    std::unique_ptr<BoundedRead> m_read;
+    QPointer<ReplyReader> m_reader;
     VersionNumber m_currentVersion;
     QString m_updateUrl;
     QNetworkAccessManager *m_network;

@@ -5,6 +5,7 @@
 #include "core/imageutils.h"
 #include "core/picturebudget.h"
 #include "web/networkmanager.h"
+#include "web/replyreader.h"
 #include "widgets/informationlabel.h"
 
 #include <QAbstractNetworkCache>
@@ -160,38 +161,33 @@ void ExtTextBrowser::startDownload(const QUrl &url)
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > maxPictureBytes || total > maxPictureBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, &ExtTextBrowser::downloadFinished);
+    // A picture that says or shows itself too large, or comes with an error status, is not waited
+    // for.
+    auto *reader = new ReplyReader(reply, BoundedRead(BoundedRead::Download, maxPictureBytes),
+                                   ReplyReader::Keep, this);
+    connect(reader, &ReplyReader::finished, this,
+            [this, url, reader] { downloadFinished(url, reader); });
 }
 
-void ExtTextBrowser::downloadFinished()
+void ExtTextBrowser::downloadFinished(const QUrl &url, ReplyReader *reader)
 {
+    reader->deleteLater();
     QMutexLocker locker(&m_mutex);
     if (--m_runningDownloads <= 0) {
         m_runningDownloads = 0;
         m_loadingNote->hide();
     }
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply) {
-        DebugLogger::instance()->write(QStringLiteral("Invalid reply in finished."));
-        return;
-    }
     // The picture belongs to the address the document asked for, also after a redirect.
-    const QUrl url = reply->request().url();
     m_pendingDownloads.removeAll(url.toString());
     locker.unlock();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reader->outcome() == ReplyReader::Complete) {
+        decodePicture(url, reader->body());
+    } else {
         showPicture(url, alertPicture());
         DebugLogger::instance()->write(
-            QStringLiteral("Picture %1 not loaded: %2").arg(loggedUrl(url), reply->errorString()));
-    } else {
-        decodePicture(url, reply->read(maxPictureBytes + 1));
+            QStringLiteral("Picture %1 not loaded: %2").arg(loggedUrl(url), reader->errorText()));
     }
     viewport()->update();
-    reply->deleteLater();
 }
 
 void ExtTextBrowser::showPicture(const QUrl &url, const QVariant &picture)

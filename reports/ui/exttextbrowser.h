@@ -16,6 +16,7 @@ class PictureBudget;
 class QMovie;
 class QNetworkAccessManager;
 class QTextEdit;
+class ReplyReader;
 
 // A read-only HTML view whose pictures may live on web servers: http(s) pictures are fetched
 // through the access manager (and its disk cache) while a placeholder and a "Loading images..."
@@ -52,11 +53,9 @@ public:
     // The note shown while pictures are downloaded.
     InformationLabel *loadingNote() const { return m_loadingNote; }
 
-public slots:
-    void downloadFinished();
-
 private:
     void startDownload(const QUrl &url);
+    void downloadFinished(const QUrl &url, ReplyReader *reader);
     void showPicture(const QUrl &url, const QVariant &picture);
     // Decodes the picture's data on the thread pool and then shows it, or the alert picture.
     void decodePicture(const QUrl &url, const QByteArray &data);

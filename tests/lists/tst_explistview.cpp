@@ -241,19 +241,26 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("logged");
+        // When set, the body goes on with this piece without end.
+        QTest::addColumn<QByteArray>("endless");
         QTest::newRow("not found")
             << 10 << TestHttpServer::httpAnswer("no such experiment", 404, "Not Found")
             << "This experiment was not found on the web service."
-            << "Not Found";
+            << "Not Found" << QByteArray();
         QTest::newRow("not calculated yet")
             << 11 << TestHttpServer::httpAnswer("not calculated yet", 409, "Not calculated yet")
             << "This experiment has not been calculated yet."
-            << "Not calculated yet";
+            << "Not calculated yet" << QByteArray();
         // Nobody listens at the service's address.
         QTest::newRow("service unreachable")
             << 12 << QByteArray()
             << "The web service could not be reached. Please check the internet connection."
-            << "Connection refused";
+            << "Connection refused" << QByteArray();
+        // Told with the status, not after the body (which does not end).
+        QTest::newRow("service fault, body without end")
+            << 13 << QByteArray("HTTP/1.1 500 Internal Server Error\r\nConnection: close\r\n\r\n")
+            << "The web service could not send this experiment (error 500)."
+            << "Internal Server Error" << QByteArray("<p>stuck</p>\n").repeated(300);
     }
     void failureIsSaidInWords()
     {
@@ -261,6 +268,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QString, words);
         QFETCH(QString, logged);
+        QFETCH(QByteArray, endless);
         auto *panel = new ExpLastWidget;
         ExpListView view(panel, nullptr, QStringLiteral("test/failures"), 320);
         panel->model()->setNumLines(20);
@@ -268,6 +276,7 @@ private slots:
         const QString query = QStringLiteral("/rqx/expget.php?login=%1&pass=%2&expid=%3");
         TestHttpServer server(TestHttpServer::Immediate);
         server.answer = answer;
+        server.endlessPiece = endless;
         QString url = server.url(query).toString();
         if (answer.isEmpty()) {
             QTcpServer closed;

@@ -2,7 +2,7 @@
 
 // A tiny HTTP server on 127.0.0.1 for the faults the local service cannot show: a server that
 // never answers, one that reads a request body slowly, one that cuts its answer off, one that
-// sends more than it should.
+// sends more than it should, one whose body never ends.
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -43,6 +43,13 @@ public:
     int chunkSize = 96 * 1024;
     // After the answer the connection stays open, as a server that has more to send would keep it.
     bool keepOpen = false;
+    // When set, the body goes on after the answer without end: this piece again and again, every
+    // endlessInterval ms (0: as fast as the connection takes it), until the client closes.
+    QByteArray endlessPiece;
+    int endlessInterval = 10;
+    // The bytes of the endless body sent so far, and the connections that the client closed.
+    qint64 endlessSent = 0;
+    int closedByClient = 0;
     int requests = 0;
     QByteArray lastBody;
     // The request line and headers of the last request.
@@ -89,7 +96,9 @@ private:
                 connection->expected = -2; // answered
                 if (m_mode != Silent) {
                     socket->write(answer);
-                    if (!keepOpen)
+                    if (!endlessPiece.isEmpty())
+                        sendWithoutEnd(socket);
+                    else if (!keepOpen)
                         socket->disconnectFromHost();
                 }
             }
@@ -108,6 +117,21 @@ private:
                     readSome(0);
             });
         }
+    }
+
+    void sendWithoutEnd(QTcpSocket *socket)
+    {
+        connect(socket, &QTcpSocket::disconnected, this, [this] { ++closedByClient; });
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [this, socket] {
+            // One piece waiting at most: the server's own buffer does not grow either.
+            if (socket->state() != QAbstractSocket::ConnectedState
+                || socket->bytesToWrite() >= endlessPiece.size())
+                return;
+            socket->write(endlessPiece);
+            endlessSent += endlessPiece.size();
+        });
+        timer->start(endlessInterval);
     }
 
     Mode m_mode;

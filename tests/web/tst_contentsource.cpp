@@ -119,28 +119,51 @@ private slots:
         QCOMPARE(ids.at(2), ids.at(0) + 2);
     }
 
+    // An error status ends the exchange with its first piece of body, also when the body goes on
+    // without end: a JSON-RPC error there is the service's answer, anything else an error that
+    // names the status.
     void errorsBecomeErrorMessages_data()
     {
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("endless");
         QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const QByteArray busy =
+            R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"busy"}})";
+        // Neither a length nor chunks: the body runs until the connection closes.
+        const auto withoutEnd = [](const QByteArray &status, const QByteArray &start) {
+            return "HTTP/1.1 " + status + "\r\nConnection: close\r\n\r\n" + start;
+        };
         QTest::newRow("error reply") << TestHttpServer::httpAnswer(
             R"({"jsonrpc":"2.0","id":1,"error":{"code":-32601,"message":"Method not found"}})")
-                                     << -32601;
-        QTest::newRow("error reply with an error status") << TestHttpServer::httpAnswer(
-            R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"busy"}})", 500,
-            "Internal Server Error") << -32000;
+                                     << QByteArray() << -32601 << "Method not found";
+        QTest::newRow("error reply with an error status")
+            << TestHttpServer::httpAnswer(busy, 500, "Internal Server Error") << QByteArray()
+            << -32000 << "busy";
+        QTest::newRow("error reply with an error status, body without end")
+            << withoutEnd("500 Internal Server Error", busy) << QByteArray(2000, ' ') << -32000
+            << "busy";
         QTest::newRow("HTTP error page")
-            << TestHttpServer::httpAnswer("<html>gone</html>", 404, "Not Found") << -32300;
-        QTest::newRow("unreadable body") << TestHttpServer::httpAnswer("{\"jsonrpc\":") << -32700;
+            << TestHttpServer::httpAnswer("<html>gone</html>", 404, "Not Found") << QByteArray()
+            << -32300 << "server replied: Not Found (HTTP 404): <html>gone</html>";
+        QTest::newRow("HTTP error page without end")
+            << withoutEnd("502 Bad Gateway", "<html>") << QByteArray("<p>down</p>").repeated(200)
+            << -32300 << "server replied: Bad Gateway (HTTP 502): <html>";
+        QTest::newRow("unreadable body") << TestHttpServer::httpAnswer("{\"jsonrpc\":")
+                                         << QByteArray() << -32700 << "invalid JSON-RPC reply";
         QTest::newRow("JSON that is no JSON-RPC")
-            << TestHttpServer::httpAnswer(R"({"result":1})") << -32700;
+            << TestHttpServer::httpAnswer(R"({"result":1})") << QByteArray() << -32700
+            << "invalid JSON-RPC reply";
     }
     void errorsBecomeErrorMessages()
     {
         QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, endless);
         QFETCH(int, code);
+        QFETCH(QString, message);
         TestHttpServer server(TestHttpServer::Immediate);
         server.answer = answer;
+        server.endlessPiece = endless;
         pointAt(server.url());
         RemoteContentSource source;
         QSignalSpy ready(&source, &ContentSource::ready);
@@ -149,12 +172,18 @@ private slots:
         const JsonRpcMessage reply = ready.first().first().value<JsonRpcMessage>();
         QCOMPARE(reply.type(), JsonRpcMessage::Error);
         QCOMPARE(reply.errorCode(), code);
-        QVERIFY(!reply.errorMessage().isEmpty());
+        QVERIFY2(reply.errorMessage().startsWith(message), qPrintable(reply.errorMessage()));
 
         QCOMPARE(source.blockingCallInt(QStringLiteral("x"), {}), -1);
         QJsonObject object { { "stale", 1 } };
         QVERIFY(!source.blockingCallObject(QStringLiteral("x"), {}, object));
         QVERIFY(object.isEmpty());
+        // The client ended each endless body; the server got out little of it.
+        if (!endless.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(server.closedByClient, 3, 20000);
+            QVERIFY2(server.endlessSent < 16 * 1048576,
+                     qPrintable(QString::number(server.endlessSent)));
+        }
     }
 
     void networkErrorIsMasked()

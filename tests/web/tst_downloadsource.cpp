@@ -2,6 +2,8 @@
 #include "localservice.h"
 #include "testhttpserver.h"
 
+#include "tests/heappeak.h"
+
 #include "core/appconfig.h"
 #include "core/checksums.h"
 #include "core/debuglogger.h"
@@ -246,6 +248,62 @@ private slots:
                                            QStringLiteral("expget.php"), logged });
         QVERIFY2(!line.isEmpty(), qPrintable(DebugLogger::instance()->lastLogLines(4)));
         QVERIFY2(!line.contains(passwordHash(QStringLiteral("demo"))), qPrintable(line));
+    }
+
+    // An error status whose body never ends, trickling or as fast as the connection takes it:
+    // the failure, in the status's words, comes with the status and the first piece of the body,
+    // never after the body or the download's bound. Only the start of the body is read, for the
+    // service's message in the debug log; the client closes the connection then, and the
+    // program's heap stays small meanwhile.
+    void endlessErrorBodyIsNotWaitedFor_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("words");
+        const QString fault = "The web service could not send this experiment (error 500).";
+        QTest::newRow("service fault, trickling")
+            << QByteArray("500 Internal Server Error") << 10 << fault;
+        QTest::newRow("service fault, as fast as it goes")
+            << QByteArray("500 Internal Server Error") << 0 << fault;
+        QTest::newRow("busy") << QByteArray("503 Busy") << 10
+                              << "This experiment has not been calculated yet, or the web service "
+                                 "is busy. Please try again in a moment.";
+        QTest::newRow("not found") << QByteArray("404 Not Found") << 10
+                                   << "This experiment was not found on the web service.";
+    }
+    void endlessErrorBodyIsNotWaitedFor()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(int, interval);
+        QFETCH(QString, words);
+        TestHttpServer server(TestHttpServer::Immediate);
+        // Neither a length nor chunks: the body runs until the connection closes.
+        server.answer =
+            "HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n";
+        server.endlessPiece = QByteArray("<p>the calculation queue is stuck</p>\n").repeated(100);
+        server.endlessInterval = interval;
+        const HeapPeak heap;
+        QTemporaryDir cache;
+        DownloadSource *source = newSource(
+            dirOf(cache), server.url("/rqx/expget.php?login=%1&pass=%2&expid=%3").toString());
+        QSignalSpy finished(source, &DownloadSource::finished);
+        source->append(7);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(endings(finished), (QList<QPair<int, bool>> { { 7, true } }));
+        QCOMPARE(finished.first().at(2).toString(), words);
+        QCOMPARE(QDir(cache.path()).entryList(QDir::Files), QStringList());
+        const QString line =
+            logLineWith({ QStringLiteral("Download of 7 from "),
+                          QStringLiteral("(HTTP %1)").arg(QString(status.left(3))),
+                          QStringLiteral("<p>the calculation queue is stuck</p>") });
+        QVERIFY2(!line.isEmpty(), qPrintable(DebugLogger::instance()->lastLogLines(4)));
+        QTRY_COMPARE_WITH_TIMEOUT(server.closedByClient, 1, 30000);
+        // The start the client read, and what the connection's buffers took meanwhile: a few
+        // mebibytes at the most, where the whole body would run to the bound of 256 MiB.
+        QVERIFY2(server.endlessSent < 16 * 1048576,
+                 qPrintable(QString::number(server.endlessSent)));
+        if (HeapPeak::available())
+            QVERIFY2(heap.peak() < 2 * 1048576, qPrintable(QString::number(heap.peak())));
     }
 
     void cutOffDownloadKeepsTheOldFile()
