@@ -596,7 +596,8 @@ def main():
             print_figures(windows[-1], windows[0], "windows")
             # As for the scans, the verdict is taken over the last windows (the last 20 of a
             # longer run): the first ones after the scans settle the C library's pools.
-            first = [each for each in windows if each["count"] <= args.compares - 20] or windows
+            first = ([each for each in windows if each["count"] <= args.compares - 20]
+                     or windows[:1])
             grown = growing(first[-1], windows[-1], "window")
             print("comparison windows %d to %d: %s" % (
                 first[-1]["count"], args.compares,
