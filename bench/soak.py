@@ -11,10 +11,10 @@ a key pressed on the real widgets (xdotool sends real X key events):
     card's list and its summary charts;
   - with --compares N, after the scans: the compare panel (View, Compare), the three newest scans
     of the card selected in its experiment list (Tab, Tab from the card list, Home, Shift+Down
-    twice) and put into the compare list by the panel's Add button (Tab to it, Space); then the
-    comparison window once and N times more: Tab to the panel's Compare button and Space, and
-    Back (Space: the comparison page hands the keys to its first button), which gives them to
-    the card list again.
+    twice) and put into the compare list by the panel's Add button (Shift+Tab back to it, round
+    the cards, Space); then the comparison window once and N times more: Shift+Tab from the card
+    list to the panel's Compare button and Space, and Back (Space: the comparison page hands the
+    keys to its first button), which gives them to the card list again.
 
 The soak watches as a user would, from outside: the service's data (a finger arrived, the
 experiment calculated), the program's download cache (the experiment fetched) and both processes'
@@ -450,11 +450,20 @@ def full_scan(session, number, first):
 
 
 # Tab presses from the card list of the Database page (where the keys are after a scan and after
-# Back) to its experiment list, and from there to the compare panel's Add button: the experiment
-# panel's tool bar (six), the note's editor with its tool bar and Save (ten), the pager and the
-# shown experiment's Full screen button.
+# Back) to its experiment list: the card list's pager (its Refresh).
 TABS_TO_EXPERIMENTS = 2
-TABS_TO_ADD = 19
+# While the compare panel shows, Tab goes round the cards, their experiments and the panel (the
+# result beside them lies under the panel's cover, out of the round). Backwards from the card list
+# the panel is near: the card panel's tool bar (five stops: its buttons, or four and the arrow of
+# the one that does not fit), then the panel from its end: the compare list, Compare and Clear
+# all (each while enabled), the type box and Add. Forwards the experiment panel's stops lie
+# between (its tool bar, the note's editor with its tool bar and Save, and the pager once the
+# card's scans fill several pages), so that their count would change with the number of scans.
+CARD_TOOL_BAR_STOPS = 5
+# From the experiment list to Add, with the compare list empty (Compare and Clear all disabled).
+BACKTABS_TO_ADD = TABS_TO_EXPERIMENTS + CARD_TOOL_BAR_STOPS + 3
+# From the card list to Compare (enabled by the three scans in the compare list).
+BACKTABS_TO_COMPARE = CARD_TOOL_BAR_STOPS + 2
 
 
 def prepare_comparison(session):
@@ -467,7 +476,7 @@ def prepare_comparison(session):
     session.keys(*["Tab"] * TABS_TO_EXPERIMENTS)
     session.keys("Home", "shift+Down", "shift+Down")
     session.rest()
-    session.keys(*["Tab"] * TABS_TO_ADD + ["space"])
+    session.keys(*["shift+Tab"] * BACKTABS_TO_ADD + ["space"])
     session.rest()
     session.menu("alt+v", "r")
     session.menu("alt+v", "d")
@@ -479,9 +488,7 @@ def compare_once(session, number):
     before = session.top_of_window()
     if not before:
         raise SoakError("the main window cannot be read from the display")
-    # With the three in the list Add is disabled: the type box, Clear all and Compare follow
-    # its place.
-    session.keys(*["Tab"] * (TABS_TO_EXPERIMENTS + TABS_TO_ADD + 2) + ["space"])
+    session.keys(*["shift+Tab"] * BACKTABS_TO_COMPARE + ["space"])
     wait_for(lambda: session.top_of_window() not in (before, None), WAIT,
              "comparison window %d (Compare by Tab did not reach it)" % number)
     session.rest()
@@ -589,7 +596,8 @@ def main():
             print_figures(windows[-1], windows[0], "windows")
             # As for the scans, the verdict is taken over the last windows (the last 20 of a
             # longer run): the first ones after the scans settle the C library's pools.
-            first = [each for each in windows if each["count"] <= args.compares - 20] or windows
+            first = ([each for each in windows if each["count"] <= args.compares - 20]
+                     or windows[:1])
             grown = growing(first[-1], windows[-1], "window")
             print("comparison windows %d to %d: %s" % (
                 first[-1]["count"], args.compares,

@@ -58,6 +58,7 @@
 #include "widgets/mirrormenu.h"
 #include "widgets/toolbaricons.h"
 #include "widgets/keyboardreach.h"
+#include "widgets/overlaywidget.h"
 #include "widgets/toolbartabinfo.h"
 
 #include <QAbstractButton>
@@ -570,6 +571,18 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         updateMenuBar(event->type() == QEvent::ShowToParent);
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // The result beside the lists lies dimmed under the compare panel's cover, out of use: Tab
+    // goes round the lists and the panel, and the keys never go where no one sees them.
+    for (const ExpListView *view : { m_expListView, m_lastScansView, m_receivedScansView }) {
+        const OverlayWidget *cover = view ? view->overlay() : nullptr;
+        if (cover && cover->isVisible())
+            return focusNextPrevPassing(this, next, cover);
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::setUpListPage(ExpListWidgetBase *panel, void (MainWindow::*dataChanged)(),

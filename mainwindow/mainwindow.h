@@ -183,6 +183,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // While a list page shows its compare panel, Tab passes by the result under the panel's cover.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void updateNewsIcon();

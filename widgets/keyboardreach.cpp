@@ -1,5 +1,7 @@
 #include "widgets/keyboardreach.h"
 
+#include "widgets/overlaywidget.h"
+
 #include <QAction>
 #include <QChildEvent>
 #include <QLineEdit>
@@ -49,6 +51,17 @@ protected:
     }
 };
 
+// Whether Tab stops at the widget inside area: shown there, enabled, and taking the keys by Tab
+// (through its focus proxy, when it has one).
+bool takesTab(const QWidget *area, const QWidget *widget)
+{
+    const QWidget *proxy = widget;
+    while (proxy->focusProxy())
+        proxy = proxy->focusProxy();
+    return area->isAncestorOf(widget) && widget->isVisibleTo(area) && widget->isEnabled()
+        && (proxy->focusPolicy() & Qt::TabFocus);
+}
+
 } // namespace
 
 void reachToolBarsByTab(QWidget *root)
@@ -76,8 +89,7 @@ bool focusFirstIn(QWidget *area, const char *className)
     QWidget *first = nullptr;
     for (QWidget *next = area->nextInFocusChain(); next && next != area;
          next = next->nextInFocusChain()) {
-        if (!area->isAncestorOf(next) || !next->isVisibleTo(area) || !next->isEnabled()
-            || !(next->focusPolicy() & Qt::TabFocus))
+        if (!takesTab(area, next))
             continue;
         if (!first)
             first = next;
@@ -89,6 +101,27 @@ bool focusFirstIn(QWidget *area, const char *className)
     if (first)
         first->setFocus(Qt::TabFocusReason);
     return first;
+}
+
+bool focusNextPrevPassing(QWidget *window, bool next, const OverlayWidget *cover)
+{
+    QWidget *from = window->focusWidget() ? window->focusWidget() : window;
+    const auto step = [next](QWidget *widget) {
+        return next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    };
+    for (QWidget *test = step(from); test && test != from; test = step(test)) {
+        QWidget *proxy = test;
+        while (proxy->focusProxy())
+            proxy = proxy->focusProxy();
+        // As Qt's own Tab: a widget whose keys go to a child of its own is entered through that
+        // child going back, and one whose keys are already where they would go is no stop.
+        if ((proxy != test && (next ? proxy->isAncestorOf(test) : test->isAncestorOf(proxy)))
+            || proxy == from || !takesTab(window, test) || (cover && cover->covers(test)))
+            continue;
+        test->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void findKeyFocuses(QWidget *panel, QLineEdit *search)

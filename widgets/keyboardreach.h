@@ -1,5 +1,6 @@
 #pragma once
 
+class OverlayWidget;
 class QLineEdit;
 class QWidget;
 
@@ -15,6 +16,11 @@ void reachToolBarsByTab(QWidget *root);
 // Gives the keys to the first widget inside area that Tab would reach, the first of that class
 // when one is named and Tab reaches one; false when there is none.
 bool focusFirstIn(QWidget *area, const char *className = nullptr);
+
+// Moves the keys of window on to the next (or back to the previous) widget that Tab reaches, as
+// Tab does, passing by the widgets that the cover lies over: they are dimmed and out of use, and
+// the keys would be lost among them. False when no other widget takes them.
+bool focusNextPrevPassing(QWidget *window, bool next, const OverlayWidget *cover);
 
 // The platform's Find key (Ctrl+F) inside panel takes the keys to its search line, which Tab
 // passes by (it takes the focus on a click only), with its text selected to be typed over; while

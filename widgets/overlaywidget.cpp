@@ -76,6 +76,20 @@ void OverlayWidget::setClickable(bool clickable)
     setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
 }
 
+bool OverlayWidget::covers(const QWidget *widget) const
+{
+    const QWidget *area = parentWidget();
+    if (!widget || !area || widget == area || !isVisible() || !area->isAncestorOf(widget))
+        return false;
+    const QWidget *child = widget;
+    while (child->parentWidget() != area)
+        child = child->parentWidget();
+    // A parent's children are kept in their stacking order, the topmost last.
+    const QObjectList &stack = area->children();
+    return stack.indexOf(const_cast<QWidget *>(child))
+        < stack.indexOf(const_cast<OverlayWidget *>(this));
+}
+
 void OverlayWidget::setVisible(bool visible)
 {
     if (visible && parentWidget())

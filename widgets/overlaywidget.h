@@ -36,6 +36,9 @@ public:
     // A clickable overlay takes the clicks (and emits clicked); otherwise they reach the widget
     // below.
     void setClickable(bool clickable);
+    // Whether the widget lies under the shown cover: inside its parent, and not in a child of
+    // the parent raised above the cover (a panel shown over it).
+    bool covers(const QWidget *widget) const;
 
     void setVisible(bool visible) override;
 

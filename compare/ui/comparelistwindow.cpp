@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QTableView>
@@ -99,6 +100,9 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setShowGrid(true);
     m_table->setSortingEnabled(true);
+    // The list is one stop of the Tab chain, and the arrows move within it: Tab moving from cell
+    // to cell, hidden columns among them, kept the keys in the list with nothing changing.
+    m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setVisible(false);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->verticalHeader()->setVisible(false);
@@ -180,7 +184,31 @@ int CompareListWindow::typeIndex(int type) const
 
 void CompareListWindow::setAddButtonEnabled(bool enabled)
 {
+    if (!enabled && m_add->hasFocus())
+        focusList();
     m_add->setEnabled(enabled);
+}
+
+void CompareListWindow::focusList()
+{
+    m_table->setFocus(Qt::OtherFocusReason);
+}
+
+void CompareListWindow::keyPressEvent(QKeyEvent *event)
+{
+    // A tool button takes Space alone; the keys that a button leaves come here.
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & ~Qt::KeypadModifier);
+    QToolButton *button = nullptr;
+    for (QToolButton *each : { m_add, m_clearAll, m_compare })
+        if (each->hasFocus())
+            button = each;
+    if (enter && button && button->isEnabled()) {
+        button->click();
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 bool CompareListWindow::isAddButtonEnabled() const

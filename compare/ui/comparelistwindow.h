@@ -22,12 +22,16 @@ public:
     explicit CompareListWindow(QWidget *parent = nullptr);
     ~CompareListWindow() override;
 
-    // Follows the enabled state of the experiment list's compare command.
+    // Follows the enabled state of the experiment list's compare command. Add disabled while it
+    // has the keys (its experiments were added) gives them to the compare list, where the rows
+    // came, rather than to the type box, whose arrows would change the filter.
     void setAddButtonEnabled(bool enabled);
     bool isAddButtonEnabled() const;
     // The narrowest the panel can be with all of its controls whole: the controls of its top
     // row then stand one below another.
     int leastWidth() const;
+    // Gives the keys to the compare list.
+    void focusList();
 
 public slots:
     void setExpTypeFilter(int type);
@@ -42,6 +46,8 @@ signals:
     void addClicked();
 
 protected:
+    // Enter on Add, Clear all or Compare clicks it, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -25,6 +25,7 @@
 #include "widgets/overlaywidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QShortcut>
 
@@ -52,11 +53,13 @@ ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
 
     m_viewWidget = new ViewExpWidget(this);
     // Enter opens the experiment shown beside the list in a window of its own; Escape there
-    // brings the keyboard back to the list.
+    // brings the keyboard back to the list. Not while the compare panel lies over it: the result
+    // is out of use under the panel's cover, as it is for the mouse.
     for (const int key : { Qt::Key_Return, Qt::Key_Enter }) {
         auto *open = new QShortcut(QKeySequence(key), table, nullptr, nullptr, Qt::WidgetShortcut);
         connect(open, &QShortcut::activated, m_viewWidget, [this] {
-            if (m_viewWidget->isShowingResult() && !m_viewWidget->isFullScreenShown())
+            if (!m_compareShown && m_viewWidget->isShowingResult()
+                && !m_viewWidget->isFullScreenShown())
                 m_viewWidget->on_FullViewButton_clicked();
         });
     }
@@ -129,9 +132,16 @@ void ExpListView::showCompare(bool compare)
 {
     m_compareShown = compare;
     placeCompareList();
+    // Keys in the panel as it closes go back to the experiments it was filled from: left to
+    // themselves they would go on into the result, to a part of it that shows no focus.
+    if (!compare && m_compareList->isAncestorOf(QApplication::focusWidget()))
+        m_listWidget->table()->setFocus(Qt::OtherFocusReason);
     m_overlay->setVisible(compare);
     m_compareList->setVisible(compare);
     m_compareList->raise();
+    // Keys left in the result would be lost under the cover, where Tab no longer goes.
+    if (m_overlay->covers(QApplication::focusWidget()))
+        m_compareList->focusList();
 }
 
 void ExpListView::showLoadStatus(int id, const QString &text)

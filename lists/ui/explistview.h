@@ -37,6 +37,9 @@ signals:
     void closeCompare();
 
 public slots:
+    // Shows or hides the compare panel over the host, whose result lies dimmed under the panel's
+    // cover meanwhile: keys left in the result go to the panel's list, and keys in the panel as
+    // it closes go back to the experiment list.
     void showCompare(bool compare);
 
 protected:

@@ -1,6 +1,10 @@
 #include "mainwindowenv.h"
 #include "mainwindowtools.h"
 #include "../widgets/keystarget.h"
+#include "compare/compare.h"
+#include "compare/ui/comparelistwindow.h"
+#include "compare/ui/comparewindow.h"
+#include "core/ui/thememanager.h"
 #include "data/datafile.h"
 #include "data/experimenttypes.h"
 #include "energy/energywindow.h"
@@ -30,12 +34,15 @@
 #include "widgets/mirrormenu.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -180,6 +187,64 @@ struct DropQuestion
         };
     }
 };
+
+// The widget's name and class, to tell it in a failure.
+QString described(const QWidget *widget)
+{
+    return widget
+        ? widget->objectName() + QLatin1Char(' ') + QLatin1String(widget->metaObject()->className())
+        : QStringLiteral("none");
+}
+
+// Whether the widget, which has the keys, shows it: its frame, at the middle of its sides, is
+// drawn in the theme's focus colour (on three sides at least: a list under a tool bar leaves the
+// line between them to the bar).
+bool framedInFocusColour(QWidget *widget)
+{
+    const QString theme =
+        ThemeManager::instance()->isDark() ? QStringLiteral("dark") : QStringLiteral("light");
+    const QColor focus(
+        QSettings(QStringLiteral(":/theme/%1/palette.ini").arg(theme), QSettings::IniFormat)
+            .value(QStringLiteral("style/FocusBorder"))
+            .toString());
+    const QImage image = widget->grab().toImage();
+    const auto inFocusColour = [&](int x, int y) {
+        const QColor seen = image.pixelColor(x, y);
+        return qAbs(seen.red() - focus.red()) + qAbs(seen.green() - focus.green())
+            + qAbs(seen.blue() - focus.blue())
+            <= 24;
+    };
+    // The frame is the outermost pixel or two.
+    const int w = image.width();
+    const int h = image.height();
+    if (!focus.isValid() || w <= 4 || h <= 4)
+        return false;
+    const int sides = int(inFocusColour(w / 2, 0) || inFocusColour(w / 2, 1))
+        + int(inFocusColour(w / 2, h - 1) || inFocusColour(w / 2, h - 2))
+        + int(inFocusColour(0, h / 2) || inFocusColour(1, h / 2))
+        + int(inFocusColour(w - 1, h / 2) || inFocusColour(w - 2, h / 2));
+    return sides >= 3;
+}
+
+// What is wrong with the widget that has the keys as a stop of Tab while the list page shows its
+// compare panel: empty when it is a widget of the window that is shown, takes the keys by Tab,
+// lies outside the result under the panel's cover and shows a focus frame.
+QString stopFault(const QWidget *window, const ExpListView *page)
+{
+    QWidget *stop = QApplication::focusWidget();
+    const QString name = described(stop);
+    if (!stop || stop->window() != window)
+        return name + QStringLiteral(" is no widget of the window");
+    if (!stop->isVisible() || stop->visibleRegion().isEmpty())
+        return name + QStringLiteral(" is not shown");
+    if (!stop->isEnabled() || !(stop->focusPolicy() & Qt::TabFocus))
+        return name + QStringLiteral(" takes no keys by Tab");
+    if (inside(page->viewWidget(), stop) && !inside(page->compareList(), stop))
+        return name + QStringLiteral(" lies under the compare panel's cover");
+    if (!framedInFocusColour(stop))
+        return name + QStringLiteral(" shows no focus frame");
+    return QString();
+}
 
 } // namespace
 
@@ -712,6 +777,183 @@ private slots:
         chooseButton(&window, window.captureMenu(), page->form().Energy_CancelButton);
         QVERIFY(question.asked);
         QTRY_COMPARE(window.currentPage(), int(MainWindow::DatabasePage));
+    }
+
+    // The compare panel by keys alone. Two full scans are chosen with the arrows and added by
+    // the panel's Add (Space, then Enter); while the panel shows, Tab goes round the cards, their
+    // experiments and the panel, never into the result dimmed under its cover, one stop a press
+    // (a list is one stop), every stop with its focus frame in either theme, and Shift+Tab
+    // retraces the round. Compare (Enter) opens the comparison, Back (Space) returns, Clear all
+    // (Space) empties the list; closed, the panel gives its keys to the experiments and the
+    // result back to the round, and opened over keys in the result it takes them to its list.
+    void comparePanelByKeys()
+    {
+        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
+        QVERIFY(MainWindowEnv::logIn());
+        Compare *compared = Compare::instance();
+        compared->clear();
+        MainWindow window;
+        QVERIFY(showWithCards(&window));
+        CardListWidget *cards = window.cardListWidget();
+        QVERIFY(waitForCardLookup(cards));
+        JSONTableView *cardTable = cards->table();
+        JSONTableView *experiments = window.expListWidget()->table();
+        ExpModel *listed = window.expListWidget()->model();
+        QTRY_VERIFY_WITH_TIMEOUT(listed->rowCount() > 0 && !listed->isBusy(), kStepWaitMs);
+        QList<int> fullScans;
+        for (int row = 0; row < listed->rowCount(); ++row)
+            if (listed->getItemByRow(row).staticCast<ExpItem>()->exptype()
+                == ExperimentTypes::FULL_SCAN)
+                fullScans.append(row);
+        QVERIFY2(fullScans.size() >= 2, "the card shown has fewer than two full scans");
+        ExpListView *page = window.expListView();
+        CompareListWindow *panel = page->compareList();
+        auto *add = panel->findChild<QToolButton *>(QStringLiteral("AddButton"));
+        auto *clearAll = panel->findChild<QToolButton *>(QStringLiteral("ClearAllButton"));
+        auto *compare = panel->findChild<QToolButton *>(QStringLiteral("CompareButton"));
+        auto *types = panel->findChild<QComboBox *>(QStringLiteral("ExpTypeComboBox"));
+        auto *comparedList = panel->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(add && clearAll && compare && types && comparedList);
+        QTRY_COMPARE(QApplication::focusWidget(), cardTable);
+
+        choose(&window, "menuView", "actionCompare");
+        QTRY_VERIFY(panel->isVisible());
+        QWindowSystemInterface::flushWindowSystemEvents();
+        backToTheWindow(&window);
+        QTRY_COMPARE(QApplication::focusWidget(), cardTable);
+
+        // Presses (Shift+)Tab until the keys are on the target, each press a good stop of its
+        // own.
+        const auto reached = [&](QWidget *target, Qt::KeyboardModifiers modifiers) {
+            for (int presses = 0; presses < 80 && QApplication::focusWidget() != target;
+                 ++presses) {
+                QWidget *before = QApplication::focusWidget();
+                press(Qt::Key_Tab, modifiers);
+                const QString fault = stopFault(&window, page);
+                if (!fault.isEmpty() || QApplication::focusWidget() == before) {
+                    const QString kept = described(before) + QStringLiteral(" kept the keys");
+                    QTest::qWarn(qPrintable(fault.isEmpty() ? kept : fault));
+                    return false;
+                }
+            }
+            return QApplication::focusWidget() == target;
+        };
+        // The arrows take the experiment list to the row.
+        const auto chose = [&](int row) {
+            press(Qt::Key_Home);
+            for (int down = 0; down < listed->rowCount() && experiments->currentIndex().row() < row;
+                 ++down)
+                press(Qt::Key_Down);
+            return experiments->currentIndex().row() == row;
+        };
+
+        // The first full scan, added by Space on Add: the keys go on to the compare list, where
+        // its row came, not to the type box beside Add. Enter on the row leaves the result under
+        // the cover where it is.
+        QVERIFY(reached(experiments, Qt::NoModifier));
+        QVERIFY(chose(fullScans.at(0)));
+        ViewExpWidget *host = page->viewWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(add->isEnabled() && host->isShowingResult(), kStepWaitMs);
+        press(Qt::Key_Return);
+        QVERIFY(!host->isFullScreenShown());
+        QCOMPARE(QApplication::focusWidget(), experiments);
+        QVERIFY(reached(add, Qt::NoModifier));
+        press(Qt::Key_Space);
+        QTRY_COMPARE(compared->count(), 1);
+        QCOMPARE(QApplication::focusWidget(), comparedList);
+
+        // Back to the experiments, the second full scan, added by Enter.
+        QVERIFY(reached(experiments, Qt::ShiftModifier));
+        QVERIFY(chose(fullScans.at(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(add->isEnabled(), kStepWaitMs);
+        QVERIFY(reached(add, Qt::NoModifier));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(compared->count(), 2);
+        QCOMPARE(QApplication::focusWidget(), comparedList);
+
+        // Once round from the compare list with its two rows, each stop once, the panels in
+        // reading order from the cards on.
+        QList<QWidget *> round { comparedList };
+        QStringList panels;
+        for (int tabs = 0; tabs < 80; ++tabs) {
+            QWidget *before = QApplication::focusWidget();
+            press(Qt::Key_Tab);
+            const QString fault = stopFault(&window, page);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY2(focus != before, qPrintable(described(focus)));
+            if (focus == round.first())
+                break;
+            QVERIFY2(!round.contains(focus), qPrintable(described(focus)));
+            round.append(focus);
+            const QString panelName = inside(cards, focus) ? QStringLiteral("cards")
+                : inside(window.expListWidget(), focus)    ? QStringLiteral("experiments")
+                : inside(panel, focus)                     ? QStringLiteral("compare")
+                                                           : described(focus);
+            if (panels.isEmpty() || panels.last() != panelName)
+                panels.append(panelName);
+        }
+        QCOMPARE(QApplication::focusWidget(), comparedList);
+        QCOMPARE(panels, (QStringList { "cards", "experiments", "compare" }));
+        for (QWidget *stop : { static_cast<QWidget *>(cardTable),
+                               static_cast<QWidget *>(experiments), static_cast<QWidget *>(types),
+                               static_cast<QWidget *>(clearAll), static_cast<QWidget *>(compare) })
+            QVERIFY2(round.contains(stop), qPrintable(described(stop)));
+
+        // Back again, stop by stop, in the dark theme.
+        struct LightAgain
+        {
+            ~LightAgain() { ThemeManager::instance()->setDark(false); }
+        } lightAgain;
+        ThemeManager::instance()->setDark(true);
+        for (int stop = round.size() - 1; stop >= 0; --stop) {
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), round.at(stop));
+            const QString fault = stopFault(&window, page);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        ThemeManager::instance()->setDark(false);
+
+        // Compare by Enter; Back (which has the keys) by Space returns them to the card list,
+        // with the panel and its two rows as they were.
+        QVERIFY(reached(compare, Qt::ShiftModifier));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::ComparePage));
+        auto *back =
+            window.comparisonWindow()->findChild<QAbstractButton *>(QStringLiteral("ReturnButton"));
+        QVERIFY(back);
+        QTRY_COMPARE(QApplication::focusWidget(), back);
+        press(Qt::Key_Space);
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::DatabasePage));
+        QTRY_COMPARE(QApplication::focusWidget(), cardTable);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(compared->count(), 2);
+
+        // Clear all by Space; the keys stay in the panel.
+        QVERIFY(reached(clearAll, Qt::ShiftModifier));
+        press(Qt::Key_Space);
+        QTRY_COMPARE(compared->count(), 0);
+        const QString fault = stopFault(&window, page);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(inside(panel, QApplication::focusWidget()));
+
+        // Closed, the panel gives its keys to the experiments and leaves the result to Tab
+        // again.
+        choose(&window, "menuView", "actionCompare");
+        QTRY_VERIFY(!panel->isVisible());
+        QWindowSystemInterface::flushWindowSystemEvents();
+        backToTheWindow(&window);
+        QTRY_COMPARE(QApplication::focusWidget(), experiments);
+        for (int tabs = 0; tabs < 80 && !inside(host, QApplication::focusWidget()); ++tabs)
+            press(Qt::Key_Tab);
+        QVERIFY2(inside(host, QApplication::focusWidget()),
+                 qPrintable(described(QApplication::focusWidget())));
+        // Opened over keys in the result, the panel takes them to its list.
+        choose(&window, "menuView", "actionCompare");
+        QTRY_VERIFY(panel->isVisible());
+        QWindowSystemInterface::flushWindowSystemEvents();
+        backToTheWindow(&window);
+        QTRY_COMPARE(QApplication::focusWidget(), comparedList);
     }
 
     // Each menu's entries and the menu bar's titles have mnemonics of their own.

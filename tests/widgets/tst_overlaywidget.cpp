@@ -14,6 +14,7 @@ private slots:
     void paintsCoverAndIcon();
     void followsItsParent();
     void staysAboveChildrenAddedLater();
+    void coversWhatLiesUnderIt();
     void clicksPassThroughUnlessClickable_data();
     void clicksPassThroughUnlessClickable();
     void alphaOutOfRangeFillsNothing();
@@ -94,6 +95,39 @@ void TestOverlayWidget::staysAboveChildrenAddedLater()
     auto *later = new QPushButton(&parent);
     QCOMPARE(parent.children().constLast(), &overlay);
     Q_UNUSED(later);
+}
+
+// What lies under the shown cover: the parent's children below it and theirs, not a panel raised
+// above it nor what lies outside the parent.
+void TestOverlayWidget::coversWhatLiesUnderIt()
+{
+    QWidget window;
+    auto *area = new QWidget(&window);
+    auto *below = new QPushButton(area);
+    auto *inner = new QPushButton(new QWidget(area));
+    auto *overlay = new OverlayWidget(area);
+    auto *panel = new QWidget(area);
+    auto *onPanel = new QPushButton(panel);
+    auto *outside = new QPushButton(&window);
+    area->setObjectName(QStringLiteral("area"));
+    panel->setObjectName(QStringLiteral("panel"));
+    onPanel->setObjectName(QStringLiteral("onPanel"));
+    outside->setObjectName(QStringLiteral("outside"));
+    overlay->hide();
+    window.show();
+    panel->raise();
+    QVERIFY(!overlay->covers(below)); // the cover is hidden
+    overlay->show();
+    panel->raise();
+    QVERIFY(overlay->covers(below));
+    QVERIFY(overlay->covers(inner));
+    for (const QWidget *free : { static_cast<QWidget *>(panel), static_cast<QWidget *>(onPanel),
+                                 static_cast<QWidget *>(outside), area, &window,
+                                 static_cast<QWidget *>(overlay), static_cast<QWidget *>(nullptr) })
+        QVERIFY2(!overlay->covers(free), qPrintable(free ? free->objectName() : QString()));
+    // Raised above the panel, the cover lies over it too.
+    overlay->raise();
+    QVERIFY(overlay->covers(onPanel));
 }
 
 void TestOverlayWidget::clicksPassThroughUnlessClickable_data()
