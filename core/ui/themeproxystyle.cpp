@@ -44,6 +44,30 @@ QPixmap recoloured(QImage image, QRgb color)
     return QPixmap::fromImage(image);
 }
 
+// Gives each pixel that is not fully transparent the colour that `colourOf` makes of its own
+// (both opaque, 0xFFRRGGBB), keeping the pixel's alpha; the image is premultiplied. True when
+// any pixel changed.
+template<class ColourOf>
+bool recolourVisiblePixels(QImage &image, ColourOf colourOf)
+{
+    bool changed = false;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb alpha = qAlpha(line[x]);
+            if (alpha == 0)
+                continue;
+            const QRgb plain = qUnpremultiply(line[x]) | 0xFF000000u;
+            const QRgb wanted = colourOf(plain);
+            if (wanted != plain) {
+                line[x] = qPremultiply((wanted & 0x00FFFFFFu) | (alpha << 24));
+                changed = true;
+            }
+        }
+    }
+    return changed;
+}
+
 // Moves the colours that lack contrast on the background away from it, keeping their hue (lighter
 // on a dark background, darker on a light one); a colour about as dark or as light as the
 // background itself is a cut-out of the icon and stays. Pixels of one colour share one
@@ -51,28 +75,34 @@ QPixmap recoloured(QImage image, QRgb color)
 QPixmap legibleColours(QImage image, const QColor &background)
 {
     QHash<QRgb, QRgb> answers;
-    bool changed = false;
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int alpha = qAlpha(line[x]);
-            if (alpha == 0)
-                continue;
-            const QRgb plain = qUnpremultiply(line[x]) | 0xFF000000u;
-            auto found = answers.constFind(plain);
-            if (found == answers.constEnd()) {
-                const QColor colour(plain);
-                const bool cutOut = contrastRatio(colour, background) < 1.25;
-                found =
-                    answers.insert(plain, cutOut ? plain : legibleColor(colour, background).rgb());
-            }
-            if (*found != plain) {
-                line[x] = qPremultiply((*found & 0x00FFFFFFu) | (QRgb(alpha) << 24));
-                changed = true;
-            }
+    const bool changed = recolourVisiblePixels(image, [&](QRgb plain) {
+        auto found = answers.constFind(plain);
+        if (found == answers.constEnd()) {
+            const QColor colour(plain);
+            const bool cutOut = contrastRatio(colour, background) < 1.25;
+            found = answers.insert(plain, cutOut ? plain : legibleColor(colour, background).rgb());
         }
-    }
+        return *found;
+    });
     return changed ? QPixmap::fromImage(image) : QPixmap();
+}
+
+// The icon in grey, each pixel halfway between its own grey and the background's colour; each
+// pixel keeps its alpha.
+QPixmap faded(QImage image, const QColor &background)
+{
+    recolourVisiblePixels(image, [&background](QRgb plain) {
+        const int grey = qGray(plain);
+        const auto half = [grey](int channel) { return (grey + channel + 1) / 2; };
+        return qRgb(half(background.red()), half(background.green()), half(background.blue()));
+    });
+    return QPixmap::fromImage(image);
+}
+
+QColor windowColour(const QStyleOption *option)
+{
+    return option ? option->palette.color(QPalette::Window)
+                  : QGuiApplication::palette().color(QPalette::Window);
 }
 
 } // namespace
@@ -96,6 +126,18 @@ bool ThemeProxyStyle::isDark() const
 QPixmap ThemeProxyStyle::generatedIconPixmap(QIcon::Mode iconMode, const QPixmap &pixmap,
                                              const QStyleOption *option) const
 {
+    if (!pixmap.isNull() && iconMode == QIcon::Disabled && m_dark) {
+        // The base style greys a disabled icon by the window colour alone: on the dark theme that
+        // lands about where a dim icon is lifted to for its normal state, and a disabled button
+        // looked as enabled as the others. Faded from the icon as it is shown enabled, it stands
+        // back from that.
+        const QImage shown = generatedIconPixmap(QIcon::Normal, pixmap, option)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPixmap result = faded(shown, windowColour(option));
+        result.setDevicePixelRatio(pixmap.devicePixelRatio());
+        return result;
+    }
     if (!pixmap.isNull() && iconMode != QIcon::Disabled) {
         const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if ((m_dark || iconMode == QIcon::Selected) && isGreyOnly(image)) {
@@ -106,9 +148,7 @@ QPixmap ThemeProxyStyle::generatedIconPixmap(QIcon::Mode iconMode, const QPixmap
             return result;
         }
         if (iconMode == QIcon::Normal || iconMode == QIcon::Active) {
-            const QColor background = option ? option->palette.color(QPalette::Window)
-                                             : QGuiApplication::palette().color(QPalette::Window);
-            QPixmap result = legibleColours(image, background);
+            QPixmap result = legibleColours(image, windowColour(option));
             if (!result.isNull()) {
                 result.setDevicePixelRatio(pixmap.devicePixelRatio());
                 return result;

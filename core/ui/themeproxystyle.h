@@ -6,7 +6,8 @@
 // dark theme (and white when selected on the light one). The colours of an icon that would not
 // stand out from the palette's window colour are moved away from it, keeping their hue, until they
 // have the contrast text needs: a dark blue or a deep red lightened on the dark theme, a light
-// green or a pale grey darkened on the light one.
+// green or a pale grey darkened on the light one. On the dark theme a disabled icon is the icon as
+// it is shown enabled, in grey and faded halfway into the window colour.
 // A tool bar's button for the actions that do not fit is as wide as a small icon with a frame,
 // and shows the program's own arrow.
 class ThemeProxyStyle : public QProxyStyle

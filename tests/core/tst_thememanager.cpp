@@ -505,7 +505,9 @@ private slots:
         QTest::newRow("dark, normal, grey") << true << int(QIcon::Normal) << true << "#a6a6a6";
         QTest::newRow("dark, active, grey") << true << int(QIcon::Active) << true << "#ffffff";
         QTest::newRow("dark, selected, grey") << true << int(QIcon::Selected) << true << "#ffffff";
-        QTest::newRow("dark, disabled, grey") << true << int(QIcon::Disabled) << true << "";
+        // The normal state's light grey, halfway into the window colour.
+        QTest::newRow("dark, disabled, grey") << true << int(QIcon::Disabled) << true << "#626262";
+        QTest::newRow("light, disabled, grey") << false << int(QIcon::Disabled) << true << "";
         QTest::newRow("dark, selected, coloured") << true << int(QIcon::Selected) << false << "";
         QTest::newRow("light, normal, grey") << false << int(QIcon::Normal) << true << "";
         QTest::newRow("light, active, grey") << false << int(QIcon::Active) << true << "";
@@ -516,8 +518,8 @@ private slots:
 
     // The colours of a coloured icon that would vanish on the window colour are moved to the
     // contrast text needs, keeping their hue: moved on the dark theme, darkened on the light
-    // one; colours that stand out and the alpha stay. Selected and disabled icons keep the base
-    // style's.
+    // one; colours that stand out and the alpha stay. Selected icons keep the base style's, and
+    // disabled ones stand back from the window.
     void colouredIconsStandOutOnTheWindow_data()
     {
         QTest::addColumn<bool>("dark");
@@ -639,6 +641,8 @@ private slots:
         const auto iconMode = QIcon::Mode(mode);
         QStyleOption option;
         option.palette = QApplication::palette();
+        if (dark)
+            option.palette.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
         const QPixmap result = style.generatedIconPixmap(iconMode, input, &option);
         if (expected.isEmpty()) {
             ThemeProxyStyle plain;

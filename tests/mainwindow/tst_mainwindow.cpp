@@ -41,6 +41,7 @@
 #include "scan/ui/newexpwidget.h"
 #include "scan/ui/newexpwidgetform.h"
 #include "scan/ui/scanuihelpers.h"
+#include "tests/paintedtext.h"
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
 #include "web/rpcworker.h"
@@ -60,6 +61,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -1038,6 +1040,62 @@ private slots:
         page->scanner()->reset();
         QVERIFY(!page->isExperimentInProgress());
         QVERIFY(window.close());
+    }
+
+    // A disabled button of the capture page looks disabled in both themes, as its entry in the
+    // Scan menu does: a plain button's text takes the palette's disabled text colour, and text
+    // and icon stand back from the page where the same button enabled stands out.
+    void disabledCaptureButtonsLookDisabled_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void disabledCaptureButtonsLookDisabled()
+    {
+        QFETCH(bool, dark);
+        ThemeManager *theme = ThemeManager::instance();
+        const bool wasAuto = theme->isAuto();
+        const bool wasDark = theme->isDark();
+        const auto restoreTheme = qScopeGuard([=] {
+            theme->setAuto(wasAuto);
+            theme->setDark(wasDark);
+        });
+        theme->setAuto(false);
+        theme->setDark(dark);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(waitForRows(window.cardListWidget()->cardsModel(), 1));
+        window.cardListWidget()->table()->selectRow(0);
+        action(&window, "actionNewEnergyField")->trigger();
+        QCOMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        const NewExpWidgetForm &form = window.capturePage()->form();
+        // The button as the window paints it.
+        const auto painted = [&window](QToolButton *button, bool enabled) {
+            button->setEnabled(enabled);
+            const QRect area(button->mapTo(&window, QPoint()), button->size());
+            return paintedColours(window.grab(area).toImage(), QRect(QPoint(), area.size()));
+        };
+        const QColor page = QApplication::palette().color(QPalette::Window);
+        // Until ten fingers are scanned there is nothing to clean, nor an ellipse to move.
+        for (QToolButton *button : { form.Energy_CleanButton, form.Energy_EllipseUpButton }) {
+            const QString name = button->objectName();
+            QVERIFY2(button->isVisible() && !button->isEnabled(), qPrintable(name));
+            const PaintedColours off = painted(button, false);
+            const PaintedColours on = painted(button, true);
+            button->setEnabled(false);
+            QCOMPARE(off.fill, page);
+            QCOMPARE(on.fill, page);
+            const double offContrast = contrastRatio(off.text, page);
+            const double onContrast = contrastRatio(on.text, page);
+            QVERIFY2(onContrast >= 1.5 * offContrast,
+                     qPrintable(QStringLiteral("%1: %2 enabled, %3 disabled on %4")
+                                    .arg(name, on.text.name(), off.text.name(), page.name())));
+            if (button == form.Energy_CleanButton)
+                QCOMPARE(off.text,
+                         QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+        }
     }
 
     void interruptedSeriesIsSentAtStart_data()

@@ -3,8 +3,10 @@
 send scans to, each client card with two full scans on different days, a stress test, a
 one-finger series and an environment run, dated in the week before the service's first start,
 calculated by the program's command from glow pictures that differ per finger, person and day;
-calculated once per data folder."""
+calculated once per data folder. The demo labels stand apart from the selection of either theme."""
 
+import colorsys
+import configparser
 import os
 import shutil
 import time
@@ -20,6 +22,8 @@ ACCOUNTS = {"demo": ("Anna Berg", "Karl Ek", "Mira Holm", "Otto Lind"),
             "demo2": ("Ines Falk", "Jon Sand")}
 CLIENTS = ACCOUNTS["demo"]
 PEOPLE = [(login, name) for login, names in ACCOUNTS.items() for name in names]
+THEMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources",
+                      "theme")
 
 
 def experiments(service, name, login="demo"):
@@ -224,6 +228,112 @@ class OlderStores(unittest.TestCase):
             self.assertEqual(status, 200, reason)
         finally:
             self.assertTrue(service.stop())
+
+
+def selection_colours():
+    """The colours each theme selects rows with: its palette's Highlight (for all colour groups
+    and for the active and inactive ones, where they have their own) and its style sheet's
+    selection background, which the lists take."""
+    colours = {}
+    for theme in sorted(os.listdir(THEMES)):
+        path = os.path.join(THEMES, theme, "palette.ini")
+        if not os.path.isfile(path):
+            continue
+        palette = configparser.ConfigParser(interpolation=None)
+        palette.optionxform = str
+        palette.read(path, encoding="utf-8")
+        for section, key in (("all", "Highlight"), ("active", "Highlight"),
+                             ("inactive", "Highlight"), ("style", "SelectionBackground")):
+            if palette.has_option(section, key):
+                colours["%s %s/%s" % (theme, section, key)] = int(
+                    palette.get(section, key).lstrip("#"), 16)
+    return colours
+
+
+def lab(colour):
+    """CIE L*a*b* (D65) of a 0xRRGGBB colour."""
+    def linear(channel):
+        channel /= 255
+        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
+
+    r, g, b = (linear((colour >> shift) & 0xFF) for shift in (16, 8, 0))
+    x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047
+    y = 0.2126 * r + 0.7152 * g + 0.0722 * b
+    z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883
+
+    def f(t):
+        return t ** (1 / 3) if t > 216 / 24389 else (24389 / 27 * t + 16) / 116
+
+    return 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))
+
+
+def hue_apart(one, other):
+    """How far apart two colours' hues are, in degrees."""
+    def hue(colour):
+        return colorsys.rgb_to_hsv(*(((colour >> shift) & 0xFF) / 255
+                                     for shift in (16, 8, 0)))[0] * 360
+
+    apart = abs(hue(one) - hue(other))
+    return min(apart, 360 - apart)
+
+
+def labels(service, login, isexp=False):
+    answer = rpc(service, "labels_getLabels", {"isexp": isexp}, login=login, password=login)
+    return {label["name"]: label["color"] for label in answer["result"]["labellist"]}
+
+
+class DemoLabels(unittest.TestCase):
+    # A card's label fills its row in the card list: a demo label in the blue of the selection
+    # made two cards look selected at once. Each demo label is of another hue and clearly
+    # another colour than what either theme selects with.
+    def test_apart_from_the_selection(self):
+        selections = selection_colours()
+        self.assertEqual(len({key.split()[0] for key in selections}), 2, selections)
+        service = Service()
+        try:
+            seeded = {"%s %s" % (login, name): colour for login in ACCOUNTS
+                      for isexp in (False, True)
+                      for name, colour in labels(service, login, isexp).items()}
+        finally:
+            self.assertTrue(service.stop())
+        self.assertEqual(len(seeded), 5, seeded)
+        for label, colour in seeded.items():
+            for selection, highlight in selections.items():
+                with self.subTest(label=label, selection=selection):
+                    distance = sum((a - b) ** 2 for a, b in zip(lab(colour), lab(highlight)))
+                    self.assertGreaterEqual(hue_apart(colour, highlight), 60, "%06x" % colour)
+                    self.assertGreaterEqual(distance ** 0.5, 40, "%06x" % colour)
+
+    # A store made before takes the new colour for a demo label still of its name and its old
+    # seeded colour; a label the user recoloured, and one of the user's own in the old blue,
+    # stay as they are.
+    def test_an_older_store_takes_the_new_colours(self):
+        former = dict(seeding.FORMER_LABEL_COLOURS)["Clients"]
+        today = dict(seeding.LABELS)["Clients"]
+        own = 0x00897B
+
+        def older(folder):
+            store = storage.Store(folder)
+            seeding.seed(store, demo_experiments=False)
+            store.execute("UPDATE labels SET color = ? WHERE name = 'Clients' AND login = 'demo'",
+                          (former,))
+            store.execute("UPDATE labels SET color = ? WHERE name = 'Clients' AND login = 'demo2'",
+                          (own,))
+            store.execute("INSERT INTO labels (login, isexp, name, color)"
+                          " VALUES ('demo', 0, 'Regulars', ?)", (former,))
+            store.close()
+
+        service = Service(before_start=older)
+        try:
+            demo = labels(service, "demo")
+            second = labels(service, "demo2")
+        finally:
+            self.assertTrue(service.stop())
+        self.assertNotEqual(former, today)
+        self.assertEqual(demo["Clients"], today)
+        self.assertEqual(demo["Regulars"], former)
+        self.assertEqual(second["Clients"], own)
+        self.assertEqual(demo["Family"], dict(seeding.LABELS)["Family"])
 
 
 if __name__ == "__main__":

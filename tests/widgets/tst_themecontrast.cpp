@@ -277,26 +277,28 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("text");
         QTest::addColumn<int>("background");
+        QTest::addColumn<bool>("greyed"); // disabled, the text stands back
         const struct
         {
             const char *name;
             QPalette::ColorRole text;
             QPalette::ColorRole background;
+            bool greyed;
         } pairs[] = {
-            { "window text", QPalette::WindowText, QPalette::Window },
-            { "text", QPalette::Text, QPalette::Base },
-            { "text on alternate rows", QPalette::Text, QPalette::AlternateBase },
-            { "button text", QPalette::ButtonText, QPalette::Button },
-            { "selected text", QPalette::HighlightedText, QPalette::Highlight },
-            { "link", QPalette::Link, QPalette::Base },
-            { "visited link", QPalette::LinkVisited, QPalette::Base },
-            { "placeholder", QPalette::PlaceholderText, QPalette::Base },
-            { "tool tip", QPalette::ToolTipText, QPalette::ToolTipBase },
+            { "window text", QPalette::WindowText, QPalette::Window, true },
+            { "text", QPalette::Text, QPalette::Base, true },
+            { "text on alternate rows", QPalette::Text, QPalette::AlternateBase, false },
+            { "button text", QPalette::ButtonText, QPalette::Button, true },
+            { "selected text", QPalette::HighlightedText, QPalette::Highlight, false },
+            { "link", QPalette::Link, QPalette::Base, false },
+            { "visited link", QPalette::LinkVisited, QPalette::Base, false },
+            { "placeholder", QPalette::PlaceholderText, QPalette::Base, false },
+            { "tool tip", QPalette::ToolTipText, QPalette::ToolTipBase, false },
         };
         for (bool dark : { false, true }) {
             for (const auto &pair : pairs)
                 QTest::addRow("%s %s", dark ? "dark" : "light", pair.name)
-                    << dark << int(pair.text) << int(pair.background);
+                    << dark << int(pair.text) << int(pair.background) << pair.greyed;
         }
     }
 
@@ -305,15 +307,28 @@ private slots:
         QFETCH(bool, dark);
         QFETCH(int, text);
         QFETCH(int, background);
+        QFETCH(bool, greyed);
         ThemeManager::instance()->setDark(dark);
+        const QPalette palette = QApplication::palette();
+        const auto contrast = [&](QPalette::ColorGroup group) {
+            return contrastRatio(palette.color(group, QPalette::ColorRole(text)),
+                                 palette.color(group, QPalette::ColorRole(background)));
+        };
         // Active and inactive windows alike; disabled text needs no contrast.
         for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-            const QPalette palette = QApplication::palette();
             const QString problem =
                 shortfall(palette.color(group, QPalette::ColorRole(text)),
                           palette.color(group, QPalette::ColorRole(background)));
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
+        // It stands back when disabled: a plain button whose disabled text kept the enabled
+        // colour looked as usable as any other.
+        const double enabled = contrast(QPalette::Active);
+        const double disabled = contrast(QPalette::Disabled);
+        if (greyed)
+            QVERIFY2(enabled >= 1.5 * disabled,
+                     qPrintable(QStringLiteral("%1 enabled, %2 disabled")
+                                    .arg(ratioText(enabled), ratioText(disabled))));
     }
 
     void styleSheetColours_data()

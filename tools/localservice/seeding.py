@@ -33,7 +33,9 @@ CARDS = (("Anna Berg", 1, "1984-05-17", "Family"),
          ("Karl Ek", 0, "1979-11-02", "Clients"),
          ("Mira Holm", 1, "", "Follow-up"),
          ("Otto Lind", 0, "1990-01-30", None))
-LABELS = (("Family", 0x2E7D32), ("Clients", 0x1565C0), ("Follow-up", 0xF9A825))
+# A card's label fills its row in the card list, so each label's hue lies well apart from the
+# selection's blue (the themes' Highlight): a label in that blue made two rows look selected.
+LABELS = (("Family", 0x2E7D32), ("Clients", 0x8E24AA), ("Follow-up", 0xF9A825))
 EXPERIMENT_LABELS = (("Before training", 0xC62828),)
 
 # The second account, to which the demo account can send scans: its own card and clients.
@@ -41,7 +43,10 @@ SECOND_ACCOUNT = {"fname": "Demo", "lname": "Colleague", "sex": 0, "birthday": "
                   "account": "Second demo account"}
 SECOND_CARDS = (("Ines Falk", 1, "1987-03-09", "Clients"),
                 ("Jon Sand", 0, "1975-08-21", None))
-SECOND_LABELS = (("Clients", 0x1565C0),)
+SECOND_LABELS = (("Clients", 0x8E24AA),)
+# Colours that stores made before were seeded with, by label name: such a label, still of that
+# name and colour, takes its colour of today (one the user changed keeps the user's).
+FORMER_LABEL_COLOURS = (("Clients", 0x1565C0),)
 
 FULL_SCAN, STRESS_TEST, ONE_FINGER, ENVIRONMENT = 2, 4, 8, 1
 # Per card: (kind, day after the card's first, length in seconds); the two full scans a week
@@ -146,6 +151,16 @@ def seed_cards(db, login, cards, labels, experiment_labels, demo_experiments, no
                                         length))))
 
 
+def recolour_demo_labels(db, login, labels):
+    """Gives the account's demo labels that still have a colour they were once seeded with their
+    colour of today; inside the caller's transaction."""
+    today = dict(labels)
+    for name, former in FORMER_LABEL_COLOURS:
+        if name in today:
+            db.execute("UPDATE labels SET color = ? WHERE login = ? AND isexp = 0 AND name = ?"
+                       " AND color = ?", (today[name], login, name, former))
+
+
 def own_card(db, login):
     """The card of the account's own person, which a login looks for; inside the caller's
     transaction."""
@@ -159,7 +174,8 @@ def own_card(db, login):
 def seed(store, demo_experiments=True, now=None):
     """Gives a new store its demo data, dated before now (epoch seconds, the present unless
     given); an older store gets what it lacks (the accounts' own cards, the second account with
-    its cards and experiments, the pictures of demo experiments made before they had any)."""
+    its cards and experiments, the pictures of demo experiments made before they had any, the
+    colours of today for the demo labels left as they were seeded)."""
     now = int(time.time()) if now is None else now
     second = store.account(SECOND_LOGIN) is None
     if second:
@@ -173,6 +189,8 @@ def seed(store, demo_experiments=True, now=None):
         if second:
             seed_cards(db, SECOND_LOGIN, SECOND_CARDS, SECOND_LABELS, (), demo_experiments, now,
                        days=len(CARDS) * 9)
+        recolour_demo_labels(db, DEMO_LOGIN, LABELS)
+        recolour_demo_labels(db, SECOND_LOGIN, SECOND_LABELS)
         # Demo experiments of an older store, seeded before they had pictures.
         for row in db.execute(
                 "SELECT e.id, e.exptype, e.created, e.explength, c.fname FROM experiments e"
