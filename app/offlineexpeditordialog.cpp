@@ -18,9 +18,9 @@ bool OfflineExpEditorDialog::exec()
     return m_dialog->exec() == QDialog::Accepted;
 }
 
-bool OfflineExpEditorDialog::saveChanges(DataFile &file)
+bool OfflineExpEditorDialog::saveChanges(DataFile &file, QString *error)
 {
-    return m_dialog->saveChanges(&file);
+    return m_dialog->saveChanges(&file, error);
 }
 
 void OfflineExpEditorDialog::install()

@@ -17,7 +17,7 @@ public:
 
     bool setDataFile(DataFile &file) override;
     bool exec() override;
-    bool saveChanges(DataFile &file) override;
+    bool saveChanges(DataFile &file, QString *error) override;
 
     EditOfflineExpDialog *dialog() const { return m_dialog.get(); }
 

@@ -1,6 +1,7 @@
 #include "core/appconfig.h"
 
 #include "core/debuglogger.h"
+#include "core/fileutils.h"
 #include "core/imageutils.h"
 
 #include <QDataStream>
@@ -106,15 +107,19 @@ AppConfig::~AppConfig()
     closeSettings();
 }
 
-bool AppConfig::syncSettings()
+bool AppConfig::syncSettings(QString *error)
 {
     if (!m_settings)
         return false;
     m_settings->sync();
     if (m_settings->status() != QSettings::AccessError)
         return true;
-    DebugLogger::instance()->write(QStringLiteral("Settings could not be written to ")
-                                   + m_settings->fileName());
+    // QSettings tells only that it failed; the system's reason comes from a write of our own.
+    const QString reason = writeRefusal(m_settings->fileName());
+    DebugLogger::instance()->write(QStringLiteral("Settings could not be written to %1 (%2)")
+                                       .arg(m_settings->fileName(), reason));
+    if (error)
+        *error = reason;
     return false;
 }
 
@@ -126,10 +131,16 @@ void AppConfig::closeSettings()
     m_settings.reset();
 }
 
-bool AppConfig::sync()
+bool AppConfig::sync(QString *error)
 {
     QMutexLocker locker(&m_mutex);
-    return syncSettings();
+    return syncSettings(error);
+}
+
+QString AppConfig::fileName() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_settings ? m_settings->fileName() : QString();
 }
 
 void AppConfig::load(const QString &path)

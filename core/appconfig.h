@@ -68,8 +68,11 @@ public:
 
     // Writes the changes made so far to the file now, rather than when the event loop comes to
     // it: what a user confirmed stays even when the program is ended without closing (a logout
-    // sends SIGTERM). False, logged, when the file could not be written.
-    bool sync();
+    // sends SIGTERM). False, logged, when the file could not be written; error, when given, then
+    // says why as the system does where it can be found.
+    bool sync(QString *error = nullptr);
+    // The INI file loaded; empty before the first load.
+    QString fileName() const;
 
     Q_INVOKABLE bool contains(const QString &key) const;
     Q_INVOKABLE QStringList childKeys() const;
@@ -89,7 +92,7 @@ private:
     void write(const QString &key, const QVariant &value);
     QStringList &groupStack() const;
     QString fullKey(const QString &key) const;
-    bool syncSettings();
+    bool syncSettings(QString *error = nullptr);
     void closeSettings();
 
     mutable QMutex m_mutex;

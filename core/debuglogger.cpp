@@ -61,7 +61,8 @@ QString levelName(QtMsgType type)
 
 // QZipWriter neither checks its writes nor leaves its device open after closing the archive, so
 // the archive is written through this device: it forwards to a QSaveFile, remembers a failed
-// write or seek, and closing it leaves the save file open for the final commit.
+// write or seek with the file's reason, and closing it leaves the save file open for the final
+// commit.
 class ArchiveDevice : public QIODevice
 {
 public:
@@ -79,13 +80,15 @@ public:
     bool seek(qint64 pos) override
     {
         if (!m_target->seek(pos)) {
-            m_failed = true;
+            fail();
             return false;
         }
         return QIODevice::seek(pos);
     }
     qint64 size() const override { return m_target->size(); }
     bool failed() const { return m_failed; }
+    // Why the first write or seek failed.
+    QString failure() const { return m_failure; }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -93,13 +96,23 @@ protected:
     {
         const qint64 written = m_target->write(data, length);
         if (written != length)
-            m_failed = true;
+            fail();
         return written;
     }
 
 private:
+    void fail()
+    {
+        // A write the disk took in part sets no error of its own: the disk tells why.
+        if (!m_failed)
+            m_failure = writeFailure(m_target->errorString(),
+                                     QFileInfo(m_target->fileName()).absolutePath());
+        m_failed = true;
+    }
+
     QSaveFile *m_target;
     bool m_failed = false;
+    QString m_failure;
 };
 
 } // namespace
@@ -300,13 +313,16 @@ QString DebugLogger::updaterLogFilePath()
         + QLatin1String("app.log");
 }
 
-bool DebugLogger::saveDebugInfo(const QString &zipPath)
+bool DebugLogger::saveDebugInfo(const QString &zipPath, QString *error)
 {
     // The archive only replaces an existing file at zipPath once it is complete.
     QSaveFile archive(zipPath);
     ArchiveDevice device(&archive);
-    if (!device.open(QIODevice::WriteOnly))
+    if (!device.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = archive.errorString();
         return false;
+    }
 
     bool complete = true;
     {
@@ -349,9 +365,12 @@ bool DebugLogger::saveDebugInfo(const QString &zipPath)
         zip.close();
         complete = zip.status() == QZipWriter::NoError;
     }
-    if (!complete || device.failed())
+    if (!complete || device.failed()) {
+        if (error)
+            *error = device.failure();
         return false;
-    return commitSaveFile(archive);
+    }
+    return commitSaveFile(archive, error);
 }
 
 QString debugMessageLine(QtMsgType type, const QMessageLogContext &context, const QString &text)

@@ -44,8 +44,9 @@ public:
     // Deletes the oldest "*.png" files of the folder until fewer than the kept count remain.
     void pruneImages(const QString &folder);
     // Packs the log folder's text files and pictures and the updater's log into a zip archive.
-    // False when the archive could not be created or an entry could not be written.
-    bool saveDebugInfo(const QString &zipPath);
+    // False when the archive could not be created or an entry could not be written; error, when
+    // given, then says why (the system's reason where the disk refused).
+    bool saveDebugInfo(const QString &zipPath, QString *error = nullptr);
 
     // Where the updater program keeps its own log.
     static QString updaterLogFilePath();

@@ -248,16 +248,6 @@ QString diskRefusal(const QString &folder)
     return file.flush() ? QString() : file.errorString();
 }
 
-// The reason for a failed write: the writer's own when it tells one, else what the disk says.
-QString writeFailure(const QString &reason, const QString &folder)
-{
-    static const QString unknown = QFile().errorString();
-    if (!reason.isEmpty() && reason != unknown)
-        return reason;
-    const QString refusal = diskRefusal(folder);
-    return refusal.isEmpty() ? reason : refusal;
-}
-
 // A new, empty file beside the target with the permissions any new file gets there (a temporary
 // file's are the owner's only), or null.
 std::unique_ptr<QFile> newFileBeside(const QFileInfo &target, QString *error)
@@ -378,6 +368,58 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
         return false;
     }
     return commitSaveFile(file);
+}
+
+QString writeFailure(const QString &reason, const QString &folder)
+{
+    static const QString unknown = QFile().errorString();
+    if (!reason.isEmpty() && reason != unknown)
+        return reason;
+    const QString refusal = diskRefusal(folder);
+    return refusal.isEmpty() ? reason : refusal;
+}
+
+bool copyFileThroughSave(const QString &source, const QString &target, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = in.read(block.data(), block.size());
+        if (read < 0) {
+            if (error)
+                *error = in.errorString();
+            out.cancelWriting();
+            return false;
+        }
+        if (read == 0)
+            break;
+        if (out.write(block.constData(), read) != read) {
+            if (error)
+                *error = writeFailure(out.errorString(), QFileInfo(target).absolutePath());
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return commitSaveFile(out, error);
+}
+
+QString writeRefusal(const QString &path)
+{
+    QFile file(path);
+    if (file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return file.errorString();
+    return diskRefusal(QFileInfo(path).absolutePath());
 }
 
 bool commitSaveFile(QSaveFile &file, QString *error)

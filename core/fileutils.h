@@ -67,6 +67,19 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes);
 // and would put a cut file in the target's place. False, with the target untouched and error
 // saying why, when anything written could not be.
 bool commitSaveFile(QSaveFile &file, QString *error = nullptr);
+// The reason for a write into the folder that failed: the writer's own when it tells one, else
+// what the disk says (Qt's save file says "Unknown error" for a write that failed while it was
+// buffered); the writer's text when the disk takes bytes.
+QString writeFailure(const QString &reason, const QString &folder);
+// Copies the file at source to target through a save file, so that the target appears (or
+// replaces one there) only once it is whole. False, with error saying why in the system's words,
+// when the source cannot be read or the target cannot be written.
+bool copyFileThroughSave(const QString &source, const QString &target, QString *error = nullptr);
+// Why the file at path cannot be written now, in the system's words, for writers that only say
+// that they failed: the refusal to open it for writing (its content untouched), else the refusal
+// of its folder's disk to take a new file's bytes (a full disk, a read-only folder). Empty when
+// neither refuses. What the check writes is removed again.
+QString writeRefusal(const QString &path);
 // For writers that need a path of their own (libraries, printers): write produces the file at a
 // temporary path beside path and returns whether it succeeded, with error (may stay empty) saying
 // why not. Some writers ignore a write that fails and report success over a cut file: complete,

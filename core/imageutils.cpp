@@ -894,7 +894,9 @@ bool writePictureFile(const QImage &picture, const QString &fileName, const char
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
-        setPictureError(error, file.errorString());
+        // A write the disk took in part sets no error of its own: the disk tells why.
+        setPictureError(error,
+                        writeFailure(file.errorString(), QFileInfo(fileName).absolutePath()));
         file.cancelWriting();
         return false;
     }

@@ -331,6 +331,11 @@ QString DataFile::displayName() const
 
 bool DataFile::saveFile()
 {
+    return saveFile(nullptr);
+}
+
+bool DataFile::saveFile(QString *error)
+{
     m_document->node(m_rootTag)->setInt(QStringLiteral("version"), 1);
 
     LVDNode *user = m_document->node(rootPath(QStringLiteral("userinfo")));
@@ -355,10 +360,12 @@ bool DataFile::saveFile()
         offline->setString(QStringLiteral("offline_data_string"), m_offlineDataString);
     }
 
-    QString error;
-    if (!m_document->save(m_fileName, &error)) {
+    QString reason;
+    if (!m_document->save(m_fileName, &reason)) {
         DebugLogger::instance()->write(
-            QStringLiteral("Error saving LVD file: %1 (%2)").arg(m_fileName, error));
+            QStringLiteral("Error saving LVD file: %1 (%2)").arg(m_fileName, reason));
+        if (error)
+            *error = reason;
         return false;
     }
     return true;

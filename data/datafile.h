@@ -88,8 +88,10 @@ public:
     // file name, where a colon may not stand.
     QString displayName() const;
     // Writes the header nodes into the tree and the tree to fileName. A failed write leaves the
-    // file as it was and returns false.
+    // file as it was and returns false; error, when given, then says why (the system's reason
+    // where the disk refused).
     Q_INVOKABLE bool saveFile();
+    bool saveFile(QString *error);
 
     // The parameter sets. Kinds read twice by a before/after experiment have a "before" set, which
     // every other experiment type reads into, and an "after" set.

@@ -7,6 +7,7 @@
 #include "data/xmlstreamentityresolver.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -508,6 +509,10 @@ bool LVDDocument::save(const QString &fileName, QString *error) const
         return false;
     }
     if (!save(&file, error)) {
+        // A write that failed while buffered, or that the disk took in part, tells no reason of
+        // its own: the disk tells it.
+        if (error)
+            *error = writeFailure(*error, QFileInfo(fileName).absolutePath());
         file.cancelWriting();
         return false;
     }

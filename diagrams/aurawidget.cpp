@@ -185,11 +185,11 @@ QPixmap AuraWidget::toPixmap(int width, int height, bool withCaptions, double sc
 }
 
 bool AuraWidget::saveImage(const QString &fileName, int width, int height, bool withCaptions,
-                           bool withComments, ImagePaletteOptions paletteMode) const
+                           bool withComments, ImagePaletteOptions paletteMode, QString *error) const
 {
     return writePictureFile(
         toPixmap(width, height, withCaptions, 1.0, true, withComments, paletteMode), fileName,
-        "PNG");
+        "PNG", -1, error);
 }
 
 void AuraWidget::mousePressEvent(QMouseEvent *event)

@@ -78,7 +78,8 @@ public:
                      bool withComments, ImagePaletteOptions paletteMode) const;
     // toPixmap at scale 1 with the legend, as PNG.
     bool saveImage(const QString &fileName, int width, int height, bool withCaptions,
-                   bool withComments, ImagePaletteOptions paletteMode) const;
+                   bool withComments, ImagePaletteOptions paletteMode,
+                   QString *error = nullptr) const;
 
 signals:
     // Finger 0 and sector -1: no sector.

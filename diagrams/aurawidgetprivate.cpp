@@ -216,9 +216,10 @@ QPixmap AuraWidgetPrivate::toPixmap(int width, int height, bool labels, double s
 }
 
 bool AuraWidgetPrivate::saveImage(const QString &fileName, int width, int height, bool labels,
-                                  int paletteMode)
+                                  int paletteMode, QString *error)
 {
-    return writePictureFile(toPixmap(width, height, labels, 1.0, paletteMode), fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, labels, 1.0, paletteMode), fileName, "PNG", -1,
+                            error);
 }
 
 QPixmap AuraWidgetPrivate::viewPixmap(int entry, int view, bool withSilhouette, bool withPicture,

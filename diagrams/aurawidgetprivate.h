@@ -41,7 +41,8 @@ public:
     void paint(QPainter *painter, const QRect &rect, bool dark, bool labels, int paletteMode);
     // The chart on white at width x height logical pixels (1800 x 900 when either is negative).
     QPixmap toPixmap(int width, int height, bool labels, double scale, int paletteMode);
-    bool saveImage(const QString &fileName, int width, int height, bool labels, int paletteMode);
+    bool saveImage(const QString &fileName, int width, int height, bool labels, int paletteMode,
+                   QString *error = nullptr);
     // One view of one entry on transparent at the reference size times the scale, for the dark
     // theme's screen when dark is set; null for an entry or view that does not exist.
     QPixmap viewPixmap(int entry, int view, bool withSilhouette, bool withPicture, bool withOutline,

@@ -126,7 +126,7 @@ QPixmap BalanceWidget::toPixmap(int width, int height, double scale, bool allSys
     return picture;
 }
 
-bool BalanceWidget::saveImage(const QString &fileName, bool allSystems)
+bool BalanceWidget::saveImage(const QString &fileName, bool allSystems, QString *error)
 {
-    return writePictureFile(toPixmap(-1, -1, 1.0, allSystems, true), fileName, "PNG");
+    return writePictureFile(toPixmap(-1, -1, 1.0, allSystems, true), fileName, "PNG", -1, error);
 }

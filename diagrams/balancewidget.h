@@ -34,7 +34,7 @@ public:
     // white; for all systems whatever system is shown.
     QPixmap toPixmap(int width, int height, double scale, bool allSystems, bool withKey);
     // Always with the key; false when the picture could not be written.
-    bool saveImage(const QString &fileName, bool allSystems);
+    bool saveImage(const QString &fileName, bool allSystems, QString *error = nullptr);
 
 public slots:
     void currentIndexChanged(int index);

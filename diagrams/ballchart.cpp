@@ -176,10 +176,10 @@ QPixmap BallChart::toPixmap(int width, int height, double scale, bool wrappedLeg
 }
 
 bool BallChart::saveImage(const QString &fileName, int width, int height, bool wrappedLegend,
-                          bool withLegend) const
+                          bool withLegend, QString *error) const
 {
     return writePictureFile(toPixmap(width, height, 1.0, wrappedLegend, withLegend), fileName,
-                            "PNG");
+                            "PNG", -1, error);
 }
 
 void BallChart::paintEvent(QPaintEvent *event)

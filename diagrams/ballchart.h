@@ -57,7 +57,7 @@ public:
     QPixmap toPixmap(int width, int height, double scale, bool wrappedLegend,
                      bool withLegend) const;
     bool saveImage(const QString &fileName, int width, int height, bool wrappedLegend,
-                   bool withLegend) const;
+                   bool withLegend, QString *error = nullptr) const;
 
     BallChartPrivate *chart() const { return d.get(); }
 

@@ -125,9 +125,9 @@ QPixmap BarChartWidget::toPixmap(int width, int height) const
     return pixmap;
 }
 
-bool BarChartWidget::saveImage(const QString &fileName, int width, int height) const
+bool BarChartWidget::saveImage(const QString &fileName, int width, int height, QString *error) const
 {
-    return writePictureFile(toPixmap(width, height), fileName, "PNG");
+    return writePictureFile(toPixmap(width, height), fileName, "PNG", -1, error);
 }
 
 void BarChartWidget::paintEvent(QPaintEvent *event)

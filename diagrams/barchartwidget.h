@@ -43,7 +43,7 @@ public:
     // The chart on white, 500 x 500 when a size is negative.
     QPixmap toPixmap(int width, int height) const;
     // False when the picture could not be written.
-    bool saveImage(const QString &fileName, int width, int height) const;
+    bool saveImage(const QString &fileName, int width, int height, QString *error = nullptr) const;
 
 public slots:
     void currentLegendRowChanged(int currentRow);

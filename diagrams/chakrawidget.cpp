@@ -153,10 +153,10 @@ QPixmap ChakraWidget::screenPixmap(int width, int height, double scale) const
 }
 
 bool ChakraWidget::saveImage(const QString &fileName, int width, int height, bool withLegend,
-                             bool withComments) const
+                             bool withComments, QString *error) const
 {
-    return writePictureFile(toPixmap(width, height, 1.0, withLegend, withComments), fileName,
-                            "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, withLegend, withComments), fileName, "PNG",
+                            -1, error);
 }
 
 void ChakraWidget::currentLegendRowChanged(int currentrow)

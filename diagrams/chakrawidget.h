@@ -55,7 +55,7 @@ public:
     // wanted and attached, its picture joined to the right.
     QPixmap toPixmap(int width, int height, double scale, bool withLegend, bool withComments) const;
     bool saveImage(const QString &fileName, int width, int height, bool withLegend,
-                   bool withComments) const;
+                   bool withComments, QString *error = nullptr) const;
     // The picture as the chart shows on screen (no legend): in the applied theme, on the
     // window colour.
     QPixmap screenPixmap(int width, int height, double scale) const;

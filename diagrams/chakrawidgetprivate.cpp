@@ -506,7 +506,7 @@ QPixmap ChakraWidgetPrivate::render(int width, int height, double scale, bool da
     return picture;
 }
 
-bool ChakraWidgetPrivate::saveImage(const QString &fileName, int width, int height)
+bool ChakraWidgetPrivate::saveImage(const QString &fileName, int width, int height, QString *error)
 {
-    return writePictureFile(render(width, height, 1.0), fileName, "PNG");
+    return writePictureFile(render(width, height, 1.0), fileName, "PNG", -1, error);
 }

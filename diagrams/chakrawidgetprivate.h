@@ -91,7 +91,7 @@ public:
     // gives dark and the window colour. The on-screen layout is kept for the hit test.
     QPixmap render(int width, int height, double scale, bool dark = false,
                    const QColor &background = Qt::white);
-    bool saveImage(const QString &fileName, int width, int height);
+    bool saveImage(const QString &fileName, int width, int height, QString *error = nullptr);
 
     const Geometry &geometry() const { return m_geometry; }
     // Layout values of the last paint.

@@ -207,10 +207,11 @@ QPixmap DiagramWidget::toPixmap(int width, int height, double scale, bool withLe
     return joinLegendPicture(chart, m_legend, scale, withComments);
 }
 
-bool DiagramWidget::saveImage(const QString &fileName, int width, int height,
-                              bool withComments) const
+bool DiagramWidget::saveImage(const QString &fileName, int width, int height, bool withComments,
+                              QString *error) const
 {
-    return writePictureFile(toPixmap(width, height, 1.0, true, withComments), fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, true, withComments), fileName, "PNG", -1,
+                            error);
 }
 
 void DiagramWidget::mousePressEvent(QMouseEvent *event)

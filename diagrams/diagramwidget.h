@@ -59,7 +59,8 @@ public:
     // joined to its right when asked for and attached.
     QPixmap toPixmap(int width, int height, double scale, bool withLegend, bool withComments) const;
     // The picture at scale 1 with the legend, as PNG.
-    bool saveImage(const QString &fileName, int width, int height, bool withComments) const;
+    bool saveImage(const QString &fileName, int width, int height, bool withComments,
+                   QString *error = nullptr) const;
 
     DiagramWidgetPrivate *drawing() const { return d.get(); }
 

@@ -625,9 +625,9 @@ QPixmap DiagramWidgetPrivate::render(int width, int height, double scale)
     return picture;
 }
 
-bool DiagramWidgetPrivate::saveImage(const QString &fileName, int width, int height)
+bool DiagramWidgetPrivate::saveImage(const QString &fileName, int width, int height, QString *error)
 {
-    return writePictureFile(render(width, height, 1.0), fileName, "PNG");
+    return writePictureFile(render(width, height, 1.0), fileName, "PNG", -1, error);
 }
 
 bool DiagramWidgetPrivate::hitHalf(bool left, int x, int y, bool &stop)

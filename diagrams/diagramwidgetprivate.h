@@ -81,7 +81,7 @@ public:
     // White picture of width·scale × height·scale device pixels at ratio scale in the light
     // theme; 1400 × 600 when a size is negative.
     QPixmap render(int width, int height, double scale);
-    bool saveImage(const QString &fileName, int width, int height);
+    bool saveImage(const QString &fileName, int width, int height, QString *error = nullptr);
 
     // Hit test at the pointer: whether the hovered item changed; text gets its name.
     bool hoverAt(const QMouseEvent *event, QString &text);

@@ -136,10 +136,11 @@ QPixmap DoshasWidget::toPixmapForSize(const QSize &size) const
     });
 }
 
-bool DoshasWidget::saveImage(const QString &fileName, int width, int height,
-                             bool wrappedLegend) const
+bool DoshasWidget::saveImage(const QString &fileName, int width, int height, bool wrappedLegend,
+                             QString *error) const
 {
-    return writePictureFile(toPixmap(width, height, 1.0, wrappedLegend), fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, wrappedLegend), fileName, "PNG", -1,
+                            error);
 }
 
 void DoshasWidget::clicked(int doshaIndex, int index)

@@ -34,7 +34,8 @@ public:
     QPixmap toPixmap(int width, int height, double scale, bool wrappedLegend) const;
     // For a page area of that shape, at three times its width.
     QPixmap toPixmapForSize(const QSize &size) const;
-    bool saveImage(const QString &fileName, int width, int height, bool wrappedLegend) const;
+    bool saveImage(const QString &fileName, int width, int height, bool wrappedLegend,
+                   QString *error = nullptr) const;
 
 public slots:
     // index -1 (a click on a picture) stands for the legend's current row, or the first

@@ -158,7 +158,7 @@ QPixmap EnvironmentCloudWidget::toPixmap(int width, int height, double scale) co
     return m_plot->toPixmap(width, height, scale);
 }
 
-bool EnvironmentCloudWidget::saveImage(const QString &fileName) const
+bool EnvironmentCloudWidget::saveImage(const QString &fileName, QString *error) const
 {
-    return writePictureFile(m_plot->toPixmap(-1, -1, 1), fileName, "PNG");
+    return writePictureFile(m_plot->toPixmap(-1, -1, 1), fileName, "PNG", -1, error);
 }

@@ -35,7 +35,7 @@ public:
     QPlotWidget *plot() const { return m_plot; }
     QComboBox *parameterCombo() const { return m_parameterCombo; }
     QPixmap toPixmap(int width, int height, double scale) const;
-    bool saveImage(const QString &fileName) const;
+    bool saveImage(const QString &fileName, QString *error = nullptr) const;
 
 public slots:
     void currentIndexChanged(int index);

@@ -78,9 +78,9 @@ QPixmap LifestyleCompareWidget::toPixmap(int width, int height, double scale, bo
 }
 
 bool LifestyleCompareWidget::saveImage(const QString &fileName, int width, int height,
-                                       bool wrapLegend) const
+                                       bool wrapLegend, QString *error) const
 {
-    return writePictureFile(toPixmap(width, height, 1.0, wrapLegend), fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, wrapLegend), fileName, "PNG", -1, error);
 }
 
 QPixmap LifestyleCompareWidget::thumbnail(const QSize &size) const

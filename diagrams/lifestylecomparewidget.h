@@ -24,7 +24,8 @@ public:
     int preferredHeight() const;
     // The bars one under another, then the legend, centred on white.
     QPixmap toPixmap(int width, int height, double scale, bool wrapLegend) const;
-    bool saveImage(const QString &fileName, int width, int height, bool wrapLegend) const;
+    bool saveImage(const QString &fileName, int width, int height, bool wrapLegend,
+                   QString *error = nullptr) const;
     QPixmap thumbnail(const QSize &size) const;
 };
 

@@ -178,9 +178,9 @@ QPixmap LifeStyleWidget::render(int width, int height, double scale)
     return picture;
 }
 
-bool LifeStyleWidget::saveImage(const QString &fileName, int width, int height)
+bool LifeStyleWidget::saveImage(const QString &fileName, int width, int height, QString *error)
 {
-    return writePictureFile(render(width, height, 1.0), fileName, "PNG");
+    return writePictureFile(render(width, height, 1.0), fileName, "PNG", -1, error);
 }
 
 void LifeStyleWidget::paintEvent(QPaintEvent *event)

@@ -29,7 +29,7 @@ public:
     // The picture on white in the light theme, 650 x 400 when a size is negative. The areas the
     // pointer is tested against stay those of the screen.
     QPixmap render(int width, int height, double scale);
-    bool saveImage(const QString &fileName, int width, int height);
+    bool saveImage(const QString &fileName, int width, int height, QString *error = nullptr);
 
     // The score as the picture writes it: the nearest whole percent.
     static QString valueText(double value);

@@ -323,10 +323,10 @@ QPixmap RadarDiagramWidget::toPixmap(int width, int height, double scale, bool w
 }
 
 bool RadarDiagramWidget::saveImage(const QString &fileName, int width, int height,
-                                   bool withComments, bool withLegend)
+                                   bool withComments, bool withLegend, QString *error)
 {
-    return writePictureFile(toPixmap(width, height, 1.0, withComments, withLegend), fileName,
-                            "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, withComments, withLegend), fileName, "PNG",
+                            -1, error);
 }
 
 void RadarDiagramWidget::paintEvent(QPaintEvent *event)

@@ -68,7 +68,7 @@ public:
     // wanted and attached, its picture joined to the right.
     QPixmap toPixmap(int width, int height, double scale, bool withComments, bool withLegend);
     bool saveImage(const QString &fileName, int width, int height, bool withComments,
-                   bool withLegend);
+                   bool withLegend, QString *error = nullptr);
 
 signals:
     void clicked(int index);

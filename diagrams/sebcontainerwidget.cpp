@@ -186,9 +186,9 @@ QPixmap SEBContainerWidget::toPixmapForSize(const QSize &size) const
 }
 
 bool SEBContainerWidget::saveImage(const QString &fileName, int width, int height,
-                                   bool withComments) const
+                                   bool withComments, QString *error) const
 {
-    return writePictureFile(toPixmap(width, height, 1.0, withComments), fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0, withComments), fileName, "PNG", -1, error);
 }
 
 SEBContainerWidget *createSEBContainer(QWidget *container, bool withLegend, int layoutIndex)

@@ -62,7 +62,8 @@ public:
     QPixmap toPixmap(int width, int height, double scale, bool withComments) const;
     // The bars for a page area of that shape, rendered at three times its width.
     QPixmap toPixmapForSize(const QSize &size) const;
-    bool saveImage(const QString &fileName, int width, int height, bool withComments) const;
+    bool saveImage(const QString &fileName, int width, int height, bool withComments,
+                   QString *error = nullptr) const;
 
 private:
     // The bars that count: the first two when their flags are set, the others only when they

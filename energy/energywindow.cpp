@@ -282,10 +282,10 @@ void setPanelPalette(FingerPanel *panel, ImagePaletteOptions mode)
         panel->setShowImagePalette(mode);
 }
 
-// A picture written as a PNG file.
-bool savePngFile(const QPixmap &picture, const QString &fileName)
+// A picture written as a PNG file; error says why it could not be.
+bool savePngFile(const QPixmap &picture, const QString &fileName, QString *error)
 {
-    return writePictureFile(picture, fileName, "PNG");
+    return writePictureFile(picture, fileName, "PNG", -1, error);
 }
 
 // The file-name suffix of a tab named by an action or label: its text in lower case, in
@@ -1945,53 +1945,57 @@ void EnergyWindow::addShareButton(QLayout *layout,
 EnergyWindow::TabPicture EnergyWindow::tabPicture(QAction *tab)
 {
     if (tab == ui->actionEnergy_field)
-        return { tr("(energy field)"), [this](const QString &file) {
+        return { tr("(energy field)"), [this](const QString &file, QString *error) {
                     return m_auraWidget->saveImage(file, -1, -1, false, false,
-                                                   m_auraWidget->paletteMode());
+                                                   m_auraWidget->paletteMode(), error);
                 } };
     if (tab == ui->actionChakras)
-        return { tabSuffix(tab->text()), [this](const QString &file) {
-                    return m_chakraWidget->saveImage(file, -1, -1, false, false);
+        return { tabSuffix(tab->text()), [this](const QString &file, QString *error) {
+                    return m_chakraWidget->saveImage(file, -1, -1, false, false, error);
                 } };
     if (tab == ui->actionDiagram) {
         const bool area = ui->AreaDiagramButton->isChecked();
         DiagramWidget *diagram = area ? m_areaDiagram : m_energyDiagram;
         return { area ? tr("(area diagram)") : tr("(energy diagram)"),
-                 [diagram](const QString &file) {
-                     return diagram->saveImage(file, -1, -1, false);
+                 [diagram](const QString &file, QString *error) {
+                     return diagram->saveImage(file, -1, -1, false, error);
                  } };
     }
     if (tab == ui->actionBalance)
         return { tr("(balance %1)").arg(m_balanceWidget->currentSystemName()).toLower(),
-                 [this](const QString &file) { return m_balanceWidget->saveImage(file, false); } };
+                 [this](const QString &file, QString *error) {
+                     return m_balanceWidget->saveImage(file, false, error);
+                 } };
     if (tab == ui->actionDoshas)
-        return { tabSuffix(tab->text()), [this](const QString &file) {
-                    return m_doshasWidget->saveImage(file, -1, -1, false);
+        return { tabSuffix(tab->text()), [this](const QString &file, QString *error) {
+                    return m_doshasWidget->saveImage(file, -1, -1, false, error);
                 } };
     if (tab == ui->actionTeeth)
-        return { tabSuffix(tab->text()),
-                 [this](const QString &file) { return m_teethWidget->savePicture(file); } };
+        return { tabSuffix(tab->text()), [this](const QString &file, QString *error) {
+                    return m_teethWidget->savePicture(file, -1, -1, error);
+                } };
     if (tab == ui->actionLifestyle)
-        return { tabSuffix(tab->text()), [this](const QString &file) {
-                    return m_lifestyleWidget->saveImage(file, -1, -1);
+        return { tabSuffix(tab->text()), [this](const QString &file, QString *error) {
+                    return m_lifestyleWidget->saveImage(file, -1, -1, error);
                 } };
     if (tab == ui->actionEnneagram)
-        return { tabSuffix(tab->text()), [this](const QString &file) {
-                    return m_enneagramWidget->saveImage(file, -1, -1, false, false);
+        return { tabSuffix(tab->text()), [this](const QString &file, QString *error) {
+                    return m_enneagramWidget->saveImage(file, -1, -1, false, false, error);
                 } };
     if (tab == ui->actionAnalysis)
-        return { tabSuffix(ui->AnalysisHeaderLabel->text()), [this](const QString &file) {
-                    return m_analysisBars->saveImage(file, -1, -1, false);
-                } };
+        return { tabSuffix(ui->AnalysisHeaderLabel->text()),
+                 [this](const QString &file, QString *error) {
+                     return m_analysisBars->saveImage(file, -1, -1, false, error);
+                 } };
     if (tab == ui->actionBiorhythms)
-        return { tr("(biorhythms)"), [this](const QString &file) {
-                    return m_biorhythmsForm->plotWidget()->saveImage(file);
+        return { tr("(biorhythms)"), [this](const QString &file, QString *error) {
+                    return m_biorhythmsForm->plotWidget()->saveImage(file, -1, -1, error);
                 } };
     if (tab == ui->actionFingers)
-        return { tr("(fingers)"), [this](const QString &file) {
+        return { tr("(fingers)"), [this](const QString &file, QString *error) {
                     // A grid without finger pictures has no picture to write.
                     const QPixmap picture = m_fingersGrid->renderPixmap(false);
-                    return picture.isNull() || savePngFile(picture, file);
+                    return picture.isNull() || savePngFile(picture, file, error);
                 } };
     QWidget *container = tab == ui->actionScreening ? ui->ScreenWidget
         : tab == ui->actionYinYang                  ? ui->YinYangWidget
@@ -2002,8 +2006,9 @@ EnergyWindow::TabPicture EnergyWindow::tabPicture(QAction *tab)
     const QString suffix = tab == ui->actionScreening ? tr("(organs energy)")
         : tab == ui->actionYinYang                    ? tr("(yin yang)")
                                                       : tabSuffix(tab->text());
-    return { suffix,
-             [container](const QString &file) { return savePngFile(container->grab(), file); } };
+    return { suffix, [container](const QString &file, QString *error) {
+                return savePngFile(container->grab(), file, error);
+            } };
 }
 
 bool EnergyWindow::saveTabPicture(QAction *tab)
@@ -2016,10 +2021,9 @@ bool EnergyWindow::saveTabPicture(QAction *tab)
         tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return false;
-    if (!picture.write || !picture.write(fileName))
-        DialogChooser::current()->warning(
-            this, caption,
-            tr("The picture could not be written to %1.").arg(QDir::toNativeSeparators(fileName)));
+    QString reason;
+    if (!picture.write || !picture.write(fileName, &reason))
+        warnFileNotWritten(this, caption, fileName, reason);
     return true;
 }
 
@@ -2113,24 +2117,26 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
         if (ui->mainToolBar->actions().contains(tab))
             pictures.append(picture);
     };
-    add(ui->actionEnergy_field, { tr("(energy field)"), [this](const QString &file) {
-                                     return m_auraWidget->saveImage(file, -1, -1, true, false,
-                                                                    m_auraWidget->paletteMode());
-                                 } });
+    add(ui->actionEnergy_field,
+        { tr("(energy field)"), [this](const QString &file, QString *error) {
+             return m_auraWidget->saveImage(file, -1, -1, true, false, m_auraWidget->paletteMode(),
+                                            error);
+         } });
     for (QAction *tab : { ui->actionAnalysis, ui->actionBiorhythms, ui->actionChakras })
         add(tab, tabPicture(tab));
-    add(ui->actionDiagram, { tr("(area diagram)"), [this](const QString &file) {
-                                return m_areaDiagram->saveImage(file, -1, -1, false);
+    add(ui->actionDiagram, { tr("(area diagram)"), [this](const QString &file, QString *error) {
+                                return m_areaDiagram->saveImage(file, -1, -1, false, error);
                             } });
-    add(ui->actionDiagram, { tr("(energy diagram)"), [this](const QString &file) {
+    add(ui->actionDiagram, { tr("(energy diagram)"), [this](const QString &file, QString *error) {
                                 setHealthStatusShown(false);
-                                const bool saved = m_energyDiagram->saveImage(file, -1, -1, false);
+                                const bool saved =
+                                    m_energyDiagram->saveImage(file, -1, -1, false, error);
                                 setHealthStatusShown(ui->ShowHealthStatusButton->isChecked());
                                 return saved;
                             } });
     add(ui->actionFingers, tabPicture(ui->actionFingers));
-    add(ui->actionBalance, { tr("(organs balance)"), [this](const QString &file) {
-                                return m_balanceWidget->saveImage(file, true);
+    add(ui->actionBalance, { tr("(organs balance)"), [this](const QString &file, QString *error) {
+                                return m_balanceWidget->saveImage(file, true, error);
                             } });
     for (QAction *tab : { ui->actionVertebras, ui->actionDoshas, ui->actionTeeth,
                           ui->actionLifestyle, ui->actionEnneagram })
@@ -2158,9 +2164,11 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
             tr("Pictures of this experiment are already in the folder %1. Replace them?")
                 .arg(QDir::toNativeSeparators(dir.absolutePath()))))
         return;
-    for (int i = 0; i < pictures.size(); ++i)
-        if (!files.at(i).isEmpty() && !pictures.at(i).write(files.at(i)))
-            failed << QFileInfo(files.at(i)).fileName();
+    for (int i = 0; i < pictures.size(); ++i) {
+        QString reason;
+        if (!files.at(i).isEmpty() && !pictures.at(i).write(files.at(i), &reason))
+            failed << fileNotWrittenLine(QFileInfo(files.at(i)).fileName(), reason);
+    }
     if (!failed.isEmpty())
         DialogChooser::current()->warning(
             this, tr("Save all pictures"),

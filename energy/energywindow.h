@@ -244,11 +244,12 @@ protected:
                                   const QString &title);
 
 private:
-    // The picture of one tab: the suffix of its file name and what writes it to a file.
+    // The picture of one tab: the suffix of its file name and what writes it to a file (false,
+    // with error saying why, when it could not).
     struct TabPicture
     {
         QString suffix;
-        std::function<bool(const QString &fileName)> write;
+        std::function<bool(const QString &fileName, QString *error)> write;
     };
     TabPicture tabPicture(QAction *tab);
     // Asks for the file of one tab's picture and writes it; false when the user cancelled.

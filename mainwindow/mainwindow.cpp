@@ -1391,7 +1391,10 @@ void MainWindow::on_actionSettings_triggered()
             each->loadSettings(QLatin1String(kPlotsGroup));
     }
     // What OK applied is on disk when it returns: a program ended by a signal (a logout) keeps it.
-    AppConfig::instance()->sync();
+    // A file that cannot take it is named, with the reason, for the user to free or fix.
+    QString reason;
+    if (!AppConfig::instance()->sync(&reason))
+        warnFileNotWritten(this, dialog.windowTitle(), AppConfig::instance()->fileName(), reason);
 }
 
 void MainWindow::applyIconSizes(bool large)
@@ -1435,19 +1438,23 @@ void MainWindow::on_actionSaveDebugInfo_triggered()
     actionSaveDebugInfo->setEnabled(false);
     // The log folder may hold many pictures: packing them must not stop the window.
     m_debugInfoSave.setProperty("path", path);
-    m_debugInfoSave.setFuture(
-        QtConcurrent::run([path] { return DebugLogger::instance()->saveDebugInfo(path); }));
+    m_debugInfoSave.setFuture(QtConcurrent::run([path]() -> std::optional<QString> {
+        QString reason;
+        if (DebugLogger::instance()->saveDebugInfo(path, &reason))
+            return std::nullopt;
+        return reason;
+    }));
 }
 
 void MainWindow::debugInfoSaved(const QString &path)
 {
     delete centralWidget()->findChild<CustomMessageForm *>(QStringLiteral("SavingDebugInfoPanel"));
     actionSaveDebugInfo->setEnabled(true);
-    if (m_debugInfoSave.result())
+    const std::optional<QString> failure = m_debugInfoSave.result();
+    if (!failure)
         return;
-    writeDebugLog(QStringLiteral("Debug information not saved to %1").arg(path));
-    DialogChooser::current()->critical(
-        this, windowTitle(), tr("The debug information could not be saved to %1.").arg(path));
+    writeDebugLog(QStringLiteral("Debug information not saved to %1 (%2)").arg(path, *failure));
+    DialogChooser::current()->critical(this, windowTitle(), fileNotWrittenText(path, *failure));
 }
 
 void MainWindow::on_actionHelp_triggered()

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class CardItem;
 class CardListWidget;
@@ -249,7 +250,8 @@ private:
     // Whether the list pages show their compare panels (a page built later takes it).
     bool m_compareShown = false;
     QFuture<ScanJournalResend> m_journalResend;
-    QFutureWatcher<bool> m_debugInfoSave;
+    // The debug information's archive being written: why it failed, or nothing once it is saved.
+    QFutureWatcher<std::optional<QString>> m_debugInfoSave;
 
     QAction *actionNewEnergyField = nullptr;
     QAction *actionNewEnv = nullptr;

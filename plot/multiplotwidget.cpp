@@ -6,7 +6,6 @@
 #include "data/datafile.h"
 #include "plot/lineplotwidget.h"
 #include "reports/baseoutfile.h"
-#include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "widgets/legendpainting.h"
 
@@ -14,7 +13,6 @@
 #include <QDateTime>
 #include <QMenu>
 #include <QPainter>
-#include <QSharedPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -623,18 +621,7 @@ void MultiPlotWidget::exportCsv(QWidget *parent, const QString &name)
 
 void MultiPlotWidget::exportTableAs(const ValueTable &table, QWidget *parent, const QString &name)
 {
-    QSharedPointer<BaseOutFile> out;
-    const bool opened = createExportFile(out, parent, name);
-    if (!opened && !out)
-        return;
-    if (!opened || !writeTable(table, *out)) {
-        const QString reason = out->errorString();
-        DialogChooser::current()->warning(
-            parent, tr("Export"),
-            !reason.isEmpty() ? reason
-                              : tr("The table could not be written. Check that the folder can be "
-                                   "written to and that the file is not open in another program."));
-    }
+    exportTableFile(parent, name, [&table](BaseOutFile *out) { writeTable(table, *out); });
 }
 
 void MultiPlotWidget::copyViewState(const MultiPlotWidget &other)
@@ -696,9 +683,9 @@ QPixmap MultiPlotWidget::toPixmap(bool legendFlag)
     return pixmap;
 }
 
-bool MultiPlotWidget::saveAsPicture(const QString &fileName, bool legendFlag)
+bool MultiPlotWidget::saveAsPicture(const QString &fileName, bool legendFlag, QString *error)
 {
-    return writePictureFile(toPixmap(legendFlag), fileName, "PNG");
+    return writePictureFile(toPixmap(legendFlag), fileName, "PNG", -1, error);
 }
 
 // Slots

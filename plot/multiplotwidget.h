@@ -122,7 +122,7 @@ public:
     void copyViewState(const MultiPlotWidget &other);
     void paintVisiblePlots(QPainter *painter, const QRect &rect, bool dark, bool printing);
     QPixmap toPixmap(bool legendFlag);
-    bool saveAsPicture(const QString &fileName, bool legendFlag);
+    bool saveAsPicture(const QString &fileName, bool legendFlag, QString *error = nullptr);
 
 signals:
     void visibleAreaChanged(int positionx, int positiony, int totalwidth, int pagewidth);

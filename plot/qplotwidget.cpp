@@ -259,9 +259,9 @@ QPixmap QPlotWidget::toPixmap(int width, int height, double ratio) const
     return pixmap;
 }
 
-bool QPlotWidget::saveImage(const QString &fileName, int width, int height) const
+bool QPlotWidget::saveImage(const QString &fileName, int width, int height, QString *error) const
 {
-    return writePictureFile(toPixmap(width, height, 1.0), fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0), fileName, "PNG", -1, error);
 }
 
 void QPlotWidget::divisionCount(double a, double b, int *divisions)

@@ -73,7 +73,8 @@ public:
     // A picture of width × ratio by height × ratio pixels in the light colours, 900 × 650
     // logical pixels when either size is negative.
     QPixmap toPixmap(int width, int height, double ratio) const;
-    bool saveImage(const QString &fileName, int width = -1, int height = -1) const;
+    bool saveImage(const QString &fileName, int width = -1, int height = -1,
+                   QString *error = nullptr) const;
 
     static void divisionCount(double a, double b, int *divisions);
     static void niceRange(double *low, bool keepLow, double *high, bool keepHigh, int *divisions,

@@ -2,6 +2,7 @@
 
 #include "core/fileutils.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
@@ -49,7 +50,7 @@ bool CSVFile::close()
     if (m_stream->status() == QTextStream::Ok) {
         m_written = commitSaveFile(*m_file, &m_error);
     } else {
-        m_error = m_file->errorString();
+        m_error = writeFailure(m_file->errorString(), QFileInfo(m_file->fileName()).absolutePath());
         m_file->cancelWriting();
     }
     m_stream.reset();

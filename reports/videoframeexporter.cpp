@@ -257,8 +257,11 @@ int VideoFrameExporter::savePicture(const AVFrame *frame, const QString &picture
     if (m_ff->sws_scale(m_scaler, frame->data, frame->linesize, 0, frame->height, target, targetStride)
         != frame->height)
         return kUnexpectedFormat;
-    if (!writePictureFile(picture, picturePath, "JPG", kJpegQuality))
+    QString reason;
+    if (!writePictureFile(picture, picturePath, "JPG", kJpegQuality, &reason)) {
+        m_error = reason;
         return kPictureNotWritable;
+    }
     return 0;
 }
 

@@ -26,8 +26,8 @@ public:
     // targetPrefix is a folder path that ends with the path separator. Pictures written before
     // a failure stay on disk; pictures of the same name are overwritten.
     bool exportVideoFrames(const QString &videoPath, const QString &targetPrefix);
-    // Why the last export could not start (FFmpeg missing, the video unreadable); empty when it
-    // started, also when a picture failed later.
+    // Why the last export could not start (FFmpeg missing, the video unreadable), or why a picture
+    // could not be written (the system's reason); empty otherwise, also when decoding failed later.
     QString errorString() const { return m_error; }
 
     // The success code of a frame position after the last frame when the video holds no frame.

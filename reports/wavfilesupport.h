@@ -4,6 +4,7 @@
 #include "reports/chakramusicerror.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -12,21 +13,25 @@
 // What the WAV reader and writer and the chakra music sinks share: their error texts and the
 // opening of a file by path.
 
-[[noreturn]] inline void throwWavOpenFailed(const char *fileName, bool writing)
+// reason: the system's, where it said one.
+[[noreturn]] inline void throwWavOpenFailed(const char *fileName, bool writing,
+                                            const QString &reason = QString())
 {
     const QString name = QFile::decodeName(fileName ? fileName : "");
     if (writing)
-        throw ChakraMusicError(
-            QT_TRANSLATE_NOOP("ChakraMusicError", "Error : Unable to open file \"%1\" for writing."),
-            name);
+        throw ChakraMusicError(QT_TRANSLATE_NOOP("ChakraMusicError",
+                                                 "Error : Unable to open file \"%1\" for writing."),
+                               name, reason);
     throw ChakraMusicError(
         QT_TRANSLATE_NOOP("ChakraMusicError", "Error : Unable to open file \"%1\" for reading."),
-        name);
+        name, reason);
 }
 
-[[noreturn]] inline void throwWavWriteFailed()
+[[noreturn]] inline void throwWavWriteFailed(const QString &reason = QString())
 {
-    throw ChakraMusicError(QT_TRANSLATE_NOOP("ChakraMusicError", "Error while writing to a wav file."));
+    throw ChakraMusicError(
+        QT_TRANSLATE_NOOP("ChakraMusicError", "Error while writing to a wav file."), QString(),
+        reason);
 }
 
 [[noreturn]] inline void throwWavSampleWidth(int bits)
@@ -51,21 +56,32 @@ inline FILE *openWavFile(const char *fileName, bool writing)
 inline std::unique_ptr<QSaveFile> openSavedFile(const char *fileName)
 {
     auto file = std::make_unique<QSaveFile>(QFile::decodeName(fileName ? fileName : ""));
-    if (!fileName || !file->open(QIODevice::WriteOnly))
+    if (!fileName)
         throwWavOpenFailed(fileName, true);
+    if (!file->open(QIODevice::WriteOnly))
+        throwWavOpenFailed(fileName, true, file->errorString());
     return file;
+}
+
+// The write-failed text with the reason why the file took no more (the system's where the disk
+// refused).
+[[noreturn]] inline void throwSavedFileFailed(const QSaveFile &file)
+{
+    throwWavWriteFailed(
+        writeFailure(file.errorString(), QFileInfo(file.fileName()).absolutePath()));
 }
 
 inline void writeSavedFile(QSaveFile &file, const void *data, qint64 size)
 {
     if (file.write(static_cast<const char *>(data), size) != size)
-        throwWavWriteFailed();
+        throwSavedFileFailed(file);
 }
 
 // Puts the written file in the place of the old one; when any write failed, or this fails, the
-// old file stays and the write-failed text is thrown.
+// old file stays and the write-failed text is thrown with the reason.
 inline void commitSavedFile(QSaveFile &file)
 {
-    if (!commitSaveFile(file))
-        throwWavWriteFailed();
+    QString reason;
+    if (!commitSaveFile(file, &reason))
+        throwWavWriteFailed(reason);
 }

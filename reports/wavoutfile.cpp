@@ -107,10 +107,10 @@ void WavOutFile::writeHeader()
     if (m_saved) {
         const qint64 end = m_saved->size();
         if (!m_saved->seek(0))
-            throwWavWriteFailed();
+            throwSavedFileFailed(*m_saved);
         writeSavedFile(*m_saved, header, wavHeaderSize);
         if (!m_saved->seek(qMax<qint64>(end, wavHeaderSize)))
-            throwWavWriteFailed();
+            throwSavedFileFailed(*m_saved);
         return;
     }
     if (std::fseek(m_file, 0, SEEK_SET) != 0

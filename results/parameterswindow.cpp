@@ -6,12 +6,10 @@
 #include "data/datafile.h"
 #include "data/fingerparams.h"
 #include "diagrams/sebcontainerwidget.h"
-#include "reports/ui/tableexport.h"
 #include "scan/ui/fingersgridwidget.h"
 #include "views/fingerpanel.h"
 #include "views/viewfingerwindow.h"
 #include "web/userdata.h"
-#include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 
 #include <QAction>
@@ -250,12 +248,6 @@ void ParametersWindow::fingerPanelClicked(FingerType::Type finger)
                                        paletteMode());
 }
 
-void ParametersWindow::reportPictureFailure(const QString &fileName)
-{
-    DialogChooser::current()->warning(this, tr("Save as picture"),
-                                      tr("The picture %1 could not be written.").arg(fileName));
-}
-
 void ParametersWindow::on_actionExport_to_CSV_triggered()
 {
     const DataFile *file = dataFile();
@@ -271,8 +263,9 @@ void ParametersWindow::on_AnalysisSaveAsPictureButton_clicked()
         this, tr("Save as picture"),
         defaultSaveFileName(QStringLiteral("png"), tr("(energy scan analysis)")),
         tr("PNG files (*.png)"));
-    if (!name.isEmpty() && !m_sebContainer->saveImage(name, -1, -1, false))
-        reportPictureFailure(name);
+    QString reason;
+    if (!name.isEmpty() && !m_sebContainer->saveImage(name, -1, -1, false, &reason))
+        warnFileNotWritten(this, tr("Save as picture"), name, reason);
 }
 
 void ParametersWindow::on_FingersSaveAsPictureButton_clicked()
@@ -280,8 +273,9 @@ void ParametersWindow::on_FingersSaveAsPictureButton_clicked()
     const QString name = getSaveFileNameInLastDir(
         this, tr("Save as picture"), defaultSaveFileName(QStringLiteral("png"), tr("(fingers)")),
         tr("PNG files (*.png)"));
-    if (!name.isEmpty() && !m_fingersGrid->saveToPng(name, false))
-        reportPictureFailure(name);
+    QString reason;
+    if (!name.isEmpty() && !m_fingersGrid->saveToPng(name, false, &reason))
+        warnFileNotWritten(this, tr("Save as picture"), name, reason);
 }
 
 void ParametersWindow::on_actionShowOriginalImage_triggered()

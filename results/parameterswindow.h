@@ -54,7 +54,6 @@ private:
     void buildForm();
     // The first panel's mode, which is the window's.
     int paletteMode() const;
-    void reportPictureFailure(const QString &fileName);
 
     QAction *m_actionFingers = nullptr;
     QAction *m_actionParameters = nullptr;

@@ -29,7 +29,8 @@ packages=(
   # font; DejaVu holds the other scripts), which would otherwise show as boxes
   fonts-wqy-microhei
   python3-openpyxl python3-pil poppler-utils zip unzip openssl sox librsvg2-bin crudini
-  # file attributes (chattr) that the tests use to make a file that cannot be replaced
+  # file attributes (chattr) that the tests use to make a file that cannot be replaced and a
+  # folder that cannot be written, for root as well
   e2fsprogs
   # the updater's progress dialog, and the elevated start of the program and the updater
   zenity pkexec

@@ -25,12 +25,12 @@ bool ExpWindow::setDataFile(DataFile *dataFile)
     return true;
 }
 
-bool ExpWindow::save()
+bool ExpWindow::save(QString *error)
 {
     if (!m_dataFile)
         return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = m_dataFile->saveFile();
+    const bool saved = m_dataFile->saveFile(error);
     QGuiApplication::restoreOverrideCursor();
     return saved;
 }

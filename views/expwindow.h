@@ -27,8 +27,9 @@ public slots:
     // Whether the window can show the experiment; an override calls the base first and fills
     // all of its views anew (the window is reused for every experiment of its type).
     virtual bool setDataFile(DataFile *dataFile);
-    // Writes the experiment with the wait cursor shown; false when it was not written.
-    virtual bool save();
+    // Writes the experiment with the wait cursor shown; false when it was not written, and error,
+    // when given, then says why.
+    virtual bool save(QString *error = nullptr);
     // The window's own data that belongs with the experiment's list entry; empty for none.
     virtual QString viewData();
     // Puts the window's tool bar, if it has one, into the host's tool-bar strip.

@@ -776,9 +776,8 @@ QPixmap FingerPanel::renderPixmap(bool captions)
     return pixmap;
 }
 
-bool FingerPanel::saveImage(const QString &fileName, bool captions)
+bool FingerPanel::saveImage(const QString &fileName, bool captions, QString *error)
 {
-    if (m_image.isNull())
-        return false;
-    return writePictureFile(renderPixmap(captions), fileName, "PNG");
+    // Without an image the picture is null, which the writer refuses with its reason.
+    return writePictureFile(renderPixmap(captions), fileName, "PNG", -1, error);
 }

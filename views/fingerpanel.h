@@ -155,8 +155,9 @@ public:
     // The picture at the image's own size with the name strip under it and, unless statistics
     // sectors are shown, one caption line per sector; a null pixmap without an image.
     QPixmap renderPixmap(bool captions);
-    // Writes renderPixmap as PNG; false when there is no image or the file cannot be written.
-    bool saveImage(const QString &fileName, bool captions);
+    // Writes renderPixmap as PNG; false when there is no image or the file cannot be written, with
+    // error, when given, saying why.
+    bool saveImage(const QString &fileName, bool captions, QString *error = nullptr);
 
 signals:
     void fingerChanged();

@@ -2,7 +2,6 @@
 
 #include "views/fingerpanel.h"
 #include "views/imagehistogramwidget.h"
-#include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 
 #include <QApplication>
@@ -20,9 +19,9 @@ void saveFingerPanelAsPicture(QWidget *parent, FingerPanel *panel)
                                                       FingerPanel::tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    if (!panel->saveImage(fileName, panel->showSectors()))
-        DialogChooser::current()->warning(
-            parent, caption, FingerPanel::tr("Cannot save the picture to %1").arg(fileName));
+    QString reason;
+    if (!panel->saveImage(fileName, panel->showSectors(), &reason))
+        warnFileNotWritten(parent, caption, fileName, reason);
 }
 
 void showFingerPanelPalette(FingerPanel *panel, ImageHistogramWidget *histogram,

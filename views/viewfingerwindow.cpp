@@ -18,7 +18,6 @@
 #include "views/imagehistogramwidget.h"
 #include "web/userdata.h"
 #include "widgets/customprintpreviewdialog.h"
-#include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "widgets/nofocusdelegate.h"
 #include "widgets/quickinfowidget.h"
@@ -408,11 +407,9 @@ void ViewFingerWindow::on_SaveAsPictureButton_clicked()
         this, caption, fileBaseName() + QLatin1String(".png"), tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    if (!m_panel->saveImage(fileName, m_panel->showSectors())) {
-        DialogChooser::current()->warning(this, caption,
-                                          tr("The finger picture could not be saved as %1.")
-                                              .arg(QDir::toNativeSeparators(fileName)));
-    }
+    QString reason;
+    if (!m_panel->saveImage(fileName, m_panel->showSectors(), &reason))
+        warnFileNotWritten(this, caption, fileName, reason);
 }
 
 void ViewFingerWindow::on_PrintButton_clicked()
@@ -516,41 +513,30 @@ void ViewFingerWindow::addInfoCell(const QVariant &value, const FingerProperty *
 
 void ViewFingerWindow::on_InfoExportToCSVButton_clicked()
 {
-    QSharedPointer<BaseOutFile> output;
-    const QString caption = tr("Export");
-    const QString failed = tr("The finger information could not be written. Check that the "
-                              "folder exists and that the file can be written.");
-    if (!createExportFile(output, this, fileBaseName() + QLatin1String(".csv"))) {
-        // A cancelled choice leaves no output; one that could not be opened does.
-        if (output)
-            DialogChooser::current()->warning(this, caption, failed);
-        return;
-    }
-
     const QTableWidget *table = ui->InfoTable;
-    const int columns = table->horizontalHeader()->count();
-    for (int column = 0; column < columns; ++column) {
-        const QTableWidgetItem *header = table->horizontalHeaderItem(column);
-        output->writeString(header ? header->text() : QString());
-        output->nextCell(1);
-    }
-    output->nextRow(1);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        for (int column = 0; column < table->columnCount(); ++column) {
-            const QTableWidgetItem *item = table->item(row, column);
-            const QVariant value = item ? item->data(Qt::UserRole) : QVariant();
-            if (value.userType() == QMetaType::Int)
-                output->writeInt(value.toInt());
-            else if (value.userType() == QMetaType::Double)
-                output->writeDouble(value.toDouble());
-            else
-                output->writeString(item ? item->text() : QString());
+    exportTableFile(this, fileBaseName() + QLatin1String(".csv"), [table](BaseOutFile *output) {
+        const int columns = table->horizontalHeader()->count();
+        for (int column = 0; column < columns; ++column) {
+            const QTableWidgetItem *header = table->horizontalHeaderItem(column);
+            output->writeString(header ? header->text() : QString());
             output->nextCell(1);
         }
         output->nextRow(1);
-    }
-    if (!output->close())
-        DialogChooser::current()->warning(this, caption, failed);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem *item = table->item(row, column);
+                const QVariant value = item ? item->data(Qt::UserRole) : QVariant();
+                if (value.userType() == QMetaType::Int)
+                    output->writeInt(value.toInt());
+                else if (value.userType() == QMetaType::Double)
+                    output->writeDouble(value.toDouble());
+                else
+                    output->writeString(item ? item->text() : QString());
+                output->nextCell(1);
+            }
+            output->nextRow(1);
+        }
+    });
 }
 
 void ViewFingerWindow::on_ShowFingerParamsInfopushButton_clicked()

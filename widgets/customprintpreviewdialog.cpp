@@ -2,7 +2,6 @@
 
 #include "core/iconcache.h"
 #include "core/imageutils.h"
-#include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 
 #include <QAction>
@@ -102,8 +101,7 @@ void CustomPrintPreviewDialog::exportToPicture()
         view->render(&painter, QRectF(pixmap.rect()), view->viewport()->rect(),
                      Qt::KeepAspectRatio);
     }
-    if (!writePictureFile(pixmap, name, "PNG"))
-        DialogChooser::current()->warning(
-                this, tr("Save as picture"),
-                tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(name)));
+    QString reason;
+    if (!writePictureFile(pixmap, name, "PNG", -1, &reason))
+        warnFileNotWritten(this, tr("Save as picture"), name, reason);
 }

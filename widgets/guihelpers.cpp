@@ -187,18 +187,77 @@ BaseOutFile *createOutFileForName(const QString &fileName)
     return new CSVFile;
 }
 
-bool createExportFile(QSharedPointer<BaseOutFile> &output, QWidget *parent,
-                      const QString &defaultFileName)
+namespace {
+
+// The opened table writer for a file the user names, in output; the name, empty when cancelled.
+QString openExportFile(QSharedPointer<BaseOutFile> &output, QWidget *parent,
+                       const QString &defaultFileName, bool *opened)
 {
     const QString filter = appText(QT_TRANSLATE_NOOP("QApplication", "CSV files (*.csv)"))
         + QLatin1String(";;") + appText(QT_TRANSLATE_NOOP("QApplication", "Excel files (*.xlsx)"));
     const QString name = getSaveFileNameInLastDir(
         parent, appText(QT_TRANSLATE_NOOP("QApplication", "Export to CSV")), defaultFileName,
         filter);
+    *opened = false;
+    if (name.isEmpty())
+        return name;
+    output.reset(createOutFileForName(name));
+    *opened = output->open(name);
+    return name;
+}
+
+} // namespace
+
+bool createExportFile(QSharedPointer<BaseOutFile> &output, QWidget *parent,
+                      const QString &defaultFileName)
+{
+    bool opened = false;
+    openExportFile(output, parent, defaultFileName, &opened);
+    return opened;
+}
+
+bool exportTableFile(QWidget *parent, const QString &suggestedFileName,
+                     const std::function<void(BaseOutFile *out)> &write)
+{
+    QSharedPointer<BaseOutFile> out;
+    bool opened = false;
+    const QString name = openExportFile(out, parent, suggestedFileName, &opened);
     if (name.isEmpty())
         return false;
-    output.reset(createOutFileForName(name));
-    return output->open(name);
+    bool written = false;
+    if (opened) {
+        write(out.data());
+        written = out->close();
+    }
+    if (!written)
+        warnFileNotWritten(parent, QCoreApplication::translate("TableExport", "Export"), name,
+                           out->errorString());
+    return written;
+}
+
+QString fileNotWrittenText(const QString &fileName, const QString &reason)
+{
+    return textWithReason(
+        appText(QT_TRANSLATE_NOOP("QApplication", "The file %1 could not be written."))
+            .arg(QDir::toNativeSeparators(fileName)),
+        reason);
+}
+
+QString textWithReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
+
+void warnFileNotWritten(QWidget *parent, const QString &title, const QString &fileName,
+                        const QString &reason)
+{
+    DialogChooser::current()->warning(parent, title, fileNotWrittenText(fileName, reason));
+}
+
+QString fileNotWrittenLine(const QString &fileName, const QString &reason)
+{
+    const QString name = QDir::toNativeSeparators(fileName);
+    return reason.isEmpty() ? name : name + QStringLiteral(": ") + reason;
 }
 
 // Layouts, widgets and palettes
@@ -752,12 +811,8 @@ bool savePdfFile(QWidget *parent, const QString &fileName,
     QString reason;
     if (printToPdfFile(fileName, print, printer, &reason))
         return true;
-    QString text = appText(QT_TRANSLATE_NOOP("QApplication", "The file %1 could not be written."))
-                       .arg(QDir::toNativeSeparators(fileName));
-    if (!reason.isEmpty())
-        text += QLatin1Char('\n') + reason;
-    DialogChooser::current()->warning(
-        parent, appText(QT_TRANSLATE_NOOP("QApplication", "Save as PDF")), text);
+    warnFileNotWritten(parent, appText(QT_TRANSLATE_NOOP("QApplication", "Save as PDF")), fileName,
+                       reason);
     return false;
 }
 

@@ -63,6 +63,23 @@ bool createExportFile(QSharedPointer<BaseOutFile> &output, QWidget *parent,
                       const QString &defaultFileName);
 // The writer for a chosen file name, not yet opened.
 BaseOutFile *createOutFileForName(const QString &fileName);
+// Asks for a CSV or XLSX file (offering the suggested name), hands the opened table to `write`
+// and closes it. False when the user cancelled (nothing is written, nothing said) or when the file
+// could not be opened or finished; the user is then told which file and why (warnFileNotWritten).
+bool exportTableFile(QWidget *parent, const QString &suggestedFileName,
+                     const std::function<void(BaseOutFile *out)> &write);
+
+// A save that failed, as every window tells it: "The file %1 could not be written." (the name in
+// the system's separators) and, on a line of its own, the reason the writer passed on, which is
+// the system's where the disk refused. Without a reason, the first line alone.
+QString fileNotWrittenText(const QString &fileName, const QString &reason);
+// A message and, on a line of its own, the reason for what failed (none: the message alone).
+QString textWithReason(const QString &text, const QString &reason);
+// fileNotWrittenText as a warning with that title.
+void warnFileNotWritten(QWidget *parent, const QString &title, const QString &fileName,
+                        const QString &reason);
+// A line of a list of files that could not be written: the file and its reason.
+QString fileNotWrittenLine(const QString &fileName, const QString &reason);
 
 // Opens an address from outside (an account option, a feed) in the desktop's web browser, but only
 // a web page: an http(s) address with a host, read in tolerant mode. False when refused.

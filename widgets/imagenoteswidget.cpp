@@ -210,9 +210,9 @@ QPixmap ImageNotesWidget::toPixmap(int width, int height, qreal ratio)
     return pixmap;
 }
 
-bool ImageNotesWidget::savePicture(const QString &fileName, int width, int height)
+bool ImageNotesWidget::savePicture(const QString &fileName, int width, int height, QString *error)
 {
-    return writePictureFile(toPixmap(width, height, 1.0), fileName, "PNG");
+    return writePictureFile(toPixmap(width, height, 1.0), fileName, "PNG", -1, error);
 }
 
 bool ImageNotesWidget::event(QEvent *event)

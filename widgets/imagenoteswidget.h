@@ -65,7 +65,8 @@ public:
     void render(QPainter *painter, const QRect &rect);
     // Negative sizes give 650 x 900.
     QPixmap toPixmap(int width = -1, int height = -1, qreal ratio = 1.0);
-    bool savePicture(const QString &fileName, int width = -1, int height = -1);
+    bool savePicture(const QString &fileName, int width = -1, int height = -1,
+                     QString *error = nullptr);
     void updateColors();
 
 signals:

@@ -332,8 +332,10 @@ void BAWindow::on_EnergyFieldSaveAsPictureButton_clicked()
     const QString name =
         savePictureName(this, tr("Save energy field"),
                         defaultSaveFileName(QStringLiteral("png"), tr("(energy field)")));
-    if (!name.isEmpty())
-        m_aura->saveImage(name, -1, -1, true, true, m_aura->paletteMode());
+    QString reason;
+    if (!name.isEmpty()
+        && !m_aura->saveImage(name, -1, -1, true, true, m_aura->paletteMode(), &reason))
+        warnFileNotWritten(this, tr("Save energy field"), name, reason);
 }
 
 void BAWindow::on_ChakraSaveAsPictureButton_clicked()
@@ -342,7 +344,9 @@ void BAWindow::on_ChakraSaveAsPictureButton_clicked()
         this, tr("Save as picture"), defaultSaveFileName(QStringLiteral("png"), tr("(chakras)")));
     if (name.isEmpty())
         return;
-    m_chakras->saveImage(name, -1, -1, false, false);
+    QString reason;
+    if (!m_chakras->saveImage(name, -1, -1, false, false, &reason))
+        warnFileNotWritten(this, tr("Save as picture"), name, reason);
     m_chakras->setFocus();
 }
 
@@ -355,6 +359,7 @@ void BAWindow::on_CompareSaveAsPictureButton_clicked()
         QStringLiteral("%1 %2.png")
             .arg(tr("Compare fields"),
                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"))));
-    if (!name.isEmpty())
-        m_compare->saveImage(name);
+    QString reason;
+    if (!name.isEmpty() && !m_compare->saveImage(name, &reason))
+        warnFileNotWritten(this, tr("Save as picture"), name, reason);
 }

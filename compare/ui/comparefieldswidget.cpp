@@ -192,7 +192,7 @@ void CompareFieldsWidget::clear()
     m_nextColumn = 0;
 }
 
-bool CompareFieldsWidget::saveImage(const QString &fileName) const
+bool CompareFieldsWidget::saveImage(const QString &fileName, QString *error) const
 {
     const int n = m_panels.size();
     if (n == 0)
@@ -215,7 +215,7 @@ bool CompareFieldsWidget::saveImage(const QString &fileName) const
                                                panelHeight));
             }
     }
-    return writePictureFile(picture, fileName, "PNG");
+    return writePictureFile(picture, fileName, "PNG", -1, error);
 }
 
 QPixmap CompareFieldsWidget::renderPanel(int index, int width, int height, qreal scale) const

@@ -38,7 +38,7 @@ public:
     int count() const { return m_panels.size(); }
     MultiImagePanel *panel(int index) const { return m_panels.value(index); }
     // All panels in rows of three, each 500 × 700 with 8 pixels between, on white, as PNG.
-    bool saveImage(const QString &fileName) const;
+    bool saveImage(const QString &fileName, QString *error = nullptr) const;
     // The index must lie in 0 .. count() - 1.
     QPixmap renderPanel(int index, int width, int height, qreal scale) const;
 

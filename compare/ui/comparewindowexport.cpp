@@ -32,13 +32,11 @@
 #include "reports/ui/fullreportoptionsdialog.h"
 #include "reports/ui/paramsexportdialog.h"
 #include "web/userdata.h"
-#include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
 
 #include <QAction>
-#include <QSharedPointer>
 #include <QToolButton>
 
 #include <memory>
@@ -80,19 +78,19 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
 {
     // The picture and its name depend on the type and the page shown; null when nothing is
     // saved from there.
-    std::function<bool(const QString &)> save;
+    std::function<bool(const QString &, QString *)> save;
     QString title;
     QString suffix;
     const QString environment = accountText("scan", "environment_name").toLower();
     if (m_comparedType == 1) {
         if (m_enPlotsButton->isChecked()) {
             title = tr("Compare %1 - plots").arg(environment);
-            save = [this](const QString &name) {
-                return m_envPlotView->plotWidget()->saveAsPicture(name, true);
+            save = [this](const QString &name, QString *error) {
+                return m_envPlotView->plotWidget()->saveAsPicture(name, true, error);
             };
         } else if (m_enChartsButton->isChecked()) {
             title = tr("Compare %1 - charts").arg(environment);
-            save = [this](const QString &name) {
+            save = [this](const QString &name, QString *error) {
                 const QPixmap legend = renderLegendPixmap(
                     m_envChartsLegend, m_envChartsLegend->devicePixelRatioF(), false);
                 QList<QPixmap> parts { m_envChartsWidget->grab() };
@@ -100,60 +98,67 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
                     parts.append(legend);
                 return writePictureFile(
                     joinPixmaps(parts, false, 10, Qt::white, Qt::AlignTop | Qt::AlignLeft), name,
-                    "PNG");
+                    "PNG", -1, error);
             };
         } else if (m_enCloudButton->isChecked()) {
             title = tr("Compare %1 - cloud").arg(environment);
-            save = [this](const QString &name) { return m_cloudWidget->saveImage(name); };
+            save = [this](const QString &name, QString *error) {
+                return m_cloudWidget->saveImage(name, error);
+            };
         }
     } else if (m_comparedType == 8) {
         title = tr("Compare %1 Statistics").arg(accountText("scan", "one_finger_name"));
-        save = [this](const QString &name) {
+        save = [this](const QString &name, QString *error) {
             QList<QPixmap> parts { m_ofStatPlot->toPixmap(-1, -1, 1) };
             const QPixmap legend = renderLegendPixmap(m_ofLegend, 1, false);
             if (!legend.isNull())
                 parts.append(legend);
             return writePictureFile(
-                joinPixmaps(parts, true, 0, Qt::white, Qt::AlignTop | Qt::AlignLeft), name, "PNG");
+                joinPixmaps(parts, true, 0, Qt::white, Qt::AlignTop | Qt::AlignLeft), name, "PNG",
+                -1, error);
         };
     } else if (m_comparedType == 4) {
         title = tr("Compare %1").arg(accountText("scan", "stress_test_name"));
-        save = [this](const QString &name) { return m_stressBars->saveImage(name, -1, -1, true); };
+        save = [this](const QString &name, QString *error) {
+            return m_stressBars->saveImage(name, -1, -1, true, error);
+        };
     } else if (m_comparedType == 2) {
         if (m_actionEnergyField->isChecked()) {
             title = tr("Compare energy field");
-            save = [this](const QString &name) {
+            save = [this](const QString &name, QString *error) {
                 return m_auraWidget->saveImage(name, -1, -1, true, true,
-                                               m_auraWidget->paletteMode());
+                                               m_auraWidget->paletteMode(), error);
             };
         } else if (m_actionChakras->isChecked()) {
             title = tr("Compare %1").arg(m_actionChakras->text().toLower());
-            save = [this](const QString &name) {
-                return m_chakraWidget->saveImage(name, -1, -1, true, true);
+            save = [this](const QString &name, QString *error) {
+                return m_chakraWidget->saveImage(name, -1, -1, true, true, error);
             };
         } else if (m_actionAnalysis->isChecked()) {
             title = tr("Compare %1").arg(accountText("view", "analysis_header").toLower());
-            save = [this](const QString &name) {
-                return m_analysisBars->saveImage(name, -1, -1, true);
+            save = [this](const QString &name, QString *error) {
+                return m_analysisBars->saveImage(name, -1, -1, true, error);
             };
         } else if (m_actionDiagramS->isChecked()) {
             title = tr("Compare diagram");
             suffix = QStringLiteral(" S");
-            save = [this](const QString &name) {
-                return m_areaDiagram->saveImage(name, -1, -1, true);
+            save = [this](const QString &name, QString *error) {
+                return m_areaDiagram->saveImage(name, -1, -1, true, error);
             };
         } else if (m_actionDiagramJ->isChecked()) {
             title = tr("Compare diagram");
             suffix = QStringLiteral(" J");
-            save = [this](const QString &name) {
-                return m_energyDiagram->saveImage(name, -1, -1, true);
+            save = [this](const QString &name, QString *error) {
+                return m_energyDiagram->saveImage(name, -1, -1, true, error);
             };
         } else if (m_actionBalance->isChecked()) {
             title = tr("Balance %1").arg(m_balanceWidget->currentSystemName().toLower());
-            save = [this](const QString &name) { return m_balanceWidget->saveImage(name, false); };
+            save = [this](const QString &name, QString *error) {
+                return m_balanceWidget->saveImage(name, false, error);
+            };
         } else if (m_actionGraphs->isChecked()) {
             title = tr("Graphs");
-            save = [this](const QString &name) {
+            save = [this](const QString &name, QString *error) {
                 QList<QPixmap> parts;
                 for (BarChartWidget *chart : { m_leftEnergyChart, m_frontEnergyChart,
                                                m_rightEnergyChart, m_chakraAlignmentChart })
@@ -163,25 +168,27 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
                     parts.append(legend);
                 return writePictureFile(
                     joinPixmaps(parts, false, 0, Qt::white, Qt::AlignTop | Qt::AlignLeft), name,
-                    "PNG");
+                    "PNG", -1, error);
             };
         } else if (m_actionCompare->isChecked() && !m_fieldProjections->isEmpty()) {
             title = tr("Compare fields");
-            save = [this](const QString &name) { return m_fieldProjections->saveImage(name); };
+            save = [this](const QString &name, QString *error) {
+                return m_fieldProjections->saveImage(name, error);
+            };
         } else if (m_actionDoshas->isChecked()) {
             title = tr("Compare %1").arg(m_actionDoshas->text().toLower());
-            save = [this](const QString &name) {
-                return m_doshasWidget->saveImage(name, -1, -1, true);
+            save = [this](const QString &name, QString *error) {
+                return m_doshasWidget->saveImage(name, -1, -1, true, error);
             };
         } else if (m_actionLifestyle->isChecked()) {
             title = tr("Compare %1").arg(m_actionLifestyle->text().toLower());
-            save = [this](const QString &name) {
-                return m_lifestyleWidget->saveImage(name, -1, -1, true);
+            save = [this](const QString &name, QString *error) {
+                return m_lifestyleWidget->saveImage(name, -1, -1, true, error);
             };
         } else if (m_actionEnneagram->isChecked()) {
             title = tr("Compare %1").arg(m_actionEnneagram->text().toLower());
-            save = [this](const QString &name) {
-                return m_enneagramWidget->saveImage(name, -1, -1, true, true);
+            save = [this](const QString &name, QString *error) {
+                return m_enneagramWidget->saveImage(name, -1, -1, true, true, error);
             };
         }
     }
@@ -190,10 +197,9 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
     const QString name = getSaveFileNameInLastDir(
         this, tr("Save as picture"), exportFileName(title, QStringLiteral("png"), suffix),
         tr("PNG files (*.png)"));
-    if (!name.isEmpty() && !save(name))
-        DialogChooser::current()->warning(
-            this, tr("Save as picture"),
-            tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(name)));
+    QString reason;
+    if (!name.isEmpty() && !save(name, &reason))
+        warnFileNotWritten(this, tr("Save as picture"), name, reason);
 }
 
 void CompareWindow::on_actionParametersExport_to_CSV_triggered()
@@ -212,15 +218,13 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
             exportFileName(tr("Compare %1").arg(accountText("scan", "environment_name").toLower()),
                            QStringLiteral("csv")));
         break;
-    case 4: {
-        QSharedPointer<BaseOutFile> out;
-        const QString name =
+    case 4:
+        exportTableFile(
+            this,
             exportFileName(tr("Compare %1").arg(accountText("scan", "stress_test_name").toLower()),
-                           QStringLiteral("csv"));
-        if (createExportFile(out, this, name))
-            DataFile::exportStressTest(out.data(), files);
+                           QStringLiteral("csv")),
+            [&files](BaseOutFile *out) { DataFile::exportStressTest(out, files); });
         break;
-    }
     case 8: {
         // Like the one-finger window: the sectors of the first experiment's first image, its
         // statistics sectors when the object scanned is not a finger.

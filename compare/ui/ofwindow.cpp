@@ -389,8 +389,9 @@ void OfWindow::on_FingersSaveAsPictureButton_clicked()
     const QString name = getSaveFileNameInLastDir(
         this, tr("Save as picture"), defaultSaveFileName(QStringLiteral("png"), tr("(fingers)")),
         tr("PNG files (*.png)"));
-    if (!name.isEmpty())
-        m_grid->saveToPng(name, true);
+    QString reason;
+    if (!name.isEmpty() && !m_grid->saveToPng(name, true, &reason))
+        warnFileNotWritten(this, tr("Save as picture"), name, reason);
 }
 
 void OfWindow::on_StatSaveAsPictureButton_clicked()
@@ -398,8 +399,9 @@ void OfWindow::on_StatSaveAsPictureButton_clicked()
     const QString name = getSaveFileNameInLastDir(
         this, tr("Save as picture"), defaultSaveFileName(QStringLiteral("png"), tr("(statistics)")),
         tr("PNG files (*.png)"));
-    if (!name.isEmpty())
-        m_statPlot->saveImage(name, -1, -1);
+    QString reason;
+    if (!name.isEmpty() && !m_statPlot->saveImage(name, -1, -1, &reason))
+        warnFileNotWritten(this, tr("Save as picture"), name, reason);
 }
 
 void OfWindow::on_FingersSaveAllPicturesButton_clicked()
@@ -410,12 +412,20 @@ void OfWindow::on_FingersSaveAllPicturesButton_clicked()
         return;
     const QString prefix = QDir(folder).absolutePath() + QDir::separator();
     // The person's name is part of the file names: it must not lead out of the chosen folder.
-    m_grid->saveToPng(
-        prefix + sanitizeFileName(defaultSaveFileName(QStringLiteral("png"), tr("(fingers)"))),
-        true);
-    m_statPlot->saveImage(
-        prefix + sanitizeFileName(defaultSaveFileName(QStringLiteral("png"), tr("(statistics)"))),
-        -1, -1);
+    const QString fingers =
+        prefix + sanitizeFileName(defaultSaveFileName(QStringLiteral("png"), tr("(fingers)")));
+    const QString statistics =
+        prefix + sanitizeFileName(defaultSaveFileName(QStringLiteral("png"), tr("(statistics)")));
+    QStringList failed;
+    QString reason;
+    if (!m_grid->saveToPng(fingers, true, &reason))
+        failed << fileNotWrittenText(fingers, reason);
+    reason.clear();
+    if (!m_statPlot->saveImage(statistics, -1, -1, &reason))
+        failed << fileNotWrittenText(statistics, reason);
+    if (!failed.isEmpty())
+        DialogChooser::current()->warning(this, tr("Save all pictures"),
+                                          failed.join(QLatin1Char('\n')));
 }
 
 void OfWindow::resizeEvent(QResizeEvent *event)

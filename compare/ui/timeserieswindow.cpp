@@ -241,7 +241,7 @@ bool TimeSeriesWindow::setDataFile(DataFile *dataFile)
     return true;
 }
 
-bool TimeSeriesWindow::save()
+bool TimeSeriesWindow::save(QString *error)
 {
     DataFile *file = dataFile();
     if (!file)
@@ -256,7 +256,7 @@ bool TimeSeriesWindow::save()
     }
     if (!m_plot->storeSeries(file, m_nodeName, m_selectedOnly))
         return false;
-    const bool saved = ExpWindow::save();
+    const bool saved = ExpWindow::save(error);
     if (saved && !m_selectedOnly)
         setWindowModified(false);
     return saved;
@@ -452,8 +452,9 @@ void TimeSeriesWindow::on_actionSave_as_picture_triggered()
     const QString name =
         getSaveFileNameInLastDir(this, tr("Save as picture"), defaultSaveFileName("png", QString()),
                                  tr("PNG files (*.png)"));
-    if (!name.isEmpty())
-        m_plot->saveAsPicture(name, false);
+    QString reason;
+    if (!name.isEmpty() && !m_plot->saveAsPicture(name, false, &reason))
+        warnFileNotWritten(this, tr("Save as picture"), name, reason);
 }
 
 void TimeSeriesWindow::on_actionExport_to_CSV_triggered()
@@ -534,10 +535,10 @@ bool TimeSeriesWindow::maySave()
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return false;
-    if (answer == QMessageBox::Save && !save()) {
-        DialogChooser::current()->warning(
-            this, tr("Save"),
-            tr("The experiment could not be saved. Check that its folder can be written to."));
+    QString reason;
+    if (answer == QMessageBox::Save && !save(&reason)) {
+        warnFileNotWritten(this, tr("Save"), dataFile() ? dataFile()->fileName() : QString(),
+                           reason);
         return false;
     }
     return true;

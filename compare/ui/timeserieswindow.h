@@ -30,7 +30,7 @@ public:
     // Writes the series into the experiment's tree (only the selected block during Save
     // selected), then the file; false, writing nothing, when a series cannot be stored. A whole
     // save clears the modified mark.
-    bool save() override;
+    bool save(QString *error = nullptr) override;
     QString viewData() override;
     QToolBar *toolBar() override;
 

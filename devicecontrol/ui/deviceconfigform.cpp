@@ -744,9 +744,8 @@ void DeviceConfigForm::on_SerieResultsButton_clicked()
 
 void DeviceConfigForm::on_ExportSerieResultsButton_clicked()
 {
-    QSharedPointer<BaseOutFile> file;
-    if (createExportFile(file, this, QStringLiteral("params.csv")) && file)
-        m_results.exportTo(file.data());
+    exportTableFile(this, QStringLiteral("params.csv"),
+                    [this](BaseOutFile *file) { m_results.exportTo(file); });
 }
 
 void DeviceConfigForm::on_CopyToClipBoardButton_clicked()

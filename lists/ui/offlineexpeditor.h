@@ -4,6 +4,7 @@
 #include <memory>
 
 class DataFile;
+class QString;
 class QWidget;
 
 // The editor of an offline experiment as the upload panel uses it: it takes the experiment, runs
@@ -18,8 +19,9 @@ public:
     virtual bool setDataFile(DataFile &file) = 0;
     // Runs the editor modally; true when the user saved.
     virtual bool exec() = 0;
-    // Writes the edited experiment into the file; false when it could not be written.
-    virtual bool saveChanges(DataFile &file) = 0;
+    // Writes the edited experiment into the file; false when it could not be written, with error
+    // saying why.
+    virtual bool saveChanges(DataFile &file, QString *error) = 0;
 
     using Factory = std::function<std::unique_ptr<OfflineExpEditor>(QWidget *parent)>;
     // Installs the factory (an empty one removes it).

@@ -5,7 +5,7 @@
 #include "data/datafile.h"
 #include "lists/carditem.h"
 #include "lists/ui/viewexpwidget.h"
-#include "widgets/dialogchooser.h"
+#include "widgets/guihelpers.h"
 #include "widgets/keyboardreach.h"
 #include "widgets/screenfit.h"
 
@@ -97,8 +97,7 @@ void SingleExperimentWindow::on_actionInfo_triggered()
 {
     if (!m_host->showProperties(true))
         return;
-    if (!m_host->save())
-        DialogChooser::current()->warning(
-            this, tr("Info"),
-            tr("The file %1 could not be written.").arg(m_host->dataFile()->fileName()));
+    QString reason;
+    if (!m_host->save(&reason))
+        warnFileNotWritten(this, tr("Info"), m_host->dataFile()->fileName(), reason);
 }

@@ -10,6 +10,7 @@
 #include "web/rpcworker.h"
 #include "web/webreplies.h"
 #include "widgets/dialogchooser.h"
+#include "widgets/guihelpers.h"
 
 #include <QApplication>
 #include <QFile>
@@ -242,9 +243,10 @@ void UploadWidget::editRow(int row)
     if (!editor->exec())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = editor->saveChanges(file);
+    QString reason;
+    const bool saved = editor->saveChanges(file, &reason);
     model->setStatusAt(row, UploadItem::NOT_UPLOADED, QString());
     QApplication::restoreOverrideCursor();
     if (!saved)
-        warn(tr("Error saving file %1").arg(path));
+        warnFileNotWritten(this, tr("Warning"), path, reason);
 }

@@ -9,7 +9,6 @@
 #include "lists/ui/propertiesdialog.h"
 #include "views/expwindow.h"
 #include "web/userdata.h"
-#include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "widgets/keyboardreach.h"
 
@@ -260,10 +259,10 @@ ExpWindow *ViewExpWidget::currentWindow() const
     return qobject_cast<ExpWindow *>(m_stackedWidget->currentWidget());
 }
 
-bool ViewExpWidget::save()
+bool ViewExpWidget::save(QString *error)
 {
     ExpWindow *window = currentWindow();
-    return window && window->save();
+    return window && window->save(error);
 }
 
 void ViewExpWidget::saveAs()
@@ -278,11 +277,11 @@ void ViewExpWidget::saveAs()
         return;
     const QString previous = m_dataFile->fileName();
     m_dataFile->setFileName(name);
-    if (!window->save()) {
+    QString reason;
+    if (!window->save(&reason)) {
         // Later saves (the properties) go to the file that still holds the experiment.
         m_dataFile->setFileName(previous);
-        DialogChooser::current()->warning(this, tr("Save As"),
-                                          tr("The file %1 could not be written.").arg(name));
+        warnFileNotWritten(this, tr("Save As"), name, reason);
     }
 }
 

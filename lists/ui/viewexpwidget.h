@@ -52,7 +52,7 @@ public:
     ExpWindow *windowForType(int type);
     // Writes the experiment through the window shown; false on the status page or when the
     // write failed.
-    bool save();
+    bool save(QString *error = nullptr);
     // Asks for a file name and writes the experiment there; a failed write is reported and the
     // experiment stays bound to its previous file.
     void saveAs() override;

@@ -3,7 +3,6 @@
 #include "data/fingerproperty.h"
 #include "data/fingerpropertylist.h"
 #include "reports/baseoutfile.h"
-#include "reports/ui/tableexport.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 

@@ -1,7 +1,6 @@
 #include "reports/ui/paramsexportdialog.h"
 
 #include "data/datafile.h"
-#include "reports/ui/tableexport.h"
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "web/userdata.h"

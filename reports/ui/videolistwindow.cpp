@@ -5,6 +5,7 @@
 #include "reports/videoframeexporter.h"
 #include "widgets/custommessageform.h"
 #include "widgets/dialogchooser.h"
+#include "widgets/guihelpers.h"
 
 #include "ui_videolistwindow.h"
 
@@ -17,16 +18,21 @@
 #include <QUrl>
 #include <QtConcurrent>
 
+#include <cerrno>
+
 namespace {
 
+// A video whose export failed, and why where that is known.
+using FailedExport = QPair<QString, QString>;
+
 // Exports the pictures of every video in turn; the videos whose export failed, in order.
-QStringList exportFrames(const QStringList &videos, const QString &targetPrefix)
+QList<FailedExport> exportFrames(const QStringList &videos, const QString &targetPrefix)
 {
     VideoFrameExporter exporter;
-    QStringList failed;
+    QList<FailedExport> failed;
     for (const QString &video : videos)
         if (!exporter.exportVideoFrames(video, targetPrefix))
-            failed.append(video);
+            failed.append({ video, exporter.errorString() });
     return failed;
 }
 
@@ -147,8 +153,9 @@ void VideoListWindow::on_ExportButton_clicked()
     for (const QString &file : selectedFiles()) {
         const QString target = prefix + QFileInfo(file).fileName();
         // A file already there is never overwritten.
-        if (QFileInfo::exists(target) || !QFile::copy(file, target))
-            failed.append(QDir::toNativeSeparators(file));
+        QString reason = qt_error_string(EEXIST);
+        if (QFileInfo::exists(target) || !copyFileThroughSave(file, target, &reason))
+            failed.append(fileNotWrittenLine(file, reason));
     }
     if (!failed.isEmpty())
         DialogChooser::current()->warning(
@@ -174,15 +181,17 @@ void VideoListWindow::on_ExportFramesButton_clicked()
     m_waitMessage->reposition();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The pictures are written on a thread of their own, so that the window stays alive.
-    auto *watcher = new QFutureWatcher<QStringList>(this);
-    connect(watcher, &QFutureWatcher<QStringList>::finished, this, [this, watcher] {
-        const QStringList failed = watcher->result();
+    auto *watcher = new QFutureWatcher<QList<FailedExport>>(this);
+    connect(watcher, &QFutureWatcher<QList<FailedExport>>::finished, this, [this, watcher] {
+        const QList<FailedExport> failed = watcher->result();
         watcher->deleteLater();
         m_waitMessage->hide();
         QApplication::restoreOverrideCursor();
-        for (const QString &video : failed)
+        for (const FailedExport &video : failed)
             DialogChooser::current()->critical(
-                this, tr("Error"), tr("Error exporting frames for file \"%1\"").arg(video));
+                this, tr("Error"),
+                textWithReason(tr("Error exporting frames for file \"%1\"").arg(video.first),
+                               video.second));
         m_exporting = false;
         selectionChanged(QItemSelection(), QItemSelection());
         emit framesExported();

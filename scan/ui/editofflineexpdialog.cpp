@@ -150,13 +150,13 @@ void EditOfflineExpDialog::onEditFingerClicked(FingerType::Type finger)
     m_saveButton->setEnabled(true);
 }
 
-bool EditOfflineExpDialog::saveChanges(DataFile *data)
+bool EditOfflineExpDialog::saveChanges(DataFile *data, QString *error)
 {
     if (!data || !isEditableType(data->expType()) || !m_grid)
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     data->setOfflineDataString(m_grid->imagesToString());
-    const bool saved = data->saveFile();
+    const bool saved = data->saveFile(error);
     QApplication::restoreOverrideCursor();
     return saved;
 }

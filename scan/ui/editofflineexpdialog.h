@@ -26,8 +26,9 @@ public:
     // other than full scan, stress test or one finger, or when the images cannot be read.
     bool setDataFile(const DataFile *data);
     // Writes the grid's images back as the experiment's offline data and saves its file; false
-    // when it was not written (nothing is written for a type that cannot be edited).
-    bool saveChanges(DataFile *data);
+    // when it was not written (nothing is written for a type that cannot be edited), with error
+    // then saying why the file could not be written.
+    bool saveChanges(DataFile *data, QString *error = nullptr);
     static bool isEditableType(int expType);
 
     FingersGridWidget *grid() const { return m_grid; }

@@ -475,9 +475,9 @@ QPixmap FingersGridWidget::renderPixmap(bool captionsOnFirstOnly)
     return joinRow(rows, true);
 }
 
-bool FingersGridWidget::saveToPng(const QString &fileName, bool captionsOnFirstOnly)
+bool FingersGridWidget::saveToPng(const QString &fileName, bool captionsOnFirstOnly, QString *error)
 {
     if (fileName.isEmpty())
         return false;
-    return writePictureFile(renderPixmap(captionsOnFirstOnly), fileName, "PNG");
+    return writePictureFile(renderPixmap(captionsOnFirstOnly), fileName, "PNG", -1, error);
 }

@@ -150,7 +150,7 @@ public:
     QPixmap renderPixmap(bool captionsOnFirstOnly);
     // Writes renderPixmap as PNG; false for an empty file name, an empty grid or a failed write
     // (which leaves no file behind).
-    bool saveToPng(const QString &fileName, bool captionsOnFirstOnly);
+    bool saveToPng(const QString &fileName, bool captionsOnFirstOnly, QString *error = nullptr);
 
 private:
     int positionOf(const FingerPanel *panel) const;

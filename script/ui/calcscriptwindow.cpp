@@ -517,13 +517,16 @@ bool CalcScriptWindow::writeScript(const QString &fileName)
 {
     // The old content stays until the new one is wholly written.
     QSaveFile file(fileName);
+    QString reason;
     if (file.open(QIODevice::WriteOnly)) {
         file.write(m_editor->toPlainText().toUtf8());
-        if (commitSaveFile(file))
+        if (commitSaveFile(file, &reason))
             return true;
+    } else {
+        reason = file.errorString();
     }
     DialogChooser::current()->critical(this, QObject::tr("Error"),
-                                       QObject::tr("Could not write to file \"%1\"").arg(fileName));
+                                       fileNotWrittenText(fileName, reason));
     return false;
 }
 
@@ -706,8 +709,9 @@ void CalcScriptWindow::on_actionExportFingerImages_triggered()
     for (int finger = 0; finger < 10; ++finger) {
         const QString path = prefix + QLatin1String(names[finger]) + QLatin1String(".png");
         FingerParam *param = fingers ? fingers->get(FingerType::Type(finger)) : nullptr;
-        if (!param || !writePictureFile(param->picture(), path, "PNG"))
-            failed.append(QDir::toNativeSeparators(path));
+        QString reason;
+        if (!param || !writePictureFile(param->picture(), path, "PNG", -1, &reason))
+            failed.append(fileNotWrittenLine(path, reason));
     }
     if (!failed.isEmpty())
         DialogChooser::current()->critical(

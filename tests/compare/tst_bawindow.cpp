@@ -1,5 +1,6 @@
 #include "../diagrams/auratesttools.h"
 #include "../widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 #include "pngcheck.h"
 
 #include "compare/ui/bawindow.h"
@@ -104,6 +105,8 @@ private slots:
     void savePictures_data();
     void savePictures();
     void compareSaveNeedsPanels();
+    void failedPicturesNameTheReason_data();
+    void failedPicturesNameTheReason();
 
 private:
     // A before/after file written and read back; the before set with or without its field.
@@ -351,6 +354,40 @@ void TestBAWindow::compareSaveNeedsPanels()
     FakeDialogChooser chooser;
     window.findChild<QToolButton *>(QStringLiteral("CompareSaveAsPictureButton"))->click();
     QVERIFY(chooser.captions.isEmpty());
+}
+
+// A picture that the system refuses is reported with the file and the system's reason.
+void TestBAWindow::failedPicturesNameTheReason_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("energy field into a locked folder")
+        << "EnergyFieldSaveAsPictureButton" << int(WriteFailure::LockedFolder);
+    QTest::newRow("chakras onto a full disk")
+        << "ChakraSaveAsPictureButton" << int(WriteFailure::DiskFull);
+    QTest::newRow("compared fields through a plain file")
+        << "CompareSaveAsPictureButton" << int(WriteFailure::PlainFileInPath);
+}
+
+void TestBAWindow::failedPicturesNameTheReason()
+{
+    QFETCH(QString, button);
+    QFETCH(int, failure);
+    DataFile data;
+    QVERIFY(loadFile(data));
+    BAWindow window;
+    QVERIFY(window.setDataFile(&data));
+    FakeDialogChooser chooser;
+    QTemporaryDir folder;
+    const WriteFailure refusal(WriteFailure::Kind(failure), folder.path(),
+                               QStringLiteral("picture.png"));
+    PREPARE_WRITE_FAILURE(refusal);
+    chooser.nextFileName = refusal.path();
+    window.findChild<QToolButton *>(button)->click();
+    QCOMPARE(chooser.warnings.size(), 1);
+    const QString message = chooser.warnings.first();
+    VERIFY_NAMES_REFUSAL(message, refusal.path(), refusal);
+    QVERIFY(!QFile::exists(refusal.path()));
 }
 
 QTEST_MAIN(TestBAWindow)

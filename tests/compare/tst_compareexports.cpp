@@ -7,6 +7,7 @@
 #include "../reports/energyreporttools.h"
 #include "../reports/tablereadback.h"
 #include "../widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 #include "compare/compare.h"
 #include "compare/comparefiltermodel.h"
 #include "compare/ui/comparewindow.h"
@@ -174,6 +175,8 @@ private slots:
     void pictures_data();
     void pictures();
     void environmentTable();
+    void failedExportsNameTheReason_data();
+    void failedExportsNameTheReason();
     void stressTable_data();
     void stressTable();
     void fullScanTable_data();
@@ -393,6 +396,51 @@ void TestCompareExports::environmentTable()
     QCOMPARE(heading.at(1).toString(), QStringLiteral("Label"));
     QCOMPARE(heading.at(2).toString(), QStringLiteral("Area"));
     QCOMPARE(heading.at(3).toString(), QStringLiteral("Intensity"));
+}
+
+// A picture or table that the system refuses is reported with the file and the system's reason.
+void TestCompareExports::failedExportsNameTheReason_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("chakras picture into a locked folder")
+        << 2 << "SaveAsPictureButton"
+        << "chakras.png" << int(WriteFailure::LockedFolder);
+    QTest::newRow("stress picture through a plain file")
+        << 4 << "SaveAsPictureButton"
+        << "stress.png" << int(WriteFailure::PlainFileInPath);
+    QTest::newRow("stress table onto a full disk") << 4 << "actionParametersExport_to_CSV"
+                                                   << "stress.csv" << int(WriteFailure::DiskFull);
+    QTest::newRow("environment table into a missing folder")
+        << 1 << "actionParametersExport_to_CSV"
+        << "environment.csv" << int(WriteFailure::MissingFolder);
+}
+
+void TestCompareExports::failedExportsNameTheReason()
+{
+    QFETCH(int, type);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(int, failure);
+    const QMap<int, QList<int>> ids = { { 1, { 331 } }, { 2, { 311, 313 } }, { 4, { 321, 323 } } };
+    addRows(ids.value(type), type);
+    CompareWindow window;
+    window.loadExperiments(type);
+    if (type == 2)
+        tab(window, QStringLiteral("actionChakras"))->trigger();
+    const WriteFailure refusal(WriteFailure::Kind(failure), m_dir->path(), name);
+    PREPARE_WRITE_FAILURE(refusal);
+    m_chooser->nextFileName = refusal.path();
+    if (auto *button = window.findChild<QToolButton *>(control))
+        button->click();
+    else
+        window.findChild<QAction *>(control)->trigger();
+    QCOMPARE(m_chooser->warnings.size(), 1);
+    const QString message = m_chooser->warnings.first();
+    VERIFY_NAMES_REFUSAL(message, refusal.path(), refusal);
+    QVERIFY(!QFile::exists(refusal.path()));
 }
 
 void TestCompareExports::stressTable_data()

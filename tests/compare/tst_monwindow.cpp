@@ -12,6 +12,7 @@
 #include "tests/compare/whenshown.h"
 #include "tests/compare/zoomlimits.h"
 #include "tests/widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 #include "views/experimenthost.h"
 #include "web/userdata.h"
 #include "widgets/menubuttonaction.h"
@@ -223,6 +224,8 @@ private slots:
     void statisticsLabelsNeedEditing();
     void meditationStatisticsOffersItsPlots();
     void pictureTableAndCloud();
+    void failedPictureAndTableNameTheReason_data();
+    void failedPictureAndTableNameTheReason();
     void endToEnd();
 
 private:
@@ -772,19 +775,22 @@ void TestMonWindow::saveSelected()
 void TestMonWindow::closeQuestion_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("writable");
+    QTest::addColumn<int>("failure"); // how the save fails; -1: it does not
     QTest::addColumn<bool>("closes");
-    QTest::newRow("save") << "Save" << true << true;
-    QTest::newRow("save fails") << "Save" << false << false;
-    QTest::newRow("discard") << "Discard" << true << true;
-    QTest::newRow("cancel") << "Cancel" << true << false;
+    QTest::newRow("save") << "Save" << -1 << true;
+    QTest::newRow("save into a missing folder")
+        << "Save" << int(WriteFailure::MissingFolder) << false;
+    QTest::newRow("save onto a full disk") << "Save" << int(WriteFailure::DiskFull) << false;
+    QTest::newRow("discard") << "Discard" << -1 << true;
+    QTest::newRow("cancel") << "Cancel" << -1 << false;
 }
 
 void TestMonWindow::closeQuestion()
 {
     QFETCH(QString, answer);
-    QFETCH(bool, writable);
+    QFETCH(int, failure);
     QFETCH(bool, closes);
+    const bool writable = failure < 0;
     FakeDialogChooser chooser;
     chooser.nextYes = true;
     const QString path = copyOfFixture(QStringLiteral("close.lvd"));
@@ -799,8 +805,16 @@ void TestMonWindow::closeQuestion()
     window.show();
     select(window, 10, 19);
     action(window, "actionCut")->trigger();
-    if (!writable)
-        data.setFileName(m_dir.filePath(QStringLiteral("missing/close.lvd")));
+    QTemporaryDir folder;
+    std::unique_ptr<WriteFailure> refusal;
+    if (!writable) {
+        refusal = std::make_unique<WriteFailure>(WriteFailure::Kind(failure), folder.path(),
+                                                 QStringLiteral("close.lvd"));
+        PREPARE_WRITE_FAILURE(*refusal);
+        // A full disk refuses the experiment's own file, which stays as it was.
+        if (failure != WriteFailure::DiskFull)
+            data.setFileName(refusal->path());
+    }
     QString text;
     whenShown<QMessageBox>([&](QMessageBox *box) {
         text = box->text();
@@ -813,12 +827,53 @@ void TestMonWindow::closeQuestion()
              QStringLiteral("The file has been modified.\nDo you want to save your changes?"));
     QCOMPARE(window.isVisible(), !closes);
     QCOMPARE(chooser.warnings.size(), writable ? 0 : 1);
+    if (refusal) {
+        const QString message = chooser.warnings.first();
+        VERIFY_NAMES_REFUSAL(message, data.fileName(), *refusal);
+        refusal.reset();
+    }
     const int stored = storedSeries(path, QStringLiteral("plotdata"))
                            .value(QStringLiteral("plots"))
                            .toArray()
                            .size();
     QCOMPARE(stored, answer == QLatin1String("Save") && writable ? 1190 : 1200);
     QCOMPARE(window.isWindowModified(), !(answer == QLatin1String("Save") && writable));
+}
+
+// The plots' picture and table, refused by the system, are reported with the file and the
+// system's reason.
+void TestMonWindow::failedPictureAndTableNameTheReason_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("picture into a locked folder") << "actionSave_as_picture"
+                                                  << "plots.png" << int(WriteFailure::LockedFolder);
+    QTest::newRow("table onto a full disk") << "actionExport_to_CSV"
+                                            << "plots.csv" << int(WriteFailure::DiskFull);
+    QTest::newRow("table through a plain file")
+        << "actionExport_to_CSV"
+        << "plots.xlsx" << int(WriteFailure::PlainFileInPath);
+}
+
+void TestMonWindow::failedPictureAndTableNameTheReason()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    QFETCH(int, failure);
+    FakeDialogChooser chooser;
+    MonWindow window(nullptr, nullptr, { 0, 1 });
+    DataFile data;
+    QVERIFY(showFixture(window, data));
+    QTemporaryDir folder;
+    const WriteFailure refusal(WriteFailure::Kind(failure), folder.path(), name);
+    PREPARE_WRITE_FAILURE(refusal);
+    chooser.nextFileName = refusal.path();
+    ::action(window, qPrintable(action))->trigger();
+    QCOMPARE(chooser.warnings.size(), 1);
+    const QString message = chooser.warnings.first();
+    VERIFY_NAMES_REFUSAL(message, refusal.path(), refusal);
+    QVERIFY(!QFile::exists(refusal.path()));
 }
 
 void TestMonWindow::printSlicesPages_data()

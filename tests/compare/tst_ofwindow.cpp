@@ -1,6 +1,7 @@
 #include "../core/crudini.h"
 #include "../data/onefingerfixture.h"
 #include "../widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 #include "pngcheck.h"
 
 #include "compare/ui/ofwindow.h"
@@ -75,6 +76,8 @@ private slots:
     void exportHandsOverThisExperiment();
     void exportWritesTheResultTable();
     void saveAllPicturesReplacesFiles();
+    void failedPicturesNameTheReason_data();
+    void failedPicturesNameTheReason();
 
 private:
     QString series(const QString &name, const QVector<int> &sectors, int finger = 3);
@@ -390,6 +393,43 @@ void TestOfWindow::saveAllPicturesReplacesFiles()
     QCOMPARE(pngProbe(target + QLatin1Char('/') + names.at(1)), QStringLiteral("900 650"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     QCOMPARE(QDir(target).entryList(QDir::Files).size(), 2);
+}
+
+// A picture that the system refuses is reported with the file and the system's reason; "Save all
+// pictures" names each of its two.
+void TestOfWindow::failedPicturesNameTheReason_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("fingers into a missing folder")
+        << "FingersSaveAsPictureButton" << int(WriteFailure::MissingFolder);
+    QTest::newRow("statistics onto a full disk")
+        << "StatSaveAsPictureButton" << int(WriteFailure::DiskFull);
+    QTest::newRow("all pictures into a locked folder")
+        << "FingersSaveAllPicturesButton" << int(WriteFailure::LockedFolder);
+}
+
+void TestOfWindow::failedPicturesNameTheReason()
+{
+    QFETCH(QString, button);
+    QFETCH(int, failure);
+    DataFile data;
+    QVERIFY(data.load(series(QStringLiteral("refused.lvd"), { 2, 2 })));
+    OfWindow window;
+    QVERIFY(window.setDataFile(&data));
+    QTemporaryDir folder;
+    const WriteFailure refusal(WriteFailure::Kind(failure), folder.path(),
+                               QStringLiteral("picture.png"));
+    PREPARE_WRITE_FAILURE(refusal);
+    m_chooser->nextFileName = refusal.path();
+    m_chooser->nextDirectory = refusal.folder();
+    window.findChild<QToolButton *>(button)->click();
+    QCOMPARE(m_chooser->warnings.size(), 1);
+    const QString message = m_chooser->warnings.first();
+    const bool all = button == QLatin1String("FingersSaveAllPicturesButton");
+    QCOMPARE(message.count(refusal.reason()), all ? 2 : 1);
+    QCOMPARE(message.count(QDir::toNativeSeparators(refusal.folder())), all ? 2 : 1);
+    QCOMPARE(QDir(refusal.folder()).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestOfWindow)

@@ -1,6 +1,7 @@
 #include "workerrig.h"
 #include "../device/devicetestenv.h"
 #include "../widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 #include "analysis/glowanalysis.h"
 #include "device/deviceparameter.h"
 #include "device/zovemulator.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -144,6 +146,18 @@ private slots:
         QCOMPARE(counterShown, (QList<bool> { true, false }));
         QCOMPARE(table->model()->rowCount(), 3);
         QCOMPARE(counter->text(), QStringLiteral("3/3"));
+        {
+            // A table that the system refuses is named with the system's reason.
+            FakeDialogChooser chooser;
+            QTemporaryDir folder;
+            const WriteFailure refusal(WriteFailure::MissingFolder, folder.path(),
+                                       QStringLiteral("params.csv"));
+            PREPARE_WRITE_FAILURE(refusal);
+            chooser.nextFileName = refusal.path();
+            QTest::mouseClick(exportButton, Qt::LeftButton);
+            QCOMPARE(chooser.warnings.size(), 1);
+            VERIFY_NAMES_REFUSAL(chooser.warnings.first(), refusal.path(), refusal);
+        }
         QVERIFY(dialog.findChild<QToolButton *>(QStringLiteral("SerieResultsButton"))->isEnabled());
         QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("SerieResultsButton")),
                           Qt::LeftButton);

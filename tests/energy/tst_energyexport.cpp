@@ -4,6 +4,7 @@
 #include "../reports/energyreporttools.h"
 #include "../reports/tablereadback.h"
 #include "../widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 #include "core/appconfig.h"
 #include "core/debuglogger.h"
 #include "diagrams/aurawidget.h"
@@ -116,7 +117,9 @@ private slots:
 
     void singlePicture_data();
     void singlePicture();
-    void pictureCancelledOrUnwritable();
+    void pictureCancelled();
+    void failedPictureNamesTheReason_data();
+    void failedPictureNamesTheReason();
     void allPictures();
     void allPicturesAskBeforeReplacing();
     void allPicturesStayInTheFolder();
@@ -277,7 +280,7 @@ void TestEnergyExport::singlePicture()
     QVERIFY2(read.startsWith(QLatin1String("PNG ")), qPrintable(read));
 }
 
-void TestEnergyExport::pictureCancelledOrUnwritable()
+void TestEnergyExport::pictureCancelled()
 {
     EnergyWindow *shown = openScan();
     QVERIFY(shown);
@@ -285,12 +288,54 @@ void TestEnergyExport::pictureCancelledOrUnwritable()
     window.form()->ChakraSaveAsPictureButton->click();
     QCOMPARE(m_chooser->captions.size(), 1);
     QVERIFY(m_chooser->warnings.isEmpty());
+}
 
-    m_chooser->nextFileName = m_dir.filePath(QStringLiteral("missing/chakras.png"));
-    window.form()->ChakraSaveAsPictureButton->click();
+// A picture that the system refuses is named with the system's reason: a drawn chart, a grab of
+// a tab's widgets, and each picture of "Save all pictures".
+void TestEnergyExport::failedPictureNamesTheReason_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("chakras into a missing folder")
+        << "ChakraSaveAsPictureButton" << int(WriteFailure::MissingFolder);
+    QTest::newRow("organs energy through a plain file")
+        << "ScreenSaveAsPictureButton" << int(WriteFailure::PlainFileInPath);
+    QTest::newRow("energy field onto a full disk")
+        << "EnergyFieldSaveAsPictureButton" << int(WriteFailure::DiskFull);
+    QTest::newRow("all pictures into a locked folder")
+        << "EnergyFieldSaveAllPicturesButton" << int(WriteFailure::LockedFolder);
+}
+
+void TestEnergyExport::failedPictureNamesTheReason()
+{
+    QFETCH(QString, button);
+    QFETCH(int, failure);
+    EnergyWindow *shown = openScan();
+    QVERIFY(shown);
+    QTemporaryDir folder;
+    const WriteFailure refusal(WriteFailure::Kind(failure), folder.path(),
+                               QStringLiteral("picture.png"));
+    PREPARE_WRITE_FAILURE(refusal);
+    const bool all = button == QLatin1String("EnergyFieldSaveAllPicturesButton");
+    m_chooser->nextFileName = refusal.path();
+    m_chooser->nextDirectory = refusal.folder();
+    shown->findChild<QToolButton *>(button)->click();
+
     QCOMPARE(m_chooser->warnings.size(), 1);
-    QVERIFY(m_chooser->warnings.first().contains(QLatin1String("could not be written")));
-    QVERIFY(!QFile::exists(m_chooser->nextFileName));
+    const QString message = m_chooser->warnings.first();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(all ? refusal.folder() : refusal.path())),
+             qPrintable(message));
+    // The reason on a line of its own; with all pictures, after each picture's name.
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    if (all) {
+        QVERIFY2(lines.size() > 5, qPrintable(message));
+        for (const QString &line : lines.mid(1))
+            QVERIFY2(line.endsWith(QStringLiteral(".png: ") + refusal.reason()),
+                     qPrintable(message));
+    } else {
+        QCOMPARE(lines.value(1), refusal.reason());
+    }
+    QVERIFY(pngFiles(refusal.folder()).isEmpty());
 }
 
 void TestEnergyExport::allPictures()

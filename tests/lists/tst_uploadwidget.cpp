@@ -2,6 +2,7 @@
 #include "offlinefiles.h"
 #include "../web/localservice.h"
 #include "../widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 #include "core/appconfig.h"
 #include "core/checksums.h"
 #include "core/debuglogger.h"
@@ -40,10 +41,11 @@ public:
         return m_script.takes;
     }
     bool exec() override { return m_script.accepts; }
-    bool saveChanges(DataFile &) override
+    // Writes the experiment back as it is, as the real editor writes its edits.
+    bool saveChanges(DataFile &file, QString *error) override
     {
         ++m_script.saved;
-        return true;
+        return file.saveFile(error);
     }
 
 private:
@@ -323,6 +325,26 @@ private slots:
         QCOMPARE(dialogs.warnings.size(), 2);
         QCOMPARE(dialogs.warnings.last(),
                  QStringLiteral("Error loading file %1").arg(model->pathAt(0)));
+
+        // A file that the system refuses keeps what it held and is named with the reason.
+        script.takes = true;
+        script.accepts = true;
+        QFile kept(model->pathAt(0));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray before = kept.readAll();
+        kept.close();
+        {
+            const WriteFailure refusal(WriteFailure::DiskFull, m_dir.path(),
+                                       QStringLiteral("unused"));
+            PREPARE_WRITE_FAILURE(refusal);
+            emit panel.table()->clickOnCellButton(UploadTableWidget::EditButton, 0);
+            QCOMPARE(script.saved, 2);
+            QCOMPARE(dialogs.warnings.size(), 3);
+            const QString message = dialogs.warnings.last();
+            VERIFY_NAMES_REFUSAL(message, model->pathAt(0), refusal);
+        }
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
     }
 
     void buttonsAreDrawnOnWaitingRows_data()

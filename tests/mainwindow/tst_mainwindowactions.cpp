@@ -2,6 +2,7 @@
 #include "../web/localservice.h"
 #include "../web/urlcatcher.h"
 #include "../widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 #include "compare/ui/comparewindow.h"
 #include "core/systemthemesource.h"
 #include "core/ui/thememanager.h"
@@ -21,6 +22,7 @@
 #include "widgets/toolbaricons.h"
 
 #include <QtTest>
+#include <QThreadPool>
 #include <QAction>
 #include <QCheckBox>
 #include <QJsonArray>
@@ -430,18 +432,49 @@ private slots:
         QCOMPARE(python.readAllStandardOutput(), QByteArray("debug.txt frame.png\nTrue\n"));
     }
 
+    // An archive that the system refuses is reported with the file and the system's reason.
+    void debugInfoFailureIsReported_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::newRow("missing folder") << int(WriteFailure::MissingFolder);
+        QTest::newRow("locked folder") << int(WriteFailure::LockedFolder);
+        QTest::newRow("full disk") << int(WriteFailure::DiskFull);
+    }
     void debugInfoFailureIsReported()
     {
+        QFETCH(int, failure);
+        writeDebugLog(QStringLiteral("A line for support"));
         MainWindow window;
         QTemporaryDir target;
-        const QString path = target.filePath(QStringLiteral("missing/info.zip"));
-        m_chooser->nextFileName = path;
+        const WriteFailure refusal(WriteFailure::Kind(failure), target.path(),
+                                   QStringLiteral("info.zip"));
+        PREPARE_WRITE_FAILURE(refusal);
+        m_chooser->nextFileName = refusal.path();
         window.findChild<QAction *>(QStringLiteral("actionSaveDebugInfo"))->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(m_chooser->criticals.size(), 1, 60000);
-        QVERIFY2(m_chooser->criticals.first().contains(path),
-                 qPrintable(m_chooser->criticals.first()));
+        // The archive is written on the thread pool; its end is told through the event loop.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_chooser->criticals.size(), 1);
+        const QString message = m_chooser->criticals.first();
+        VERIFY_NAMES_REFUSAL(message, refusal.path(), refusal);
         QVERIFY(!window.findChild<CustomMessageForm *>(QStringLiteral("SavingDebugInfoPanel")));
-        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(refusal.path()));
+    }
+
+    // Settings that OK cannot write are reported with their file and the system's reason.
+    void settingsFailureIsReported()
+    {
+        MainWindow window;
+        whenSettingsOpen([](SettingsDialog *dialog) {
+            dialog->ui->FontSizeSpinBox->setValue(dialog->ui->FontSizeSpinBox->value() + 1);
+            dialog->accept();
+        });
+        const WriteFailure refusal(WriteFailure::DiskFull, m_env->path(), QStringLiteral("unused"));
+        PREPARE_WRITE_FAILURE(refusal);
+        window.findChild<QAction *>(QStringLiteral("actionSettings"))->trigger();
+        QCOMPARE(m_chooser->warnings.size(), 1);
+        const QString message = m_chooser->warnings.first();
+        VERIFY_NAMES_REFUSAL(message, m_env->configPath(), refusal);
     }
 
     void helpAndAccountOpenOnlyWebPages_data()

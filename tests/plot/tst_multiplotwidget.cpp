@@ -5,6 +5,7 @@
 #include "plot/plotpointfunctions.h"
 #include "reports/csvfile.h"
 #include "tests/widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 #include "widgets/legendwidget.h"
 
 #include <QtTest>
@@ -458,7 +459,9 @@ void TestMultiPlotWidget::exportFailureIsReported()
 {
     MultiPlotWidget stack;
     FakeDialogChooser chooser;
-    chooser.nextFileName = m_dir.filePath(QStringLiteral("nowhere/t.csv"));
+    const WriteFailure refusal(WriteFailure::MissingFolder, m_dir.path(), QStringLiteral("t.csv"));
+    PREPARE_WRITE_FAILURE(refusal);
+    chooser.nextFileName = refusal.path();
     // Nothing to export: no file is asked for.
     stack.exportCsv(nullptr, QStringLiteral("t"));
     QVERIFY(chooser.captions.isEmpty());
@@ -467,6 +470,8 @@ void TestMultiPlotWidget::exportFailureIsReported()
     stack.appendEnvironmentValues(100, 50, uint(startTime), false);
     stack.exportCsv(nullptr, QStringLiteral("t"));
     QCOMPARE(chooser.warnings.size(), 1);
+    // The file and the system's reason.
+    VERIFY_NAMES_REFUSAL(chooser.warnings.first(), refusal.path(), refusal);
 
     chooser.nextFileName.clear();
     stack.exportCsv(nullptr, QStringLiteral("t"));

@@ -1,6 +1,7 @@
 #include "audiotesttools.h"
 #include "tests/data/faketranslator.h"
 #include "tests/widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 
 #include "reports/chakramusicsample.h"
 #include "reports/chakramusicwriter.h"
@@ -16,7 +17,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 using namespace audiotest;
@@ -70,6 +73,7 @@ private slots:
     void badSampleWarns();
     void missingSoundTouchIsNamed();
     void fractionalDelayKeepsTheChannels();
+    void unwritableFileWarns_data();
     void unwritableFileWarns();
     void warningsSpeakTheInterfaceLanguage();
     void resourceSamplesAsMp3();
@@ -288,19 +292,38 @@ void tst_ChakraMusic::fractionalDelayKeepsTheChannels()
     }
 }
 
+// A piece that the system refuses names the system's reason after the engine's text.
+void tst_ChakraMusic::unwritableFileWarns_data()
+{
+    QTest::addColumn<bool>("mp3");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("WAV into a missing folder") << false << int(WriteFailure::MissingFolder);
+    QTest::newRow("MP3 into a locked folder") << true << int(WriteFailure::LockedFolder);
+    QTest::newRow("WAV onto a full disk") << false << int(WriteFailure::DiskFull);
+}
+
 void tst_ChakraMusic::unwritableFileWarns()
 {
+    QFETCH(bool, mp3);
+    QFETCH(int, failure);
     const QString voice = sample(QStringLiteral("unwritable.wav"), 1000, tone);
     ChakraMusicTracks tracks = tracksOn({ voice });
-    const QString path = m_dir.filePath(QStringLiteral("no/such/piece.wav"));
+    QTemporaryDir folder;
+    const WriteFailure refusal(WriteFailure::Kind(failure), folder.path(),
+                               mp3 ? QStringLiteral("piece.mp3") : QStringLiteral("piece.wav"));
+    PREPARE_WRITE_FAILURE(refusal);
     m_dialogs.warnings.clear();
     ChakraMusic music;
     QSignalSpy spy(&music, &ChakraMusic::progress);
-    QVERIFY(!music.writeToFile(tracks, 5.0, 0.1, 0.1f, 0.1f, path, false));
-    QCOMPARE(m_dialogs.warnings,
-             QStringList {
-                 QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(path) });
-    QCOMPARE(spy.size(), 0);
+    QVERIFY(!music.writeToFile(tracks, 5.0, 0.1, 0.1f, 0.1f, refusal.path(), mp3));
+    // A full disk refuses the bytes once the piece is written; the other folders refuse the file.
+    const QString text = failure == WriteFailure::DiskFull
+        ? QStringLiteral("Error while writing to a wav file.")
+        : QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(refusal.path());
+    QCOMPARE(m_dialogs.warnings, QStringList { text + QLatin1Char('\n') + refusal.reason() });
+    if (failure != WriteFailure::DiskFull)
+        QCOMPARE(spy.size(), 0);
+    QVERIFY(!QFile::exists(refusal.path()));
 }
 
 // The engine's errors reach the user in the interface language, the file name filled in; the log
@@ -320,9 +343,11 @@ void tst_ChakraMusic::warningsSpeakTheInterfaceLanguage()
     ChakraMusic music;
     ChakraMusicTracks tracks = tracksOn({ voice });
     QVERIFY(!music.writeToFile(tracks, 5.0, 0.1, 0.1f, 0.1f, path, false));
+    // The system's reason follows on a line of its own.
     QCOMPARE(m_dialogs.warnings,
              QStringList {
-                 QStringLiteral("Fehler: Die Datei „%1“ kann nicht geschrieben werden.").arg(path) });
+                 QStringLiteral("Fehler: Die Datei „%1“ kann nicht geschrieben werden.").arg(path)
+                 + QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(ENOENT)) });
 
     const QString silent = m_dir.filePath(QStringLiteral("silent.wav"));
     QVERIFY(writeFile(silent, wav16({})));

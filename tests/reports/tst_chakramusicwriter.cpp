@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -176,7 +178,10 @@ void tst_ChakraMusicWriter::unwritablePathIsNamed()
         else
             sink = std::make_unique<ChakraMusicWriterWav>(local.constData());
     });
-    QCOMPARE(error, QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(path));
+    // The system's reason follows on a line of its own.
+    QCOMPARE(error,
+             QStringLiteral("Error : Unable to open file \"%1\" for writing.\n%2")
+                 .arg(path, QString::fromLocal8Bit(std::strerror(ENOENT))));
 }
 
 void tst_ChakraMusicWriter::missingLameIsNamed()
@@ -235,7 +240,10 @@ void tst_ChakraMusicWriter::fullDiskKeepsTheOldFile()
         QVERIFY(disk.isValid());
         error = errorOf(writeSecond);
     }
-    QCOMPARE(error, QStringLiteral("Error while writing to a wav file."));
+    // The file-size limit fails the write as a full disk does, with its own reason.
+    QCOMPARE(error,
+             QStringLiteral("Error while writing to a wav file.\n%1")
+                 .arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
     QFile old(path);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the music of an earlier run"));

@@ -9,6 +9,7 @@
 #include "params/chakrainformation.h"
 #include "reports/ui/paramsexportdialog.h"
 #include "tests/widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -356,12 +357,17 @@ void TestParamsExportDialog::unwritableFileReported()
 {
     DataFile *file = scan(true, true);
     QVERIFY(file);
-    m_chooser->nextFileName = m_dir->filePath(QStringLiteral("missing/table.csv"));
+    const WriteFailure refusal(WriteFailure::PlainFileInPath, m_dir->path(),
+                               QStringLiteral("table.csv"));
+    PREPARE_WRITE_FAILURE(refusal);
+    m_chooser->nextFileName = refusal.path();
     answerDialog([](ParamsExportDialog *dialog) { clickButton(dialog, QDialogButtonBox::Ok); });
     exportFullScanParameters(nullptr, QStringLiteral("Chakras"), false, QStringLiteral("scan.csv"),
                              { file });
     QCOMPARE(m_chooser->warnings.size(), 1);
-    QVERIFY(m_chooser->warnings.first().contains(QLatin1String("could not be written")));
+    const QString message = m_chooser->warnings.first();
+    QVERIFY2(message.contains(QStringLiteral("could not be written")), qPrintable(message));
+    QVERIFY2(message.contains(refusal.reason()), qPrintable(message));
     QVERIFY(!QFile::exists(m_chooser->nextFileName));
 }
 

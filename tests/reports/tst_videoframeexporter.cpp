@@ -1,6 +1,7 @@
 #include "reports/videoframeexporter.h"
 
 #include "videotesttools.h"
+#include "tests/writefailure.h"
 
 #include <QtTest>
 #include <QDir>
@@ -155,10 +156,18 @@ void TestVideoFrameExporter::unwritablePicturesFail()
     const QString video = m_dir.filePath(QStringLiteral("unwritable.wmv"));
     QVERIFY(videotest::recordVideo(video, 1, 2));
     VideoFrameExporter exporter;
-    QVERIFY(!exporter.exportVideoFrames(video, m_dir.filePath(QStringLiteral("no/such/folder/"))));
+    {
+        // The system's reason for the picture is the export's.
+        const WriteFailure refusal(WriteFailure::MissingFolder, m_dir.path(),
+                                   QStringLiteral("unwritable_1.jpg"));
+        PREPARE_WRITE_FAILURE(refusal);
+        QVERIFY(!exporter.exportVideoFrames(video, refusal.folder() + QLatin1Char('/')));
+        QCOMPARE(exporter.errorString(), refusal.reason());
+    }
     // The same exporter goes on with the next video.
     const QString target = freshFolder(QStringLiteral("after"));
     QVERIFY(exporter.exportVideoFrames(video, target));
+    QCOMPARE(exporter.errorString(), QString());
     QCOMPARE(QDir(target).entryList(QDir::Files).size(), 3);
 }
 

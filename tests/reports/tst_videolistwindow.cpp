@@ -6,6 +6,7 @@
 #include "reports/ui/videolistwindow.h"
 #include "tests/reports/videotesttools.h"
 #include "tests/widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -292,6 +293,23 @@ void TestVideoListWindow::saveNeverOverwrites()
     QVERIFY(
         m_chooser->warnings.first().contains(QDir::toNativeSeparators(videoFolder() + "a.wmv")));
     QVERIFY(!m_chooser->warnings.first().contains(QStringLiteral("b.wmv")));
+    // The file there is the reason, in the system's words.
+    QVERIFY2(m_chooser->warnings.first().contains(QString::fromLocal8Bit(std::strerror(EEXIST))),
+             qPrintable(m_chooser->warnings.first()));
+
+    // A folder that the system refuses: each video with the system's reason.
+    const WriteFailure refusal(WriteFailure::PlainFileInPath, m_dir->path(),
+                               QStringLiteral("a.wmv"));
+    PREPARE_WRITE_FAILURE(refusal);
+    m_chooser->nextDirectory = refusal.folder();
+    button(window.get(), "ExportButton")->click();
+    QCOMPARE(m_chooser->warnings.size(), 2);
+    const QString message = m_chooser->warnings.last();
+    for (const char *name : { "a.wmv", "b.wmv" })
+        QVERIFY2(message.contains(QDir::toNativeSeparators(videoFolder() + QLatin1String(name))
+                                  + QStringLiteral(": ") + refusal.reason()),
+                 qPrintable(message));
+    QCOMPARE(QDir(refusal.folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestVideoListWindow::exportFramesOfABrokenAndAGoodVideo()
@@ -315,7 +333,9 @@ void TestVideoListWindow::exportFramesOfABrokenAndAGoodVideo()
     QVERIFY(!window->isExportingFrames());
     QVERIFY(button(window.get(), "DeleteButton")->isEnabled());
     QCOMPARE(m_chooser->criticals,
-             QStringList(QStringLiteral("Error exporting frames for file \"%1\"").arg(broken)));
+             QStringList(QStringLiteral("Error exporting frames for file \"%1\"\n"
+                                        "%1 is not a readable video")
+                             .arg(broken)));
 
     // One picture per frame interval over the video's length, and one at its end.
     QProcess ffprobe;

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 using namespace audiotest;
@@ -226,8 +228,9 @@ void tst_WavFile::unopenablePathsAreNamed()
     const QByteArray local = QFile::encodeName(missing);
     const QString reading =
         QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missing);
-    const QString writing =
-        QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(missing);
+    // A file that cannot be written says why, in the system's words.
+    const QString writing = QStringLiteral("Error : Unable to open file \"%1\" for writing.\n%2")
+                                .arg(missing, QString::fromLocal8Bit(std::strerror(ENOENT)));
     const auto errorOf = [](const auto &make) {
         try {
             make();

@@ -5,6 +5,7 @@
 #include "../core/crudini.h"
 #include "../lists/offlinefiles.h"
 #include "../widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 
 #include "compare/ui/bawindow.h"
 #include "compare/ui/medwindow.h"
@@ -268,17 +269,70 @@ private slots:
         QVERIFY(m_chooser->warnings.isEmpty());
     }
 
-    void failedSaveAsIsReported()
+    // A save that the system refuses names the file and the system's reason, and leaves every
+    // file as it was: the Export (Save As) of the result panel and of the window of a file opened
+    // on its own, and the Info dialog's save into the opened file.
+    void failedSavesNameTheReason_data()
     {
-        const QString path = m_dir.filePath(QStringLiteral("keep.lvd"));
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("export into a missing folder")
+            << QStringLiteral("export") << int(WriteFailure::MissingFolder);
+        QTest::newRow("export through a plain file")
+            << QStringLiteral("export") << int(WriteFailure::PlainFileInPath);
+        QTest::newRow("export into a locked folder")
+            << QStringLiteral("export") << int(WriteFailure::LockedFolder);
+        QTest::newRow("export onto a full disk")
+            << QStringLiteral("export") << int(WriteFailure::DiskFull);
+        QTest::newRow("file window's Save into a locked folder")
+            << QStringLiteral("file save") << int(WriteFailure::LockedFolder);
+        QTest::newRow("file window's Info onto a full disk")
+            << QStringLiteral("file info") << int(WriteFailure::DiskFull);
+    }
+    void failedSavesNameTheReason()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, failure);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.lvd"));
         QVERIFY(writeCalibration(path, QStringLiteral("Ann")));
+        const QByteArray before = fileContent(path);
         ViewExpWidget host;
-        QVERIFY(host.loadExperiment(path, QSharedPointer<CardItem>::create(), 3, QString()));
-        m_chooser->nextFileName = m_dir.filePath(QStringLiteral("missing/folder/x.lvd"));
-        host.saveAs();
+        SingleExperimentWindow window;
+        if (action == QLatin1String("export"))
+            QVERIFY(host.loadExperiment(path, QSharedPointer<CardItem>::create(), 3, QString()));
+        else
+            QVERIFY(window.openFile(path));
+        if (action == QLatin1String("file info")) {
+            answerProperties([](PropertiesDialog *dialog) {
+                dialog->EditButton->click();
+                dialog->NameEdit->setText(QStringLiteral("Ann Berg"));
+                boxButton(dialog, QDialogButtonBox::Save)->click();
+            });
+        }
+        const WriteFailure refusal(WriteFailure::Kind(failure), dir.path(),
+                                   QStringLiteral("saved as.lvd"));
+        PREPARE_WRITE_FAILURE(refusal);
+        m_chooser->nextFileName = refusal.path();
+        if (action == QLatin1String("export"))
+            QTest::mouseClick(host.exportButton(), Qt::LeftButton);
+        else
+            window
+                .findChild<QAction *>(action == QLatin1String("file info")
+                                          ? QStringLiteral("actionInfo")
+                                          : QStringLiteral("actionSave"))
+                ->trigger();
+
         QCOMPARE(m_chooser->warnings.size(), 1);
+        const QString message = m_chooser->warnings.first();
+        const QString written = action == QLatin1String("file info") ? path : refusal.path();
+        VERIFY_NAMES_REFUSAL(message, written, refusal);
+        QCOMPARE(fileContent(path), before);
+        QVERIFY(action == QLatin1String("file info") || !QFile::exists(refusal.path()));
         // Later saves still go to the file that holds the experiment.
-        QCOMPARE(host.dataFile()->fileName(), path);
+        DataFile *file =
+            action == QLatin1String("export") ? host.dataFile() : window.host()->dataFile();
+        QCOMPARE(file->fileName(), path);
     }
 
     void propertiesShowTheHeader()

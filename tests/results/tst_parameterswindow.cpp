@@ -7,6 +7,7 @@
 #include "../core/crudini.h"
 #include "../lists/offlinefiles.h"
 #include "../widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 #include "stressfixture.h"
 
 #include "core/appconfig.h"
@@ -241,22 +242,57 @@ private slots:
         }
     }
 
+    // A table or picture that the system refuses is reported with the file and the system's
+    // reason, and nothing is left behind.
+    void failedWritesAreReported_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("CSV table into a locked folder")
+            << "actionExport_to_CSV"
+            << "table.csv" << int(WriteFailure::LockedFolder);
+        QTest::newRow("XLSX table onto a full disk") << "actionExport_to_CSV"
+                                                     << "table.xlsx" << int(WriteFailure::DiskFull);
+        QTest::newRow("fingers picture through a plain file")
+            << "FingersSaveAsPictureButton"
+            << "fingers.png" << int(WriteFailure::PlainFileInPath);
+        QTest::newRow("analysis picture into a missing folder")
+            << "AnalysisSaveAsPictureButton"
+            << "analysis.png" << int(WriteFailure::MissingFolder);
+    }
     void failedWritesAreReported()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(int, failure);
+        DataFile file;
+        QVERIFY(file.load(m_calculated));
+        ParametersWindow window;
+        QVERIFY(window.setDataFile(&file));
+        QTemporaryDir folder;
+        const WriteFailure refusal(WriteFailure::Kind(failure), folder.path(), name);
+        PREPARE_WRITE_FAILURE(refusal);
+        m_chooser->nextFileName = refusal.path();
+        if (auto *button = window.findChild<QToolButton *>(control))
+            button->click();
+        else
+            action(&window, qPrintable(control))->trigger();
+        QCOMPARE(m_chooser->warnings.size(), 1);
+        const QString message = m_chooser->warnings.first();
+        VERIFY_NAMES_REFUSAL(message, refusal.path(), refusal);
+        QCOMPARE(QDir(refusal.folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void cancelledPictureReportsNothing()
     {
         DataFile file;
         QVERIFY(file.load(m_calculated));
         ParametersWindow window;
         QVERIFY(window.setDataFile(&file));
-        m_chooser->nextFileName = m_dir.filePath(QStringLiteral("missing/table.csv"));
-        action(&window, "actionExport_to_CSV")->trigger();
-        QCOMPARE(m_chooser->warnings.size(), 1);
-        m_chooser->nextFileName = m_dir.filePath(QStringLiteral("missing/fingers.png"));
-        window.findChild<QToolButton *>(QStringLiteral("FingersSaveAsPictureButton"))->click();
-        QCOMPARE(m_chooser->warnings.size(), 2);
-        // Cancelled: nothing written, nothing reported.
-        m_chooser->nextFileName.clear();
         window.findChild<QToolButton *>(QStringLiteral("AnalysisSaveAsPictureButton"))->click();
-        QCOMPARE(m_chooser->warnings.size(), 2);
+        QCOMPARE(m_chooser->captions.size(), 1);
+        QVERIFY(m_chooser->warnings.isEmpty());
     }
 
     void pagesSaveAsPictures()

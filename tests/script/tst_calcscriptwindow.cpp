@@ -1,4 +1,5 @@
 #include "../widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 
 #include "analysis/fingertype.h"
 #include "core/appconfig.h"
@@ -676,18 +677,33 @@ private slots:
         QCOMPARE(file.readAll(), kept);
     }
 
+    // A script that the system refuses is reported with its file and the system's reason.
+    void failedSaveAsKeepsTheOldNameAndTheChanges_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::newRow("missing folder") << int(WriteFailure::MissingFolder);
+        QTest::newRow("locked folder") << int(WriteFailure::LockedFolder);
+        QTest::newRow("full disk") << int(WriteFailure::DiskFull);
+    }
     void failedSaveAsKeepsTheOldNameAndTheChanges()
     {
+        QFETCH(int, failure);
         FakeDialogChooser chooser;
         CalcScriptWindow window({ m_full });
         const QString title = window.windowTitle();
-        type(window, QStringLiteral("console.log(1)"));
+        type(window, QStringLiteral("console.log('a script longer than a full disk takes')"));
         QVERIFY(window.isWindowModified());
-        const QString target = path(QStringLiteral("no such folder/script.js"));
+        QTemporaryDir folder;
+        auto refusal = std::make_unique<WriteFailure>(WriteFailure::Kind(failure), folder.path(),
+                                                      QStringLiteral("script.js"));
+        PREPARE_WRITE_FAILURE(*refusal);
+        const QString target = refusal->path();
         chooser.nextFileName = target;
         actionOf(window, "actionSaveAs")->trigger();
         QCOMPARE(chooser.criticals,
-                 QStringList { QStringLiteral("Could not write to file \"%1\"").arg(target) });
+                 QStringList { QStringLiteral("The file %1 could not be written.\n%2")
+                                   .arg(target, refusal->reason()) });
+        refusal.reset();
         QCOMPARE(chooser.captions, QStringList { QStringLiteral("Save script") });
         QCOMPARE(chooser.filters, QStringList { QStringLiteral("Scripts (*.js)") });
         QCOMPARE(window.windowTitle(), title);
@@ -1076,10 +1092,16 @@ private slots:
                      picture.convertToFormat(QImage::Format_ARGB32));
         }
 
-        chooser.nextDirectory = path(QStringLiteral("not there"));
+        // Each picture that the system refuses is named with the system's reason.
+        const WriteFailure refusal(WriteFailure::MissingFolder, target, QStringLiteral("R1.png"));
+        PREPARE_WRITE_FAILURE(refusal);
+        chooser.nextDirectory = refusal.folder();
         exportAction->trigger();
         QCOMPARE(chooser.criticals.size(), 1);
-        QVERIFY(chooser.criticals.first().contains(QLatin1String("R1.png")));
+        const QString message = chooser.criticals.first();
+        QVERIFY2(message.contains(refusal.path() + QStringLiteral(": ") + refusal.reason()),
+                 qPrintable(message));
+        QCOMPARE(message.count(refusal.reason()), 10);
     }
 
     void helpOpensTheConfiguredPage()

@@ -15,6 +15,7 @@
 #include "widgets/quickinfowidget.h"
 
 #include "../widgets/fakedialogchooser.h"
+#include "tests/writefailure.h"
 
 #include <QAction>
 #include <QApplication>
@@ -881,27 +882,49 @@ private slots:
         }
     }
 
+    // The finger information's table and the finger picture, when the system refuses them, are
+    // reported with the file and the system's reason.
     void exportFailureIsReported_data()
     {
-        QTest::addColumn<QString>("suffix");
-        QTest::newRow("CSV") << QStringLiteral("csv");
-        QTest::newRow("XLSX") << QStringLiteral("xlsx");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("CSV into a locked folder")
+            << "InfoExportToCSVButton"
+            << "finger.csv" << int(WriteFailure::LockedFolder);
+        QTest::newRow("XLSX onto a full disk") << "InfoExportToCSVButton"
+                                               << "finger.xlsx" << int(WriteFailure::DiskFull);
+        QTest::newRow("CSV into a missing folder")
+            << "InfoExportToCSVButton"
+            << "finger.csv" << int(WriteFailure::MissingFolder);
+        QTest::newRow("picture through a plain file")
+            << "SaveAsPictureButton"
+            << "finger.png" << int(WriteFailure::PlainFileInPath);
     }
 
     void exportFailureIsReported()
     {
-        QFETCH(QString, suffix);
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(int, failure);
         const auto param = makeFinger(threeSectors());
         ViewFingerWindow window;
         window.setFingerParam(param.get(), false);
         FakeDialogChooser chooser;
-        chooser.nextFileName = m_dir.filePath(QStringLiteral("missing/finger.") + suffix);
-        child<QPushButton>(&window, "InfoExportToCSVButton")->click();
-        QCOMPARE(chooser.warnings.size(), 1);
-        QVERIFY(!QFile::exists(chooser.nextFileName));
+        QTemporaryDir folder;
+        {
+            const WriteFailure refusal(WriteFailure::Kind(failure), folder.path(), name);
+            PREPARE_WRITE_FAILURE(refusal);
+            chooser.nextFileName = refusal.path();
+            window.findChild<QAbstractButton *>(button)->click();
+            QCOMPARE(chooser.warnings.size(), 1);
+            const QString message = chooser.warnings.first();
+            VERIFY_NAMES_REFUSAL(message, refusal.path(), refusal);
+            QVERIFY(!QFile::exists(refusal.path()));
+        }
 
         chooser.nextFileName.clear(); // cancelled: no message
-        child<QPushButton>(&window, "InfoExportToCSVButton")->click();
+        window.findChild<QAbstractButton *>(button)->click();
         QCOMPARE(chooser.warnings.size(), 1);
     }
 

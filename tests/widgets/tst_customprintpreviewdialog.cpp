@@ -3,6 +3,7 @@
 
 #include "core/appconfig.h"
 #include "fakedialogchooser.h"
+#include "tests/writefailure.h"
 
 #include <QtTest>
 #include <QGraphicsView>
@@ -19,6 +20,7 @@ private slots:
     void initTestCase();
     void commandsStandBeforePrint();
     void savesAllPagesAsPdf();
+    void failedPdfIsReported_data();
     void failedPdfIsReported();
     void savesWhatThePreviewShows();
     void exportIsTheOwnersJob();
@@ -92,19 +94,37 @@ void TestCustomPrintPreviewDialog::savesAllPagesAsPdf()
              qPrintable(info));
 }
 
+// A PDF or picture that the system refuses is reported with the file and the system's reason.
+void TestCustomPrintPreviewDialog::failedPdfIsReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("PDF into a missing folder") << "plot.pdf" << int(WriteFailure::MissingFolder);
+    QTest::newRow("picture into a locked folder") << "plot.png" << int(WriteFailure::LockedFolder);
+    QTest::newRow("picture onto a full disk") << "plot.png" << int(WriteFailure::DiskFull);
+}
+
 void TestCustomPrintPreviewDialog::failedPdfIsReported()
 {
+    QFETCH(QString, name);
+    QFETCH(int, failure);
     FakeDialogChooser chooser;
     QPrinter printer;
     CustomPrintPreviewDialog dialog(&printer);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, paintTwoPages);
-    chooser.nextFileName = m_dir.filePath(QStringLiteral("missing/plot.pdf"));
-    dialog.exportToPDF();
-    QCOMPARE(chooser.warnings.size(), 1);
-    chooser.nextFileName = m_dir.filePath(QStringLiteral("missing/plot.png"));
     dialog.show();
-    dialog.exportToPicture();
-    QCOMPARE(chooser.warnings.size(), 2);
+    QTemporaryDir folder;
+    const WriteFailure refusal(WriteFailure::Kind(failure), folder.path(), name);
+    PREPARE_WRITE_FAILURE(refusal);
+    chooser.nextFileName = refusal.path();
+    if (name.endsWith(QLatin1String(".pdf")))
+        dialog.exportToPDF();
+    else
+        dialog.exportToPicture();
+    QCOMPARE(chooser.warnings.size(), 1);
+    const QString message = chooser.warnings.first();
+    VERIFY_NAMES_REFUSAL(message, refusal.path(), refusal);
+    QVERIFY(!QFile::exists(refusal.path()));
 }
 
 void TestCustomPrintPreviewDialog::savesWhatThePreviewShows()

@@ -10,6 +10,7 @@
 #include "reports/csvfile.h"
 #include "reports/excelfile.h"
 #include "tests/fulldisk.h"
+#include "tests/writefailure.h"
 
 #include <QtTest>
 #include <QAction>
@@ -52,6 +53,7 @@ private slots:
     void fontSizes_data();
     void fontSizes();
     void documentPdfIsA4();
+    void failedPdfIsReported_data();
     void failedPdfIsReported();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
@@ -404,14 +406,40 @@ void TestGuiHelpers::documentPdfIsA4()
              qPrintable(info));
 }
 
+// The shared saves that the system refuses say which file, and why on a line of their own.
+void TestGuiHelpers::failedPdfIsReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("PDF through a plain file")
+        << "document.pdf" << int(WriteFailure::PlainFileInPath);
+    QTest::newRow("CSV table into a locked folder")
+        << "table.csv" << int(WriteFailure::LockedFolder);
+    QTest::newRow("XLSX table into a missing folder")
+        << "table.xlsx" << int(WriteFailure::MissingFolder);
+}
+
 void TestGuiHelpers::failedPdfIsReported()
 {
+    QFETCH(QString, name);
+    QFETCH(int, failure);
     FakeDialogChooser chooser;
-    chooser.nextFileName = m_dir.filePath(QStringLiteral("missing/document.pdf"));
-    QTextDocument document(QStringLiteral("x"));
-    saveDocumentAsPdf(nullptr, QStringLiteral("Report"), &document);
-    QCOMPARE(chooser.warnings.size(), 1);
-    QVERIFY(chooser.warnings.first().contains(QStringLiteral("document.pdf")));
+    QTemporaryDir folder;
+    const WriteFailure refusal(WriteFailure::Kind(failure), folder.path(), name);
+    PREPARE_WRITE_FAILURE(refusal);
+    chooser.nextFileName = refusal.path();
+    if (name.endsWith(QLatin1String(".pdf"))) {
+        QTextDocument document(QStringLiteral("x"));
+        saveDocumentAsPdf(nullptr, QStringLiteral("Report"), &document);
+    } else {
+        QVERIFY(!exportTableFile(nullptr, QStringLiteral("table"), [](BaseOutFile *out) {
+            out->writeString(QStringLiteral("cell"));
+        }));
+    }
+    QCOMPARE(chooser.warnings,
+             QStringList { QStringLiteral("The file %1 could not be written.\n%2")
+                               .arg(QDir::toNativeSeparators(refusal.path()), refusal.reason()) });
+    QVERIFY(!QFile::exists(refusal.path()));
 }
 
 namespace {
