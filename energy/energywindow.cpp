@@ -488,6 +488,8 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     QTimer::singleShot(1000, this, &EnergyWindow::updateExpandAnalysisTextButtonPosition);
     // The text's width follows its page, which may scroll rather than take the window's width.
     ui->AnalysisRecommendationsText->installEventFilter(this);
+    // Cards drawn for colours that changed while the summary was hidden are drawn again on showing.
+    ui->SummaryTab->installEventFilter(this);
 
     // Biorhythms, doshas, teeth, lifestyle, enneagram.
     m_biorhythmsForm = new BiorhythmsForm(0, this);
@@ -685,13 +687,25 @@ void EnergyWindow::changeEvent(QEvent *event)
 {
     ExpWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
+        summaryColoursChanged();
+}
+
+void EnergyWindow::summaryColoursChanged()
+{
+    // Hidden, the cards wait until the summary is shown: a switch of theme draws none of the
+    // pictures of a summary that is not on screen.
+    if (ui->SummaryTab->isVisible())
         updateSummaryCards();
+    else
+        m_summaryCardsStale = true;
 }
 
 bool EnergyWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->AnalysisRecommendationsText && event->type() == QEvent::Resize)
         updateExpandAnalysisTextButtonPosition();
+    if (watched == ui->SummaryTab && event->type() == QEvent::Show && m_summaryCardsStale)
+        updateSummaryCards();
     return ExpWindow::eventFilter(watched, event);
 }
 
@@ -1458,6 +1472,7 @@ QPixmap EnergyWindow::chartThumb(const QPixmap &picture) const
 
 void EnergyWindow::updateSummaryCards()
 {
+    m_summaryCardsStale = false;
     DataFile *data = dataFile();
     if (!data)
         return;
@@ -1621,6 +1636,8 @@ void EnergyWindow::updateSummaryCards()
     // The card pictures show the charts without the user's selection, which is kept.
     const auto chartCard = [this](CardWidget *card, ImageNotesWidget *chart, int none, int width,
                                   double energy, double ratio) {
+        // The chart lies on a hidden tab: its colours are the theme's only once it is styled.
+        ThemeManager::instance()->ensureStyled(chart);
         const int selected = chart->selectedItemUid();
         chart->setSelectedItem(none);
         card->setPixmap(chartThumb(chart->toPixmap(width, m_pictureRenderSize.height(), ratio)));

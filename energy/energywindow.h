@@ -226,7 +226,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // A change of the theme's colours draws the summary cards' pictures again for it.
+    // A change of the theme's colours draws the summary cards' pictures again for it, once the
+    // summary is on screen.
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Opens the information pop-up over the page, closing the one open before.
@@ -244,6 +245,9 @@ protected:
                                   const QString &title);
 
 private:
+    // The colours changed (a switch of theme): the summary's cards are drawn again, at once
+    // while the summary shows, else when it is shown next.
+    void summaryColoursChanged();
     // The picture of one tab: the suffix of its file name and what writes it to a file.
     struct TabPicture
     {
@@ -320,5 +324,7 @@ private:
     ExtTextBrowser *m_products2Browser = nullptr;
     QVector<int> m_expandedOrganRows;
     bool m_productsReportReady = false;
+    // The summary's cards were drawn for other colours while the summary was hidden.
+    bool m_summaryCardsStale = false;
     QString m_chakraHeaderSuffix;
 };
