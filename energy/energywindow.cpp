@@ -1636,8 +1636,6 @@ void EnergyWindow::updateSummaryCards()
     // The card pictures show the charts without the user's selection, which is kept.
     const auto chartCard = [this](CardWidget *card, ImageNotesWidget *chart, int none, int width,
                                   double energy, double ratio) {
-        // The chart lies on a hidden tab: its colours are the theme's only once it is styled.
-        ThemeManager::instance()->ensureStyled(chart);
         const int selected = chart->selectedItemUid();
         chart->setSelectedItem(none);
         card->setPixmap(chartThumb(chart->toPixmap(width, m_pictureRenderSize.height(), ratio)));

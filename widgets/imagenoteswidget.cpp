@@ -1,6 +1,7 @@
 #include "widgets/imagenoteswidget.h"
 
 #include "core/imageutils.h"
+#include "core/ui/thememanager.h"
 #include "widgets/guihelpers.h"
 #include "widgets/imagenoteitem.h"
 #include "widgets/svgcache.h"
@@ -202,6 +203,9 @@ QPixmap ImageNotesWidget::toPixmap(int width, int height, qreal ratio)
         width = defaultWidth;
         height = defaultHeight;
     }
+    // The chart's colours are the theme's even where it lies hidden (a tab not shown, whose
+    // picture a summary card or a report shows).
+    ThemeManager::instance()->ensureStyled(this);
     QPixmap pixmap(qRound(width * ratio), qRound(height * ratio));
     pixmap.fill(Qt::white);
     pixmap.setDevicePixelRatio(ratio);

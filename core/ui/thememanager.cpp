@@ -11,11 +11,16 @@
 #include <QPixmapCache>
 #include <QSettings>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 
 const QString autoKey = QStringLiteral("theme/auto");
+// How long after a switch the hidden widgets start taking the theme in the idle time, and how many
+// of them at a time (each takes well under a millisecond).
+constexpr int laterDelayMs = 2000;
+constexpr int laterBatch = 40;
 const QString darkKey = QStringLiteral("theme/dark");
 
 struct PaletteRoleName
@@ -69,8 +74,11 @@ void readPaletteGroup(QSettings &settings, const QString &group, QPalette &palet
 } // namespace
 
 ThemeManager::ThemeManager()
+    : m_later(new QTimer(this))
 {
     setSystemThemeSource(new ThemeChangeDetector);
+    m_later->setSingleShot(true);
+    connect(m_later, &QTimer::timeout, this, &ThemeManager::styleSomeLater);
 }
 
 ThemeManager::~ThemeManager()
@@ -174,6 +182,7 @@ void ThemeManager::replaceStyleSheet(const QString &sheet)
         // Setting the first sheet or taking the last away installs a new style, which Qt does by
         // polishing each widget once.
         m_unstyled.clear();
+        m_later->stop();
         qApp->removeEventFilter(this);
         qApp->setStyleSheet(sheet);
         return;
@@ -188,9 +197,12 @@ void ThemeManager::replaceStyleSheet(const QString &sheet)
     // lines in view) see the new style everywhere.
     // Most widgets are hidden (the other pages and tabs of the windows, dialogs kept for later),
     // and polishing them too took most of a switch's half second: each is polished when it is
-    // shown or drawn, or when code asks for its colours (ensureStyled). Until then it keeps the
-    // colours the previous sheet gave it; its size stays right, as the themes' sheets differ in
-    // their colours and pictures alone, and the rules it is drawn by are the new sheet's already.
+    // shown or drawn, or when code asks for its colours (ensureStyled), and those left are
+    // polished a few at a time once the program has been idle for a while after the switch, so
+    // that code reading a hidden widget's colours later finds the theme's. Until then a widget
+    // keeps the colours the previous sheet gave it; its size stays right, as the themes' sheets
+    // differ in their colours and pictures alone, and the rules it is drawn by are the new
+    // sheet's already.
     QStyle *style = QApplication::style();
     style->unpolish(qApp);
     qApp->setStyleSheet(sheet);
@@ -207,10 +219,32 @@ void ThemeManager::replaceStyleSheet(const QString &sheet)
             m_unstyled.insert(widget, widget);
     }
     restyle(shown);
-    if (m_unstyled.isEmpty())
+    if (m_unstyled.isEmpty()) {
+        m_later->stop();
         qApp->removeEventFilter(this);
-    else
+    } else {
         qApp->installEventFilter(this);
+        m_later->start(laterDelayMs);
+    }
+}
+
+void ThemeManager::styleSomeLater()
+{
+    QVector<QPointer<QWidget>> batch;
+    for (auto it = m_unstyled.begin(); it != m_unstyled.end() && batch.size() < laterBatch;) {
+        if (it.value()) {
+            batch.append(it.value());
+            ++it;
+        } else {
+            it = m_unstyled.erase(it);
+        }
+    }
+    // Each one with its hidden ancestors, which a widget styled before may already have taken.
+    for (const QPointer<QWidget> &widget : qAsConst(batch))
+        if (widget)
+            ensureStyled(widget);
+    if (!m_unstyled.isEmpty())
+        m_later->start(0);
 }
 
 void ThemeManager::ensureStyled(QWidget *widget)
@@ -230,8 +264,10 @@ void ThemeManager::ensureStyled(QWidget *widget)
             chain.prepend(each);
     }
     restyle(chain);
-    if (m_unstyled.isEmpty())
+    if (m_unstyled.isEmpty()) {
+        m_later->stop();
         qApp->removeEventFilter(this);
+    }
 }
 
 void ThemeManager::restyle(const QWidgetList &widgets)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+class QTimer;
 class QWidget;
 class SystemThemeSource;
 class ThemeProxyStyle;
@@ -20,7 +21,8 @@ class ThemeProxyStyle;
 //
 // A switch styles the widgets on screen at once; a hidden widget takes the new style sheet's
 // colours when it is shown or painted (a hidden page of a window, a closed dialog kept for later),
-// or when code that draws from it asks for them first (ensureStyled).
+// when code that draws from it asks for them first (ensureStyled), or in the idle time a few
+// seconds after the switch.
 class ThemeManager : public Singleton<ThemeManager>
 {
     Q_OBJECT
@@ -70,6 +72,8 @@ private:
     void replaceStyleSheet(const QString &sheet);
     // Polishes the widgets with the application's style sheet, then tells each of the change.
     static void restyle(const QList<QWidget *> &widgets);
+    // Styles a few of the widgets left for later, and comes back for more while any are left.
+    void styleSomeLater();
     // Puts "theme/auto" and "theme/dark" in the settings.
     void store() const;
     QPalette loadPalette(const QString &name) const;
@@ -89,4 +93,5 @@ private:
     // The widgets that were hidden at the last switch and still have the previous sheet's
     // colours; a pointer that went null belonged to a widget deleted since.
     QHash<const QObject *, QPointer<QWidget>> m_unstyled;
+    QTimer *m_later; // child object
 };

@@ -974,16 +974,18 @@ private slots:
 
     // A widget hidden at a switch takes the theme when it comes on screen or is drawn: a window
     // shown again, a page of a stack brought forward, a hidden window drawn into a picture; its
-    // colours are the theme's at once where code asks for them first. Each looks as, or has the
-    // colours of, one opened in that theme.
+    // colours are the theme's at once where code asks for them first, and soon after the switch
+    // where nothing does. Each looks as, or has the colours of, one opened in that theme.
     void hiddenWindowTakesTheThemeLater_data()
     {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("how");
         for (const bool dark : { true, false })
-            for (const char *how : { "window shown", "page shown", "drawn hidden", "colours asked" })
+            for (const char *how :
+                 { "window shown", "page shown", "drawn hidden", "colours asked" })
                 QTest::addRow("%s, %s", dark ? "to dark" : "to light", how)
                     << dark << QString::fromLatin1(how);
+        QTest::addRow("to dark, left hidden") << true << QStringLiteral("left hidden");
     }
 
     void hiddenWindowTakesTheThemeLater()
@@ -1030,10 +1032,18 @@ private slots:
         fresh->show();
         QVERIFY(QTest::qWaitForWindowExposed(fresh.data()));
         QCoreApplication::sendPostedEvents();
+        const auto titleColour = [&title](const QWidget *window) {
+            return title(window)->palette().color(QPalette::WindowText);
+        };
         if (how == QLatin1String("colours asked")) {
             QVERIFY(!switched->isVisible());
-            QCOMPARE(title(switched.data())->palette().color(QPalette::WindowText),
-                     title(fresh.data())->palette().color(QPalette::WindowText));
+            QCOMPARE(titleColour(switched.data()), titleColour(fresh.data()));
+            return;
+        }
+        if (how == QLatin1String("left hidden")) {
+            QTRY_COMPARE_WITH_TIMEOUT(titleColour(switched.data()), titleColour(fresh.data()),
+                                      60000);
+            QVERIFY(!switched->isVisible());
             return;
         }
         QCOMPARE(switched->grab().toImage(), fresh->grab().toImage());
