@@ -687,10 +687,10 @@ void EnergyWindow::changeEvent(QEvent *event)
 {
     ExpWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        summaryColoursChanged();
+        coloursChanged();
 }
 
-void EnergyWindow::summaryColoursChanged()
+void EnergyWindow::coloursChanged()
 {
     // Hidden, the cards wait until the summary is shown: a switch of theme draws none of the
     // pictures of a summary that is not on screen.
@@ -698,6 +698,11 @@ void EnergyWindow::summaryColoursChanged()
         updateSummaryCards();
     else
         m_summaryCardsStale = true;
+    // The descriptions' headings are in a blue that reads on the window's colour.
+    if (m_describedTooth >= 0)
+        toothSelected(m_describedTooth);
+    if (m_describedVertebra >= 0)
+        clickedOnVertebrasNote(m_describedVertebra);
 }
 
 bool EnergyWindow::eventFilter(QObject *watched, QEvent *event)
@@ -1288,6 +1293,7 @@ void EnergyWindow::refreshCalculated(DataFile *data, const QString &name)
         clickedOnVertebrasNote(0);
         showUnlessHidden(ui->actionVertebras, true);
     } else {
+        m_describedVertebra = -1;
         ui->actionVertebras->setVisible(false);
     }
     if (organs->loaded() && m_teethWidget->setToothValues(organs->teeths())) {
@@ -1296,6 +1302,7 @@ void EnergyWindow::refreshCalculated(DataFile *data, const QString &name)
         toothSelected(0);
         showUnlessHidden(ui->actionTeeth, true);
     } else {
+        m_describedTooth = -1;
         ui->actionTeeth->setVisible(false);
     }
 
@@ -1805,6 +1812,7 @@ void EnergyWindow::toothSelected(int index)
     const OrgansParams *params = dataFile()->organsParams();
     if (index < 0 || index >= params->teeths().size())
         return;
+    m_describedTooth = index;
     const Tooth *tooth = params->teeths().at(index);
     const auto names = [](const QStringList &list) {
         QStringList escaped;
@@ -1835,6 +1843,7 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
     const QVector<System *> &vertebras = params->vertebras();
     if (index < 0 || index > vertebras.size())
         return;
+    m_describedVertebra = index;
     m_vertebrasWidget->setSelectedNote(index);
     QString title;
     double energy = 0;

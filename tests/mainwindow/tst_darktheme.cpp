@@ -35,8 +35,10 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -65,6 +67,7 @@ enum Subject {
     EnergyFieldCard,
     ChakrasCard,
     CardsShownAfter, // both cards, the summary shown after a switch made on another tab
+    Descriptions, // the headings of the tooth's and the vertebra's descriptions
     EnergyViewHint,
     SettingsTabIcons,
     SavedEnergyField,
@@ -329,6 +332,7 @@ void TestDarkTheme::viewsInTheTheme_data()
         { "summary: energy field card", EnergyFieldCard, true, true },
         { "summary: chakras card", ChakrasCard, true, true },
         { "summary shown after the switch: cards", CardsShownAfter, false, true, false },
+        { "teeth and vertebrae: description headings", Descriptions, false, true, false },
         { "energy view details: hint", EnergyViewHint, true, false },
         { "settings: tab icons", SettingsTabIcons, true, false },
         { "saved energy field", SavedEnergyField, false, false },
@@ -525,6 +529,24 @@ QString TestDarkTheme::check(Subject subject, EnergyWindow &window)
                 problems << (card == window.energyFieldCard() ? QStringLiteral("energy field: ")
                                                               : QStringLiteral("chakras: "))
                         + problem;
+        }
+        return problems.join(QStringLiteral("; "));
+    }
+    case Descriptions: {
+        // The heading is the one coloured text of each description.
+        const QRegularExpression colour(QStringLiteral("color: (#[0-9a-fA-F]{6})"));
+        QStringList problems;
+        for (QLabel *label : { form->TeethLabel, form->VertebrasOrgansLabel }) {
+            const QRegularExpressionMatch found = colour.match(label->text());
+            if (!found.hasMatch()) {
+                problems << label->objectName() + QStringLiteral(": no heading");
+                continue;
+            }
+            const double contrast = contrastRatio(QColor(found.captured(1)), windowColour());
+            if (contrast < normalText)
+                problems << QStringLiteral("%1: %2 on %3: %4")
+                                .arg(label->objectName(), found.captured(1), windowColour().name())
+                                .arg(contrast, 0, 'f', 2);
         }
         return problems.join(QStringLiteral("; "));
     }
