@@ -154,14 +154,17 @@ void ImageNotesWidget::render(QPainter *painter, const QRect &rect)
     const qreal ratio = painter->device()->devicePixelRatioF();
     QRect picture = area;
     if (area.left() <= area.right() && area.top() <= area.bottom()) {
-        // Made again for another height, and for another device ratio (an export at ratio 3 after
-        // painting on screen), so that picture and annotations share one scale.
-        if (int(m_picture.height() / m_picture.devicePixelRatio()) != area.height()
+        // Made again for another area, and for another device ratio (an export at ratio 3 after
+        // painting on screen), so that picture and annotations share one scale. The area it was
+        // made for is kept: the picture keeps its proportions, so that its own height may be
+        // less than the area's.
+        if (m_picture.isNull() || m_pictureArea != area.size()
             || !qFuzzyCompare(m_picture.devicePixelRatio(), ratio)) {
             m_picture = SVGCache::pixmap(m_imageFile,
                                          QSize(int(area.width() * ratio), int(area.height() * ratio)),
                                          Qt::KeepAspectRatio);
             m_picture.setDevicePixelRatio(ratio);
+            m_pictureArea = area.size();
         }
         painter->drawPixmap(area.topLeft(), m_picture);
         picture = QRect(area.topLeft(), m_picture.size());
