@@ -17,11 +17,11 @@
 namespace {
 
 const QString autoKey = QStringLiteral("theme/auto");
+const QString darkKey = QStringLiteral("theme/dark");
 // How long after a switch the hidden widgets start taking the theme in the idle time, and how many
 // of them at a time (each takes well under a millisecond).
 constexpr int laterDelayMs = 2000;
 constexpr int laterBatch = 40;
-const QString darkKey = QStringLiteral("theme/dark");
 
 struct PaletteRoleName
 {
