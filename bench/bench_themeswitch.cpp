@@ -1,5 +1,10 @@
-// Switching the theme as a user does: the main window logged in against the local web service,
-// the card list loaded and a card's experiment shown; then Settings, Manual, Dark (or Light), OK.
+// Switching the theme as a user does, in what the run command shows after its login: the main
+// window logged in against the local web service, on the Database page with the card the window
+// chooses itself and that card's newest experiment, a full scan, shown on its Summary tab (the
+// cards with the energy field and chakra pictures); then Settings, Manual, Dark (or Light), OK.
+// The program's own start-up settings (its scaling) apply, and the window has the size and the
+// font it has on a desktop. Timing begins only once that view is shown and the summary's
+// pictures are painted.
 // Timed from the click on OK until the dialog's action has returned, the events it posted are
 // handled and the whole window is painted again: how long the window does not answer. Beside it,
 // the yardstick: painting the same window once, unchanged. Each is given as the wall time and as
@@ -8,23 +13,30 @@
 //
 //     bench_themeswitch [ROUNDS]      (default 5; each round switches to dark and back)
 //
-// Prints the median and the slowest of each direction (wall and GUI-thread processor time), and checks that each switch applied the
-// theme it was asked for.
+// Prints the median and the slowest of each direction (wall and GUI-thread processor time), and
+// checks that each switch applied the theme it was asked for and that the summary's pictures were
+// painted again, drawn for that theme.
 
 #include "../tests/mainwindow/mainwindowenv.h"
-#include "../tests/mainwindow/mainwindowtools.h"
 #include "../tests/widgets/fakedialogchooser.h"
 
+#include "app/appengine.h"
+#include "core/imageutils.h"
 #include "core/ui/thememanager.h"
-#include "lists/cardsjsonmodel.h"
-#include "lists/ui/cardlistjsontable.h"
-#include "lists/ui/cardlistwidget.h"
+#include "data/datafile.h"
+#include "energy/energywindow.h"
+#include "energy/energywindowform.h"
+#include "lists/ui/explistview.h"
+#include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
+#include "widgets/cardwidget.h"
+#include "widgets/simpleimagepanel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -68,6 +80,60 @@ struct Timing
     double cpuMs = -1;
 };
 
+// Counts the paint events of one widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_count = 0;
+};
+
+SimpleImagePanel *cardPicture(const CardWidget *card)
+{
+    return card->findChild<SimpleImagePanel *>();
+}
+
+// The full scan's result window on the Database page once it shows the scan on its Summary tab
+// with the energy field and chakra cards' pictures made; null until then.
+EnergyWindow *shownSummary(const MainWindow &window)
+{
+    ExpListView *page = window.expListView();
+    ViewExpWidget *host = page->viewWidget();
+    auto *result = qobject_cast<EnergyWindow *>(host->currentWindow());
+    if (!page->isVisible() || !result || !result->isVisible() || !host->dataFile()
+        || host->dataFile()->expType() != ExperimentTypes::FULL_SCAN
+        || !result->form()->actionSummary->isChecked() || !result->form()->SummaryTab->isVisible())
+        return nullptr;
+    for (const CardWidget *card : { result->energyFieldCard(), result->chakrasCard() })
+        if (!card->isVisible() || cardPicture(card)->pixmap().isNull()
+            || cardPicture(card)->visibleRegion().isEmpty())
+            return nullptr;
+    return result;
+}
+
+// The summary's energy field and chakra pictures lie on the window colour of the theme applied.
+bool cardsFollowTheme(const EnergyWindow &result)
+{
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    for (const CardWidget *card : { result.energyFieldCard(), result.chakrasCard() }) {
+        const QImage picture = cardPicture(card)->pixmap().toImage();
+        if (picture.isNull() || contrastRatio(picture.pixelColor(0, 0), window) > 1.1)
+            return false;
+    }
+    return true;
+}
+
 // Opens Settings from the main window's action, chooses the theme and presses OK; the time from
 // the press until the window has taken the change and is painted again; none where the theme
 // asked for was not applied.
@@ -95,7 +161,9 @@ Timing switchTheme(MainWindow &window, bool dark)
     });
     poll.start();
     window.findChild<QAction *>(QStringLiteral("actionSettings"))->trigger();
+    // What the switch posted (the repaints among it) and what its zero timers started.
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     window.grab();
     if (!pressed || ThemeManager::instance()->isDark() != dark)
         return {};
@@ -133,33 +201,55 @@ int run(int rounds)
         std::fprintf(stderr, "bench_themeswitch: the local service or the login failed\n");
         return 1;
     }
-    FakeDialogChooser chooser;
-    MainWindow window;
-    window.show();
-    CardListWidget *cards = window.cardListWidget();
-    if (!QTest::qWaitForWindowExposed(&window)
-        || !QTest::qWaitFor([cards] { return cards->cardsModel()->rowCount() >= 2; }, waitMs)
-        || !QTest::qWaitFor(
-            [cards] { return !cards->table()->findPending() && !cards->cardsModel()->isBusy(); },
-            waitMs)) {
-        std::fprintf(stderr, "bench_themeswitch: no cards\n");
-        return 1;
-    }
-    cards->table()->selectRow(cardRow(cards->cardsModel(), QStringLiteral("Otto Lind")));
-    QTest::qWait(2000);
-
     ThemeManager::instance()->setAuto(false);
     ThemeManager::instance()->setDark(false);
+    FakeDialogChooser chooser;
+    MainWindow window;
+    // The offscreen screen (800 x 600) is smaller than a desktop's, on which the window opens at
+    // the size it gives itself: the fit to the screen on showing is undone.
+    const QSize ownSize = window.size();
+    const QSize ownLeast = window.minimumSize();
+    window.show();
+    window.setMinimumSize(ownLeast);
+    window.resize(ownSize);
+    // As after the login: the window chooses a card and shows its newest experiment.
+    EnergyWindow *result = nullptr;
+    if (!QTest::qWaitForWindowExposed(&window)
+        || !QTest::qWaitFor([&] { return (result = shownSummary(window)) != nullptr; }, waitMs)) {
+        std::fprintf(stderr, "bench_themeswitch: the full scan's summary was not shown\n");
+        return 1;
+    }
+    PaintCounter energyField(cardPicture(result->energyFieldCard()));
+    PaintCounter chakras(cardPicture(result->chakrasCard()));
+    result->update();
+    if (!QTest::qWaitFor([&] { return energyField.count() > 0 && chakras.count() > 0; }, waitMs)
+        || shownSummary(window) != result || !cardsFollowTheme(*result)) {
+        std::fprintf(stderr, "bench_themeswitch: the summary's pictures were not painted\n");
+        return 1;
+    }
+
     QVector<Timing> toDark;
     QVector<Timing> toLight;
     QVector<Timing> paints;
     for (int round = 0; round < rounds; ++round) {
         paints.append(paintOnce(window));
-        toDark.append(switchTheme(window, true));
-        toLight.append(switchTheme(window, false));
-        if (toDark.last().wallMs < 0 || toLight.last().wallMs < 0) {
-            std::fprintf(stderr, "bench_themeswitch: a switch did not apply its theme\n");
-            return 1;
+        for (const bool dark : { true, false }) {
+            const int energyFieldPaints = energyField.count();
+            const int chakraPaints = chakras.count();
+            const Timing timing = switchTheme(window, dark);
+            if (timing.wallMs < 0) {
+                std::fprintf(stderr, "bench_themeswitch: a switch did not apply its theme\n");
+                return 1;
+            }
+            if (shownSummary(window) != result || energyField.count() == energyFieldPaints
+                || chakras.count() == chakraPaints || !cardsFollowTheme(*result)) {
+                std::fprintf(stderr,
+                             "bench_themeswitch: the summary's pictures were not painted again "
+                             "for the %s theme\n",
+                             dark ? "dark" : "light");
+                return 1;
+            }
+            (dark ? toDark : toLight).append(timing);
         }
     }
     report("Settings, OK: to dark", toDark);
@@ -176,7 +266,14 @@ int main(int argc, char **argv)
     const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    // As the program starts: its scaling (the screen's own factor, 100 dpi giving 1.04) and
+    // raster windows.
+    AppEngine::applyStartupSettings();
     int appArgc = 1;
     QApplication app(appArgc, argv);
+    // The offscreen platform's 12-point font would make every text larger than a desktop shows
+    // it; Qt's font for a desktop that names none is this one.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
     return run(rounds);
 }

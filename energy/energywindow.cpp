@@ -488,6 +488,8 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
     QTimer::singleShot(1000, this, &EnergyWindow::updateExpandAnalysisTextButtonPosition);
     // The text's width follows its page, which may scroll rather than take the window's width.
     ui->AnalysisRecommendationsText->installEventFilter(this);
+    // Cards drawn for colours that changed while the summary was hidden are drawn again on showing.
+    ui->SummaryTab->installEventFilter(this);
 
     // Biorhythms, doshas, teeth, lifestyle, enneagram.
     m_biorhythmsForm = new BiorhythmsForm(0, this);
@@ -685,13 +687,30 @@ void EnergyWindow::changeEvent(QEvent *event)
 {
     ExpWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
+        coloursChanged();
+}
+
+void EnergyWindow::coloursChanged()
+{
+    // Hidden, the cards wait until the summary is shown: a switch of theme draws none of the
+    // pictures of a summary that is not on screen.
+    if (ui->SummaryTab->isVisible())
         updateSummaryCards();
+    else
+        m_summaryCardsStale = true;
+    // The descriptions' headings are in a blue that reads on the window's colour.
+    if (m_describedTooth >= 0)
+        toothSelected(m_describedTooth);
+    if (m_describedVertebra >= 0)
+        clickedOnVertebrasNote(m_describedVertebra);
 }
 
 bool EnergyWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->AnalysisRecommendationsText && event->type() == QEvent::Resize)
         updateExpandAnalysisTextButtonPosition();
+    if (watched == ui->SummaryTab && event->type() == QEvent::Show && m_summaryCardsStale)
+        updateSummaryCards();
     return ExpWindow::eventFilter(watched, event);
 }
 
@@ -1274,6 +1293,7 @@ void EnergyWindow::refreshCalculated(DataFile *data, const QString &name)
         clickedOnVertebrasNote(0);
         showUnlessHidden(ui->actionVertebras, true);
     } else {
+        m_describedVertebra = -1;
         ui->actionVertebras->setVisible(false);
     }
     if (organs->loaded() && m_teethWidget->setToothValues(organs->teeths())) {
@@ -1282,6 +1302,7 @@ void EnergyWindow::refreshCalculated(DataFile *data, const QString &name)
         toothSelected(0);
         showUnlessHidden(ui->actionTeeth, true);
     } else {
+        m_describedTooth = -1;
         ui->actionTeeth->setVisible(false);
     }
 
@@ -1458,6 +1479,7 @@ QPixmap EnergyWindow::chartThumb(const QPixmap &picture) const
 
 void EnergyWindow::updateSummaryCards()
 {
+    m_summaryCardsStale = false;
     DataFile *data = dataFile();
     if (!data)
         return;
@@ -1790,6 +1812,7 @@ void EnergyWindow::toothSelected(int index)
     const OrgansParams *params = dataFile()->organsParams();
     if (index < 0 || index >= params->teeths().size())
         return;
+    m_describedTooth = index;
     const Tooth *tooth = params->teeths().at(index);
     const auto names = [](const QStringList &list) {
         QStringList escaped;
@@ -1820,6 +1843,7 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
     const QVector<System *> &vertebras = params->vertebras();
     if (index < 0 || index > vertebras.size())
         return;
+    m_describedVertebra = index;
     m_vertebrasWidget->setSelectedNote(index);
     QString title;
     double energy = 0;

@@ -226,7 +226,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // A change of the theme's colours draws the summary cards' pictures again for it.
+    // A change of the theme's colours draws the summary cards' pictures again for it, once the
+    // summary is on screen, and the descriptions that name colours.
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Opens the information pop-up over the page, closing the one open before.
@@ -244,6 +245,10 @@ protected:
                                   const QString &title);
 
 private:
+    // The colours changed (a switch of theme): the summary's cards are drawn again, at once
+    // while the summary shows, else when it is shown next, and the tooth's and vertebra's
+    // descriptions are written again in colours for the window.
+    void coloursChanged();
     // The picture of one tab: the suffix of its file name and what writes it to a file (false,
     // with error saying why, when it could not).
     struct TabPicture
@@ -321,5 +326,10 @@ private:
     ExtTextBrowser *m_products2Browser = nullptr;
     QVector<int> m_expandedOrganRows;
     bool m_productsReportReady = false;
+    // The summary's cards were drawn for other colours while the summary was hidden.
+    bool m_summaryCardsStale = false;
+    // The tooth and the vertebra note (0: all) described on their tabs; -1 for none.
+    int m_describedTooth = -1;
+    int m_describedVertebra = -1;
     QString m_chakraHeaderSuffix;
 };

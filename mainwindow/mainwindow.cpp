@@ -140,12 +140,16 @@ void fillTabOrder(ItemOrderList *list, const QList<ToolBarTabInfo> &tabs, const 
     list->applyOrder(stored);
 }
 
-void storeTabOrder(const ItemOrderList *list, const char *key)
+// Stores the list's order and shown tabs; true when they differ from those stored before.
+bool storeTabOrder(const ItemOrderList *list, const char *key)
 {
     AppConfig::PairList pairs;
     for (const ItemOrderEntry &entry : list->items())
         pairs.append({ entry.key, entry.checked });
-    AppConfig::instance()->setPairList(QLatin1String(key), pairs);
+    AppConfig *config = AppConfig::instance();
+    const bool changed = config->pairList(QLatin1String(key)) != pairs;
+    config->setPairList(QLatin1String(key), pairs);
+    return changed;
 }
 
 // The list panels among those given that exist (a page made on first use may not be built yet).
@@ -1355,14 +1359,21 @@ void MainWindow::on_actionSettings_triggered()
     setLargeToolBarIcons(large);
     applyIconSizes(large);
 
-    storeTabOrder(form->FullScanTabs, kFullScanTabsKey);
-    storeTabOrder(form->FullScanCompareTabs, kCompareTabsKey);
+    // A window lays its tabs out again (a full scan's loading its experiment anew, which also
+    // draws the summary's chakra picture in the chakra view chosen) only when what it shows
+    // changed.
+    const bool fullScanTabsChanged = storeTabOrder(form->FullScanTabs, kFullScanTabsKey);
+    const bool compareTabsChanged = storeTabOrder(form->FullScanCompareTabs, kCompareTabsKey);
+    const bool chakraViewChanged =
+        chakras->onlyCenters() != form->EnergyCentersRadio->isChecked()
+        || chakras->simpleView() != form->SimpleViewRadio->isChecked();
 
     chakras->setOnlyCenters(form->EnergyCentersRadio->isChecked());
     chakras->setSimpleView(form->SimpleViewRadio->isChecked());
     chakras->saveSettings(QLatin1String(kChakraGroup));
 
-    compareView->applyTabSettings();
+    if (compareTabsChanged)
+        compareView->applyTabSettings();
     compareView->reloadChakraSettings();
     setToolBarIconSizes(compareView, large);
     for (const char *name : { "TopViewWidget", "EnTopWidget" })
@@ -1374,7 +1385,8 @@ void MainWindow::on_actionSettings_triggered()
     updateCounterIcons();
 
     for (EnergyWindow *window : findChildren<EnergyWindow *>()) {
-        window->applyTabSettings();
+        if (fullScanTabsChanged || chakraViewChanged)
+            window->applyTabSettings();
         window->applyChakraSettings();
     }
 

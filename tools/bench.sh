@@ -29,8 +29,9 @@ LUMIVEX_BENCH_BUILD=$build bash bench/memory.sh
 case " $* " in *" --benchmark_filter="*) exit 0 ;; esac
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-# Switching the theme through Settings in the logged-in main window (bench/bench_themeswitch.cpp),
-# in a home of its own.
+# Switching the theme through Settings in the logged-in main window, on what the run command shows
+# after its login (a full scan's Summary on the Database page; bench/bench_themeswitch.cpp), in a
+# home of its own.
 cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target bench_themeswitch
 mkdir -p -m 700 "$home/run"
 HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \

@@ -474,22 +474,29 @@ bool activateFirstVisibleAction(const QList<QAction *> &actions, bool keepCurren
 void updateToolBarBorders(QWidget *widget, bool on)
 {
     const QString border = QStringLiteral("left_border");
+    bool changed = false;
     for (QToolButton *button : widget->findChildren<QToolButton *>()) {
         const QAction *action = button->defaultAction();
         if (action && !action->isVisible())
             continue;
         QString classes = styleClass(button);
         if (on && button->objectName() != QLatin1String("qt_toolbar_ext_button")) {
-            if (!classes.contains(border))
+            if (!classes.contains(border)) {
                 button->setProperty("class", (classes + QLatin1Char(' ') + border).trimmed());
+                changed = true;
+            }
             on = false;
         } else if (classes.contains(border)) {
             classes.remove(border);
             button->setProperty("class", classes.trimmed());
+            changed = true;
         }
     }
-    // Makes the style sheets look at the changed classes again.
-    widget->setStyleSheet(QStringLiteral("/* */"));
+    // Makes the style sheets look at the changed classes again: the whole bar is polished anew,
+    // which is left out where no class changed since the last time.
+    const QString sheet = QStringLiteral("/* */");
+    if (changed || widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 void showHiddenSeparators(QWidget *widget)

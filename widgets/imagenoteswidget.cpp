@@ -1,6 +1,7 @@
 #include "widgets/imagenoteswidget.h"
 
 #include "core/imageutils.h"
+#include "core/ui/thememanager.h"
 #include "widgets/guihelpers.h"
 #include "widgets/imagenoteitem.h"
 #include "widgets/svgcache.h"
@@ -153,14 +154,17 @@ void ImageNotesWidget::render(QPainter *painter, const QRect &rect)
     const qreal ratio = painter->device()->devicePixelRatioF();
     QRect picture = area;
     if (area.left() <= area.right() && area.top() <= area.bottom()) {
-        // Made again for another height, and for another device ratio (an export at ratio 3 after
-        // painting on screen), so that picture and annotations share one scale.
-        if (int(m_picture.height() / m_picture.devicePixelRatio()) != area.height()
+        // Made again for another area, and for another device ratio (an export at ratio 3 after
+        // painting on screen), so that picture and annotations share one scale. The area it was
+        // made for is kept: the picture keeps its proportions, so that its own height may be
+        // less than the area's.
+        if (m_picture.isNull() || m_pictureArea != area.size()
             || !qFuzzyCompare(m_picture.devicePixelRatio(), ratio)) {
             m_picture = SVGCache::pixmap(m_imageFile,
                                          QSize(int(area.width() * ratio), int(area.height() * ratio)),
                                          Qt::KeepAspectRatio);
             m_picture.setDevicePixelRatio(ratio);
+            m_pictureArea = area.size();
         }
         painter->drawPixmap(area.topLeft(), m_picture);
         picture = QRect(area.topLeft(), m_picture.size());
@@ -202,6 +206,9 @@ QPixmap ImageNotesWidget::toPixmap(int width, int height, qreal ratio)
         width = defaultWidth;
         height = defaultHeight;
     }
+    // The chart's colours are the theme's even where it lies hidden (a tab not shown, whose
+    // picture a summary card or a report shows).
+    ThemeManager::instance()->ensureStyled(this);
     QPixmap pixmap(qRound(width * ratio), qRound(height * ratio));
     pixmap.fill(Qt::white);
     pixmap.setDevicePixelRatio(ratio);

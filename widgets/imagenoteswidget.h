@@ -93,6 +93,7 @@ private:
     QColor m_selectTextColor;
     QString m_imageFile;
     QPixmap m_picture;
+    QSize m_pictureArea; // what m_picture was made to fit
     QRect m_layoutRect;
     QVector<ImageNote> m_notes;
     QVector<ImageNoteItem *> m_items;

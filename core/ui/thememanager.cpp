@@ -11,12 +11,17 @@
 #include <QPixmapCache>
 #include <QSettings>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 
 const QString autoKey = QStringLiteral("theme/auto");
 const QString darkKey = QStringLiteral("theme/dark");
+// How long after a switch the hidden widgets start taking the theme in the idle time, and how many
+// of them at a time (each takes well under a millisecond).
+constexpr int laterDelayMs = 2000;
+constexpr int laterBatch = 40;
 
 struct PaletteRoleName
 {
@@ -69,8 +74,11 @@ void readPaletteGroup(QSettings &settings, const QString &group, QPalette &palet
 } // namespace
 
 ThemeManager::ThemeManager()
+    : m_later(new QTimer(this))
 {
     setSystemThemeSource(new ThemeChangeDetector);
+    m_later->setSingleShot(true);
+    connect(m_later, &QTimer::timeout, this, &ThemeManager::styleSomeLater);
 }
 
 ThemeManager::~ThemeManager()
@@ -173,6 +181,9 @@ void ThemeManager::replaceStyleSheet(const QString &sheet)
     if (qApp->styleSheet().isEmpty() || sheet.isEmpty()) {
         // Setting the first sheet or taking the last away installs a new style, which Qt does by
         // polishing each widget once.
+        m_unstyled.clear();
+        m_later->stop();
+        qApp->removeEventFilter(this);
         qApp->setStyleSheet(sheet);
         return;
     }
@@ -180,28 +191,104 @@ void ThemeManager::replaceStyleSheet(const QString &sheet)
     // style sheet style remembers together with its whole subtree, so that each widget is
     // polished once for itself and once for each of its ancestors: seconds for the main window's
     // thousands of widgets. Once the style has forgotten the rules of all widgets (as it does when
-    // the application is unpolished) it has none to revisit, and each widget is polished here
-    // once, hidden ones too (code reads their colours while they are hidden, to fill a page that
-    // is not shown yet). Then all are told of the change, so that widgets laying themselves out
-    // on a change of style (a splitter sharing out its room, an editor keeping lines in view) see
-    // the new style everywhere.
+    // the application is unpolished) it has none to revisit, and each widget on screen is
+    // polished here once. Then all of them are told of the change, so that widgets laying
+    // themselves out on a change of style (a splitter sharing out its room, an editor keeping
+    // lines in view) see the new style everywhere.
+    // Most widgets are hidden (the other pages and tabs of the windows, dialogs kept for later),
+    // and polishing them too took most of a switch's half second: each is polished when it is
+    // shown or drawn, or when code asks for its colours (ensureStyled), and those left are
+    // polished a few at a time once the program has been idle for a while after the switch, so
+    // that code reading a hidden widget's colours later finds the theme's. Until then a widget
+    // keeps the colours the previous sheet gave it; its size stays right, as the themes' sheets
+    // differ in their colours and pictures alone, and the rules it is drawn by are the new
+    // sheet's already.
     QStyle *style = QApplication::style();
     style->unpolish(qApp);
     qApp->setStyleSheet(sheet);
     style->polish(qApp);
-    QWidgetList restyled;
+    m_unstyled.clear();
+    QWidgetList shown;
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
         if (widget->windowType() == Qt::Desktop || !widget->testAttribute(Qt::WA_WState_Polished))
             continue; // polished with the new sheet when it is first shown
-        widget->style()->polish(widget);
-        restyled.append(widget);
+        if (widget->isVisible())
+            shown.append(widget);
+        else
+            m_unstyled.insert(widget, widget);
     }
+    restyle(shown);
+    if (m_unstyled.isEmpty()) {
+        m_later->stop();
+        qApp->removeEventFilter(this);
+    } else {
+        qApp->installEventFilter(this);
+        m_later->start(laterDelayMs);
+    }
+}
+
+void ThemeManager::styleSomeLater()
+{
+    QVector<QPointer<QWidget>> batch;
+    for (auto it = m_unstyled.begin(); it != m_unstyled.end() && batch.size() < laterBatch;) {
+        if (it.value()) {
+            batch.append(it.value());
+            ++it;
+        } else {
+            it = m_unstyled.erase(it);
+        }
+    }
+    // Each one with its hidden ancestors, which a widget styled before may already have taken.
+    for (const QPointer<QWidget> &widget : qAsConst(batch))
+        if (widget)
+            ensureStyled(widget);
+    if (!m_unstyled.isEmpty())
+        m_later->start(0);
+}
+
+void ThemeManager::ensureStyled(QWidget *widget)
+{
+    if (m_unstyled.isEmpty())
+        return;
+    // From the outermost down, as a switch polishes parents before what inherits their colours.
+    QWidgetList chain;
+    for (QWidget *each = widget; each; each = each->parentWidget()) {
+        const auto found = m_unstyled.find(each);
+        if (found == m_unstyled.end())
+            continue;
+        // A pointer gone null belonged to a deleted widget whose address this one has now.
+        const bool left = found.value() == each;
+        m_unstyled.erase(found);
+        if (left)
+            chain.prepend(each);
+    }
+    restyle(chain);
+    if (m_unstyled.isEmpty()) {
+        m_later->stop();
+        qApp->removeEventFilter(this);
+    }
+}
+
+void ThemeManager::restyle(const QWidgetList &widgets)
+{
+    for (QWidget *widget : widgets)
+        widget->style()->polish(widget);
     QEvent change(QEvent::StyleChange);
-    for (QWidget *widget : qAsConst(restyled)) {
+    for (QWidget *widget : widgets) {
         QCoreApplication::sendEvent(widget, &change);
         widget->update();
     }
+}
+
+bool ThemeManager::eventFilter(QObject *watched, QEvent *event)
+{
+    // A shown widget is told before it is painted; a hidden one is painted when code draws it
+    // into a picture (QWidget::grab).
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Paint)
+        && watched->isWidgetType() && m_unstyled.contains(watched))
+        ensureStyled(static_cast<QWidget *>(watched));
+    return Singleton<ThemeManager>::eventFilter(watched, event);
 }
 
 QPalette ThemeManager::loadPalette(const QString &name) const

@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTemporaryDir>
@@ -973,6 +974,83 @@ private slots:
         const QImage expected = fresh->grab().toImage();
         QCOMPARE(switched->grab().toImage(), expected);
         QCOMPARE(expected.pixelColor(2, 2), QColor(dark ? "#1E1E1E" : "#FFFFFF"));
+    }
+
+    // A widget hidden at a switch takes the theme when it comes on screen or is drawn: a window
+    // shown again, a page of a stack brought forward, a hidden window drawn into a picture; its
+    // colours are the theme's at once where code asks for them first, and soon after the switch
+    // where nothing does. Each looks as, or has the colours of, one opened in that theme.
+    void hiddenWindowTakesTheThemeLater_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("how");
+        for (const bool dark : { true, false })
+            for (const char *how :
+                 { "window shown", "page shown", "drawn hidden", "colours asked" })
+                QTest::addRow("%s, %s", dark ? "to dark" : "to light", how)
+                    << dark << QString::fromLatin1(how);
+        QTest::addRow("to dark, left hidden") << true << QStringLiteral("left hidden");
+    }
+
+    void hiddenWindowTakesTheThemeLater()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, how);
+        ThemeManager *manager = started();
+        manager->setDark(!dark);
+        // A blank page before the page of the themed widgets, which is shown.
+        const auto stacked = [] {
+            auto *stack = new QStackedWidget;
+            stack->resize(240, 260);
+            stack->addWidget(new QWidget);
+            stack->addWidget(themedWindow());
+            stack->setCurrentIndex(1);
+            return stack;
+        };
+        const auto title = [](const QWidget *window) {
+            for (QLabel *label : window->findChildren<QLabel *>())
+                if (label->property("class") == QLatin1String("title"))
+                    return label;
+            return static_cast<QLabel *>(nullptr);
+        };
+        QScopedPointer<QStackedWidget> switched(stacked());
+        switched->show();
+        QVERIFY(QTest::qWaitForWindowExposed(switched.data()));
+        if (how == QLatin1String("page shown"))
+            switched->setCurrentIndex(0);
+        else
+            switched->hide();
+        manager->setDark(dark);
+        QCoreApplication::sendPostedEvents();
+        if (how == QLatin1String("page shown")) {
+            switched->setCurrentIndex(1);
+        } else if (how == QLatin1String("window shown")) {
+            switched->show();
+            QVERIFY(QTest::qWaitForWindowExposed(switched.data()));
+        } else if (how == QLatin1String("colours asked")) {
+            manager->ensureStyled(title(switched.data()));
+        }
+        QCoreApplication::sendPostedEvents();
+
+        QScopedPointer<QStackedWidget> fresh(stacked());
+        fresh->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fresh.data()));
+        QCoreApplication::sendPostedEvents();
+        const auto titleColour = [&title](const QWidget *window) {
+            return title(window)->palette().color(QPalette::WindowText);
+        };
+        if (how == QLatin1String("colours asked")) {
+            QVERIFY(!switched->isVisible());
+            QCOMPARE(titleColour(switched.data()), titleColour(fresh.data()));
+            return;
+        }
+        if (how == QLatin1String("left hidden")) {
+            QTRY_COMPARE_WITH_TIMEOUT(titleColour(switched.data()), titleColour(fresh.data()),
+                                      60000);
+            QVERIFY(!switched->isVisible());
+            return;
+        }
+        QCOMPARE(switched->grab().toImage(), fresh->grab().toImage());
     }
 
     void focusIsMarked_data()

@@ -35,8 +35,10 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -64,6 +66,8 @@ enum Subject {
     EnergyFieldTab,
     EnergyFieldCard,
     ChakrasCard,
+    CardsShownAfter, // both cards, the summary shown after a switch made on another tab
+    Descriptions, // the headings of the tooth's and the vertebra's descriptions
     EnergyViewHint,
     SettingsTabIcons,
     SavedEnergyField,
@@ -318,6 +322,7 @@ void TestDarkTheme::viewsInTheTheme_data()
         Subject subject;
         bool light; // a light row tells something
         bool switched; // a switch while open tells something
+        bool dark = true; // a dark row tells something
     } rows[] = {
         { "report: text without a colour", ReportLines, true, true },
         { "report: text in its own colours", ReportColours, true, false },
@@ -326,6 +331,8 @@ void TestDarkTheme::viewsInTheTheme_data()
         { "energy field tab", EnergyFieldTab, true, true },
         { "summary: energy field card", EnergyFieldCard, true, true },
         { "summary: chakras card", ChakrasCard, true, true },
+        { "summary shown after the switch: cards", CardsShownAfter, false, true, false },
+        { "teeth and vertebrae: description headings", Descriptions, false, true, false },
         { "energy view details: hint", EnergyViewHint, true, false },
         { "settings: tab icons", SettingsTabIcons, true, false },
         { "saved energy field", SavedEnergyField, false, false },
@@ -334,7 +341,8 @@ void TestDarkTheme::viewsInTheTheme_data()
     for (const auto &row : rows) {
         if (row.light)
             QTest::addRow("light, %s", row.name) << int(row.subject) << false << false;
-        QTest::addRow("dark, %s", row.name) << int(row.subject) << true << false;
+        if (row.dark)
+            QTest::addRow("dark, %s", row.name) << int(row.subject) << true << false;
         if (row.switched)
             QTest::addRow("switched to dark, %s", row.name) << int(row.subject) << true << true;
     }
@@ -368,6 +376,8 @@ void TestDarkTheme::viewsInTheTheme()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.setDataFile(m_scan.get()));
+    if (subject == CardsShownAfter)
+        window.form()->actionEnergy_field->trigger();
     if (switched) {
         chooseTheme(*m_main, dark);
         if (QTest::currentTestFailed())
@@ -508,6 +518,37 @@ QString TestDarkTheme::check(Subject subject, EnergyWindow &window)
         CardWidget *card =
             subject == EnergyFieldCard ? window.energyFieldCard() : window.chakrasCard();
         return onWindow(card->findChild<SimpleImagePanel *>()->pixmap().toImage());
+    }
+    case CardsShownAfter: {
+        form->actionSummary->trigger();
+        QStringList problems;
+        for (CardWidget *card : { window.energyFieldCard(), window.chakrasCard() }) {
+            const QString problem =
+                onWindow(card->findChild<SimpleImagePanel *>()->pixmap().toImage());
+            if (!problem.isEmpty())
+                problems << (card == window.energyFieldCard() ? QStringLiteral("energy field: ")
+                                                              : QStringLiteral("chakras: "))
+                        + problem;
+        }
+        return problems.join(QStringLiteral("; "));
+    }
+    case Descriptions: {
+        // The heading is the one coloured text of each description.
+        const QRegularExpression colour(QStringLiteral("color: (#[0-9a-fA-F]{6})"));
+        QStringList problems;
+        for (QLabel *label : { form->TeethLabel, form->VertebrasOrgansLabel }) {
+            const QRegularExpressionMatch found = colour.match(label->text());
+            if (!found.hasMatch()) {
+                problems << label->objectName() + QStringLiteral(": no heading");
+                continue;
+            }
+            const double contrast = contrastRatio(QColor(found.captured(1)), windowColour());
+            if (contrast < normalText)
+                problems << QStringLiteral("%1: %2 on %3: %4")
+                                .arg(label->objectName(), found.captured(1), windowColour().name())
+                                .arg(contrast, 0, 'f', 2);
+        }
+        return problems.join(QStringLiteral("; "));
     }
     case EnergyViewHint: {
         form->actionEnergy_field->trigger();
