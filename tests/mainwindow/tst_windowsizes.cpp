@@ -556,7 +556,12 @@ private slots:
             auto *list = dialog->findChild<QListWidget *>(QStringLiteral("ItemList"));
             QVERIFY(list && list->count() > 4);
             QListWidgetItem *last = list->item(list->count() - 1);
+            // Keys reach the list as the user's do once the window manager has made the dialog
+            // the active window: in a window that is not, the list gets no focus and so no
+            // current module, and End then moves to the first module.
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isActiveWindow(), kStepWaitMs);
             list->setFocus();
+            QVERIFY(list->hasFocus());
             QTest::keyClick(list, Qt::Key_End);
             QCOMPARE(list->currentItem(), last);
             QTRY_VERIFY2_WITH_TIMEOUT(
@@ -624,6 +629,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(view->windowHandle()->windowStates() & Qt::WindowFullScreen,
                                  kStepWaitMs);
         if (byEscape) {
+            // Escape is the presentation's key once the window manager has made it the active
+            // window, as the program asks: before, the keyboard is still the main window's.
+            QTRY_VERIFY_WITH_TIMEOUT(view->isActiveWindow(), kStepWaitMs);
             QTest::keyClick(view->fullViewButton(), Qt::Key_Escape);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), 60000);
