@@ -6,6 +6,7 @@
 #include "device/bluetoothdevicelist.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -13,15 +14,37 @@
 #include <climits>
 #include <cstring>
 
+namespace {
+
+// The library's file in the application folder, under the platform's own name for it.
+QString kyteFile()
+{
+#if defined(Q_OS_WIN)
+    return appDirPath() + QStringLiteral("Kyte.dll");
+#elif defined(Q_OS_MACOS)
+    return appDirPath() + QStringLiteral("libKyte.dylib");
+#else
+    return appDirPath() + QStringLiteral("libKyte.so");
+#endif
+}
+
+} // namespace
+
 ZovHardwareBluetoothWin::ZovHardwareBluetoothWin(QObject *parent)
     : ZovHardwareBluetoothBase(parent)
+    , m_library(new QLibrary(kyteFile(), this))
+{ }
+
+bool ZovHardwareBluetoothWin::loadLibrary()
 {
-    m_library = new QLibrary(this);
-    // The loader adds the platform's prefix and suffix ("libKyte.so").
-    m_library->setFileName(appDirPath() + QStringLiteral("Kyte"));
-    if (!m_library->load()) {
+    if (m_libraryTried)
+        return m_library->isLoaded();
+    m_libraryTried = true;
+    // Only the one file, and only when it is there: the loader is not sent after a name that the
+    // folder does not hold (a program without Bluetooth support has none).
+    if (!QFileInfo::exists(m_library->fileName()) || !m_library->load()) {
         DebugLogger::instance()->write(QStringLiteral("Error loading library: ") + m_library->fileName());
-        return;
+        return false;
     }
     struct Entry
     {
@@ -40,6 +63,7 @@ ZovHardwareBluetoothWin::ZovHardwareBluetoothWin(QObject *parent)
         if (!*entry.target)
             DebugLogger::instance()->write(QStringLiteral("Cant resolve function: ") + QLatin1String(entry.name));
     }
+    return true;
 }
 
 ZovHardwareBluetoothWin::~ZovHardwareBluetoothWin()
@@ -98,7 +122,7 @@ QString ZovHardwareBluetoothWin::libraryError() const
 
 bool ZovHardwareBluetoothWin::openDevice()
 {
-    if (!m_connect || !m_lastError || !m_mac)
+    if (!loadLibrary() || !m_connect || !m_lastError || !m_mac)
         return false;
     const QByteArray service = uuidText(serviceUuid);
     const QByteArray notify = uuidText(notifyCharacteristicUuid);
@@ -171,7 +195,7 @@ qint64 ZovHardwareBluetoothWin::writeData(const char *data, qint64 len)
 bool ZovHardwareBluetoothWin::enumerateDevices()
 {
     ZovHardwareBluetoothBase::enumerateDevices();
-    if (!isLibraryLoaded())
+    if (!loadLibrary())
         return true;
     QVector<BluetoothDeviceEntry> entries;
     int errorCode = 0;

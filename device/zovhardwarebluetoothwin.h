@@ -8,7 +8,8 @@
 class QLibrary;
 
 // The Bluetooth LE transport: reaches the camera through the Kyte library, which it loads from
-// the application folder and calls through its five C functions. The library delivers the
+// the application folder when it first lists or opens cameras (a search for another transport's
+// camera never loads it), and calls through its five C functions. The library delivers the
 // camera's notifications on a thread of its own; they are posted here as queued calls and wait in
 // the receive buffer until a read takes them.
 class ZovHardwareBluetoothWin : public ZovHardwareBluetoothBase
@@ -46,8 +47,11 @@ private:
 
     static void dataCallback(const unsigned char *data, int size, void *userValue);
     QString libraryError() const;
+    // Loads the library and takes its functions on the first call; whether it is loaded.
+    bool loadLibrary();
 
     QLibrary *m_library = nullptr;
+    bool m_libraryTried = false;
     ConnectFunction m_connect = nullptr;
     SendFunction m_send = nullptr;
     CloseFunction m_close = nullptr;

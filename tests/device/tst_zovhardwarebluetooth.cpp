@@ -54,27 +54,35 @@ private slots:
         env.reset();
     }
 
+    // Without the library in the application folder the transport lists and opens nothing; the
+    // log names the missing file once, when the transport is first used.
     void worksWithoutTheLibrary()
     {
+        const QString missing =
+            QStringLiteral("Error loading library: ") + env->path() + QStringLiteral("/libKyte.so");
         ZovHardwareBluetoothWin transport;
-        QVERIFY(env->logMessages().contains(QStringLiteral("Error loading library: ") + env->path()
-                                            + QStringLiteral("/Kyte")));
         QCOMPARE(transport.typeName(), QStringLiteral("Bluetooth"));
         QCOMPARE(transport.iconName(), QStringLiteral("bluetooth.svg"));
         QCOMPARE(transport.timeout(), 90000);
+        QVERIFY(!env->logMessages().contains(missing));
         QVERIFY(transport.enumerateDevices());
         QVERIFY(transport.deviceList().isEmpty());
         QVERIFY(!transport.open(QIODevice::ReadWrite));
         QCOMPARE(transport.lastError(), QString());
+        QVERIFY(transport.enumerateDevices());
+        QCOMPARE(env->logMessages().count(missing), 1);
+        QVERIFY(!transport.isLibraryLoaded());
     }
 
+    // The functions are taken from the library when the transport is first used.
     void logsAMissingFunction()
     {
         installLibrary(QStringLiteral(FAKE_KYTE_NOSEND));
         ZovHardwareBluetoothWin transport;
-        QVERIFY(env->logMessages().contains(QStringLiteral("Cant resolve function: sendKyte")));
+        QVERIFY(!env->logMessages().contains(QStringLiteral("Cant resolve function: sendKyte")));
         // Opening needs no sending; every write then sends nothing and names no error.
         QVERIFY(transport.open(QIODevice::ReadWrite));
+        QVERIFY(env->logMessages().contains(QStringLiteral("Cant resolve function: sendKyte")));
         QCOMPARE(transport.write("abc", 3), qint64(0));
         QCOMPARE(transport.lastError(), QString());
         transport.close();

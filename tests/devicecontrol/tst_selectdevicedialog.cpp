@@ -184,6 +184,9 @@ private slots:
         pressOk(dialog);
         QVERIFY(chooser.warnings.isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        // The search passed over the Bluetooth transport, so its library (which this application
+        // folder lacks) was never looked for.
+        QVERIFY(!m_env->log().contains(QStringLiteral("Error loading library")));
     }
 
 private:

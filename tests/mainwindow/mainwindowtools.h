@@ -41,9 +41,10 @@ inline QAction *action(const QWidget *window, const char *name)
 }
 
 // The longest a test waits for a step the program does in its own time: a list loaded, a result
-// downloaded and shown, a dialog opened. A user waits a second for these; a sanitized program and
-// its service beside seven other tests on two cores took up to three minutes. Every wait ends as
-// soon as its condition holds, so the limit costs nothing unless the step never comes.
+// downloaded and shown, a dialog opened, a window exposed or made active by the window manager.
+// A user waits a second for these; a sanitized program and its service beside seven other tests on
+// two cores took up to three minutes. Every wait ends as soon as its condition holds, so the limit
+// costs nothing unless the step never comes.
 constexpr int kStepWaitMs = 600000;
 
 // The row of the card with that name; -1 when none.

@@ -104,7 +104,7 @@ QRect workArea()
 // X server and the window manager see them, and its smallest size fits there too.
 void verifyFits(QWidget *window, const QString &name)
 {
-    QVERIFY2(QTest::qWaitForWindowExposed(window), qPrintable(name));
+    QVERIFY2(QTest::qWaitForWindowExposed(window, kStepWaitMs), qPrintable(name));
     // A full-screen window gets no frame from the window manager, so there is none to wait for.
     const bool framed = window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip
         && !(window->windowFlags() & Qt::FramelessWindowHint) && !window->isFullScreen();
@@ -150,7 +150,7 @@ void verifyOverItsWindow(const QWidget *window, const QString &name)
         return;
     // Until the window is configured, Qt may report a frame that does not hold it yet (1x1).
     (void)QTest::qWaitFor(
-        [window] { return window->frameGeometry().contains(window->geometry()); }, 10000);
+        [window] { return window->frameGeometry().contains(window->geometry()); }, kStepWaitMs);
     const QRect over = parent->window()->frameGeometry();
     const QRect frame = window->frameGeometry();
     const QRect area = window->screen()->availableGeometry();
@@ -267,7 +267,7 @@ QStringList cutWidgets(QWidget *root)
 EnergyWindow *shownFullScan(MainWindow *window)
 {
     window->show();
-    if (!QTest::qWaitForWindowExposed(window) || !showFullScan(window))
+    if (!QTest::qWaitForWindowExposed(window, kStepWaitMs) || !showFullScan(window))
         return nullptr;
     return qobject_cast<EnergyWindow *>(window->expListView()->viewWidget()->currentWindow());
 }
@@ -556,7 +556,12 @@ private slots:
             auto *list = dialog->findChild<QListWidget *>(QStringLiteral("ItemList"));
             QVERIFY(list && list->count() > 4);
             QListWidgetItem *last = list->item(list->count() - 1);
+            // Keys reach the list as the user's do once the window manager has made the dialog
+            // the active window: in a window that is not, the list gets no focus and so no
+            // current module, and End then moves to the first module.
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isActiveWindow(), kStepWaitMs);
             list->setFocus();
+            QVERIFY(list->hasFocus());
             QTest::keyClick(list, Qt::Key_End);
             QCOMPARE(list->currentItem(), last);
             QTRY_VERIFY2_WITH_TIMEOUT(
@@ -579,7 +584,7 @@ private slots:
         MainWindow window;
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, kStepWaitMs));
         verifyFits(&window, QStringLiteral("main window"));
         QMessageBox question(QMessageBox::Question, QStringLiteral("Lumivex"),
                              QStringLiteral("Cancel the experiment?"),
@@ -607,7 +612,7 @@ private slots:
         MainWindow window;
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, kStepWaitMs));
         m_context.window = &window;
         WindowTable::showFirstExperiment(m_context);
         m_context.window = nullptr;
@@ -617,16 +622,19 @@ private slots:
         ViewExpWidget *view = window.expListView()->viewWidget();
         // The button is off while the view (re)loads its experiment, which a refresh of the lists
         // may start at any time.
-        QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), kStepWaitMs);
         view->fullViewButton()->click();
         QVERIFY(view->isWindow());
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QVERIFY(QTest::qWaitForWindowExposed(view, kStepWaitMs));
         QTRY_VERIFY_WITH_TIMEOUT(view->windowHandle()->windowStates() & Qt::WindowFullScreen,
                                  kStepWaitMs);
         if (byEscape) {
+            // Escape is the presentation's key once the window manager has made it the active
+            // window, as the program asks: before, the keyboard is still the main window's.
+            QTRY_VERIFY_WITH_TIMEOUT(view->isActiveWindow(), kStepWaitMs);
             QTest::keyClick(view->fullViewButton(), Qt::Key_Escape);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), kStepWaitMs);
             view->fullViewButton()->click();
         }
         QVERIFY(!view->isFullScreenShown());
@@ -642,7 +650,7 @@ private slots:
         MainWindow window;
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, kStepWaitMs));
         m_context.window = &window;
         // Opened again, the window comes back where it was closed, not a title bar lower.
         QRect closedAt;
@@ -806,7 +814,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), kStepWaitMs);
         view->fullViewButton()->click();
         QVERIFY(view->isWindow());
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QVERIFY(QTest::qWaitForWindowExposed(view, kStepWaitMs));
         QTRY_VERIFY_WITH_TIMEOUT(view->windowHandle()->windowStates() & Qt::WindowFullScreen,
                                  kStepWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(view->size(), view->screen()->size(), kStepWaitMs);
@@ -823,7 +831,7 @@ private slots:
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kStepWaitMs));
         m_context.window = &window;
         TimeSeriesWindow *run = WindowTable::environmentRun(m_context);
         m_context.window = nullptr;
@@ -898,11 +906,11 @@ private slots:
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kStepWaitMs));
         QVERIFY(showExperiment(&window, ExperimentTypes::Type(type)));
         ExpListView *page = window.expListView();
         ViewExpWidget *host = page->viewWidget();
-        QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(host->isShowingResult(), kStepWaitMs);
         CompareListWindow *panel = page->compareList();
         QAction *compare = action(&window, "actionCompare");
 

@@ -494,7 +494,7 @@ inline QVector<Row> rows()
                        QVERIFY(stress);
                        clickAction(stress->findChild<QAction *>(QStringLiteral("actionFingers")));
                        FingerPanel *finger = stress->fingersGrid()->panel(1);
-                       QVERIFY(QTest::qWaitForWindowExposed(file));
+                       QVERIFY(QTest::qWaitForWindowExposed(file, kStepWaitMs));
                        QTest::mouseClick(finger, Qt::LeftButton, {}, finger->rect().center());
                    } });
     table.append(
@@ -621,7 +621,7 @@ inline QVector<Row> rows()
                        auto *stress =
                            qobject_cast<ParametersWindow *>(file->host()->currentWindow());
                        QVERIFY(stress);
-                       QVERIFY(QTest::qWaitForWindowExposed(file));
+                       QVERIFY(QTest::qWaitForWindowExposed(file, kStepWaitMs));
                        clickAction(stress->findChild<QAction *>(QStringLiteral("actionFingers")));
                        FingerPanel *finger = stress->fingersGrid()->panel(1);
                        QTest::mouseClick(finger, Qt::LeftButton, {}, finger->rect().center());
@@ -629,7 +629,7 @@ inline QVector<Row> rows()
                        QTRY_VERIFY_WITH_TIMEOUT(
                            (detail = openWindow<ViewFingerWindow>()) != nullptr, kStepWaitMs);
                        c.onTheWay.append(detail);
-                       QVERIFY(QTest::qWaitForWindowExposed(detail));
+                       QVERIFY(QTest::qWaitForWindowExposed(detail, kStepWaitMs));
                        click(detail->findChild<QAbstractButton *>(QStringLiteral("PrintButton")));
                    } });
     // The environment run on the Database page.

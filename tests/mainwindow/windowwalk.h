@@ -80,7 +80,7 @@ inline void openRow(Context &context, const Row &entry,
     }
     host->show();
     host->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(host));
+    QVERIFY(QTest::qWaitForWindowActive(host, kStepWaitMs));
     if (inspectHost) {
         inspectHost(host);
         if (QTest::currentTestFailed())
