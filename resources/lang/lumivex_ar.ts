@@ -1917,10 +1917,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Energy reserve</source>
         <translation>احتياطي الطاقة</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>تعذّرت كتابة الملف %1.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1954,10 +1950,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>ملفات PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3971,10 +3963,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>تعذّرت كتابة الصورة في %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>اختر مجلدًا لحفظ الصور</translation>
     </message>
@@ -4892,10 +4880,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>يتعذّر حفظ الصورة في %1</translation>
     </message>
 </context>
 <context>
@@ -6116,10 +6100,6 @@ PNG (*.png)</translation>
         <translation>يُرجى التحلّي بالصبر. قد يستغرق هذا بعض الوقت.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>تعذّر حفظ معلومات التصحيح في %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>تحديث البرنامج</translation>
     </message>
@@ -6442,14 +6422,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>العلامة</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>تصدير</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>تعذّرت كتابة الجدول. تحقّق من إمكانية الكتابة في المجلد ومن أن الملف غير مفتوح في برنامج آخر.</translation>
     </message>
 </context>
 <context>
@@ -7942,10 +7914,6 @@ PNG (*.png)</translation>
         <translation>تحليل قياس الطاقة</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>تعذّرت كتابة الصورة %1.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(المعلمات)</translation>
     </message>
@@ -8266,10 +8234,6 @@ Free space %2 (%3)</source>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>تعذّر فتح «%1»</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>تعذّرت الكتابة في الملف «%1»</translation>
     </message>
 </context>
 <context>
@@ -8781,10 +8745,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <source>Info</source>
         <translation>معلومات</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>تعذّرت كتابة الملف %1.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8859,10 +8819,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Export</source>
         <translation>تصدير</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>تعذّرت كتابة الجدول. تحقّق من إمكانية الكتابة في المجلد ومن أن الملف غير مفتوح في برنامج آخر.</translation>
     </message>
 </context>
 <context>
@@ -8959,10 +8915,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save</source>
         <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>تعذّر حفظ القياس. تحقّق من إمكانية الكتابة في مجلده.</translation>
     </message>
 </context>
 <context>
@@ -9105,10 +9057,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete experiment?</source>
         <translation>هل تريد حذف القياس؟</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>خطأ في حفظ الملف %1</translation>
     </message>
 </context>
 <context>
@@ -9263,10 +9211,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save As</source>
         <translation>حفظ باسم</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9500,20 +9444,12 @@ Do you want to save your changes?</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>تعذّر حفظ صورة الإصبع باسم %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>الصورة كاملة</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>تعذّرت كتابة معلومات الإصبع. تحقّق من وجود المجلد ومن إمكانية كتابة الملف.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

@@ -1911,10 +1911,6 @@ Podržane su samo WAV datoteke s uzorcima od 8 ili 16 bita. WAV datoteku s uzorc
         <source>Energy reserve</source>
         <translation>Energetska rezerva</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteku %1 nije moguće upisati.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1948,10 +1944,6 @@ Podržane su samo WAV datoteke s uzorcima od 8 ili 16 bita. WAV datoteku s uzorc
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF datoteke (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteku %1 nije moguće upisati.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3956,10 +3948,6 @@ Podržane su samo WAV datoteke s uzorcima od 8 ili 16 bita. WAV datoteku s uzorc
         <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>Sliku nije moguće upisati u %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Odaberite folder za spremanje slika</translation>
     </message>
@@ -4877,10 +4865,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG datoteke (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Sliku nije moguće sačuvati u %1</translation>
     </message>
 </context>
 <context>
@@ -6101,10 +6085,6 @@ PNG (*.png)</translation>
         <translation>Budite strpljivi. Ovo može potrajati nekoliko trenutaka.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Podatke za otklanjanje grešaka nije moguće sačuvati u %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Ažuriranje softvera</translation>
     </message>
@@ -6427,14 +6407,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Oznaka</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Izvezi</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Tabelu nije moguće upisati. Provjerite može li se upisivati u folder i da datoteka nije otvorena u drugom programu.</translation>
     </message>
 </context>
 <context>
@@ -7921,10 +7893,6 @@ PNG (*.png)</translation>
         <translation>Analiza energetskog mjerenja</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>Sliku %1 nije moguće upisati.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
     </message>
@@ -8245,10 +8213,6 @@ Slobodan prostor %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Nije moguće otvoriti „%1”</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Nije moguće upisati u datoteku „%1”</translation>
     </message>
 </context>
 <context>
@@ -8757,10 +8721,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <source>Info</source>
         <translation>Informacije</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteku %1 nije moguće upisati.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8835,10 +8795,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Export</source>
         <translation>Izvezi</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Tabelu nije moguće upisati. Provjerite može li se upisivati u folder i da datoteka nije otvorena u drugom programu.</translation>
     </message>
 </context>
 <context>
@@ -8935,10 +8891,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save</source>
         <translation>Sačuvaj</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>Mjerenje nije moguće sačuvati. Provjerite može li se upisivati u njegov folder.</translation>
     </message>
 </context>
 <context>
@@ -9081,10 +9033,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete experiment?</source>
         <translation>Izbrisati mjerenje?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Greška pri spremanju datoteke %1</translation>
     </message>
 </context>
 <context>
@@ -9239,10 +9187,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save As</source>
         <translation>Sačuvaj kao</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteku %1 nije moguće upisati.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9476,20 +9420,12 @@ Do you want to save your changes?</source>
         <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Sliku prsta nije moguće sačuvati kao %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Naziv</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Cijela slika</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Podatke o prstu nije moguće upisati. Provjerite postoji li folder i može li se upisivati u datoteku.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

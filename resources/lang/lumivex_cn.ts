@@ -1907,10 +1907,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Energy reserve</source>
         <translation>能量储备</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>无法写入文件 %1。</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1944,10 +1940,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>无法写入文件 %1。</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3946,10 +3938,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>PNG 文件 (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>无法将图片写入 %1。</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>选择保存图片的目录</translation>
     </message>
@@ -4867,10 +4855,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG 文件 (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>无法将图片保存到 %1</translation>
     </message>
 </context>
 <context>
@@ -6091,10 +6075,6 @@ PNG (*.png)</translation>
         <translation>请耐心等待。这可能需要一些时间。</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>无法将调试信息保存到 %1。</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>软件更新</translation>
     </message>
@@ -6417,14 +6397,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>标记</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>无法写入表格。请检查文件夹是否可写，以及文件是否已在其他程序中打开。</translation>
     </message>
 </context>
 <context>
@@ -7907,10 +7879,6 @@ PNG (*.png)</translation>
         <translation>能量测量分析</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>无法写入图片 %1。</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>（参数）</translation>
     </message>
@@ -8231,10 +8199,6 @@ Free space %2 (%3)</source>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>无法打开“%1”</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>无法写入文件“%1”</translation>
     </message>
 </context>
 <context>
@@ -8741,10 +8705,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <source>Info</source>
         <translation>信息</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>无法写入文件 %1。</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8819,10 +8779,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Export</source>
         <translation>导出</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>无法写入表格。请检查文件夹是否可写，以及文件是否已在其他程序中打开。</translation>
     </message>
 </context>
 <context>
@@ -8919,10 +8875,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>无法保存测量。请检查其所在文件夹是否可写。</translation>
     </message>
 </context>
 <context>
@@ -9065,10 +9017,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete experiment?</source>
         <translation>删除测量？</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>保存文件 %1 出错</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9171,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save As</source>
         <translation>另存为</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>无法写入文件 %1。</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9460,20 +9404,12 @@ Do you want to save your changes?</source>
         <translation>PNG 文件 (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>无法将手指图片保存为 %1。</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>完整图像</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>无法写入手指信息。请检查文件夹是否存在以及文件是否可写。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

@@ -1911,10 +1911,6 @@ Podporovány jsou pouze soubory WAV s 8 nebo 16 bity na vzorek. Soubor WAV s %1 
         <source>Energy reserve</source>
         <translation>Energetická rezerva</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Soubor %1 se nepodařilo zapsat.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1948,10 +1944,6 @@ Podporovány jsou pouze soubory WAV s 8 nebo 16 bity na vzorek. Soubor WAV s %1 
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Soubory PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Soubor %1 se nepodařilo zapsat.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3956,10 +3948,6 @@ Podporovány jsou pouze soubory WAV s 8 nebo 16 bity na vzorek. Soubor WAV s %1 
         <translation>Soubory PNG (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>Obrázek se nepodařilo zapsat do %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Vyberte složku pro uložení obrázků</translation>
     </message>
@@ -4877,10 +4865,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Soubory PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Obrázek nelze uložit do %1</translation>
     </message>
 </context>
 <context>
@@ -6101,10 +6085,6 @@ PNG (*.png)</translation>
         <translation>Buďte prosím trpěliví. Může to chvíli trvat.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Ladicí informace se nepodařilo uložit do %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Aktualizace softwaru</translation>
     </message>
@@ -6427,14 +6407,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Štítek</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportovat</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Tabulku se nepodařilo zapsat. Zkontrolujte, zda lze do složky zapisovat a zda soubor není otevřen v jiném programu.</translation>
     </message>
 </context>
 <context>
@@ -7921,10 +7893,6 @@ PNG (*.png)</translation>
         <translation>Analýza energetického měření</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>Obrázek %1 se nepodařilo zapsat.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(parametry)</translation>
     </message>
@@ -8245,10 +8213,6 @@ Volné místo %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Nelze otevřít „%1“</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Nelze zapisovat do souboru „%1“</translation>
     </message>
 </context>
 <context>
@@ -8757,10 +8721,6 @@ Zůstává v paměti a uloží se s dalším obrázkem. Uvolněte prosím místo
         <source>Info</source>
         <translation>Informace</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Soubor %1 se nepodařilo zapsat.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8835,10 +8795,6 @@ Zůstává v paměti a uloží se s dalším obrázkem. Uvolněte prosím místo
     <message>
         <source>Export</source>
         <translation>Exportovat</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Tabulku se nepodařilo zapsat. Zkontrolujte, zda lze do složky zapisovat a zda soubor není otevřen v jiném programu.</translation>
     </message>
 </context>
 <context>
@@ -8935,10 +8891,6 @@ Chcete uložit změny?</translation>
     <message>
         <source>Save</source>
         <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>Měření se nepodařilo uložit. Zkontrolujte, zda lze do jeho složky zapisovat.</translation>
     </message>
 </context>
 <context>
@@ -9081,10 +9033,6 @@ Chcete uložit změny?</translation>
     <message>
         <source>Delete experiment?</source>
         <translation>Smazat měření?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Chyba při ukládání souboru %1</translation>
     </message>
 </context>
 <context>
@@ -9239,10 +9187,6 @@ Chcete uložit změny?</translation>
     <message>
         <source>Save As</source>
         <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Soubor %1 se nepodařilo zapsat.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9476,20 +9420,12 @@ Chcete uložit změny?</translation>
         <translation>Soubory PNG (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Obrázek prstu se nepodařilo uložit jako %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Jméno</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Celý obrázek</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Informace o prstu se nepodařilo zapsat. Zkontrolujte, zda složka existuje a zda lze soubor zapsat.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

@@ -1909,10 +1909,6 @@ Nur WAV-Dateien mit 8 oder 16 Bit je Abtastwert werden unterstützt. Eine WAV-Da
         <source>Energy reserve</source>
         <translation>Energiereserve</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1946,10 +1942,6 @@ Nur WAV-Dateien mit 8 oder 16 Bit je Abtastwert werden unterstützt. Eine WAV-Da
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3951,10 +3943,6 @@ Nur WAV-Dateien mit 8 oder 16 Bit je Abtastwert werden unterstützt. Eine WAV-Da
         <translation>PNG-Dateien (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>Das Bild konnte nicht nach %1 geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Ordner zum Speichern der Bilder auswählen</translation>
     </message>
@@ -4872,10 +4860,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-Dateien (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Das Bild kann nicht unter %1 gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -6096,10 +6080,6 @@ PNG (*.png)</translation>
         <translation>Bitte haben Sie etwas Geduld. Dies kann einen Moment dauern.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Die Debug-Informationen konnten nicht unter %1 gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Softwareaktualisierung</translation>
     </message>
@@ -6422,14 +6402,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Markierung</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Die Tabelle konnte nicht geschrieben werden. Prüfen Sie, ob in den Ordner geschrieben werden kann und ob die Datei nicht in einem anderen Programm geöffnet ist.</translation>
     </message>
 </context>
 <context>
@@ -7914,10 +7886,6 @@ PNG (*.png)</translation>
         <translation>Energiescan-Analyse</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>Das Bild %1 konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(Parameter)</translation>
     </message>
@@ -8238,10 +8206,6 @@ Freier Speicherplatz %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>„%1“ konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>In die Datei „%1“ konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -8749,10 +8713,6 @@ Es bleibt im Arbeitsspeicher und wird mit dem nächsten Bild gespeichert. Bitte 
         <source>Info</source>
         <translation>Info</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8827,10 +8787,6 @@ Es bleibt im Arbeitsspeicher und wird mit dem nächsten Bild gespeichert. Bitte 
     <message>
         <source>Export</source>
         <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Die Tabelle konnte nicht geschrieben werden. Prüfen Sie, ob in den Ordner geschrieben werden kann und ob die Datei nicht in einem anderen Programm geöffnet ist.</translation>
     </message>
 </context>
 <context>
@@ -8927,10 +8883,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>Die Messung konnte nicht gespeichert werden. Prüfen Sie, ob in ihren Ordner geschrieben werden kann.</translation>
     </message>
 </context>
 <context>
@@ -9073,10 +9025,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Delete experiment?</source>
         <translation>Messung löschen?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Fehler beim Speichern der Datei %1</translation>
     </message>
 </context>
 <context>
@@ -9231,10 +9179,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Save As</source>
         <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9468,20 +9412,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>PNG-Dateien (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Das Fingerbild konnte nicht als %1 gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Gesamtbild</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Die Fingerinformationen konnten nicht geschrieben werden. Prüfen Sie, ob der Ordner existiert und die Datei geschrieben werden kann.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

@@ -1909,10 +1909,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Energy reserve</source>
         <translation>Ενεργειακό απόθεμα</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1946,10 +1942,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Αρχεία PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3951,10 +3943,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>Αρχεία PNG (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή της εικόνας στο %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Επιλέξτε φάκελο για την αποθήκευση των εικόνων</translation>
     </message>
@@ -4872,10 +4860,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Αρχεία PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Δεν είναι δυνατή η αποθήκευση της εικόνας στο %1</translation>
     </message>
 </context>
 <context>
@@ -6096,10 +6080,6 @@ PNG (*.png)</translation>
         <translation>Κάντε λίγη υπομονή. Αυτό μπορεί να διαρκέσει λίγες στιγμές.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Δεν ήταν δυνατή η αποθήκευση των πληροφοριών εντοπισμού σφαλμάτων στο %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Ενημέρωση λογισμικού</translation>
     </message>
@@ -6422,14 +6402,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Ετικέτα</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Εξαγωγή</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του πίνακα. Ελέγξτε ότι ο φάκελος επιτρέπει εγγραφή και ότι το αρχείο δεν είναι ανοιχτό σε άλλο πρόγραμμα.</translation>
     </message>
 </context>
 <context>
@@ -7914,10 +7886,6 @@ PNG (*.png)</translation>
         <translation>Ανάλυση ενεργειακής μέτρησης</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή της εικόνας %1.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(παράμετροι)</translation>
     </message>
@@ -8238,10 +8206,6 @@ Free space %2 (%3)</source>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Δεν ήταν δυνατό το άνοιγμα του «%1»</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή στο αρχείο «%1»</translation>
     </message>
 </context>
 <context>
@@ -8749,10 +8713,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <source>Info</source>
         <translation>Πληροφορίες</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8827,10 +8787,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Export</source>
         <translation>Εξαγωγή</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του πίνακα. Ελέγξτε ότι ο φάκελος επιτρέπει εγγραφή και ότι το αρχείο δεν είναι ανοιχτό σε άλλο πρόγραμμα.</translation>
     </message>
 </context>
 <context>
@@ -8927,10 +8883,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save</source>
         <translation>Αποθήκευση</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>Δεν ήταν δυνατή η αποθήκευση της μέτρησης. Ελέγξτε ότι ο φάκελός της επιτρέπει εγγραφή.</translation>
     </message>
 </context>
 <context>
@@ -9073,10 +9025,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete experiment?</source>
         <translation>Διαγραφή της μέτρησης;</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Σφάλμα κατά την αποθήκευση του αρχείου %1</translation>
     </message>
 </context>
 <context>
@@ -9231,10 +9179,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save As</source>
         <translation>Αποθήκευση ως</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9468,20 +9412,12 @@ Do you want to save your changes?</source>
         <translation>Αρχεία PNG (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Δεν ήταν δυνατή η αποθήκευση της εικόνας δακτύλου ως %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Όνομα</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Ολόκληρη η εικόνα</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή των πληροφοριών δακτύλου. Ελέγξτε ότι ο φάκελος υπάρχει και ότι το αρχείο επιτρέπει εγγραφή.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

@@ -1909,10 +1909,6 @@ Solo se admiten archivos WAV con muestras de 8 o 16 bits. No se puede abrir un a
         <source>Energy reserve</source>
         <translation>Reserva de energía</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>No se ha podido escribir el archivo %1.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1946,10 +1942,6 @@ Solo se admiten archivos WAV con muestras de 8 o 16 bits. No se puede abrir un a
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>No se ha podido escribir el archivo %1.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3951,10 +3943,6 @@ Solo se admiten archivos WAV con muestras de 8 o 16 bits. No se puede abrir un a
         <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>No se ha podido escribir la imagen en %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Seleccione una carpeta para guardar las imágenes</translation>
     </message>
@@ -4872,10 +4860,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Archivos PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>No se puede guardar la imagen en %1</translation>
     </message>
 </context>
 <context>
@@ -6096,10 +6080,6 @@ PNG (*.png)</translation>
         <translation>Tenga paciencia. Esto puede tardar unos instantes.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>No se ha podido guardar la información de depuración en %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Actualización de software</translation>
     </message>
@@ -6422,14 +6402,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Etiqueta</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>No se ha podido escribir la tabla. Compruebe que se puede escribir en la carpeta y que el archivo no está abierto en otro programa.</translation>
     </message>
 </context>
 <context>
@@ -7914,10 +7886,6 @@ PNG (*.png)</translation>
         <translation>Análisis de la medición energética</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>No se ha podido escribir la imagen %1.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(parámetros)</translation>
     </message>
@@ -8238,10 +8206,6 @@ Espacio libre %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>No se ha podido abrir «%1»</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>No se ha podido escribir en el archivo «%1»</translation>
     </message>
 </context>
 <context>
@@ -8749,10 +8713,6 @@ Se conserva en memoria y se guardará con la siguiente imagen. Libere algo de es
         <source>Info</source>
         <translation>Información</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>No se ha podido escribir el archivo %1.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8827,10 +8787,6 @@ Se conserva en memoria y se guardará con la siguiente imagen. Libere algo de es
     <message>
         <source>Export</source>
         <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>No se ha podido escribir la tabla. Compruebe que se puede escribir en la carpeta y que el archivo no está abierto en otro programa.</translation>
     </message>
 </context>
 <context>
@@ -8927,10 +8883,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>No se ha podido guardar la medición. Compruebe que se puede escribir en su carpeta.</translation>
     </message>
 </context>
 <context>
@@ -9073,10 +9025,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete experiment?</source>
         <translation>¿Eliminar la medición?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Error al guardar el archivo %1</translation>
     </message>
 </context>
 <context>
@@ -9231,10 +9179,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save As</source>
         <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>No se ha podido escribir el archivo %1.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9468,20 +9412,12 @@ Do you want to save your changes?</source>
         <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>No se ha podido guardar la imagen del dedo como %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Imagen completa</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>No se ha podido escribir la información del dedo. Compruebe que la carpeta existe y que se puede escribir el archivo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

@@ -1909,10 +1909,6 @@ Seuls les fichiers WAV à échantillons de 8 ou 16 bits sont pris en charge. Imp
         <source>Energy reserve</source>
         <translation>Réserve énergétique</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1946,10 +1942,6 @@ Seuls les fichiers WAV à échantillons de 8 ou 16 bits sont pris en charge. Imp
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3951,10 +3943,6 @@ Seuls les fichiers WAV à échantillons de 8 ou 16 bits sont pris en charge. Imp
         <translation>Fichiers PNG (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>L&apos;image n&apos;a pas pu être écrite dans %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Choisir un dossier pour enregistrer les images</translation>
     </message>
@@ -4872,10 +4860,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Fichiers PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Impossible d&apos;enregistrer l&apos;image dans %1</translation>
     </message>
 </context>
 <context>
@@ -6096,10 +6080,6 @@ PNG (*.png)</translation>
         <translation>Veuillez patienter. Cela peut prendre quelques instants.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Les informations de débogage n&apos;ont pas pu être enregistrées dans %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Mise à jour du logiciel</translation>
     </message>
@@ -6422,14 +6402,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Étiquette</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Le tableau n&apos;a pas pu être écrit. Vérifiez que le dossier est accessible en écriture et que le fichier n&apos;est pas ouvert dans un autre programme.</translation>
     </message>
 </context>
 <context>
@@ -7914,10 +7886,6 @@ PNG (*.png)</translation>
         <translation>Analyse de la mesure énergétique</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>L&apos;image %1 n&apos;a pas pu être écrite.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(paramètres)</translation>
     </message>
@@ -8238,10 +8206,6 @@ Espace libre %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -8749,10 +8713,6 @@ Elle est conservée en mémoire et sera enregistrée avec l&apos;image suivante.
         <source>Info</source>
         <translation>Infos</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8827,10 +8787,6 @@ Elle est conservée en mémoire et sera enregistrée avec l&apos;image suivante.
     <message>
         <source>Export</source>
         <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Le tableau n&apos;a pas pu être écrit. Vérifiez que le dossier est accessible en écriture et que le fichier n&apos;est pas ouvert dans un autre programme.</translation>
     </message>
 </context>
 <context>
@@ -8927,10 +8883,6 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>La mesure n&apos;a pas pu être enregistrée. Vérifiez que son dossier est accessible en écriture.</translation>
     </message>
 </context>
 <context>
@@ -9073,10 +9025,6 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     <message>
         <source>Delete experiment?</source>
         <translation>Supprimer la mesure&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Erreur lors de l&apos;enregistrement du fichier %1</translation>
     </message>
 </context>
 <context>
@@ -9231,10 +9179,6 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     <message>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9468,20 +9412,12 @@ Voulez-vous enregistrer vos modifications&#xa0;?</translation>
         <translation>Fichiers PNG (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>L&apos;image du doigt n&apos;a pas pu être enregistrée sous %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Image entière</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Les informations du doigt n&apos;ont pas pu être écrites. Vérifiez que le dossier existe et que le fichier est accessible en écriture.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

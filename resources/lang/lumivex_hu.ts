@@ -1907,10 +1907,6 @@ Csak 8 vagy 16 bites mintavételű WAV-fájlok támogatottak. %1 bites mintavét
         <source>Energy reserve</source>
         <translation>Energiatartalék</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>A(z) %1 fájl nem írható.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1944,10 +1940,6 @@ Csak 8 vagy 16 bites mintavételű WAV-fájlok támogatottak. %1 bites mintavét
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-fájlok (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>A(z) %1 fájl nem írható.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3946,10 +3938,6 @@ Csak 8 vagy 16 bites mintavételű WAV-fájlok támogatottak. %1 bites mintavét
         <translation>PNG-fájlok (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>A kép nem írható ide: %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Válasszon mappát a képek mentéséhez</translation>
     </message>
@@ -4867,10 +4855,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-fájlok (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>A kép nem menthető ide: %1</translation>
     </message>
 </context>
 <context>
@@ -6091,10 +6075,6 @@ PNG (*.png)</translation>
         <translation>Kérjük, legyen türelemmel. Ez eltarthat néhány pillanatig.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>A hibakeresési információk nem menthetők ide: %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Szoftverfrissítés</translation>
     </message>
@@ -6417,14 +6397,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Címke</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportálás</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>A táblázat nem írható ki. Ellenőrizze, hogy a mappa írható-e, és hogy a fájl nincs-e megnyitva egy másik programban.</translation>
     </message>
 </context>
 <context>
@@ -7907,10 +7879,6 @@ PNG (*.png)</translation>
         <translation>Energiamérés elemzése</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>A(z) %1 kép nem írható.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(paraméterek)</translation>
     </message>
@@ -8231,10 +8199,6 @@ Szabad hely: %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>A(z) „%1” nem nyitható meg</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>A(z) „%1” fájlba nem lehet írni</translation>
     </message>
 </context>
 <context>
@@ -8741,10 +8705,6 @@ A memóriában marad, és a következő képpel együtt mentődik. Szabadítson 
         <source>Info</source>
         <translation>Információ</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>A(z) %1 fájl nem írható.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8819,10 +8779,6 @@ A memóriában marad, és a következő képpel együtt mentődik. Szabadítson 
     <message>
         <source>Export</source>
         <translation>Exportálás</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>A táblázat nem írható ki. Ellenőrizze, hogy a mappa írható-e, és hogy a fájl nincs-e megnyitva egy másik programban.</translation>
     </message>
 </context>
 <context>
@@ -8919,10 +8875,6 @@ Menti a változtatásokat?</translation>
     <message>
         <source>Save</source>
         <translation>Mentés</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>A mérés nem menthető. Ellenőrizze, hogy a mappája írható-e.</translation>
     </message>
 </context>
 <context>
@@ -9065,10 +9017,6 @@ Menti a változtatásokat?</translation>
     <message>
         <source>Delete experiment?</source>
         <translation>Törli a mérést?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Hiba a(z) %1 fájl mentése közben</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9171,6 @@ Menti a változtatásokat?</translation>
     <message>
         <source>Save As</source>
         <translation>Mentés másként</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>A(z) %1 fájl nem írható.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9460,20 +9404,12 @@ Menti a változtatásokat?</translation>
         <translation>PNG-fájlok (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Az ujjkép nem menthető %1 néven.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Név</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Teljes kép</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Az ujjadatok nem írhatók ki. Ellenőrizze, hogy a mappa létezik-e, és hogy a fájl írható-e.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

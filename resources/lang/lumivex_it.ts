@@ -1909,10 +1909,6 @@ Sono supportati solo file WAV con campioni a 8 o 16 bit. Impossibile aprire un f
         <source>Energy reserve</source>
         <translation>Riserva di energia</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Impossibile scrivere il file %1.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1946,10 +1942,6 @@ Sono supportati solo file WAV con campioni a 8 o 16 bit. Impossibile aprire un f
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3951,10 +3943,6 @@ Sono supportati solo file WAV con campioni a 8 o 16 bit. Impossibile aprire un f
         <translation>File PNG (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>Impossibile scrivere l&apos;immagine in %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Selezionare una cartella in cui salvare le immagini</translation>
     </message>
@@ -4872,10 +4860,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>File PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Impossibile salvare l&apos;immagine in %1</translation>
     </message>
 </context>
 <context>
@@ -6096,10 +6080,6 @@ PNG (*.png)</translation>
         <translation>Attendere. L&apos;operazione può richiedere qualche istante.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Impossibile salvare le informazioni di debug in %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Aggiornamento software</translation>
     </message>
@@ -6422,14 +6402,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Etichetta</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Impossibile scrivere la tabella. Verificare che la cartella sia scrivibile e che il file non sia aperto in un altro programma.</translation>
     </message>
 </context>
 <context>
@@ -7914,10 +7886,6 @@ PNG (*.png)</translation>
         <translation>Analisi della misurazione energetica</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>Impossibile scrivere l&apos;immagine %1.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
     </message>
@@ -8238,10 +8206,6 @@ Spazio libero %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Impossibile aprire «%1»</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Impossibile scrivere nel file «%1»</translation>
     </message>
 </context>
 <context>
@@ -8749,10 +8713,6 @@ Viene conservata in memoria e salvata con l&apos;immagine successiva. Liberare u
         <source>Info</source>
         <translation>Informazioni</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Impossibile scrivere il file %1.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8827,10 +8787,6 @@ Viene conservata in memoria e salvata con l&apos;immagine successiva. Liberare u
     <message>
         <source>Export</source>
         <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Impossibile scrivere la tabella. Verificare che la cartella sia scrivibile e che il file non sia aperto in un altro programma.</translation>
     </message>
 </context>
 <context>
@@ -8927,10 +8883,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>Impossibile salvare la misurazione. Verificare che la sua cartella sia scrivibile.</translation>
     </message>
 </context>
 <context>
@@ -9073,10 +9025,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>Delete experiment?</source>
         <translation>Eliminare la misurazione?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Errore durante il salvataggio del file %1</translation>
     </message>
 </context>
 <context>
@@ -9231,10 +9179,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>Save As</source>
         <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9468,20 +9412,12 @@ Salvare le modifiche?</translation>
         <translation>File PNG (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Impossibile salvare l&apos;immagine del dito come %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Immagine intera</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Impossibile scrivere le informazioni del dito. Verificare che la cartella esista e che il file sia scrivibile.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

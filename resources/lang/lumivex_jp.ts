@@ -1907,10 +1907,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Energy reserve</source>
         <translation>エネルギー予備力</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>ファイル %1 を書き込めませんでした。</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1944,10 +1940,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF ファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>ファイル %1 を書き込めませんでした。</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3946,10 +3938,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>PNG ファイル (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>画像を %1 に書き込めませんでした。</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>画像を保存するフォルダーを選択してください</translation>
     </message>
@@ -4867,10 +4855,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG ファイル (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>画像を %1 に保存できません</translation>
     </message>
 </context>
 <context>
@@ -6091,10 +6075,6 @@ PNG (*.png)</translation>
         <translation>しばらくお待ちください。少し時間がかかる場合があります。</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>デバッグ情報を %1 に保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>ソフトウェアの更新</translation>
     </message>
@@ -6417,14 +6397,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>ラベル</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>表を書き込めませんでした。フォルダーに書き込めること、ファイルが他のプログラムで開かれていないことを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -7907,10 +7879,6 @@ PNG (*.png)</translation>
         <translation>エネルギー測定の解析</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>画像 %1 を書き込めませんでした。</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>（パラメーター）</translation>
     </message>
@@ -8231,10 +8199,6 @@ Free space %2 (%3)</source>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>「%1」を開けませんでした</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>ファイル「%1」に書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -8741,10 +8705,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <source>Info</source>
         <translation>情報</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>ファイル %1 を書き込めませんでした。</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8819,10 +8779,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Export</source>
         <translation>エクスポート</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>表を書き込めませんでした。フォルダーに書き込めること、ファイルが他のプログラムで開かれていないことを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -8919,10 +8875,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>測定を保存できませんでした。フォルダーに書き込めるか確認してください。</translation>
     </message>
 </context>
 <context>
@@ -9065,10 +9017,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete experiment?</source>
         <translation>測定を削除しますか？</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>ファイル %1 の保存中にエラーが発生しました</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9171,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save As</source>
         <translation>名前を付けて保存</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>ファイル %1 を書き込めませんでした。</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9460,20 +9404,12 @@ Do you want to save your changes?</source>
         <translation>PNG ファイル (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>指の画像を %1 として保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名前</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>画像全体</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>指の情報を書き込めませんでした。フォルダーが存在し、ファイルに書き込めるか確認してください。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

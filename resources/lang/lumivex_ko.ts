@@ -1907,10 +1907,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Energy reserve</source>
         <translation>에너지 예비력</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>파일 %1을(를) 쓸 수 없습니다.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1944,10 +1940,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF 파일 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>파일 %1을(를) 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3946,10 +3938,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>PNG 파일 (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>그림을 %1에 쓸 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>그림을 저장할 폴더를 선택하십시오</translation>
     </message>
@@ -4867,10 +4855,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG 파일 (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>그림을 %1에 저장할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -6091,10 +6075,6 @@ PNG (*.png)</translation>
         <translation>잠시 기다려 주십시오. 시간이 조금 걸릴 수 있습니다.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>디버그 정보를 %1에 저장할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>소프트웨어 업데이트</translation>
     </message>
@@ -6417,14 +6397,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>레이블</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>내보내기</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>표를 쓸 수 없습니다. 폴더에 쓸 수 있는지, 파일이 다른 프로그램에서 열려 있지 않은지 확인하십시오.</translation>
     </message>
 </context>
 <context>
@@ -7907,10 +7879,6 @@ PNG (*.png)</translation>
         <translation>에너지 측정 분석</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>그림 %1을(를) 쓸 수 없습니다.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(매개변수)</translation>
     </message>
@@ -8231,10 +8199,6 @@ Free space %2 (%3)</source>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>“%1”을(를) 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>파일 “%1”에 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -8741,10 +8705,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <source>Info</source>
         <translation>정보</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>파일 %1을(를) 쓸 수 없습니다.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8819,10 +8779,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Export</source>
         <translation>내보내기</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>표를 쓸 수 없습니다. 폴더에 쓸 수 있는지, 파일이 다른 프로그램에서 열려 있지 않은지 확인하십시오.</translation>
     </message>
 </context>
 <context>
@@ -8919,10 +8875,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save</source>
         <translation>저장</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>측정을 저장할 수 없습니다. 해당 폴더에 쓸 수 있는지 확인하십시오.</translation>
     </message>
 </context>
 <context>
@@ -9065,10 +9017,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete experiment?</source>
         <translation>측정을 삭제하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>파일 %1을(를) 저장하는 중 오류가 발생했습니다</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9171,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save As</source>
         <translation>다른 이름으로 저장</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>파일 %1을(를) 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9460,20 +9404,12 @@ Do you want to save your changes?</source>
         <translation>PNG 파일 (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>손가락 그림을 %1(으)로 저장할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>이름</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>전체 이미지</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>손가락 정보를 쓸 수 없습니다. 폴더가 있는지, 파일에 쓸 수 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

@@ -1909,10 +1909,6 @@ Alleen WAV-bestanden met samples van 8 of 16 bits worden ondersteund. Een WAV-be
         <source>Energy reserve</source>
         <translation>Energiereserve</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Het bestand %1 kon niet worden geschreven.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1946,10 +1942,6 @@ Alleen WAV-bestanden met samples van 8 of 16 bits worden ondersteund. Een WAV-be
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Pdf-bestanden (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Het bestand %1 kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3951,10 +3943,6 @@ Alleen WAV-bestanden met samples van 8 of 16 bits worden ondersteund. Een WAV-be
         <translation>PNG-bestanden (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>De afbeelding kon niet naar %1 worden geschreven.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Kies een map om de afbeeldingen op te slaan</translation>
     </message>
@@ -4872,10 +4860,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-bestanden (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Kan de afbeelding niet opslaan in %1</translation>
     </message>
 </context>
 <context>
@@ -6096,10 +6080,6 @@ PNG (*.png)</translation>
         <translation>Even geduld. Dit kan enkele ogenblikken duren.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>De foutopsporingsinformatie kon niet worden opgeslagen in %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Software-update</translation>
     </message>
@@ -6422,14 +6402,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Label</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporteren</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>De tabel kon niet worden geschreven. Controleer of er in de map kan worden geschreven en of het bestand niet in een ander programma is geopend.</translation>
     </message>
 </context>
 <context>
@@ -7914,10 +7886,6 @@ PNG (*.png)</translation>
         <translation>Analyse van de energiemeting</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>De afbeelding %1 kon niet worden geschreven.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(parameters)</translation>
     </message>
@@ -8238,10 +8206,6 @@ Vrije ruimte %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Kan “%1” niet openen</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Kan niet naar bestand “%1” schrijven</translation>
     </message>
 </context>
 <context>
@@ -8749,10 +8713,6 @@ Ze blijft in het geheugen en wordt samen met de volgende afbeelding opgeslagen. 
         <source>Info</source>
         <translation>Info</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Het bestand %1 kon niet worden geschreven.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8827,10 +8787,6 @@ Ze blijft in het geheugen en wordt samen met de volgende afbeelding opgeslagen. 
     <message>
         <source>Export</source>
         <translation>Exporteren</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>De tabel kon niet worden geschreven. Controleer of er in de map kan worden geschreven en of het bestand niet in een ander programma is geopend.</translation>
     </message>
 </context>
 <context>
@@ -8927,10 +8883,6 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>De meting kon niet worden opgeslagen. Controleer of er in de map kan worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -9073,10 +9025,6 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Delete experiment?</source>
         <translation>Meting verwijderen?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Fout bij het opslaan van bestand %1</translation>
     </message>
 </context>
 <context>
@@ -9231,10 +9179,6 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Save As</source>
         <translation>Opslaan als</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Het bestand %1 kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9468,20 +9412,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>PNG-bestanden (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>De vingerafbeelding kon niet als %1 worden opgeslagen.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Hele afbeelding</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>De vingergegevens konden niet worden geschreven. Controleer of de map bestaat en of het bestand kan worden geschreven.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

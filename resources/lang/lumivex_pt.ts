@@ -1909,10 +1909,6 @@ Somente arquivos WAV com amostras de 8 ou 16 bits são suportados. Não é poss�
         <source>Energy reserve</source>
         <translation>Reserva de energia</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Não foi possível gravar o arquivo %1.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1946,10 +1942,6 @@ Somente arquivos WAV com amostras de 8 ou 16 bits são suportados. Não é poss�
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Arquivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Não foi possível gravar o arquivo %1.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3951,10 +3943,6 @@ Somente arquivos WAV com amostras de 8 ou 16 bits são suportados. Não é poss�
         <translation>Arquivos PNG (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>Não foi possível gravar a imagem em %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Selecione uma pasta para salvar as imagens</translation>
     </message>
@@ -4872,10 +4860,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Arquivos PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Não é possível salvar a imagem em %1</translation>
     </message>
 </context>
 <context>
@@ -6096,10 +6080,6 @@ PNG (*.png)</translation>
         <translation>Tenha paciência. Isso pode levar alguns instantes.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Não foi possível salvar as informações de depuração em %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Atualização de software</translation>
     </message>
@@ -6422,14 +6402,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Marcador</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Não foi possível gravar a tabela. Verifique se é possível gravar na pasta e se o arquivo não está aberto em outro programa.</translation>
     </message>
 </context>
 <context>
@@ -7914,10 +7886,6 @@ PNG (*.png)</translation>
         <translation>Análise da medição energética</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>Não foi possível gravar a imagem %1.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(parâmetros)</translation>
     </message>
@@ -8238,10 +8206,6 @@ Espaço livre %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Não foi possível abrir “%1”</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Não foi possível gravar no arquivo “%1”</translation>
     </message>
 </context>
 <context>
@@ -8749,10 +8713,6 @@ Ela é mantida na memória e será salva com a próxima imagem. Libere algum esp
         <source>Info</source>
         <translation>Informações</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Não foi possível gravar o arquivo %1.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8827,10 +8787,6 @@ Ela é mantida na memória e será salva com a próxima imagem. Libere algum esp
     <message>
         <source>Export</source>
         <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Não foi possível gravar a tabela. Verifique se é possível gravar na pasta e se o arquivo não está aberto em outro programa.</translation>
     </message>
 </context>
 <context>
@@ -8927,10 +8883,6 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>Não foi possível salvar a medição. Verifique se é possível gravar na pasta dela.</translation>
     </message>
 </context>
 <context>
@@ -9073,10 +9025,6 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Delete experiment?</source>
         <translation>Excluir a medição?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Erro ao salvar o arquivo %1</translation>
     </message>
 </context>
 <context>
@@ -9231,10 +9179,6 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>Save As</source>
         <translation>Salvar como</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Não foi possível gravar o arquivo %1.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9468,20 +9412,12 @@ Deseja salvar as alterações?</translation>
         <translation>Arquivos PNG (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Não foi possível salvar a imagem do dedo como %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Imagem inteira</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Não foi possível gravar as informações do dedo. Verifique se a pasta existe e se é possível gravar o arquivo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

@@ -1911,10 +1911,6 @@ Sunt acceptate numai fișiere WAV cu eșantioane de 8 sau 16 biți. Un fișier W
         <source>Energy reserve</source>
         <translation>Rezervă de energie</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Fișierul %1 nu a putut fi scris.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1948,10 +1944,6 @@ Sunt acceptate numai fișiere WAV cu eșantioane de 8 sau 16 biți. Un fișier W
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fișiere PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Fișierul %1 nu a putut fi scris.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3956,10 +3948,6 @@ Sunt acceptate numai fișiere WAV cu eșantioane de 8 sau 16 biți. Un fișier W
         <translation>Fișiere PNG (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>Imaginea nu a putut fi scrisă în %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Selectați un dosar în care să salvați imaginile</translation>
     </message>
@@ -4877,10 +4865,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Fișiere PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Imaginea nu poate fi salvată în %1</translation>
     </message>
 </context>
 <context>
@@ -6101,10 +6085,6 @@ PNG (*.png)</translation>
         <translation>Vă rugăm să aveți răbdare. Operația poate dura câteva momente.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Informațiile de depanare nu au putut fi salvate în %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Actualizare software</translation>
     </message>
@@ -6427,14 +6407,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Etichetă</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportare</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Tabelul nu a putut fi scris. Verificați dacă în dosar se poate scrie și dacă fișierul nu este deschis în alt program.</translation>
     </message>
 </context>
 <context>
@@ -7921,10 +7893,6 @@ PNG (*.png)</translation>
         <translation>Analiza măsurătorii energetice</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>Imaginea %1 nu a putut fi scrisă.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
     </message>
@@ -8245,10 +8213,6 @@ Spațiu liber %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>„%1” nu a putut fi deschis</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Nu s-a putut scrie în fișierul „%1”</translation>
     </message>
 </context>
 <context>
@@ -8757,10 +8721,6 @@ Este păstrată în memorie și va fi salvată odată cu următoarea imagine. El
         <source>Info</source>
         <translation>Informații</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Fișierul %1 nu a putut fi scris.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8835,10 +8795,6 @@ Este păstrată în memorie și va fi salvată odată cu următoarea imagine. El
     <message>
         <source>Export</source>
         <translation>Exportare</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Tabelul nu a putut fi scris. Verificați dacă în dosar se poate scrie și dacă fișierul nu este deschis în alt program.</translation>
     </message>
 </context>
 <context>
@@ -8935,10 +8891,6 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Save</source>
         <translation>Salvare</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>Măsurătoarea nu a putut fi salvată. Verificați dacă în dosarul ei se poate scrie.</translation>
     </message>
 </context>
 <context>
@@ -9081,10 +9033,6 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Delete experiment?</source>
         <translation>Ștergeți măsurătoarea?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Eroare la salvarea fișierului %1</translation>
     </message>
 </context>
 <context>
@@ -9239,10 +9187,6 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Save As</source>
         <translation>Salvare ca</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Fișierul %1 nu a putut fi scris.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9476,20 +9420,12 @@ Doriți să salvați modificările?</translation>
         <translation>Fișiere PNG (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Imaginea degetului nu a putut fi salvată ca %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nume</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Imaginea întreagă</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Informațiile despre deget nu au putut fi scrise. Verificați dacă dosarul există și dacă fișierul poate fi scris.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

@@ -1911,10 +1911,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Energy reserve</source>
         <translation>Энергетический резерв</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Не удалось записать файл %1.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1948,10 +1944,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Не удалось записать файл %1.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3956,10 +3948,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>Файлы PNG (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>Не удалось записать изображение в %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Выберите папку для сохранения изображений</translation>
     </message>
@@ -4877,10 +4865,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Файлы PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Не удаётся сохранить изображение в %1</translation>
     </message>
 </context>
 <context>
@@ -6101,10 +6085,6 @@ PNG (*.png)</translation>
         <translation>Подождите. Это может занять некоторое время.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Не удалось сохранить отладочную информацию в %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Обновление программы</translation>
     </message>
@@ -6427,14 +6407,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Метка</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Не удалось записать таблицу. Проверьте, что в папку можно записывать и что файл не открыт в другой программе.</translation>
     </message>
 </context>
 <context>
@@ -7921,10 +7893,6 @@ PNG (*.png)</translation>
         <translation>Анализ энергетического измерения</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>Не удалось записать изображение %1.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(параметры)</translation>
     </message>
@@ -8245,10 +8213,6 @@ Free space %2 (%3)</source>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Не удалось открыть «%1»</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Не удалось записать в файл «%1»</translation>
     </message>
 </context>
 <context>
@@ -8757,10 +8721,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <source>Info</source>
         <translation>Сведения</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Не удалось записать файл %1.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8835,10 +8795,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Export</source>
         <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Не удалось записать таблицу. Проверьте, что в папку можно записывать и что файл не открыт в другой программе.</translation>
     </message>
 </context>
 <context>
@@ -8935,10 +8891,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>Не удалось сохранить измерение. Проверьте, что в его папку можно записывать.</translation>
     </message>
 </context>
 <context>
@@ -9081,10 +9033,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete experiment?</source>
         <translation>Удалить измерение?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Ошибка сохранения файла %1</translation>
     </message>
 </context>
 <context>
@@ -9239,10 +9187,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save As</source>
         <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Не удалось записать файл %1.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9476,20 +9420,12 @@ Do you want to save your changes?</source>
         <translation>Файлы PNG (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Не удалось сохранить изображение пальца как %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Название</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Изображение целиком</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Не удалось записать сведения о пальце. Проверьте, что папка существует и файл можно записать.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

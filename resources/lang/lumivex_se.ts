@@ -1909,10 +1909,6 @@ Endast WAV-filer med 8 eller 16 bitar per sampel stöds. En WAV-fil med %1 bitar
         <source>Energy reserve</source>
         <translation>Energireserv</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Filen %1 kunde inte skrivas.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1946,10 +1942,6 @@ Endast WAV-filer med 8 eller 16 bitar per sampel stöds. En WAV-fil med %1 bitar
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-filer (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Filen %1 kunde inte skrivas.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3951,10 +3943,6 @@ Endast WAV-filer med 8 eller 16 bitar per sampel stöds. En WAV-fil med %1 bitar
         <translation>PNG-filer (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>Bilden kunde inte skrivas till %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Välj en mapp där bilderna ska sparas</translation>
     </message>
@@ -4872,10 +4860,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-filer (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Det går inte att spara bilden i %1</translation>
     </message>
 </context>
 <context>
@@ -6096,10 +6080,6 @@ PNG (*.png)</translation>
         <translation>Ha tålamod. Det här kan ta en stund.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Felsökningsinformationen kunde inte sparas i %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Programuppdatering</translation>
     </message>
@@ -6422,14 +6402,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Etikett</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportera</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Tabellen kunde inte skrivas. Kontrollera att det går att skriva i mappen och att filen inte är öppen i ett annat program.</translation>
     </message>
 </context>
 <context>
@@ -7914,10 +7886,6 @@ PNG (*.png)</translation>
         <translation>Analys av energimätningen</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>Bilden %1 kunde inte skrivas.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(parametrar)</translation>
     </message>
@@ -8238,10 +8206,6 @@ Ledigt utrymme %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Det gick inte att öppna ”%1”</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Det gick inte att skriva till filen ”%1”</translation>
     </message>
 </context>
 <context>
@@ -8749,10 +8713,6 @@ Den behålls i minnet och sparas med nästa bild. Frigör diskutrymme.</translat
         <source>Info</source>
         <translation>Info</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Filen %1 kunde inte skrivas.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8827,10 +8787,6 @@ Den behålls i minnet och sparas med nästa bild. Frigör diskutrymme.</translat
     <message>
         <source>Export</source>
         <translation>Exportera</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Tabellen kunde inte skrivas. Kontrollera att det går att skriva i mappen och att filen inte är öppen i ett annat program.</translation>
     </message>
 </context>
 <context>
@@ -8927,10 +8883,6 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Save</source>
         <translation>Spara</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>Mätningen kunde inte sparas. Kontrollera att det går att skriva i dess mapp.</translation>
     </message>
 </context>
 <context>
@@ -9073,10 +9025,6 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Delete experiment?</source>
         <translation>Ta bort mätningen?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Fel när filen %1 skulle sparas</translation>
     </message>
 </context>
 <context>
@@ -9231,10 +9179,6 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Save As</source>
         <translation>Spara som</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Filen %1 kunde inte skrivas.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9468,20 +9412,12 @@ Vill du spara ändringarna?</translation>
         <translation>PNG-filer (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Fingerbilden kunde inte sparas som %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Namn</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Hela bilden</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Fingerinformationen kunde inte skrivas. Kontrollera att mappen finns och att det går att skriva filen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

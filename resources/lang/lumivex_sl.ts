@@ -1913,10 +1913,6 @@ Podprte so samo datoteke WAV z 8- ali 16-bitnimi vzorci. Datoteke WAV s %1-bitni
         <source>Energy reserve</source>
         <translation>Energijska rezerva</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1950,10 +1946,6 @@ Podprte so samo datoteke WAV z 8- ali 16-bitnimi vzorci. Datoteke WAV s %1-bitni
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Datoteke PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3961,10 +3953,6 @@ Podprte so samo datoteke WAV z 8- ali 16-bitnimi vzorci. Datoteke WAV s %1-bitni
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>Slike ni bilo mogoče zapisati v %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Izberite mapo za shranjevanje slik</translation>
     </message>
@@ -4882,10 +4870,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Slike ni mogoče shraniti v %1</translation>
     </message>
 </context>
 <context>
@@ -6106,10 +6090,6 @@ PNG (*.png)</translation>
         <translation>Bodite potrpežljivi. To lahko traja nekaj trenutkov.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Podatkov za odpravljanje napak ni bilo mogoče shraniti v %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Posodobitev programske opreme</translation>
     </message>
@@ -6432,14 +6412,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Oznaka</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Izvozi</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Tabele ni bilo mogoče zapisati. Preverite, ali je v mapo mogoče pisati in ali datoteka ni odprta v drugem programu.</translation>
     </message>
 </context>
 <context>
@@ -7928,10 +7900,6 @@ PNG (*.png)</translation>
         <translation>Analiza energijske meritve</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>Slike %1 ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
     </message>
@@ -8252,10 +8220,6 @@ Prosti prostor %2 (%3)</translation>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>»%1« ni bilo mogoče odpreti</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>V datoteko »%1« ni bilo mogoče pisati</translation>
     </message>
 </context>
 <context>
@@ -8765,10 +8729,6 @@ Ostane v pomnilniku in bo shranjena z naslednjo sliko. Sprostite nekaj prostora 
         <source>Info</source>
         <translation>Informacije</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8843,10 +8803,6 @@ Ostane v pomnilniku in bo shranjena z naslednjo sliko. Sprostite nekaj prostora 
     <message>
         <source>Export</source>
         <translation>Izvozi</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Tabele ni bilo mogoče zapisati. Preverite, ali je v mapo mogoče pisati in ali datoteka ni odprta v drugem programu.</translation>
     </message>
 </context>
 <context>
@@ -8943,10 +8899,6 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Save</source>
         <translation>Shrani</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>Meritve ni bilo mogoče shraniti. Preverite, ali je v njeno mapo mogoče pisati.</translation>
     </message>
 </context>
 <context>
@@ -9089,10 +9041,6 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Delete experiment?</source>
         <translation>Želite izbrisati meritev?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Napaka pri shranjevanju datoteke %1</translation>
     </message>
 </context>
 <context>
@@ -9247,10 +9195,6 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Save As</source>
         <translation>Shrani kot</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9484,20 +9428,12 @@ Ali želite shraniti spremembe?</translation>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Slike prsta ni bilo mogoče shraniti kot %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Ime</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Celotna slika</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Podatkov o prstu ni bilo mogoče zapisati. Preverite, ali mapa obstaja in ali je v datoteko mogoče pisati.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

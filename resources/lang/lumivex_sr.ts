@@ -1911,10 +1911,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Energy reserve</source>
         <translation>Енергетска резерва</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Датотеку %1 није могуће уписати.</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1948,10 +1944,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF датотеке (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Датотеку %1 није могуће уписати.</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3956,10 +3948,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>PNG датотеке (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>Слику није могуће уписати у %1.</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>Изаберите фасциклу за чување слика</translation>
     </message>
@@ -4877,10 +4865,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG датотеке (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>Слику није могуће сачувати у %1</translation>
     </message>
 </context>
 <context>
@@ -6101,10 +6085,6 @@ PNG (*.png)</translation>
         <translation>Будите стрпљиви. Ово може потрајати неколико тренутака.</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>Податке за отклањање грешака није могуће сачувати у %1.</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>Ажурирање софтвера</translation>
     </message>
@@ -6427,14 +6407,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>Ознака</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Извези</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Табелу није могуће уписати. Проверите да ли је у фасциклу могуће уписивати и да датотека није отворена у другом програму.</translation>
     </message>
 </context>
 <context>
@@ -7921,10 +7893,6 @@ PNG (*.png)</translation>
         <translation>Анализа енергетског мерења</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>Слику %1 није могуће уписати.</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>(параметри)</translation>
     </message>
@@ -8245,10 +8213,6 @@ Free space %2 (%3)</source>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Није могуће отворити „%1”</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Није могуће уписати у датотеку „%1”</translation>
     </message>
 </context>
 <context>
@@ -8757,10 +8721,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <source>Info</source>
         <translation>Информације</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Датотеку %1 није могуће уписати.</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8835,10 +8795,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Export</source>
         <translation>Извези</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>Табелу није могуће уписати. Проверите да ли је у фасциклу могуће уписивати и да датотека није отворена у другом програму.</translation>
     </message>
 </context>
 <context>
@@ -8935,10 +8891,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save</source>
         <translation>Сачувај</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>Мерење није могуће сачувати. Проверите да ли је у његову фасциклу могуће уписивати.</translation>
     </message>
 </context>
 <context>
@@ -9081,10 +9033,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete experiment?</source>
         <translation>Обрисати мерење?</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>Грешка при чувању датотеке %1</translation>
     </message>
 </context>
 <context>
@@ -9239,10 +9187,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save As</source>
         <translation>Сачувај као</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Датотеку %1 није могуће уписати.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9476,20 +9420,12 @@ Do you want to save your changes?</source>
         <translation>PNG датотеке (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>Слику прста није могуће сачувати као %1.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Назив</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>Цела слика</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>Податке о прсту није могуће уписати. Проверите да ли фасцикла постоји и да ли је у датотеку могуће уписивати.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>

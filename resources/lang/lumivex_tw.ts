@@ -1907,10 +1907,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>Energy reserve</source>
         <translation>能量儲備</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>無法寫入檔案 %1。</translation>
-    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -1944,10 +1940,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF 檔案 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>無法寫入檔案 %1。</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3946,10 +3938,6 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <translation>PNG 檔案 (*.png)</translation>
     </message>
     <message>
-        <source>The picture could not be written to %1.</source>
-        <translation>無法將圖片寫入 %1。</translation>
-    </message>
-    <message>
         <source>Select a directory to save the pictures</source>
         <translation>選擇儲存圖片的目錄</translation>
     </message>
@@ -4867,10 +4855,6 @@ PNG (*.png)</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG 檔案 (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot save the picture to %1</source>
-        <translation>無法將圖片儲存到 %1</translation>
     </message>
 </context>
 <context>
@@ -6091,10 +6075,6 @@ PNG (*.png)</translation>
         <translation>請耐心等待。這可能需要一些時間。</translation>
     </message>
     <message>
-        <source>The debug information could not be saved to %1.</source>
-        <translation>無法將除錯資訊儲存到 %1。</translation>
-    </message>
-    <message>
         <source>Software Update</source>
         <translation>軟體更新</translation>
     </message>
@@ -6417,14 +6397,6 @@ PNG (*.png)</translation>
     <message>
         <source>Label</source>
         <translation>標籤</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>匯出</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>無法寫入表格。請檢查資料夾是否可寫，以及檔案是否已在其他程式中開啟。</translation>
     </message>
 </context>
 <context>
@@ -7907,10 +7879,6 @@ PNG (*.png)</translation>
         <translation>能量量測分析</translation>
     </message>
     <message>
-        <source>The picture %1 could not be written.</source>
-        <translation>無法寫入圖片 %1。</translation>
-    </message>
-    <message>
         <source>(parameters)</source>
         <translation>（參數）</translation>
     </message>
@@ -8231,10 +8199,6 @@ Free space %2 (%3)</source>
     <message>
         <source>Could not open &quot;%1&quot;</source>
         <translation>無法開啟「%1」</translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
-        <translation>無法寫入檔案「%1」</translation>
     </message>
 </context>
 <context>
@@ -8741,10 +8705,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
         <source>Info</source>
         <translation>資訊</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>無法寫入檔案 %1。</translation>
-    </message>
 </context>
 <context>
     <name>SmallTextEditorWidget</name>
@@ -8819,10 +8779,6 @@ It is kept in memory and saved with the next picture. Please free some disk spac
     <message>
         <source>Export</source>
         <translation>匯出</translation>
-    </message>
-    <message>
-        <source>The table could not be written. Check that the folder can be written to and that the file is not open in another program.</source>
-        <translation>無法寫入表格。請檢查資料夾是否可寫，以及檔案是否已在其他程式中開啟。</translation>
     </message>
 </context>
 <context>
@@ -8919,10 +8875,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save</source>
         <translation>儲存</translation>
-    </message>
-    <message>
-        <source>The experiment could not be saved. Check that its folder can be written to.</source>
-        <translation>無法儲存量測。請檢查其所在資料夾是否可寫。</translation>
     </message>
 </context>
 <context>
@@ -9065,10 +9017,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete experiment?</source>
         <translation>刪除量測？</translation>
-    </message>
-    <message>
-        <source>Error saving file %1</source>
-        <translation>儲存檔案 %1 時發生錯誤</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9171,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Save As</source>
         <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation>無法寫入檔案 %1。</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9460,20 +9404,12 @@ Do you want to save your changes?</source>
         <translation>PNG 檔案 (*.png)</translation>
     </message>
     <message>
-        <source>The finger picture could not be saved as %1.</source>
-        <translation>無法將手指圖片儲存為 %1。</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
     <message>
         <source>Whole image</source>
         <translation>完整影像</translation>
-    </message>
-    <message>
-        <source>The finger information could not be written. Check that the folder exists and that the file can be written.</source>
-        <translation>無法寫入手指資訊。請檢查資料夾是否存在以及檔案是否可寫。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
