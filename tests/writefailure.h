@@ -6,7 +6,9 @@
 // - MissingFolder: its folder does not exist ("No such file or directory");
 // - PlainFileInPath: its folder is a plain file ("Not a directory");
 // - LockedFolder: its folder is immutable (chattr +i: "Operation not permitted"); an ordinary
-//   user, who cannot make one, gets a folder without write permission ("Permission denied");
+//   user, who cannot make one, gets a folder without write permission ("Permission denied"), and
+//   root on a file system without immutable folders (tmpfs) a "folder" that is a plain file ("Not
+//   a directory"): the save is refused at the same step, so the row still checks the message;
 // - DiskFull: its folder takes no more bytes (FullDisk: "File too large").
 // A test makes one right before the save and keeps it until it has read the message: the full
 // disk lasts as long as the object, and the locked folder is unlocked when it goes.
@@ -77,7 +79,7 @@ public:
     WriteFailure(const WriteFailure &) = delete;
     WriteFailure &operator=(const WriteFailure &) = delete;
 
-    // Empty when the failure is in place; else why this system cannot make it (skip the row).
+    // Empty when the failure is in place; else why it could not be made (a broken test world).
     QString unavailable() const { return m_unavailable; }
     // The file to write, and the folder it is to be in.
     QString path() const { return m_path; }
@@ -101,12 +103,18 @@ private:
         // such a user.
         m_immutable = QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), folder })
             == 0;
-        if (!m_immutable) {
-            if (::geteuid() == 0)
-                m_unavailable = QStringLiteral("this file system has no immutable folders");
-            else
-                QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        if (m_immutable)
+            return;
+        if (::geteuid() != 0) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            return;
         }
+        // Root, whom only an immutable folder stops, where the file system has none.
+        m_locked.clear();
+        QDir(folder).removeRecursively();
+        QFile plain(folder);
+        if (!plain.open(QIODevice::WriteOnly))
+            m_unavailable = QStringLiteral("no plain file: ") + plain.errorString();
     }
 
     // The reason of a new file at the path, written by the system's own call.
@@ -151,11 +159,10 @@ private:
     std::unique_ptr<FullDisk> m_disk;
 };
 
-// Skips the row when its failure cannot be made here, and checks that the system gave a reason.
+// Checks that the failure is in place and that the system gave a reason.
 #define PREPARE_WRITE_FAILURE(failure)                                                             \
     do {                                                                                           \
-        if (!(failure).unavailable().isEmpty())                                                    \
-            QSKIP(qPrintable((failure).unavailable()));                                            \
+        QVERIFY2((failure).unavailable().isEmpty(), qPrintable((failure).unavailable()));          \
         QVERIFY2(!(failure).reason().isEmpty(), qPrintable((failure).path()));                     \
     } while (false)
 
