@@ -19,7 +19,10 @@ service listens on the port of its last start over the data folder while that po
 a cache) still reaches it; on --port when none is kept yet, or the kept one cannot be read or
 listened on, or is one of the system's (below 1024), which a line on stderr then says. SIGTERM
 and SIGINT stop it cleanly. Faults of the service itself are logged on stderr; clients only hear
-that one happened.
+that one happened. A data folder that cannot take what the service writes (a full disk, a
+read-only folder) is no fault of the service: a start over it ends (exit code 1) with one line on
+stderr that says why, leaving no store behind, and a call that writes then is answered with a
+JSON-RPC error (code -32000) that says why, and one line on stderr; nothing half stored is kept.
 
 --calculator names the program's calculation command (lumivex_calculate of a build folder, which
 reads the energy-field mapping files from "projections" beside it unless --maps names another
@@ -122,15 +125,19 @@ def main():
     if not args.data:
         parser.error("--data is required to run the service")
 
-    server = localservice.make_server(
-        args.data, args.host, args.port, key,
-        httpserver.Limits(args.max_body, args.request_timeout, args.max_clients, args.queue_wait,
-                          args.header_timeout, args.max_pending,
-                          args.max_pending_per_client or max(1, args.max_pending // 2),
-                          args.max_body_total, args.relay_idle, args.relay_per_client),
-        capture=args.capture, demo_experiments=not args.no_demo_experiments,
-        calculator=args.calculator, maps=args.maps, seed_on_demand=args.seed_on_demand,
-        workers=args.workers, keep_port=args.keep_port)
+    try:
+        server = localservice.make_server(
+            args.data, args.host, args.port, key,
+            httpserver.Limits(args.max_body, args.request_timeout, args.max_clients,
+                              args.queue_wait, args.header_timeout, args.max_pending,
+                              args.max_pending_per_client or max(1, args.max_pending // 2),
+                              args.max_body_total, args.relay_idle, args.relay_per_client),
+            capture=args.capture, demo_experiments=not args.no_demo_experiments,
+            calculator=args.calculator, maps=args.maps, seed_on_demand=args.seed_on_demand,
+            workers=args.workers, keep_port=args.keep_port)
+    except localservice.StartFailure as failure:
+        print("webservice: %s" % failure, file=sys.stderr, flush=True)
+        return 1
 
     def stop(signum, frame):
         threading.Thread(target=server.stop, daemon=True).start()

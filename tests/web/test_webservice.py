@@ -8,12 +8,16 @@ Small time-outs and caps are set through the service's options so that the hosti
 quickly; nothing here waits a fixed time for the service."""
 
 import base64
+import ctypes
+import errno
 import hashlib
 import html.parser
 import io
 import json
 import os
 import socket
+import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -21,8 +25,8 @@ import unittest
 import xml.etree.ElementTree as ET
 import zlib
 
-from servicetest import (KEY, WAIT, Service, ServiceTestCase, compressed, connect, exchange,
-                         get, http_post, read_answer, rpc, rpc_body, seal)
+from servicetest import (KEY, SCRIPT, WAIT, Service, ServiceTestCase, compressed, connect,
+                         exchange, get, glow_png, http_post, read_answer, rpc, rpc_body, seal)
 
 import localservice  # noqa: E402 (servicetest puts tools/ on the path)
 from localservice import devices, httpserver, rpc as rpc_registry, store as storage
@@ -652,6 +656,123 @@ class KeptPort(unittest.TestCase):
                     self.assertIn("port %d cannot be kept for the next start" % port, lines[0])
                 # Nothing written on the way is left behind.
                 self.assertEqual(sorted(os.listdir(folder)), ["port", "port.new"])
+
+
+class DisksThatTakeNothing(unittest.TestCase):
+    """A data folder on a full disk or a read-only one: the service says why in one line and
+    leaves nothing half made, at its start and at each call that writes. The disks are small
+    file systems in memory, mounted in mounts of this process's own (which go with it)."""
+
+    CLONE_NEWNS = 0x00020000
+    MS_RDONLY, MS_REC, MS_PRIVATE = 1, 0x4000, 0x40000
+    MNT_DETACH = 2
+
+    @classmethod
+    def setUpClass(cls):
+        cls.libc = ctypes.CDLL(None, use_errno=True)
+        # Mounts of this process's own, so that none is seen or left outside it.
+        if cls.libc.unshare(cls.CLONE_NEWNS) != 0 or cls.libc.mount(
+                b"none", b"/", None, cls.MS_REC | cls.MS_PRIVATE, None) != 0:
+            raise unittest.SkipTest("no mounts of a process's own here: %s"
+                                    % os.strerror(ctypes.get_errno()))
+
+    def disk(self, size, read_only=False):
+        """The folder of a new file system of so many bytes."""
+        folder = tempfile.mkdtemp()
+        self.addCleanup(os.rmdir, folder)
+        flags = self.MS_RDONLY if read_only else 0
+        if self.libc.mount(b"tmpfs", folder.encode(), b"tmpfs", flags,
+                           b"size=%d,mode=0755" % size) != 0:
+            self.fail("tmpfs not mounted: %s" % os.strerror(ctypes.get_errno()))
+        self.addCleanup(self.libc.umount2, folder.encode(), self.MNT_DETACH)
+        return folder
+
+    @staticmethod
+    def fill(folder):
+        """Fills the file system up; the file that fills it."""
+        path = os.path.join(folder, "filler")
+        with open(path, "wb", buffering=0) as handle:
+            try:
+                while True:
+                    handle.write(b"\0" * 65536)
+            except OSError as error:
+                if error.errno != errno.ENOSPC:
+                    raise
+        return path
+
+    @staticmethod
+    def contents(folder):
+        return sorted(os.path.relpath(os.path.join(root, name), folder)
+                      for root, folders, files in os.walk(folder) for name in folders + files)
+
+    def test_start(self):
+        # name, the file system, the data folder in it, what the line says
+        def full(folder):
+            self.fill(folder)
+            os.mkdir(os.path.join(folder, "made"))
+
+        rows = (("full disk, new folders", 1 << 20, False, full, "new/data", "the disk is full"),
+                ("full disk, empty folder", 1 << 20, False, full, "made", "the disk is full"),
+                ("read-only disk", 1 << 20, True, None, ".", "the data folder is read-only"),
+                ("read-only disk, new folder", 1 << 20, True, None, "data",
+                 "the data folder is read-only"))
+        for name, size, read_only, prepare, data, reason in rows:
+            with self.subTest(name):
+                disk = self.disk(size, read_only)
+                if prepare:
+                    prepare(disk)
+                before = self.contents(disk)
+                folder = os.path.normpath(os.path.join(disk, data))
+                started = subprocess.run(
+                    [sys.executable, SCRIPT, "--data", folder, "--port", "0", "--key", KEY,
+                     "--seed-on-demand"], stdin=subprocess.DEVNULL, capture_output=True,
+                    timeout=WAIT)
+                self.assertEqual(started.returncode, 1)
+                self.assertEqual(started.stdout, b"")
+                lines = started.stderr.decode().splitlines()
+                self.assertEqual(lines, ["webservice: cannot keep the service's data in %s: %s"
+                                         % (folder, reason)])
+                # Neither the store nor the folders made for it are left.
+                self.assertEqual(self.contents(disk), before)
+
+    def test_calls_that_write(self):
+        disk = self.disk(16 << 20)
+        service = Service(data=os.path.join(disk, "data"))
+        self.addCleanup(service.stop)
+        card = rpc(service, "cards_findCard", {"fname": "Demo User"})["result"]["retid"]
+        scan = {"cardid": card, "exptype": 2, "comments": "", "chipid": "CHIP-A"}
+        started = rpc(service, "exp_startExperiment", scan)["result"]["retid"]
+        finger = {"expid": started, "exptype": 2, "expcx": 20, "expcy": 20, "adddata": "",
+                  "exppic": base64.b64encode(glow_png()).decode(), "expfinger": 1}
+        # A picture there before: a new one that cannot be stored does not replace it.
+        self.assertNotIn("error", rpc(service, "exp_postNewFinger", finger))
+        picture = os.path.join(disk, "data", "files", "demo", str(started), "1.png")
+        with open(picture, "rb") as handle:
+            kept = handle.read()
+        filler = self.fill(disk)
+        stored = self.contents(disk)
+        calls = (("a row", "exp_startExperiment", scan),
+                 ("a picture and its row", "exp_postNewFinger",
+                  dict(finger, exppic=base64.b64encode(glow_png(inner=40)).decode())))
+        for name, method, params in calls:
+            with self.subTest(name):
+                answer = rpc(service, method, params)
+                self.assertEqual(answer["error"], {
+                    "code": -32000, "message": "The service could not store this: the disk is full"})
+                self.assertEqual(self.contents(disk), stored)
+        with open(picture, "rb") as handle:
+            self.assertEqual(handle.read(), kept)
+        # What is there is still read.
+        self.assertEqual(rpc(service, "user_getInfo")["result"]["errorcode"], 0)
+        self.assertEqual(service.errors().splitlines(),
+                         ["'exp_startExperiment' could not store what it was sent: the disk is full",
+                          "'exp_postNewFinger' could not store what it was sent: the disk is full"])
+        # With room again, the same calls are stored.
+        os.unlink(filler)
+        for name, method, params in calls:
+            with self.subTest(name + " with room"):
+                self.assertNotIn("error", rpc(service, method, params))
+        self.assertTrue(service.stop())
 
 
 class UpdateList(unittest.TestCase):

@@ -36,6 +36,7 @@ pages (the help and account pages), calculation and seeding. Python standard lib
 
 import contextlib
 import os
+import sqlite3
 import stat
 import sys
 import tempfile
@@ -130,15 +131,51 @@ def bind(folder, host, port, keep_port, service, limits, log):
     return server
 
 
+class StartFailure(Exception):
+    """The service cannot start over its data folder; the text says why in one line."""
+
+
+def open_store(folder, demo_experiments):
+    """The store of the data folder, seeded. Where the folder cannot take it (a full disk, a
+    read-only folder), StartFailure says why, and a store that this start began is not left
+    behind half made: the folders and files it made go again."""
+    made = []
+    parent = os.path.abspath(folder)
+    while not os.path.lexists(parent):
+        made.append(parent)
+        parent = os.path.dirname(parent)
+    database = os.path.join(folder, storage.DATABASE)
+    new = not os.path.lexists(database)
+    store = None
+    try:
+        store = storage.Store(folder)
+        seeding.seed(store, demo_experiments)
+        return store
+    except (OSError, sqlite3.Error) as error:
+        reason = storage.storage_failure(error)
+        if reason is None:
+            raise
+        if store is not None:
+            store.close()
+        if new:
+            for suffix in ("",) + storage.DATABASE_COMPANIONS:
+                with contextlib.suppress(OSError):
+                    os.unlink(database + suffix)
+        for path in made:
+            with contextlib.suppress(OSError):
+                os.rmdir(path)
+        raise StartFailure("cannot keep the service's data in %s: %s" % (folder, reason)) \
+            from error
+
+
 def make_server(folder, host, port, key, limits, log=sys.stderr, capture=None,
                 demo_experiments=True, calculator=None, maps=None, seed_on_demand=False,
                 workers=2, keep_port=False):
     """The service on a bound socket, its address in server.site.base_url; serve_forever() runs
     it, stop() (from another thread) ends it. The calculation workers start with it. keep_port:
     the service listens where the last start over the data folder did, while that port is free
-    (see bind)."""
-    store = storage.Store(folder)
-    seeding.seed(store, demo_experiments)
+    (see bind). StartFailure where the data folder cannot keep the service's data."""
+    store = open_store(folder, demo_experiments)
     calculations = calculation.Calculations(store, calculator, maps, workers=workers, log=log)
     service = rpc.Service(store, key, capture, log, calculations)
     server = bind(folder, host, port, keep_port, service, limits, log)

@@ -20,6 +20,7 @@ import threading
 import time
 
 from .rpc import fits_int
+from .store import storage_failure
 
 # The kinds whose experiments are finger pictures, and those that are series of measurements.
 FINGER_TYPES = (2, 4, 5, 8)
@@ -147,10 +148,19 @@ class Calculations:
                     taken.append(exp_id)
             try:
                 self.calculate(taken)
-            except Exception as error:  # a fault of ours: the experiments fail with it
-                self.note("calculation of %r failed: %r" % (taken, error))
+            except Exception as error:
+                reason = storage_failure(error)
+                if reason is None:  # a fault of ours: the experiments fail with it
+                    self.note("calculation of %r failed: %r" % (taken, error))
+                else:
+                    self.note("calculation of %r could not be stored: %s" % (taken, reason))
                 for exp_id in taken:
-                    self.record(exp_id, "the calculation failed unexpectedly")
+                    try:
+                        self.record(exp_id, "the calculation failed unexpectedly"
+                                    if reason is None
+                                    else "the calculation could not be stored: " + reason)
+                    except Exception:  # the store cannot take even that: the worker goes on
+                        pass
             finally:
                 with self.condition:
                     for exp_id in taken:

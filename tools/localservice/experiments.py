@@ -4,6 +4,7 @@ of calculated experiments that the value series ask for."""
 
 import base64
 import collections
+import contextlib
 import json
 import math
 import os
@@ -117,18 +118,28 @@ def store_finger(service, login, experiment, finger, cx, cy, picture, add_data, 
     size = png_size(picture)
     folder = service.store.experiment_folder(login, experiment["id"])
     os.makedirs(folder, exist_ok=True)
-    with service.store.lock, service.store.db:
-        if slot is None:
-            slot = finger_slot(experiment, finger, add_data, service.store.db)
-        path = service.store.finger_picture(login, experiment["id"], slot)
-        temporary = path + ".part"
-        with open(temporary, "wb") as handle:
-            handle.write(picture)
-        os.replace(temporary, path)
-        service.store.db.execute(
-            "INSERT OR REPLACE INTO fingers (expid, num, cx, cy, width, height, adddata,"
-            " ellipse, finger) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?)",
-            (experiment["id"], slot, cx, cy, size[0], size[1], add_data, finger))
+    with service.store.lock:
+        temporary = None
+        try:
+            with service.store.db:
+                if slot is None:
+                    slot = finger_slot(experiment, finger, add_data, service.store.db)
+                path = service.store.finger_picture(login, experiment["id"], slot)
+                temporary = path + ".part"
+                with open(temporary, "wb") as handle:
+                    handle.write(picture)
+                service.store.db.execute(
+                    "INSERT OR REPLACE INTO fingers (expid, num, cx, cy, width, height, adddata,"
+                    " ellipse, finger) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?)",
+                    (experiment["id"], slot, cx, cy, size[0], size[1], add_data, finger))
+            # The picture takes its place only once its row is stored (a full disk may refuse
+            # the row): an earlier picture of the place stays with its own row until then.
+            os.replace(temporary, path)
+        except BaseException:
+            if temporary is not None:
+                with contextlib.suppress(OSError):
+                    os.unlink(temporary)
+            raise
     return path
 
 

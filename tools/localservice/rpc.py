@@ -12,6 +12,7 @@ import threading
 import traceback
 
 from . import logindata
+from .store import storage_failure
 
 METHODS = {}
 
@@ -30,6 +31,9 @@ INVALID_REQUEST = -32600
 METHOD_NOT_FOUND = -32601
 INVALID_PARAMS = -32602
 INTERNAL_ERROR = -32603
+# Of the codes JSON-RPC 2.0 leaves to the server: what was sent could not be stored (a full disk,
+# a read-only data folder).
+STORAGE_ERROR = -32000
 
 # "errorcode" values of the service's result objects.
 ERR_OK = 0
@@ -199,14 +203,25 @@ class Service:
         except RpcError as error:
             reply = {"jsonrpc": "2.0", "id": request_id,
                      "error": {"code": error.code, "message": error.message}}
-        except Exception:
+        except Exception as error:
             method = message.get("method") if isinstance(message, dict) else None
-            if self.log is not None:
-                self.log.write("internal error in %r:\n%s" % (method, traceback.format_exc()))
-                self.log.flush()
-            reply = {"jsonrpc": "2.0", "id": request_id,
-                     "error": {"code": INTERNAL_ERROR, "message": "Internal error"}}
+            # The disk's failure is no fault of the service: the caller hears what it is, the
+            # log has one line of it.
+            reason = storage_failure(error)
+            if reason is not None:
+                self.write_log("%r could not store what it was sent: %s" % (method, reason))
+                error_object = {"code": STORAGE_ERROR,
+                                "message": "The service could not store this: %s" % reason}
+            else:
+                self.write_log("internal error in %r:\n%s" % (method, traceback.format_exc()))
+                error_object = {"code": INTERNAL_ERROR, "message": "Internal error"}
+            reply = {"jsonrpc": "2.0", "id": request_id, "error": error_object}
         return json.dumps(reply).encode("utf-8")
+
+    def write_log(self, text):
+        if self.log is not None:
+            self.log.write(text.rstrip("\n") + "\n")
+            self.log.flush()
 
     def get(self, path, query):
         """The answer to a GET of the path (an httpserver.Answer), or None for no such page."""

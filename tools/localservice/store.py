@@ -4,6 +4,7 @@ calculated data file), "<id>.json" (its products report, when one was put there)
 "<id>/" with the finger pictures the program uploaded. A store made by an older service gains the
 tables and columns it lacks and keeps what it holds."""
 
+import errno
 import hashlib
 import json
 import os
@@ -12,6 +13,10 @@ import sqlite3
 import threading
 
 from . import logindata
+
+# The store's database in the data folder, and the files SQLite keeps beside it.
+DATABASE = "service.sqlite"
+DATABASE_COMPANIONS = ("-journal", "-wal", "-shm")
 
 DEMO_LOGIN = "demo"
 DEMO_PASSWORD = "demo"
@@ -52,6 +57,40 @@ OLD_LIST_INDEXES = ("experiments_card", "experiments_card_dates", "experiments_c
                     "experiments_login_dates_newest")
 
 
+# SQLite's primary result codes of a store that cannot be written.
+SQLITE_READONLY = 8
+SQLITE_IOERR = 10
+SQLITE_FULL = 13
+# The system's errors of a disk or folder that cannot take what is written.
+FULL_ERRNOS = (errno.ENOSPC, errno.EDQUOT)
+STORAGE_ERRNOS = FULL_ERRNOS + (errno.EROFS, errno.EFBIG, errno.EIO, errno.EACCES, errno.EPERM)
+
+
+def storage_failure(error):
+    """Why the service could not write its data, in words for its log and its callers, when the
+    error is one of the disk's or the data folder's (full, read-only, not writable, failing);
+    None for any other error, which is a fault of the service itself."""
+    if isinstance(error, sqlite3.Error):
+        code = getattr(error, "sqlite_errorcode", None)
+        if code is None:
+            return None
+        code &= 0xFF
+        if code == SQLITE_FULL:
+            return "the disk is full"
+        if code == SQLITE_READONLY:
+            return "its data cannot be written (read-only)"
+        if code == SQLITE_IOERR:
+            return "its data cannot be written (disk I/O error)"
+        return None
+    if isinstance(error, OSError) and error.errno in STORAGE_ERRNOS:
+        if error.errno in FULL_ERRNOS:
+            return "the disk is full"
+        if error.errno == errno.EROFS:
+            return "the data folder is read-only"
+        return "its data cannot be written (%s)" % error.strerror
+    return None
+
+
 class Store:
     """The accounts and whatever the methods keep, in one SQLite file."""
 
@@ -59,7 +98,14 @@ class Store:
         os.makedirs(folder, exist_ok=True)
         self.folder = folder
         self.lock = threading.Lock()
-        self.db = sqlite3.connect(os.path.join(folder, "service.sqlite"), check_same_thread=False)
+        path = os.path.join(folder, DATABASE)
+        # Made here first, so that a folder that takes no file is told by the system's own
+        # reason (SQLite's would be only that it cannot open the file).
+        try:
+            os.close(os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o644))
+        except FileExistsError:
+            pass
+        self.db = sqlite3.connect(path, check_same_thread=False)
         self.db.row_factory = sqlite3.Row
         with self.lock, self.db:
             self.db.execute(
