@@ -112,6 +112,8 @@ void RemoteDownloadSource::downloadFinished()
     DebugLogger::instance()->write(QStringLiteral("Download of %1 from %2 failed: %3")
                                        .arg(currentId())
                                        .arg(downloadUrl(currentId()), detail));
-    finishDownload(
-        true, failureText(reader->networkError(), reader->httpStatus(), reader->reasonPhrase()));
+    // A status the server sent before the transfer broke off or stalled (200, say) is no verdict
+    // of the service: the failure is the network's.
+    const int status = reader->outcome() == ReplyReader::ErrorStatus ? reader->httpStatus() : 0;
+    finishDownload(true, failureText(reader->networkError(), status, reader->reasonPhrase()));
 }

@@ -67,7 +67,8 @@ class tst_DownloadSource : public QObject
 private:
     // Who answers a download: the local service, a server with a scripted answer, one that
     // reads the request and says nothing, or nobody (a port nothing listens on).
-    enum Server { Service, Scripted, Silent, Closed };
+    // Stalled: the headers and the start of the body come, then nothing more.
+    enum Server { Service, Scripted, Silent, Stalled, Closed };
     // In place of an id: a scan begun on the local service for the test.
     static constexpr int StartedScan = -2;
 
@@ -198,6 +199,13 @@ private slots:
             << int(Silent) << "demo" << 7 << QByteArray()
             << "The web service did not answer in time. Please check the internet connection."
             << "Operation canceled";
+        // The status said all was well; the silence that followed is what the user must read.
+        QTest::newRow("answer stalls after its status")
+            << int(Stalled) << "demo" << 7
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                          "Content-Length: 100000\r\n\r\n<?xml version=\"1.0\"")
+            << "The web service did not answer in time. Please check the internet connection."
+            << "Operation canceled";
     }
     void failureIsToldInWords()
     {
@@ -210,10 +218,11 @@ private slots:
         const QString path = QStringLiteral("/rqx/expget.php?login=%1&pass=%2&expid=%3");
         QString url = NetworkManager::instance()->expGetUrl();
         std::unique_ptr<TestHttpServer> scripted;
-        if (server == Scripted || server == Silent) {
+        if (server == Scripted || server == Silent || server == Stalled) {
             scripted = std::make_unique<TestHttpServer>(
                 server == Silent ? TestHttpServer::Silent : TestHttpServer::Immediate);
             scripted->answer = answer;
+            scripted->keepOpen = server == Stalled;
             url = scripted->url(path).toString();
             RemoteDownloadSource::setTransferTimeout(300);
         } else if (server == Closed) {
