@@ -278,6 +278,11 @@ void AppEngine::setCurrentLangIndex(int value)
                                     m_languages.at(value)->locale());
     // Dates, times and numbers follow the interface language, not the system.
     QLocale::setDefault(localeOf(m_languages.at(value)->locale()));
+    // Icons that point along the reading direction are resource files the language picks under
+    // one name, and an icon keeps its renderings in the pixmap cache under itself, not under the
+    // file it read: drawn for the former language, a shared icon would point the former way until
+    // the cache let its rendering go. Everything is drawn afresh, as after a change of theme.
+    QPixmapCache::clear();
     // The experiment types' names and the translated catalogues follow the new language.
     ExpTypesModel::instance()->reload();
     ChakraInformation::instance()->loadItems();

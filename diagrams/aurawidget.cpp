@@ -132,9 +132,10 @@ void AuraWidget::showAllEntries()
 }
 
 QPixmap AuraWidget::viewPixmap(int entry, int view, bool selected, bool withImage, bool withContour,
-                               double scale, ImagePaletteOptions paletteMode, bool dark) const
+                               double scale, ImagePaletteOptions paletteMode,
+                               const QColor &paper) const
 {
-    return d->viewPixmap(entry, view, selected, withImage, withContour, scale, paletteMode, dark);
+    return d->viewPixmap(entry, view, selected, withImage, withContour, scale, paletteMode, paper);
 }
 
 void AuraWidget::setLegendWidget(LegendWidget *legend)

@@ -2,6 +2,7 @@
 
 #include "views/imagepaletteoptions.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -59,10 +60,13 @@ public:
     void setEntryVisible(int entry, bool visible);
     void hideAllEntries();
     void showAllEntries();
-    // One view of one entry on transparent, at the field's size times the scale; drawn for the
-    // dark theme's screen when dark is set.
+    // One view of one entry on transparent, at the field's size times the scale. The palettes
+    // draw the glow on white paper; `paper` is the colour that white is drawn in (white for a
+    // picture as saved, the colour it will lie on for the screen, transparent for one that takes
+    // the colour of what it is drawn over).
     QPixmap viewPixmap(int entry, int view, bool selected, bool withImage, bool withContour,
-                       double scale, ImagePaletteOptions paletteMode, bool dark = false) const;
+                       double scale, ImagePaletteOptions paletteMode,
+                       const QColor &paper = Qt::white) const;
 
     // Binds the legend (not owned); its current row selects the current entry.
     void setLegendWidget(LegendWidget *legend);

@@ -223,7 +223,8 @@ bool AuraWidgetPrivate::saveImage(const QString &fileName, int width, int height
 }
 
 QPixmap AuraWidgetPrivate::viewPixmap(int entry, int view, bool withSilhouette, bool withPicture,
-                                      bool withOutline, double scale, int paletteMode, bool dark)
+                                      bool withOutline, double scale, int paletteMode,
+                                      const QColor &paper)
 {
     if (entry < 0 || entry >= m_entries.size() || view < 0 || view >= AuraEntry::viewCount
         || m_referenceSize.isEmpty())
@@ -237,7 +238,7 @@ QPixmap AuraWidgetPrivate::viewPixmap(int entry, int view, bool withSilhouette, 
     // drawn from a copy of the entry, whose rebuilt transform and caches go with it.
     AuraEntry copy = m_entries.at(entry);
     drawView(&painter, pixmap.rect(), copy, view, withSilhouette, withPicture, withOutline,
-             paletteMode, screenPaper(dark));
+             paletteMode, paper);
     painter.end();
     return pixmap;
 }

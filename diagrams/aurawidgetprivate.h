@@ -43,10 +43,10 @@ public:
     QPixmap toPixmap(int width, int height, bool labels, double scale, int paletteMode);
     bool saveImage(const QString &fileName, int width, int height, bool labels, int paletteMode,
                    QString *error = nullptr);
-    // One view of one entry on transparent at the reference size times the scale, for the dark
-    // theme's screen when dark is set; null for an entry or view that does not exist.
+    // One view of one entry on transparent at the reference size times the scale, the palettes'
+    // white drawn in the paper's colour; null for an entry or view that does not exist.
     QPixmap viewPixmap(int entry, int view, bool withSilhouette, bool withPicture, bool withOutline,
-                       double scale, int paletteMode, bool dark = false);
+                       double scale, int paletteMode, const QColor &paper);
 
     // Hover at a widget point: true when the hovered sector changed to a valid one, which is
     // then given by finger and sector.

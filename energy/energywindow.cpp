@@ -7,7 +7,6 @@
 #include "core/imageutils.h"
 #include "core/languageswitch.h"
 #include "core/textutils.h"
-#include "core/ui/thememanager.h"
 #include "data/datafile.h"
 #include "diagrams/auradetailswidget.h"
 #include "diagrams/auraview.h"
@@ -1069,7 +1068,7 @@ void EnergyWindow::refreshProducts(DataFile *data)
     // The locally built report needs no download; its tab is offered like every other.
     Products2Report report(this);
     report.setDataFile(data);
-    m_products2Browser->setHtml(report.content());
+    m_products2Browser->showReport(report.content());
     showUnlessHidden(ui->actionProducts2, true);
 }
 
@@ -1088,7 +1087,7 @@ void EnergyWindow::loadProductsReport(int id)
     }
     if (report.jsonContent() != json)
         report.setJsonContent(json);
-    m_productsBrowser->setHtml(report.content());
+    m_productsBrowser->showReport(report.content());
     m_productsReportReady = true;
 }
 
@@ -1526,12 +1525,12 @@ void EnergyWindow::updateSummaryCards()
 
     // The pictures of the cards are drawn for the theme's screen: on the dark theme the charts'
     // white (the glow palettes', the chakra chart's) would stand out as light boxes.
-    const bool dark = ThemeManager::instance()->isDark();
     if (ui->actionEnergy_field->isVisible()) {
+        const QColor window = palette().color(QPalette::Window);
         const QPixmap view = chartThumb(
-            m_auraWidget->viewPixmap(0, 1, true, true, false, ratio, ImagePaletteNew, dark));
+            m_auraWidget->viewPixmap(0, 1, true, true, false, ratio, ImagePaletteNew, window));
         QPixmap picture(view.size());
-        picture.fill(palette().color(QPalette::Window));
+        picture.fill(window);
         QPainter painter(&picture);
         painter.drawPixmap(0, 0, view);
         painter.end();

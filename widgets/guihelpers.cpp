@@ -34,6 +34,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -841,12 +842,16 @@ void saveDocumentAsPdf(QWidget *parent, const QString &baseFileName, QTextDocume
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     savePdfFile(
-            parent, name,
-            [document](QPrinter *pdf) {
-                const QSizeF page = pdf->pageLayout().fullRectPoints().size();
-                document->setPageSize(page - QSizeF(50, 50));
-                pdf->setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
-                document->print(pdf);
-            },
-            &printer);
+        parent, name,
+        [document](QPrinter *pdf) {
+            // A copy is laid out on the paper, so that the document on screen keeps its own
+            // width; the copy asks the original for its pictures, as the original asks its
+            // view.
+            const std::unique_ptr<QTextDocument> copy(document->clone(document));
+            const QSizeF page = pdf->pageLayout().fullRectPoints().size();
+            copy->setPageSize(page - QSizeF(50, 50));
+            pdf->setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
+            copy->print(pdf);
+        },
+        &printer);
 }

@@ -132,10 +132,13 @@ void CompareFieldsWidget::addExperiment(const DataFile *dataFile, const AuraWidg
     const double scale = std::max(1.0, devicePixelRatioF());
     const QString subCaption = energyText(dataFile->analysisParams(false)->energy(), true, false);
     const int entry = auraWidget->currentIndex();
+    // The palettes' white paper is left transparent: on screen the panel's ground shows through
+    // (the window's colour in either theme, as on the energy field's own tab), and the saved
+    // picture lays the panels on white.
     for (int palette = 0; palette < paletteCount; ++palette)
         for (int view = 0; view < viewCount; ++view)
             panel->addImage(auraWidget->viewPixmap(entry, view, false, true, false, scale,
-                                                   ImagePaletteOptions(palette)),
+                                                   ImagePaletteOptions(palette), Qt::transparent),
                             caption, subCaption);
     m_grid->addWidget(panel, m_nextRow, m_nextColumn);
     m_panels.append(panel);
@@ -234,6 +237,8 @@ void CompareFieldsWidget::reloadProjections()
 
 void CompareFieldsWidget::applyBackground(bool originalImage)
 {
+    // The palettes' ground is the paper, which the panels leave to what they lie on: the window
+    // on screen (white only in the light theme), white in the saved picture.
     for (MultiImagePanel *panel : qAsConst(m_panels))
-        panel->setBgColor(originalImage ? Qt::black : Qt::white);
+        panel->setBgColor(originalImage ? Qt::black : Qt::transparent);
 }

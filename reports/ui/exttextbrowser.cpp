@@ -21,6 +21,9 @@
 #include <QNetworkRequest>
 #include <QSslSocket>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtConcurrent>
 #include <QTextEdit>
 
@@ -57,6 +60,31 @@ bool isProgramResource(const QUrl &url)
     if (scheme == QLatin1String("qrc"))
         return url.host().isEmpty();
     return scheme.isEmpty() && url.host().isEmpty() && url.path().startsWith(QLatin1String(":/"));
+}
+
+bool hasBrush(const QBrush &brush)
+{
+    return brush.style() != Qt::NoBrush;
+}
+
+// Whether the text at the block's start lies on a ground of the document's own: a background of
+// the block, of a table cell or table it lies in (nested ones too), or of a frame around it.
+bool onOwnGround(const QTextBlock &block)
+{
+    if (hasBrush(block.blockFormat().background()))
+        return true;
+    const int position = block.position();
+    for (QTextFrame *frame = QTextCursor(block).currentFrame(); frame;
+         frame = frame->parentFrame()) {
+        if (hasBrush(frame->frameFormat().background()))
+            return true;
+        if (auto *table = qobject_cast<QTextTable *>(frame)) {
+            const QTextTableCell cell = table->cellAt(position);
+            if (cell.isValid() && hasBrush(cell.format().background()))
+                return true;
+        }
+    }
+    return false;
 }
 
 // Stands where a picture could not be had.
@@ -130,6 +158,53 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
     }
     QImageReader placeholder(QStringLiteral(":/images/loader@2x.gif"));
     return placeholder.read();
+}
+
+void ExtTextBrowser::showReport(const QString &html)
+{
+    setHtml(html);
+    // The ranges are gathered first: changing a format merges fragments under the iterator.
+    struct Range
+    {
+        int start;
+        int length;
+        QTextCharFormat format;
+    };
+    QVector<Range> ink;
+    QTextDocument *text = document();
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+        bool ground = false;
+        bool groundKnown = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!fragment.isValid() || format.isImageFormat() || hasBrush(format.background())
+                || !format.hasProperty(QTextFormat::ForegroundBrush))
+                continue;
+            const QBrush brush = format.foreground();
+            if (brush.style() != Qt::SolidPattern || brush.color() != QColor(Qt::black))
+                continue;
+            if (!groundKnown) {
+                ground = onOwnGround(block);
+                groundKnown = true;
+            }
+            if (ground)
+                break;
+            QTextCharFormat plain = format;
+            plain.clearForeground();
+            ink.append({ fragment.position(), fragment.length(), plain });
+        }
+    }
+    if (ink.isEmpty())
+        return;
+    QTextCursor cursor(text);
+    cursor.beginEditBlock();
+    for (const Range &range : qAsConst(ink)) {
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(range.format);
+    }
+    cursor.endEditBlock();
 }
 
 void ExtTextBrowser::startDownload(const QUrl &url)

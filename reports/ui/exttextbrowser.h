@@ -47,6 +47,13 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override;
 
+    // Shows a report written for paper. Its text is in the printer's black, which on screen is the
+    // view's own text colour, so that the page follows the theme as every other view does; text on
+    // a ground of its own (a coloured table cell, a highlighted run) keeps its black there, and
+    // every other colour stays. Printed or saved, the page is the report as written: text without a
+    // colour of its own prints black.
+    void showReport(const QString &html);
+
     // Every picture of the editor's document, by its URL.
     static QMap<QUrl, QVariant> documentImages(QTextEdit *editor);
 

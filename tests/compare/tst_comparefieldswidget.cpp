@@ -1,5 +1,6 @@
 #include "../diagrams/auratesttools.h"
 #include "pngcheck.h"
+#include "../paintedtext.h"
 
 #include "compare/ui/comparefieldswidget.h"
 #include "core/textutils.h"
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -37,6 +39,8 @@ private slots:
     void savedPictureSize_data();
     void savedPictureSize();
     void originalImageTurnsBackgroundsBlack();
+    void palettesLieOnTheWindow_data();
+    void palettesLieOnTheWindow();
     void lastEnergyCaption();
 
 private:
@@ -186,18 +190,75 @@ void TestCompareFieldsWidget::originalImageTurnsBackgroundsBlack()
     button(widget, "ShowOriginalImageButton")->click();
     for (int i = 0; i < 2; ++i)
         QCOMPARE(widget.panel(i)->bgColor(), QColor(Qt::black));
+    // The palettes lie on the paper again: what the panels lie on, the window on screen and white
+    // in the saved picture.
     button(widget, "ShowOldPaletteButton")->click();
     for (int i = 0; i < 2; ++i)
-        QCOMPARE(widget.panel(i)->bgColor(), QColor(Qt::white));
+        QCOMPARE(widget.panel(i)->bgColor(), QColor(Qt::transparent));
 
-    // A panel added while the original image is chosen still starts transparent; the load's
-    // return to the contrast palette then makes it white.
+    // A panel added while the original image is chosen still starts transparent, and the load's
+    // return to the contrast palette leaves it so.
     button(widget, "ShowOriginalImageButton")->click();
     widget.clear();
     widget.addExperiment(m_data.back().get(), &m_aura);
     QCOMPARE(widget.panel(0)->bgColor(), QColor(Qt::transparent));
     widget.finishLoading();
-    QCOMPARE(widget.panel(0)->bgColor(), QColor(Qt::white));
+    QCOMPARE(widget.panel(0)->bgColor(), QColor(Qt::transparent));
+}
+
+// The palettes draw the glow on white paper. On screen the panels show it on the window's colour,
+// as the energy field's own tab does (a dark window shows no white box), whichever palette was
+// chosen before; the saved picture keeps it white.
+void TestCompareFieldsWidget::palettesLieOnTheWindow_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<bool>("originalBefore"); // the original image chosen once before
+    QTest::newRow("dark window") << QColor(0x1E, 0x1E, 0x1E) << false;
+    QTest::newRow("dark window, after the original image") << QColor(0x1E, 0x1E, 0x1E) << true;
+    QTest::newRow("light window") << QColor(Qt::white) << false;
+}
+
+void TestCompareFieldsWidget::palettesLieOnTheWindow()
+{
+    QFETCH(QColor, window);
+    QFETCH(bool, originalBefore);
+    QWidget ground;
+    fillWithWindowColour(&ground, window);
+    auto *layout = new QVBoxLayout(&ground);
+    auto *widget = new CompareFieldsWidget(&ground);
+    layout->addWidget(widget);
+    ground.resize(900, 600);
+    load(*widget, { QSize(400, 300), QSize(400, 300) });
+    if (originalBefore)
+        button(*widget, "ShowOriginalImageButton")->click();
+    button(*widget, "ShowNewPaletteButton")->click();
+    ground.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ground));
+    // The fixture's glow ring lies around the picture's centre, on paper inside and out.
+    MultiImagePanel *panel = widget->panel(0);
+    const QImage shown = panel->grab().toImage();
+    const QPoint centre = panel->contentsRect().center();
+    QCOMPARE(shown.pixelColor(centre), window);
+    int paper = 0;
+    int white = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            paper += QColor(pixel) == window;
+            white += (pixel | 0xFF000000u) == 0xFFFFFFFFu;
+        }
+    // Mostly the window, and on a dark one no white but a few caption strokes at most.
+    QVERIFY2(paper > shown.width() * shown.height() / 2, qPrintable(QString::number(paper)));
+    if (window != Qt::white)
+        QVERIFY2(white < shown.width() * shown.height() / 100, qPrintable(QString::number(white)));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fields.png"));
+    QVERIFY(widget->saveImage(file));
+    const QImage saved(file);
+    QCOMPARE(saved.size(), QSize(1008, 700));
+    QCOMPARE(saved.pixelColor(250, 350), QColor(Qt::white));
+    QCOMPARE(saved.pixelColor(504, 350), QColor(Qt::white));
 }
 
 void TestCompareFieldsWidget::lastEnergyCaption()

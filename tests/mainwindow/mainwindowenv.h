@@ -66,10 +66,18 @@ public:
         return true;
     }
 
-    // Logs the demo account in through the login window; true once the window accepted.
-    static bool logIn()
+    // Logs the demo account in through the login window, in the language of that code when one is
+    // given (chosen in the window's list, as the user does); true once the window accepted.
+    static bool logIn(const QString &language = QString())
     {
         LoginDialog dialog;
+        if (!language.isEmpty()) {
+            auto *languages = dialog.findChild<QComboBox *>(QStringLiteral("LangBox"));
+            const int index = languages ? languages->findData(language) : -1;
+            if (index < 0)
+                return false;
+            languages->setCurrentIndex(index);
+        }
         dialog.findChild<QComboBox *>(QStringLiteral("LoginCombo"))
             ->setEditText(QStringLiteral("demo"));
         auto *password = dialog.findChild<QLineEdit *>(QStringLiteral("PasswordEdit"));

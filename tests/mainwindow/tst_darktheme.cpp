@@ -3,15 +3,22 @@
 // the text in the document's own colours (the printer's black where a text names none), so does a
 // line typed into it, and so does the page setup's preview of the footer picture. In the dark
 // theme the result window's energy field and chakra pictures lie on the window's colour rather
-// than in white boxes, the energy view details' hint reads as well as on white, and the settings'
-// tab icons stand out from their tabs; pictures saved keep their white. The theme is chosen as the
-// user chooses it, in the main window's settings, before the window opens or while it is open.
+// than in white boxes, as do the comparison's energy-field projections on its Compare tab, the
+// energy view details' hint reads as well as on white, and the settings' tab icons stand out from
+// their tabs; pictures saved keep their white. The products pages show their text in the theme's
+// colours (the report's black where the page lies on no colour of its own), and their PDF is black
+// on white. The theme is chosen as the user chooses it, in the main window's settings, before the
+// window opens or while it is open.
 
 #include "../device/devicetestenv.h"
 #include "../diagrams/auratesttools.h"
 #include "../reports/energyreporttools.h"
+#include "../reports/pagetesttools.h"
 #include "../web/localservice.h"
 #include "mainwindowtools.h"
+#include "compare/compare.h"
+#include "compare/ui/comparefieldswidget.h"
+#include "compare/ui/comparewindow.h"
 #include "core/imageutils.h"
 #include "core/systemthemesource.h"
 #include "core/ui/thememanager.h"
@@ -23,6 +30,7 @@
 #include "mainwindow/settingsdialog.h"
 #include "reports/pagedecoration.h"
 #include "reports/ui/editdocumentwindow.h"
+#include "reports/ui/exttextbrowser.h"
 #include "reports/ui/exttextedit.h"
 #include "tests/paintedtext.h"
 #include "views/fingerpanel.h"
@@ -34,7 +42,10 @@
 #include "widgets/simpleimagepanel.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -72,15 +83,40 @@ enum Subject {
     SettingsTabIcons,
     SavedEnergyField,
     SavedChakras,
+    ProductsTab, // the service's product recommendations
+    NutritionProductsTab, // the finger sectors' nutrition products
+    SavedProducts, // the products tab's PDF
+    CompareTab, // the comparison's energy-field projections
 };
 
 const QByteArray kAccount = R"({
     "scan": {"full_scan": true, "full_scan_name": "Full Scan"},
     "view": {"report": true, "efield": true, "efield_sectors": true, "chakras": true,
              "chakras_description": true, "lifestyle": true, "analysis": true,
-             "analysis_name": "Analysis", "diagram": true, "fingers": true},
+             "analysis_name": "Analysis", "diagram": true, "fingers": true, "products": true},
     "database": {"can_edit": true}
 })";
+
+// The products the service recommends for the scan, as its report data: descriptions in the
+// report's black (the service's own markup, paragraphs), no pictures.
+const QByteArray kProducts = R"({"items": [
+    {"title": "Breathing practice",
+     "description": "<p>A short daily breathing practice for calm and focus.</p>",
+     "url": "https://shop.example.com/breathing"},
+    {"title": "Herbal tea", "description": "<p>A caffeine-free evening blend for a restful night.</p>",
+     "url": "https://shop.example.com/tea"}]})";
+
+// The right fore finger with a sector of low and one of high energy (C): the nutrition products
+// list it under the finger's heading, each on its energy's colour.
+const QString kFingers = QStringLiteral(
+    "<fingers><R2><common><Finger value=\"1\"/><Area value=\"100\"/></common><sectors>"
+    "<Area0 value=\"10\"/><EnergyI0 value=\"1.5\"/><Name0 value=\"Sacrum\"/>"
+    "<Area1 value=\"10\"/><EnergyI1 value=\"8.5\"/><Name1 value=\"Liver\"/>"
+    "</sectors></R2></fingers></energy>");
+
+constexpr int kProductsScanId = 9401;
+// The two scans the comparison shows.
+constexpr int kComparedIds[] = { 9411, 9412 };
 
 // The desktop's preference stays out of the test.
 class LightSystem : public SystemThemeSource
@@ -126,7 +162,7 @@ bool namesNoColour(const QTextBlock &block)
 
 // What the page shows of the characters from `start` on, to the end of their line or `length`
 // characters on, brought into view first.
-QImage pageText(ExtTextEdit *editor, int start, int length, QRect *area)
+QImage pageText(QTextEdit *editor, int start, int length, QRect *area)
 {
     QTextCursor cursor(editor->document());
     cursor.setPosition(start);
@@ -191,6 +227,34 @@ QString onWindow(const QImage &picture)
     if (window != Qt::white && whiteShare > 0.02)
         return QStringLiteral("%1% of it is white").arg(qRound(whiteShare * 100));
     return QString();
+}
+
+// Empty when the texts of the view that the report wrote in its black read where they are shown
+// (on the view's colour, or on a ground of their own); each names what it falls short of.
+QString inkReads(QTextEdit *view)
+{
+    QStringList problems;
+    int looked = 0;
+    QTextDocument *document = view->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat() || format.isAnchor() || fragment.text().trimmed().isEmpty()
+                || (format.hasProperty(QTextFormat::ForegroundBrush)
+                    && format.foreground().color() != Qt::black))
+                continue;
+            ++looked;
+            QRect area;
+            const QImage image = pageText(view, fragment.position(), fragment.length(), &area);
+            const QString problem = paintedTextShortfall(image, area, normalText);
+            if (!problem.isEmpty())
+                problems << QStringLiteral("\"%1\": %2").arg(fragment.text().left(30), problem);
+        }
+    }
+    if (looked == 0)
+        return QStringLiteral("no text in the report's black: %1").arg(view->toPlainText());
+    return problems.join(QStringLiteral("; "));
 }
 
 // Empty when the saved picture keeps its white background.
@@ -258,15 +322,21 @@ private slots:
 private:
     // The full scan's report, opened from its summary's Report button and OK in its options.
     EditDocumentWindow *openReport(EnergyWindow &window);
-    // The picture the window saves from the tab's button, into a file named in the save dialog.
-    QImage savedPicture(EnergyWindow &window, QAction *tab, const char *button);
+    // The file the window saves from the tab's button, named in the save dialog; empty when none
+    // was asked for.
+    QString savedFile(EnergyWindow &window, QAction *tab, const char *button, const char *suffix);
     QString check(Subject subject, EnergyWindow &window);
+    // The comparison of two full scans, opened on its Compare tab; switched to the theme after
+    // it opened in the other one when asked.
+    QString checkComparison(bool dark, bool switched);
 
     std::unique_ptr<DeviceTestEnv> m_env;
     std::unique_ptr<LocalService> m_service;
     std::unique_ptr<MainWindow> m_main;
     QTemporaryDir m_dir;
     std::unique_ptr<DataFile> m_scan;
+    // A scan of the service (it has an identifier) whose products report is at hand.
+    std::unique_ptr<DataFile> m_productsScan;
 };
 
 void TestDarkTheme::initTestCase()
@@ -291,6 +361,38 @@ void TestDarkTheme::initTestCase()
     QVERIFY(loadAuraField(*m_scan, AuraViewFixture()));
     // A scan of a file: the report needs nothing of the service.
     m_scan->setExpId(-1);
+
+    // The service's files at hand, as after their download: the products report of a scan, and
+    // the two scans the comparison loads.
+    ContentSourceManager *sources = ContentSourceManager::instance();
+    DownloadSource *reports =
+        sources->createDownloadSource(m_dir.filePath(QStringLiteral("reports")) + QLatin1Char('/'),
+                                      ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+    DownloadSource *experiments = sources->createDownloadSource(
+        m_dir.filePath(QStringLiteral("experiments")) + QLatin1Char('/'),
+        ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    QVERIFY(reports && experiments);
+    for (const QString &path :
+         { reports->getTempCacheFileName(0), experiments->getTempCacheFileName(0) })
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile report(reports->getTempCacheFileName(kProductsScanId));
+    QVERIFY(report.open(QIODevice::WriteOnly));
+    QVERIFY(report.write(kProducts) == kProducts.size());
+    report.close();
+    m_productsScan = EnergyTest::fullScan(m_dir, { { QStringLiteral("</energy>"), kFingers } });
+    QVERIFY(m_productsScan);
+    m_productsScan->setExpId(kProductsScanId);
+    for (int id : kComparedIds) {
+        auto compared =
+            EnergyTest::fullScan(m_dir,
+                                 { { QStringLiteral("<efield>"), QStringLiteral("<unused>") },
+                                   { QStringLiteral("</efield>"), QStringLiteral("</unused>") } });
+        QVERIFY(compared);
+        QVERIFY(loadAuraField(*compared, AuraViewFixture()));
+        compared->setFileName(experiments->getTempCacheFileName(id));
+        QVERIFY(compared->saveFile());
+        QVERIFY(experiments->exists(id));
+    }
 }
 
 void TestDarkTheme::cleanupTestCase()
@@ -337,6 +439,10 @@ void TestDarkTheme::viewsInTheTheme_data()
         { "settings: tab icons", SettingsTabIcons, true, false },
         { "saved energy field", SavedEnergyField, false, false },
         { "saved chakras", SavedChakras, false, false },
+        { "products: descriptions", ProductsTab, true, true },
+        { "nutrition products: finger headings and sectors", NutritionProductsTab, true, true },
+        { "products: saved PDF", SavedProducts, false, false },
+        { "comparison: energy-field projections", CompareTab, true, true },
     };
     for (const auto &row : rows) {
         if (row.light)
@@ -370,12 +476,19 @@ void TestDarkTheme::viewsInTheTheme()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         return;
     }
+    if (subject == CompareTab) {
+        const QString problem = checkComparison(dark, switched);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        return;
+    }
 
     EnergyWindow window;
     window.resize(1400, 900);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.setDataFile(m_scan.get()));
+    const bool products =
+        subject == ProductsTab || subject == NutritionProductsTab || subject == SavedProducts;
+    QVERIFY(window.setDataFile(products ? m_productsScan.get() : m_scan.get()));
     if (subject == CardsShownAfter)
         window.form()->actionEnergy_field->trigger();
     if (switched) {
@@ -408,9 +521,10 @@ EditDocumentWindow *TestDarkTheme::openReport(EnergyWindow &window)
     return report;
 }
 
-QImage TestDarkTheme::savedPicture(EnergyWindow &window, QAction *tab, const char *button)
+QString TestDarkTheme::savedFile(EnergyWindow &window, QAction *tab, const char *button,
+                                 const char *suffix)
 {
-    const QString file = m_dir.filePath(QLatin1String(button) + QStringLiteral(".png"));
+    const QString file = m_dir.filePath(QLatin1String(button) + QLatin1String(suffix));
     QFile::remove(file);
     tab->trigger();
     ModalAnswer name([file](QWidget *widget) {
@@ -424,7 +538,60 @@ QImage TestDarkTheme::savedPicture(EnergyWindow &window, QAction *tab, const cha
         return true;
     });
     QTest::mouseClick(window.findChild<QToolButton *>(QLatin1String(button)), Qt::LeftButton);
-    return name.answered() ? QImage(file) : QImage();
+    return name.answered() ? file : QString();
+}
+
+QString TestDarkTheme::checkComparison(bool dark, bool switched)
+{
+    Compare *compare = Compare::instance();
+    compare->clear();
+    int order = 0;
+    for (int id : kComparedIds) {
+        QSharedPointer<CardItem> card(new CardItem);
+        card->setName(QStringLiteral("Anna"));
+        QSharedPointer<ExpItem> experiment(new ExpItem);
+        experiment->setId(id);
+        experiment->setExptype(ExperimentTypes::FULL_SCAN);
+        experiment->setDt(++order);
+        compare->addExperiment(card, experiment);
+    }
+    compare->setExpType(ExperimentTypes::FULL_SCAN);
+    CompareWindow window;
+    window.resize(1400, 900);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QStringLiteral("the comparison is not shown");
+    window.loadExperiments(ExperimentTypes::FULL_SCAN);
+    auto *fields = window.findChild<CompareFieldsWidget *>();
+    if (!fields || fields->count() != 2)
+        return QStringLiteral("not two projections");
+    window.findChild<QAction *>(QStringLiteral("actionCompare"))->trigger();
+    if (switched) {
+        chooseTheme(*m_main, dark);
+        if (QTest::currentTestFailed())
+            return QStringLiteral("no switch");
+    }
+    // The contrast palette as opened, the energy palette, and the contrast palette again after the
+    // original image (on black) was shown.
+    QStringList problems;
+    for (const char *palette :
+         { "", "ShowOldPaletteButton", "ShowOriginalImageButton", "ShowNewPaletteButton" }) {
+        if (*palette)
+            QTest::mouseClick(fields->findChild<QToolButton *>(QLatin1String(palette)),
+                              Qt::LeftButton);
+        if (qstrcmp(palette, "ShowOriginalImageButton") == 0)
+            continue;
+        for (int i = 0; i < fields->count(); ++i) {
+            const QString problem = onWindow(fields->panel(i)->grab().toImage());
+            if (!problem.isEmpty())
+                problems << QStringLiteral("%1, panel %2: %3")
+                                .arg(QLatin1String(*palette ? palette : "as opened"))
+                                .arg(i)
+                                .arg(problem);
+        }
+    }
+    compare->clear();
+    return problems.join(QStringLiteral("; "));
 }
 
 QString TestDarkTheme::check(Subject subject, EnergyWindow &window)
@@ -558,10 +725,42 @@ QString TestDarkTheme::check(Subject subject, EnergyWindow &window)
                                     hintContrast);
     }
     case SavedEnergyField:
-        return onWhite(
-            savedPicture(window, form->actionEnergy_field, "EnergyFieldSaveAsPictureButton"));
+        return onWhite(QImage(
+            savedFile(window, form->actionEnergy_field, "EnergyFieldSaveAsPictureButton", ".png")));
     case SavedChakras:
-        return onWhite(savedPicture(window, form->actionChakras, "ChakraSaveAsPictureButton"));
+        return onWhite(
+            QImage(savedFile(window, form->actionChakras, "ChakraSaveAsPictureButton", ".png")));
+    case ProductsTab:
+    case NutritionProductsTab: {
+        QAction *tab = subject == ProductsTab ? form->actionProducts : form->actionProducts2;
+        ExtTextBrowser *browser =
+            subject == ProductsTab ? window.productsBrowser() : window.products2Browser();
+        if (!tab->isVisible() || (subject == ProductsTab && !window.productsReportReady()))
+            return QStringLiteral("no products tab");
+        tab->trigger();
+        const QString expected = subject == ProductsTab ? QStringLiteral("breathing practice")
+                                                        : QStringLiteral("Sacrum");
+        if (!browser->isVisible() || !browser->toPlainText().contains(expected))
+            return QStringLiteral("not shown: %1").arg(browser->toPlainText());
+        return inkReads(browser);
+    }
+    case SavedProducts: {
+        const QString file =
+            savedFile(window, form->actionProducts, "ProductsSaveAsPDFButton", ".pdf");
+        if (file.isEmpty())
+            return QStringLiteral("no PDF asked for");
+        const QList<QImage> pages = PageTest::pdfPages(file, 150);
+        if (pages.isEmpty())
+            return QStringLiteral("no PDF page");
+        const QString paper = onWhite(pages.first());
+        if (!paper.isEmpty())
+            return paper;
+        // The descriptions print in the report's black, not in the screen's light grey.
+        if (PageTest::colourBox(pages.first(), Qt::black, 60).isNull())
+            return QStringLiteral("no black text on the page");
+        return QString();
+    }
+    case CompareTab:
     case SettingsTabIcons:
         break;
     }

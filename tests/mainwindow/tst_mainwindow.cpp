@@ -1229,6 +1229,56 @@ private slots:
         AppConfig::instance()->setValue(QStringLiteral("plots/FontSize"), fontSize);
     }
 
+    // The icons that point along the reading direction take the direction of the language chosen
+    // at the login window at once: from English to Arabic (right to left), then to Japanese, the
+    // main window of each login shows the Send arrow, the list pages' Previous and Next and the
+    // tool bars' overflow arrow as the language's own picture files draw them (those of a right-to-
+    // left language point the other way).
+    void directionIconsFollowTheLanguageChosenAtLogin()
+    {
+        const QStringList files { QStringLiteral(":/images/icons/send.svg"),
+                                  QStringLiteral(":/images/icons/skip-previous.svg"),
+                                  QStringLiteral(":/images/icons/skip-next.svg"),
+                                  QStringLiteral(":/images/icons/chevron-right.svg") };
+        const auto alpha = [](const QPixmap &pixmap) {
+            return pixmap.toImage().convertToFormat(QImage::Format_Alpha8);
+        };
+        QHash<QString, QImage> rightToLeft;
+        for (const char *code : { "ar", "jp" }) {
+            QVERIFY(MainWindowEnv::logIn(QLatin1String(code)));
+            QCOMPARE(QGuiApplication::layoutDirection(),
+                     qstrcmp(code, "ar") == 0 ? Qt::RightToLeft : Qt::LeftToRight);
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.grab();
+            QHash<QString, int> found;
+            for (QToolButton *button : window.findChildren<QToolButton *>()) {
+                for (const QString &file : files) {
+                    if (button->icon().cacheKey() != IconCache::icon(file).cacheKey())
+                        continue;
+                    ++found[file];
+                    const QSize size = button->iconSize();
+                    // The file as the language has it now, read afresh.
+                    const QImage drawn = alpha(QIcon(file).pixmap(size));
+                    const QString where =
+                        QStringLiteral("%1 in %2, %3")
+                            .arg(file, QLatin1String(code), button->parentWidget()->objectName());
+                    QVERIFY2(!drawn.isNull(), qPrintable(where));
+                    QVERIFY2(alpha(button->icon().pixmap(size)) == drawn, qPrintable(where));
+                    const QString key = file + QString::number(size.width());
+                    if (qstrcmp(code, "ar") == 0)
+                        rightToLeft.insert(key, drawn);
+                    else if (rightToLeft.contains(key))
+                        QVERIFY2(rightToLeft.value(key) != drawn, qPrintable(where));
+                }
+            }
+            for (const QString &file : files)
+                QVERIFY2(found.value(file) > 0, qPrintable(file));
+        }
+        QVERIFY(MainWindowEnv::logIn(QStringLiteral("en")));
+    }
+
 private:
     MainWindowEnv m_env;
     std::unique_ptr<FakeDialogChooser> m_chooser;

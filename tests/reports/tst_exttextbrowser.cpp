@@ -22,6 +22,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -154,6 +155,17 @@ QImage pictureOf(ExtTextBrowser &browser, const QUrl &url)
                                                   : value.value<QImage>();
 }
 
+// The format of the first run of the word in the browser's document; an empty one when it is not
+// there.
+QTextCharFormat formatOf(const QTextEdit &view, const QString &word)
+{
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(word))
+                return it.fragment().charFormat();
+    return QTextCharFormat();
+}
+
 } // namespace
 
 class TestExtTextBrowser : public QObject
@@ -177,6 +189,8 @@ private slots:
     void nonWebAddressesAreRefused();
     void localPictureInAProductsReportIsRefused();
     void documentImages();
+    void reportInkFollowsTheView_data();
+    void reportInkFollowsTheView();
     void movieAnimatesAPicture();
     void serviceReportDataFillsTheBrowser();
 
@@ -514,6 +528,70 @@ void TestExtTextBrowser::localPictureInAProductsReportIsRefused()
     // The alert stands in its place.
     QCOMPARE(pictureOf(browser, url).size(), QSize(24, 24));
     QVERIFY(m_server->requests.isEmpty());
+}
+
+// A report is written for paper, its text in the printer's black (as the products templates say:
+// "p, td { color: #000000 }"). Shown, that black is the view's own text colour, so that the page
+// follows the theme; text on a ground of its own keeps its black, and other colours stay.
+void TestExtTextBrowser::reportInkFollowsTheView_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("paragraph") << "<p>Calm words</p>"
+                               << "Calm" << true;
+    QTest::newRow("bold heading row of a table")
+        << "<table border=\"1\"><tr><td colspan=\"2\"><b>Right fore</b></td></tr>"
+           "<tr><td bgcolor=\"#fdfcea\">Sacrum</td><td>x</td></tr></table>"
+        << "Right fore" << true;
+    QTest::newRow("cell of its own colour")
+        << "<table border=\"1\"><tr><td colspan=\"2\"><b>Right fore</b></td></tr>"
+           "<tr><td bgcolor=\"#fdfcea\">Sacrum</td><td>x</td></tr></table>"
+        << "Sacrum" << false;
+    QTest::newRow("table inside a coloured cell")
+        << "<table><tr><td bgcolor=\"#fcf5a5\"><table><tr><td>Inner</td></tr></table>"
+           "</td></tr></table>"
+        << "Inner" << false;
+    QTest::newRow("highlighted run")
+        << "<p>A <span style=\"background-color:#ffff00\">marked</span> word</p>"
+        << "marked" << false;
+    QTest::newRow("shaded paragraph") << "<p style=\"background-color:#eeeeee\">Shaded</p>"
+                                      << "Shaded" << false;
+    QTest::newRow("red run") << "<p><span style=\"color:#d31145\">Warning</span></p>"
+                             << "Warning" << false;
+    QTest::newRow("link") << "<p><a href=\"https://shop.example.com/tea\">Shop</a></p>"
+                          << "Shop" << false;
+}
+
+void TestExtTextBrowser::reportInkFollowsTheView()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, word);
+    QFETCH(bool, follows);
+    const QString html = QStringLiteral("<html><head><style type=\"text/css\">p, td { "
+                                        "font-size: 9pt; color: #000000; }</style></head>"
+                                        "<body>%1</body></html>")
+                             .arg(body);
+    // The document as written.
+    QTextEdit written;
+    written.setHtml(html);
+    const QTextCharFormat asWritten = formatOf(written, word);
+    QVERIFY2(asWritten.hasProperty(QTextFormat::ForegroundBrush), "the run names no colour");
+
+    ExtTextBrowser browser(m_manager.get());
+    browser.showReport(html);
+    QVERIFY(browser.toPlainText().contains(word));
+    const QTextCharFormat shown = formatOf(browser, word);
+    if (follows) {
+        QVERIFY2(!shown.hasProperty(QTextFormat::ForegroundBrush),
+                 qPrintable(shown.foreground().color().name()));
+    } else {
+        QCOMPARE(shown.foreground(), asWritten.foreground());
+    }
+    // Everything else of the run is as written.
+    QCOMPARE(shown.fontWeight(), asWritten.fontWeight());
+    QCOMPARE(shown.fontPointSize(), asWritten.fontPointSize());
+    QCOMPARE(shown.isAnchor(), asWritten.isAnchor());
 }
 
 void TestExtTextBrowser::documentImages()

@@ -393,8 +393,12 @@ void TestGuiHelpers::documentPdfIsA4()
     chooser.nextFileName = m_dir.filePath(QStringLiteral("document")); // the suffix is added
     QTextDocument document;
     document.setPlainText(QStringLiteral("Conclusions"));
+    // As a view lays it out: the width of the view, no pages.
+    document.setPageSize(QSizeF(900, -1));
     saveDocumentAsPdf(nullptr, QStringLiteral("Report"), &document);
     QVERIFY(QFileInfo(chooser.startPaths.last()).fileName() == QStringLiteral("Report.pdf"));
+    // The document shown keeps its layout; the paper's is the PDF's own.
+    QCOMPARE(document.pageSize(), QSizeF(900, -1));
     QVERIFY(chooser.warnings.isEmpty());
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), { m_dir.filePath(QStringLiteral("document.pdf")) });
