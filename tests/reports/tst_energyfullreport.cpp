@@ -1,5 +1,6 @@
 // The conclusions report of a full scan: its module catalogue, the analysis advice, the values of
-// each module, and the program's own template read back by python3's HTML parser.
+// each module with their numbers in the interface language and the program's own
+// template read back by python3's HTML parser.
 
 #include "energyreporttools.h"
 #include "pagetesttools.h"
@@ -75,6 +76,8 @@ private slots:
     void germanTemplate();
     void picturesKeepTheirProportions_data();
     void picturesKeepTheirProportions();
+    void numbersInTheLanguage_data();
+    void numbersInTheLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -490,6 +493,45 @@ void TestEnergyFullReport::picturesKeepTheirProportions()
                             .arg(box.height())
                             .arg(size.width())
                             .arg(size.height())));
+}
+
+void TestEnergyFullReport::numbersInTheLanguage_data()
+{
+    // The numbers of the report as the language writes them, as the windows show them: the
+    // yin-yang lines and the doshas' deviations with decimals, the whole numbers beside them.
+    EnergyTest::addNumberRows({
+        { "yinyang", "YINYANGMERIDIANS", 1.5, 2, "" },
+        { "doshas", "DOSHASPARAMS", 1.5, 2, "%" },
+        { "efield", "AURADESCR", 61, 0, "" },
+        { "chakras", "CHAKRAPARAMS", 8, 0, "%" },
+        { "energydiagram", "ENERGYRESERVE", 42, 0, "%" },
+        { "lifestyle", "LIFESTYLEVALUE1", 67, 0, "%" },
+        { "enneagram", "ENNEAGRAMDESCRIPTION", 0, 0, "%" },
+    });
+    // The whole German report, every module, with the fixed texts of its template.
+    QTest::newRow("de whole report") << "de" << QLocale(QLocale::German, QLocale::Germany)
+                                     << QString() << QString() << QStringLiteral("1,50");
+}
+
+void TestEnergyFullReport::numbersInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, module);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    auto file =
+        EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 67.9, 75, 85, 80, 80, 80 }));
+    QVERIFY(file);
+    const EnergyTest::InterfaceLanguage language(code, locale);
+    QVERIFY(language.loaded());
+    EnergyFullReport report(false, true, true, true, true);
+    report.setDataFile(file.get());
+    report.setModules(module.isEmpty() ? keysOf(report) : QStringList { module });
+    const QString content = report.content();
+    const QString fault = EnergyTest::numbersFault(
+        value.isEmpty() ? content : report.reportValue(value).toString(), locale, expected);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestEnergyFullReport)
