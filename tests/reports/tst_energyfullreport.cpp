@@ -522,6 +522,7 @@ void TestEnergyFullReport::numbersInTheLanguage_data()
         { "chakras", "CHAKRAPARAMS", 8, 0, "%" },
         { "energydiagram", "ENERGYRESERVE", 42, 0, "%" },
         { "lifestyle", "LIFESTYLEVALUE1", 67, 0, "%" },
+        { "lifestyle", "LIFESTYLEDESCRIPTION", 66, 0, "%" },
         { "enneagram", "ENNEAGRAMDESCRIPTION", 0, 0, "%" },
     });
     // The whole German report, every module, with the fixed texts of its template.
