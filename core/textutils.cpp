@@ -362,9 +362,9 @@ double roundToNiceStep(double value, bool up, double threshold)
 
 namespace {
 
-QLocale readerLocale(const QLocale &base = QLocale())
+QLocale readerLocale()
 {
-    QLocale locale = base;
+    QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale;
 }
@@ -396,9 +396,9 @@ QString energyUnitText(bool html)
         + leftToRightIsolated(QCoreApplication::translate("common", exponent)) + QLatin1Char(')');
 }
 
-QString energyText(double value, bool asInteger, bool html, const QLocale &numbers)
+QString energyText(double value, bool asInteger, bool html)
 {
-    const QLocale locale = readerLocale(numbers);
+    const QLocale locale = readerLocale();
     const QString number = asInteger ? locale.toString(roundHalfUp(value), 'f', 0)
                                      : locale.toString(value, 'f', 2);
     return QCoreApplication::translate("common", "Energy") + QLatin1Char(' ') + number

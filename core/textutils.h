@@ -109,10 +109,10 @@ QString localeNumber(double value);
 QString energyUnitText(bool html);
 
 // "Energy 42.50 Joules (...)": the value as a whole number or with two decimals, followed by the
-// unit. The number is written as `numbers` writes it, without group separators: on screen the
-// interface language (the default), so that it reads like every other number of the window
-// ("42,50" in German, Arabic-Indic digits in Arabic); the reports pass QLocale::c() and keep "42.50".
-QString energyText(double value, bool asInteger, bool html, const QLocale &numbers = QLocale());
+// unit. The number is written in the interface language, without group separators, so that it
+// reads like every other number of the window or report ("42,50" in German, Arabic-Indic digits in
+// Arabic).
+QString energyText(double value, bool asInteger, bool html);
 
 // The value band of an energy: 0 up to 2, 1 below 4, 2 below 6, 3 below 8, else 4.
 int energyBandIndex(double value);

@@ -1,5 +1,6 @@
 #include "params/lifestyleparams.h"
 
+#include "core/textutils.h"
 #include "data/datafile.h"
 #include "data/lvdnode.h"
 
@@ -257,17 +258,14 @@ QString LifestyleParams::normsText(int index) const
     if (!validSphere(index))
         return QString();
     const QStringList zones = statusZones();
-    const int lower = int(kSphereTable[index].lower);
-    const int upper = int(kSphereTable[index].upper);
+    const QString lower = localeInteger(qint64(kSphereTable[index].lower));
+    const QString upper = localeInteger(qint64(kSphereTable[index].upper));
     return QStringLiteral("<font color=\"%1\">%2:</font> &lt;%3%<br>")
-               .arg(normColor(Lower).name(), zones[0])
-               .arg(lower)
+               .arg(normColor(Lower).name(), zones[0], lower)
         + QStringLiteral("<font color=\"%1\">%2:</font> &gt;%3%<br>")
-              .arg(normColor(Normal).name(), zones[1])
-              .arg(lower)
+              .arg(normColor(Normal).name(), zones[1], lower)
         + QStringLiteral("<font color=\"%1\">%2:</font> &gt;%3%")
-              .arg(normColor(Ideal).name(), zones[2])
-              .arg(upper);
+              .arg(normColor(Ideal).name(), zones[2], upper);
 }
 
 QColor LifestyleParams::color(int index) const
@@ -293,9 +291,8 @@ QString LifestyleParams::normsTable() const
     for (int i = 0; i < kSpheres; ++i)
         html +=
             QStringLiteral("<tr><td>%1</td><td>&lt;%2%</td><td>%2-%3%</td><td>&gt;%3%</td></tr>")
-                .arg(title(i))
-                .arg(int(kSphereTable[i].lower))
-                .arg(int(kSphereTable[i].upper));
+                .arg(title(i), localeInteger(qint64(kSphereTable[i].lower)),
+                     localeInteger(qint64(kSphereTable[i].upper)));
     return html + QStringLiteral("</table>");
 }
 

@@ -190,17 +190,16 @@ void EnergyCompareReport::fillValues()
         const ChakraParams *chakras = file->chakraParams();
         chakraList += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"20\">&nbsp;</td><td>%2</td>"
                                      "<td>%3%</td></tr>")
-                          .arg(colour, label)
-                          .arg(int(chakras->midAlign()));
+                          .arg(colour, label, localeInteger(qint64(chakras->midAlign())));
         const QString rowStart =
             QStringLiteral("<tr><td bgcolor=\"%1\" width=\"20\">&nbsp;</td><td>%2</td>")
                 .arg(colour, label);
         energyTable += rowStart;
         alignTable += rowStart;
         for (const ChakraParam *chakra : chakras->chakras()) {
-            energyTable +=
-                QStringLiteral("<td>%1</td>").arg(QString::number(chakra->value(), 'f', 2));
-            alignTable += QStringLiteral("<td>%1%</td>").arg(int(chakra->align()));
+            energyTable += QStringLiteral("<td>%1</td>").arg(localeDecimal(chakra->value(), 2));
+            alignTable +=
+                QStringLiteral("<td>%1%</td>").arg(localeInteger(qint64(chakra->align())));
         }
         energyTable += QStringLiteral("</tr>");
         alignTable += QStringLiteral("</tr>");
@@ -208,15 +207,15 @@ void EnergyCompareReport::fillValues()
         const DiagramParams *diagram = file->diagramParams();
         areaLegend += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"50\">&nbsp;</td><td>%2</td>"
                                      "<td>%3</td><td>%4</td></tr>")
-                          .arg(colour, label, QString::number(diagram->leftValue(), 'f', 2),
-                               QString::number(diagram->rightValue(), 'f', 2));
+                          .arg(colour, label, localeDecimal(diagram->leftValue(), 2),
+                               localeDecimal(diagram->rightValue(), 2));
         // Halves upward; the diagram's missing value (-100) and anything below 0 shows "-".
         const int reserve = int(std::floor(diagram->hs() + 0.5));
-        energyLegend +=
-            QStringLiteral("<tr><td bgcolor=\"%1\" width=\"50\">&nbsp;</td><td>%2</td>"
-                           "<td>%3</td></tr>")
-                .arg(colour, label,
-                     reserve < 0 ? QStringLiteral("-") : QStringLiteral("%1%").arg(reserve));
+        energyLegend += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"50\">&nbsp;</td><td>%2</td>"
+                                       "<td>%3</td></tr>")
+                            .arg(colour, label,
+                                 reserve < 0 ? QStringLiteral("-")
+                                             : QStringLiteral("%1%").arg(localeInteger(reserve)));
         balanceList += QStringLiteral("<p align=\"center\" class=\"%1\">%2<br /><img "
                                       "src=\"balance%3.png\" width=\"540\" height=\"260\" "
                                       "border=\"0\" /></p>")
@@ -225,8 +224,7 @@ void EnergyCompareReport::fillValues()
         deviations += label + QStringLiteral(":     ");
         for (const Dosha *dosha : file->organsParams()->doshas())
             deviations += QStringLiteral("%1: %2%   ")
-                              .arg(dosha->name().toHtmlEscaped())
-                              .arg(dosha->dev(), 0, 'f', 2);
+                              .arg(dosha->name().toHtmlEscaped(), localeDecimal(dosha->dev(), 2));
         deviations += QStringLiteral("<br />");
         const LifestyleParams *lifestyle = file->lifestyleParams();
         lifestyleLegend += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"50\">&nbsp;</td>"
@@ -234,13 +232,14 @@ void EnergyCompareReport::fillValues()
                                .arg(colour, label);
         for (int sphere = 0; sphere < 6; ++sphere)
             lifestyleLegend += QStringLiteral("<td valign=\"middle\" align=\"center\">%1%</td>")
-                                   .arg(int(lifestyle->value(sphere)));
+                                   .arg(localeInteger(qint64(lifestyle->value(sphere))));
         lifestyleLegend += QStringLiteral("</tr>");
         enneagramLegend +=
             QStringLiteral("<tr><td bgcolor=\"%1\">&nbsp;</td><td>%2</td>").arg(colour, label);
         for (int type = 0; type < 9; ++type)
             enneagramLegend +=
-                QStringLiteral("<td>%1%</td>").arg(int(file->enneagramParams()->value(type)));
+                QStringLiteral("<td>%1%</td>")
+                    .arg(localeInteger(qint64(file->enneagramParams()->value(type))));
         enneagramLegend += QStringLiteral("</tr>");
     }
     const QString end = QStringLiteral("</table>");

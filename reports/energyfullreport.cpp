@@ -102,14 +102,14 @@ void EnergyFullReport::fillValues()
     if (hasModule(QStringLiteral("efield"))) {
         const AnalysisParams *analysis = file->analysisParams();
         setReportValue(QStringLiteral("AURADESCR"),
-                       analysis->loaded() ? energyText(std::round(analysis->energy()), true, true, QLocale::c())
+                       analysis->loaded() ? energyText(std::round(analysis->energy()), true, true)
                                           : QString(QLatin1String("")));
     }
     if (hasModule(QStringLiteral("chakras"))) {
         setReportValue(QStringLiteral("CHAKRAPARAMS"),
                        QStringLiteral("%1 %2%")
                            .arg(QCoreApplication::translate("ChakraParams", "Alignment"))
-                           .arg(int(file->chakraParams()->midAlign())));
+                           .arg(localeInteger(qint64(file->chakraParams()->midAlign()))));
         setReportValue(QStringLiteral("CHAKRASFULLDESCRIPTION"),
                        ChakraInformation::instance()->getChakrasDescription(centered));
     }
@@ -127,9 +127,9 @@ void EnergyFullReport::fillValues()
     if (hasModule(QStringLiteral("energydiagram"))) {
         const long reserve = std::lround(file->diagramParams()->hs());
         setReportValue(QStringLiteral("ENERGYRESERVE"),
-                       reserve >= 0
-                           ? QStringLiteral("%1 %2%").arg(tr("Energy reserve")).arg(reserve)
-                           : QString(QLatin1String("")));
+                       reserve >= 0 ? QStringLiteral("%1 %2%").arg(tr("Energy reserve"),
+                                                                   localeInteger(reserve))
+                                    : QString(QLatin1String("")));
     }
     if (!file->userBirthday().isValid()) {
         removeModule(QStringLiteral("biorhythms"));
@@ -154,8 +154,7 @@ void EnergyFullReport::fillValues()
         QString deviations = tr("Deviation") + QStringLiteral("<br>");
         for (const Dosha *dosha : file->organsParams()->doshas())
             deviations += QStringLiteral("%1: %2%   ")
-                              .arg(dosha->name().toHtmlEscaped())
-                              .arg(dosha->dev(), 0, 'f', 2);
+                              .arg(dosha->name().toHtmlEscaped(), localeDecimal(dosha->dev(), 2));
         setReportValue(QStringLiteral("DOSHASPARAMS"), deviations.trimmed());
         setReportValue(QStringLiteral("DOSHASDESCRIPTION"),
                        DoshaInformation::instance()->getDoshasDescription());
@@ -180,11 +179,10 @@ void EnergyFullReport::fillMeridians()
         const QString word = level == 0 ? tr("Low", "Yin - Yang Meridian")
             : level == 1                ? tr("Normal", "Yin - Yang Meridian")
                                         : tr("High", "Yin - Yang Meridian");
-        QString energy = energyText(meridian->value(), false, true, QLocale::c());
+        QString energy = energyText(meridian->value(), false, true);
         if (meridian->isPair())
             energy += QStringLiteral(" / %1 %2%")
-                          .arg(tr("Balance"))
-                          .arg(std::lround(meridian->balance()));
+                          .arg(tr("Balance"), localeInteger(std::lround(meridian->balance())));
         html += QStringLiteral("<p align=\"center\" class=\"biggerfont%1\">%2</p>")
                     .arg(i % 2 == 1 ? QStringLiteral(" pagebreak") : QString(),
                          meridian->name().toHtmlEscaped());
@@ -252,7 +250,8 @@ void EnergyFullReport::fillLifestyle()
         setReportValue(QStringLiteral("LIFESTYLETITLE%1").arg(i), lifestyle->title(index));
         setReportValue(QStringLiteral("LIFESTYLEDESCR%1").arg(i),
                        lifestyle->fullDescription(index));
-        const QString value = QStringLiteral("%1%").arg(int(lifestyle->value(index)));
+        const QString value =
+            QStringLiteral("%1%").arg(localeInteger(qint64(lifestyle->value(index))));
         setReportValue(QStringLiteral("LIFESTYLEVALUE%1").arg(i),
                        lifestyle->status(index) == LifestyleParams::Normal
                            ? QStringLiteral("<font>%1</font>").arg(value)
@@ -306,9 +305,9 @@ void EnergyFullReport::fillEnneagram()
     for (int type : enneagram->sortedIndexes())
         html += QStringLiteral("<tr><td width=\"20\" bgcolor=\"%1\">&nbsp;</td><td>%2 %3%</td>"
                                "<td>%4</td></tr>")
-                    .arg(enneagram->color(type).name(), enneagram->title(type))
-                    .arg(std::lround(enneagram->value(type)))
-                    .arg(enneagram->fullDescription(type));
+                    .arg(enneagram->color(type).name(), enneagram->title(type),
+                         localeInteger(std::lround(enneagram->value(type))),
+                         enneagram->fullDescription(type));
     setReportValue(QStringLiteral("ENNEAGRAMDESCRIPTION"), html + QStringLiteral("</table>"));
 }
 

@@ -37,7 +37,7 @@ void QvFullReport::fillValues()
     Report::fillValues();
     const AnalysisParams *analysis = dataFile()->analysisParams();
     setReportValue(QStringLiteral("AURADESCR"),
-                   analysis->loaded() ? energyText(std::round(analysis->energy()), true, true, QLocale::c())
+                   analysis->loaded() ? energyText(std::round(analysis->energy()), true, true)
                                       : QString(QLatin1String("")));
     fillBiorhythms(this, dataFile()->userBirthday());
     const int start = m_products.indexOf(QLatin1String("<table"), 0, Qt::CaseInsensitive);

@@ -6,6 +6,7 @@
 #include "core/valuetable.h"
 #include "reports/imagepageddevice.h"
 #include "reports/reportprinter.h"
+#include "reports/styledglyphs.h"
 #include "web/userdata.h"
 
 #include <QBuffer>
@@ -323,6 +324,7 @@ void Report::print(QPagedPaintDevice *device)
     for (auto it = m_images.constBegin(); it != m_images.constEnd(); ++it)
         document.addResource(QTextDocument::ImageResource, it.key(), it.value());
     document.setHtml(content());
+    useFacesThatHoldStyledText(&document);
     printer->layoutDocument(&document, printer->pageSizePixels());
     scaleDocumentToResolution(&document, screenDpi(false), screenDpi(true), true);
     printer->print(device, &document);

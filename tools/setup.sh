@@ -28,6 +28,9 @@ packages=(
   # the glyphs of the Chinese, Japanese and Korean interfaces (Han, kana and Hangul in one small
   # font; DejaVu holds the other scripts), which would otherwise show as boxes
   fonts-wqy-microhei
+  # DejaVu's oblique faces, common on users' systems: they lack the Arabic of the upright faces,
+  # and the reports' test of italic Arabic lines needs them to show that fault
+  fonts-dejavu-extra
   python3-openpyxl python3-pil poppler-utils zip unzip openssl sox librsvg2-bin crudini
   # file attributes (chattr) that the tests use to make a file that cannot be replaced and a
   # folder that cannot be written, for root as well

@@ -4,6 +4,7 @@
 #include "core/ui/thememanager.h"
 #include "reports/pagedecoration.h"
 #include "reports/reportprinter.h"
+#include "reports/styledglyphs.h"
 #include "reports/ui/resizeimagedialog.h"
 #include "reports/ui/rubberbandwidget.h"
 #include "widgets/guihelpers.h"
@@ -228,6 +229,7 @@ void ExtTextEdit::setPageNumbersFontSize(int size)
 void ExtTextEdit::setHtmlDocument(const QString &html, const QString &title)
 {
     setHtml(html);
+    useFacesThatHoldStyledText(document());
     document()->setMetaInformation(QTextDocument::DocumentTitle, title);
     scaleDocumentToResolution(document(), logicalDpiX(), logicalDpiY(), m_usePageMode);
 }

@@ -553,36 +553,28 @@ private slots:
         QLocale::setDefault(QLocale::system());
     }
 
-    // On screen an energy reads like every other number of the window: the interface language's
+    // An energy reads like every other number of the window or report: the interface language's
     // decimal sign and digits, and in a right-to-left language the exponent kept left to right.
-    // The reports hand in the C locale and keep the decimal point.
     void energyTextInLanguage_data()
     {
         QTest::addColumn<QLocale>("language");
-        QTest::addColumn<bool>("reportForm");
         QTest::addColumn<QString>("expected");
         const QString plainUnit = QStringLiteral(" Joules (\u00d710\u02c9\u00b2)");
         const QString isolatedUnit = QStringLiteral(" Joules (\u2066\u00d710\u02c9\u00b2\u2069)");
-        QTest::newRow("German") << QLocale(QLocale::German) << false
-                                << "Energy 1234,57" + plainUnit;
-        QTest::newRow("German, report") << QLocale(QLocale::German) << true
-                                        << "Energy 1234.57" + plainUnit;
-        QTest::newRow("French") << QLocale(QLocale::French) << false << "Energy 1234,57" + plainUnit;
-        QTest::newRow("Arabic")
-            << QLocale(QLocale::Arabic, QLocale::Egypt) << false
-            << QStringLiteral("Energy \u0661\u0662\u0663\u0664\u066b\u0665\u0667") + isolatedUnit;
-        QTest::newRow("Arabic, report") << QLocale(QLocale::Arabic, QLocale::Egypt) << true
-                                        << "Energy 1234.57" + isolatedUnit;
+        QTest::newRow("German") << QLocale(QLocale::German) << "Energy 1234,57" + plainUnit;
+        QTest::newRow("French") << QLocale(QLocale::French) << "Energy 1234,57" + plainUnit;
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                                << QStringLiteral(
+                                       "Energy \u0661\u0662\u0663\u0664\u066b\u0665\u0667")
+                + isolatedUnit;
     }
     void energyTextInLanguage()
     {
         QFETCH(QLocale, language);
-        QFETCH(bool, reportForm);
         QFETCH(QString, expected);
         const QLocale before;
         QLocale::setDefault(language);
-        const QString text = reportForm ? ::energyText(1234.567, false, false, QLocale::c())
-                                        : ::energyText(1234.567, false, false);
+        const QString text = ::energyText(1234.567, false, false);
         QLocale::setDefault(before);
         QCOMPARE(text, expected);
     }

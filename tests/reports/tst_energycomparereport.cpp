@@ -23,6 +23,8 @@ private slots:
     void threeScans();
     void numberFormats_data();
     void numberFormats();
+    void numbersInTheLanguage_data();
+    void numbersInTheLanguage();
     void centresHeadings();
     void catalogue();
     void emptyListBuildsEmptyTables();
@@ -132,6 +134,42 @@ void TestEnergyCompareReport::numberFormats()
     const QString chakras = report.reportValue(QStringLiteral("CHAKRALIST")).toString();
     QVERIFY(chakras.contains(QStringLiteral("<td>79%</td>")));
     QVERIFY(chakras.contains(QStringLiteral("<td>5.00</td>")));
+}
+
+void TestEnergyCompareReport::numbersInTheLanguage_data()
+{
+    // Every table of numbers as the language writes them, as the comparison window shows them.
+    EnergyTest::addNumberRows({
+        { "", "CHAKRALIST", 5.25, 2, "" },
+        { "", "DIAGRAMLEGEND", 3, 2, "" },
+        { "", "DOSHASPARAMS", 1.5, 2, "%" },
+        { "", "DIAGRAMILEGEND", 13, 0, "%" },
+        { "", "LIFESTYLELEGEND", 67, 0, "%" },
+        { "", "ENNEAGRAMLEGEND", 0, 0, "%" },
+    });
+}
+
+void TestEnergyCompareReport::numbersInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    auto a = EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 67.9, 75, 85, 80, 80, 80 }));
+    auto b = scan(QStringLiteral("12.5"));
+    QVERIFY(a && b);
+    // The rows' labels carry the scans' times, whose separators are the date's, not a number's.
+    for (DataFile *file : { a.get(), b.get() })
+        file->setCreated(QDateTime());
+    a->chakraParams()->chakras().at(0)->setValue(5.25);
+    const EnergyTest::InterfaceLanguage language(code, locale);
+    QVERIFY(language.loaded());
+    EnergyCompareReport report(false, true, true);
+    report.setDataFileList({ a.get(), b.get() });
+    report.content();
+    const QString fault =
+        EnergyTest::numbersFault(report.reportValue(value).toString(), locale, expected);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestEnergyCompareReport::centresHeadings()

@@ -1,15 +1,19 @@
 // The conclusions report of a full scan: its module catalogue, the analysis advice, the values of
-// each module, and the program's own template read back by python3's HTML parser.
+// each module with their numbers in the interface language, the program's own template read back
+// by python3's HTML parser, and the letters of its PDF read back by pdftotext.
 
 #include "energyreporttools.h"
 #include "pagetesttools.h"
 #include "reportpdf.h"
 #include "reports/energyfullreport.h"
 
+#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPixmap>
 #include <QProcess>
+#include <QRawFont>
+#include <QTextDocument>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
@@ -51,6 +55,17 @@ QStringList keysOf(const Report &report)
     return keys;
 }
 
+// How often each letter occurs in the text, in compatibility form: a PDF's text holds the
+// contextual forms of Arabic letters and ligatures, which fold back to the letters.
+QMap<QChar, int> letterCounts(const QString &text)
+{
+    QMap<QChar, int> counts;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KC))
+        if (c.isLetter())
+            ++counts[c];
+    return counts;
+}
+
 } // namespace
 
 class TestEnergyFullReport : public QObject
@@ -75,6 +90,10 @@ private slots:
     void germanTemplate();
     void picturesKeepTheirProportions_data();
     void picturesKeepTheirProportions();
+    void numbersInTheLanguage_data();
+    void numbersInTheLanguage();
+    void everyLetterPrinted_data();
+    void everyLetterPrinted();
 
 private:
     QTemporaryDir m_dir;
@@ -490,6 +509,109 @@ void TestEnergyFullReport::picturesKeepTheirProportions()
                             .arg(box.height())
                             .arg(size.width())
                             .arg(size.height())));
+}
+
+void TestEnergyFullReport::numbersInTheLanguage_data()
+{
+    // The numbers of the report as the language writes them, as the windows show them: the
+    // yin-yang lines and the doshas' deviations with decimals, the whole numbers beside them.
+    EnergyTest::addNumberRows({
+        { "yinyang", "YINYANGMERIDIANS", 1.5, 2, "" },
+        { "doshas", "DOSHASPARAMS", 1.5, 2, "%" },
+        { "efield", "AURADESCR", 61, 0, "" },
+        { "chakras", "CHAKRAPARAMS", 8, 0, "%" },
+        { "energydiagram", "ENERGYRESERVE", 42, 0, "%" },
+        { "lifestyle", "LIFESTYLEVALUE1", 67, 0, "%" },
+        { "lifestyle", "LIFESTYLEDESCRIPTION", 66, 0, "%" },
+        { "enneagram", "ENNEAGRAMDESCRIPTION", 0, 0, "%" },
+    });
+    // The whole German report, every module, with the fixed texts of its template.
+    QTest::newRow("de whole report") << "de" << QLocale(QLocale::German, QLocale::Germany)
+                                     << QString() << QString() << QStringLiteral("1,50");
+}
+
+void TestEnergyFullReport::numbersInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, module);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    auto file =
+        EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 67.9, 75, 85, 80, 80, 80 }));
+    QVERIFY(file);
+    const EnergyTest::InterfaceLanguage language(code, locale);
+    QVERIFY(language.loaded());
+    EnergyFullReport report(false, true, true, true, true);
+    report.setDataFile(file.get());
+    report.setModules(module.isEmpty() ? keysOf(report) : QStringList { module });
+    const QString content = report.content();
+    const QString fault = EnergyTest::numbersFault(
+        value.isEmpty() ? content : report.reportValue(value).toString(), locale, expected);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestEnergyFullReport::everyLetterPrinted_data()
+{
+    // The report in languages of other scripts, with its italic and bold-italic lines (the
+    // lifestyle conclusions' author and mottos, the chakras' heading), written directly and saved
+    // from the document window that shows it: every letter of the text is in the PDF.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("fromDocumentWindow");
+    QTest::newRow("Arabic, report") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt) << false;
+    QTest::newRow("Arabic, document window")
+        << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt) << true;
+    QTest::newRow("Japanese, report")
+        << "jp" << QLocale(QLocale::Japanese, QLocale::Japan) << false;
+    QTest::newRow("Russian, document window")
+        << "ru" << QLocale(QLocale::Russian, QLocale::Russia) << true;
+}
+
+void TestEnergyFullReport::everyLetterPrinted()
+{
+    QFETCH(QString, code);
+    QFETCH(QLocale, locale);
+    QFETCH(bool, fromDocumentWindow);
+    PageTest::pinFont();
+    // The fault needs a family whose oblique face lacks a script that its upright face holds, as
+    // DejaVu Sans lacks Arabic (fonts-dejavu-extra); without that face there is nothing to show.
+    QFont italic = QGuiApplication::font();
+    italic.setItalic(true);
+    const QRawFont oblique = QRawFont::fromFont(italic, QFontDatabase::Arabic);
+    QVERIFY2(oblique.styleName() == QLatin1String("Oblique")
+                 && !oblique.supportsCharacter(QChar(0x0627)),
+             qPrintable(oblique.familyName() + QLatin1Char(' ') + oblique.styleName()));
+
+    // A lifestyle with a sphere to correct, so that the conclusions carry their italic mottos.
+    auto file = EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 10, 75, 85, 80, 80, 80 }));
+    QVERIFY(file);
+    const EnergyTest::InterfaceLanguage language(code, locale);
+    QVERIFY(language.loaded());
+    EnergyFullReport report(false, true, true, true, true);
+    report.setDataFile(file.get());
+    report.setModules(keysOf(report));
+    report.setReportFlag(QStringLiteral("CHAKRASNORMAL"), true);
+    report.setReportFlag(QStringLiteral("CHAKRASCENTERS"), false);
+    QTextDocument document;
+    document.setHtml(report.content());
+    const QString expected = document.toPlainText();
+
+    const QString pdf = m_dir.filePath(QStringLiteral("letters.pdf"));
+    QVERIFY(ReportPdf::write(report, QStringLiteral("energyfullreport"), pdf, fromDocumentWindow));
+    const QString printed = QString::fromUtf8(
+        PageTest::runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }));
+    QVERIFY(!printed.isEmpty());
+    const QMap<QChar, int> wanted = letterCounts(expected);
+    const QMap<QChar, int> found = letterCounts(printed);
+    QStringList lost;
+    for (auto it = wanted.constBegin(); it != wanted.constEnd(); ++it)
+        if (found.value(it.key()) < it.value())
+            lost << QStringLiteral("%1 %2 of %3")
+                        .arg(it.key())
+                        .arg(found.value(it.key()))
+                        .arg(it.value());
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestEnergyFullReport)
