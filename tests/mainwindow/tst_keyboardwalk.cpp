@@ -20,6 +20,7 @@
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingsdialog.h"
+#include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/ui/selectdevicedialog.h"
 #include "scan/scanner.h"
@@ -165,6 +166,24 @@ void chooseButton(QMainWindow *window, QMenu *menu, const QAbstractButton *butto
     // inactive once the menu has closed.
     QWindowSystemInterface::flushWindowSystemEvents();
     backToTheWindow(window);
+}
+
+// The window's actions that the capture menu offers as it opens (by their names); each button's
+// entry is enabled as its button is.
+QSet<QString> offeredButtons(QMenu *capture)
+{
+    emit capture->aboutToShow();
+    QSet<QString> offered;
+    for (QAction *entry : capture->actions()) {
+        QAction *source = MirrorMenu::sourceOf(entry);
+        if (!source || !entry->isVisible())
+            continue;
+        offered.insert(source->objectName());
+        if (auto *action = qobject_cast<ButtonAction *>(source))
+            if (entry->isEnabled() != action->button()->isEnabled())
+                offered.insert(source->objectName() + QStringLiteral(" (enabled unlike its button)"));
+    }
+    return offered;
 }
 
 // Answers the capture page's question about dropping the experiment with a key, and tells
@@ -507,22 +526,12 @@ private slots:
 
         // The menu offers the buttons this page shows, each as its button is enabled, and the
         // device choice.
-        emit capture->aboutToShow();
-        QSet<QString> offered;
-        for (QAction *entry : capture->actions()) {
-            QAction *source = MirrorMenu::sourceOf(entry);
-            if (!source || !entry->isVisible())
-                continue;
-            offered.insert(source->objectName());
-            if (auto *action = qobject_cast<ButtonAction *>(source))
-                QCOMPARE(entry->isEnabled(), action->button()->isEnabled());
-        }
         const QSet<QString> fullScanButtons = {
             "EnergyImportButtonAction", "Energy_AutoCleanCheckAction", "Energy_CleanButtonAction",
             "Energy_NextButtonAction",  "EnergyResetButtonAction",     "Energy_CancelButtonAction",
             "actionSelectDevice"
         };
-        QCOMPARE(offered, fullScanButtons);
+        QCOMPARE(offeredButtons(capture), fullScanButtons);
 
         // Auto clean, a check box, is switched off from its entry, which follows it; the images
         // are then cleaned on demand.
@@ -611,6 +620,59 @@ private slots:
         QCOMPARE(takenImages(grid), 0);
         QVERIFY(!window.menuBar()->actions().contains(capture->menuAction()));
         QVERIFY(listed(analyzed));
+    }
+
+    // The calibration page's buttons are in the capture menu too, Start and Reset among them,
+    // each as its button is enabled: Reset chosen by its key resets the device (and the page says
+    // so), and Start calibrates it.
+    void calibrationButtonsByKeys()
+    {
+        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
+        QVERIFY(MainWindowEnv::logIn());
+        MainWindow window;
+        QVERIFY(showWithCards(&window));
+        choose(&window, "menuScan", "actionCalibration");
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        backToTheWindow(&window);
+        NewExpWidget *page = window.capturePage();
+        const NewExpWidgetForm &form = page->form();
+        QCOMPARE(form.stackedWidget->currentWidget(), form.CalibrationPageWidget);
+        QMenu *capture = window.captureMenu();
+        QCOMPARE(window.menuBar()->actions(), QList<QAction *> { capture->menuAction() });
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), kStepWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Calibration_ResetButton->isEnabled(), kStepWaitMs);
+
+        const QSet<QString> calibrationButtons = {
+            "DeviceInfoButtonAction",       "Calibration_StartButtonAction",
+            "Calibration_ResetButtonAction", "Calibration_StopButtonAction",
+            "Calibration_CancelButtonAction", "actionSelectDevice"
+        };
+        QCOMPARE(offeredButtons(capture), calibrationButtons);
+
+        Calibrator *calibrator = page->calibrator();
+        QSignalSpy reset(calibrator, &Calibrator::endReset);
+        {
+            ModalAnswer told(escapeFrom<QMessageBox>());
+            chooseButton(&window, capture, form.Calibration_ResetButton);
+            QTRY_VERIFY_WITH_TIMEOUT(reset.count() == 1, kStepWaitMs);
+            QTRY_VERIFY(told.answered());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!calibrator->working(), kStepWaitMs);
+        backToTheWindow(&window);
+
+        // Start: the calibration runs to its end, which the page tells, and the window goes back
+        // to its lists.
+        QTRY_VERIFY_WITH_TIMEOUT(form.Calibration_StartButton->isEnabled(), kStepWaitMs);
+        QSignalSpy completed(calibrator, &Calibrator::complete);
+        {
+            ModalAnswer told(escapeFrom<QMessageBox>());
+            chooseButton(&window, capture, form.Calibration_StartButton);
+            QTRY_VERIFY_WITH_TIMEOUT(told.answered(), kStepWaitMs);
+        }
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(completed.at(0).at(0).toBool(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), int(MainWindow::DatabasePage),
+                                  kStepWaitMs);
     }
 
     // A scan cancelled on the way (a full scan after three fingers, a one-finger series after
