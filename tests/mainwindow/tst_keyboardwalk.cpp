@@ -41,6 +41,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
@@ -245,10 +247,11 @@ bool framedInFocusColour(QWidget *widget)
     return sides >= 3;
 }
 
-// What is wrong with the widget that has the keys as a stop of Tab while the list page shows its
-// compare panel: empty when it is a widget of the window that is shown, takes the keys by Tab,
-// lies outside the result under the panel's cover and shows a focus frame.
-QString stopFault(const QWidget *window, const ExpListView *page)
+// What is wrong with the widget that has the keys as a stop of Tab: empty when it is a widget of
+// the window that is shown, takes the keys by Tab and shows a focus frame. A scroll area is a
+// stop only while it has something to scroll (a list is one, rows to choose, whether it scrolls
+// or not).
+QString shownStopFault(const QWidget *window)
 {
     QWidget *stop = QApplication::focusWidget();
     const QString name = described(stop);
@@ -258,12 +261,33 @@ QString stopFault(const QWidget *window, const ExpListView *page)
         return name + QStringLiteral(" is not shown");
     if (!stop->isEnabled() || !(stop->focusPolicy() & Qt::TabFocus))
         return name + QStringLiteral(" takes no keys by Tab");
-    if (inside(page->viewWidget(), stop) && !inside(page->compareList(), stop))
-        return name + QStringLiteral(" lies under the compare panel's cover");
+    if (auto *area = qobject_cast<QScrollArea *>(stop)) {
+        const QScrollBar *across = area->horizontalScrollBar();
+        const QScrollBar *down = area->verticalScrollBar();
+        if (across->maximum() <= across->minimum() && down->maximum() <= down->minimum())
+            return name + QStringLiteral(" has nothing to scroll");
+    }
     if (!framedInFocusColour(stop))
         return name + QStringLiteral(" shows no focus frame");
     return QString();
 }
+
+// The same while the list page shows its compare panel: the result under the panel's cover is
+// out of use, and no stop either.
+QString stopFault(const QWidget *window, const ExpListView *page)
+{
+    const QString fault = shownStopFault(window);
+    QWidget *stop = QApplication::focusWidget();
+    if (fault.isEmpty() && inside(page->viewWidget(), stop) && !inside(page->compareList(), stop))
+        return described(stop) + QStringLiteral(" lies under the compare panel's cover");
+    return fault;
+}
+
+// Goes back to the light theme at the end of a walk that switched to the dark one.
+struct LightAgain
+{
+    ~LightAgain() { ThemeManager::instance()->setDark(false); }
+};
 
 } // namespace
 
@@ -380,6 +404,27 @@ private slots:
         QVERIFY(host->isWindow());
         QTRY_COMPARE(QApplication::activeWindow(), host);
         QVERIFY(inside(host, QApplication::focusWidget()));
+        // Once round the window by Tab from Back, in either theme: each stop shows that it has
+        // the keys (after Back came two areas that showed nothing, one of them with nothing to
+        // scroll).
+        QToolButton *back = host->fullViewButton();
+        for (int tabs = 0; tabs < 80 && QApplication::focusWidget() != back; ++tabs)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), back);
+        {
+            const LightAgain lightAgain;
+            for (const bool dark : { false, true }) {
+                ThemeManager::instance()->setDark(dark);
+                for (int tabs = 0; tabs < 80; ++tabs) {
+                    press(Qt::Key_Tab);
+                    if (QApplication::focusWidget() == back)
+                        break;
+                    const QString fault = shownStopFault(host);
+                    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                }
+                QCOMPARE(QApplication::focusWidget(), back);
+            }
+        }
         // The result window's views are reached by Tab and shown with Space.
         QToolBar *views = results->toolBar();
         QVERIFY(views);
@@ -963,10 +1008,7 @@ private slots:
             QVERIFY2(round.contains(stop), qPrintable(described(stop)));
 
         // Back again, stop by stop, in the dark theme.
-        struct LightAgain
-        {
-            ~LightAgain() { ThemeManager::instance()->setDark(false); }
-        } lightAgain;
+        const LightAgain lightAgain;
         ThemeManager::instance()->setDark(true);
         for (int stop = round.size() - 1; stop >= 0; --stop) {
             press(Qt::Key_Tab, Qt::ShiftModifier);
