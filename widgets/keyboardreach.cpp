@@ -102,7 +102,7 @@ private:
 
     void showLine()
     {
-        // A menu or a dialog over the window leaves the keys where they were: the line stays.
+        // A menu opened over the window leaves the keys where they were: the line stays then.
         const bool focused = m_area->hasFocus();
         if (focused && !m_line) {
             m_line = new QFrame(m_area);
