@@ -1,6 +1,7 @@
 #include "chartplacement.h"
 
 #include "widgets/guihelpers.h"
+#include "widgets/keyboardreach.h"
 #include "widgets/legendpainting.h"
 
 #include <QBoxLayout>
@@ -39,6 +40,7 @@ QScrollArea *chartScrollArea(QWidget *chart)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(chart);
+    scrollByKeysWhileItScrolls(area);
     return area;
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/cardwidget.h"
 
+#include "widgets/keyboardreach.h"
 #include "widgets/simpleimagepanel.h"
 
 #include <QHBoxLayout>
@@ -135,6 +136,7 @@ CardWidget::CardWidget(QWidget *parent) : QWidget(parent), m_pen(QColor(0xb3d79c
     textFont.setPointSizeF(textFont.pointSizeF() + 2);
     m_text->setFont(textFont);
     m_textArea->setWidget(m_text);
+    scrollByKeysWhileItScrolls(m_textArea);
     m_text->setAutoFillBackground(false);
     m_layout->addWidget(m_textArea);
 

@@ -8,6 +8,7 @@
 #include "reports/csvfile.h"
 #include "reports/excelfile.h"
 #include "widgets/dialogchooser.h"
+#include "widgets/keyboardreach.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,6 +148,7 @@ QScrollArea *scrollablePage(QWidget *page, QWidget *parent)
     area->viewport()->setAutoFillBackground(false);
     page->setAutoFillBackground(false);
     area->setWidget(page);
+    scrollByKeysWhileItScrolls(area);
     return area;
 }
 

@@ -45,7 +45,8 @@ QSize maximumSizeOnScreen(QWidget *widget, int margin);
 bool fitsOnScreen(QWidget *widget, int margin);
 // A frameless scroll area that holds the widget at the area's size, or at the widget's smallest
 // size when the area is smaller: for pages whose contents may need more room than a small screen
-// gives. The area takes the widget's object name with "Area" appended.
+// gives. The area takes the widget's object name with "Area" appended; it is a stop of Tab while
+// it scrolls (scrollByKeysWhileItScrolls).
 QScrollArea *scrollablePage(QWidget *page, QWidget *parent = nullptr);
 
 // File dialogs that start in the remembered folder and remember the chosen one. The default name

@@ -2,16 +2,20 @@
 
 #include "widgets/overlaywidget.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QChildEvent>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
 
 const char kWatched[] = "reachedByTab";
+const char kScrollStop[] = "scrollStopWhileItScrolls";
 
 // Tab follows the bar's buttons in the order they are shown, and then reaches the arrow of those
 // that do not fit. The arrow is made with the bar, before any button, so it would come first.
@@ -51,6 +55,76 @@ protected:
     }
 };
 
+// Makes a scroll area a stop of Tab while it scrolls, and draws its focus line while it has the
+// keys. The line is a child laid over the area, styled by the theme's sheet (class "focusline"),
+// made when the area first takes the keys.
+class ScrollStop : public QObject
+{
+public:
+    explicit ScrollStop(QAbstractScrollArea *area)
+        : QObject(area)
+        , m_area(area)
+        , m_ownPolicy(area->focusPolicy())
+    {
+        area->installEventFilter(this);
+        for (const QScrollBar *bar : { area->horizontalScrollBar(), area->verticalScrollBar() })
+            connect(bar, &QScrollBar::rangeChanged, this, &ScrollStop::followRange);
+        followRange();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            showLine();
+            break;
+        case QEvent::Resize:
+            if (m_line)
+                m_line->setGeometry(m_area->rect());
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void followRange()
+    {
+        const QScrollBar *across = m_area->horizontalScrollBar();
+        const QScrollBar *down = m_area->verticalScrollBar();
+        const bool scrolls =
+            across->maximum() > across->minimum() || down->maximum() > down->minimum();
+        m_area->setFocusPolicy(scrolls ? m_ownPolicy : Qt::NoFocus);
+    }
+
+    void showLine()
+    {
+        // A menu opened over the window leaves the keys where they were: the line stays then.
+        const bool focused = m_area->hasFocus();
+        if (focused && !m_line) {
+            m_line = new QFrame(m_area);
+            m_line->setObjectName(QStringLiteral("focusLine"));
+            m_line->setProperty("class", QStringLiteral("focusline"));
+            m_line->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_line->setFocusPolicy(Qt::NoFocus);
+        }
+        if (!m_line)
+            return;
+        if (focused) {
+            m_line->setGeometry(m_area->rect());
+            m_line->raise();
+        }
+        m_line->setVisible(focused);
+    }
+
+    QAbstractScrollArea *m_area;
+    const Qt::FocusPolicy m_ownPolicy;
+    QFrame *m_line = nullptr;
+};
+
 // Whether Tab stops at the widget inside area: shown there, enabled, and taking the keys by Tab
 // (through its focus proxy, when it has one).
 bool takesTab(const QWidget *area, const QWidget *widget)
@@ -80,6 +154,14 @@ void reachToolBarsByTab(QWidget *root)
         bar->setProperty(kWatched, true);
         bar->installEventFilter(new ToolBarWatcher(bar));
     }
+}
+
+void scrollByKeysWhileItScrolls(QAbstractScrollArea *area)
+{
+    if (!area || area->property(kScrollStop).toBool())
+        return;
+    area->setProperty(kScrollStop, true);
+    new ScrollStop(area);
 }
 
 bool focusFirstIn(QWidget *area, const char *className)

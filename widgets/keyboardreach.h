@@ -1,6 +1,7 @@
 #pragma once
 
 class OverlayWidget;
+class QAbstractScrollArea;
 class QLineEdit;
 class QWidget;
 
@@ -12,6 +13,12 @@ class QWidget;
 // of those that do not fit, whose menu Space opens. Calling it again for the same
 // root (after new tool bars were made under it) is harmless.
 void reachToolBarsByTab(QWidget *root);
+
+// A scroll area takes the keys by Tab (for the arrows and page keys to scroll it) only while it
+// has something to scroll, and shows that it has them: a line in the focus colour round it, over
+// its contents (a frameless area draws no frame that could show it). An area whose contents fit
+// is no stop: Tab would rest there with nothing to show and nothing to do.
+void scrollByKeysWhileItScrolls(QAbstractScrollArea *area);
 
 // Gives the keys to the first widget inside area that Tab would reach, the first of that class
 // when one is named and Tab reaches one; false when there is none.

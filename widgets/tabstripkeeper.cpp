@@ -3,8 +3,10 @@
 #include "widgets/guihelpers.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolBar>
@@ -53,6 +55,14 @@ TabStripKeeper::TabStripKeeper(QToolBar *bar)
     , m_bar(bar)
 {
     bar->installEventFilter(this);
+    m_arrow = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
+                                            Qt::FindDirectChildrenOnly);
+    if (m_arrow) {
+        m_menu = new QMenu(m_arrow);
+        m_menu->setObjectName(QStringLiteral("tabStripMenu"));
+        connect(m_menu, &QMenu::aboutToShow, this, &TabStripKeeper::fillMenu);
+        keepMenu();
+    }
 }
 
 void TabStripKeeper::keepCheckedTabShown(QToolBar *bar)
@@ -94,6 +104,7 @@ bool TabStripKeeper::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ActionChanged:
     case QEvent::StyleChange:
     case QEvent::FontChange:
+    case QEvent::ParentChange:
         schedule();
         break;
     default:
@@ -146,6 +157,8 @@ int TabStripKeeper::shownCount(const QList<QAction *> &order) const
 
 void TabStripKeeper::fit()
 {
+    // A bar that changes its parent takes its own menu back.
+    keepMenu();
     if (!m_bar->isVisible())
         return;
     const QList<QAction *> own = tabOrder(m_bar);
@@ -228,5 +241,45 @@ void TabStripKeeper::fillRoom(bool overflowing)
         const QLayoutItem *item = layout->itemAt(layout->indexOf(button));
         if (item && item->alignment() != alignment)
             layout->setAlignment(button, alignment);
+    }
+}
+
+void TabStripKeeper::keepMenu()
+{
+    // Only while the arrow opens a menu (a bar in a main window's tool-bar area unfolds instead).
+    if (m_arrow && m_arrow->popupMode() == QToolButton::InstantPopup && m_arrow->menu() != m_menu)
+        m_arrow->setMenu(m_menu);
+}
+
+void TabStripKeeper::settle()
+{
+    // The windows that hold the strip are laid out from the outside in, the strip last; a move
+    // of the checked tab that waits makes the bar lay itself out again, and so a few rounds.
+    QList<QWidget *> outsideIn;
+    for (QWidget *widget = m_bar; widget; widget = widget->parentWidget())
+        outsideIn.prepend(widget);
+    for (int round = 0;; ++round) {
+        for (QWidget *widget : qAsConst(outsideIn))
+            QCoreApplication::sendPostedEvents(widget, QEvent::LayoutRequest);
+        if (!m_pending || round == 3)
+            break;
+        m_pending = false;
+        fit();
+    }
+}
+
+void TabStripKeeper::fillMenu()
+{
+    settle();
+    m_menu->clear();
+    for (QAction *action : m_bar->actions()) {
+        QWidget *widget = m_bar->widgetForAction(action);
+        // What the strip shows stays there; a widget of the strip's own (a title, a spacer)
+        // cannot go into a menu.
+        const auto *own = qobject_cast<QWidgetAction *>(action);
+        if (!action->isVisible() || !widget || !widget->isHidden()
+            || (own && own->defaultWidget() == widget))
+            continue;
+        m_menu->addAction(action);
     }
 }

@@ -4,7 +4,9 @@
 #include <QPointer>
 
 class QAction;
+class QMenu;
 class QToolBar;
+class QToolButton;
 class QWidget;
 
 // Keeps the checked tab of a result window's tab strip among the tabs the strip shows. A tool
@@ -17,6 +19,13 @@ class QWidget;
 // A strip with more tabs than room ends at its arrow: the tabs it shows share the room that the
 // next tab would not fit in, so that no empty piece of the strip lies before the arrow (drawn
 // between the last tab's line and the arrow's, it read as an empty tab).
+//
+// The arrow's menu is the keeper's: as it opens, the strip is settled first (the move of a tab
+// just chosen and the layouts that follow, which would otherwise come while it is open), and it
+// lists what the strip leaves out then; while it is open its entries stay as they are. The tool
+// bar's own menu is emptied and filled again at every layout of the bar, also while it is open:
+// opened before a layout came, its entries changed under the pointer and the highlight, and the
+// tab shown was another than the one chosen.
 class TabStripKeeper : public QObject
 {
     Q_OBJECT
@@ -39,6 +48,10 @@ private:
 
     void schedule();
     void fit();
+    // Makes the changes that wait for the event loop, and fills the arrow's menu.
+    void settle();
+    void fillMenu();
+    void keepMenu();
     void moveBack();
     // The shown buttons take the room before the arrow while the strip has one.
     void fillRoom(bool overflowing);
@@ -46,6 +59,8 @@ private:
     int shownCount(const QList<QAction *> &order) const;
 
     QToolBar *m_bar;
+    QToolButton *m_arrow = nullptr;
+    QMenu *m_menu = nullptr;
     QPointer<QAction> m_moved; // the checked tab, moved out of its place
     QPointer<QAction> m_before; // the action it stood before; null: it was the last
     bool m_pending = false;

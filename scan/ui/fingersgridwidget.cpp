@@ -10,6 +10,7 @@
 #include "data/paralleljobs.h"
 #include "views/fingerpanel.h"
 #include "widgets/guihelpers.h"
+#include "widgets/keyboardreach.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -73,6 +74,7 @@ QScrollArea *FingersGridWidget::createScrollArea()
     auto *area = new QScrollArea;
     area->setWidgetResizable(true);
     area->setWidget(this);
+    scrollByKeysWhileItScrolls(area);
     m_scrollArea = area;
     return area;
 }

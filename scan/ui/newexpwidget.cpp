@@ -276,7 +276,8 @@ void NewExpWidget::buildButtonActions()
         f.OneFingerImportButton,    f.OneFinger_ScanSerieButton, f.OneFinger_StopSerieButton,
         f.OneFinger_AutoCleanCheck, f.OneFinger_CleanButton,     f.OneFinger_NextButton,
         f.OneFingerSettingsButton,  f.OneFinger_ResetButton,     f.OneFinger_CancelButton,
-        f.DeviceInfoButton,         f.Calibration_StopButton,    f.Calibration_CancelButton,
+        f.DeviceInfoButton,         f.Calibration_StartButton,   f.Calibration_ResetButton,
+        f.Calibration_StopButton,   f.Calibration_CancelButton,
     };
     const QList<QAbstractButton *> cancels = { f.EState_CancelButton, f.Energy_CancelButton,
                                                f.Params_CancelButton, f.OneFinger_CancelButton,

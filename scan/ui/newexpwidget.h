@@ -67,9 +67,10 @@ public:
     void setNoDeviceInterval(int msecs);
 
     const NewExpWidgetForm &form() const { return *ui; }
-    // One action per button kept out of the Tab chain (so that Space stays with the scan), in
-    // the pages' order; each shows while its button does, and Cancel asks before it drops the
-    // experiment. A host offers them in a menu.
+    // One action per button of the pages, in the pages' order, but for the scan buttons that
+    // Space presses: the pages keep their buttons out of the Tab chain, so that Space stays with
+    // the scan, and a host offers them in a menu (the calibration's Start and Reset too). Each
+    // shows while its button does, and Cancel asks before it drops the experiment.
     const QList<ButtonAction *> &buttonActions() const { return m_buttonActions; }
     // Fills a host's capture menu: those actions, then the device choice.
     void fillCaptureMenu(MirrorMenu *menu) const;

@@ -20,6 +20,7 @@
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingsdialog.h"
+#include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/ui/selectdevicedialog.h"
 #include "scan/scanner.h"
@@ -40,6 +41,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
@@ -167,6 +170,24 @@ void chooseButton(QMainWindow *window, QMenu *menu, const QAbstractButton *butto
     backToTheWindow(window);
 }
 
+// The window's actions that the capture menu offers as it opens (by their names); each button's
+// entry is enabled as its button is.
+QSet<QString> offeredButtons(QMenu *capture)
+{
+    emit capture->aboutToShow();
+    QSet<QString> offered;
+    for (QAction *entry : capture->actions()) {
+        QAction *source = MirrorMenu::sourceOf(entry);
+        if (!source || !entry->isVisible())
+            continue;
+        offered.insert(source->objectName());
+        if (auto *action = qobject_cast<ButtonAction *>(source))
+            if (entry->isEnabled() != action->button()->isEnabled())
+                offered.insert(source->objectName() + QStringLiteral(" (enabled unlike its button)"));
+    }
+    return offered;
+}
+
 // Answers the capture page's question about dropping the experiment with a key, and tells
 // whether No was its default.
 struct DropQuestion
@@ -226,10 +247,11 @@ bool framedInFocusColour(QWidget *widget)
     return sides >= 3;
 }
 
-// What is wrong with the widget that has the keys as a stop of Tab while the list page shows its
-// compare panel: empty when it is a widget of the window that is shown, takes the keys by Tab,
-// lies outside the result under the panel's cover and shows a focus frame.
-QString stopFault(const QWidget *window, const ExpListView *page)
+// What is wrong with the widget that has the keys as a stop of Tab: empty when it is a widget of
+// the window that is shown, takes the keys by Tab and shows a focus frame. A scroll area is a
+// stop only while it has something to scroll (a list is one, rows to choose, whether it scrolls
+// or not).
+QString shownStopFault(const QWidget *window)
 {
     QWidget *stop = QApplication::focusWidget();
     const QString name = described(stop);
@@ -239,12 +261,33 @@ QString stopFault(const QWidget *window, const ExpListView *page)
         return name + QStringLiteral(" is not shown");
     if (!stop->isEnabled() || !(stop->focusPolicy() & Qt::TabFocus))
         return name + QStringLiteral(" takes no keys by Tab");
-    if (inside(page->viewWidget(), stop) && !inside(page->compareList(), stop))
-        return name + QStringLiteral(" lies under the compare panel's cover");
+    if (auto *area = qobject_cast<QScrollArea *>(stop)) {
+        const QScrollBar *across = area->horizontalScrollBar();
+        const QScrollBar *down = area->verticalScrollBar();
+        if (across->maximum() <= across->minimum() && down->maximum() <= down->minimum())
+            return name + QStringLiteral(" has nothing to scroll");
+    }
     if (!framedInFocusColour(stop))
         return name + QStringLiteral(" shows no focus frame");
     return QString();
 }
+
+// The same while the list page shows its compare panel: the result under the panel's cover is
+// out of use, and no stop either.
+QString stopFault(const QWidget *window, const ExpListView *page)
+{
+    const QString fault = shownStopFault(window);
+    QWidget *stop = QApplication::focusWidget();
+    if (fault.isEmpty() && inside(page->viewWidget(), stop) && !inside(page->compareList(), stop))
+        return described(stop) + QStringLiteral(" lies under the compare panel's cover");
+    return fault;
+}
+
+// Goes back to the light theme at the end of a walk that switched to the dark one.
+struct LightAgain
+{
+    ~LightAgain() { ThemeManager::instance()->setDark(false); }
+};
 
 } // namespace
 
@@ -361,6 +404,27 @@ private slots:
         QVERIFY(host->isWindow());
         QTRY_COMPARE(QApplication::activeWindow(), host);
         QVERIFY(inside(host, QApplication::focusWidget()));
+        // Once round the window by Tab from Back, in either theme: each stop shows that it has
+        // the keys (after Back came two areas that showed nothing, one of them with nothing to
+        // scroll).
+        QToolButton *back = host->fullViewButton();
+        for (int tabs = 0; tabs < 80 && QApplication::focusWidget() != back; ++tabs)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), back);
+        {
+            const LightAgain lightAgain;
+            for (const bool dark : { false, true }) {
+                ThemeManager::instance()->setDark(dark);
+                for (int tabs = 0; tabs < 80; ++tabs) {
+                    press(Qt::Key_Tab);
+                    if (QApplication::focusWidget() == back)
+                        break;
+                    const QString fault = shownStopFault(host);
+                    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                }
+                QCOMPARE(QApplication::focusWidget(), back);
+            }
+        }
         // The result window's views are reached by Tab and shown with Space.
         QToolBar *views = results->toolBar();
         QVERIFY(views);
@@ -507,22 +571,12 @@ private slots:
 
         // The menu offers the buttons this page shows, each as its button is enabled, and the
         // device choice.
-        emit capture->aboutToShow();
-        QSet<QString> offered;
-        for (QAction *entry : capture->actions()) {
-            QAction *source = MirrorMenu::sourceOf(entry);
-            if (!source || !entry->isVisible())
-                continue;
-            offered.insert(source->objectName());
-            if (auto *action = qobject_cast<ButtonAction *>(source))
-                QCOMPARE(entry->isEnabled(), action->button()->isEnabled());
-        }
         const QSet<QString> fullScanButtons = {
             "EnergyImportButtonAction", "Energy_AutoCleanCheckAction", "Energy_CleanButtonAction",
             "Energy_NextButtonAction",  "EnergyResetButtonAction",     "Energy_CancelButtonAction",
             "actionSelectDevice"
         };
-        QCOMPARE(offered, fullScanButtons);
+        QCOMPARE(offeredButtons(capture), fullScanButtons);
 
         // Auto clean, a check box, is switched off from its entry, which follows it; the images
         // are then cleaned on demand.
@@ -611,6 +665,59 @@ private slots:
         QCOMPARE(takenImages(grid), 0);
         QVERIFY(!window.menuBar()->actions().contains(capture->menuAction()));
         QVERIFY(listed(analyzed));
+    }
+
+    // The calibration page's buttons are in the capture menu too, Start and Reset among them,
+    // each as its button is enabled: Reset chosen by its key resets the device (and the page says
+    // so), and Start calibrates it.
+    void calibrationButtonsByKeys()
+    {
+        MainWindowEnv::setFunctions(MainWindowEnv::allOptions());
+        QVERIFY(MainWindowEnv::logIn());
+        MainWindow window;
+        QVERIFY(showWithCards(&window));
+        choose(&window, "menuScan", "actionCalibration");
+        QTRY_COMPARE(window.currentPage(), int(MainWindow::NewExpPage));
+        backToTheWindow(&window);
+        NewExpWidget *page = window.capturePage();
+        const NewExpWidgetForm &form = page->form();
+        QCOMPARE(form.stackedWidget->currentWidget(), form.CalibrationPageWidget);
+        QMenu *capture = window.captureMenu();
+        QCOMPARE(window.menuBar()->actions(), QList<QAction *> { capture->menuAction() });
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), kStepWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Calibration_ResetButton->isEnabled(), kStepWaitMs);
+
+        const QSet<QString> calibrationButtons = {
+            "DeviceInfoButtonAction",       "Calibration_StartButtonAction",
+            "Calibration_ResetButtonAction", "Calibration_StopButtonAction",
+            "Calibration_CancelButtonAction", "actionSelectDevice"
+        };
+        QCOMPARE(offeredButtons(capture), calibrationButtons);
+
+        Calibrator *calibrator = page->calibrator();
+        QSignalSpy reset(calibrator, &Calibrator::endReset);
+        {
+            ModalAnswer told(escapeFrom<QMessageBox>());
+            chooseButton(&window, capture, form.Calibration_ResetButton);
+            QTRY_VERIFY_WITH_TIMEOUT(reset.count() == 1, kStepWaitMs);
+            QTRY_VERIFY(told.answered());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!calibrator->working(), kStepWaitMs);
+        backToTheWindow(&window);
+
+        // Start: the calibration runs to its end, which the page tells, and the window goes back
+        // to its lists.
+        QTRY_VERIFY_WITH_TIMEOUT(form.Calibration_StartButton->isEnabled(), kStepWaitMs);
+        QSignalSpy completed(calibrator, &Calibrator::complete);
+        {
+            ModalAnswer told(escapeFrom<QMessageBox>());
+            chooseButton(&window, capture, form.Calibration_StartButton);
+            QTRY_VERIFY_WITH_TIMEOUT(told.answered(), kStepWaitMs);
+        }
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(completed.at(0).at(0).toBool(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), int(MainWindow::DatabasePage),
+                                  kStepWaitMs);
     }
 
     // A scan cancelled on the way (a full scan after three fingers, a one-finger series after
@@ -901,10 +1008,7 @@ private slots:
             QVERIFY2(round.contains(stop), qPrintable(described(stop)));
 
         // Back again, stop by stop, in the dark theme.
-        struct LightAgain
-        {
-            ~LightAgain() { ThemeManager::instance()->setDark(false); }
-        } lightAgain;
+        const LightAgain lightAgain;
         ThemeManager::instance()->setDark(true);
         for (int stop = round.size() - 1; stop >= 0; --stop) {
             press(Qt::Key_Tab, Qt::ShiftModifier);

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,8 +24,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -434,11 +437,87 @@ QStringList offeredNames(const QToolBar *strip)
             names.append(tab->text().remove(QLatin1Char('&')));
     }
     const auto *more = strip->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
-    if (more && more->isVisible() && more->menu())
-        for (const QAction *entry : more->menu()->actions())
-            if (entry->isVisible() && !entry->isSeparator())
-                names.append(entry->text().remove(QLatin1Char('&')));
+    if (!more || !more->isVisible() || !more->menu())
+        return names;
+    // The menu lists its entries as it opens.
+    emit more->menu()->aboutToShow();
+    for (const QAction *entry : more->menu()->actions())
+        if (entry->isVisible() && !entry->isSeparator())
+            names.append(entry->text().remove(QLatin1Char('&')));
     return names;
+}
+
+// The page each tab of a full scan shows.
+const QHash<QString, QString> kTabPages = {
+    { "actionSummary", "SummaryTab" },       { "actionFingers", "FingersTab" },
+    { "actionEnergy_field", "EnergyFieldTab" }, { "actionChakras", "ChakrasFieldTab" },
+    { "actionYinYang", "YinYangTab" },       { "actionDoshas", "DoshasTab" },
+    { "actionTeeth", "TeethTab" },           { "actionLifestyle", "LifestyleTab" },
+    { "actionEnneagram", "EnneagramTab" },   { "actionVertebras", "VertebrasTab" },
+    { "actionDiagram", "DiagramTab" },       { "actionBalance", "BalanceTab" },
+    { "actionAnalysis", "AnalysisTab" },     { "actionScreening", "ScreenTab" },
+    { "actionBiorhythms", "BiorhytmsTab" },  { "actionProducts", "ProductsTab" },
+    { "actionProducts2", "Products2Tab" },
+};
+
+// Notes what becomes of the menu while it is open: its entries as it showed, and every entry
+// taken out or put in afterwards.
+class MenuWatch : public QObject
+{
+public:
+    QList<QAction *> shown;
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = static_cast<QMenu *>(watched);
+        if (event->type() == QEvent::Show) {
+            shown = menu->actions();
+            changes = 0;
+        } else if ((event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved)
+                   && menu->isVisible()) {
+            ++changes;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Opens the arrow's menu by its key (Space on the arrow) and chooses the tab's entry with the
+// arrow keys and Return, as a user who reads the menu does; what went wrong, or an empty text.
+QString chooseInArrowMenu(QToolButton *more, QAction *tab)
+{
+    QMenu *arrowMenu = more->menu();
+    if (!arrowMenu)
+        return QStringLiteral("the arrow has no menu");
+    MenuWatch watch;
+    arrowMenu->installEventFilter(&watch);
+    QString fault;
+    QTimer chooser;
+    chooser.setInterval(10);
+    QObject::connect(&chooser, &QTimer::timeout, &chooser, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        chooser.stop();
+        for (int presses = 0; presses <= menu->actions().size() && menu->activeAction() != tab;
+             ++presses)
+            QTest::keyClick(menu, Qt::Key_Down);
+        if (menu->activeAction() != tab)
+            fault = tab->text() + QStringLiteral(" is not in the menu");
+        else if (watch.changes > 0 || menu->actions() != watch.shown)
+            fault = QStringLiteral("the menu's entries changed while it was open (%1 times)")
+                        .arg(watch.changes);
+        if (fault.isEmpty())
+            QTest::keyClick(menu, Qt::Key_Return);
+        else
+            menu->close();
+    });
+    chooser.start();
+    more->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(more, Qt::Key_Space);
+    arrowMenu->removeEventFilter(&watch);
+    return fault;
 }
 
 // The index of the interface language of that code among those the program offers; -1 if none.
@@ -707,20 +786,47 @@ private slots:
         QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 cut (above)").arg(cuts.size())));
     }
 
-    // The tab strip of a full scan on the Database page has more tabs than room: the tabs it
-    // shows are whole and the room before its arrow is empty, and a tab chosen in the arrow's
-    // menu, or chosen by the program, is then shown in the strip, selected.
+    // A full scan's tab strip has more tabs than room, on the Database page as the window opens
+    // and maximised, and in the full-screen presentation: the tabs it shows are whole and the
+    // room before its arrow is empty. Each tab its arrow's menu offers, chosen there by the keys
+    // one after the other without a pause, shows its own page and is shown in the strip,
+    // selected; the menu's entries stay as they are while it is open (opened while the strip
+    // still made room for the tab chosen before, the tool bar's own menu was filled again under
+    // the highlight). A tab chosen by the program is shown too, and the tabs keep their order.
+    void tabStripShowsTheChosenTab_data()
+    {
+        QTest::addColumn<QString>("presentation");
+        QTest::newRow("Database page, as the window opens") << QStringLiteral("as it opens");
+        QTest::newRow("Database page, maximised") << QStringLiteral("maximised");
+        QTest::newRow("full screen") << QStringLiteral("full screen");
+    }
     void tabStripShowsTheChosenTab()
     {
+        QFETCH(QString, presentation);
         QVERIFY(MainWindowEnv::logIn());
         MainWindow window;
+        if (presentation == QLatin1String("maximised"))
+            window.showMaximized();
         EnergyWindow *shown = shownFullScan(&window);
         QVERIFY(shown);
+        ViewExpWidget *view = window.expListView()->viewWidget();
+        if (presentation == QLatin1String("maximised"))
+            QTRY_VERIFY_WITH_TIMEOUT(window.windowState() & Qt::WindowMaximized, kStepWaitMs);
+        const auto back = qScopeGuard([view] {
+            if (view->isFullScreenShown())
+                view->fullViewButton()->click();
+        });
+        if (presentation == QLatin1String("full screen")) {
+            QTRY_VERIFY_WITH_TIMEOUT(view->fullViewButton()->isEnabled(), kStepWaitMs);
+            view->fullViewButton()->click();
+            QVERIFY(QTest::qWaitForWindowExposed(view, kStepWaitMs));
+            QTRY_COMPARE_WITH_TIMEOUT(view->size(), view->screen()->size(), kStepWaitMs);
+        }
         QToolBar *strip = shown->toolBar();
         const auto faultless = [strip](bool looked) { return settledStripFaults(strip, looked); };
         QString faults = faultless(true);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
-        const auto *more = strip->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        auto *more = strip->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
         QVERIFY2(more && more->isVisible(), "the strip shows all its tabs: none is behind the arrow");
 
         // The tabs' own order, which the tab settings show and keep.
@@ -736,24 +842,38 @@ private slots:
             if (tab->isCheckable() && tab->isVisible() && !strip->widgetForAction(tab)->isVisible())
                 behind.append(tab);
         QVERIFY(behind.size() > 2);
-        // The last one is chosen by the program, as a finger chosen on the energy field is.
-        QAction *byCode = behind.takeLast();
+        QStackedWidget *pages = shown->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QVERIFY(pages);
         const auto chosenIsShown = [&](QAction *tab) {
-            QTRY_VERIFY2_WITH_TIMEOUT(tab->isChecked(), qPrintable(tab->text()), kStepWaitMs);
+            QVERIFY2(tab->isChecked(), qPrintable(tab->text()));
+            QVERIFY2(pages->currentWidget()->objectName() == kTabPages.value(tab->objectName()),
+                     qPrintable(tab->text() + QStringLiteral(" shows ")
+                                + pages->currentWidget()->objectName()));
             QTRY_VERIFY2_WITH_TIMEOUT(strip->widgetForAction(tab)->isVisible(),
                                       qPrintable(tab->text() + QStringLiteral(" is not shown")),
                                       kStepWaitMs);
             auto *button = qobject_cast<QToolButton *>(strip->widgetForAction(tab));
             QVERIFY(button && button->isChecked());
-            const QString wrong = faultless(false);
-            QVERIFY2(wrong.isEmpty(), qPrintable(tab->text() + QStringLiteral(": ") + wrong));
         };
-        for (QAction *tab : qAsConst(behind)) {
-            WindowTable::clickAction(tab);
+        // Those behind the arrow, and then the first one again (where the others are now).
+        QList<QAction *> chosen = behind;
+        chosen.append(behind.first());
+        for (QAction *tab : qAsConst(chosen)) {
+            const QString fault = chooseInArrowMenu(more, tab);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             chosenIsShown(tab);
             if (QTest::currentTestFailed())
                 return;
         }
+        const QString wrong = faultless(false);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        // The last one behind the arrow chosen by the program, as a finger chosen on the energy
+        // field chooses its tab.
+        QAction *byCode = nullptr;
+        for (QAction *tab : strip->actions())
+            if (tab->isCheckable() && tab->isVisible() && !strip->widgetForAction(tab)->isVisible())
+                byCode = tab;
+        QVERIFY(byCode);
         byCode->trigger();
         chosenIsShown(byCode);
         QCOMPARE(order(), ownOrder);

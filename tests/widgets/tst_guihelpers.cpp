@@ -19,9 +19,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -45,6 +48,8 @@ private slots:
     void activatesFirstVisibleAction();
     void marksFirstVisibleButtonWithBorder();
     void spacerGivesWayToTheExtension();
+    void scrollingPageIsAStop_data();
+    void scrollingPageIsAStop();
     void progressPie_data();
     void progressPie();
     void countBadge();
@@ -636,4 +641,53 @@ void TestGuiHelpers::spacerGivesWayToTheExtension()
                                     .arg(button->sizeHint().width())));
         }
     }
+}
+
+void TestGuiHelpers::scrollingPageIsAStop_data()
+{
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("page that fits") << QSize(100, 80) << false;
+    QTest::newRow("page taller than the area") << QSize(100, 600) << true;
+    QTest::newRow("page wider than the area") << QSize(600, 80) << true;
+}
+
+// A page's scroll area is a stop of Tab while it has something to scroll, and no stop once its
+// page fits; while it has the keys, a line lies over its edge, and it goes with the keys.
+void TestGuiHelpers::scrollingPageIsAStop()
+{
+    QFETCH(QSize, page);
+    QFETCH(bool, stop);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QPushButton(QStringLiteral("Before"));
+    layout->addWidget(before);
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("Page"));
+    contents->setMinimumSize(page);
+    QScrollArea *area = scrollablePage(contents);
+    layout->addWidget(area);
+    window.resize(300, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(area->objectName(), QStringLiteral("PageArea"));
+    QTRY_COMPARE(bool(area->focusPolicy() & Qt::TabFocus), stop);
+
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget() == area, stop);
+    auto *line = area->findChild<QFrame *>(QStringLiteral("focusLine"));
+    QCOMPARE(line && line->isVisible(), stop);
+    if (!stop)
+        return;
+    QCOMPARE(line->geometry(), area->rect());
+    QVERIFY(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::keyClick(area, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != area);
+    QVERIFY(!line->isVisible());
+
+    // The page made to fit: the area is no stop any more.
+    contents->setMinimumSize(QSize(10, 10));
+    QTRY_VERIFY(!(area->focusPolicy() & Qt::TabFocus));
 }
