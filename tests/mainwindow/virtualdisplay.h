@@ -58,6 +58,10 @@ public:
         }
         qputenv("DISPLAY", ':' + number);
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // The program paints nothing with OpenGL. Without its GLX integration Qt loads no OpenGL
+        // driver: the software one, unloaded at the end, takes the only pointer to a block it
+        // keeps with it, which the leak checker then reports from an unknown module.
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
         if (!windowManager)
             return true;
 
