@@ -303,9 +303,9 @@ int runAll(int runs, int reports)
     for (int run = 0; run < runs; ++run) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    { QStringLiteral("--one"), QStringLiteral("--reports"),
-                      QString::number(reports) });
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--one"), QStringLiteral("--reports"), QString::number(reports) });
         if (!child.waitForFinished(10 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit
             || child.exitCode() != 0) {
             std::fprintf(stderr, "bench_reportwindow: run %d failed\n", run + 1);
@@ -327,8 +327,7 @@ int runAll(int runs, int reports)
         std::printf("%-44s", what);
         int i = 0;
         for (const char *column : columns) {
-            std::printf("  %s %s", column,
-                        LoggedInScene::spread(values.value(i++)).constData());
+            std::printf("  %s %s", column, LoggedInScene::spread(values.value(i++)).constData());
         }
         std::printf("   (%d)\n", values.isEmpty() ? 0 : int(values.first().size()));
     };

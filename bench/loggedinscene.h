@@ -58,10 +58,7 @@ public:
     }
     double wallMs() const { return m_wall.nsecsElapsed() / 1e6; }
     double cpuMs() const { return (cpuNs(CLOCK_THREAD_CPUTIME_ID) - m_threadStart) / 1e6; }
-    double processCpuMs() const
-    {
-        return (cpuNs(CLOCK_PROCESS_CPUTIME_ID) - m_processStart) / 1e6;
-    }
+    double processCpuMs() const { return (cpuNs(CLOCK_PROCESS_CPUTIME_ID) - m_processStart) / 1e6; }
 
 private:
     QElapsedTimer m_wall;
@@ -162,8 +159,7 @@ public:
         PaintCounter energyField(cardPicture(result->energyFieldCard()));
         PaintCounter chakras(cardPicture(result->chakrasCard()));
         result->update();
-        if (!QTest::qWaitFor([&] { return energyField.count() > 0 && chakras.count() > 0; },
-                             waitMs)
+        if (!QTest::qWaitFor([&] { return energyField.count() > 0 && chakras.count() > 0; }, waitMs)
             || shownSummary(*m_window) != result) {
             std::fprintf(stderr, "%s: the summary's pictures were not painted\n", who);
             return nullptr;
