@@ -22,7 +22,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEvent>
 #include <QFont>
 #include <QVector>
@@ -108,6 +110,45 @@ inline EnergyWindow *shownSummary(const MainWindow &window)
     return result;
 }
 
+// The processor time, in clock ticks, that the processes this one started (the local web service)
+// and those they started and waited for (its calculations) have used so far.
+inline qint64 childrenCpuTicks()
+{
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    qint64 ticks = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!entry.at(0).isDigit() || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = file.readAll();
+        // After the command's name in parentheses: state, parent, ... utime is field 14.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 14 && fields.at(1) == self)
+            for (int i = 11; i <= 14; ++i)
+                ticks += fields.at(i).toLongLong();
+    }
+    return ticks;
+}
+
+// Waits until the local web service has calculated what the window asked of it at its start
+// (nothing of its processor time added for a second), so that it takes no time from what is
+// measured.
+inline void waitForQuietService()
+{
+    QElapsedTimer waited;
+    waited.start();
+    qint64 last = childrenCpuTicks();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 1000 && waited.elapsed() < waitMs) {
+        QTest::qWait(100);
+        const qint64 now = childrenCpuTicks();
+        if (now != last)
+            quiet.restart();
+        last = now;
+    }
+}
+
 // Counts the paint events of one widget.
 class PaintCounter : public QObject
 {
@@ -164,6 +205,7 @@ public:
             std::fprintf(stderr, "%s: the summary's pictures were not painted\n", who);
             return nullptr;
         }
+        waitForQuietService();
         return result;
     }
 
