@@ -324,7 +324,7 @@ int runAll(int runs, int reports)
     const auto show = [&figures](const char *what, const char *name,
                                  std::initializer_list<const char *> columns) {
         const QVector<QVector<double>> values = figures.value(name);
-        std::printf("%-44s", what);
+        std::printf("%-48s", what);
         int i = 0;
         for (const char *column : columns) {
             std::printf("  %s %s", column, LoggedInScene::spread(values.value(i++)).constData());
