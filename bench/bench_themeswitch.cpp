@@ -17,17 +17,11 @@
 // checks that each switch applied the theme it was asked for and that the summary's pictures were
 // painted again, drawn for that theme.
 
-#include "../tests/mainwindow/mainwindowenv.h"
-#include "../tests/widgets/fakedialogchooser.h"
+#include "loggedinscene.h"
 
-#include "app/appengine.h"
 #include "core/imageutils.h"
 #include "core/ui/thememanager.h"
-#include "data/datafile.h"
 #include "energy/energywindow.h"
-#include "energy/energywindowform.h"
-#include "lists/ui/explistview.h"
-#include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "widgets/cardwidget.h"
 #include "widgets/simpleimagepanel.h"
@@ -35,8 +29,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -44,83 +36,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
-constexpr int waitMs = 60000;
-
-// Wall and calling-thread processor time since start(), in milliseconds.
-class Stopwatch
-{
-public:
-    void start()
-    {
-        m_wall.start();
-        m_cpuStart = threadCpuNs();
-    }
-    double wallMs() const { return m_wall.nsecsElapsed() / 1e6; }
-    double cpuMs() const { return (threadCpuNs() - m_cpuStart) / 1e6; }
-
-private:
-    static qint64 threadCpuNs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-    }
-
-    QElapsedTimer m_wall;
-    qint64 m_cpuStart = 0;
-};
-
-struct Timing
-{
-    double wallMs = -1;
-    double cpuMs = -1;
-};
-
-// Counts the paint events of one widget.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int count() const { return m_count; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_count;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int m_count = 0;
-};
-
-SimpleImagePanel *cardPicture(const CardWidget *card)
-{
-    return card->findChild<SimpleImagePanel *>();
-}
-
-// The full scan's result window on the Database page once it shows the scan on its Summary tab
-// with the energy field and chakra cards' pictures made; null until then.
-EnergyWindow *shownSummary(const MainWindow &window)
-{
-    ExpListView *page = window.expListView();
-    ViewExpWidget *host = page->viewWidget();
-    auto *result = qobject_cast<EnergyWindow *>(host->currentWindow());
-    if (!page->isVisible() || !result || !result->isVisible() || !host->dataFile()
-        || host->dataFile()->expType() != ExperimentTypes::FULL_SCAN
-        || !result->form()->actionSummary->isChecked() || !result->form()->SummaryTab->isVisible())
-        return nullptr;
-    for (const CardWidget *card : { result->energyFieldCard(), result->chakrasCard() })
-        if (!card->isVisible() || cardPicture(card)->pixmap().isNull()
-            || cardPicture(card)->visibleRegion().isEmpty())
-            return nullptr;
-    return result;
-}
+using LoggedInScene::cardPicture;
+using LoggedInScene::PaintCounter;
+using LoggedInScene::shownSummary;
+using LoggedInScene::Stopwatch;
+using LoggedInScene::Timing;
 
 // The summary's energy field and chakra pictures lie on the window colour of the theme applied.
 bool cardsFollowTheme(const EnergyWindow &result)
@@ -196,34 +119,14 @@ void report(const char *what, const QVector<Timing> &timings)
 
 int run(int rounds)
 {
-    MainWindowEnv env;
-    if (!env.start() || !MainWindowEnv::logIn()) {
-        std::fprintf(stderr, "bench_themeswitch: the local service or the login failed\n");
+    LoggedInScene::Scene scene;
+    EnergyWindow *result = scene.start("bench_themeswitch");
+    if (!result)
         return 1;
-    }
-    ThemeManager::instance()->setAuto(false);
-    ThemeManager::instance()->setDark(false);
-    FakeDialogChooser chooser;
-    MainWindow window;
-    // The offscreen screen (800 x 600) is smaller than a desktop's, on which the window opens at
-    // the size it gives itself: the fit to the screen on showing is undone.
-    const QSize ownSize = window.size();
-    const QSize ownLeast = window.minimumSize();
-    window.show();
-    window.setMinimumSize(ownLeast);
-    window.resize(ownSize);
-    // As after the login: the window chooses a card and shows its newest experiment.
-    EnergyWindow *result = nullptr;
-    if (!QTest::qWaitForWindowExposed(&window)
-        || !QTest::qWaitFor([&] { return (result = shownSummary(window)) != nullptr; }, waitMs)) {
-        std::fprintf(stderr, "bench_themeswitch: the full scan's summary was not shown\n");
-        return 1;
-    }
+    MainWindow &window = scene.window();
     PaintCounter energyField(cardPicture(result->energyFieldCard()));
     PaintCounter chakras(cardPicture(result->chakrasCard()));
-    result->update();
-    if (!QTest::qWaitFor([&] { return energyField.count() > 0 && chakras.count() > 0; }, waitMs)
-        || shownSummary(window) != result || !cardsFollowTheme(*result)) {
+    if (!cardsFollowTheme(*result)) {
         std::fprintf(stderr, "bench_themeswitch: the summary's pictures were not painted\n");
         return 1;
     }
@@ -264,16 +167,9 @@ int run(int rounds)
 int main(int argc, char **argv)
 {
     const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    // As the program starts: its scaling (the screen's own factor, 100 dpi giving 1.04) and
-    // raster windows.
-    AppEngine::applyStartupSettings();
+    LoggedInScene::prepareStart();
     int appArgc = 1;
     QApplication app(appArgc, argv);
-    // The offscreen platform's 12-point font would make every text larger than a desktop shows
-    // it; Qt's font for a desktop that names none is this one.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+    LoggedInScene::useDesktopFont();
     return run(rounds);
 }

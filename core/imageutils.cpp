@@ -440,6 +440,18 @@ void drawFittedText(QPainter *painter, const QRect &rect, int flags, const QStri
 
 void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool limitToPage)
 {
+    if (!document)
+        return;
+    const QTextFrameFormat rootFormat = document->rootFrame()->frameFormat();
+    scaleDocumentToResolutionWithin(document, dpiX, dpiY,
+                                    limitToPage ? document->pageSize().width()
+                                            - rootFormat.leftMargin() - rootFormat.rightMargin()
+                                                : 2147483647.0);
+}
+
+void scaleDocumentToResolutionWithin(QTextDocument *document, int dpiX, int dpiY,
+                                     double widestTable)
+{
     if (!document || dpiX <= 0 || dpiY <= 0)
         return;
 
@@ -459,6 +471,9 @@ void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool
                                   fragment.charFormat().toImageFormat() });
         }
     }
+    // One edit: a document that is laid out is laid out again once, not once per change.
+    QTextCursor edit(document);
+    edit.beginEditBlock();
     for (Picture &picture : pictures) {
         if (picture.format.width() > 0)
             picture.format.setWidth(int(picture.format.width() * dpiX / 72));
@@ -470,12 +485,7 @@ void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool
         cursor.mergeCharFormat(picture.format);
     }
 
-    QTextFrame *root = document->rootFrame();
-    const QTextFrameFormat rootFormat = root->frameFormat();
-    const double largest = limitToPage
-        ? document->pageSize().width() - rootFormat.leftMargin() - rootFormat.rightMargin()
-        : 2147483647.0;
-    for (QTextFrame *frame : root->childFrames()) {
+    for (QTextFrame *frame : document->rootFrame()->childFrames()) {
         auto *table = qobject_cast<QTextTable *>(frame);
         if (!table)
             continue;
@@ -486,9 +496,11 @@ void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool
             points = width.rawValue();
         else if (width.type() == QTextLength::PercentageLength)
             points = width.rawValue() * 10;
-        format.setWidth(QTextLength(QTextLength::FixedLength, qMin(dpiX * points / 72, largest)));
+        format.setWidth(
+            QTextLength(QTextLength::FixedLength, qMin(dpiX * points / 72, widestTable)));
         table->setFormat(format);
     }
+    edit.endEditBlock();
 }
 
 QColor blendWithWhite(const QColor &colour, int percent)

@@ -51,8 +51,12 @@ QSize singleLineTextSize(const QFontMetrics &metrics, const QString &text);
 QFont fontForDevice(QPainter *painter, int pixelSize);
 // Draws the text in the rectangle, shrinking the font (down to about 1 point) until it fits.
 void drawFittedText(QPainter *painter, const QRect &rect, int flags, const QString &text);
-// Scales the document's pictures and tables, sized in points, to a device of that resolution.
+// Scales the document's pictures and tables, sized in points, to a device of that resolution;
+// with limitToPage no table is wider than the page inside the root frame's margins.
 void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool limitToPage);
+// The same with no table wider than widestTable pixels.
+void scaleDocumentToResolutionWithin(QTextDocument *document, int dpiX, int dpiY,
+                                     double widestTable);
 
 // Colours: five value bands, lowest first (#E6859F, #F0BA8A, #B3D79C, #FBF9D2, #FCF5A5).
 QColor blendWithWhite(const QColor &colour, int percent);

@@ -74,6 +74,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -83,6 +84,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QTreeWidget>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -98,6 +100,15 @@
 #include <cmath>
 
 namespace {
+
+// The busy cursor while it lives.
+struct BusyCursor
+{
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
 
 const QString viewFunction = QStringLiteral("view");
 const int toothUidBase = 1000;
@@ -2247,6 +2258,17 @@ void EnergyWindow::on_actionConclusions_triggered()
         return;
     report.setModules(modules);
 
+    // The pictures are drawn one module at a time. Between them the program repaints and its
+    // timers and transfers go on while input waits until the report is open, so that it never
+    // stands frozen for the whole report; the busy cursor shows the work. Should the window show
+    // another experiment meanwhile, there is no report: it would mix the two.
+    const BusyCursor busy;
+    const QPointer<DataFile> reported(data);
+    const auto carryOn = [this, &reported, data] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return reported && dataFile() == data;
+    };
+
     const bool describe = report.hasModule(QStringLiteral("chakrasdescr"));
     report.setReportFlag(QStringLiteral("CHAKRASCENTERS"),
                          describe && m_chakraWidget->onlyCenters());
@@ -2271,8 +2293,12 @@ void EnergyWindow::on_actionConclusions_triggered()
     if (report.hasModule(QStringLiteral("efield")))
         add(QStringLiteral("aura.png"),
             m_auraWidget->toPixmap(540, 360, false, 3, true, false, ImagePaletteNew));
+    if (!carryOn())
+        return;
     if (report.hasModule(QStringLiteral("chakras")))
         add(QStringLiteral("chakras.png"), m_chakraWidget->toPixmap(540, 360, 3, false, false));
+    if (!carryOn())
+        return;
     if (report.hasModule(QStringLiteral("areadiagram"))) {
         const bool params = m_areaDiagram->showParams();
         m_areaDiagram->setShowParams(false);
@@ -2280,6 +2306,8 @@ void EnergyWindow::on_actionConclusions_triggered()
                          halved(m_areaDiagram->toPixmap(1080, 480, 2, true, false)));
         m_areaDiagram->setShowParams(params);
     }
+    if (!carryOn())
+        return;
     if (report.hasModule(QStringLiteral("energydiagram"))) {
         const bool params = m_energyDiagram->showParams();
         m_energyDiagram->setShowParams(false);
@@ -2289,43 +2317,61 @@ void EnergyWindow::on_actionConclusions_triggered()
         setHealthStatusShown(ui->ShowHealthStatusButton->isChecked());
         m_energyDiagram->setShowParams(params);
     }
+    if (!carryOn())
+        return;
     if (report.hasModule(QStringLiteral("analysis"))) {
         const QPixmap picture = m_analysisBars->toPixmapForSize(QSize(540, 240));
         report.addPixmap(QStringLiteral("params.png"), picture);
         report.setReportValue(QStringLiteral("PARAMSHEIGHT"), picture.height() / 3);
     }
+    if (!carryOn())
+        return;
     if (report.hasModule(QStringLiteral("doshas"))) {
         const QPixmap picture = m_doshasWidget->toPixmapForSize(QSize(540, 360));
         report.addPixmap(QStringLiteral("doshas.png"), picture);
         report.setReportValue(QStringLiteral("DOSHASHEIGHT"), picture.height() / 3);
     }
+    if (!carryOn())
+        return;
     if (report.hasModule(QStringLiteral("vertebra"))) {
         const int note = m_vertebrasWidget->selectedNoteIndex();
         m_vertebrasWidget->setSelectedNote(-1);
         add(QStringLiteral("vertebrae.png"), m_vertebrasWidget->toPixmap(220, 480, 3));
         m_vertebrasWidget->setSelectedNote(note);
     }
+    if (!carryOn())
+        return;
     if (report.hasModule(QStringLiteral("teeth"))) {
         const int item = m_teethWidget->selectedItemUid();
         m_teethWidget->setSelectedItem(-1);
         add(QStringLiteral("teeth.png"), m_teethWidget->toPixmap(220, 480, 3));
         m_teethWidget->setSelectedItem(item);
     }
+    if (!carryOn())
+        return;
     if (report.hasModule(QStringLiteral("enneagram")))
         add(QStringLiteral("enneagram.png"),
             m_enneagramWidget->toPixmap(500, 500, 3, false, false));
+    if (!carryOn())
+        return;
     if (report.hasModule(QStringLiteral("energybalance")))
         add(QStringLiteral("orgbalance.png"), m_balanceWidget->toPixmap(540, 460, 3, true, false));
+    if (!carryOn())
+        return;
     if (report.hasModule(QStringLiteral("biorhythms")) && data->userBirthday().isValid()) {
         add(QStringLiteral("biorhythms.png"),
             m_biorhythmsForm->plotWidget()->toPixmap(540, 360, 3));
         report.setReportValue(QStringLiteral("BRCURDATE"), m_biorhythmsForm->periodTitle());
     }
+    if (!carryOn())
+        return;
     report.setReportValue(QStringLiteral("BALANCELEGEND"),
                           m_balanceWidget->descriptionLabel()->text());
     if (report.hasModule(QStringLiteral("yinyang")) && ui->YinYangListWidget->count() > 0)
         for (int i = 0; i < m_meridianImages->count(); ++i)
             add(QStringLiteral("meridian%1.png").arg(i), m_meridianImages->pixmap(i));
+    if (!carryOn())
+        return;
     if (m_productsReportReady)
         report.addImageResources(ExtTextBrowser::documentImages(m_productsBrowser));
     if (report.hasModule(QStringLiteral("lifestyle")))
@@ -2333,6 +2379,8 @@ void EnergyWindow::on_actionConclusions_triggered()
             report.addPixmap(QStringLiteral("lifestyle_%1.png").arg(i),
                              lifestyleSphereIcon(m_lifestyleWidget->sphere(i - 1).number,
                                                  QSize(160, 160), 1, false, false));
+    if (!carryOn())
+        return;
     openReportWindow(report.content(), report.imageResources(),
                      defaultSaveFileName(QString(), tr("(Conclusions)")));
 }

@@ -667,8 +667,19 @@ CompareWindow *MainWindow::comparisonWindow()
         // Its tab bars show every tab: on a narrow screen the page scrolls.
         pageLayout(ComparePage)->addWidget(scrollablePage(m_compareWindow, this));
         reachToolBarsByTab(m_compareWindow);
+        // Made small; large icons chosen before it was made apply to it as to the open windows.
+        if (largeToolBarIcons())
+            sizeComparisonIcons(true);
     }
     return m_compareWindow;
+}
+
+void MainWindow::sizeComparisonIcons(bool large)
+{
+    setToolBarIconSizes(m_compareWindow, large);
+    for (const char *name : { "TopViewWidget", "EnTopWidget" })
+        if (auto *panel = m_compareWindow->findChild<QWidget *>(QLatin1String(name)))
+            setToolButtonIconSizes(panel, large);
 }
 
 void MainWindow::keysToPage(int page)
@@ -1345,8 +1356,10 @@ void MainWindow::on_actionSettings_triggered()
         fullScanTabs = EnergyWindow().tabList();
     }
     fillTabOrder(form->FullScanTabs, fullScanTabs, kFullScanTabsKey);
-    CompareWindow *compareView = comparisonWindow();
-    fillTabOrder(form->FullScanCompareTabs, compareView->tabList(), kCompareTabsKey);
+    // The comparison's tabs come from the list its window makes its bar from: no window is made
+    // for them. One made later reads what OK stores.
+    fillTabOrder(form->FullScanCompareTabs, CompareWindow::availableTabs(chakras->onlyCenters()),
+                 kCompareTabsKey);
 
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -1372,13 +1385,12 @@ void MainWindow::on_actionSettings_triggered()
     chakras->setSimpleView(form->SimpleViewRadio->isChecked());
     chakras->saveSettings(QLatin1String(kChakraGroup));
 
-    if (compareTabsChanged)
-        compareView->applyTabSettings();
-    compareView->reloadChakraSettings();
-    setToolBarIconSizes(compareView, large);
-    for (const char *name : { "TopViewWidget", "EnTopWidget" })
-        if (auto *panel = compareView->findChild<QWidget *>(QLatin1String(name)))
-            setToolButtonIconSizes(panel, large);
+    if (m_compareWindow) {
+        if (compareTabsChanged)
+            m_compareWindow->applyTabSettings();
+        m_compareWindow->reloadChakraSettings();
+        sizeComparisonIcons(large);
+    }
 
     m_toolBar->setIconSize(toolBarIconSize());
     // The counters are pictures drawn at the tool bar's size.

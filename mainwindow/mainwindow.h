@@ -217,6 +217,8 @@ private:
     void drawUploadIcon();
     void openExperimentFile(const QString &path);
     void applyIconSizes(bool large);
+    // The comparison window's tool bars and its top panels' buttons (the window must exist).
+    void sizeComparisonIcons(bool large);
     void debugInfoSaved(const QString &path);
 
     QStackedWidget *m_stack = nullptr;

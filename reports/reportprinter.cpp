@@ -178,10 +178,8 @@ void ReportPrinter::layoutDocument(QTextDocument *document, const QSizeF &pageSi
 {
     if (!document)
         return;
-    const QSizeF current = document->pageSize();
-    if (!sameLength(current.width(), pageSize.width())
-        || !sameLength(current.height(), pageSize.height()))
-        document->setPageSize(pageSize);
+    // The margins first: a new page size lays the whole document out, a new margin then would
+    // lay it out again.
     updateMargins();
     QTextFrame *root = document->rootFrame();
     QTextFrameFormat format = root->frameFormat();
@@ -195,6 +193,10 @@ void ReportPrinter::layoutDocument(QTextDocument *document, const QSizeF &pageSi
         format.setBottomMargin(m_contentMargins.bottom());
         root->setFrameFormat(format);
     }
+    const QSizeF current = document->pageSize();
+    if (!sameLength(current.width(), pageSize.width())
+        || !sameLength(current.height(), pageSize.height()))
+        document->setPageSize(pageSize);
 }
 
 void ReportPrinter::print(QPagedPaintDevice *device, QTextDocument *document, int fromPage,

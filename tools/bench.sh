@@ -4,8 +4,8 @@
 # random interleaving, reporting median, mean and spread of the CPU time; then the start-up and the
 # resident memory against their bare Qt yardsticks (bench/startup.sh and bench/memory.sh, which need
 # Xvfb). Extra arguments go to the benchmark programs, e.g. --benchmark_filter=Glow.
-# With a filter the theme switch and the memory soak (80 full scans by keys on the real widgets,
-# an hour or two) are left out.
+# With a filter the theme switch, the report window and Settings, and the memory soak (80 full
+# scans by keys on the real widgets, an hour or two) are left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,6 +37,14 @@ mkdir -p -m 700 "$home/run"
 HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
     XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" QT_QPA_PLATFORM=offscreen \
     "$build/bench/bench_themeswitch"
+# In the same logged-in window, each run a fresh start on one core: a full scan's Report, OK in
+# its options, until the report window has painted its first page, with the longest freeze on
+# the way and saving the same report as PDF beside it; and opening Settings, first and later
+# (bench/bench_reportwindow.cpp).
+cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target bench_reportwindow
+HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
+    XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" QT_QPA_PLATFORM=offscreen \
+    taskset -c "$cpu" "$build/bench/bench_reportwindow" --runs 5
 
 # Memory over a working session, the way a user works (bench/soak.py): the run command's program
 # and local web service on a display of the soak's own, driven by keys on the real widgets; after

@@ -55,11 +55,97 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 bool compareViewOption(const char *option)
 {
     return UserData::instance()->checkPermission(QStringLiteral("view"), QLatin1String(option));
+}
+
+// The full-scan comparison's tabs in the bar's own order: the window makes its tab bar from this
+// list, and Settings offers the same tabs to order and hide without making the window.
+struct CompareTab
+{
+    const char *objectName;
+    const char *key;
+    const char *icon;
+    const char *text;
+};
+
+const CompareTab compareTabs[] = {
+    { "actionLifestyle", "lifestyle", "lifestyle.svg", QT_TRANSLATE_NOOP("CompareWindow", "Lifestyle") },
+    { "actionCompare", "compare", "aura_double.svg", QT_TRANSLATE_NOOP("CompareWindow", "Compare") },
+    { "actionEnergy_field", "fullscan", "aura.svg",
+      QT_TRANSLATE_NOOP("CompareWindow", "Energy field") },
+    { "actionChakras", "chakras", "chakras.svg", QT_TRANSLATE_NOOP("CompareWindow", "Chakras") },
+    { "actionDoshas", "doshas", "ayurveda.svg", QT_TRANSLATE_NOOP("CompareWindow", "Doshas") },
+    { "actionEnneagram", "enneagram", "enneagram.svg",
+      QT_TRANSLATE_NOOP("CompareWindow", "Enneagram") },
+    { "actionAnalysis", "analysis", "analysis.svg", QT_TRANSLATE_NOOP("CompareWindow", "Analysis") },
+    { "actionBalance", "balance", "balance.svg", QT_TRANSLATE_NOOP("CompareWindow", "Balance") },
+    { "actionDiagram_J", "diagramj", "diagram.svg",
+      QT_TRANSLATE_NOOP("CompareWindow", "Energy diagram") },
+    { "actionDiagram_S", "diagrams", "diagram.svg",
+      QT_TRANSLATE_NOOP("CompareWindow", "Area diagram") },
+    { "actionFingers", "fingers", "one_finger.svg", QT_TRANSLATE_NOOP("CompareWindow", "Fingers") },
+    { "actionGraphs", "graphs", "graphs.svg", QT_TRANSLATE_NOOP("CompareWindow", "Graphs") },
+    { "actionNeurodynamic", "neurodynamic", "brain.svg",
+      QT_TRANSLATE_NOOP("CompareWindow", "Neurodynamic") },
+};
+
+const CompareTab &compareTab(const char *key)
+{
+    for (const CompareTab &tab : compareTabs)
+        if (qstrcmp(tab.key, key) == 0)
+            return tab;
+    Q_UNREACHABLE();
+}
+
+QString compareTabIcon(const CompareTab &tab)
+{
+    return QStringLiteral(":/images/icons/") + QLatin1String(tab.icon);
+}
+
+// Whether the account's "view" options keep the tab on the bar: each option offers its tabs, and
+// the graphs need the energy field or the chakras.
+bool accountShowsCompareTab(const QString &key)
+{
+    const struct
+    {
+        const char *option;
+        const char *keys[2];
+    } options[] = {
+        { "efield", { "fullscan", "compare" } },
+        { "fingers", { "fingers", nullptr } },
+        { "analysis", { "analysis", nullptr } },
+        { "organs_balance", { "balance", nullptr } },
+        { "chakras", { "chakras", nullptr } },
+        { "doshas", { "doshas", nullptr } },
+        { "lifestyle", { "lifestyle", nullptr } },
+        { "enneagram", { "enneagram", nullptr } },
+        { "diagram", { "diagramj", "diagrams" } },
+        { "neurodynamic", { "neurodynamic", nullptr } },
+    };
+    for (const auto &option : options)
+        for (const char *tab : option.keys)
+            if (tab && key == QLatin1String(tab) && !compareViewOption(option.option))
+                return false;
+    return key != QLatin1String("graphs") || compareViewOption("efield")
+        || compareViewOption("chakras");
+}
+
+// The analysis tab bears the account's name for the analysis, the chakra tab the view's.
+QString compareTabText(const CompareTab &tab, bool nervousCenters)
+{
+    const QLatin1String key(tab.key);
+    if (key == QLatin1String("analysis"))
+        return UserData::instance()->getTranslated(QStringLiteral("view"),
+                                                   QStringLiteral("analysis_name"));
+    if (key == QLatin1String("chakras"))
+        return nervousCenters ? CompareWindow::tr("Nervous centers") : CompareWindow::tr("Chakras");
+    return QCoreApplication::translate("CompareWindow", tab.text);
 }
 
 QToolButton *compareTopButton(const QString &objectName, const QString &text,
@@ -302,40 +388,21 @@ QWidget *CompareWindow::buildEnFieldPage()
     m_neurodynamicPage->layout()->addWidget(m_neurodynamicsContent);
     m_fieldPages->setCurrentWidget(m_neurodynamicPage);
 
-    struct TabSpec
-    {
-        QAction **action;
-        const char *objectName;
-        const char *key;
-        const char *icon;
-        const char *text;
-    };
-    const TabSpec tabs[] = {
-        { &m_actionLifestyle, "actionLifestyle", "lifestyle", "lifestyle.svg",
-          QT_TR_NOOP("Lifestyle") },
-        { &m_actionCompare, "actionCompare", "compare", "aura_double.svg", QT_TR_NOOP("Compare") },
-        { &m_actionEnergyField, "actionEnergy_field", "fullscan", "aura.svg",
-          QT_TR_NOOP("Energy field") },
-        { &m_actionChakras, "actionChakras", "chakras", "chakras.svg", QT_TR_NOOP("Chakras") },
-        { &m_actionDoshas, "actionDoshas", "doshas", "ayurveda.svg", QT_TR_NOOP("Doshas") },
-        { &m_actionEnneagram, "actionEnneagram", "enneagram", "enneagram.svg",
-          QT_TR_NOOP("Enneagram") },
-        { &m_actionAnalysis, "actionAnalysis", "analysis", "analysis.svg", QT_TR_NOOP("Analysis") },
-        { &m_actionBalance, "actionBalance", "balance", "balance.svg", QT_TR_NOOP("Balance") },
-        { &m_actionDiagramJ, "actionDiagram_J", "diagramj", "diagram.svg",
-          QT_TR_NOOP("Energy diagram") },
-        { &m_actionDiagramS, "actionDiagram_S", "diagrams", "diagram.svg",
-          QT_TR_NOOP("Area diagram") },
-        { &m_actionFingers, "actionFingers", "fingers", "one_finger.svg", QT_TR_NOOP("Fingers") },
-        { &m_actionGraphs, "actionGraphs", "graphs", "graphs.svg", QT_TR_NOOP("Graphs") },
-        { &m_actionNeurodynamic, "actionNeurodynamic", "neurodynamic", "brain.svg",
-          QT_TR_NOOP("Neurodynamic") },
-    };
-    for (const TabSpec &tab : tabs) {
-        *tab.action = tabAction(QLatin1String(tab.objectName), tr(tab.text),
-                                QStringLiteral(":/images/icons/") + QLatin1String(tab.icon), this);
-        (*tab.action)->setProperty("key", QLatin1String(tab.key));
-        m_fieldToolBar->addAction(*tab.action);
+    QAction **const tabActions[] = { &m_actionLifestyle, &m_actionCompare,  &m_actionEnergyField,
+                                     &m_actionChakras,   &m_actionDoshas,   &m_actionEnneagram,
+                                     &m_actionAnalysis,  &m_actionBalance,  &m_actionDiagramJ,
+                                     &m_actionDiagramS,  &m_actionFingers,  &m_actionGraphs,
+                                     &m_actionNeurodynamic };
+    static_assert(std::size(tabActions) == std::size(compareTabs), "one action per tab");
+    for (std::size_t i = 0; i < std::size(compareTabs); ++i) {
+        const CompareTab &tab = compareTabs[i];
+        QAction *action =
+            tabAction(QLatin1String(tab.objectName),
+                      QCoreApplication::translate("CompareWindow", tab.text), compareTabIcon(tab),
+                      this);
+        action->setProperty("key", QLatin1String(tab.key));
+        m_fieldToolBar->addAction(action);
+        *tabActions[i] = action;
     }
     m_actionNeurodynamic->setToolTip(QString());
 
@@ -703,28 +770,12 @@ void CompareWindow::applyAccountOptions()
 {
     const bool efield = compareViewOption("efield");
     const bool chakras = compareViewOption("chakras");
-    const QList<QPair<const char *, QList<QAction *>>> removals = {
-        { "efield", { m_actionEnergyField, m_actionCompare } },
-        { "fingers", { m_actionFingers } },
-        { "analysis", { m_actionAnalysis } },
-        { "organs_balance", { m_actionBalance } },
-        { "chakras", { m_actionChakras } },
-        { "doshas", { m_actionDoshas } },
-        { "lifestyle", { m_actionLifestyle } },
-        { "enneagram", { m_actionEnneagram } },
-        { "diagram", { m_actionDiagramJ, m_actionDiagramS } },
-        { "neurodynamic", { m_actionNeurodynamic } },
-    };
     // A removed tab only leaves the bar; it stays in the group.
-    for (const auto &removal : removals)
-        if (!compareViewOption(removal.first))
-            for (QAction *action : removal.second)
-                m_fieldToolBar->removeAction(action);
-    if (!efield && !chakras)
-        m_fieldToolBar->removeAction(m_actionGraphs);
+    for (QAction *action : m_fieldToolBar->actions())
+        if (!accountShowsCompareTab(action->property("key").toString()))
+            m_fieldToolBar->removeAction(action);
 
-    const QString analysisName = UserData::instance()->getTranslated(
-        QStringLiteral("view"), QStringLiteral("analysis_name"));
+    const QString analysisName = compareTabText(compareTab("analysis"), false);
     m_actionAnalysis->setText(analysisName);
     m_actionAnalysis->setToolTip(analysisName);
 
@@ -763,6 +814,16 @@ QList<ToolBarTabInfo> CompareWindow::tabList() const
     return tabs;
 }
 
+QList<ToolBarTabInfo> CompareWindow::availableTabs(bool nervousCenters)
+{
+    QList<ToolBarTabInfo> tabs;
+    for (const CompareTab &tab : compareTabs)
+        if (accountShowsCompareTab(QLatin1String(tab.key)))
+            tabs.append({ QLatin1String(tab.key), IconCache::icon(compareTabIcon(tab)),
+                          compareTabText(tab, nervousCenters) });
+    return tabs;
+}
+
 void CompareWindow::applyTabSettings()
 {
     ItemOrderEntries entries;
@@ -785,7 +846,7 @@ void CompareWindow::reloadChakraSettings()
 void CompareWindow::updateChakraCaptions()
 {
     const bool centers = m_chakraWidget->onlyCenters();
-    m_actionChakras->setText(centers ? tr("Nervous centers") : tr("Chakras"));
+    m_actionChakras->setText(compareTabText(compareTab("chakras"), centers));
     m_chakraAlignmentChart->setTitle(centers ? tr("Nervous centers alignment")
                                              : tr("Chakras alignment"));
     QStringList names;

@@ -60,6 +60,10 @@ public:
 
     // The tabs on the bar, in its order, for the settings dialog.
     QList<ToolBarTabInfo> tabList() const;
+    // The tabs the account's window has on its bar before any stored order applies, in the bar's
+    // own order and with its texts (the chakra tab's after the view: nervous centres or chakras):
+    // the same list the window makes its bar from, for the settings dialog while no window is made.
+    static QList<ToolBarTabInfo> availableTabs(bool nervousCenters);
     // Reads the stored tab order and visibility and applies it; damaged data changes nothing.
     void applyTabSettings();
     // The chakra view's settings shared with the other windows ("chakrawidget").

@@ -203,9 +203,13 @@ int ExtTextEdit::pageCount() const
 
 int ExtTextEdit::shownPages() const
 {
-    // Before the document has its page size, Qt's count is meaningless (even negative).
-    const int pages = document()->pageCount();
-    return pages < 1 ? 1 : pages;
+    // Counted from the height the layout has reached, as Qt counts its pages, so that showing
+    // the pages never waits for the rest of a long document to be laid out: the view grows while
+    // Qt lays it out in steps. Before the document has its page size there is one page.
+    const double height = pageHeight();
+    if (height <= 0)
+        return 1;
+    return std::max(1, int(std::ceil(m_laidOutHeight / height - 1e-9)));
 }
 
 void ExtTextEdit::setShowPageNumbers(bool show)
@@ -228,10 +232,22 @@ void ExtTextEdit::setPageNumbersFontSize(int size)
 
 void ExtTextEdit::setHtmlDocument(const QString &html, const QString &title)
 {
+    // Loaded and scaled while the document has no page size, which holds its layout back: it is
+    // laid out once, whole, when it gets its page again, rather than again after every change.
+    QTextDocument *doc = document();
+    const QMarginsF margins = m_printer->contentMargins();
+    const double widest = m_usePageMode
+        ? m_printer->pageSizePixels().width() - margins.left() - margins.right()
+        : 2147483647.0;
+    doc->setPageSize(QSizeF(0, 0));
     setHtml(html);
-    useFacesThatHoldStyledText(document());
-    document()->setMetaInformation(QTextDocument::DocumentTitle, title);
-    scaleDocumentToResolution(document(), logicalDpiX(), logicalDpiY(), m_usePageMode);
+    useFacesThatHoldStyledText(doc);
+    doc->setMetaInformation(QTextDocument::DocumentTitle, title);
+    scaleDocumentToResolutionWithin(doc, logicalDpiX(), logicalDpiY(), widest);
+    updateDocumentGeometry();
+    // The fitting to the screen and the page is part of loading: Undo starts from the document as
+    // it opens.
+    doc->clearUndoRedoStacks();
 }
 
 void ExtTextEdit::addImageResource(const QString &name, const QImage &image)
@@ -278,9 +294,17 @@ void ExtTextEdit::documentChanged()
 {
     if (document() == m_connectedDocument)
         return;
+    // A document that the editor no longer shows (and that lives on) no longer sizes the view.
+    if (m_connectedDocument)
+        disconnect(m_connectedDocument->documentLayout(), nullptr, this, nullptr);
     m_connectedDocument = document();
-    connect(m_connectedDocument->documentLayout(), &QAbstractTextDocumentLayout::update, this,
+    QAbstractTextDocumentLayout *layout = m_connectedDocument->documentLayout();
+    connect(layout, &QAbstractTextDocumentLayout::update, this,
             &ExtTextEdit::updateDocumentGeometry, Qt::UniqueConnection);
+    // The layout reports its height as it grows, and once more when it is done.
+    connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this](const QSizeF &size) { m_laidOutHeight = size.height(); });
+    m_laidOutHeight = layout->documentSize().height();
 }
 
 int ExtTextEdit::pageWidth() const
@@ -377,7 +401,7 @@ void ExtTextEdit::updateScrollRange()
     if (m_usePageMode) {
         maximum = nearest(shownPages() * pageHeight() - viewport()->height());
     } else {
-        double extent = document()->size().height() - viewport()->height();
+        double extent = m_laidOutHeight - viewport()->height();
         if (m_addSpaceToBottom)
             extent += 800;
         maximum = nearest(extent);

@@ -6,6 +6,7 @@
 // keeps the page settings of that name and does the printing. GUI thread only.
 
 #include <QMap>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
@@ -121,10 +122,12 @@ private:
     int m_dragHandle = 0;
     QPoint m_pressPoint;
     QRect m_pressRect { QPoint(0, 0), QPoint(-1, -1) };
-    QTextDocument *m_connectedDocument = nullptr;
+    QPointer<QTextDocument> m_connectedDocument;
     bool m_usePageMode = false;
     bool m_addSpaceToBottom = true;
     bool m_layoutPending = true;
     double m_lineWidth = 1;
+    // The document's height as far as its layout has come (it lays long documents out in steps).
+    double m_laidOutHeight = 0;
     ReportPrinter *m_printer = nullptr;
 };

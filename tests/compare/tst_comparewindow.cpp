@@ -77,6 +77,22 @@ QStringList barKeys(const CompareWindow &window)
     return keys;
 }
 
+// What the settings dialog offers without making a window: the tabs of the window's own bar, in
+// its order, with its texts and icons (a window with no stored order).
+QString offeredTabsDiffer(const CompareWindow &window, bool nervousCenters)
+{
+    const QList<ToolBarTabInfo> offered = CompareWindow::availableTabs(nervousCenters);
+    const QList<ToolBarTabInfo> bar = window.tabList();
+    if (offered.size() != bar.size())
+        return QStringLiteral("%1 tabs offered, %2 on the bar").arg(offered.size()).arg(bar.size());
+    for (int i = 0; i < bar.size(); ++i)
+        if (offered.at(i).key != bar.at(i).key || offered.at(i).text != bar.at(i).text
+            || offered.at(i).icon.cacheKey() != bar.at(i).icon.cacheKey())
+            return QStringLiteral("offered %1 \"%2\", on the bar %3 \"%4\"")
+                .arg(offered.at(i).key, offered.at(i).text, bar.at(i).key, bar.at(i).text);
+    return QString();
+}
+
 QStringList visibleBarKeys(const CompareWindow &window)
 {
     QStringList keys;
@@ -284,6 +300,8 @@ void TestCompareWindow::accountOptions()
     for (const QString &key : absentTabs)
         expected.removeAll(key);
     QCOMPARE(barKeys(window), expected);
+    const QString differ = offeredTabsDiffer(window, false);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
     // A removed tab stays in the group.
     QCOMPARE(tab(window, "actionCompare")->actionGroup()->actions().size(), 13);
 
@@ -316,6 +334,17 @@ void TestCompareWindow::analysisTabText()
         CompareWindow window;
         QCOMPARE(tab(window, "actionAnalysis")->text(), QStringLiteral("Stress index"));
         QCOMPARE(tab(window, "actionAnalysis")->toolTip(), QStringLiteral("Stress index"));
+        const QString differ = offeredTabsDiffer(window, false);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    }
+    {
+        // The chakra tab is named after the view the chakra settings hold.
+        AppConfig::instance()->setValue(QStringLiteral("chakrawidget/onlyCenters"), true);
+        CompareWindow window;
+        QCOMPARE(tab(window, "actionChakras")->text(), QStringLiteral("Nervous centers"));
+        const QString differ = offeredTabsDiffer(window, true);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
+        AppConfig::instance()->setValue(QStringLiteral("chakrawidget/onlyCenters"), false);
     }
     setViewOptions(allViewOptions);
     CompareWindow window;

@@ -35,12 +35,15 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTcpServer>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -60,12 +63,16 @@ public:
     const Report *report = nullptr;
     QVariant paramsHeight;
     int selectedNoteDuring = -2;
+    // Runs as the options are answered: what happens in the program while the report is made.
+    std::function<void()> afterChoice;
 
 protected:
     bool chooseReportModules(const Report *shown, QStringList *chosen) override
     {
         report = shown;
         *chosen = modules;
+        if (afterChoice)
+            afterChoice();
         return accept;
     }
     void openReportWindow(const QString &text, const QMap<QUrl, QVariant> &pictures,
@@ -183,6 +190,8 @@ private slots:
 
     void conclusionsPictures();
     void conclusionsCancelled();
+    void conclusionsWhileTheExperimentChanges_data();
+    void conclusionsWhileTheExperimentChanges();
 
 private:
     std::unique_ptr<DataFile> scan(const QMap<QString, QString> &replace = {},
@@ -877,6 +886,49 @@ void TestEnergyRefresh::conclusionsCancelled()
     window.accept = false;
     window.form()->actionConclusions->trigger();
     QVERIFY(window.html.isEmpty());
+}
+
+// While the report's pictures are drawn the program goes on with what is not input (a timer
+// here). An experiment that stays gives its report with every module; one that the window
+// replaces meanwhile gives none, rather than a report of two experiments. The busy cursor goes
+// either way.
+void TestEnergyRefresh::conclusionsWhileTheExperimentChanges_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("the experiment stays") << false;
+    QTest::newRow("another experiment is shown") << true;
+}
+
+void TestEnergyRefresh::conclusionsWhileTheExperimentChanges()
+{
+    QFETCH(bool, replaced);
+    auto data = scan();
+    auto other = scan();
+    QVERIFY(data && other);
+    data->setExpId(-1);
+    other->setExpId(-1);
+    ProbeWindow window;
+    QVERIFY(window.setDataFile(data.get()));
+    window.modules = QStringList { "efield", "chakras", "areadiagram", "teeth", "lifestyle" };
+    bool ran = false;
+    window.afterChoice = [&] {
+        QTimer::singleShot(0, &window, [&] {
+            ran = true;
+            if (replaced)
+                window.setDataFile(other.get());
+        });
+    };
+    window.form()->actionConclusions->trigger();
+    QVERIFY(ran);
+    QVERIFY(!QApplication::overrideCursor());
+    if (replaced) {
+        QVERIFY(window.html.isEmpty());
+        QCOMPARE(window.dataFile(), other.get());
+        return;
+    }
+    QVERIFY(!window.html.isEmpty());
+    for (const char *picture : { "aura.png", "chakras.png", "diagram.png", "teeth.png" })
+        QVERIFY2(window.images.contains(QUrl(QLatin1String(picture))), picture);
 }
 
 QTEST_MAIN(TestEnergyRefresh)

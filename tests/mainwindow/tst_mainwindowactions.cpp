@@ -253,6 +253,8 @@ private slots:
         MainWindow window;
         QStringList chosenOrder;
         ItemOrderEntries chosenTabs;
+        QMap<QString, QString> compareTexts;
+        ItemOrderEntries chosenCompareTabs;
         whenSettingsOpen([&](SettingsDialog *dialog) {
             Ui::SettingsDialog *form = dialog->ui.get();
             // The stand-ins show the defaults of a first start.
@@ -281,10 +283,43 @@ private slots:
             chosenTabs = form->FullScanTabs->items();
             for (const ItemOrderEntry &entry : chosenTabs)
                 chosenOrder.append(entry.key);
+
+            // The comparison's tabs, offered without making its window.
+            QVERIFY(!window.findChild<CompareWindow *>());
+            ItemOrderList *compareTabs = form->FullScanCompareTabs;
+            for (int row = 0; row < compareTabs->count(); ++row)
+                compareTexts.insert(compareTabs->control(row)->key(),
+                                    compareTabs->control(row)->text());
+            QCOMPARE(compareTexts.value(QStringLiteral("chakras")), QStringLiteral("Chakras"));
+            compareTabs->moveItem(2, 0);
+            compareTabs->control(1)->checkBox()->click();
+            chosenCompareTabs = compareTabs->items();
             dialog->accept();
         });
         window.findChild<QAction *>(QStringLiteral("actionSettings"))->trigger();
         QVERIFY(!chosenTabs.isEmpty());
+        QVERIFY(!window.findChild<CompareWindow *>());
+        // The comparison window made later has the tabs Settings offered, in the order and with
+        // the visibility chosen, the chakra tab named after the new chakra view.
+        CompareWindow *comparison = window.comparisonWindow();
+        QStringList madeKeys;
+        for (const ToolBarTabInfo &tab : comparison->tabList()) {
+            madeKeys.append(tab.key);
+            QCOMPARE(tab.text, tab.key == QLatin1String("chakras")
+                         ? QStringLiteral("Nervous centers")
+                         : compareTexts.value(tab.key));
+        }
+        QStringList chosenCompareOrder;
+        const QList<QAction *> bar =
+            comparison->findChild<QToolBar *>(QStringLiteral("EnFieldToolBar"))->actions();
+        for (const ItemOrderEntry &entry : chosenCompareTabs) {
+            chosenCompareOrder.append(entry.key);
+            for (const QAction *action : bar)
+                if (action->property("key").toString() == entry.key)
+                    QCOMPARE(action->isVisible(), entry.checked);
+        }
+        QCOMPARE(madeKeys, chosenCompareOrder);
+        QCOMPARE(madeKeys.size(), compareTexts.size());
         QCOMPARE(topLevelCount<EnergyWindow>(), 0);
         QCOMPARE(topLevelCount<ChakraWidget>(), 0);
         QCOMPARE(topLevelCount<MultiPlotWidget>(), 0);

@@ -536,12 +536,15 @@ void TestEditDocumentWindow::reportEditedSavedAndClosed()
         new EditDocumentWindow(QStringLiteral("energyfullreport"));
     window->addImageResources({ { QUrl(QStringLiteral("chart.png")),
                                   EditorTestEnvironment::picture(540, 300, Qt::darkGreen) } });
-    window->setHtml(QStringLiteral("<h1>Conclusions</h1><p><img src=\"chart.png\"></p>")
+    window->setHtml(QStringLiteral("<h1>Conclusions</h1>"
+                                   "<p><img src=\"chart.png\" width=\"180\" height=\"100\"></p>")
                         + PageTest::pagedHtml(4),
                     QStringLiteral("Client (Conclusions)"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int pagesBefore = window->editor()->pageCount();
+    // The report as it opens, its picture fitted to the screen, is where Undo begins.
+    QVERIFY(!window->findChild<QAction *>(QStringLiteral("actionUndo"))->isEnabled());
 
     runPageSetup(window, [](PageOptionsDialog *dialog) {
         spin(dialog, "TopMarginSpin")->setValue(30);

@@ -1,6 +1,7 @@
 // The paged text editor: its page view, resizing pictures with the mouse and the size dialog,
 // dropped pictures and files, and printing onto a PDF printer.
 
+#include "core/imageutils.h"
 #include "reports/reportprinter.h"
 #include "reports/ui/exttextedit.h"
 #include "reports/ui/resizeimagedialog.h"
@@ -19,6 +20,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextImageFormat>
 #include <QWheelEvent>
 #include <QtTest>
@@ -47,6 +50,7 @@ private slots:
     void droppedFiles();
     void largeDroppedTextIsBounded();
     void printsOntoAPdfPrinter();
+    void loadedReportIsScaledAndReachesItsLastPage();
 
 private:
     // An editor holding one picture of the given size (displayed at that size) after "Text ".
@@ -438,6 +442,85 @@ void TestExtTextEdit::printsOntoAPdfPrinter()
 
     const QString problem = EditorTestEnvironment::numberedA4Pdf(pdf, 3);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A report as the report window loads it: its pictures and tables, sized in points, come out at
+// the screen's resolution with no table wider than the page inside its margins, as the same
+// document loaded and scaled at once has them; and the page view, which lays a long document out
+// in steps on its own, ends up with every page, the last one included, in reach of its scroll bar.
+void TestExtTextEdit::loadedReportIsScaledAndReachesItsLastPage()
+{
+    ExtTextEdit editor(QStringLiteral("report"));
+    editor.setDocument(new QTextDocument(&editor));
+    editor.documentChanged();
+    editor.setUsePageMode(true);
+    editor.addImageResource(QStringLiteral("mark.png"), EditorTestEnvironment::picture(40, 20));
+    editor.resize(1000, 700);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTRY_COMPARE(editor.viewport()->width(), 796);
+
+    const QString html =
+        QStringLiteral("<p>Mark <img src=\"mark.png\" width=\"72\" height=\"36\"></p>"
+                       "<table width=\"100\"><tr><td>fixed</td></tr></table>"
+                       "<table width=\"100%\"><tr><td>whole</td></tr></table>")
+        + PageTest::pagedHtml(40) + QStringLiteral("<p>The end</p>");
+    editor.setHtmlDocument(html, QStringLiteral("Conclusions"));
+    QTextDocument *document = editor.document();
+    // Fitting the pictures and tables to the screen is part of loading: nothing to undo.
+    QVERIFY(!document->isUndoAvailable());
+    QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle),
+             QStringLiteral("Conclusions"));
+
+    QTextDocument expected;
+    expected.setDefaultFont(document->defaultFont());
+    expected.setPageSize(editor.printer()->pageSizePixels());
+    expected.setHtml(html);
+    expected.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Conclusions"));
+    QTextFrameFormat root = expected.rootFrame()->frameFormat();
+    const QMarginsF margins = editor.printer()->contentMargins();
+    root.setLeftMargin(margins.left());
+    root.setTopMargin(margins.top());
+    root.setRightMargin(margins.right());
+    root.setBottomMargin(margins.bottom());
+    expected.rootFrame()->setFrameFormat(root);
+    scaleDocumentToResolution(&expected, editor.logicalDpiX(), editor.logicalDpiY(), true);
+    const auto sizes = [](const QTextDocument *doc) {
+        QList<QSizeF> found;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+                    found << QSizeF(image.width(), image.height());
+                }
+        for (QTextFrame *frame : doc->rootFrame()->childFrames())
+            if (auto *table = qobject_cast<QTextTable *>(frame))
+                found << QSizeF(table->format().width().rawValue(), -1);
+        return found;
+    };
+    const double dpi = editor.logicalDpiX();
+    const double page =
+        editor.printer()->pageSizePixels().width() - margins.left() - margins.right();
+    QCOMPARE(sizes(document),
+             (QList<QSizeF> { QSizeF(dpi, editor.logicalDpiY() / 2), QSizeF(100 * dpi / 72, -1),
+                              QSizeF(qMin(1000 * dpi / 72, page), -1) }));
+    QCOMPARE(document->toHtml(), expected.toHtml());
+    QCOMPARE(expected.pageCount(), 40);
+
+    QScrollBar *bar = editor.verticalScrollBar();
+    const double pageHeight = editor.printer()->pageSizePixels().height();
+    QTRY_COMPARE(bar->maximum(),
+                 qRound(expected.pageCount() * pageHeight - editor.viewport()->height()));
+    QCOMPARE(editor.pageCount(), expected.pageCount());
+    // The top of the last page, where its text begins.
+    const int lastPage = qRound((expected.pageCount() - 1) * pageHeight);
+    QVERIFY(lastPage <= bar->maximum());
+    bar->setValue(lastPage);
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    const QRect last = editor.cursorRect(end);
+    QVERIFY2(last.top() >= 0 && last.bottom() < editor.viewport()->height(),
+             qPrintable(QStringLiteral("%1..%2").arg(last.top()).arg(last.bottom())));
 }
 
 QTEST_MAIN(TestExtTextEdit)
