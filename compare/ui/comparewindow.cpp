@@ -75,15 +75,18 @@ struct CompareTab
 };
 
 const CompareTab compareTabs[] = {
-    { "actionLifestyle", "lifestyle", "lifestyle.svg", QT_TRANSLATE_NOOP("CompareWindow", "Lifestyle") },
-    { "actionCompare", "compare", "aura_double.svg", QT_TRANSLATE_NOOP("CompareWindow", "Compare") },
+    { "actionLifestyle", "lifestyle", "lifestyle.svg",
+      QT_TRANSLATE_NOOP("CompareWindow", "Lifestyle") },
+    { "actionCompare", "compare", "aura_double.svg",
+      QT_TRANSLATE_NOOP("CompareWindow", "Compare") },
     { "actionEnergy_field", "fullscan", "aura.svg",
       QT_TRANSLATE_NOOP("CompareWindow", "Energy field") },
     { "actionChakras", "chakras", "chakras.svg", QT_TRANSLATE_NOOP("CompareWindow", "Chakras") },
     { "actionDoshas", "doshas", "ayurveda.svg", QT_TRANSLATE_NOOP("CompareWindow", "Doshas") },
     { "actionEnneagram", "enneagram", "enneagram.svg",
       QT_TRANSLATE_NOOP("CompareWindow", "Enneagram") },
-    { "actionAnalysis", "analysis", "analysis.svg", QT_TRANSLATE_NOOP("CompareWindow", "Analysis") },
+    { "actionAnalysis", "analysis", "analysis.svg",
+      QT_TRANSLATE_NOOP("CompareWindow", "Analysis") },
     { "actionBalance", "balance", "balance.svg", QT_TRANSLATE_NOOP("CompareWindow", "Balance") },
     { "actionDiagram_J", "diagramj", "diagram.svg",
       QT_TRANSLATE_NOOP("CompareWindow", "Energy diagram") },
@@ -117,16 +120,11 @@ bool accountShowsCompareTab(const QString &key)
         const char *option;
         const char *keys[2];
     } options[] = {
-        { "efield", { "fullscan", "compare" } },
-        { "fingers", { "fingers", nullptr } },
-        { "analysis", { "analysis", nullptr } },
-        { "organs_balance", { "balance", nullptr } },
-        { "chakras", { "chakras", nullptr } },
-        { "doshas", { "doshas", nullptr } },
-        { "lifestyle", { "lifestyle", nullptr } },
-        { "enneagram", { "enneagram", nullptr } },
-        { "diagram", { "diagramj", "diagrams" } },
-        { "neurodynamic", { "neurodynamic", nullptr } },
+        { "efield", { "fullscan", "compare" } },   { "fingers", { "fingers", nullptr } },
+        { "analysis", { "analysis", nullptr } },   { "organs_balance", { "balance", nullptr } },
+        { "chakras", { "chakras", nullptr } },     { "doshas", { "doshas", nullptr } },
+        { "lifestyle", { "lifestyle", nullptr } }, { "enneagram", { "enneagram", nullptr } },
+        { "diagram", { "diagramj", "diagrams" } }, { "neurodynamic", { "neurodynamic", nullptr } },
     };
     for (const auto &option : options)
         for (const char *tab : option.keys)
@@ -388,18 +386,17 @@ QWidget *CompareWindow::buildEnFieldPage()
     m_neurodynamicPage->layout()->addWidget(m_neurodynamicsContent);
     m_fieldPages->setCurrentWidget(m_neurodynamicPage);
 
-    QAction **const tabActions[] = { &m_actionLifestyle, &m_actionCompare,  &m_actionEnergyField,
-                                     &m_actionChakras,   &m_actionDoshas,   &m_actionEnneagram,
-                                     &m_actionAnalysis,  &m_actionBalance,  &m_actionDiagramJ,
-                                     &m_actionDiagramS,  &m_actionFingers,  &m_actionGraphs,
+    QAction **const tabActions[] = { &m_actionLifestyle,   &m_actionCompare, &m_actionEnergyField,
+                                     &m_actionChakras,     &m_actionDoshas,  &m_actionEnneagram,
+                                     &m_actionAnalysis,    &m_actionBalance, &m_actionDiagramJ,
+                                     &m_actionDiagramS,    &m_actionFingers, &m_actionGraphs,
                                      &m_actionNeurodynamic };
     static_assert(std::size(tabActions) == std::size(compareTabs), "one action per tab");
     for (std::size_t i = 0; i < std::size(compareTabs); ++i) {
         const CompareTab &tab = compareTabs[i];
-        QAction *action =
-            tabAction(QLatin1String(tab.objectName),
-                      QCoreApplication::translate("CompareWindow", tab.text), compareTabIcon(tab),
-                      this);
+        QAction *action = tabAction(QLatin1String(tab.objectName),
+                                    QCoreApplication::translate("CompareWindow", tab.text),
+                                    compareTabIcon(tab), this);
         action->setProperty("key", QLatin1String(tab.key));
         m_fieldToolBar->addAction(action);
         *tabActions[i] = action;

@@ -183,7 +183,8 @@ QSet<QString> offeredButtons(QMenu *capture)
         offered.insert(source->objectName());
         if (auto *action = qobject_cast<ButtonAction *>(source))
             if (entry->isEnabled() != action->button()->isEnabled())
-                offered.insert(source->objectName() + QStringLiteral(" (enabled unlike its button)"));
+                offered.insert(source->objectName()
+                               + QStringLiteral(" (enabled unlike its button)"));
     }
     return offered;
 }
@@ -688,8 +689,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form.Calibration_ResetButton->isEnabled(), kStepWaitMs);
 
         const QSet<QString> calibrationButtons = {
-            "DeviceInfoButtonAction",       "Calibration_StartButtonAction",
-            "Calibration_ResetButtonAction", "Calibration_StopButtonAction",
+            "DeviceInfoButtonAction",         "Calibration_StartButtonAction",
+            "Calibration_ResetButtonAction",  "Calibration_StopButtonAction",
             "Calibration_CancelButtonAction", "actionSelectDevice"
         };
         QCOMPARE(offeredButtons(capture), calibrationButtons);
@@ -716,8 +717,7 @@ private slots:
         }
         QCOMPARE(completed.count(), 1);
         QCOMPARE(completed.at(0).at(0).toBool(), true);
-        QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), int(MainWindow::DatabasePage),
-                                  kStepWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), int(MainWindow::DatabasePage), kStepWaitMs);
     }
 
     // A scan cancelled on the way (a full scan after three fingers, a one-finger series after

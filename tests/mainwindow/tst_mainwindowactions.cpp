@@ -305,9 +305,9 @@ private slots:
         QStringList madeKeys;
         for (const ToolBarTabInfo &tab : comparison->tabList()) {
             madeKeys.append(tab.key);
-            QCOMPARE(tab.text, tab.key == QLatin1String("chakras")
-                         ? QStringLiteral("Nervous centers")
-                         : compareTexts.value(tab.key));
+            QCOMPARE(tab.text,
+                     tab.key == QLatin1String("chakras") ? QStringLiteral("Nervous centers")
+                                                         : compareTexts.value(tab.key));
         }
         QStringList chosenCompareOrder;
         const QList<QAction *> bar =

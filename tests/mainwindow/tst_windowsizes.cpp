@@ -449,14 +449,22 @@ QStringList offeredNames(const QToolBar *strip)
 
 // The page each tab of a full scan shows.
 const QHash<QString, QString> kTabPages = {
-    { "actionSummary", "SummaryTab" },       { "actionFingers", "FingersTab" },
-    { "actionEnergy_field", "EnergyFieldTab" }, { "actionChakras", "ChakrasFieldTab" },
-    { "actionYinYang", "YinYangTab" },       { "actionDoshas", "DoshasTab" },
-    { "actionTeeth", "TeethTab" },           { "actionLifestyle", "LifestyleTab" },
-    { "actionEnneagram", "EnneagramTab" },   { "actionVertebras", "VertebrasTab" },
-    { "actionDiagram", "DiagramTab" },       { "actionBalance", "BalanceTab" },
-    { "actionAnalysis", "AnalysisTab" },     { "actionScreening", "ScreenTab" },
-    { "actionBiorhythms", "BiorhytmsTab" },  { "actionProducts", "ProductsTab" },
+    { "actionSummary", "SummaryTab" },
+    { "actionFingers", "FingersTab" },
+    { "actionEnergy_field", "EnergyFieldTab" },
+    { "actionChakras", "ChakrasFieldTab" },
+    { "actionYinYang", "YinYangTab" },
+    { "actionDoshas", "DoshasTab" },
+    { "actionTeeth", "TeethTab" },
+    { "actionLifestyle", "LifestyleTab" },
+    { "actionEnneagram", "EnneagramTab" },
+    { "actionVertebras", "VertebrasTab" },
+    { "actionDiagram", "DiagramTab" },
+    { "actionBalance", "BalanceTab" },
+    { "actionAnalysis", "AnalysisTab" },
+    { "actionScreening", "ScreenTab" },
+    { "actionBiorhythms", "BiorhytmsTab" },
+    { "actionProducts", "ProductsTab" },
     { "actionProducts2", "Products2Tab" },
 };
 

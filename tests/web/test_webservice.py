@@ -758,15 +758,16 @@ class DisksThatTakeNothing(unittest.TestCase):
             with self.subTest(name):
                 answer = rpc(service, method, params)
                 self.assertEqual(answer["error"], {
-                    "code": -32000, "message": "The service could not store this: the disk is full"})
+                    "code": -32000,
+                    "message": "The service could not store this: the disk is full"})
                 self.assertEqual(self.contents(disk), stored)
         with open(picture, "rb") as handle:
             self.assertEqual(handle.read(), kept)
         # What is there is still read.
         self.assertEqual(rpc(service, "user_getInfo")["result"]["errorcode"], 0)
         self.assertEqual(service.errors().splitlines(),
-                         ["'exp_startExperiment' could not store what it was sent: the disk is full",
-                          "'exp_postNewFinger' could not store what it was sent: the disk is full"])
+                         ["'%s' could not store what it was sent: the disk is full" % method
+                          for method in ("exp_startExperiment", "exp_postNewFinger")])
         # With room again, the same calls are stored.
         os.unlink(filler)
         for name, method, params in calls:
