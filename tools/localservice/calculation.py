@@ -149,7 +149,7 @@ class Calculations:
             try:
                 self.calculate(taken)
             except Exception as error:
-                reason = storage_failure(error)
+                reason = storage_failure(error, self.store.folder)
                 if reason is None:  # a fault of ours: the experiments fail with it
                     self.note("calculation of %r failed: %r" % (taken, error))
                 else:
