@@ -7,6 +7,8 @@ files, and a calculation never holds up other clients."""
 import base64
 import json
 import os
+import select
+import signal
 import stat
 import tempfile
 import threading
@@ -272,6 +274,45 @@ class Calculation(unittest.TestCase):
             self.assertFalse(os.path.exists(work), work)
         finally:
             self.assertTrue(service.stop())
+
+    # A service killed in the middle of a calculation leaves the run's working folder, which is
+    # in its data folder, behind; a later start there removes it, once the command has ended too
+    # (a service started while it still runs leaves it alone). The command here says where it
+    # works and waits to be killed.
+    def test_working_folder_of_a_killed_service(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        named = os.path.join(folder.name, "working")
+        command = stand_in_command(folder.name, (
+            "import json, os, signal, tempfile\nwork = tempfile.mkdtemp()\n"
+            "open(os.path.join(work, 'half.ini'), 'w').close()\n"
+            "open(%r, 'w').write(json.dumps([work, os.getpid()]))\n"
+            "os.rename(%r, %r)\nsignal.pause()\n") % (named + ".new", named + ".new", named))
+        data = tempfile.TemporaryDirectory()
+        self.addCleanup(data.cleanup)
+        killed = Service("--calculator", command, data=data.name)
+        uploaded_series(killed)  # calculated in the background
+        deadline = time.monotonic() + WAIT
+        while not os.path.exists(named) and time.monotonic() < deadline:
+            time.sleep(0.01)
+        with open(named) as handle:
+            work, pid = json.load(handle)
+        self.addCleanup(lambda: os.path.exists("/proc/%d" % pid) and os.kill(pid, signal.SIGKILL))
+        scratch = os.path.dirname(work)
+        self.assertEqual(os.path.dirname(scratch), data.name)
+        killed.process.kill()
+        killed.process.wait()
+        killed.stop()
+        meanwhile = Service("--calculator", command, data=data.name)
+        self.assertTrue(os.path.exists(work))
+        self.assertTrue(meanwhile.stop())
+        ended = os.pidfd_open(pid)
+        os.kill(pid, signal.SIGKILL)
+        self.assertTrue(select.select([ended], [], [], WAIT)[0])
+        os.close(ended)
+        later = Service(data=data.name)
+        self.assertFalse(os.path.exists(scratch))
+        self.assertTrue(later.stop())
 
     # The products report: the data folder's file when there is one, else the demo report, whose
     # pictures and pages the service serves at addresses relative to itself (the program keeps

@@ -25,8 +25,9 @@ import unittest
 import xml.etree.ElementTree as ET
 import zlib
 
-from servicetest import (KEY, SCRIPT, WAIT, Service, ServiceTestCase, compressed, connect,
-                         exchange, get, glow_png, http_post, read_answer, rpc, rpc_body, seal)
+from servicetest import (CALCULATOR, KEY, SCRIPT, WAIT, Service, ServiceTestCase, compressed,
+                         connect, download, exchange, get, glow_png, http_post, read_answer, rpc,
+                         rpc_body, seal)
 
 import localservice  # noqa: E402 (servicetest puts tools/ on the path)
 from localservice import devices, httpserver, rpc as rpc_registry, store as storage
@@ -664,7 +665,7 @@ class DisksThatTakeNothing(unittest.TestCase):
     file systems in memory, mounted in mounts of this process's own (which go with it)."""
 
     CLONE_NEWNS = 0x00020000
-    MS_RDONLY, MS_REC, MS_PRIVATE = 1, 0x4000, 0x40000
+    MS_RDONLY, MS_REMOUNT, MS_REC, MS_PRIVATE = 1, 32, 0x4000, 0x40000
     MNT_DETACH = 2
 
     @classmethod
@@ -705,6 +706,24 @@ class DisksThatTakeNothing(unittest.TestCase):
         return sorted(os.path.relpath(os.path.join(root, name), folder)
                       for root, folders, files in os.walk(folder) for name in folders + files)
 
+    def immutable(self, path, on=True):
+        """Makes the file or folder immutable (chattr +i, which stops root too) until the test
+        ends, or changeable again."""
+        if subprocess.run(["chattr", "+i" if on else "-i", path],
+                          capture_output=True).returncode != 0:
+            self.skipTest("no immutable files here (chattr +i needs root)")
+        if on:
+            self.addCleanup(subprocess.run, ["chattr", "-i", path], capture_output=True)
+
+    def refused_start(self, folder):
+        """The lines on stderr of a start over the folder, which is to end at once (exit 1)."""
+        started = subprocess.run(
+            [sys.executable, SCRIPT, "--data", folder, "--port", "0", "--key", KEY,
+             "--seed-on-demand"], stdin=subprocess.DEVNULL, capture_output=True, timeout=WAIT)
+        self.assertEqual(started.returncode, 1)
+        self.assertEqual(started.stdout, b"")
+        return started.stderr.decode().splitlines()
+
     def test_start(self):
         # name, the file system, the data folder in it, what the line says
         def full(folder):
@@ -723,17 +742,48 @@ class DisksThatTakeNothing(unittest.TestCase):
                     prepare(disk)
                 before = self.contents(disk)
                 folder = os.path.normpath(os.path.join(disk, data))
-                started = subprocess.run(
-                    [sys.executable, SCRIPT, "--data", folder, "--port", "0", "--key", KEY,
-                     "--seed-on-demand"], stdin=subprocess.DEVNULL, capture_output=True,
-                    timeout=WAIT)
-                self.assertEqual(started.returncode, 1)
-                self.assertEqual(started.stdout, b"")
-                lines = started.stderr.decode().splitlines()
-                self.assertEqual(lines, ["webservice: cannot keep the service's data in %s: %s"
-                                         % (folder, reason)])
+                self.assertEqual(self.refused_start(folder),
+                                 ["webservice: cannot keep the service's data in %s: %s"
+                                  % (folder, reason)])
                 # Neither the store nor the folders made for it are left.
                 self.assertEqual(self.contents(disk), before)
+
+    # A store that can be read but not written (on a read-only disk, in an immutable folder, an
+    # immutable file) is refused at the start with the true reason: the service would write from
+    # the first scan or calculation on. Nothing of the store is touched.
+    def test_start_over_a_store_that_cannot_be_written(self):
+        def read_only(disk, data):
+            if self.libc.mount(b"none", disk.encode(), None, self.MS_REMOUNT | self.MS_RDONLY,
+                               None) != 0:
+                self.fail("not made read-only: %s" % os.strerror(ctypes.get_errno()))
+
+        def immutable_folder(disk, data):
+            self.immutable(data)
+
+        def immutable_store(disk, data):
+            self.immutable(os.path.join(data, storage.DATABASE))
+
+        rows = (("read-only disk", True, read_only, "the data folder is read-only"),
+                ("immutable folder", True, immutable_folder, "the data folder is immutable"),
+                ("immutable store", True, immutable_store, "service.sqlite is immutable"),
+                ("immutable empty folder", False, immutable_folder,
+                 "the data folder is immutable"))
+        for name, holding_a_store, prepare, reason in rows:
+            with self.subTest(name):
+                disk = self.disk(1 << 20)
+                data = os.path.join(disk, "data")
+                if holding_a_store:
+                    self.assertTrue(Service(data=data).stop())
+                else:
+                    os.mkdir(data)
+                prepare(disk, data)
+                before = {path: os.stat(os.path.join(disk, path)).st_mtime_ns
+                          for path in self.contents(disk)}
+                self.assertEqual(self.refused_start(data),
+                                 ["webservice: cannot keep the service's data in %s: %s"
+                                  % (data, reason)])
+                self.assertEqual({path: os.stat(os.path.join(disk, path)).st_mtime_ns
+                                  for path in self.contents(disk)}, before)
 
     def test_calls_that_write(self):
         disk = self.disk(16 << 20)
@@ -773,6 +823,65 @@ class DisksThatTakeNothing(unittest.TestCase):
         for name, method, params in calls:
             with self.subTest(name + " with room"):
                 self.assertNotIn("error", rpc(service, method, params))
+        self.assertTrue(service.stop())
+
+    # A data folder made immutable while the service runs: SQLite says only that it cannot open
+    # a file (the journal beside the store); the caller hears the true reason.
+    def test_calls_that_write_to_an_immutable_folder(self):
+        disk = self.disk(16 << 20)
+        data = os.path.join(disk, "data")
+        service = Service(data=data)
+        self.addCleanup(service.stop)
+        card = rpc(service, "cards_findCard", {"fname": "Demo User"})["result"]["retid"]
+        scan = {"cardid": card, "exptype": 2, "comments": "", "chipid": "CHIP-A"}
+        self.immutable(data)
+        stored = self.contents(disk)
+        self.assertEqual(rpc(service, "exp_startExperiment", scan)["error"], {
+            "code": -32000, "message": "The service could not store this: the data folder is "
+                                       "immutable"})
+        self.assertEqual(self.contents(disk), stored)
+        self.assertEqual(rpc(service, "user_getInfo")["result"]["errorcode"], 0)
+        self.assertEqual(service.errors().splitlines(), [
+            "'exp_startExperiment' could not store what it was sent: the data folder is "
+            "immutable"])
+        self.immutable(data, on=False)
+        self.assertNotIn("error", rpc(service, "exp_startExperiment", scan))
+        self.assertTrue(service.stop())
+
+    # The demo experiments calculated on a disk that fills: a calculation that cannot be stored
+    # leaves nothing of its own (no picture, no folder, no working files), and a later one of the
+    # same experiment is whole.
+    @unittest.skipUnless(CALCULATOR, "the build names its calculation command")
+    def test_calculation_on_a_full_disk(self):
+        disk = self.disk(64 << 20)
+        data = os.path.join(disk, "data")
+        service = Service(data=data)
+        self.addCleanup(service.stop)
+        card = rpc(service, "cards_findCard", {"fname": "Anna Berg"})["result"]["retid"]
+        scan = next(row["id"] for row in rpc(service, "exp_getExpList", {
+            "cardid": card, "orderfield": ""})["result"]["explist"] if row["exptype"] == 2)
+        # No room at all, and room for the job and a few of its pictures.
+        for room in (0, 96 << 10):
+            with self.subTest(room=room):
+                filler = self.fill(disk)
+                os.truncate(filler, os.path.getsize(filler) - room)
+                stored = self.contents(disk)
+                self.assertNotEqual(download(service, scan)[0], 200)
+                self.assertEqual(self.contents(disk), stored)
+                os.unlink(filler)
+        self.assertNotIn("Traceback", service.errors())
+        # With room, calculated whole; and again, its pictures replaced.
+        pictures = os.path.join(data, "files", "demo", str(scan))
+        for _ in range(2):
+            self.assertEqual(rpc(service, "exp_calcExp", {"expid": scan})["result"], 0)
+            status, _, body = download(service, scan)
+            self.assertEqual(status, 200)
+            self.assertEqual(len(ET.fromstring(body).find("energy/fingers")), 10)
+            self.assertEqual(sorted(os.listdir(pictures)), ["%d.png" % n for n in range(10)])
+            for name in os.listdir(pictures):
+                with open(os.path.join(pictures, name), "rb") as handle:
+                    self.assertTrue(handle.read().endswith(b"IEND\xaeB`\x82"), name)
+            self.assertEqual(sorted(os.listdir(data)), ["files", storage.DATABASE])
         self.assertTrue(service.stop())
 
 

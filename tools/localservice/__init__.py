@@ -178,6 +178,7 @@ def make_server(folder, host, port, key, limits, log=sys.stderr, capture=None,
     the service listens where the last start over the data folder did, while that port is free
     (see bind). StartFailure where the data folder cannot keep the service's data."""
     store = open_store(folder, demo_experiments)
+    calculation.remove_left_scratch(folder)
     calculations = calculation.Calculations(store, calculator, maps, workers=workers, log=log)
     service = rpc.Service(store, key, capture, log, calculations)
     server = bind(folder, host, port, keep_port, service, limits, log)

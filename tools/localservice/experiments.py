@@ -13,7 +13,8 @@ import threading
 import time
 import xml.etree.ElementTree as ET
 
-from .calculation import BEFORE_AFTER, FINGER_TYPES, ONE_FINGER, capture_field
+from .calculation import (BEFORE_AFTER, FINGER_TYPES, ONE_FINGER, capture_field,
+                          lasting_failure)
 from .lists import own_card
 from .rpc import (ERR_ALREADY_SENT, ERR_BAD_DATA, ERR_CALCULATION_FAILED, ERR_NOT_FOUND, ERR_OK,
                   ERR_UNKNOWN_RECEIVER, ERR_UNREADABLE, INVALID_PARAMS, RpcError, checked_int,
@@ -64,7 +65,7 @@ def calculable_later(row):
 
 def ensure_calculated(service, rows, seconds):
     """Asks for the calculation of those experiments whose file is missing and that the service
-    calculates by itself, and waits for them (and for any running) at most the seconds given.
+    calculates by itself (unless it failed for a reason of the experiment's), and waits for them (and for any running) at most the seconds given.
     Those already queued (by a list's values, say) go to the front: this request waits for
     them."""
     waiting = []
@@ -73,7 +74,7 @@ def ensure_calculated(service, rows, seconds):
         busy = service.calculations.busy(row["id"])
         path = service.store.file_path(row["login"], row["id"], "lvd")
         if not busy and not os.path.exists(path) and calculable_later(row) \
-                and not row["calcerror"]:
+                and not lasting_failure(row["calcerror"]):
             service.calculations.request(row["id"])
             busy = True
         if busy:
