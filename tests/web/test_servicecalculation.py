@@ -291,6 +291,7 @@ class Calculation(unittest.TestCase):
         data = tempfile.TemporaryDirectory()
         self.addCleanup(data.cleanup)
         killed = Service("--calculator", command, data=data.name)
+        self.addCleanup(killed.stop)
         uploaded_series(killed)  # calculated in the background
         deadline = time.monotonic() + WAIT
         while not os.path.exists(named) and time.monotonic() < deadline:
@@ -304,6 +305,7 @@ class Calculation(unittest.TestCase):
         killed.process.wait()
         killed.stop()
         meanwhile = Service("--calculator", command, data=data.name)
+        self.addCleanup(meanwhile.stop)
         self.assertTrue(os.path.exists(work))
         self.assertTrue(meanwhile.stop())
         ended = os.pidfd_open(pid)
@@ -311,6 +313,7 @@ class Calculation(unittest.TestCase):
         self.assertTrue(select.select([ended], [], [], WAIT)[0])
         os.close(ended)
         later = Service(data=data.name)
+        self.addCleanup(later.stop)
         self.assertFalse(os.path.exists(scratch))
         self.assertTrue(later.stop())
 
