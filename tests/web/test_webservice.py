@@ -870,11 +870,9 @@ class DisksThatTakeNothing(unittest.TestCase):
                 self.assertEqual(self.contents(disk), stored)
                 os.unlink(filler)
         self.assertNotIn("Traceback", service.errors())
-        # With room, calculated whole; and again, its pictures replaced.
         pictures = os.path.join(data, "files", "demo", str(scan))
-        for _ in range(2):
-            self.assertEqual(rpc(service, "exp_calcExp", {"expid": scan})["result"], 0)
-            status, _, body = download(service, scan)
+
+        def assertWhole(status, body):
             self.assertEqual(status, 200)
             self.assertEqual(len(ET.fromstring(body).find("energy/fingers")), 10)
             self.assertEqual(sorted(os.listdir(pictures)), ["%d.png" % n for n in range(10)])
@@ -882,6 +880,14 @@ class DisksThatTakeNothing(unittest.TestCase):
                 with open(os.path.join(pictures, name), "rb") as handle:
                     self.assertTrue(handle.read().endswith(b"IEND\xaeB`\x82"), name)
             self.assertEqual(sorted(os.listdir(data)), ["files", storage.DATABASE])
+
+        # With room, calculated whole when next asked for; and again when its analysis is asked
+        # for, its pictures replaced.
+        status, _, body = download(service, scan)
+        assertWhole(status, body)
+        self.assertEqual(rpc(service, "exp_calcExp", {"expid": scan})["result"], 0)
+        status, _, body = download(service, scan)
+        assertWhole(status, body)
         self.assertTrue(service.stop())
 
 

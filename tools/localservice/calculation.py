@@ -65,21 +65,23 @@ def scratch_environment(folder):
     return dict(os.environ, TMPDIR=folder)
 
 
-# Each run of the command works in a folder of its own in the data folder, named so: what it
-# writes there takes its place in the store only when whole (a rename within the data folder),
-# and the command keeps its own working files there. The folder is locked (flock) while the run
-# lasts, by the service and by the command, which inherits the lock: one that a killed service
-# left behind is removed at a later start over the data folder once its command has ended too,
-# and one of a service that runs over the same folder meanwhile is left alone.
-SCRATCH_PREFIX = "scratch-"
+# Each run of the command has two folders of its own: one in the data folder, where it writes the
+# files of the store (they take their places only when whole, by renames within the data
+# folder), and one in the system's temporary folder for its working files and jobs. Each is
+# locked (flock) while the run lasts, by the service and by the command, which inherits the
+# locks: those that a killed service left behind are removed at a later start once its command
+# has ended too, and those of services running meanwhile (over the same data folder, or any other)
+# are left alone.
+STAGING_PREFIX = "scratch-"
+WORK_PREFIX = "lumivex-service-work-"
 
 
 @contextlib.contextmanager
-def scratch_folder(folder):
-    """A new working folder in the data folder and the descriptor that locks it (for the
-    command to inherit); it goes, with all it holds, afterwards."""
+def scratch_folder(folder, prefix):
+    """A new folder in the folder, named with the prefix, and the descriptor that locks it (for
+    the command to inherit); it goes, with all it holds, afterwards."""
     for _ in range(3):
-        path = tempfile.mkdtemp(prefix=SCRATCH_PREFIX, dir=folder)
+        path = tempfile.mkdtemp(prefix=prefix, dir=folder)
         handle = os.open(path, os.O_RDONLY | os.O_DIRECTORY)
         try:
             fcntl.flock(handle, fcntl.LOCK_EX | fcntl.LOCK_NB)
@@ -99,14 +101,19 @@ def scratch_folder(folder):
 
 
 def remove_left_scratch(folder):
-    """Removes the working folders in the data folder that no run holds any more: those of runs
-    killed with their service."""
+    """Removes the folders of runs of the command, in the data folder and in the system's
+    temporary folder, that no run holds any more: those of runs killed with their service."""
+    for parent, prefix in ((folder, STAGING_PREFIX), (tempfile.gettempdir(), WORK_PREFIX)):
+        remove_unheld(parent, prefix)
+
+
+def remove_unheld(folder, prefix):
     try:
         names = os.listdir(folder)
     except OSError:
         return
     for name in names:
-        if not name.startswith(SCRATCH_PREFIX):
+        if not name.startswith(prefix):
             continue
         path = os.path.join(folder, name)
         try:
@@ -243,10 +250,12 @@ class Calculations:
                     self.condition.notify_all()
 
     def calculate(self, exp_ids):
-        """One run of the command for the experiments, in a working folder of its own: the files
-        the command writes for an experiment (its data file, the pictures it draws) take their
-        places in the store only when whole. Each one's outcome goes to its row."""
-        with scratch_folder(self.store.folder) as (folder, lock):
+        """One run of the command for the experiments: the files it writes for an experiment
+        (its data file, the pictures it draws) take their places in the store only when whole.
+        Each one's outcome goes to its row; a failure to write them is the disk's (or the data
+        folder's), no fault of the experiment."""
+        with scratch_folder(self.store.folder, STAGING_PREFIX) as (folder, staging_lock), \
+                scratch_folder(tempfile.gettempdir(), WORK_PREFIX) as (work, work_lock):
             arguments = []
             jobs = {}
             for exp_id in exp_ids:
@@ -258,14 +267,14 @@ class Calculations:
                 if job is None:
                     self.record(exp_id, error)
                     continue
-                path = staged + ".json"
+                path = os.path.join(work, "%d.json" % exp_id)
                 with open(path, "w", encoding="utf-8") as handle:
                     json.dump(job, handle)
                 arguments += [path, staged + ".lvd"]
                 jobs[path] = (row, staged)
             if not jobs:
                 return
-            errors = self.run(arguments, folder, lock)
+            errors = self.run(arguments, work, (staging_lock, work_lock))
             if errors is None:  # the service stops: nothing is recorded
                 return
             for path, (row, staged) in jobs.items():
@@ -273,7 +282,11 @@ class Calculations:
                 error = errors.get(path) or (
                     "" if os.path.exists(staged + ".lvd") else "the calculation failed")
                 if error:
-                    self.record(row["id"], self.in_store(error, row, staged))
+                    unstored = folder in error  # it could not write a file of the store
+                    error = self.in_store(error, row, staged)
+                    self.record(row["id"], UNSTORED + error if unstored else error)
+                    if unstored:
+                        self.note("calculation of [%d] could not be stored: %s" % (row["id"], error))
                 elif self.experiment(row["id"]) is not None:
                     self.move_in(row, staged)
                     self.record(row["id"], "")
@@ -281,8 +294,9 @@ class Calculations:
     def in_store(self, text, row, staged):
         """The text with the paths of an experiment's files in the working folder named as those
         in the store."""
-        return text.replace(staged + ".lvd", self.store.file_path(row["login"], row["id"], "lvd")) \
-            .replace(staged, self.store.experiment_folder(row["login"], row["id"]))
+        output = self.store.file_path(row["login"], row["id"], "lvd")
+        pictures = self.store.experiment_folder(row["login"], row["id"])
+        return text.replace(staged + ".lvd", output).replace(staged, pictures)
 
     def move_in(self, row, staged):
         """Puts a whole calculation's files in their places in the store by renames within the
@@ -311,10 +325,10 @@ class Calculations:
                     os.rmdir(path)
             raise
 
-    def run(self, arguments, scratch, lock):
+    def run(self, arguments, scratch, locks):
         """Runs the command over job and output paths; the reason of each failed job by its job
         path, or None when the service stops meanwhile. The command keeps its working files in
-        the scratch folder, whose lock it inherits."""
+        the scratch folder, and inherits the locks of its run's folders."""
         if not self.command:
             return {path: "the service has no calculation command (--calculator)"
                     for path in arguments[0::2]}
@@ -325,7 +339,7 @@ class Calculations:
             try:
                 process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                           env=scratch_environment(scratch), pass_fds=(lock,))
+                                           env=scratch_environment(scratch), pass_fds=locks)
             except OSError as error:
                 self.note("cannot run %s: %s" % (self.command, error))
                 return {path: "the calculation command cannot be run" for path in arguments[0::2]}
@@ -441,7 +455,7 @@ class Calculations:
         if not self.command:
             return None
         command = [self.command, "--ellipse", picture, str(finger)] + ([fixed] if fixed else [])
-        with scratch_folder(self.store.folder) as (scratch, lock):
+        with scratch_folder(tempfile.gettempdir(), WORK_PREFIX) as (scratch, lock):
             try:
                 done = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True,
                                       timeout=ELLIPSE_TIMEOUT, env=scratch_environment(scratch),

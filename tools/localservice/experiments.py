@@ -65,9 +65,9 @@ def calculable_later(row):
 
 def ensure_calculated(service, rows, seconds):
     """Asks for the calculation of those experiments whose file is missing and that the service
-    calculates by itself (unless it failed for a reason of the experiment's), and waits for them (and for any running) at most the seconds given.
-    Those already queued (by a list's values, say) go to the front: this request waits for
-    them."""
+    calculates by itself (unless one failed for a reason of the experiment's), and waits for them
+    (and for any running) at most the seconds given. Those already queued (by a list's values,
+    say) go to the front: this request waits for them."""
     waiting = []
     for row in rows:
         service.calculations.hurry(row["id"])

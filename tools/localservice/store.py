@@ -182,7 +182,9 @@ class Store:
 
     def __init__(self, folder):
         os.makedirs(folder, exist_ok=True)
-        self.folder = folder
+        # Whole paths: the calculation command finds the files of a job by them, from a folder
+        # of its own.
+        self.folder = os.path.abspath(folder)
         self.lock = threading.Lock()
         path = os.path.join(folder, DATABASE)
         # Made here first, so that a folder that takes no file is told by the system's own
