@@ -286,7 +286,8 @@ class Calculations:
                     error = self.in_store(error, row, staged)
                     self.record(row["id"], UNSTORED + error if unstored else error)
                     if unstored:
-                        self.note("calculation of [%d] could not be stored: %s" % (row["id"], error))
+                        self.note("calculation of [%d] could not be stored: %s"
+                                  % (row["id"], error))
                 elif self.experiment(row["id"]) is not None:
                     self.move_in(row, staged)
                     self.record(row["id"], "")
