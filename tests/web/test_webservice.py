@@ -688,6 +688,15 @@ class DisksThatTakeNothing(unittest.TestCase):
         self.addCleanup(self.libc.umount2, folder.encode(), self.MNT_DETACH)
         return folder
 
+    def service_on_a_disk(self, size):
+        """A service whose data folder is on a new file system of so many bytes: the file
+        system's folder, the data folder and the service."""
+        disk = self.disk(size)
+        data = os.path.join(disk, "data")
+        service = Service(data=data)
+        self.addCleanup(service.stop)
+        return disk, data, service
+
     @staticmethod
     def fill(folder):
         """Fills the file system up; the file that fills it."""
@@ -786,9 +795,7 @@ class DisksThatTakeNothing(unittest.TestCase):
                                   for path in self.contents(disk)}, before)
 
     def test_calls_that_write(self):
-        disk = self.disk(16 << 20)
-        service = Service(data=os.path.join(disk, "data"))
-        self.addCleanup(service.stop)
+        disk, _, service = self.service_on_a_disk(16 << 20)
         card = rpc(service, "cards_findCard", {"fname": "Demo User"})["result"]["retid"]
         scan = {"cardid": card, "exptype": 2, "comments": "", "chipid": "CHIP-A"}
         started = rpc(service, "exp_startExperiment", scan)["result"]["retid"]
@@ -828,10 +835,7 @@ class DisksThatTakeNothing(unittest.TestCase):
     # A data folder made immutable while the service runs: SQLite says only that it cannot open
     # a file (the journal beside the store); the caller hears the true reason.
     def test_calls_that_write_to_an_immutable_folder(self):
-        disk = self.disk(16 << 20)
-        data = os.path.join(disk, "data")
-        service = Service(data=data)
-        self.addCleanup(service.stop)
+        disk, data, service = self.service_on_a_disk(16 << 20)
         card = rpc(service, "cards_findCard", {"fname": "Demo User"})["result"]["retid"]
         scan = {"cardid": card, "exptype": 2, "comments": "", "chipid": "CHIP-A"}
         self.immutable(data)
@@ -853,10 +857,7 @@ class DisksThatTakeNothing(unittest.TestCase):
     # same experiment is whole.
     @unittest.skipUnless(CALCULATOR, "the build names its calculation command")
     def test_calculation_on_a_full_disk(self):
-        disk = self.disk(64 << 20)
-        data = os.path.join(disk, "data")
-        service = Service(data=data)
-        self.addCleanup(service.stop)
+        disk, data, service = self.service_on_a_disk(64 << 20)
         card = rpc(service, "cards_findCard", {"fname": "Anna Berg"})["result"]["retid"]
         scan = next(row["id"] for row in rpc(service, "exp_getExpList", {
             "cardid": card, "orderfield": ""})["result"]["explist"] if row["exptype"] == 2)
