@@ -806,11 +806,14 @@ class DisksThatTakeNothing(unittest.TestCase):
         picture = os.path.join(disk, "data", "files", "demo", str(started), "1.png")
         with open(picture, "rb") as handle:
             kept = handle.read()
+        # One without a picture yet: no folder is left for it.
+        new = rpc(service, "exp_startExperiment", scan)["result"]["retid"]
         filler = self.fill(disk)
         stored = self.contents(disk)
         calls = (("a row", "exp_startExperiment", scan),
                  ("a picture and its row", "exp_postNewFinger",
-                  dict(finger, exppic=base64.b64encode(glow_png(inner=40)).decode())))
+                  dict(finger, exppic=base64.b64encode(glow_png(inner=40)).decode())),
+                 ("the first picture", "exp_postNewFinger", dict(finger, expid=new)))
         for name, method, params in calls:
             with self.subTest(name):
                 answer = rpc(service, method, params)
@@ -824,7 +827,7 @@ class DisksThatTakeNothing(unittest.TestCase):
         self.assertEqual(rpc(service, "user_getInfo")["result"]["errorcode"], 0)
         self.assertEqual(service.errors().splitlines(),
                          ["'%s' could not store what it was sent: the disk is full" % method
-                          for method in ("exp_startExperiment", "exp_postNewFinger")])
+                          for _, method, _ in calls])
         # With room again, the same calls are stored.
         os.unlink(filler)
         for name, method, params in calls:

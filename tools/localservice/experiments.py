@@ -19,6 +19,7 @@ from .lists import own_card
 from .rpc import (ERR_ALREADY_SENT, ERR_BAD_DATA, ERR_CALCULATION_FAILED, ERR_NOT_FOUND, ERR_OK,
                   ERR_UNKNOWN_RECEIVER, ERR_UNREADABLE, INVALID_PARAMS, RpcError, checked_int,
                   finite_within_int, fits_int, int_param, rpc_method, text_param)
+from .store import missing_folders
 
 ENTRY_SPLITTER = "!expdatasplitter!"
 FIELD_SPLITTER = "!expdatasplitter_int!"
@@ -118,10 +119,11 @@ def store_finger(service, login, experiment, finger, cx, cy, picture, add_data, 
     its own (finger_slot); the picture's path."""
     size = png_size(picture)
     folder = service.store.experiment_folder(login, experiment["id"])
-    os.makedirs(folder, exist_ok=True)
     with service.store.lock:
+        made = missing_folders(folder)
         temporary = None
         try:
+            os.makedirs(folder, exist_ok=True)
             with service.store.db:
                 if slot is None:
                     slot = finger_slot(experiment, finger, add_data, service.store.db)
@@ -140,6 +142,10 @@ def store_finger(service, login, experiment, finger, cx, cy, picture, add_data, 
             if temporary is not None:
                 with contextlib.suppress(OSError):
                     os.unlink(temporary)
+            # Nor the folders made for it.
+            for path in made:
+                with contextlib.suppress(OSError):
+                    os.rmdir(path)
             raise
     return path
 
