@@ -51,8 +51,9 @@ if [ -n "${LUMIVEX_SERVICE:-}" ] || [ -n "$(setting web/server)" ]; then
     exec "$build/Lumivex" "$@"
 fi
 
+# The service makes its data folder itself, and removes what it made when it cannot start there
+# (a full disk, say).
 service_data="$data_home/Lumivex/webservice"
-mkdir -p "$service_data"
 key=$(setting web/cipherKey)
 address_file=$(mktemp)
 python3 tools/webservice.py --data "$service_data" --host 127.0.0.1 --port 0 --keep-port \

@@ -20,9 +20,13 @@ a cache) still reaches it; on --port when none is kept yet, or the kept one cann
 listened on, or is one of the system's (below 1024), which a line on stderr then says. SIGTERM
 and SIGINT stop it cleanly. Faults of the service itself are logged on stderr; clients only hear
 that one happened. A data folder that cannot take what the service writes (a full disk, a
-read-only folder) is no fault of the service: a start over it ends (exit code 1) with one line on
-stderr that says why, leaving no store behind, and a call that writes then is answered with a
-JSON-RPC error (code -32000) that says why, and one line on stderr; nothing half stored is kept.
+read-only or immutable folder) is no fault of the service: a start over it, or over a store there
+that can be read but not written, ends (exit code 1) with one line on stderr that says why, leaving
+no store behind, and a call that writes then is answered with a JSON-RPC error (code -32000) that
+says why, and one line on stderr; nothing half stored is kept. A calculation writes the files of
+the store in a folder of its own in the data folder ("scratch-*"), which they leave only whole,
+and its working files in one in the system's temporary folder ("lumivex-service-work-*"); those of
+calculations killed with the service are removed at a later start, once their command has ended.
 
 --calculator names the program's calculation command (lumivex_calculate of a build folder, which
 reads the energy-field mapping files from "projections" beside it unless --maps names another

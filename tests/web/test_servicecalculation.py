@@ -7,6 +7,8 @@ files, and a calculation never holds up other clients."""
 import base64
 import json
 import os
+import select
+import signal
 import stat
 import tempfile
 import threading
@@ -272,6 +274,49 @@ class Calculation(unittest.TestCase):
             self.assertFalse(os.path.exists(work), work)
         finally:
             self.assertTrue(service.stop())
+
+    # A service killed in the middle of a calculation leaves the run's folders behind: the one
+    # in its data folder for the files of the store, and the one in the temporary folder for the
+    # command's working files. A later start removes them, once the command has ended too (a
+    # service started while it still runs leaves them alone). The command here writes half of
+    # its file, says where it works and waits to be killed.
+    def test_folders_of_a_killed_service(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        named = os.path.join(folder.name, "working")
+        command = stand_in_command(folder.name, (
+            "import json, os, signal, sys, tempfile\nwork = tempfile.mkdtemp()\n"
+            "open(sys.argv[2], 'w').write('half')\n"
+            "open(%r, 'w').write(json.dumps([work, sys.argv[2], os.getpid()]))\n"
+            "os.rename(%r, %r)\nsignal.pause()\n") % (named + ".new", named + ".new", named))
+        data = tempfile.TemporaryDirectory()
+        self.addCleanup(data.cleanup)
+        killed = Service("--calculator", command, data=data.name)
+        self.addCleanup(killed.stop)
+        uploaded_series(killed)  # calculated in the background
+        deadline = time.monotonic() + WAIT
+        while not os.path.exists(named) and time.monotonic() < deadline:
+            time.sleep(0.01)
+        with open(named) as handle:
+            work, output, pid = json.load(handle)
+        self.addCleanup(lambda: os.path.exists("/proc/%d" % pid) and os.kill(pid, signal.SIGKILL))
+        left = [os.path.dirname(work), os.path.dirname(output)]
+        self.assertEqual([os.path.dirname(path) for path in left],
+                         [tempfile.gettempdir(), data.name])
+        killed.process.kill()
+        killed.process.wait()
+        meanwhile = Service("--calculator", command, data=data.name)
+        self.addCleanup(meanwhile.stop)
+        self.assertTrue(all(os.path.exists(path) for path in left))
+        self.assertTrue(meanwhile.stop())
+        ended = os.pidfd_open(pid)
+        os.kill(pid, signal.SIGKILL)
+        self.assertTrue(select.select([ended], [], [], WAIT)[0])
+        os.close(ended)
+        later = Service(data=data.name)
+        self.addCleanup(later.stop)
+        self.assertFalse(any(os.path.exists(path) for path in left))
+        self.assertTrue(later.stop())
 
     # The products report: the data folder's file when there is one, else the demo report, whose
     # pictures and pages the service serves at addresses relative to itself (the program keeps

@@ -25,8 +25,9 @@ import unittest
 import xml.etree.ElementTree as ET
 import zlib
 
-from servicetest import (KEY, SCRIPT, WAIT, Service, ServiceTestCase, compressed, connect,
-                         exchange, get, glow_png, http_post, read_answer, rpc, rpc_body, seal)
+from servicetest import (CALCULATOR, KEY, SCRIPT, WAIT, Service, ServiceTestCase, compressed,
+                         connect, download, exchange, get, glow_png, http_post, read_answer, rpc,
+                         rpc_body, seal)
 
 import localservice  # noqa: E402 (servicetest puts tools/ on the path)
 from localservice import devices, httpserver, rpc as rpc_registry, store as storage
@@ -664,7 +665,7 @@ class DisksThatTakeNothing(unittest.TestCase):
     file systems in memory, mounted in mounts of this process's own (which go with it)."""
 
     CLONE_NEWNS = 0x00020000
-    MS_RDONLY, MS_REC, MS_PRIVATE = 1, 0x4000, 0x40000
+    MS_RDONLY, MS_REMOUNT, MS_REC, MS_PRIVATE = 1, 32, 0x4000, 0x40000
     MNT_DETACH = 2
 
     @classmethod
@@ -687,6 +688,15 @@ class DisksThatTakeNothing(unittest.TestCase):
         self.addCleanup(self.libc.umount2, folder.encode(), self.MNT_DETACH)
         return folder
 
+    def service_on_a_disk(self, size):
+        """A service whose data folder is on a new file system of so many bytes: the file
+        system's folder, the data folder and the service."""
+        disk = self.disk(size)
+        data = os.path.join(disk, "data")
+        service = Service(data=data)
+        self.addCleanup(service.stop)
+        return disk, data, service
+
     @staticmethod
     def fill(folder):
         """Fills the file system up; the file that fills it."""
@@ -704,6 +714,24 @@ class DisksThatTakeNothing(unittest.TestCase):
     def contents(folder):
         return sorted(os.path.relpath(os.path.join(root, name), folder)
                       for root, folders, files in os.walk(folder) for name in folders + files)
+
+    def immutable(self, path, on=True):
+        """Makes the file or folder immutable (chattr +i, which stops root too) until the test
+        ends, or changeable again."""
+        if subprocess.run(["chattr", "+i" if on else "-i", path],
+                          capture_output=True).returncode != 0:
+            self.skipTest("no immutable files here (chattr +i needs root)")
+        if on:
+            self.addCleanup(subprocess.run, ["chattr", "-i", path], capture_output=True)
+
+    def refused_start(self, folder):
+        """The lines on stderr of a start over the folder, which is to end at once (exit 1)."""
+        started = subprocess.run(
+            [sys.executable, SCRIPT, "--data", folder, "--port", "0", "--key", KEY,
+             "--seed-on-demand"], stdin=subprocess.DEVNULL, capture_output=True, timeout=WAIT)
+        self.assertEqual(started.returncode, 1)
+        self.assertEqual(started.stdout, b"")
+        return started.stderr.decode().splitlines()
 
     def test_start(self):
         # name, the file system, the data folder in it, what the line says
@@ -723,22 +751,51 @@ class DisksThatTakeNothing(unittest.TestCase):
                     prepare(disk)
                 before = self.contents(disk)
                 folder = os.path.normpath(os.path.join(disk, data))
-                started = subprocess.run(
-                    [sys.executable, SCRIPT, "--data", folder, "--port", "0", "--key", KEY,
-                     "--seed-on-demand"], stdin=subprocess.DEVNULL, capture_output=True,
-                    timeout=WAIT)
-                self.assertEqual(started.returncode, 1)
-                self.assertEqual(started.stdout, b"")
-                lines = started.stderr.decode().splitlines()
-                self.assertEqual(lines, ["webservice: cannot keep the service's data in %s: %s"
-                                         % (folder, reason)])
+                self.assertEqual(self.refused_start(folder),
+                                 ["webservice: cannot keep the service's data in %s: %s"
+                                  % (folder, reason)])
                 # Neither the store nor the folders made for it are left.
                 self.assertEqual(self.contents(disk), before)
 
+    # A store that can be read but not written (on a read-only disk, in an immutable folder, an
+    # immutable file) is refused at the start with the true reason: the service would write from
+    # the first scan or calculation on. Nothing of the store is touched.
+    def test_start_over_a_store_that_cannot_be_written(self):
+        def read_only(disk, data):
+            if self.libc.mount(b"none", disk.encode(), None, self.MS_REMOUNT | self.MS_RDONLY,
+                               None) != 0:
+                self.fail("not made read-only: %s" % os.strerror(ctypes.get_errno()))
+
+        def immutable_folder(disk, data):
+            self.immutable(data)
+
+        def immutable_store(disk, data):
+            self.immutable(os.path.join(data, storage.DATABASE))
+
+        rows = (("read-only disk", True, read_only, "the data folder is read-only"),
+                ("immutable folder", True, immutable_folder, "the data folder is immutable"),
+                ("immutable store", True, immutable_store, "service.sqlite is immutable"),
+                ("immutable empty folder", False, immutable_folder,
+                 "the data folder is immutable"))
+        for name, holding_a_store, prepare, reason in rows:
+            with self.subTest(name):
+                disk = self.disk(1 << 20)
+                data = os.path.join(disk, "data")
+                if holding_a_store:
+                    self.assertTrue(Service(data=data).stop())
+                else:
+                    os.mkdir(data)
+                prepare(disk, data)
+                before = {path: os.stat(os.path.join(disk, path)).st_mtime_ns
+                          for path in self.contents(disk)}
+                self.assertEqual(self.refused_start(data),
+                                 ["webservice: cannot keep the service's data in %s: %s"
+                                  % (data, reason)])
+                self.assertEqual({path: os.stat(os.path.join(disk, path)).st_mtime_ns
+                                  for path in self.contents(disk)}, before)
+
     def test_calls_that_write(self):
-        disk = self.disk(16 << 20)
-        service = Service(data=os.path.join(disk, "data"))
-        self.addCleanup(service.stop)
+        disk, _, service = self.service_on_a_disk(16 << 20)
         card = rpc(service, "cards_findCard", {"fname": "Demo User"})["result"]["retid"]
         scan = {"cardid": card, "exptype": 2, "comments": "", "chipid": "CHIP-A"}
         started = rpc(service, "exp_startExperiment", scan)["result"]["retid"]
@@ -749,11 +806,14 @@ class DisksThatTakeNothing(unittest.TestCase):
         picture = os.path.join(disk, "data", "files", "demo", str(started), "1.png")
         with open(picture, "rb") as handle:
             kept = handle.read()
+        # One without a picture yet: no folder is left for it.
+        new = rpc(service, "exp_startExperiment", scan)["result"]["retid"]
         filler = self.fill(disk)
         stored = self.contents(disk)
         calls = (("a row", "exp_startExperiment", scan),
                  ("a picture and its row", "exp_postNewFinger",
-                  dict(finger, exppic=base64.b64encode(glow_png(inner=40)).decode())))
+                  dict(finger, exppic=base64.b64encode(glow_png(inner=40)).decode())),
+                 ("the first picture", "exp_postNewFinger", dict(finger, expid=new)))
         for name, method, params in calls:
             with self.subTest(name):
                 answer = rpc(service, method, params)
@@ -767,12 +827,71 @@ class DisksThatTakeNothing(unittest.TestCase):
         self.assertEqual(rpc(service, "user_getInfo")["result"]["errorcode"], 0)
         self.assertEqual(service.errors().splitlines(),
                          ["'%s' could not store what it was sent: the disk is full" % method
-                          for method in ("exp_startExperiment", "exp_postNewFinger")])
+                          for _, method, _ in calls])
         # With room again, the same calls are stored.
         os.unlink(filler)
         for name, method, params in calls:
             with self.subTest(name + " with room"):
                 self.assertNotIn("error", rpc(service, method, params))
+        self.assertTrue(service.stop())
+
+    # A data folder made immutable while the service runs: SQLite says only that it cannot open
+    # a file (the journal beside the store); the caller hears the true reason.
+    def test_calls_that_write_to_an_immutable_folder(self):
+        disk, data, service = self.service_on_a_disk(16 << 20)
+        card = rpc(service, "cards_findCard", {"fname": "Demo User"})["result"]["retid"]
+        scan = {"cardid": card, "exptype": 2, "comments": "", "chipid": "CHIP-A"}
+        self.immutable(data)
+        stored = self.contents(disk)
+        self.assertEqual(rpc(service, "exp_startExperiment", scan)["error"], {
+            "code": -32000, "message": "The service could not store this: the data folder is "
+                                       "immutable"})
+        self.assertEqual(self.contents(disk), stored)
+        self.assertEqual(rpc(service, "user_getInfo")["result"]["errorcode"], 0)
+        self.assertEqual(service.errors().splitlines(), [
+            "'exp_startExperiment' could not store what it was sent: the data folder is "
+            "immutable"])
+        self.immutable(data, on=False)
+        self.assertNotIn("error", rpc(service, "exp_startExperiment", scan))
+        self.assertTrue(service.stop())
+
+    # The demo experiments calculated on a disk that fills: a calculation that cannot be stored
+    # leaves nothing of its own (no picture, no folder, no working files), and a later one of the
+    # same experiment is whole.
+    @unittest.skipUnless(CALCULATOR, "the build names its calculation command")
+    def test_calculation_on_a_full_disk(self):
+        disk, data, service = self.service_on_a_disk(64 << 20)
+        card = rpc(service, "cards_findCard", {"fname": "Anna Berg"})["result"]["retid"]
+        scan = next(row["id"] for row in rpc(service, "exp_getExpList", {
+            "cardid": card, "orderfield": ""})["result"]["explist"] if row["exptype"] == 2)
+        # No room at all, and room for the job and a few of its pictures.
+        for room in (0, 96 << 10):
+            with self.subTest(room=room):
+                filler = self.fill(disk)
+                os.truncate(filler, os.path.getsize(filler) - room)
+                stored = self.contents(disk)
+                self.assertNotEqual(download(service, scan)[0], 200)
+                self.assertEqual(self.contents(disk), stored)
+                os.unlink(filler)
+        self.assertNotIn("Traceback", service.errors())
+        pictures = os.path.join(data, "files", "demo", str(scan))
+
+        def assertWhole(status, body):
+            self.assertEqual(status, 200)
+            self.assertEqual(len(ET.fromstring(body).find("energy/fingers")), 10)
+            self.assertEqual(sorted(os.listdir(pictures)), ["%d.png" % n for n in range(10)])
+            for name in os.listdir(pictures):
+                with open(os.path.join(pictures, name), "rb") as handle:
+                    self.assertTrue(handle.read().endswith(b"IEND\xaeB`\x82"), name)
+            self.assertEqual(sorted(os.listdir(data)), ["files", storage.DATABASE])
+
+        # With room, calculated whole when next asked for; and again when its analysis is asked
+        # for, its pictures replaced.
+        status, _, body = download(service, scan)
+        assertWhole(status, body)
+        self.assertEqual(rpc(service, "exp_calcExp", {"expid": scan})["result"], 0)
+        status, _, body = download(service, scan)
+        assertWhole(status, body)
         self.assertTrue(service.stop())
 
 

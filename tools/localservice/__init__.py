@@ -137,22 +137,19 @@ class StartFailure(Exception):
 
 def open_store(folder, demo_experiments):
     """The store of the data folder, seeded. Where the folder cannot take it (a full disk, a
-    read-only folder), StartFailure says why, and a store that this start began is not left
-    behind half made: the folders and files it made go again."""
-    made = []
-    parent = os.path.abspath(folder)
-    while not os.path.lexists(parent):
-        made.append(parent)
-        parent = os.path.dirname(parent)
+    read-only or immutable folder), StartFailure says why, and a store that this start began is
+    not left behind half made: the folders and files it made go again. A store there that can be
+    read but not written is refused too: the service writes from the first scan or calculation
+    on, and each of those would fail."""
+    made = storage.missing_folders(folder)
     database = os.path.join(folder, storage.DATABASE)
     new = not os.path.lexists(database)
     store = None
     try:
         store = storage.Store(folder)
         seeding.seed(store, demo_experiments)
-        return store
     except (OSError, sqlite3.Error) as error:
-        reason = storage.storage_failure(error)
+        reason = storage.storage_failure(error, folder)
         if reason is None:
             raise
         if store is not None:
@@ -166,6 +163,11 @@ def open_store(folder, demo_experiments):
                 os.rmdir(path)
         raise StartFailure("cannot keep the service's data in %s: %s" % (folder, reason)) \
             from error
+    reason = storage.store_refusal(folder)
+    if reason is not None:
+        store.close()
+        raise StartFailure("cannot keep the service's data in %s: %s" % (folder, reason))
+    return store
 
 
 def make_server(folder, host, port, key, limits, log=sys.stderr, capture=None,
@@ -176,6 +178,7 @@ def make_server(folder, host, port, key, limits, log=sys.stderr, capture=None,
     the service listens where the last start over the data folder did, while that port is free
     (see bind). StartFailure where the data folder cannot keep the service's data."""
     store = open_store(folder, demo_experiments)
+    calculation.remove_left_scratch(folder)
     calculations = calculation.Calculations(store, calculator, maps, workers=workers, log=log)
     service = rpc.Service(store, key, capture, log, calculations)
     server = bind(folder, host, port, keep_port, service, limits, log)

@@ -11,22 +11,30 @@ taken: the finger pictures the program uploaded (or, for a demo experiment, the 
 the command draws them), or the measurements of a series."""
 
 import collections
+import contextlib
+import errno
+import fcntl
 import json
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 import threading
 import time
 
 from .rpc import fits_int
-from .store import storage_failure
+from .store import missing_folders, storage_failure
 
 # The kinds whose experiments are finger pictures, and those that are series of measurements.
 FINGER_TYPES = (2, 4, 5, 8)
 SERIES_TYPES = (1, 6)
 BEFORE_AFTER = 5
 ONE_FINGER = 8
+
+# How a calculation's reason begins when its files could not be stored (a full disk, say): no
+# fault of the experiment, which is calculated again when it is next asked for.
+UNSTORED = "the calculation could not be stored: "
 
 # How long one run of the command may take before it is stopped.
 RUN_TIMEOUT = 600.0
@@ -46,9 +54,79 @@ def with_ellipse(text, ellipse):
     return "ellipse{%s}%s" % (ellipse, text) if ellipse else text
 
 
+def lasting_failure(reason):
+    """Whether a failed calculation's reason stays with its experiment until its analysis is
+    asked for again; that of one that could not be stored does not."""
+    return bool(reason) and not reason.startswith(UNSTORED)
+
+
 def scratch_environment(folder):
     """The environment for a run of the command that keeps its working files in the folder."""
     return dict(os.environ, TMPDIR=folder)
+
+
+# Each run of the command has two folders of its own: one in the data folder, where it writes the
+# files of the store (they take their places only when whole, by renames within the data
+# folder), and one in the system's temporary folder for its working files and jobs. Each is
+# locked (flock) while the run lasts, by the service and by the command, which inherits the
+# locks: those that a killed service left behind are removed at a later start once its command
+# has ended too, and those of services running meanwhile (over the same data folder, or any other)
+# are left alone.
+STAGING_PREFIX = "scratch-"
+WORK_PREFIX = "lumivex-service-work-"
+
+
+@contextlib.contextmanager
+def scratch_folder(folder, prefix):
+    """A new folder in the folder, named with the prefix, and the descriptor that locks it (for
+    the command to inherit); it goes, with all it holds, afterwards."""
+    for _ in range(3):
+        path = tempfile.mkdtemp(prefix=prefix, dir=folder)
+        handle = os.open(path, os.O_RDONLY | os.O_DIRECTORY)
+        try:
+            fcntl.flock(handle, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            # Another start may have taken it for a left one before it was locked here.
+            if os.path.samestat(os.fstat(handle), os.stat(path)):
+                break
+        except OSError:
+            pass
+        os.close(handle)
+    else:
+        raise OSError(errno.EBUSY, "no working folder of its own", folder)
+    try:
+        yield path, handle
+    finally:
+        shutil.rmtree(path, ignore_errors=True)
+        os.close(handle)
+
+
+def remove_left_scratch(folder):
+    """Removes the folders of runs of the command, in the data folder and in the system's
+    temporary folder, that no run holds any more: those of runs killed with their service."""
+    for parent, prefix in ((folder, STAGING_PREFIX), (tempfile.gettempdir(), WORK_PREFIX)):
+        remove_unheld(parent, prefix)
+
+
+def remove_unheld(folder, prefix):
+    try:
+        names = os.listdir(folder)
+    except OSError:
+        return
+    for name in names:
+        if not name.startswith(prefix):
+            continue
+        path = os.path.join(folder, name)
+        try:
+            handle = os.open(path, os.O_RDONLY | os.O_DIRECTORY | os.O_NOFOLLOW)
+        except OSError:
+            continue
+        try:
+            fcntl.flock(handle, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            shutil.rmtree(path, ignore_errors=True)
+        except OSError:
+            pass  # a run still holds it
+        finally:
+            os.close(handle)
 
 
 class Calculations:
@@ -149,7 +227,7 @@ class Calculations:
             try:
                 self.calculate(taken)
             except Exception as error:
-                reason = storage_failure(error)
+                reason = storage_failure(error, self.store.folder)
                 if reason is None:  # a fault of ours: the experiments fail with it
                     self.note("calculation of %r failed: %r" % (taken, error))
                 else:
@@ -158,7 +236,7 @@ class Calculations:
                     try:
                         self.record(exp_id, "the calculation failed unexpectedly"
                                     if reason is None
-                                    else "the calculation could not be stored: " + reason)
+                                    else UNSTORED + reason)
                     except Exception:  # the store cannot take even that: the worker goes on
                         pass
             finally:
@@ -172,44 +250,86 @@ class Calculations:
                     self.condition.notify_all()
 
     def calculate(self, exp_ids):
-        """One run of the command for the experiments; each one's outcome goes to its row."""
-        with tempfile.TemporaryDirectory(prefix="lumivex-calculation-") as folder:
+        """One run of the command for the experiments: the files it writes for an experiment
+        (its data file, the pictures it draws) take their places in the store only when whole.
+        Each one's outcome goes to its row; a failure to write them is the disk's (or the data
+        folder's), no fault of the experiment."""
+        with scratch_folder(self.store.folder, STAGING_PREFIX) as (folder, staging_lock), \
+                scratch_folder(tempfile.gettempdir(), WORK_PREFIX) as (work, work_lock):
             arguments = []
             jobs = {}
             for exp_id in exp_ids:
                 row = self.experiment(exp_id)
                 if row is None:
                     continue  # deleted meanwhile
-                job, error = self.job(row)
+                staged = os.path.join(folder, str(exp_id))
+                job, error = self.job(row, staged)
                 if job is None:
                     self.record(exp_id, error)
                     continue
-                path = os.path.join(folder, "%d.json" % exp_id)
+                path = os.path.join(work, "%d.json" % exp_id)
                 with open(path, "w", encoding="utf-8") as handle:
                     json.dump(job, handle)
-                output = self.store.file_path(row["login"], exp_id, "lvd")
-                os.makedirs(os.path.dirname(output), exist_ok=True)
-                arguments += [path, output]
-                jobs[path] = (exp_id, output)
+                arguments += [path, staged + ".lvd"]
+                jobs[path] = (row, staged)
             if not jobs:
                 return
-            started = time.time_ns()
-            errors = self.run(arguments, folder)
+            errors = self.run(arguments, work, (staging_lock, work_lock))
             if errors is None:  # the service stops: nothing is recorded
                 return
-            for path, (exp_id, output) in jobs.items():
+            for path, (row, staged) in jobs.items():
                 # A job succeeded when the command wrote its file and named no reason.
-                try:
-                    written = os.stat(output).st_mtime_ns >= started - 50 * 10 ** 6
-                except OSError:
-                    written = False
-                self.record(exp_id, errors.get(path) or ("" if written
-                                                          else "the calculation failed"))
+                error = errors.get(path) or (
+                    "" if os.path.exists(staged + ".lvd") else "the calculation failed")
+                if error:
+                    unstored = folder in error  # it could not write a file of the store
+                    error = self.in_store(error, row, staged)
+                    self.record(row["id"], UNSTORED + error if unstored else error)
+                    if unstored:
+                        self.note("calculation of [%d] could not be stored: %s"
+                                  % (row["id"], error))
+                elif self.experiment(row["id"]) is not None:
+                    self.move_in(row, staged)
+                    self.record(row["id"], "")
 
-    def run(self, arguments, scratch):
+    def in_store(self, text, row, staged):
+        """The text with the paths of an experiment's files in the working folder named as those
+        in the store."""
+        output = self.store.file_path(row["login"], row["id"], "lvd")
+        pictures = self.store.experiment_folder(row["login"], row["id"])
+        return text.replace(staged + ".lvd", output).replace(staged, pictures)
+
+    def move_in(self, row, staged):
+        """Puts a whole calculation's files in their places in the store by renames within the
+        data folder: the pictures it drew (those of an earlier calculation go), then the data
+        file, whose being there tells that the experiment is calculated. A rename that fails
+        undoes those before it, and the folders made for them go again."""
+        output = self.store.file_path(row["login"], row["id"], "lvd")
+        made = missing_folders(os.path.dirname(output))
+        moved = []
+        try:
+            os.makedirs(os.path.dirname(output), exist_ok=True)
+            if row["demo"] and os.path.isdir(staged):
+                pictures = self.store.experiment_folder(row["login"], row["id"])
+                if os.path.lexists(pictures):
+                    os.rename(pictures, staged + ".earlier")
+                    moved.append((staged + ".earlier", pictures))
+                os.rename(staged, pictures)
+                moved.append((pictures, staged))
+            os.replace(staged + ".lvd", output)
+        except OSError:
+            for source, target in reversed(moved):
+                with contextlib.suppress(OSError):
+                    os.rename(source, target)
+            for path in made:
+                with contextlib.suppress(OSError):
+                    os.rmdir(path)
+            raise
+
+    def run(self, arguments, scratch, locks):
         """Runs the command over job and output paths; the reason of each failed job by its job
         path, or None when the service stops meanwhile. The command keeps its working files in
-        the scratch folder, which goes away with it even when the run is stopped."""
+        the scratch folder, and inherits the locks of its run's folders."""
         if not self.command:
             return {path: "the service has no calculation command (--calculator)"
                     for path in arguments[0::2]}
@@ -220,7 +340,7 @@ class Calculations:
             try:
                 process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                           env=scratch_environment(scratch))
+                                           env=scratch_environment(scratch), pass_fds=locks)
             except OSError as error:
                 self.note("cannot run %s: %s" % (self.command, error))
                 return {path: "the calculation command cannot be run" for path in arguments[0::2]}
@@ -264,8 +384,9 @@ class Calculations:
         rows = self.store.execute("SELECT * FROM experiments WHERE id = ?", (exp_id,))
         return rows[0] if rows else None
 
-    def job(self, row):
-        """The job of an experiment as it stands, or None and why it cannot be calculated."""
+    def job(self, row, drawn):
+        """The job of an experiment as it stands, or None and why it cannot be calculated; the
+        pictures of a demo experiment are drawn into the folder drawn."""
         store = self.store
         card = store.execute("SELECT * FROM cards WHERE id = ?", (row["cardid"],))
         person = {"name": card[0]["fname"], "sex": card[0]["sex"],
@@ -274,12 +395,11 @@ class Calculations:
         job = dict(person, type=row["exptype"], comments=row["comments"] or "", created=created,
                    modified=max(created, int(time.time())),
                    multiplier=self.multiplier(row["login"], row["chipid"]))
-        folder = store.experiment_folder(row["login"], row["id"])
         if row["demo"]:
             demo = json.loads(row["demo"])
             fingers = []
             for n, finger in enumerate(demo.get("fingers", [])):
-                fingers.append(dict(finger, picture=os.path.join(folder, "%d.png" % n)))
+                fingers.append(dict(finger, picture=os.path.join(drawn, "%d.png" % n)))
             job["fingers"] = fingers
             job["frames"] = demo.get("frames", [])
             return job, None
@@ -336,10 +456,11 @@ class Calculations:
         if not self.command:
             return None
         command = [self.command, "--ellipse", picture, str(finger)] + ([fixed] if fixed else [])
-        with tempfile.TemporaryDirectory(prefix="lumivex-ellipse-") as scratch:
+        with scratch_folder(tempfile.gettempdir(), WORK_PREFIX) as (scratch, lock):
             try:
                 done = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True,
-                                      timeout=ELLIPSE_TIMEOUT, env=scratch_environment(scratch))
+                                      timeout=ELLIPSE_TIMEOUT, env=scratch_environment(scratch),
+                                      pass_fds=(lock,))
             except (subprocess.TimeoutExpired, OSError):
                 return None
         text = done.stdout.decode("ascii", "replace").strip()

@@ -13,11 +13,13 @@ import threading
 import time
 import xml.etree.ElementTree as ET
 
-from .calculation import BEFORE_AFTER, FINGER_TYPES, ONE_FINGER, capture_field
+from .calculation import (BEFORE_AFTER, FINGER_TYPES, ONE_FINGER, capture_field,
+                          lasting_failure)
 from .lists import own_card
 from .rpc import (ERR_ALREADY_SENT, ERR_BAD_DATA, ERR_CALCULATION_FAILED, ERR_NOT_FOUND, ERR_OK,
                   ERR_UNKNOWN_RECEIVER, ERR_UNREADABLE, INVALID_PARAMS, RpcError, checked_int,
                   finite_within_int, fits_int, int_param, rpc_method, text_param)
+from .store import missing_folders
 
 ENTRY_SPLITTER = "!expdatasplitter!"
 FIELD_SPLITTER = "!expdatasplitter_int!"
@@ -64,16 +66,16 @@ def calculable_later(row):
 
 def ensure_calculated(service, rows, seconds):
     """Asks for the calculation of those experiments whose file is missing and that the service
-    calculates by itself, and waits for them (and for any running) at most the seconds given.
-    Those already queued (by a list's values, say) go to the front: this request waits for
-    them."""
+    calculates by itself (unless one failed for a reason of the experiment's), and waits for them
+    (and for any running) at most the seconds given. Those already queued (by a list's values,
+    say) go to the front: this request waits for them."""
     waiting = []
     for row in rows:
         service.calculations.hurry(row["id"])
         busy = service.calculations.busy(row["id"])
         path = service.store.file_path(row["login"], row["id"], "lvd")
         if not busy and not os.path.exists(path) and calculable_later(row) \
-                and not row["calcerror"]:
+                and not lasting_failure(row["calcerror"]):
             service.calculations.request(row["id"])
             busy = True
         if busy:
@@ -117,10 +119,11 @@ def store_finger(service, login, experiment, finger, cx, cy, picture, add_data, 
     its own (finger_slot); the picture's path."""
     size = png_size(picture)
     folder = service.store.experiment_folder(login, experiment["id"])
-    os.makedirs(folder, exist_ok=True)
     with service.store.lock:
+        made = missing_folders(folder)
         temporary = None
         try:
+            os.makedirs(folder, exist_ok=True)
             with service.store.db:
                 if slot is None:
                     slot = finger_slot(experiment, finger, add_data, service.store.db)
@@ -139,6 +142,10 @@ def store_finger(service, login, experiment, finger, cx, cy, picture, add_data, 
             if temporary is not None:
                 with contextlib.suppress(OSError):
                     os.unlink(temporary)
+            # Nor the folders made for it.
+            for path in made:
+                with contextlib.suppress(OSError):
+                    os.rmdir(path)
             raise
     return path
 

@@ -207,7 +207,7 @@ class Service:
             method = message.get("method") if isinstance(message, dict) else None
             # The disk's failure is no fault of the service: the caller hears what it is, the
             # log has one line of it.
-            reason = storage_failure(error)
+            reason = storage_failure(error, self.store.folder)
             if reason is not None:
                 self.write_log("%r could not store what it was sent: %s" % (method, reason))
                 error_object = {"code": STORAGE_ERROR,

@@ -19,6 +19,7 @@ import os
 import random
 import time
 
+from .calculation import lasting_failure
 from .store import DEMO_LOGIN, SECOND_LOGIN, SECOND_PASSWORD
 
 # The demo experiments were taken with the emulated camera.
@@ -205,7 +206,9 @@ def seed(store, demo_experiments=True, now=None):
 
 
 def missing_files(store):
-    """The demo experiments whose data file is not (yet) there."""
+    """The demo experiments whose data file is not (yet) there, and whose calculation did not
+    fail for a reason of the experiment's."""
     return [row["id"] for row in store.execute(
-        "SELECT id, login FROM experiments WHERE demo != '' AND calcerror = '' ORDER BY id")
-        if not os.path.exists(store.file_path(row["login"], row["id"], "lvd"))]
+        "SELECT id, login, calcerror FROM experiments WHERE demo != '' ORDER BY id")
+        if not lasting_failure(row["calcerror"])
+        and not os.path.exists(store.file_path(row["login"], row["id"], "lvd"))]

@@ -4,12 +4,16 @@ calculated data file), "<id>.json" (its products report, when one was put there)
 "<id>/" with the finger pictures the program uploaded. A store made by an older service gains the
 tables and columns it lacks and keeps what it holds."""
 
+import contextlib
 import errno
+import fcntl
 import hashlib
 import json
 import os
 import shutil
 import sqlite3
+import stat
+import struct
 import threading
 
 from . import logindata
@@ -61,15 +65,86 @@ OLD_LIST_INDEXES = ("experiments_card", "experiments_card_dates", "experiments_c
 SQLITE_READONLY = 8
 SQLITE_IOERR = 10
 SQLITE_FULL = 13
+SQLITE_CANTOPEN = 14
 # The system's errors of a disk or folder that cannot take what is written.
 FULL_ERRNOS = (errno.ENOSPC, errno.EDQUOT)
-STORAGE_ERRNOS = FULL_ERRNOS + (errno.EROFS, errno.EFBIG, errno.EIO, errno.EACCES, errno.EPERM)
+REFUSED_ERRNOS = (errno.EPERM, errno.EACCES)
+STORAGE_ERRNOS = FULL_ERRNOS + REFUSED_ERRNOS + (errno.EROFS, errno.EFBIG, errno.EIO)
+
+# The file attributes of Linux (FS_IOC_GETFLAGS, read as an int) and the one of a file or folder
+# that nobody may change, not even root (chattr +i).
+FS_IOC_GETFLAGS = (2 << 30) | (struct.calcsize("l") << 16) | (ord("f") << 8) | 1
+FS_IMMUTABLE_FL = 0x10
 
 
-def storage_failure(error):
+def immutable(path):
+    """Whether the file or folder (not followed when it is a link) is immutable; False where that
+    cannot be told. Only a plain file or folder is opened."""
+    try:
+        mode = os.lstat(path).st_mode
+        if not stat.S_ISREG(mode) and not stat.S_ISDIR(mode):
+            return False
+        handle = os.open(path, os.O_RDONLY | os.O_NOFOLLOW | os.O_NONBLOCK | os.O_NOCTTY)
+    except OSError:
+        return False
+    try:
+        flags = struct.unpack("i", fcntl.ioctl(handle, FS_IOC_GETFLAGS, bytes(8))[:4])[0]
+    except OSError:
+        return False
+    finally:
+        os.close(handle)
+    return bool(flags & FS_IMMUTABLE_FL)
+
+
+def refusal(error_number, path, strerror, folder=None):
+    """Why the path takes nothing, from the system's error for it, in words for the service's log
+    and its callers: a full disk, a read-only one, the path (or the folder it was to be made in)
+    made immutable, or the system's own words. The data folder (folder) is named as such."""
+    if error_number in FULL_ERRNOS:
+        return "the disk is full"
+    if error_number == errno.EROFS:
+        return "the data folder is read-only"
+    if error_number in REFUSED_ERRNOS and path:
+        path = os.fsdecode(path)
+        stopping = path if os.path.lexists(path) else os.path.dirname(path)
+        if immutable(stopping):
+            if folder is not None and os.path.abspath(stopping) == os.path.abspath(folder):
+                return "the data folder is immutable"
+            if folder is not None:
+                stopping = os.path.relpath(stopping, folder)
+            return "%s is immutable" % stopping
+    return "its data cannot be written (%s)" % strerror
+
+
+def store_refusal(folder):
+    """Why the store in the folder takes no writing, from what the system says when its database
+    is opened for writing and a file is made beside it; None when both can be written (the store
+    then failed for another reason)."""
+    def opened(open_file):
+        try:
+            os.close(open_file())
+        except FileNotFoundError:
+            pass
+        except OSError as error:
+            if error.errno in STORAGE_ERRNOS:
+                return refusal(error.errno, error.filename, error.strerror, folder)
+        return None
+
+    probe = os.path.join(folder, ".probe-%d-%d" % (os.getpid(), threading.get_ident()))
+    reason = opened(lambda: os.open(os.path.join(folder, DATABASE),
+                                    os.O_WRONLY | os.O_NOFOLLOW | os.O_NONBLOCK | os.O_NOCTTY)) \
+        or opened(lambda: os.open(probe, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600))
+    with contextlib.suppress(OSError):
+        os.unlink(probe)
+    return reason
+
+
+def storage_failure(error, folder=None):
     """Why the service could not write its data, in words for its log and its callers, when the
-    error is one of the disk's or the data folder's (full, read-only, not writable, failing);
-    None for any other error, which is a fault of the service itself."""
+    error is one of the disk's or the data folder's (full, read-only, immutable, not writable,
+    failing); None for any other error, which is a fault of the service itself. SQLite tells
+    only that a file could not be opened or written: the store in the data folder (folder) is
+    then asked why."""
     if isinstance(error, sqlite3.Error):
         code = getattr(error, "sqlite_errorcode", None)
         if code is None:
@@ -77,18 +152,29 @@ def storage_failure(error):
         code &= 0xFF
         if code == SQLITE_FULL:
             return "the disk is full"
+        if code in (SQLITE_READONLY, SQLITE_IOERR, SQLITE_CANTOPEN) and folder is not None:
+            reason = store_refusal(folder)
+            if reason is not None:
+                return reason
         if code == SQLITE_READONLY:
             return "its data cannot be written (read-only)"
         if code == SQLITE_IOERR:
             return "its data cannot be written (disk I/O error)"
         return None
     if isinstance(error, OSError) and error.errno in STORAGE_ERRNOS:
-        if error.errno in FULL_ERRNOS:
-            return "the disk is full"
-        if error.errno == errno.EROFS:
-            return "the data folder is read-only"
-        return "its data cannot be written (%s)" % error.strerror
+        return refusal(error.errno, error.filename, error.strerror, folder)
     return None
+
+
+def missing_folders(path):
+    """The folders of the path that are not there (yet), the deepest first: those that making
+    it makes, and that are to go again when what was to be kept in it cannot be."""
+    missing = []
+    path = os.path.abspath(path)
+    while not os.path.lexists(path):
+        missing.append(path)
+        path = os.path.dirname(path)
+    return missing
 
 
 class Store:
@@ -96,7 +182,9 @@ class Store:
 
     def __init__(self, folder):
         os.makedirs(folder, exist_ok=True)
-        self.folder = folder
+        # Whole paths: the calculation command finds the files of a job by them, from a folder
+        # of its own.
+        self.folder = os.path.abspath(folder)
         self.lock = threading.Lock()
         path = os.path.join(folder, DATABASE)
         # Made here first, so that a folder that takes no file is told by the system's own
