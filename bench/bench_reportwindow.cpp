@@ -198,13 +198,18 @@ private:
             m_posted.push_back(m_clock.nsecsElapsed());
             lock.unlock();
             QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                m_window, firstStamp + ulong(i), m_local[i % 2], m_global[i % 2], Qt::NoButton,
-                Qt::NoButton, QEvent::MouseMove);
+                m_window, firstStamp + ulong(i), m_local[s_moves % 2], m_global[s_moves % 2],
+                Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+            ++s_moves;
             lock.lock();
             m_wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return m_stopping; });
         }
     }
 
+    // Counted over every probe of the process, so that the first move of one never goes to where
+    // the last of the one before left the pointer (the window would not have a move that does
+    // not move).
+    static unsigned s_moves;
     QWindow *m_window;
     QPointF m_local[2];
     QPointF m_global[2];
@@ -216,6 +221,8 @@ private:
     std::vector<qint64> m_posted;
     std::vector<qint64> m_handled;
 };
+
+unsigned InputProbe::s_moves = 0;
 
 // Stops a clock once the first paint of a widget that matches has ended and the event loop runs
 // again (a zero timer started by that paint), then runs the follow-up.
@@ -345,8 +352,8 @@ bool reportRound(LoggedInScene::Scene &scene, EnergyWindow *result, const QStrin
     input.stop();
     // The moves still in the queue are handed to the window now; none may be lost.
     if (!QTest::qWaitFor([&input] { return input.pending() == 0; }, LoggedInScene::waitMs)) {
-        std::fprintf(stderr, "bench_reportwindow: %d of %d pointer moves did not arrive\n",
-                     input.pending(), input.posted());
+        std::fprintf(stderr, "bench_reportwindow: %d of %d pointer moves did not arrive (%s)\n",
+                     input.pending(), input.posted(), prefix);
         return false;
     }
     const double inputWait = input.longestMs();
