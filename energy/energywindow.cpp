@@ -2267,7 +2267,7 @@ void EnergyWindow::on_actionConclusions_triggered()
     // cursor shows the work. Whatever that input does, the report stays whole or is not opened:
     // the Report pressed again does nothing until this one is open; should the window show
     // another experiment meanwhile, there is no report (it would mix the two); should the window
-    // itself go (the program ends, the user logs out), nothing of it is touched again.
+    // itself be destroyed meanwhile, nothing of it is touched again.
     const BusyCursor busy;
     const QPointer<EnergyWindow> self(this);
     const QPointer<DataFile> reported(data);

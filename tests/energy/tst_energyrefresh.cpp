@@ -927,8 +927,8 @@ void TestEnergyRefresh::conclusionsCancelled()
     QVERIFY(window.html.isEmpty());
 }
 
-// While the report's pictures are drawn the program goes on with what is not input (a timer
-// here). An experiment that stays gives its report with every module; one that the window
+// While the report's pictures are drawn the program goes on with its work (a timer here). An
+// experiment that stays gives its report with every module; one that the window
 // replaces meanwhile gives none, rather than a report of two experiments. The busy cursor goes
 // either way.
 void TestEnergyRefresh::conclusionsWhileTheExperimentChanges_data()
@@ -1030,8 +1030,8 @@ void TestEnergyRefresh::conclusionsPressedAgainWhileTheyAreMade()
     QCOMPARE(reports, 2);
 }
 
-// The window goes while its report is made (the program ends, the user logs out): nothing is
-// opened, nothing of the window is touched again, and the busy cursor goes.
+// The window is destroyed while its report is made: nothing is opened, nothing of the window is
+// touched again, and the busy cursor goes.
 void TestEnergyRefresh::conclusionsWhenTheWindowGoesMeanwhile()
 {
     auto data = scan();
