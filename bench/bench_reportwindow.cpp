@@ -6,7 +6,12 @@
 //   painted and the program is free again. Given as wall time, the GUI thread's processor time and
 //   the whole process's (so that work moved to other threads still counts), and the longest time
 //   the event loop did not run (a 1 ms heartbeat's largest gap) from OK until two seconds after
-//   that first page: the longest the window stays frozen. Beside it, the yardstick: saving the same
+//   that first page: the longest the window stays frozen. As that heartbeat is a timer, it also
+//   ticks while the program holds input back; how long input waits is measured apart: from OK
+//   until that same moment, a pointer move over the main window every 10 ms, posted from another
+//   thread into the queue through which the platform hands in real input (so that whatever holds
+//   real input back holds it back too), each timed from its posting until the window has it; the
+//   longest of those waits. Beside it, the yardstick: saving the same
 //   report as PDF from that window (its Save, the file named in the file dialog). Each round checks
 //   that the window and its PDF hold the same report (the same page count, and the same count in
 //   every round) before its figures count.
@@ -42,11 +47,19 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -89,6 +102,127 @@ private:
     qint64 m_last = 0;
     qint64 m_longest = 0;
 };
+
+// Pointer moves over a window, posted by a thread of its own every few milliseconds into the
+// window system's event queue, as the platform posts real input: the event loop takes them out
+// only where it lets user input through. Each move is known by its time stamp; longestMs() is the
+// longest any of them waited from its posting until the window had it (those still waiting count
+// until now), pending() how many the window has not had yet.
+class InputProbe : public QObject
+{
+public:
+    static constexpr ulong firstStamp = 0x40000000;
+
+    explicit InputProbe(QWindow *window)
+        : m_window(window)
+    {
+        // Two points a pixel apart in turn, over the main window's status bar, so that every move
+        // is a move; in the platform's own pixels, as it hands in real input.
+        const qreal ratio = window->devicePixelRatio();
+        for (int i = 0; i < 2; ++i) {
+            const QPoint local(20 + i, window->height() - 4);
+            m_local[i] = QPointF(local) * ratio;
+            m_global[i] = QPointF(window->mapToGlobal(local)) * ratio;
+        }
+        m_clock.start();
+        qApp->installEventFilter(this);
+    }
+    ~InputProbe() override
+    {
+        stop();
+        qApp->removeEventFilter(this);
+    }
+
+    void start()
+    {
+        m_thread = std::thread([this] { post(); });
+    }
+    void stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    double longestMs()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const qint64 now = m_clock.nsecsElapsed();
+        qint64 longest = 0;
+        for (std::size_t i = 0; i < m_posted.size(); ++i) {
+            const qint64 handled = i < m_handled.size() && m_handled[i] >= 0 ? m_handled[i] : now;
+            longest = qMax(longest, handled - m_posted[i]);
+        }
+        return longest / 1e6;
+    }
+    int posted()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return int(m_posted.size());
+    }
+    int pending()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        int count = 0;
+        for (std::size_t i = 0; i < m_posted.size(); ++i)
+            count += i >= m_handled.size() || m_handled[i] < 0;
+        return count;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove && watched == m_window) {
+            const ulong stamp = static_cast<QMouseEvent *>(event)->timestamp();
+            if (stamp >= firstStamp) {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                const std::size_t i = stamp - firstStamp;
+                if (m_handled.size() <= i)
+                    m_handled.resize(i + 1, -1);
+                if (m_handled[i] < 0)
+                    m_handled[i] = m_clock.nsecsElapsed();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void post()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_stopping) {
+            const std::size_t i = m_posted.size();
+            m_posted.push_back(m_clock.nsecsElapsed());
+            lock.unlock();
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                m_window, firstStamp + ulong(i), m_local[s_moves % 2], m_global[s_moves % 2],
+                Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+            ++s_moves;
+            lock.lock();
+            m_wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return m_stopping; });
+        }
+    }
+
+    // Counted over every probe of the process, so that the first move of one never goes to where
+    // the last of the one before left the pointer (the window would not have a move that does
+    // not move).
+    static unsigned s_moves;
+    QWindow *m_window;
+    QPointF m_local[2];
+    QPointF m_global[2];
+    QElapsedTimer m_clock;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    std::vector<qint64> m_posted;
+    std::vector<qint64> m_handled;
+};
+
+unsigned InputProbe::s_moves = 0;
 
 // Stops a clock once the first paint of a widget that matches has ended and the event loop runs
 // again (a zero timer started by that paint), then runs the follow-up.
@@ -180,6 +314,7 @@ bool reportRound(LoggedInScene::Scene &scene, EnergyWindow *result, const QStrin
     }
     const QList<EditDocumentWindow *> before = reportWindows();
     Heartbeat heartbeat;
+    InputProbe input(scene.window().windowHandle());
     Stopwatch clock;
     FirstPaint painted(clock, [&before](QObject *watched) {
         auto *viewport = qobject_cast<QWidget *>(watched);
@@ -202,6 +337,7 @@ bool reportRound(LoggedInScene::Scene &scene, EnergyWindow *result, const QStrin
         heartbeat.start();
         clock.start();
         QTest::mouseClick(ok, Qt::LeftButton);
+        input.start();
     });
     poll.start();
     QTest::mouseClick(reportButton, Qt::LeftButton);
@@ -213,6 +349,14 @@ bool reportRound(LoggedInScene::Scene &scene, EnergyWindow *result, const QStrin
     // What the window does in its first moments counts to its longest freeze.
     QTest::qWait(2000);
     const double freeze = heartbeat.longestMs();
+    input.stop();
+    // The moves still in the queue are handed to the window now; none may be lost.
+    if (!QTest::qWaitFor([&input] { return input.pending() == 0; }, LoggedInScene::waitMs)) {
+        std::fprintf(stderr, "bench_reportwindow: %d of %d pointer moves did not arrive (%s)\n",
+                     input.pending(), input.posted(), prefix);
+        return false;
+    }
+    const double inputWait = input.longestMs();
 
     QList<EditDocumentWindow *> opened = reportWindows();
     for (EditDocumentWindow *window : before)
@@ -247,6 +391,7 @@ bool reportRound(LoggedInScene::Scene &scene, EnergyWindow *result, const QStrin
     const QByteArray name = QByteArray("report_") + prefix;
     print((name + "_painted").constData(), { painted.wallMs, painted.cpuMs, painted.processCpuMs });
     print((name + "_freeze").constData(), { freeze });
+    print((name + "_input").constData(), { inputWait });
     print((name + "_pdf").constData(), { pdfWall, pdfCpu });
     return true;
 }
@@ -340,6 +485,8 @@ int runAll(int runs, int reports)
          { "wall", "GUI CPU", "process CPU" });
     show("Report, longest freeze until 2 s after (1st)", "report_first_freeze", { "" });
     show("Report, longest freeze until 2 s after (later)", "report_later_freeze", { "" });
+    show("Report, longest input wait until then (1st)", "report_first_input", { "" });
+    show("Report, longest input wait until then (later)", "report_later_input", { "" });
     show("yardstick: Save the same report as PDF (1st)", "report_first_pdf", { "wall", "GUI CPU" });
     show("yardstick: Save the same report as PDF (later)", "report_later_pdf",
          { "wall", "GUI CPU" });

@@ -85,6 +85,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -101,10 +102,10 @@
 
 namespace {
 
-// The busy cursor while it lives.
+// The busy cursor while it lives: the program works, and still takes input.
 struct BusyCursor
 {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
     BusyCursor(const BusyCursor &) = delete;
     BusyCursor &operator=(const BusyCursor &) = delete;
@@ -2246,28 +2247,40 @@ void EnergyWindow::on_actionExportParameters_triggered()
 void EnergyWindow::on_actionConclusions_triggered()
 {
     DataFile *data = dataFile();
-    if (!data)
+    // One report at a time: the Report pressed again while one is being made does nothing.
+    if (!data || m_makingReport)
         return;
     const OrgansParams *organs = data->organsParams();
+    // Without a parent: the window may go while the report is made (see below), and must not
+    // take this report with it.
     EnergyFullReport report(m_chakraWidget->onlyCenters(), data->lifestyleParams()->loaded(),
                             !organs->doshas().isEmpty(), !organs->vertebras().isEmpty(),
-                            !organs->teeths().isEmpty(), this);
+                            !organs->teeths().isEmpty());
     report.setDataFile(data);
     QStringList modules;
     if (!chooseReportModules(&report, &modules))
         return;
     report.setModules(modules);
 
-    // The pictures are drawn one module at a time. Between them the program repaints and its
-    // timers and transfers go on while input waits until the report is open, so that it never
-    // stands frozen for the whole report; the busy cursor shows the work. Should the window show
-    // another experiment meanwhile, there is no report: it would mix the two.
+    // The pictures are drawn one module at a time. Between them the program goes on with
+    // everything, input too, so that it never stands still for the whole report; the busy
+    // cursor shows the work. Whatever that input does, the report stays whole or is not opened:
+    // the Report pressed again does nothing until this one is open; should the window show
+    // another experiment meanwhile, there is no report (it would mix the two); should the window
+    // itself be destroyed meanwhile, nothing of it is touched again.
     const BusyCursor busy;
+    const QPointer<EnergyWindow> self(this);
     const QPointer<DataFile> reported(data);
-    const auto carryOn = [this, &reported, data] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return reported && dataFile() == data;
+    m_makingReport = true;
+    const auto carryOn = [this, &self, &reported, data] {
+        QCoreApplication::processEvents();
+        return self && reported && dataFile() == data;
     };
+    // Done, given up or gone: the window (while it lives) takes a report again.
+    const auto made = qScopeGuard([&self] {
+        if (self)
+            self->m_makingReport = false;
+    });
 
     const bool describe = report.hasModule(QStringLiteral("chakrasdescr"));
     report.setReportFlag(QStringLiteral("CHAKRASCENTERS"),

@@ -326,6 +326,8 @@ private:
     ExtTextBrowser *m_products2Browser = nullptr;
     QVector<int> m_expandedOrganRows;
     bool m_productsReportReady = false;
+    // The conclusions report is being made (its pictures drawn while the program takes input).
+    bool m_makingReport = false;
     // The summary's cards were drawn for other colours while the summary was hidden.
     bool m_summaryCardsStale = false;
     // The tooth and the vertebra note (0: all) described on their tabs; -1 for none.

@@ -39,7 +39,7 @@ HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \
     "$build/bench/bench_themeswitch"
 # In the same logged-in window, each run a fresh start on one core: a full scan's Report, OK in
 # its options, until the report window has painted its first page, with the longest freeze on
-# the way and saving the same report as PDF beside it; and opening Settings, first and later
+# the way, how long input waits meanwhile, and saving the same report as PDF beside it; and opening Settings, first and later
 # (bench/bench_reportwindow.cpp).
 cmake --build "$build" -j "${LUMIVEX_JOBS:-4}" --target bench_reportwindow
 HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/.config" \

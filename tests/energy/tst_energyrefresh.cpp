@@ -41,7 +41,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
@@ -63,6 +65,9 @@ public:
     const Report *report = nullptr;
     QVariant paramsHeight;
     int selectedNoteDuring = -2;
+    int choices = 0;
+    // Set as the report opens, wherever the window is by then.
+    std::function<void()> opened;
     // Runs as the options are answered: what happens in the program while the report is made.
     std::function<void()> afterChoice;
 
@@ -71,6 +76,7 @@ protected:
     {
         report = shown;
         *chosen = modules;
+        ++choices;
         if (afterChoice)
             afterChoice();
         return accept;
@@ -81,11 +87,41 @@ protected:
         html = text;
         images = pictures;
         paramsHeight = report->reportValue(QStringLiteral("PARAMSHEIGHT"));
+        if (opened)
+            opened();
     }
     void showFingerWindow(int finger, const QVector<int> &sectors) override
     {
         fingers.append({ finger, sectors });
     }
+};
+
+// Runs a function when a key press of the key reaches the window.
+class KeyWatch : public QObject
+{
+public:
+    KeyWatch(QWindow *window, int key, std::function<void()> taken)
+        : m_window(window)
+        , m_key(key)
+        , m_taken(std::move(taken))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~KeyWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->key() == m_key)
+            m_taken();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWindow *m_window;
+    int m_key;
+    std::function<void()> m_taken;
 };
 
 QStringList visibleTabs(EnergyWindow &window)
@@ -192,6 +228,9 @@ private slots:
     void conclusionsCancelled();
     void conclusionsWhileTheExperimentChanges_data();
     void conclusionsWhileTheExperimentChanges();
+    void conclusionsTakeInputWhileTheyAreMade();
+    void conclusionsPressedAgainWhileTheyAreMade();
+    void conclusionsWhenTheWindowGoesMeanwhile();
 
 private:
     std::unique_ptr<DataFile> scan(const QMap<QString, QString> &replace = {},
@@ -888,8 +927,8 @@ void TestEnergyRefresh::conclusionsCancelled()
     QVERIFY(window.html.isEmpty());
 }
 
-// While the report's pictures are drawn the program goes on with what is not input (a timer
-// here). An experiment that stays gives its report with every module; one that the window
+// While the report's pictures are drawn the program goes on with its work (a timer here). An
+// experiment that stays gives its report with every module; one that the window
 // replaces meanwhile gives none, rather than a report of two experiments. The busy cursor goes
 // either way.
 void TestEnergyRefresh::conclusionsWhileTheExperimentChanges_data()
@@ -929,6 +968,86 @@ void TestEnergyRefresh::conclusionsWhileTheExperimentChanges()
     QVERIFY(!window.html.isEmpty());
     for (const char *picture : { "aura.png", "chakras.png", "diagram.png", "teeth.png" })
         QVERIFY2(window.images.contains(QUrl(QLatin1String(picture))), picture);
+}
+
+// Input that arrives while the pictures are drawn is taken then, not held back until the report
+// is open: a key press handed in the way the platform hands in real input reaches the window
+// before the report opens. The report is whole.
+void TestEnergyRefresh::conclusionsTakeInputWhileTheyAreMade()
+{
+    auto data = scan();
+    QVERIFY(data);
+    data->setExpId(-1);
+    ProbeWindow window;
+    QVERIFY(window.setDataFile(data.get()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.modules = QStringList { "efield", "chakras", "areadiagram", "teeth", "lifestyle" };
+    QWindow *handle = window.windowHandle();
+    bool keyTaken = false;
+    bool openedFirst = false;
+    KeyWatch watch(handle, Qt::Key_F13, [&] { keyTaken = true; });
+    window.opened = [&] { openedFirst = !keyTaken; };
+    window.afterChoice = [&] {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            handle, QEvent::KeyPress, Qt::Key_F13, Qt::NoModifier);
+    };
+    window.form()->actionConclusions->trigger();
+    QVERIFY(!window.html.isEmpty());
+    QVERIFY(keyTaken);
+    QVERIFY(!openedFirst);
+    for (const char *picture : { "aura.png", "chakras.png", "diagram.png", "teeth.png" })
+        QVERIFY2(window.images.contains(QUrl(QLatin1String(picture))), picture);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// Report pressed again while a report is made (here from a timer, as input may now come in
+// then) asks for no second report and leaves the first one whole; once it is open, Report works
+// again.
+void TestEnergyRefresh::conclusionsPressedAgainWhileTheyAreMade()
+{
+    auto data = scan();
+    QVERIFY(data);
+    data->setExpId(-1);
+    ProbeWindow window;
+    QVERIFY(window.setDataFile(data.get()));
+    window.modules = QStringList { "efield", "chakras", "areadiagram", "teeth" };
+    int reports = 0;
+    window.opened = [&] { ++reports; };
+    window.afterChoice = [&] {
+        window.afterChoice = nullptr;
+        QTimer::singleShot(0, &window, [&] { window.form()->actionConclusions->trigger(); });
+    };
+    window.form()->actionConclusions->trigger();
+    QCOMPARE(window.choices, 1);
+    QCOMPARE(reports, 1);
+    for (const char *picture : { "aura.png", "chakras.png", "diagram.png", "teeth.png" })
+        QVERIFY2(window.images.contains(QUrl(QLatin1String(picture))), picture);
+    QVERIFY(!QApplication::overrideCursor());
+
+    window.form()->actionConclusions->trigger();
+    QCOMPARE(window.choices, 2);
+    QCOMPARE(reports, 2);
+}
+
+// The window is destroyed while its report is made: nothing is opened, nothing of the window is
+// touched again, and the busy cursor goes.
+void TestEnergyRefresh::conclusionsWhenTheWindowGoesMeanwhile()
+{
+    auto data = scan();
+    QVERIFY(data);
+    data->setExpId(-1);
+    auto *window = new ProbeWindow;
+    QPointer<ProbeWindow> alive(window);
+    QVERIFY(window->setDataFile(data.get()));
+    window->modules = QStringList { "efield", "chakras", "areadiagram", "teeth", "lifestyle" };
+    bool opened = false;
+    window->opened = [&] { opened = true; };
+    window->afterChoice = [window] { QTimer::singleShot(0, window, [window] { delete window; }); };
+    window->form()->actionConclusions->trigger();
+    QVERIFY(alive.isNull());
+    QVERIFY(!opened);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestEnergyRefresh)
