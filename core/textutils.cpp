@@ -388,12 +388,21 @@ QString localeNumber(double value)
 
 QString energyUnitText(bool html)
 {
-    const char *exponent = html ? QT_TRANSLATE_NOOP("common", "×10<sup>-2</sup>")
-                                : QT_TRANSLATE_NOOP("common", "×10ˉ²");
+    // The power of ten is a number like the value before it, in the same digits. Plain text has
+    // raised digits only among the Latin ones ("×10ˉ²"); in other digits the power follows a caret.
+    const QString ten = localeInteger(10);
+    const QString power = localeInteger(2);
+    QString exponent;
+    if (html)
+        exponent = QStringLiteral("×%1<sup>-%2</sup>").arg(ten, power);
+    else if (power == QLatin1String("2"))
+        exponent = QStringLiteral("×10ˉ²");
+    else
+        exponent = QStringLiteral("×%1^-%2").arg(ten, power);
     // Between right-to-left words the neutral "×" and "ˉ²" would join the Arabic run and the
     // formula would read "²ˉ10×"; an isolate keeps it one left-to-right piece.
     return QLatin1Char(' ') + QCoreApplication::translate("common", "Joules") + QLatin1String(" (")
-        + leftToRightIsolated(QCoreApplication::translate("common", exponent)) + QLatin1Char(')');
+        + leftToRightIsolated(exponent) + QLatin1Char(')');
 }
 
 QString energyText(double value, bool asInteger, bool html)
