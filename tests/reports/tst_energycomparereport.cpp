@@ -13,6 +13,22 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+namespace {
+
+// The report with the texts of its template in the language's digits, as its translations are
+// (EnergyTest::translatorsDigitsInLanguage): a Latin digit in its output is the program's.
+class TranslatorsDigitsReport : public EnergyCompareReport
+{
+public:
+    using EnergyCompareReport::EnergyCompareReport;
+    void templateInLanguageDigits()
+    {
+        setTemplateText(EnergyTest::translatorsDigitsInLanguage(templateText()));
+    }
+};
+
+} // namespace
+
 class TestEnergyCompareReport : public QObject
 {
     Q_OBJECT
@@ -25,6 +41,8 @@ private slots:
     void numberFormats();
     void numbersInTheLanguage_data();
     void numbersInTheLanguage();
+    void everyNumberPrintedInTheLanguagesDigits_data();
+    void everyNumberPrintedInTheLanguagesDigits();
     void centresHeadings();
     void catalogue();
     void emptyListBuildsEmptyTables();
@@ -170,6 +188,50 @@ void TestEnergyCompareReport::numbersInTheLanguage()
     const QString fault =
         EnergyTest::numbersFault(report.reportValue(value).toString(), locale, expected);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestEnergyCompareReport::everyNumberPrintedInTheLanguagesDigits_data()
+{
+    // The whole Arabic comparison as the reader gets it, every module, both chakra views, written
+    // directly and from the document window: the numbers that the program writes (tables, page
+    // numbers, the centres' numbers, the energy unit's power of ten) in Arabic-Indic digits; the
+    // texts of the translator, the report's time and the files' names keep theirs.
+    QTest::addColumn<bool>("centers");
+    QTest::addColumn<bool>("fromDocumentWindow");
+    QTest::newRow("chakras, document window") << false << true;
+    QTest::newRow("nervous centres, report") << true << false;
+}
+
+void TestEnergyCompareReport::everyNumberPrintedInTheLanguagesDigits()
+{
+    QFETCH(bool, centers);
+    QFETCH(bool, fromDocumentWindow);
+    PageTest::pinFont();
+    // The language first: the experiments' parameter sets take their texts as they load.
+    const EnergyTest::InterfaceLanguage language(QStringLiteral("ar"),
+                                                 QLocale(QLocale::Arabic, QLocale::Egypt), true);
+    QVERIFY(language.loaded());
+    auto a = EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 67.9, 75, 85, 80, 80, 80 }));
+    auto b = scan(QStringLiteral("12.5"));
+    QVERIFY(a && b);
+    TranslatorsDigitsReport report(centers, true, true);
+    report.templateInLanguageDigits();
+    report.setDataFileList({ a.get(), b.get() });
+    QStringList modules;
+    for (const ReportModule &module : report.modules())
+        modules << module.key;
+    report.setModules(modules);
+    const QString pdf = m_dir.filePath(QStringLiteral("digits.pdf"));
+    QVERIFY(
+        ReportPdf::write(report, QStringLiteral("energycomparereport"), pdf, fromDocumentWindow));
+    const QString printed = QString::fromUtf8(
+        PageTest::runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }));
+
+    const QStringList kept = EnergyTest::keptLatinDigits(
+        report.reportValue(QStringLiteral("CREATED")).toString(), { a.get(), b.get() });
+    QVERIFY2(kept.size() >= 2, qPrintable(kept.join(QLatin1Char(' '))));
+    const QStringList faults = EnergyTest::latinDigitsPrinted(printed, kept);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestEnergyCompareReport::centresHeadings()
