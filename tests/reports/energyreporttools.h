@@ -4,6 +4,8 @@
 // their tree replaced, and the account options that decide which modules a report offers.
 
 #include "data/datafile.h"
+#include "pagetesttools.h"
+#include "reportpdf.h"
 #include "params/chakrainformation.h"
 #include "params/doshainformation.h"
 #include "params/organ.h"
@@ -270,6 +272,19 @@ inline QString numbersFault(const QString &html, const QLocale &language, const 
                              : QStringLiteral("foreign: ") + foreign.join(QStringLiteral(", "));
 }
 
+// A report with the texts of its template in the language's digits, as its translations are
+// (translatorsDigitsInLanguage): a Latin digit in its output is the program's.
+template<class ReportClass>
+class TranslatorsDigitsReport : public ReportClass
+{
+public:
+    using ReportClass::ReportClass;
+    void templateInLanguageDigits()
+    {
+        this->setTemplateText(translatorsDigitsInLanguage(this->templateText()));
+    }
+};
+
 // The names that the experiment's file gives its organs, systems, meridians, vertebrae and teeth
 // ("C1", "Tooth 11"): data, whose digits are the file's.
 inline QStringList namesWithDigits(const DataFile &file)
@@ -333,6 +348,21 @@ inline QStringList latinDigitsPrinted(const QString &printed, const QStringList 
         }
     }
     return faults;
+}
+
+// What is wrong with the digits of the report of these experiments, printed as a PDF (directly
+// or from the document window of that name) and read back by pdftotext (latinDigitsPrinted).
+inline QStringList latinDigitsOfPrintedReport(Report &report, const QString &windowName,
+                                              const QString &pdf, bool fromDocumentWindow,
+                                              const QList<const DataFile *> &files)
+{
+    if (!ReportPdf::write(report, windowName, pdf, fromDocumentWindow))
+        return { QStringLiteral("no PDF written") };
+    const QString printed = QString::fromUtf8(
+        PageTest::runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }));
+    const QStringList kept =
+        keptLatinDigits(report.reportValue(QStringLiteral("CREATED")).toString(), files);
+    return latinDigitsPrinted(printed, kept);
 }
 
 } // namespace EnergyTest

@@ -13,22 +13,6 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-namespace {
-
-// The report with the texts of its template in the language's digits, as its translations are
-// (EnergyTest::translatorsDigitsInLanguage): a Latin digit in its output is the program's.
-class TranslatorsDigitsReport : public EnergyCompareReport
-{
-public:
-    using EnergyCompareReport::EnergyCompareReport;
-    void templateInLanguageDigits()
-    {
-        setTemplateText(EnergyTest::translatorsDigitsInLanguage(templateText()));
-    }
-};
-
-} // namespace
-
 class TestEnergyCompareReport : public QObject
 {
     Q_OBJECT
@@ -214,23 +198,16 @@ void TestEnergyCompareReport::everyNumberPrintedInTheLanguagesDigits()
     auto a = EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 67.9, 75, 85, 80, 80, 80 }));
     auto b = scan(QStringLiteral("12.5"));
     QVERIFY(a && b);
-    TranslatorsDigitsReport report(centers, true, true);
+    EnergyTest::TranslatorsDigitsReport<EnergyCompareReport> report(centers, true, true);
     report.templateInLanguageDigits();
     report.setDataFileList({ a.get(), b.get() });
     QStringList modules;
     for (const ReportModule &module : report.modules())
         modules << module.key;
     report.setModules(modules);
-    const QString pdf = m_dir.filePath(QStringLiteral("digits.pdf"));
-    QVERIFY(
-        ReportPdf::write(report, QStringLiteral("energycomparereport"), pdf, fromDocumentWindow));
-    const QString printed = QString::fromUtf8(
-        PageTest::runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }));
-
-    const QStringList kept = EnergyTest::keptLatinDigits(
-        report.reportValue(QStringLiteral("CREATED")).toString(), { a.get(), b.get() });
-    QVERIFY2(kept.size() >= 2, qPrintable(kept.join(QLatin1Char(' '))));
-    const QStringList faults = EnergyTest::latinDigitsPrinted(printed, kept);
+    const QStringList faults = EnergyTest::latinDigitsOfPrintedReport(
+        report, QStringLiteral("energycomparereport"), m_dir.filePath(QStringLiteral("digits.pdf")),
+        fromDocumentWindow, { a.get(), b.get() });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

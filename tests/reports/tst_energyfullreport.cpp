@@ -66,18 +66,6 @@ QMap<QChar, int> letterCounts(const QString &text)
     return counts;
 }
 
-// The report with the texts of its template in the language's digits, as its translations are
-// (EnergyTest::translatorsDigitsInLanguage): a Latin digit in its output is the program's.
-class TranslatorsDigitsReport : public EnergyFullReport
-{
-public:
-    using EnergyFullReport::EnergyFullReport;
-    void templateInLanguageDigits()
-    {
-        setTemplateText(EnergyTest::translatorsDigitsInLanguage(templateText()));
-    }
-};
-
 } // namespace
 
 class TestEnergyFullReport : public QObject
@@ -589,21 +577,15 @@ void TestEnergyFullReport::everyNumberPrintedInTheLanguagesDigits()
     QVERIFY(language.loaded());
     auto file = EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 10, 75, 85, 80, 80, 80 }));
     QVERIFY(file);
-    TranslatorsDigitsReport report(centers, true, true, true, true);
+    EnergyTest::TranslatorsDigitsReport<EnergyFullReport> report(centers, true, true, true, true);
     report.templateInLanguageDigits();
     report.setDataFile(file.get());
     report.setModules(keysOf(report));
     report.setReportFlag(QStringLiteral("CHAKRASNORMAL"), !centers);
     report.setReportFlag(QStringLiteral("CHAKRASCENTERS"), centers);
-    const QString pdf = m_dir.filePath(QStringLiteral("digits.pdf"));
-    QVERIFY(ReportPdf::write(report, QStringLiteral("energyfullreport"), pdf, fromDocumentWindow));
-    const QString printed = QString::fromUtf8(
-        PageTest::runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }));
-
-    const QStringList kept = EnergyTest::keptLatinDigits(
-        report.reportValue(QStringLiteral("CREATED")).toString(), { file.get() });
-    QVERIFY2(kept.size() >= 2, qPrintable(kept.join(QLatin1Char(' '))));
-    const QStringList faults = EnergyTest::latinDigitsPrinted(printed, kept);
+    const QStringList faults = EnergyTest::latinDigitsOfPrintedReport(
+        report, QStringLiteral("energyfullreport"), m_dir.filePath(QStringLiteral("digits.pdf")),
+        fromDocumentWindow, { file.get() });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
