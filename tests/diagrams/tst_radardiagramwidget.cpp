@@ -508,13 +508,12 @@ void TestRadarDiagramWidget::numbersInTheLanguagesDigits()
     painter.end();
     QLocale::setDefault(before);
 
-    const QStringList painted = device.strings();
-    const QString all = painted.join(QStringLiteral(" | "));
+    // The painter draws a line in runs of one direction: Arabic-Indic digits are a run of their own.
+    const QString all = device.strings().join(QStringLiteral(" | "));
+    const QString text = device.strings().join(QString());
     for (int type = 1; type <= 9; ++type) {
         const QString badge = QString(QChar(0x0660 + type)) + QStringLiteral(". ");
-        QVERIFY2(std::any_of(painted.begin(), painted.end(),
-                             [&badge](const QString &text) { return text.startsWith(badge); }),
-                 qPrintable(badge + QStringLiteral(" not in: ") + all));
+        QVERIFY2(text.contains(badge), qPrintable(badge + QStringLiteral(" not in: ") + all));
     }
     QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(all));
 }

@@ -70,7 +70,12 @@ void tst_YinYangWidget::eyesShowTheBalance()
     QLocale::setDefault(language);
     const QStringList painted = textsOf(yang, 300, dpi);
     QLocale::setDefault(before);
-    QCOMPARE(painted, texts);
+    // The painter draws a text in runs of one direction: Arabic-Indic digits are a run of their
+    // own, apart from the percent sign.
+    if (language.zeroDigit() == QLatin1Char('0'))
+        QCOMPARE(painted, texts);
+    else
+        QCOMPARE(painted.join(QString()), texts.join(QString()));
 
     // The yin value has no effect on the picture.
     YinYangWidget widget;
