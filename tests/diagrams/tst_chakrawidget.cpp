@@ -712,7 +712,8 @@ void TestChakraWidget::numbersInTheLanguagesDigits()
     painter.end();
     QLocale::setDefault(before);
 
-    // The painter draws a line in runs of one direction: Arabic-Indic digits are a run of their own.
+    // The painter draws a line in runs of one direction: Arabic-Indic digits are a run of their
+    // own.
     const QStringList painted = device.strings();
     QVERIFY2(painted.join(QString()).contains(QStringLiteral("Alignment \u0667\u0663%")),
              qPrintable(painted.join(QStringLiteral(" | "))));

@@ -508,7 +508,8 @@ void TestRadarDiagramWidget::numbersInTheLanguagesDigits()
     painter.end();
     QLocale::setDefault(before);
 
-    // The painter draws a line in runs of one direction: Arabic-Indic digits are a run of their own.
+    // The painter draws a line in runs of one direction: Arabic-Indic digits are a run of their
+    // own.
     const QString all = device.strings().join(QStringLiteral(" | "));
     const QString text = device.strings().join(QString());
     for (int type = 1; type <= 9; ++type) {
