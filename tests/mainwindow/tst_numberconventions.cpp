@@ -47,12 +47,14 @@ public:
         , m_latinDigits(language.zeroDigit() != QLatin1Char('0'))
         // The exponent as plain text ("×10ˉ²", "×١٠^-٢") or HTML ("×10" and a raised "-2"), in the
         // language's digits: one in other digits is no exponent here, and its digits count.
-        , m_exponent(QStringLiteral(
-                         "\\x{2066}?\u00d7 ?%1\\s*(\u02c9\u00b2|\u207b\u00b2|\\^?-%2)\\x{2069}?")
-                         .arg(language.toString(10), language.toString(2)))
+        , m_exponent(
+              QStringLiteral(
+                  "\\x{2066}?\u00d7 ?%1\\s*(\u02c9\u00b2|\u207b\u00b2|\\x{200e}?\\^?-%2)\\x{2069}?")
+                  .arg(language.toString(10), language.toString(2)))
         // A painter draws a line in runs of one direction and one format: the exponent comes as
         // "×10" and a raised "-2", or whole with its isolate marks in runs of their own.
-        , m_formulaRun(QStringLiteral("^\\s*(\u00d7 ?%1)?(\u02c9\u00b2|\u207b\u00b2|\\^?-%2)?\\s*$")
+        , m_formulaRun(QStringLiteral(
+                           "^\\s*(\u00d7 ?%1)?(\u02c9\u00b2|\u207b\u00b2|\\x{200e}?\\^?-%2)?\\s*$")
                            .arg(language.toString(10), language.toString(2)))
     { }
 
