@@ -388,12 +388,24 @@ QString localeNumber(double value)
 
 QString energyUnitText(bool html)
 {
-    const char *exponent = html ? QT_TRANSLATE_NOOP("common", "×10<sup>-2</sup>")
-                                : QT_TRANSLATE_NOOP("common", "×10ˉ²");
+    // The power of ten is a number like the value before it, in the same digits. Plain text has
+    // raised digits only among the Latin ones ("×10ˉ²"); in other digits the power follows a caret.
+    // Between two Arabic-Indic numbers a sign takes their right-to-left order ("×٢-١٠"); a
+    // left-to-right mark before it keeps the formula's order, ten first.
+    const QString ten = localeInteger(10);
+    const QString power = localeInteger(2);
+    const QString mark = power == QLatin1String("2") ? QString() : QString(QChar(0x200e));
+    QString exponent;
+    if (html)
+        exponent = QStringLiteral("×%1<sup>%2-%3</sup>").arg(ten, mark, power);
+    else if (mark.isEmpty())
+        exponent = QStringLiteral("×10ˉ²");
+    else
+        exponent = QStringLiteral("×%1%2^-%3").arg(ten, mark, power);
     // Between right-to-left words the neutral "×" and "ˉ²" would join the Arabic run and the
     // formula would read "²ˉ10×"; an isolate keeps it one left-to-right piece.
     return QLatin1Char(' ') + QCoreApplication::translate("common", "Joules") + QLatin1String(" (")
-        + leftToRightIsolated(QCoreApplication::translate("common", exponent)) + QLatin1Char(')');
+        + leftToRightIsolated(exponent) + QLatin1Char(')');
 }
 
 QString energyText(double value, bool asInteger, bool html)

@@ -104,8 +104,10 @@ QString localeInteger(qint64 value);
 QString localeNumber(double value);
 
 // " Joules (×10⁻²)" with the exponent as HTML or as plain text; it starts with a space so that it
-// can follow a number or a name directly. In a right-to-left interface language the exponent is
-// isolated as left-to-right text, so that "×10⁻²" is not read backwards.
+// can follow a number or a name directly. The exponent is written in the interface language's
+// digits, as the energy before it is ("×١٠^-٢" in plain Arabic text, which has no raised
+// Arabic-Indic digits). In a right-to-left interface language the exponent is isolated as
+// left-to-right text, so that "×10⁻²" is not read backwards.
 QString energyUnitText(bool html);
 
 // "Energy 42.50 Joules (...)": the value as a whole number or with two decimals, followed by the

@@ -122,6 +122,12 @@ QString ValueTable::toHtml(const QString &tableAttributes, const CellCallback &c
             const int type = value.userType();
             if (type == QMetaType::Double || type == QMetaType::Float)
                 text = m_locale.toString(value.toDouble(), 'f', m_decimals);
+            else if (type == QMetaType::Int || type == QMetaType::LongLong
+                     || type == QMetaType::Short)
+                text = m_locale.toString(value.toLongLong());
+            else if (type == QMetaType::UInt || type == QMetaType::ULongLong
+                     || type == QMetaType::UShort)
+                text = m_locale.toString(value.toULongLong());
             else if (type == qMetaTypeId<Markup>())
                 text = value.value<Markup>().html;
             else

@@ -58,9 +58,10 @@ public:
     void appendRight(const ValueTable &other, int row);
 
     // "<table ...><tr><td>...</td>...</tr>...</table>", empty when the table has no cell. The
-    // table attributes are inserted as they are (start them with a space). Doubles and floats are
-    // written in the default locale (the interface language's) with the table's decimals and without group separators; every
-    // other value is written as its escaped text, Markup as its HTML.
+    // table attributes are inserted as they are (start them with a space). Numbers are written in
+    // the default locale (the interface language's, its digits among it) without group separators,
+    // doubles and floats with the table's decimals; every other value is written as its escaped
+    // text, Markup as its HTML.
     QString toHtml(const QString &tableAttributes = QString(),
                    const CellCallback &cellCallback = {}) const;
 

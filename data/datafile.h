@@ -162,6 +162,9 @@ public:
     static void exportDoshas(const DataFileList &datalist, ValueTable &table, bool title);
     static void exportVertebrae(const DataFileList &datalist, ValueTable &table, bool title);
     static void exportTeeth(const DataFileList &datalist, ValueTable &table, bool title);
+    // A tooth as the teeth table names it ("#11 name" in the language's words), with its number
+    // written as given: Latin digits in the exported files, the reader's digits in a report.
+    static QString toothCaption(const QString &number, const QString &name);
     static void exportEnneagram(const DataFileList &datalist, ValueTable &table, bool title);
     static void exportYinYang(const DataFileList &datalist, ValueTable &table, bool title);
     static void exportOrgansAndSystems(const DataFileList &datalist, ValueTable &table, bool title);

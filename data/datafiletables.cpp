@@ -416,13 +416,15 @@ void DataFile::exportTeeth(const DataFileList &datalist, ValueTable &table, bool
         for (int i = 0; i < teeth.size(); ++i) {
             const Tooth *tooth = teeth.at(i);
             if (k == 0)
-                s.set(1 + i, 0,
-                      tableText(QT_TRANSLATE_NOOP("DataFile", "#%1 %2"))
-                          .arg(tooth->index())
-                          .arg(tooth->name()));
+                s.set(1 + i, 0, toothCaption(QString::number(tooth->index()), tooth->name()));
             s.set(1 + i, k + 1, tooth->value());
         }
     }
+}
+
+QString DataFile::toothCaption(const QString &number, const QString &name)
+{
+    return tableText(QT_TRANSLATE_NOOP("DataFile", "#%1 %2")).arg(number, name);
 }
 
 void DataFile::exportYinYang(const DataFileList &datalist, ValueTable &table, bool title)

@@ -241,9 +241,8 @@ void ChakraWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark)
         painter->setPen(!m_simpleView ? QColor(Qt::white)
                             : dark    ? alignmentBlue
                                       : legibleColor(alignmentBlue, Qt::white));
-        const QString text = QStringLiteral("%1 %2%")
-                                 .arg(tr("Alignment"))
-                                 .arg(int(m_sets.at(m_selectedIndex).midAlign));
+        const QString text = QStringLiteral("%1 %2%").arg(
+            tr("Alignment"), localeInteger(int(m_sets.at(m_selectedIndex).midAlign)));
         painter->drawText(rect.translated(10, 0), Qt::AlignLeft | Qt::AlignTop, text);
     }
     painter->setRenderHint(QPainter::Antialiasing, false);

@@ -138,7 +138,7 @@ bool RadarDiagramWidget::addEnneagram(const DataFile *dataFile, const QString &n
             RadarAxis axis;
             axis.name = params->title(i);
             if (m_axisBadges)
-                axis.name.prepend(QStringLiteral("%1. ").arg(i + 1));
+                axis.name.prepend(localeInteger(i + 1) + QStringLiteral(". "));
             axis.color = params->color(i);
             m_axes.append(axis);
         }

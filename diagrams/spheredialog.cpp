@@ -1,5 +1,6 @@
 #include "spheredialog.h"
 
+#include "core/textutils.h"
 #include "core/ui/thememanager.h"
 #include "diagrams/lifestylepictures.h"
 #include "diagrams/lifestylewidget.h"
@@ -17,7 +18,7 @@ SphereDialog::SphereDialog(const LifeStyleWidget *widget, int index, const QStri
 
     const LifestyleSphere sphere = widget ? widget->sphere(index) : LifestyleSphere();
     // The dialog names the score cut down to a whole percent.
-    m_ui->TitleLabel->setText(sphere.caption + tr(": %1%").arg(int(sphere.value)));
+    m_ui->TitleLabel->setText(sphere.caption + tr(": %1%").arg(localeInteger(int(sphere.value))));
     m_ui->DescriptionLabel->setText(description);
     m_ui->NormsLabel->setText(QStringLiteral("<br>") + norms);
     m_ui->IconLabel->setPixmap(lifestyleSphereIcon(sphere.number, m_ui->IconLabel->size(),

@@ -1,6 +1,7 @@
 #include "organcharts/yinyangwidgetprivate.h"
 
 #include "core/imageutils.h"
+#include "core/textutils.h"
 
 #include <QCoreApplication>
 #include <QPaintDevice>
@@ -72,7 +73,7 @@ void YinYangWidgetPrivate::paint(QPainter *painter, const QRect &rect) const
         painter->drawEllipse(box);
         painter->setPen(text);
         drawFittedText(painter, box.adjusted(5, 5, -5, -5), Qt::AlignCenter,
-                       QStringLiteral("%1%").arg(percent));
+                       localeInteger(percent) + QLatin1Char('%'));
     };
     eye(top + d / 4 - (q - 1) / 2, Qt::black, Qt::white, yang);
     eye(bottom - d / 4 - (q - 1) / 2, Qt::white, Qt::black, 100 - yang);

@@ -326,7 +326,7 @@ QString ChakraInformation::getChakrasDescription(bool centers) const
             if (i > 0)
                 text += QStringLiteral("<br>");
             text += QStringLiteral("%1. <b>%2</b> %3<br><b>%4</b> %5<br>")
-                        .arg(QString::number(i + 1),
+                        .arg(localeInteger(i + 1),
                              translated(QT_TRANSLATE_NOOP("ChakraInformation",
                                                           "Organs and Systems under control:")),
                              translated(chakraTexts[i].physicalAspectsCenter),
@@ -369,8 +369,7 @@ QString ChakraInformation::getChakrasDescription(bool centers) const
         text += QStringLiteral("<br><br><font color=\"%1\"><b>%2</b></font><br>")
                     .arg(QColor(chakra.color).name(),
                          translated(QT_TRANSLATE_NOOP("ChakraInformation", "Chakra %1 (%2)"))
-                             .arg(i + 1)
-                             .arg(translated(chakra.colorName)));
+                             .arg(localeInteger(i + 1), translated(chakra.colorName)));
         text +=
             QStringLiteral("<b>%1</b> %2<br><b>%3</b> %4")
                 .arg(translated(QT_TRANSLATE_NOOP("ChakraInformation", "Extreme introversion:")),
@@ -392,7 +391,7 @@ QString ChakraInformation::getChakraDescriptionStr(int index, double value, doub
         text += QStringLiteral("<b>%1</b><br />").arg(r->nameCenter().toHtmlEscaped());
     } else {
         text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Number of chakra"),
-                           QString::number(r->number()));
+                           localeInteger(r->number()));
         text += titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Name of chakra"), r->name());
     }
     text += QStringLiteral("<b>%1: </b>%2 %3<br />")
@@ -468,7 +467,7 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(int index, double v
                     .arg(QString::number(r->number()), pictureSuffix(devicePixelRatio));
         text += QStringLiteral("<td><p style=\"font-size:12px\">")
             + titledLine(QT_TRANSLATE_NOOP("ChakraInfo", "Number of chakra"),
-                         QString::number(r->number()));
+                         localeInteger(r->number()));
         text += QStringLiteral("<b>%1:</b> %2</p></td>")
                     .arg(title(QT_TRANSLATE_NOOP("ChakraInfo", "Name of chakra")),
                          r->name().toHtmlEscaped());

@@ -133,7 +133,7 @@ void EnergyCompareReport::fillValues()
     QStringList headings;
     const QVector<ChakraInfo *> &catalogue = ChakraInformation::instance()->chakras();
     for (int i = 0; i < catalogue.size(); ++i)
-        headings << (centers() ? QString::number(i + 1) : catalogue.at(i)->name());
+        headings << (centers() ? localeInteger(i + 1) : catalogue.at(i)->name());
     const QString chakraHeadings =
         headingCells(sharedColumns({ { QString(), 20 }, { tr("Name"), 92 } }, headings), 1, 2);
 

@@ -136,9 +136,9 @@ void EnergyFullReport::fillValues()
     } else if (hasModule(QStringLiteral("biorhythms"))
                && !reportValue(QStringLiteral("BRCURDATE")).isValid()) {
         const QDate today = QDate::currentDate();
-        setReportValue(
-            QStringLiteral("BRCURDATE"),
-            QStringLiteral("%1 %2").arg(monthName(uint(today.month() - 1))).arg(today.year()));
+        setReportValue(QStringLiteral("BRCURDATE"),
+                       QStringLiteral("%1 %2").arg(monthName(uint(today.month() - 1)),
+                                                   localeInteger(today.year())));
     }
     if (hasModule(QStringLiteral("organs"))) {
         ValueTable table;
@@ -221,6 +221,12 @@ void EnergyFullReport::fillTeeth()
     const OrgansParams *organs = dataFile()->organsParams();
     ValueTable table;
     DataFile::exportTeeth({ dataFile() }, table, false);
+    // The export writes the teeth's numbers for files; the reader gets the language's digits.
+    for (int i = 0; i < organs->teeths().size(); ++i) {
+        const Tooth *tooth = organs->teeths().at(i);
+        table.setValue(1 + i, 0,
+                       DataFile::toothCaption(localeInteger(tooth->index()), tooth->name()));
+    }
     setReportValue(QStringLiteral("TEETHTABLE"),
                    table.toHtml(kTableAttributes, &Report::organTableCellFormatter));
     QString html =
@@ -230,7 +236,7 @@ void EnergyFullReport::fillTeeth()
     for (int i = 0; i < organs->teeths().size(); ++i) {
         const Tooth *tooth = organs->teeths().at(i);
         html += QStringLiteral("<tr><td>#%1 %2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
-                    .arg(QString::number(tooth->index()), tooth->name().toHtmlEscaped(),
+                    .arg(localeInteger(tooth->index()), tooth->name().toHtmlEscaped(),
                          joinedEscaped(organs->toothOrganNames(i)),
                          joinedEscaped(organs->toothMeridianNames(i)),
                          joinedEscaped(organs->toothVertebraNames(i)));

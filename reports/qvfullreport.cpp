@@ -25,9 +25,9 @@ void QvFullReport::fillBiorhythms(Report *report, const QDate &birthday)
 {
     if (birthday.isValid()) {
         const QDate today = QDate::currentDate();
-        report->setReportValue(
-            QStringLiteral("BRCURDATE"),
-            QStringLiteral("%1 %2").arg(monthName(uint(today.month() - 1))).arg(today.year()));
+        report->setReportValue(QStringLiteral("BRCURDATE"),
+                               QStringLiteral("%1 %2").arg(monthName(uint(today.month() - 1)),
+                                                           localeInteger(today.year())));
     }
     report->setReportFlag(QStringLiteral("BIORHYTMSEXISTS"), birthday.isValid());
 }

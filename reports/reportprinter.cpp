@@ -2,6 +2,7 @@
 
 #include "core/appconfig.h"
 #include "core/imageutils.h"
+#include "core/textutils.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
@@ -334,7 +335,8 @@ void ReportPrinter::drawPageNumber(QPainter *painter, const QRectF &body, const 
         font.setPointSizeF(points);
     painter->setFont(font);
     painter->setPen(QPen(inkColor(), 1, Qt::SolidLine));
-    painter->drawText(band, alignment, QString::number(pageNumber));
+    // In the reader's digits, as every other number of the report.
+    painter->drawText(band, alignment, localeInteger(pageNumber));
     painter->setFont(oldFont);
     painter->setPen(oldPen);
 }

@@ -9761,14 +9761,6 @@ Do you want to save your changes?</source>
         <translation>Energija</translation>
     </message>
     <message>
-        <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
-    </message>
-    <message>
-        <source>×10ˉ²</source>
-        <translation>×10ˉ²</translation>
-    </message>
-    <message>
         <source>Joules</source>
         <translation>džula</translation>
     </message>

@@ -9761,14 +9761,6 @@ Chcete uložit změny?</translation>
         <translation>Energie</translation>
     </message>
     <message>
-        <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
-    </message>
-    <message>
-        <source>×10ˉ²</source>
-        <translation>×10ˉ²</translation>
-    </message>
-    <message>
         <source>Joules</source>
         <translation>joulů</translation>
     </message>

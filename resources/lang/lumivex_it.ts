@@ -9753,14 +9753,6 @@ Salvare le modifiche?</translation>
         <translation>Energia</translation>
     </message>
     <message>
-        <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
-    </message>
-    <message>
-        <source>×10ˉ²</source>
-        <translation>×10ˉ²</translation>
-    </message>
-    <message>
         <source>Joules</source>
         <translation>joule</translation>
     </message>

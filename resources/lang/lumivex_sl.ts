@@ -9769,14 +9769,6 @@ Ali želite shraniti spremembe?</translation>
         <translation>Energija</translation>
     </message>
     <message>
-        <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
-    </message>
-    <message>
-        <source>×10ˉ²</source>
-        <translation>×10ˉ²</translation>
-    </message>
-    <message>
         <source>Joules</source>
         <translation>joulov</translation>
     </message>

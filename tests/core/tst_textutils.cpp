@@ -2,7 +2,13 @@
 
 #include "systemlocalefixture.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
+
+#include <algorithm>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTextDocumentFragment>
@@ -560,7 +566,9 @@ private slots:
         QTest::addColumn<QLocale>("language");
         QTest::addColumn<QString>("expected");
         const QString plainUnit = QStringLiteral(" Joules (\u00d710\u02c9\u00b2)");
-        const QString isolatedUnit = QStringLiteral(" Joules (\u2066\u00d710\u02c9\u00b2\u2069)");
+        // Arabic-Indic digits have no raised forms: the power follows a caret.
+        const QString isolatedUnit =
+            QStringLiteral(" Joules (\u2066\u00d7\u0661\u0660\u200e^-\u0662\u2069)");
         QTest::newRow("German") << QLocale(QLocale::German) << "Energy 1234,57" + plainUnit;
         QTest::newRow("French") << QLocale(QLocale::French) << "Energy 1234,57" + plainUnit;
         QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt)
@@ -603,10 +611,73 @@ private slots:
         QCOMPARE(::energyText(value, asInteger, html), expected);
     }
 
+    // The power of ten in the digits of the language, as the energy before it.
+    void energyUnitText_data()
+    {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<bool>("html");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << QLocale(QLocale::English) << false
+                                 << QStringLiteral(" Joules (\u00d710\u02c9\u00b2)");
+        QTest::newRow("English, HTML") << QLocale(QLocale::English) << true
+                                       << QStringLiteral(" Joules (\u00d710<sup>-2</sup>)");
+        QTest::newRow("German, HTML") << QLocale(QLocale::German) << true
+                                      << QStringLiteral(" Joules (\u00d710<sup>-2</sup>)");
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << false
+                                << QStringLiteral(
+                                       " Joules (\u2066\u00d7\u0661\u0660\u200e^-\u0662\u2069)");
+        QTest::newRow("Arabic, HTML")
+            << QLocale(QLocale::Arabic, QLocale::Egypt) << true
+            << QStringLiteral(" Joules (\u2066\u00d7\u0661\u0660<sup>\u200e-\u0662</sup>\u2069)");
+    }
     void energyUnitText()
     {
-        QCOMPARE(::energyUnitText(false), QStringLiteral(" Joules (\u00d710\u02c9\u00b2)"));
-        QCOMPARE(::energyUnitText(true), QStringLiteral(" Joules (\u00d710<sup>-2</sup>)"));
+        QFETCH(QLocale, language);
+        QFETCH(bool, html);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(language);
+        const QString text = ::energyUnitText(html);
+        QLocale::setDefault(before);
+        QCOMPARE(text, expected);
+    }
+
+    // An Arabic line lays the exponent out left to right: the sign, ten, the minus, the power.
+    void energyUnitReadsLeftToRight_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::newRow("plain") << false;
+        QTest::newRow("HTML") << true;
+    }
+    void energyUnitReadsLeftToRight()
+    {
+        QFETCH(bool, html);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const QString line =
+            QStringLiteral("\u0627\u0644\u0637\u0627\u0642\u0629 \u0664") + ::energyUnitText(html);
+        QLocale::setDefault(before);
+        QTextDocument document;
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        document.setDefaultTextOption(option);
+        if (html)
+            document.setHtml(line);
+        else
+            document.setPlainText(line);
+        document.setTextWidth(800);
+        QVERIFY(document.documentLayout()->documentSize().width() > 0);
+        const QTextBlock block = document.firstBlock();
+        const QTextLine laid = block.layout()->lineAt(0);
+        const QString text = block.text();
+        const int times = text.indexOf(QChar(0x00d7));
+        QVERIFY(times > 0);
+        QList<qreal> xs;
+        for (const QChar c : { QChar(0x00d7), QChar(0x0661), QChar('-'), QChar(0x0662) })
+            xs << laid.cursorToX(text.indexOf(c, times));
+        QVERIFY2(std::is_sorted(xs.begin(), xs.end()) && xs.first() < xs.last(),
+                 qPrintable(
+                     QStringLiteral("%1, %2, %3, %4").arg(xs[0]).arg(xs[1]).arg(xs[2]).arg(xs[3])));
     }
 
     // Each text is looked up in the context the translation files use.
@@ -622,10 +693,10 @@ private slots:
                  QStringLiteral("20.00 [QCoreApplication]MB"));
         QCOMPARE(::formatByteSize(Q_INT64_C(21474836480)),
                  QStringLiteral("20.00 [QCoreApplication]GB"));
+        // The power of ten is a number the program writes, not a text.
         QCOMPARE(::energyText(1.0, true, false),
-                 QStringLiteral("[common]Energy 1 [common]Joules ([common]\u00d710\u02c9\u00b2)"));
-        QCOMPARE(::energyUnitText(true),
-                 QStringLiteral(" [common]Joules ([common]\u00d710<sup>-2</sup>)"));
+                 QStringLiteral("[common]Energy 1 [common]Joules (\u00d710\u02c9\u00b2)"));
+        QCOMPARE(::energyUnitText(true), QStringLiteral(" [common]Joules (\u00d710<sup>-2</sup>)"));
     }
 
     void energyBandIndex_data()

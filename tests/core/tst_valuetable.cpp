@@ -224,8 +224,27 @@ private slots:
         QCOMPARE(table.toHtml(), tableHtml({ { expected } }));
     }
 
+    // Numbers in the interface language's digits, whole ones too, as a report shows them beside
+    // its other numbers; texts stay as they are.
+    void numbersInTheLanguagesDigits()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        ValueTable table;
+        QLocale::setDefault(before);
+        table.setValue(0, 0, 12.5);
+        table.setValue(0, 1, 47);
+        table.setValue(0, 2, qint64(-3));
+        table.setValue(0, 3, 8u);
+        table.setValue(0, 4, QStringLiteral("C1"));
+        QCOMPARE(table.toHtml(),
+                 tableHtml({ { QStringLiteral("\u0661\u0662\u066b\u0665\u0660"),
+                               QStringLiteral("\u0664\u0667"), QStringLiteral("-\u0663"),
+                               QStringLiteral("\u0668"), QStringLiteral("C1") } }));
+    }
+
     // Real numbers follow the system locale: a German one writes a decimal comma, still without
-    // group separators; whole numbers and texts are not numbers of the locale.
+    // group separators, as whole numbers are; texts are not numbers of the locale.
     void numbersFollowTheSystemLocale()
     {
         if (!SystemLocaleFixture::isChild()) {

@@ -6,6 +6,7 @@
 #include "diagrams/chakrawidget.h"
 #include "diagrams/chakrawidgetprivate.h"
 #include "params/chakrainformation.h"
+#include "tests/textrecorder.h"
 #include "widgets/chartpalette.h"
 #include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
@@ -128,6 +129,8 @@ private slots:
     void selectedSetIsFilled_data();
     void selectedSetIsFilled();
     void bodyFollowsTheSelectedPerson();
+    void numbersInTheLanguagesDigits_data();
+    void numbersInTheLanguagesDigits();
 
 private:
     QTemporaryDir m_dir;
@@ -682,6 +685,46 @@ void TestChakraWidget::bodyFollowsTheSelectedPerson()
     QVERIFY(x > 0);
     QVERIFY(column(none, x) == column(woman, x));
     QVERIFY(column(emptyMan, x) != column(woman, x));
+}
+
+void TestChakraWidget::numbersInTheLanguagesDigits_data()
+{
+    // The chart as the comparison shows it and hands it to its report: the selected scan's
+    // alignment above it, in both views (the centres numbered 1 to 7).
+    QTest::addColumn<bool>("centres");
+    QTest::newRow("chakras") << false;
+    QTest::newRow("nervous centres") << true;
+}
+
+void TestChakraWidget::numbersInTheLanguagesDigits()
+{
+    QFETCH(bool, centres);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    ChakraWidget chart;
+    chart.setOnlyCenters(centres);
+    chart.setShowAlignment(true);
+    QVERIFY(chart.addExperiment(&m_ann, "Ann", false));
+    chart.currentLegendRowChanged(0);
+    TextRecordingDevice device(QSize(900, 650));
+    QPainter painter(&device);
+    chart.render(&painter, QRect(0, 0, 900, 650));
+    painter.end();
+    QLocale::setDefault(before);
+
+    // The painter draws a line in runs of one direction: Arabic-Indic digits are a run of their
+    // own.
+    const QStringList painted = device.strings();
+    QVERIFY2(painted.join(QString()).contains(QStringLiteral("Alignment \u0667\u0663%")),
+             qPrintable(painted.join(QStringLiteral(" | "))));
+    if (centres)
+        QVERIFY2(painted.contains(QStringLiteral("\u0667")),
+                 qPrintable(painted.join(QStringLiteral(" | "))));
+    QStringList latin;
+    for (const QString &text : painted)
+        if (text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            latin << text;
+    QVERIFY2(latin.isEmpty(), qPrintable(latin.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestChakraWidget)

@@ -175,6 +175,16 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("NormsLabel"))->text(),
                  QStringLiteral("<br>Eat."));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Lifestyle"));
+
+        // In the language's digits, as the sphere's value on the chart.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const SphereDialog arabic(&widget, 1, QString(), QString());
+        const QString chart = LifeStyleWidget::valueText(widget.sphere(1).value);
+        QLocale::setDefault(before);
+        QCOMPARE(arabic.findChild<QLabel *>(QStringLiteral("TitleLabel"))->text(),
+                 QStringLiteral("Nutrition: \u0665\u0666%"));
+        QCOMPARE(chart, QStringLiteral("\u0665\u0667%"));
     }
 
     void sphereDialogClosesWithReject()

@@ -2,6 +2,7 @@
 #include "core/imageutils.h"
 #include "core/ui/thememanager.h"
 #include "tests/paintedtext.h"
+#include "tests/textrecorder.h"
 #include "data/datafile.h"
 #include "chartpicturetools.h"
 #include "diagrams/radardiagramwidget.h"
@@ -86,6 +87,7 @@ private slots:
     void pictureSizes();
     void pictureKeepsTheScreenBadges();
     void savedPictureReadsBackAsPng();
+    void numbersInTheLanguagesDigits();
 
 private:
     QTemporaryDir m_dir;
@@ -490,6 +492,31 @@ void TestRadarDiagramWidget::savedPictureReadsBackAsPng()
     QCOMPARE(pngHeader(file), QStringLiteral("650 650"));
     QVERIFY(!chart.saveImage(m_dir.filePath(QStringLiteral("no/such/folder.png")), 100, 100, false,
                              false));
+}
+
+// The types' numbers on the badges and the scores' percentages, on screen and in the report's
+// picture, in the language's digits.
+void TestRadarDiagramWidget::numbersInTheLanguagesDigits()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    RadarDiagramWidget chart;
+    QVERIFY(chart.addEnneagram(&m_ann, "Ann"));
+    TextRecordingDevice device(QSize(650, 650));
+    QPainter painter(&device);
+    chart.paintChart(&painter, 0, 0, 649, 649, false);
+    painter.end();
+    QLocale::setDefault(before);
+
+    // The painter draws a line in runs of one direction: Arabic-Indic digits are a run of their
+    // own.
+    const QString all = device.strings().join(QStringLiteral(" | "));
+    const QString text = device.strings().join(QString());
+    for (int type = 1; type <= 9; ++type) {
+        const QString badge = QString(QChar(0x0660 + type)) + QStringLiteral(". ");
+        QVERIFY2(text.contains(badge), qPrintable(badge + QStringLiteral(" not in: ") + all));
+    }
+    QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(all));
 }
 
 QTEST_MAIN(TestRadarDiagramWidget)

@@ -3,8 +3,8 @@
 // "49,52" in one place and "49.52" in another makes a reader take the second for forty-nine
 // thousand; an Arabic one mixes Arabic-Indic with Latin digits. The window is opened from the main
 // window, as a user opens a file, and every tab is read (labels, cards, buttons, tables, text
-// views, painted charts). The energy unit's exponent ("×10⁻²") is a formula, not a number of the
-// language, and must read left to right in Arabic.
+// views, painted charts). The energy unit's exponent ("×10⁻²") is written in the language's digits
+// like the energy before it, and must read left to right in Arabic.
 
 #include "mainwindowenv.h"
 #include "mainwindowtools.h"
@@ -43,7 +43,19 @@ class NumberReader
 {
 public:
     explicit NumberReader(const QLocale &language)
-        : m_decimal(language.decimalPoint()), m_latinDigits(language.zeroDigit() != QLatin1Char('0'))
+        : m_decimal(language.decimalPoint())
+        , m_latinDigits(language.zeroDigit() != QLatin1Char('0'))
+        // The exponent as plain text ("×10ˉ²", "×١٠^-٢") or HTML ("×10" and a raised "-2"), in the
+        // language's digits: one in other digits is no exponent here, and its digits count.
+        , m_exponent(
+              QStringLiteral(
+                  "\\x{2066}?\u00d7 ?%1\\s*(\u02c9\u00b2|\u207b\u00b2|\\x{200e}?\\^?-%2)\\x{2069}?")
+                  .arg(language.toString(10), language.toString(2)))
+        // A painter draws a line in runs of one direction and one format: the exponent comes as
+        // "×10" and a raised "-2", or whole with its isolate marks in runs of their own.
+        , m_formulaRun(QStringLiteral(
+                           "^\\s*(\u00d7 ?%1)?(\u02c9\u00b2|\u207b\u00b2|\\x{200e}?\\^?-%2)?\\s*$")
+                           .arg(language.toString(10), language.toString(2)))
     { }
 
     void collect(QWidget *window)
@@ -67,13 +79,9 @@ public:
     {
         TextRecordingDevice device(window->size());
         window->render(&device);
-        // A painter draws a line in runs of one direction and one format: the energy unit's
-        // exponent comes as "×10" and a raised "-2", or as "×10ˉ²" with its isolate marks in runs
-        // of their own. Those runs are the formula, which keeps its digits.
-        static const QRegularExpression formula(
-            QStringLiteral("^\\s*(\u00d7 ?10)?(\u02c9\u00b2|\u207b\u00b2|-2)?\\s*$"));
+        // The runs of the energy unit's exponent hold no number to check but the formula's.
         for (const QString &text : device.strings()) {
-            if (!formula.match(text).hasMatch())
+            if (!m_formulaRun.match(text).hasMatch())
                 check(text, window);
         }
     }
@@ -102,17 +110,15 @@ private:
                                        QLatin1String(widget->metaObject()->className()),
                                        text.left(100));
         // The exponent of the energy unit: in a right-to-left language it must stand in an
-        // isolate of its own, and its digits are the formula's, not the language's.
-        static const QRegularExpression exponent(
-            QStringLiteral("\\x{2066}?\u00d7 ?10\\s*(\u02c9\u00b2|\u207b\u00b2|-2)\\x{2069}?"));
-        for (auto match = exponent.globalMatch(text); match.hasNext();) {
+        // isolate of its own.
+        for (auto match = m_exponent.globalMatch(text); match.hasNext();) {
             const QString formula = match.next().captured(0);
             if (m_latinDigits
                 && !(formula.startsWith(leftToRightIsolate)
                      && formula.endsWith(popDirectionalIsolate)))
                 fault(QStringLiteral("exponent not kept left to right: ") + where);
         }
-        text.replace(exponent, QStringLiteral(" "));
+        text.replace(m_exponent, QStringLiteral(" "));
         if (m_latinDigits) {
             // Names in Latin letters keep their digits: the vertebrae's codes (C1, Th12) and the
             // names the experiment's file gives its teeth.
@@ -140,6 +146,8 @@ private:
 
     QString m_decimal;
     bool m_latinDigits;
+    QRegularExpression m_exponent;
+    QRegularExpression m_formulaRun;
     QStringList m_faults;
 };
 

@@ -47,19 +47,35 @@ void tst_YinYangWidget::eyesShowTheBalance_data()
 {
     QTest::addColumn<double>("yang");
     QTest::addColumn<int>("dpi");
+    QTest::addColumn<QLocale>("language");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("37.9") << 37.9 << 96 << QStringList { "37%", "63%", "Yang", "Yin" };
-    QTest::newRow("-5.5") << -5.5 << 96 << QStringList { "-5%", "105%", "Yang", "Yin" };
-    QTest::newRow("100") << 100.0 << 96 << QStringList { "100%", "0%", "Yang", "Yin" };
-    QTest::newRow("no resolution") << 37.9 << 0 << QStringList { "37%", "63%", "Yang", "Yin" };
+    const QLocale english(QLocale::English);
+    QTest::newRow("37.9") << 37.9 << 96 << english << QStringList { "37%", "63%", "Yang", "Yin" };
+    QTest::newRow("-5.5") << -5.5 << 96 << english << QStringList { "-5%", "105%", "Yang", "Yin" };
+    QTest::newRow("100") << 100.0 << 96 << english << QStringList { "100%", "0%", "Yang", "Yin" };
+    QTest::newRow("no resolution")
+        << 37.9 << 0 << english << QStringList { "37%", "63%", "Yang", "Yin" };
+    // The percentages in the digits of the language, as its other numbers.
+    QTest::newRow("Arabic") << 37.9 << 96 << QLocale(QLocale::Arabic, QLocale::Egypt)
+                            << QStringList { "\u0663\u0667%", "\u0666\u0663%", "Yang", "Yin" };
 }
 
 void tst_YinYangWidget::eyesShowTheBalance()
 {
     QFETCH(double, yang);
     QFETCH(int, dpi);
+    QFETCH(QLocale, language);
     QFETCH(QStringList, texts);
-    QCOMPARE(textsOf(yang, 300, dpi), texts);
+    const QLocale before;
+    QLocale::setDefault(language);
+    const QStringList painted = textsOf(yang, 300, dpi);
+    QLocale::setDefault(before);
+    // The painter draws a text in runs of one direction: Arabic-Indic digits are a run of their
+    // own, apart from the percent sign.
+    if (language.zeroDigit() == QLatin1Char('0'))
+        QCOMPARE(painted, texts);
+    else
+        QCOMPARE(painted.join(QString()), texts.join(QString()));
 
     // The yin value has no effect on the picture.
     YinYangWidget widget;

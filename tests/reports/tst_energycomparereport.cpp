@@ -25,6 +25,8 @@ private slots:
     void numberFormats();
     void numbersInTheLanguage_data();
     void numbersInTheLanguage();
+    void everyNumberPrintedInTheLanguagesDigits_data();
+    void everyNumberPrintedInTheLanguagesDigits();
     void centresHeadings();
     void catalogue();
     void emptyListBuildsEmptyTables();
@@ -170,6 +172,43 @@ void TestEnergyCompareReport::numbersInTheLanguage()
     const QString fault =
         EnergyTest::numbersFault(report.reportValue(value).toString(), locale, expected);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestEnergyCompareReport::everyNumberPrintedInTheLanguagesDigits_data()
+{
+    // The whole Arabic comparison as the reader gets it, every module, both chakra views, written
+    // directly and from the document window: the numbers that the program writes (tables, page
+    // numbers, the centres' numbers, the energy unit's power of ten) in Arabic-Indic digits; the
+    // texts of the translator, the report's time and the files' names keep theirs.
+    QTest::addColumn<bool>("centers");
+    QTest::addColumn<bool>("fromDocumentWindow");
+    QTest::newRow("chakras, document window") << false << true;
+    QTest::newRow("nervous centres, report") << true << false;
+}
+
+void TestEnergyCompareReport::everyNumberPrintedInTheLanguagesDigits()
+{
+    QFETCH(bool, centers);
+    QFETCH(bool, fromDocumentWindow);
+    PageTest::pinFont();
+    // The language first: the experiments' parameter sets take their texts as they load.
+    const EnergyTest::InterfaceLanguage language(QStringLiteral("ar"),
+                                                 QLocale(QLocale::Arabic, QLocale::Egypt), true);
+    QVERIFY(language.loaded());
+    auto a = EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 67.9, 75, 85, 80, 80, 80 }));
+    auto b = scan(QStringLiteral("12.5"));
+    QVERIFY(a && b);
+    EnergyTest::TranslatorsDigitsReport<EnergyCompareReport> report(centers, true, true);
+    report.templateInLanguageDigits();
+    report.setDataFileList({ a.get(), b.get() });
+    QStringList modules;
+    for (const ReportModule &module : report.modules())
+        modules << module.key;
+    report.setModules(modules);
+    const QStringList faults = EnergyTest::latinDigitsOfPrintedReport(
+        report, QStringLiteral("energycomparereport"), m_dir.filePath(QStringLiteral("digits.pdf")),
+        fromDocumentWindow, { a.get(), b.get() });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestEnergyCompareReport::centresHeadings()

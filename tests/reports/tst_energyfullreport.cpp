@@ -92,6 +92,8 @@ private slots:
     void picturesKeepTheirProportions();
     void numbersInTheLanguage_data();
     void numbersInTheLanguage();
+    void everyNumberPrintedInTheLanguagesDigits_data();
+    void everyNumberPrintedInTheLanguagesDigits();
     void everyLetterPrinted_data();
     void everyLetterPrinted();
 
@@ -549,6 +551,42 @@ void TestEnergyFullReport::numbersInTheLanguage()
     const QString fault = EnergyTest::numbersFault(
         value.isEmpty() ? content : report.reportValue(value).toString(), locale, expected);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestEnergyFullReport::everyNumberPrintedInTheLanguagesDigits_data()
+{
+    // The whole Arabic report as the reader gets it, every module, both chakra views, written
+    // directly and from the document window: the numbers that the program writes (values, page
+    // numbers, chakra numbers, the energy unit's power of ten, teeth, the year) in Arabic-Indic
+    // digits. What keeps Latin digits: the texts of the translator, the report's time in its fixed
+    // format and the names that the experiment's file gives.
+    QTest::addColumn<bool>("centers");
+    QTest::addColumn<bool>("fromDocumentWindow");
+    QTest::newRow("chakras, report") << false << false;
+    QTest::newRow("nervous centres, document window") << true << true;
+}
+
+void TestEnergyFullReport::everyNumberPrintedInTheLanguagesDigits()
+{
+    QFETCH(bool, centers);
+    QFETCH(bool, fromDocumentWindow);
+    PageTest::pinFont();
+    // The language first: the experiment's parameter sets take their texts as they load.
+    const EnergyTest::InterfaceLanguage language(QStringLiteral("ar"),
+                                                 QLocale(QLocale::Arabic, QLocale::Egypt), true);
+    QVERIFY(language.loaded());
+    auto file = EnergyTest::fullScan(m_dir, {}, EnergyTest::lifestyle({ 10, 75, 85, 80, 80, 80 }));
+    QVERIFY(file);
+    EnergyTest::TranslatorsDigitsReport<EnergyFullReport> report(centers, true, true, true, true);
+    report.templateInLanguageDigits();
+    report.setDataFile(file.get());
+    report.setModules(keysOf(report));
+    report.setReportFlag(QStringLiteral("CHAKRASNORMAL"), !centers);
+    report.setReportFlag(QStringLiteral("CHAKRASCENTERS"), centers);
+    const QStringList faults = EnergyTest::latinDigitsOfPrintedReport(
+        report, QStringLiteral("energyfullreport"), m_dir.filePath(QStringLiteral("digits.pdf")),
+        fromDocumentWindow, { file.get() });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestEnergyFullReport::everyLetterPrinted_data()
