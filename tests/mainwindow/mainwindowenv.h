@@ -70,13 +70,19 @@ public:
     // given (chosen in the window's list, as the user does); true once the window accepted.
     static bool logIn(const QString &language = QString())
     {
+        return logIn(language.isEmpty() ? QStringList() : QStringList { language });
+    }
+
+    // The same, with the languages of these codes chosen in the window's list in turn.
+    static bool logIn(const QStringList &languages)
+    {
         LoginDialog dialog;
-        if (!language.isEmpty()) {
-            auto *languages = dialog.findChild<QComboBox *>(QStringLiteral("LangBox"));
-            const int index = languages ? languages->findData(language) : -1;
+        auto *list = dialog.findChild<QComboBox *>(QStringLiteral("LangBox"));
+        for (const QString &language : languages) {
+            const int index = list ? list->findData(language) : -1;
             if (index < 0)
                 return false;
-            languages->setCurrentIndex(index);
+            list->setCurrentIndex(index);
         }
         dialog.findChild<QComboBox *>(QStringLiteral("LoginCombo"))
             ->setEditText(QStringLiteral("demo"));
