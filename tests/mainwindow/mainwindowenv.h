@@ -39,11 +39,12 @@ class MainWindowEnv
 {
 public:
     // Starts the service and the engine; the device setting and the interface language (its code)
-    // are written when given. A test that starts the engine again and again (once per language)
-    // may hand in a service of its own that it keeps running: its demo experiments are then
+    // are written when given, and so are the other settings given (a key such as "theme/dark"
+    // with its value). A test that starts the engine again and again (once per language) may
+    // hand in a service of its own that it keeps running: its demo experiments are then
     // calculated once.
     bool start(const QString &hardware = QString(), const QString &language = QString(),
-               LocalService *sharedService = nullptr)
+               LocalService *sharedService = nullptr, const QVariantMap &settings = QVariantMap())
     {
         if (!sharedService) {
             m_service = std::make_unique<LocalService>();
@@ -62,6 +63,8 @@ public:
             m_fixture->setSetting(QStringLiteral("device/hardware"), hardware);
         if (!language.isEmpty())
             m_fixture->setSetting(QStringLiteral("lang/sellang"), language);
+        for (auto it = settings.constBegin(); it != settings.constEnd(); ++it)
+            m_fixture->setSetting(it.key(), it.value());
         AppEngineWidgets::instance();
         return true;
     }
