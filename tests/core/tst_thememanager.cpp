@@ -632,7 +632,6 @@ private slots:
         }
     }
 
-
     // The arrow of a tool bar's actions that do not fit points along the bar's reading direction,
     // whichever language the resources are read in and whichever theme is on: right to left it is
     // the mirrored picture, as the pictures that follow the language are.

@@ -1229,7 +1229,6 @@ private slots:
         AppConfig::instance()->setValue(QStringLiteral("plots/FontSize"), fontSize);
     }
 
-
     // The icons that point along the reading direction take the direction of the language chosen
     // at the login window at once, in both themes, with the theme chosen before the language or
     // after it (in the settings, with the main window open): from English by way of German to
@@ -1270,12 +1269,14 @@ private slots:
         QHash<QString, QImage> rightToLeft;
         if (themeFirst)
             chooseTheme();
-        for (const QStringList &languages : { QStringList { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ar") },
-                                              QStringList { QStringLiteral("jp") } }) {
+        for (const QStringList &languages :
+             { QStringList { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ar") },
+               QStringList { QStringLiteral("jp") } }) {
             const QString code = languages.last();
             const bool arabic = code == QLatin1String("ar");
             QVERIFY(MainWindowEnv::logIn(languages));
-            QCOMPARE(QGuiApplication::layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+            QCOMPARE(QGuiApplication::layoutDirection(),
+                     arabic ? Qt::RightToLeft : Qt::LeftToRight);
             MainWindow window;
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -1296,7 +1297,8 @@ private slots:
             window.grab();
             scan->grab();
             // The overflow arrow is the picture of the bar's direction, whatever the language.
-            const QString arrowFile = arabic ? QStringLiteral(":/images/icons/rtl/chevron-right.svg") : arrow;
+            const QString arrowFile =
+                arabic ? QStringLiteral(":/images/icons/rtl/chevron-right.svg") : arrow;
             QHash<QString, int> found;
             QList<QToolButton *> buttons = window.findChildren<QToolButton *>();
             buttons.append(stripArrow);

@@ -307,9 +307,9 @@ private slots:
     {
         QFETCH(bool, dark);
         MainWindowEnv env;
-        QVERIFY(env.start(QString(), QStringLiteral("ar"), m_service.get(),
-                          { { QStringLiteral("theme/auto"), false },
-                            { QStringLiteral("theme/dark"), dark } }));
+        QVERIFY(env.start(
+            QString(), QStringLiteral("ar"), m_service.get(),
+            { { QStringLiteral("theme/auto"), false }, { QStringLiteral("theme/dark"), dark } }));
         QCOMPARE(ThemeManager::instance()->isDark(), dark);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         QVERIFY(MainWindowEnv::logIn());
@@ -339,8 +339,8 @@ private slots:
             QVERIFY(!rightToLeft.isNull());
             QVERIFY(leftToRight != rightToLeft);
             QList<QToolButton *> arrows { stripArrow };
-            for (QToolButton *button : window.findChildren<QToolButton *>(
-                     QStringLiteral("qt_toolbar_ext_button")))
+            for (QToolButton *button :
+                 window.findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
                 arrows.append(button);
             for (QToolButton *button : qAsConst(arrows)) {
                 QCOMPARE(button->layoutDirection(), Qt::RightToLeft);
