@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace {
 
@@ -175,8 +176,16 @@ QIcon ThemeProxyStyle::standardIcon(StandardPixmap standardIcon, const QStyleOpt
                                     const QWidget *widget) const
 {
     if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
-        // The resource picks the arrow that points along the reading direction.
-        const QString arrow = QStringLiteral(":/images/icons/chevron-right.svg");
+        // The arrow points along the reading direction of the bar that asks, which tells it again
+        // whenever its direction changes. The picture is one file per direction, rather than one
+        // name the interface language picks a file for: that one icon's renderings, kept in the
+        // pixmap cache, were drawn for whichever language was in force when it was first painted.
+        const Qt::LayoutDirection direction = option ? option->direction
+            : widget                                 ? widget->layoutDirection()
+                                                     : QGuiApplication::layoutDirection();
+        const QString arrow = direction == Qt::RightToLeft
+            ? QStringLiteral(":/images/icons/rtl/chevron-right.svg")
+            : QStringLiteral(":/images/icons/chevron-right.svg");
         if (QFile::exists(arrow))
             return IconCache::icon(arrow);
     }

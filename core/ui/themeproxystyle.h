@@ -9,7 +9,7 @@
 // green or a pale grey darkened on the light one. On the dark theme a disabled icon is the icon as
 // it is shown enabled, in grey and faded halfway into the window colour.
 // A tool bar's button for the actions that do not fit is as wide as a small icon with a frame,
-// and shows the program's own arrow.
+// and shows the program's own arrow, pointing along the bar's reading direction.
 class ThemeProxyStyle : public QProxyStyle
 {
     Q_OBJECT

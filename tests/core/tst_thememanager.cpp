@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTabBar>
 #include <QToolButton>
+#include <QScopeGuard>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -628,6 +630,60 @@ private slots:
                 QVERIFY2(contrastRatio(QColor(colour), window) >= 4.5,
                          qPrintable(QColor(colour).name()));
         }
+    }
+
+    // The arrow of a tool bar's actions that do not fit points along the bar's reading direction,
+    // whichever language the resources are read in and whichever theme is on: right to left it is
+    // the mirrored picture, as the pictures that follow the language are.
+    void overflowArrowFollowsTheBarsDirection_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("rightToLeft");
+        for (const bool dark : { false, true })
+            for (const char *language : { "en", "ar" })
+                for (const bool rightToLeft : { false, true })
+                    QTest::addRow("%s, %s, %s", dark ? "dark" : "light", language,
+                                  rightToLeft ? "right to left" : "left to right")
+                        << dark << QString::fromLatin1(language) << rightToLeft;
+    }
+    void overflowArrowFollowsTheBarsDirection()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, language);
+        QFETCH(bool, rightToLeft);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        started()->setDark(dark);
+
+        QWidget window;
+        window.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto *layout = new QVBoxLayout(&window);
+        auto *bar = new QToolBar(&window);
+        layout->addWidget(bar);
+        for (int i = 0; i < 12; ++i)
+            bar->addAction(QStringLiteral("Action %1").arg(i));
+        window.resize(160, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
+                                                   Qt::FindDirectChildrenOnly);
+        QVERIFY(more);
+        QTRY_VERIFY(more->isVisible());
+        // Drawn from the file of the bar's direction.
+        const QSize size = more->iconSize();
+        const QString file = rightToLeft ? QStringLiteral(":/images/icons/rtl/chevron-right.svg")
+                                         : QStringLiteral(":/images/icons/chevron-right.svg");
+        const QStringList expected = alphas(QIcon(file).pixmap(size));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(alphas(more->icon().pixmap(size)), expected);
+        // The bar turned round takes the other one.
+        window.setLayoutDirection(rightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+        const QString other = rightToLeft ? QStringLiteral(":/images/icons/chevron-right.svg")
+                                          : QStringLiteral(":/images/icons/rtl/chevron-right.svg");
+        QCOMPARE(alphas(more->icon().pixmap(size)), alphas(QIcon(other).pixmap(size)));
+        QVERIFY(alphas(QIcon(other).pixmap(size)) != expected);
     }
 
     void iconPixmaps()

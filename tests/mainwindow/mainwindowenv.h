@@ -39,11 +39,12 @@ class MainWindowEnv
 {
 public:
     // Starts the service and the engine; the device setting and the interface language (its code)
-    // are written when given. A test that starts the engine again and again (once per language)
-    // may hand in a service of its own that it keeps running: its demo experiments are then
+    // are written when given, and so are the other settings given (a key such as "theme/dark"
+    // with its value). A test that starts the engine again and again (once per language) may
+    // hand in a service of its own that it keeps running: its demo experiments are then
     // calculated once.
     bool start(const QString &hardware = QString(), const QString &language = QString(),
-               LocalService *sharedService = nullptr)
+               LocalService *sharedService = nullptr, const QVariantMap &settings = QVariantMap())
     {
         if (!sharedService) {
             m_service = std::make_unique<LocalService>();
@@ -62,6 +63,8 @@ public:
             m_fixture->setSetting(QStringLiteral("device/hardware"), hardware);
         if (!language.isEmpty())
             m_fixture->setSetting(QStringLiteral("lang/sellang"), language);
+        for (auto it = settings.constBegin(); it != settings.constEnd(); ++it)
+            m_fixture->setSetting(it.key(), it.value());
         AppEngineWidgets::instance();
         return true;
     }
@@ -70,13 +73,19 @@ public:
     // given (chosen in the window's list, as the user does); true once the window accepted.
     static bool logIn(const QString &language = QString())
     {
+        return logIn(language.isEmpty() ? QStringList() : QStringList { language });
+    }
+
+    // The same, with the languages of these codes chosen in the window's list in turn.
+    static bool logIn(const QStringList &languages)
+    {
         LoginDialog dialog;
-        if (!language.isEmpty()) {
-            auto *languages = dialog.findChild<QComboBox *>(QStringLiteral("LangBox"));
-            const int index = languages ? languages->findData(language) : -1;
+        auto *list = dialog.findChild<QComboBox *>(QStringLiteral("LangBox"));
+        for (const QString &language : languages) {
+            const int index = list ? list->findData(language) : -1;
             if (index < 0)
                 return false;
-            languages->setCurrentIndex(index);
+            list->setCurrentIndex(index);
         }
         dialog.findChild<QComboBox *>(QStringLiteral("LoginCombo"))
             ->setEditText(QStringLiteral("demo"));

@@ -1230,44 +1230,94 @@ private slots:
     }
 
     // The icons that point along the reading direction take the direction of the language chosen
-    // at the login window at once: from English to Arabic (right to left), then to Japanese, the
-    // main window of each login shows the Send arrow, the list pages' Previous and Next and the
-    // tool bars' overflow arrow as the language's own picture files draw them (those of a right-to-
-    // left language point the other way).
+    // at the login window at once, in both themes, with the theme chosen before the language or
+    // after it (in the settings, with the main window open): from English by way of German to
+    // Arabic (right to left), then to Japanese, the main window of each login shows the Send
+    // arrow, the list pages' Previous and Next and the tool bars' overflow arrow as the language's
+    // own picture files draw them (those of a right-to-left language point the other way), and so
+    // does the arrow of a full scan's tab strip too narrow for its tabs.
+    void directionIconsFollowTheLanguageChosenAtLogin_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("themeFirst");
+        QTest::newRow("light") << false << true;
+        QTest::newRow("dark, chosen before the language") << true << true;
+        QTest::newRow("dark, chosen after the language") << true << false;
+    }
     void directionIconsFollowTheLanguageChosenAtLogin()
     {
+        QFETCH(bool, dark);
+        QFETCH(bool, themeFirst);
+        ThemeManager *theme = ThemeManager::instance();
+        const bool wasAuto = theme->isAuto();
+        const bool wasDark = theme->isDark();
+        const auto restore = qScopeGuard([&] {
+            theme->setAuto(wasAuto);
+            theme->setDark(wasDark);
+        });
+        const auto chooseTheme = [&] {
+            theme->setAuto(false);
+            theme->setDark(dark);
+        };
+        const QString arrow = QStringLiteral(":/images/icons/chevron-right.svg");
         const QStringList files { QStringLiteral(":/images/icons/send.svg"),
                                   QStringLiteral(":/images/icons/skip-previous.svg"),
-                                  QStringLiteral(":/images/icons/skip-next.svg"),
-                                  QStringLiteral(":/images/icons/chevron-right.svg") };
+                                  QStringLiteral(":/images/icons/skip-next.svg"), arrow };
         const auto alpha = [](const QPixmap &pixmap) {
             return pixmap.toImage().convertToFormat(QImage::Format_Alpha8);
         };
         QHash<QString, QImage> rightToLeft;
-        for (const char *code : { "ar", "jp" }) {
-            QVERIFY(MainWindowEnv::logIn(QLatin1String(code)));
+        if (themeFirst)
+            chooseTheme();
+        for (const QStringList &languages :
+             { QStringList { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ar") },
+               QStringList { QStringLiteral("jp") } }) {
+            const QString code = languages.last();
+            const bool arabic = code == QLatin1String("ar");
+            QVERIFY(MainWindowEnv::logIn(languages));
             QCOMPARE(QGuiApplication::layoutDirection(),
-                     qstrcmp(code, "ar") == 0 ? Qt::RightToLeft : Qt::LeftToRight);
+                     arabic ? Qt::RightToLeft : Qt::LeftToRight);
             MainWindow window;
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
+            if (!themeFirst)
+                chooseTheme();
+            QCOMPARE(theme->isDark(), dark);
+            QTemporaryDir folder;
+            std::unique_ptr<SingleExperimentWindow> scan(openFullScanFile(window, folder));
+            QVERIFY(scan);
+            auto *strip = scan->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+            QVERIFY(strip);
+            scan->resize(420, 500);
+            QVERIFY(QTest::qWaitForWindowExposed(scan.get()));
+            auto *stripArrow = strip->findChild<QToolButton *>(
+                QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+            QVERIFY(stripArrow);
+            QTRY_VERIFY(stripArrow->isVisible());
             window.grab();
+            scan->grab();
+            // The overflow arrow is the picture of the bar's direction, whatever the language.
+            const QString arrowFile =
+                arabic ? QStringLiteral(":/images/icons/rtl/chevron-right.svg") : arrow;
             QHash<QString, int> found;
-            for (QToolButton *button : window.findChildren<QToolButton *>()) {
+            QList<QToolButton *> buttons = window.findChildren<QToolButton *>();
+            buttons.append(stripArrow);
+            for (QToolButton *button : qAsConst(buttons)) {
                 for (const QString &file : files) {
-                    if (button->icon().cacheKey() != IconCache::icon(file).cacheKey())
+                    const QString drawnFile = file == arrow ? arrowFile : file;
+                    if (button->icon().cacheKey() != IconCache::icon(drawnFile).cacheKey())
                         continue;
                     ++found[file];
                     const QSize size = button->iconSize();
                     // The file as the language has it now, read afresh.
-                    const QImage drawn = alpha(QIcon(file).pixmap(size));
+                    const QImage drawn = alpha(QIcon(drawnFile).pixmap(size));
                     const QString where =
                         QStringLiteral("%1 in %2, %3")
-                            .arg(file, QLatin1String(code), button->parentWidget()->objectName());
+                            .arg(file, code, button->parentWidget()->objectName());
                     QVERIFY2(!drawn.isNull(), qPrintable(where));
                     QVERIFY2(alpha(button->icon().pixmap(size)) == drawn, qPrintable(where));
                     const QString key = file + QString::number(size.width());
-                    if (qstrcmp(code, "ar") == 0)
+                    if (arabic)
                         rightToLeft.insert(key, drawn);
                     else if (rightToLeft.contains(key))
                         QVERIFY2(rightToLeft.value(key) != drawn, qPrintable(where));
@@ -1275,6 +1325,8 @@ private slots:
             }
             for (const QString &file : files)
                 QVERIFY2(found.value(file) > 0, qPrintable(file));
+            // The strip's own arrow among them.
+            QCOMPARE(stripArrow->icon().cacheKey(), IconCache::icon(arrowFile).cacheKey());
         }
         QVERIFY(MainWindowEnv::logIn(QStringLiteral("en")));
     }

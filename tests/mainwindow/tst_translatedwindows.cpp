@@ -12,6 +12,7 @@
 #include "walkpart.h"
 #include "../widgets/fakedialogchooser.h"
 #include "core/languageswitch.h"
+#include "core/ui/thememanager.h"
 #include "data/datafile.h"
 #include "energy/energywindow.h"
 #include "lists/expmodel.h"
@@ -39,6 +40,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolBar>
+#include <QToolButton>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -291,6 +293,63 @@ private slots:
     }
 
     void cleanupTestCase() { m_service.reset(); }
+
+    // A start in Arabic with either theme stored draws the arrow of a full scan's tab strip too
+    // narrow for its tabs, and the main window's tool bar arrows, pointing along the reading
+    // direction: the picture of a right-to-left bar, not the other one.
+    void directionArrowsAtAStartInArabic_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light stored") << false;
+        QTest::newRow("dark stored") << true;
+    }
+    void directionArrowsAtAStartInArabic()
+    {
+        QFETCH(bool, dark);
+        MainWindowEnv env;
+        QVERIFY(env.start(
+            QString(), QStringLiteral("ar"), m_service.get(),
+            { { QStringLiteral("theme/auto"), false }, { QStringLiteral("theme/dark"), dark } }));
+        QCOMPARE(ThemeManager::instance()->isDark(), dark);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QVERIFY(MainWindowEnv::logIn());
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTemporaryDir folder;
+            std::unique_ptr<SingleExperimentWindow> scan(openFullScanFile(window, folder));
+            QVERIFY(scan);
+            scan->resize(420, 500);
+            QVERIFY(QTest::qWaitForWindowExposed(scan.get()));
+            auto *strip = scan->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+            QVERIFY(strip);
+            auto *stripArrow = strip->findChild<QToolButton *>(
+                QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+            QVERIFY(stripArrow);
+            QTRY_VERIFY(stripArrow->isVisible());
+            const auto alpha = [](const QPixmap &pixmap) {
+                return pixmap.toImage().convertToFormat(QImage::Format_Alpha8);
+            };
+            const QSize size = stripArrow->iconSize();
+            const QImage leftToRight =
+                alpha(QIcon(QStringLiteral(":/images/icons/chevron-right.svg")).pixmap(size));
+            const QImage rightToLeft =
+                alpha(QIcon(QStringLiteral(":/images/icons/rtl/chevron-right.svg")).pixmap(size));
+            QVERIFY(!rightToLeft.isNull());
+            QVERIFY(leftToRight != rightToLeft);
+            QList<QToolButton *> arrows { stripArrow };
+            for (QToolButton *button :
+                 window.findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+                arrows.append(button);
+            for (QToolButton *button : qAsConst(arrows)) {
+                QCOMPARE(button->layoutDirection(), Qt::RightToLeft);
+                QVERIFY2(alpha(button->icon().pixmap(size)) == rightToLeft,
+                         qPrintable(button->parentWidget()->objectName()));
+            }
+        }
+        env.stop();
+    }
 
     void windowsShowNoEnglish_data()
     {
