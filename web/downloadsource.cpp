@@ -2,6 +2,7 @@
 
 #include "core/debuglogger.h"
 #include "core/fileutils.h"
+#include "web/textends.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -24,22 +25,6 @@ const QString OfflinePrefix = QStringLiteral("off_");
 constexpr int EndLength = 16;
 constexpr qint64 EndChunk = 4096;
 
-int firstNonSpace(const QString &text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    return i;
-}
-
-int endOfNonSpace(const QString &text)
-{
-    int i = text.size();
-    while (i > 0 && text.at(i - 1).isSpace())
-        --i;
-    return i;
-}
-
 // The first and the last EndLength characters of a file's text without the white space around
 // it, read from the file's two ends in chunks (a data file holds its pictures and runs to
 // megabytes; only its ends tell whether it arrived whole). A chunk may cut a character in two:
@@ -55,7 +40,7 @@ bool readEnds(QFile &file, QString &head, QString &tail)
         bytes += chunk;
         read += chunk.size();
         const QString text = QString::fromUtf8(bytes);
-        const int start = firstNonSpace(text);
+        const int start = TextEnds::firstNonSpace(text);
         if (text.size() - start > EndLength || read >= size) {
             head = text.mid(start, EndLength);
             break;
@@ -72,7 +57,7 @@ bool readEnds(QFile &file, QString &head, QString &tail)
             return false;
         bytes.prepend(chunk);
         const QString text = QString::fromUtf8(bytes);
-        const int end = endOfNonSpace(text);
+        const int end = TextEnds::endOfNonSpace(text);
         if (end > EndLength || from == 0) {
             tail = text.left(end).right(EndLength);
             break;
@@ -108,6 +93,11 @@ DownloadSource::DownloadSource(const QString &cacheDir, Kind kind, const QString
 DownloadSource::~DownloadSource() = default;
 
 void DownloadSource::setUrl(const QString &) { }
+
+QString DownloadSource::downloadUrl(int) const
+{
+    return QString();
+}
 
 void DownloadSource::setCredentials(const QString &login, const QString &password)
 {
@@ -232,6 +222,7 @@ void DownloadSource::startNextDownload()
             {
                 QMutexLocker locker(&m_lock);
                 m_cacheFile = std::move(file);
+                m_writtenEnds = std::make_unique<TextEnds>(EndLength);
             }
             emit started(id);
             start();
@@ -251,8 +242,10 @@ void DownloadSource::startNextDownload()
 bool DownloadSource::writePartial(const QByteArray &bytes)
 {
     QMutexLocker locker(&m_lock);
-    if (m_cacheFile && m_cacheFile->write(bytes) == bytes.size())
+    if (m_cacheFile && m_cacheFile->write(bytes) == bytes.size()) {
+        m_writtenEnds->add(bytes);
         return true;
+    }
     m_writeFailed = true;
     return false;
 }
@@ -273,6 +266,12 @@ void DownloadSource::reportProgress(qint64 received, qint64 total)
     emit downloading(id, percent);
 }
 
+QString DownloadSource::cutShortText()
+{
+    return tr("The download of this experiment was cut short. Please check the internet "
+              "connection and try again.");
+}
+
 QString DownloadSource::storingFailedText()
 {
     return tr("The downloaded file could not be stored on this computer.");
@@ -285,6 +284,8 @@ void DownloadSource::finishDownload(bool isError, const QString &errorString)
     QString error = errorString;
     // Why the file could not be kept, for the debug log; the user reads storingFailedText.
     QString storeError;
+    // What came in place of a complete file, for the debug log.
+    QString incomplete;
     {
         QMutexLocker locker(&m_lock);
         id = m_currentId;
@@ -292,6 +293,16 @@ void DownloadSource::finishDownload(bool isError, const QString &errorString)
             failed = true;
             storeError = QStringLiteral("Problem writing file '%1'").arg(getTempCacheFileName(id));
         }
+        if (!failed && m_writtenEnds
+            && !hasCompleteEnds(m_writtenEnds->head(), m_writtenEnds->tail())) {
+            failed = true;
+            incomplete = QStringLiteral("Download of %1 from %2 failed: no complete file came (it "
+                                        "begins with \"%3\" and ends with \"%4\")")
+                             .arg(id)
+                             .arg(downloadUrl(id), m_writtenEnds->head().simplified(),
+                                  m_writtenEnds->tail().simplified());
+        }
+        m_writtenEnds.reset();
         if (m_cacheFile) {
             if (failed) {
                 m_cacheFile->cancelWriting();
@@ -305,6 +316,9 @@ void DownloadSource::finishDownload(bool isError, const QString &errorString)
     if (!storeError.isEmpty()) {
         DebugLogger::instance()->write(storeError);
         error = storingFailedText();
+    } else if (!incomplete.isEmpty()) {
+        DebugLogger::instance()->write(incomplete);
+        error = cutShortText();
     }
     emit finished(id, failed, error);
     startNextDownload();

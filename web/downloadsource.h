@@ -11,6 +11,7 @@
 #include <memory>
 
 class QSaveFile;
+class TextEnds;
 
 // One kind of downloaded file (experiment data files or report data) kept in a local cache:
 // the queue of experiment ids still to fetch (the latest request first), the completeness test
@@ -20,7 +21,9 @@ class QSaveFile;
 // Every queued id ends with exactly one finished(), also when its file cannot be written; its
 // error text is for the user, in words (the details go to the debug log). A download is written
 // beside its target and replaces it only when it succeeded, so a failed or cut-off download never
-// damages a file that was there.
+// damages a file that was there. A download that ended without a complete file (a body cut off
+// where the transfer could not tell, a page in place of the file) failed: taken as a success, it
+// would be deleted by the next exists() and asked for again at once, without end.
 class DownloadSource : public QObject
 {
     Q_OBJECT
@@ -40,6 +43,8 @@ public:
     ~DownloadSource() override;
 
     virtual void setUrl(const QString &urlTemplate);
+    // The address an id is downloaded from (empty in the base).
+    virtual QString downloadUrl(int id) const;
     void setCredentials(const QString &login, const QString &password);
 
     QString cacheDir() const { return m_cacheDir; }
@@ -84,6 +89,8 @@ protected:
     // Ends the current download: keeps the file when there was no error, then goes on.
     void finishDownload(bool isError, const QString &errorString);
     void reportProgress(qint64 received, qint64 total);
+    // What the user reads when a download broke off before the whole file came.
+    static QString cutShortText();
 
 private:
     void pruneCache();
@@ -103,4 +110,6 @@ private:
     bool m_writeFailed = false;
     mutable QMutex m_lock;
     std::unique_ptr<QSaveFile> m_cacheFile;
+    // The two ends of what the current download wrote, for its completeness.
+    std::unique_ptr<TextEnds> m_writtenEnds;
 };

@@ -14,10 +14,12 @@ int g_transferTimeout = RemoteDownloadSource::defaultTransferTimeout;
 
 } // namespace
 
-QString RemoteDownloadSource::failureText(QNetworkReply::NetworkError error, int httpStatus,
-                                          const QString &reason)
+QString RemoteDownloadSource::failureText(const ReplyReader &reader)
 {
-    switch (httpStatus) {
+    // A status the server sent before the transfer broke off or stalled (200, say) is no verdict
+    // of the service: the failure is the network's.
+    const int status = reader.outcome() == ReplyReader::ErrorStatus ? reader.httpStatus() : 0;
+    switch (status) {
     case 0:
         break;
     case 404:
@@ -26,9 +28,10 @@ QString RemoteDownloadSource::failureText(QNetworkReply::NetworkError error, int
     case 409:
         return tr("This experiment has not been calculated yet.");
     case 422:
-        return reason.isEmpty()
+        return reader.reasonPhrase().isEmpty()
             ? tr("The web service could not calculate this experiment.")
-            : tr("The web service could not calculate this experiment: %1").arg(reason);
+            : tr("The web service could not calculate this experiment: %1")
+                  .arg(reader.reasonPhrase());
     case 503:
         return tr("This experiment has not been calculated yet, or the web service is busy. "
                   "Please try again in a moment.");
@@ -36,13 +39,17 @@ QString RemoteDownloadSource::failureText(QNetworkReply::NetworkError error, int
     case 403:
         return tr("The web service refused the download. Please log in again.");
     default:
-        return tr("The web service could not send this experiment (error %1).").arg(httpStatus);
+        return tr("The web service could not send this experiment (error %1).").arg(status);
     }
-    // No answer of the service: the connection itself failed, or the transfer timed out (Qt
-    // reports the timeout as a cancelled operation).
+    // The transfer timed out (Qt reports the timeout as a cancelled operation): before the
+    // service answered, or after its status, while the rest of the answer did not come.
+    const QNetworkReply::NetworkError error = reader.networkError();
     if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
         return tr("The web service did not answer in time. Please check the internet "
                   "connection.");
+    // The service answered, and the connection broke off or closed before the whole file came.
+    if (reader.outcome() == ReplyReader::CutShort)
+        return cutShortText();
     return tr("The web service could not be reached. Please check the internet connection.");
 }
 
@@ -102,6 +109,7 @@ void RemoteDownloadSource::downloadFinished()
         return;
     case ReplyReader::ErrorStatus:
     case ReplyReader::NetworkError:
+    case ReplyReader::CutShort:
         break;
     }
     // The user reads what happened; the address (with the password hash, which the log masks),
@@ -112,8 +120,5 @@ void RemoteDownloadSource::downloadFinished()
     DebugLogger::instance()->write(QStringLiteral("Download of %1 from %2 failed: %3")
                                        .arg(currentId())
                                        .arg(downloadUrl(currentId()), detail));
-    // A status the server sent before the transfer broke off or stalled (200, say) is no verdict
-    // of the service: the failure is the network's.
-    const int status = reader->outcome() == ReplyReader::ErrorStatus ? reader->httpStatus() : 0;
-    finishDownload(true, failureText(reader->networkError(), status, reader->reasonPhrase()));
+    finishDownload(true, failureText(*reader));
 }

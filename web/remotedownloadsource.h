@@ -30,7 +30,7 @@ public:
     void setUrl(const QString &urlTemplate) override;
     QString urlTemplate() const { return m_urlTemplate; }
     // The address of an id's download.
-    QString downloadUrl(int id) const;
+    QString downloadUrl(int id) const override;
 
 protected:
     void start() override;
@@ -38,11 +38,11 @@ protected:
 private:
     void downloadFinished();
 
-    // What a failed download tells the user, in words: by the service's HTTP status (0 when it
-    // gave none) and, for a calculation that failed, the reason it named; without a status, that
-    // the service could not be reached or did not answer in time.
-    static QString failureText(QNetworkReply::NetworkError error, int httpStatus,
-                               const QString &reason);
+    // What a failed download tells the user, in words: by the service's error status and, for a
+    // calculation that failed, the reason it named; without one, that the service could not be
+    // reached, did not answer in time, or that the download was cut short after the service
+    // answered.
+    static QString failureText(const ReplyReader &reader);
 
     QString m_urlTemplate;
     QPointer<ReplyReader> m_reader;

@@ -9,6 +9,16 @@ namespace {
 // How much of an error's body its text for the log quotes.
 constexpr int MessageLength = 200;
 
+// The body's length as the reply announced it, -1 when it announced none. (Qt drops the length
+// of a body that it unpacks, which would count other bytes than those read.)
+qint64 announcedLength(QNetworkReply *reply)
+{
+    bool announced = false;
+    const qint64 length =
+        reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    return announced ? length : -1;
+}
+
 } // namespace
 
 ReplyReader::ReplyReader(QNetworkReply *reply, const BoundedRead &bound, Mode mode, QObject *parent)
@@ -96,8 +106,9 @@ void ReplyReader::replyFinished()
         end(ErrorStatus, false);
         return;
     }
+    // After a successful status the server did answer: what failed is the rest of the body.
     if (m_reply->error() != QNetworkReply::NoError) {
-        end(NetworkError, false);
+        end(hasSuccessStatus() ? CutShort : NetworkError, false);
         return;
     }
     const QByteArray bytes = m_bound.read(m_reply);
@@ -106,6 +117,13 @@ void ReplyReader::replyFinished()
         return;
     }
     take(bytes);
+    // A server that closes the connection midway may leave Qt ending the reply without an error,
+    // with less than it announced.
+    const qint64 announced = announcedLength(m_reply);
+    if (hasSuccessStatus() && announced >= 0 && m_received < announced) {
+        end(CutShort, false);
+        return;
+    }
     end(Complete, false);
 }
 
@@ -113,6 +131,7 @@ void ReplyReader::take(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
+    m_received += bytes.size();
     if (m_mode == Keep)
         m_body += bytes;
     else
@@ -127,12 +146,13 @@ void ReplyReader::end(Outcome outcome, bool abort)
     // Read before an abort replaces them with its own.
     m_networkError = reply->error();
     m_networkText = maskCredentials(reply->errorString());
+    m_announced = announcedLength(reply);
     reply->disconnect(this);
     if (abort)
         reply->abort();
     reply->deleteLater();
     // Part of an answer that did not come whole is of no use.
-    if (outcome == TooLarge || outcome == NetworkError)
+    if (outcome == TooLarge || outcome == NetworkError || outcome == CutShort)
         m_body.clear();
     // Last: whoever listens may delete the reader.
     emit finished();
@@ -148,6 +168,14 @@ QString ReplyReader::errorText() const
         return m_bound.error();
     case NetworkError:
         return m_networkText;
+    case CutShort: {
+        const QString amount = m_announced >= 0
+            ? QStringLiteral("%1 of %2 bytes").arg(m_received).arg(m_announced)
+            : QStringLiteral("%1 bytes").arg(m_received);
+        return m_networkError == QNetworkReply::NoError
+            ? QStringLiteral("reply ended after %1").arg(amount)
+            : QStringLiteral("%1 after %2").arg(m_networkText, amount);
+    }
     case ErrorStatus:
         break;
     }

@@ -20,6 +20,9 @@
 // - An error status (400 or above): the body is not the answer asked for, and it may be endless.
 //   Of it only the first piece that arrives is read, at most errorBodyLimit bytes, for the
 //   service's message (body()); then the reply is aborted and ends at once, its status told.
+// - A body that breaks off after a successful status is never complete: neither when the
+//   connection fails midway nor when the reply ends quietly short of the length it announced
+//   (Qt reports either, by the timing of the server's close).
 //
 // finished() comes exactly once, unless discard() or the reader's end comes first.
 class ReplyReader : public QObject
@@ -47,7 +50,11 @@ public:
         // The body announced or delivered more than the bound.
         TooLarge,
         // No answer: the connection failed, timed out or was aborted (networkError()).
-        NetworkError
+        NetworkError,
+        // A successful status came, but the body broke off before its end: the connection
+        // failed, timed out or closed midway (networkError()), or the reply ended short of the
+        // length it announced (networkError() is NoError then).
+        CutShort
     };
 
     // Takes the reply over (it goes with the reader, or soon after the reader's end). Made right
@@ -69,7 +76,8 @@ public:
     QByteArray body() const { return m_body; }
     // Why the reply failed, for the debug log (it may name the address, with its secrets masked):
     // the bound passed, "server replied: <reason> (HTTP <status>)" with the start of the
-    // service's message, or the network's own text. Empty for a complete reply.
+    // service's message, or the network's own text (for a body cut short, with how much of it
+    // came). Empty for a complete reply.
     QString errorText() const;
 
     // Stops: a running reply is aborted and finished() does not come.
@@ -87,6 +95,7 @@ private:
     void replyFinished();
     // Notes an error status once the headers tell it.
     bool hasErrorStatus();
+    bool hasSuccessStatus() const { return m_status >= 200 && m_status < 300; }
     void take(const QByteArray &bytes);
     void end(Outcome outcome, bool abort);
 
@@ -99,4 +108,7 @@ private:
     QNetworkReply::NetworkError m_networkError = QNetworkReply::NoError;
     QString m_networkText;
     QByteArray m_body;
+    // The bytes of a successful status's body taken so far, and the length it announced.
+    qint64 m_received = 0;
+    qint64 m_announced = -1;
 };

@@ -2943,6 +2943,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>تعذّر حفظ الملف المُنزَّل على هذا الحاسوب.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>انقطع تنزيل هذا القياس. تحقّق من الاتصال بالإنترنت وحاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

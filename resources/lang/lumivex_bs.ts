@@ -2928,6 +2928,10 @@ Podržane su samo WAV datoteke s uzorcima od 8 ili 16 bita. WAV datoteku s uzorc
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Preuzetu datoteku nije moguće sačuvati na ovom računaru.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>Preuzimanje ovog mjerenja je prekinuto. Provjerite internet vezu i pokušajte ponovo.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

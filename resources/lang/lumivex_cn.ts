@@ -2918,6 +2918,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>无法将下载的文件保存到此计算机。</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>此测量的下载已中断。请检查网络连接后重试。</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2928,6 +2928,10 @@ Podporovány jsou pouze soubory WAV s 8 nebo 16 bity na vzorek. Soubor WAV s %1 
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Stažený soubor se nepodařilo uložit do tohoto počítače.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>Stahování tohoto měření bylo přerušeno. Zkontrolujte připojení k internetu a zkuste to znovu.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

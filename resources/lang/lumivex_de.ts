@@ -2923,6 +2923,10 @@ Nur WAV-Dateien mit 8 oder 16 Bit je Abtastwert werden unterstützt. Eine WAV-Da
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Die heruntergeladene Datei konnte nicht auf diesem Computer gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>Das Herunterladen dieser Messung wurde unterbrochen. Bitte prüfen Sie die Verbindung zum Internet und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2923,6 +2923,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του ληφθέντος αρχείου σε αυτόν τον υπολογιστή.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>Η λήψη αυτής της μέτρησης διακόπηκε. Ελέγξτε τη σύνδεση στο διαδίκτυο και δοκιμάστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2923,6 +2923,10 @@ Solo se admiten archivos WAV con muestras de 8 o 16 bits. No se puede abrir un a
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>No se ha podido guardar el archivo descargado en este ordenador.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>La descarga de esta medición se ha interrumpido. Compruebe la conexión a Internet e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2923,6 +2923,10 @@ Seuls les fichiers WAV à échantillons de 8 ou 16 bits sont pris en charge. Imp
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Le fichier téléchargé n&apos;a pas pu être enregistré sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>Le téléchargement de cette mesure a été interrompu. Veuillez vérifier la connexion Internet et réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

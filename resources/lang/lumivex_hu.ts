@@ -2918,6 +2918,10 @@ Csak 8 vagy 16 bites mintavételű WAV-fájlok támogatottak. %1 bites mintavét
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>A letöltött fájl nem menthető erre a számítógépre.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>A mérés letöltése megszakadt. Ellenőrizze az internetkapcsolatot, és próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

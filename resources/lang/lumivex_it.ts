@@ -2923,6 +2923,10 @@ Sono supportati solo file WAV con campioni a 8 o 16 bit. Impossibile aprire un f
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Impossibile salvare il file scaricato su questo computer.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>Il download di questa misurazione è stato interrotto. Controllare la connessione a Internet e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2918,6 +2918,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>ダウンロードしたファイルをこのコンピューターに保存できませんでした。</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>この測定のダウンロードが途中で中断されました。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2918,6 +2918,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>다운로드한 파일을 이 컴퓨터에 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>이 측정의 다운로드가 중간에 끊어졌습니다. 인터넷 연결을 확인한 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2923,6 +2923,10 @@ Alleen WAV-bestanden met samples van 8 of 16 bits worden ondersteund. Een WAV-be
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Het gedownloade bestand kon niet op deze computer worden opgeslagen.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>Het downloaden van deze meting is afgebroken. Controleer de internetverbinding en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2923,6 +2923,10 @@ Somente arquivos WAV com amostras de 8 ou 16 bits são suportados. Não é poss�
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Não foi possível salvar o arquivo baixado neste computador.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>O download desta medição foi interrompido. Verifique a conexão com a internet e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

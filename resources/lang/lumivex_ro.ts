@@ -2928,6 +2928,10 @@ Sunt acceptate numai fișiere WAV cu eșantioane de 8 sau 16 biți. Un fișier W
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Fișierul descărcat nu a putut fi salvat pe acest computer.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>Descărcarea acestei măsurători a fost întreruptă. Verificați conexiunea la internet și încercați din nou.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2928,6 +2928,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Не удалось сохранить загруженный файл на этом компьютере.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>Загрузка этого измерения прервалась. Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2923,6 +2923,10 @@ Endast WAV-filer med 8 eller 16 bitar per sampel stöds. En WAV-fil med %1 bitar
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Den nedladdade filen kunde inte sparas på den här datorn.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>Nedladdningen av den här mätningen avbröts. Kontrollera internetanslutningen och försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

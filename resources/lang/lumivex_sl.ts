@@ -2933,6 +2933,10 @@ Podprte so samo datoteke WAV z 8- ali 16-bitnimi vzorci. Datoteke WAV s %1-bitni
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>Prenesene datoteke ni bilo mogoče shraniti v ta računalnik.</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>Prenos te meritve je bil prekinjen. Preverite internetno povezavo in poskusite znova.</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

@@ -2918,6 +2918,10 @@ Only 8/16 bit sample WAV files supported. Can&apos;t open WAV file with %1 bit s
         <source>The downloaded file could not be stored on this computer.</source>
         <translation>無法將下載的檔案儲存到這台電腦。</translation>
     </message>
+    <message>
+        <source>The download of this experiment was cut short. Please check the internet connection and try again.</source>
+        <translation>此量測的下載已中斷。請檢查網路連線後重試。</translation>
+    </message>
 </context>
 <context>
     <name>EditDocumentWindow</name>

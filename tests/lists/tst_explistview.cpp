@@ -261,6 +261,14 @@ private slots:
             << 13 << QByteArray("HTTP/1.1 500 Internal Server Error\r\nConnection: close\r\n\r\n")
             << "The web service could not send this experiment (error 500)."
             << "Internal Server Error" << QByteArray("<p>stuck</p>\n").repeated(300);
+        // The service answered: the connection closed after 100 KB of the 5 MB it announced.
+        QTest::newRow("download cut short")
+            << 14
+            << "HTTP/1.1 200 OK\r\nContent-Length: 5242880\r\n\r\n<lumivex><exp>"
+                + QByteArray(100 * 1024, 'e')
+            << "The download of this experiment was cut short. Please check the internet "
+               "connection and try again."
+            << "of 5242880 bytes" << QByteArray();
     }
     void failureIsSaidInWords()
     {

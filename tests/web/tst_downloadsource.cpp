@@ -10,6 +10,7 @@
 #include "data/experimenttypes.h"
 #include "web/contentsourcemanager.h"
 #include "web/remotedownloadsource.h"
+#include "web/textends.h"
 #include "web/rpcworker.h"
 
 #include <QtTest>
@@ -47,6 +48,12 @@ QByteArray experimentOfSize(int size)
     const QByteArray head = "<lumivex><exp>";
     const QByteArray tail = "</exp></lumivex>";
     return head + QByteArray(size - head.size() - tail.size(), 'e') + tail;
+}
+
+// One chunk of a body sent in chunks (Transfer-Encoding: chunked).
+QByteArray chunk(const QByteArray &bytes)
+{
+    return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
 }
 
 // The ids of the finished() signals seen so far, with their error flags.
@@ -206,6 +213,31 @@ private slots:
                           "Content-Length: 100000\r\n\r\n<?xml version=\"1.0\"")
             << "The web service did not answer in time. Please check the internet connection."
             << "Operation canceled";
+        // The service answered, and the connection closed before the whole file came. Qt tells
+        // it as the connection closed, or, by the timing of the close, as a reply that ended
+        // without an error and short of its length: the words are the same.
+        const QString cutShort = "The download of this experiment was cut short. Please check the "
+                                 "internet connection and try again.";
+        const QByteArray fiveMebibytes = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream"
+                                         "\r\nContent-Length: 5242880\r\n\r\n";
+        QTest::newRow("closed after 100 KB of 5 MB")
+            << int(Scripted) << "demo" << 7
+            << fiveMebibytes + "<lumivex>" + QByteArray(100 * 1024, 'e') << cutShort
+            << "of 5242880 bytes";
+        QTest::newRow("closed right after its status")
+            << int(Scripted) << "demo" << 7 << fiveMebibytes << cutShort << "0 of 5242880 bytes";
+        // Qt may take a body in chunks whose connection closed before the last chunk as whole;
+        // the file's end tells that it was not.
+        QTest::newRow("closed before the last chunk")
+            << int(Scripted) << "demo" << 7
+            << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                + chunk("<lumivex><exp id=\"7\">") + chunk(QByteArray(100 * 1024, 'e'))
+            << cutShort << "failed: ";
+        // Without a length or chunks the close is the body's end: only the file's end tells.
+        QTest::newRow("closed without a length")
+            << int(Scripted) << "demo" << 7
+            << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n<lumivex><exp id=\"7\">")
+            << cutShort << "no complete file came (it begins with \"<lumivex><exp id\"";
     }
     void failureIsToldInWords()
     {
@@ -315,12 +347,24 @@ private slots:
             QVERIFY2(heap.peak() < 2 * 1048576, qPrintable(QString::number(heap.peak())));
     }
 
+    // However the transfer ended, a file that did not come whole never replaces the one there.
+    void cutOffDownloadKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("length announced")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n"
+                          "<lumivex><exp");
+        QTest::newRow("in chunks")
+            << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk("<lumivex><exp");
+        QTest::newRow("no length")
+            << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n<lumivex><exp");
+    }
     void cutOffDownloadKeepsTheOldFile()
     {
+        QFETCH(QByteArray, answer);
         TestHttpServer server(TestHttpServer::Immediate);
-        // Announces 5000 bytes, sends a few, then closes.
-        server.answer =
-            "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n<lumivex><exp";
+        // Sends a few bytes of the file, then closes.
+        server.answer = answer;
         QTemporaryDir cache;
         DownloadSource *source = newSource(
             dirOf(cache), server.url("/rqx/expget.php?login=%1&pass=%2&expid=%3").toString());
@@ -329,6 +373,9 @@ private slots:
         source->append(7);
         QVERIFY(finished.wait(30000));
         QVERIFY(finished.first().at(1).toBool());
+        QCOMPARE(finished.first().at(2).toString(),
+                 QStringLiteral("The download of this experiment was cut short. Please check the "
+                                "internet connection and try again."));
         QCOMPARE(readFile(source->getTempCacheFileName(7)), Experiment);
         QCOMPARE(QDir(cache.path()).entryList(QDir::Files), QStringList { "7.lvd" });
     }
@@ -443,6 +490,10 @@ private slots:
         QTest::newRow("characters across chunks")
             << exp << "<lumivex>" + letters + "</lumivex>" << true;
         QTest::newRow("characters at the end") << exp << "<lumivex>" + letters << false;
+        QTest::newRow("a character cut at the end")
+            << exp << QByteArray("<lumivex></lumivex>\xE2\x82") << false;
+        QTest::newRow("byte order mark")
+            << exp << QByteArray("\xEF\xBB\xBF<lumivex></lumivex>") << true;
         QTest::newRow("JSON object") << report << QByteArray(" {\"a\": 1}\n") << true;
         QTest::newRow("JSON array") << report << QByteArray("[{\"a\": 1}]") << false;
         QTest::newRow("experiment as report")
@@ -462,6 +513,29 @@ private slots:
         QCOMPARE(source->exists(12), complete);
         // An incomplete file is deleted.
         QCOMPARE(QFile::exists(file), complete);
+
+        // The ends of the text as it arrives, in pieces of any size, tell the same.
+        for (const int piece : { 1, 2, 3, 7, 4096 }) {
+            TextEnds ends(16);
+            for (int at = 0; at < content.size(); at += piece)
+                ends.add(content.mid(at, piece));
+            QVERIFY2(source->hasCompleteEnds(ends.head(), ends.tail()) == complete,
+                     qPrintable(QStringLiteral("pieces of %1: \"%2\" \"%3\"")
+                                    .arg(piece)
+                                    .arg(ends.head(), ends.tail())));
+        }
+        // A download of it is kept only when it is complete.
+        TestHttpServer server(TestHttpServer::Immediate);
+        server.answer = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: "
+            + QByteArray::number(content.size()) + "\r\n\r\n" + content;
+        source->setUrl(server.url("/x?login=%1&pass=%2&expid=%3").toString());
+        QSignalSpy finished(source, &DownloadSource::finished);
+        source->append(12);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first().at(1).toBool(), !complete);
+        QCOMPARE(QFile::exists(file), complete);
+        if (complete)
+            QCOMPARE(readFile(file), content);
     }
 
     void unreadableFileIsNotPresent()
