@@ -295,6 +295,21 @@ struct LightAgain
     ~LightAgain() { ThemeManager::instance()->setDark(false); }
 };
 
+// The same for the widget that has the keys, in the light theme and then in the dark one (back
+// in the light one after).
+QString shownStopFaultInBothThemes(const QWidget *window)
+{
+    const LightAgain lightAgain;
+    for (const bool dark : { false, true }) {
+        ThemeManager::instance()->setDark(dark);
+        const QString fault = shownStopFault(window);
+        if (!fault.isEmpty())
+            return fault
+                + (dark ? QStringLiteral(" (dark theme)") : QStringLiteral(" (light theme)"));
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestKeyboardWalk : public QObject
@@ -321,14 +336,8 @@ private slots:
             for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != forgot; ++tabs)
                 press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), forgot);
-            {
-                const LightAgain lightAgain;
-                for (const bool dark : { false, true }) {
-                    ThemeManager::instance()->setDark(dark);
-                    const QString fault = shownStopFault(&login);
-                    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-                }
-            }
+            const QString forgotFault = shownStopFaultInBothThemes(&login);
+            QVERIFY2(forgotFault.isEmpty(), qPrintable(forgotFault));
             UrlCatcher browser;
             press(Qt::Key_Return);
             QTRY_COMPARE(browser.opened.size(), 1);
@@ -497,14 +506,8 @@ private slots:
         QVERIFY2(share && inside(chakraInfo->parentWidget(), share),
                  qPrintable(described(QApplication::focusWidget())
                             + QStringLiteral(" follows the Chakras view's Information")));
-        {
-            const LightAgain lightAgain;
-            for (const bool dark : { false, true }) {
-                ThemeManager::instance()->setDark(dark);
-                const QString fault = shownStopFault(host);
-                QVERIFY2(fault.isEmpty(), qPrintable(fault));
-            }
-        }
+        const QString shareFault = shownStopFaultInBothThemes(host);
+        QVERIFY2(shareFault.isEmpty(), qPrintable(shareFault));
         QStringList offered;
         QTimer chooseLink;
         chooseLink.setInterval(10);
