@@ -98,7 +98,7 @@ private slots:
         QVERIFY(window.findChild<QRadioButton *>(QStringLiteral("InfoFemaleButton"))->isChecked());
         // The head shows the program's logo.
         const auto *logo = window.findChild<QLabel *>(QStringLiteral("TopLogoLabel"));
-        QVERIFY(logo && logo->pixmap() && !logo->pixmap()->isNull());
+        QVERIFY(logo && !logo->pixmap(Qt::ReturnByValue).isNull());
     }
 
     void refusedPersonData_data()
