@@ -1971,10 +1971,19 @@ void EnergyWindow::openReportWindow(const QString &html, const QMap<QUrl, QVaria
 void EnergyWindow::addShareButton(QLayout *layout,
                                   void (EnergyWindow::*picture)(QString &, QString &, QString &))
 {
-    layout->addWidget(
+    auto *share =
         new ShareButton(this, [this, picture](QString &name, QString &content, QString &type) {
             (this->*picture)(name, content, type);
-        }));
+        });
+    layout->addWidget(share);
+    // Made after the whole form, the button would come last in the Tab chain, after the tool
+    // bar, far from the row it stands in: it follows the button beside it.
+    for (int i = layout->count() - 2; i >= 0; --i) {
+        if (QWidget *beside = layout->itemAt(i)->widget()) {
+            QWidget::setTabOrder(beside, share);
+            break;
+        }
+    }
 }
 
 EnergyWindow::TabPicture EnergyWindow::tabPicture(QAction *tab)

@@ -6,9 +6,13 @@
 #include <QAction>
 #include <QChildEvent>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -125,6 +129,48 @@ private:
     QFrame *m_line = nullptr;
 };
 
+// The address of the label's first link (empty without one), read from its text as it is now.
+QString firstLink(const QLabel *label)
+{
+    QTextDocument text;
+    text.setHtml(label->text());
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor())
+                return it.fragment().charFormat().anchorHref();
+    return QString();
+}
+
+// Activates a label's link by Enter or Space while the label has the keys. Qt's own keyboard
+// access to a label's links does not serve: the first Tab gives the label the keys without
+// choosing its link, so that Enter went on to the dialog's default button, and Shift+Tab then
+// moved among the label's links without ever leaving it.
+class LinkKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            const auto modifiers =
+                static_cast<QKeyEvent *>(event)->modifiers() & ~Qt::KeypadModifier;
+            if (modifiers == Qt::NoModifier
+                && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+                auto *label = static_cast<QLabel *>(watched);
+                const QString link = firstLink(label);
+                if (link.isEmpty())
+                    return false;
+                emit label->linkActivated(link);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Whether Tab stops at the widget inside area: shown there, enabled, and taking the keys by Tab
 // (through its focus proxy, when it has one).
 bool takesTab(const QWidget *area, const QWidget *widget)
@@ -220,4 +266,18 @@ void findKeyFocuses(QWidget *panel, QLineEdit *search)
         line->setFocus(Qt::ShortcutFocusReason);
         line->selectAll();
     });
+}
+
+void linkByKeys(QLabel *label)
+{
+    const QString linkClass = QStringLiteral("linklabel");
+    QStringList classes = label
+        ? label->property("class").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)
+        : QStringList();
+    if (!label || classes.contains(linkClass))
+        return;
+    classes.append(linkClass);
+    label->setProperty("class", classes.join(QLatin1Char(' ')));
+    label->setFocusPolicy(Qt::TabFocus);
+    label->installEventFilter(new LinkKeys(label));
 }

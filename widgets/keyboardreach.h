@@ -2,6 +2,7 @@
 
 class OverlayWidget;
 class QAbstractScrollArea;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -33,3 +34,9 @@ bool focusNextPrevPassing(QWidget *window, bool next, const OverlayWidget *cover
 // passes by (it takes the focus on a click only), with its text selected to be typed over; while
 // the line is hidden the key does nothing.
 void findKeyFocuses(QWidget *panel, QLineEdit *search);
+
+// A label's links are reached by the keys as well as by the mouse: Tab stops at the label (a
+// click does not give it the keys), which shows that it has them by a line in the focus colour
+// round it (class "linklabel" of the theme's sheet), and Enter or Space activates its link, as a
+// click does. For a label of one link.
+void linkByKeys(QLabel *label);

@@ -146,9 +146,9 @@ MonStatwindow::MonStatwindow(QWidget *parent)
 
     const QString none;
     m_calculate = createIconAction(this, "actionCalculate", tr("Calculate"), none, {},
-                                   QStringLiteral("school"));
+                                   QStringLiteral("school.svg"));
     m_editLabels = createIconAction(this, "actionEdit_labels", tr("Edit labels"), none, {},
-                                    QStringLiteral("comment"));
+                                    QStringLiteral("comment.svg"));
     const PlotNavigator::Actions nav = PlotNavigator::createActions(this);
     m_navigator.setActions(nav);
     m_toolBar->addAction(m_calculate);

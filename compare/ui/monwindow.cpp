@@ -31,9 +31,9 @@ bool mayRecordVideo()
 MonWindow::MonWindow(QWidget *parent, QWidget *host, const QList<int> &visiblePlots)
     : TimeSeriesWindow(parent, host, QStringLiteral("MonWindow"), QStringLiteral("plotdata"), false)
     , m_analysis(createIconAction(this, "actionAnalysis", tr("Analysis"), QString(), {},
-                                  QStringLiteral("chart-bar")))
+                                  QStringLiteral("chart-bar.svg")))
     , m_cloud(createIconAction(this, "actionCloud", tr("Cloud"), QString(), {},
-                               QStringLiteral("dots-hexagon")))
+                               QStringLiteral("dots-hexagon.svg")))
     , m_opener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     m_analysis->setCheckable(true);

@@ -18,7 +18,7 @@ QAction *createIconAction(QObject *owner, const char *name, const QString &text,
 {
     auto *action = new QAction(text, owner);
     if (!icon.isEmpty())
-        action->setIcon(IconCache::icon(QStringLiteral(":/images/icons/%1.svg").arg(icon)));
+        action->setIcon(IconCache::icon(QStringLiteral(":/images/icons/") + icon));
     action->setObjectName(QLatin1String(name));
     if (!toolTip.isEmpty())
         action->setToolTip(toolTip);
@@ -31,27 +31,27 @@ PlotNavigator::Actions PlotNavigator::createActions(QObject *owner)
     const QString none;
     Actions a;
     a.zoomIn = createIconAction(owner, "actionZoomIn", tr("Zoom in"), tr("Increase X scale"),
-                                QKeySequence(tr("Ctrl++")), QStringLiteral("magnify-plus"));
+                                QKeySequence(tr("Ctrl++")), QStringLiteral("magnify-plus.svg"));
     a.zoomOut = createIconAction(owner, "actionZoomOut", tr("Zoom out"), tr("Decrease X scale"),
-                                 QKeySequence(tr("Ctrl+-")), QStringLiteral("magnify-minus"));
+                                 QKeySequence(tr("Ctrl+-")), QStringLiteral("magnify-minus.svg"));
     a.zoomInVertical =
         createIconAction(owner, "actionZoomInVertical", tr("Zoom in"), tr("Increase Y scale"), {},
-                         QStringLiteral("magnify-plus-cursor"));
+                         QStringLiteral("magnify-plus-cursor.svg"));
     a.zoomOutVertical =
         createIconAction(owner, "actionZoomOutVertical", tr("Zoom out"), tr("Decrease Y scale"), {},
-                         QStringLiteral("magnify-minus-cursor"));
+                         QStringLiteral("magnify-minus-cursor.svg"));
     a.toBegin = createIconAction(owner, "actionTo_begin", tr("To begin"), none,
-                                 QKeySequence(Qt::Key_Home), QStringLiteral("skip-backward"));
+                                 QKeySequence(Qt::Key_Home), QStringLiteral("skip-backward.svg"));
     // A right-to-left chart begins at the right: the arrow key moves the view its own way.
     const bool rightToLeft = QGuiApplication::isRightToLeft();
     a.previous = createIconAction(owner, "actionPrevious", tr("Previous"), none,
                                   QKeySequence(rightToLeft ? Qt::Key_Right : Qt::Key_Left),
-                                  QStringLiteral("skip-previous"));
+                                  QStringLiteral("skip-previous.svg"));
     a.next = createIconAction(owner, "actionNext", tr("Next"), none,
                               QKeySequence(rightToLeft ? Qt::Key_Left : Qt::Key_Right),
-                              QStringLiteral("skip-next"));
+                              QStringLiteral("skip-next.svg"));
     a.toEnd = createIconAction(owner, "actionTo_end", tr("To end"), none, QKeySequence(Qt::Key_End),
-                               QStringLiteral("skip-forward"));
+                               QStringLiteral("skip-forward.svg"));
     return a;
 }
 

@@ -60,8 +60,8 @@ private:
     Actions m_actions;
 };
 
-// An action with an icon of ":/images/icons/" (empty: none); an empty tool tip keeps Qt's, the
-// text.
+// An action with the icon of that file name in ":/images/icons/" ("undo.svg"; empty: none); an
+// empty tool tip keeps Qt's, the text.
 QAction *createIconAction(QObject *owner, const char *name, const QString &text,
                           const QString &toolTip, const QKeySequence &shortcut,
                           const QString &icon);

@@ -86,24 +86,24 @@ TimeSeriesWindow::TimeSeriesWindow(QWidget *parent, QWidget *host, const QString
 
     const QString none;
     m_saveAsPicture = createIconAction(this, "actionSave_as_picture", tr("Save as picture"), none,
-                                       {}, QStringLiteral("image-outline"));
+                                       {}, QStringLiteral("image-outline.svg"));
     m_saveAsPicture->setIconText(tr("Save as picture"));
     m_editLabels = createIconAction(this, "actionEdit_labels", tr("Edit labels"), none, {},
-                                    QStringLiteral("comment"));
+                                    QStringLiteral("comment.svg"));
     m_cut = createIconAction(this, "actionCut", tr("Cut"), none, QKeySequence(tr("Ctrl+X")),
-                             QStringLiteral("content-cut"));
+                             QStringLiteral("content-cut.svg"));
     m_print = createIconAction(this, "actionPrint", tr("Print all"), none,
-                               QKeySequence(tr("Ctrl+P")), QStringLiteral("printer"));
+                               QKeySequence(tr("Ctrl+P")), QStringLiteral("printer.svg"));
     m_export = createIconAction(this, "actionExport_to_CSV", tr("Export"), none, {},
-                                QStringLiteral("file-delimited"));
+                                QStringLiteral("file-delimited.svg"));
     m_saveSelected =
         createIconAction(this, "actionSave_selected", tr("Save selected"),
-                         tr("Save selected to new file"), {}, QStringLiteral("content-save"));
-    m_undo = createIconAction(this, "actionUndo", tr("Undo"), none, {}, QStringLiteral("undo"));
+                         tr("Save selected to new file"), {}, QStringLiteral("content-save.svg"));
+    m_undo = createIconAction(this, "actionUndo", tr("Undo"), none, {}, QStringLiteral("undo.svg"));
     m_printSelected =
         createIconAction(this, "actionPrintSelected", tr("Print selected"), none, {}, none);
     m_statistics = createIconAction(this, "actionStatistics", tr("Statistics"), none, {},
-                                    QStringLiteral("school"));
+                                    QStringLiteral("school.svg"));
     const PlotNavigator::Actions nav = PlotNavigator::createActions(this);
     m_navigator.setActions(nav);
 

@@ -64,26 +64,26 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(0, 0, 0, 0);
     actionCompare = newAction("actionCompare", tr("Compare"), tr("Compare"),
-                              QStringLiteral("scale-balance"), false);
-    actionSend =
-        newAction("actionSend", tr("Send..."), tr("Send to user"), QStringLiteral("send"), false);
+                              QStringLiteral("scale-balance.svg"), false);
+    actionSend = newAction("actionSend", tr("Send..."), tr("Send to user"),
+                           QStringLiteral("send.svg"), false);
     actionDelete =
-        newAction("actionDelete", tr("Delete"), tr("Delete"), QStringLiteral("delete"), false);
+        newAction("actionDelete", tr("Delete"), tr("Delete"), QStringLiteral("delete.svg"), false);
     actionFilterByDate = newAction("actionFilterByDate", tr("Filter"), tr("Filter by date"),
-                                   QStringLiteral("calendar-range"), true);
+                                   QStringLiteral("calendar-range.svg"), true);
     actionFilterByType = newAction("actionFilterByType", tr("Filter"), tr("Filter by type"),
-                                   QStringLiteral("filter"), true);
+                                   QStringLiteral("filter.svg"), true);
     actionCut = newAction("actionCut", tr("Cut"), tr("Cut to paste in other card"),
-                          QStringLiteral("content-cut"), false);
+                          QStringLiteral("content-cut.svg"), false);
     actionPaste = newAction("actionPaste", tr("Paste"), tr("Paste experiment"),
-                            QStringLiteral("content-paste"), false);
+                            QStringLiteral("content-paste.svg"), false);
     actionExpLabel =
-        newAction("actionExpLabel", tr("Label"), tr("Label"), QStringLiteral("tag"), false);
+        newAction("actionExpLabel", tr("Label"), tr("Label"), QStringLiteral("tag.svg"), false);
     // The selected experiments in the script console. Not Ctrl+C, which copies (also inside the
     // note editor of the same window), nor Ctrl+Shift+E, the result window's Export beside it.
     m_scriptAction = newAction("actionCalcScript", tr("Script console..."),
                                tr("Run a script over the selected experiments"),
-                               QStringLiteral("script-text"), false);
+                               QStringLiteral("script-text.svg"), false);
     m_scriptAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J));
     m_scriptAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_scriptAction);
@@ -231,7 +231,7 @@ QAction *ExpListContainer::newAction(const char *name, const QString &text, cons
                                      const QString &icon, bool checkable)
 {
     auto *action =
-        new QAction(IconCache::icon(QStringLiteral(":/images/icons/%1.svg").arg(icon)), text, this);
+        new QAction(IconCache::icon(QStringLiteral(":/images/icons/") + icon), text, this);
     action->setObjectName(QLatin1String(name));
     action->setToolTip(toolTip);
     action->setCheckable(checkable);

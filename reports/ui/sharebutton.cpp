@@ -26,14 +26,13 @@ ShareButton::ShareButton(QWidget *parent, ShareData shareData)
         QString text;
         const char *icon;
         ShareKind kind;
-    } targets[] = { { QStringLiteral("Facebook"), "facebook", ShareFacebook },
-                    { QStringLiteral("Twitter"), "twitter", ShareTwitter },
-                    { QStringLiteral("Telegram"), "telegram", ShareTelegram },
-                    { tr("Link"), "link", ShareLink } };
+    } targets[] = { { QStringLiteral("Facebook"), "facebook.svg", ShareFacebook },
+                    { QStringLiteral("Twitter"), "twitter.svg", ShareTwitter },
+                    { QStringLiteral("Telegram"), "telegram.svg", ShareTelegram },
+                    { tr("Link"), "link.svg", ShareLink } };
     for (const auto &target : targets) {
         QAction *action = menu->addAction(
-            IconCache::icon(
-                QStringLiteral(":/images/icons/%1.svg").arg(QLatin1String(target.icon))),
+            IconCache::icon(QStringLiteral(":/images/icons/") + QLatin1String(target.icon)),
             target.text);
         action->setShortcut(QKeySequence());
         action->setData(int(target.kind));

@@ -32,19 +32,20 @@ SmallTextEditorWidget::SmallTextEditorWidget(QWidget *parent)
     // A note is plain prose: Tab leads on to the next field instead of trapping the keyboard.
     m_textEdit->setTabChangesFocus(true);
     layout->addWidget(m_textEdit);
-    m_actionBold = newAction("actionBold", tr("Bold"), QStringLiteral("format-bold"), true);
-    m_actionItalic = newAction("actionItalic", tr("Italic"), QStringLiteral("format-italic"), true);
-    m_actionAlignLeft =
-        newAction("actionAlign_left", tr("Align left"), QStringLiteral("format-align-left"), true);
+    m_actionBold = newAction("actionBold", tr("Bold"), QStringLiteral("format-bold.svg"), true);
+    m_actionItalic =
+        newAction("actionItalic", tr("Italic"), QStringLiteral("format-italic.svg"), true);
+    m_actionAlignLeft = newAction("actionAlign_left", tr("Align left"),
+                                  QStringLiteral("format-align-left.svg"), true);
     m_actionAlignCenter = newAction("actionAlign_center", tr("Align center"),
-                                    QStringLiteral("format-align-center"), true);
+                                    QStringLiteral("format-align-center.svg"), true);
     m_actionAlignRight = newAction("actionAlign_right", tr("Align right"),
-                                   QStringLiteral("format-align-right"), true);
-    m_actionFontColor =
-        newAction("actionFont_color", tr("Font color"), QStringLiteral("format-color-text"), false);
-    m_actionBackground =
-        newAction("actionBackground", tr("Background"), QStringLiteral("format-color-fill"), false);
-    m_actionFont = newAction("actionFont", tr("Font"), QStringLiteral("format-font"), false);
+                                   QStringLiteral("format-align-right.svg"), true);
+    m_actionFontColor = newAction("actionFont_color", tr("Font color"),
+                                  QStringLiteral("format-color-text.svg"), false);
+    m_actionBackground = newAction("actionBackground", tr("Background"),
+                                   QStringLiteral("format-color-fill.svg"), false);
+    m_actionFont = newAction("actionFont", tr("Font"), QStringLiteral("format-font.svg"), false);
     m_actionFont->setToolTip(tr("Select font"));
     QMetaObject::connectSlotsByName(this);
 
@@ -98,7 +99,7 @@ QAction *SmallTextEditorWidget::newAction(const char *name, const QString &text,
                                           const QString &icon, bool checkable)
 {
     auto *action =
-        new QAction(IconCache::icon(QStringLiteral(":/images/icons/%1.svg").arg(icon)), text, this);
+        new QAction(IconCache::icon(QStringLiteral(":/images/icons/") + icon), text, this);
     action->setObjectName(QLatin1String(name));
     action->setCheckable(checkable);
     return action;

@@ -124,7 +124,7 @@ void NewExperimentWindow::buildForm()
     logo->setFixedSize(250, 75);
     logo->setScaledContents(true);
     logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(cachedPixmap(QStringLiteral(":/images/logo.png")));
+    logo->setPixmap(cachedPixmap(QStringLiteral(":/images/logo.argb32")));
     auto *right = new QVBoxLayout;
     right->setObjectName(QStringLiteral("verticalLayout_3"));
     right->setSpacing(4);

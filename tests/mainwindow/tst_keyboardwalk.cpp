@@ -1,6 +1,7 @@
 #include "mainwindowenv.h"
 #include "mainwindowtools.h"
 #include "../widgets/keystarget.h"
+#include "../web/urlcatcher.h"
 #include "compare/compare.h"
 #include "compare/ui/comparelistwindow.h"
 #include "compare/ui/comparewindow.h"
@@ -20,6 +21,7 @@
 #include "lists/ui/viewexpwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingsdialog.h"
+#include "reports/ui/sharebutton.h"
 #include "devicecontrol/calibrator.h"
 #include "devicecontrol/devicecontroller.h"
 #include "devicecontrol/ui/selectdevicedialog.h"
@@ -32,10 +34,12 @@
 #include "web/contentsourcemanager.h"
 #include "web/downloadsource.h"
 #include "web/ui/logindialog.h"
+#include "web/ui/sharelinkdialog.h"
 #include "widgets/mirrormenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMenu>
@@ -48,6 +52,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
 #include <qpa/qwindowsysteminterface.h>
@@ -290,6 +295,21 @@ struct LightAgain
     ~LightAgain() { ThemeManager::instance()->setDark(false); }
 };
 
+// The same for the widget that has the keys, in the light theme and then in the dark one (back
+// in the light one after).
+QString shownStopFaultInBothThemes(const QWidget *window)
+{
+    const LightAgain lightAgain;
+    for (const bool dark : { false, true }) {
+        ThemeManager::instance()->setDark(dark);
+        const QString fault = shownStopFault(window);
+        if (!fault.isEmpty())
+            return fault
+                + (dark ? QStringLiteral(" (dark theme)") : QStringLiteral(" (light theme)"));
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestKeyboardWalk : public QObject
@@ -302,15 +322,32 @@ private slots:
 
     void fromTheLoginToAFullScanAndToTheSettings()
     {
-        // The login window: the login field has the keys; Tab leads on to the password.
+        // The login window: the login field has the keys; Tab reaches "Forgot password?", framed
+        // in either theme, where Enter opens its page in the browser as a click does; Tab leads
+        // on to the password.
         {
             LoginDialog login;
             login.show();
             QApplication::setActiveWindow(&login);
             QVERIFY(QTest::qWaitForWindowActive(&login));
             type(QStringLiteral("demo"));
+            auto *forgot = login.findChild<QLabel *>(QStringLiteral("ForgotPasswordLabel"));
+            QVERIFY(forgot);
+            for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != forgot; ++tabs)
+                press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), forgot);
+            const QString forgotFault = shownStopFaultInBothThemes(&login);
+            QVERIFY2(forgotFault.isEmpty(), qPrintable(forgotFault));
+            UrlCatcher browser;
+            press(Qt::Key_Return);
+            QTRY_COMPARE(browser.opened.size(), 1);
+            QVERIFY2(browser.opened.first().path().endsWith(QLatin1String("/forgotpassword.html")),
+                     qPrintable(browser.opened.first().toString()));
+            // Enter went to the link alone: no login began.
+            QVERIFY(login.isVisible());
+            QCOMPARE(QApplication::focusWidget(), forgot);
             auto *password = login.findChild<QLineEdit *>(QStringLiteral("PasswordEdit"));
-            for (int tabs = 0; tabs < 5 && QApplication::focusWidget() != password; ++tabs)
+            for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != password; ++tabs)
                 press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), password);
             type(QStringLiteral("demo"));
@@ -446,6 +483,55 @@ private slots:
         press(Qt::Key_Space);
         QTRY_VERIFY(other->defaultAction()->isChecked());
         QVERIFY(!shown->isChecked());
+
+        // The Chakras view, and on it its Share button by Tab, right after the buttons beside it
+        // and framed in either theme: Space opens its menu, the arrows and Enter choose Link,
+        // and the link's dialog opens, as a click on the entry opens it.
+        auto *chakrasView = results->findChild<QAction *>(QStringLiteral("actionChakras"));
+        QVERIFY(chakrasView);
+        QWidget *chakrasButton = views->widgetForAction(chakrasView);
+        QVERIFY(chakrasButton);
+        for (int tabs = 0; tabs < 80 && QApplication::focusWidget() != chakrasButton; ++tabs)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), chakrasButton);
+        press(Qt::Key_Space);
+        QTRY_VERIFY(chakrasView->isChecked());
+        auto *chakraInfo = results->findChild<QToolButton *>(QStringLiteral("ChakraInfoButton"));
+        QVERIFY(chakraInfo);
+        for (int tabs = 0; tabs < 80 && QApplication::focusWidget() != chakraInfo; ++tabs)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), chakraInfo);
+        press(Qt::Key_Tab);
+        auto *share = qobject_cast<ShareButton *>(QApplication::focusWidget());
+        QVERIFY2(share && inside(chakraInfo->parentWidget(), share),
+                 qPrintable(described(QApplication::focusWidget())
+                            + QStringLiteral(" follows the Chakras view's Information")));
+        const QString shareFault = shownStopFaultInBothThemes(host);
+        QVERIFY2(shareFault.isEmpty(), qPrintable(shareFault));
+        QStringList offered;
+        QTimer chooseLink;
+        chooseLink.setInterval(10);
+        connect(&chooseLink, &QTimer::timeout, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || menu != share->menu() || !menu->isVisible())
+                return;
+            chooseLink.stop();
+            for (QAction *entry : menu->actions())
+                offered.append(entry->text());
+            for (int step = 0;
+                 step < offered.size() && menu->activeAction() != menu->actions().last(); ++step)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        chooseLink.start();
+        ModalAnswer closeLink(escapeFrom<ShareLinkDialog>());
+        press(Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(closeLink.answered(), 30000);
+        QCOMPARE(offered, (QStringList { "Facebook", "Twitter", "Telegram", "Link" }));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // The keys are back in the window (on the chart whose picture was shared).
+        backToTheWindow(host);
+        QTRY_VERIFY(inside(results, QApplication::focusWidget()));
 
         // Escape goes back to the list, with the keys.
         press(Qt::Key_Escape);
@@ -1111,3 +1197,4 @@ private:
 
 QTEST_MAIN(TestKeyboardWalk)
 #include "tst_keyboardwalk.moc"
+#include "moc_urlcatcher.cpp"

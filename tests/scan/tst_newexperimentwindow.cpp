@@ -96,6 +96,9 @@ private slots:
         }
         QCOMPARE(currentPage(&window)->objectName(), QStringLiteral("SelectModePage"));
         QVERIFY(window.findChild<QRadioButton *>(QStringLiteral("InfoFemaleButton"))->isChecked());
+        // The head shows the program's logo.
+        const auto *logo = window.findChild<QLabel *>(QStringLiteral("TopLogoLabel"));
+        QVERIFY(logo && !logo->pixmap(Qt::ReturnByValue).isNull());
     }
 
     void refusedPersonData_data()

@@ -13,6 +13,7 @@
 #include "widgets/dialogchooser.h"
 #include "widgets/guihelpers.h"
 #include "widgets/informationlabel.h"
+#include "widgets/keyboardreach.h"
 #include "widgets/progressindicator.h"
 
 #include <QAction>
@@ -269,6 +270,7 @@ void LoginDialog::buildForm()
     m_rememberCheckBox = named<QCheckBox>(this, "RememberCheckBox");
     m_forgotPasswordLabel = named<QLabel>(this, "ForgotPasswordLabel");
     m_forgotPasswordLabel->setTextFormat(Qt::RichText);
+    linkByKeys(m_forgotPasswordLabel);
     auto *rememberRow = new QHBoxLayout;
     rememberRow->addWidget(m_rememberCheckBox);
     rememberRow->addStretch();
