@@ -64,13 +64,17 @@ void drawTextAtAngle(QPainter *painter, double angle, double x, double y, const 
     painter->drawText(box, int(alignment), text);
 }
 
-// The badges' text: the chart's 14 pixels where there is room, down to 10 pixels in half-pixel
-// steps where there is not.
+// The badges' text: the chart's 14 pixels where there is room. Where there is not, the names
+// first shrink on one line down to 12 pixels; then the widest go onto two lines, at the largest
+// size from 14 down to 10 pixels at which they fit.
 constexpr int chartTextPixels = 14;
+constexpr double smallestSingleLinePixels = 12;
 constexpr double smallestBadgeTextPixels = 10;
 constexpr double badgeTextStep = 0.5;
-// Between a badge's text and its outline, and between neighbouring badges.
-constexpr double badgeClearance = 2;
+// Between a badge's text and its outline (the outline's inner half and air), and between
+// neighbouring badges (their outlines).
+constexpr double textClearance = 3;
+constexpr double badgeGap = 2;
 
 // One badge's text: the axis name on one line or two, then the selected series' value when there
 // is one, each line centred on the badge.
@@ -111,7 +115,7 @@ BadgeText badgeText(const QFontMetricsF &metrics, const QStringList &nameLines,
         reach = std::max(reach, std::hypot(width / 2, y));
     }
     text.diameter = std::max(text.nameWidth + metrics.horizontalAdvance(QStringLiteral("0")),
-                             2 * (reach + badgeClearance));
+                             2 * (reach + textClearance));
     return text;
 }
 
@@ -162,45 +166,46 @@ RadarDiagramWidget::BadgeLayout RadarDiagramWidget::badgeLayout(const QFont &cha
         for (int i = 0; i < n; ++i)
             values.append(localeInteger(qRound(selected.values.value(i, 0.0))) + QLatin1Char('%'));
     }
-    const int steps = int((chartTextPixels - smallestBadgeTextPixels) / badgeTextStep);
+    QVector<QPair<double, bool>> tries; // text pixels, names on two lines where that helps
+    for (double pixels = chartTextPixels; pixels >= smallestSingleLinePixels; pixels -= badgeTextStep)
+        tries.append({ pixels, false });
+    for (double pixels = chartTextPixels; pixels >= smallestBadgeTextPixels; pixels -= badgeTextStep)
+        tries.append({ pixels, true });
     BadgeLayout layout;
-    for (int step = 0; step <= steps; ++step) {
+    for (const auto &attempt : qAsConst(tries)) {
+        const bool wrap = attempt.second;
         layout.font = chartFont;
-        layout.font.setPointSizeF(chartFont.pointSizeF() * (chartTextPixels - step * badgeTextStep)
-                                  / chartTextPixels);
+        layout.font.setPointSizeF(chartFont.pointSizeF() * attempt.first / chartTextPixels);
         const QFontMetricsF metrics(layout.font, const_cast<QPaintDevice *>(device));
         layout.lineHeight = metrics.height();
         layout.ascent = metrics.ascent();
-        // The names on one line each; failing that, the names that keep the badges largest on two.
-        for (const bool wrap : { false, true }) {
-            layout.texts.clear();
-            layout.diameter = 0;
-            for (int i = 0; i < n; ++i) {
-                const QString &name = m_axes.at(i).name;
-                const QString value = values.value(i);
-                BadgeText text = badgeText(metrics, { name }, value);
-                if (wrap) {
-                    const BadgeText wrapped = badgeText(metrics, twoLines(metrics, name), value);
-                    if (wrapped.diameter < text.diameter)
-                        text = wrapped;
-                }
-                layout.texts.append(text);
-                layout.diameter = std::max(layout.diameter, text.diameter);
+        layout.texts.clear();
+        layout.diameter = 0;
+        for (int i = 0; i < n; ++i) {
+            const QString &name = m_axes.at(i).name;
+            const QString value = values.value(i);
+            BadgeText text = badgeText(metrics, { name }, value);
+            if (wrap) {
+                const BadgeText wrapped = badgeText(metrics, twoLines(metrics, name), value);
+                if (wrapped.diameter < text.diameter)
+                    text = wrapped;
             }
-            // A name that fits the badges on one line keeps it.
-            for (int i = 0; wrap && i < n; ++i) {
-                const BadgeText single = badgeText(metrics, { m_axes.at(i).name }, values.value(i));
-                if (single.diameter <= layout.diameter)
-                    layout.texts[i] = single;
-            }
-            const double d = layout.diameter;
-            layout.radius = std::min(width - 2 * d, height - 2 * d - 6) / 2;
-            layout.fits = layout.radius > 0
-                && (n < 2
-                    || 2 * (layout.radius + d / 2) * std::sin(M_PI / n) >= d + badgeClearance);
-            if (layout.fits)
-                return layout;
+            layout.texts.append(text);
+            layout.diameter = std::max(layout.diameter, text.diameter);
         }
+        // A name that fits the badges on one line keeps it.
+        for (int i = 0; wrap && i < n; ++i) {
+            const BadgeText single = badgeText(metrics, { m_axes.at(i).name }, values.value(i));
+            if (single.diameter <= layout.diameter)
+                layout.texts[i] = single;
+        }
+        const double d = layout.diameter;
+        layout.radius = std::min(width - 2 * d, height - 2 * d - 6) / 2;
+        layout.fits = layout.radius > 0
+            && (n < 2
+                || 2 * (layout.radius + d / 2) * std::sin(M_PI / n) >= d + badgeGap);
+        if (layout.fits)
+            return layout;
     }
     return layout;
 }
@@ -215,7 +220,7 @@ QSize RadarDiagramWidget::minimumSizeHint() const
     const BadgeLayout smallest =
         badgeLayout(fontForDevice(font(), this, chartTextPixels), this, 0, 0);
     const double d = smallest.diameter;
-    const double radius = std::max(1.0, (d + badgeClearance) / (2 * std::sin(M_PI / n)) - d / 2);
+    const double radius = std::max(1.0, (d + badgeGap) / (2 * std::sin(M_PI / n)) - d / 2);
     const int side = int(std::ceil(2 * radius + 2 * d)) + 1;
     const QMargins margins = contentsMargins();
     return QSize(side + margins.left() + margins.right(),
