@@ -167,9 +167,11 @@ RadarDiagramWidget::BadgeLayout RadarDiagramWidget::badgeLayout(const QFont &cha
             values.append(localeInteger(qRound(selected.values.value(i, 0.0))) + QLatin1Char('%'));
     }
     QVector<QPair<double, bool>> tries; // text pixels, names on two lines where that helps
-    for (double pixels = chartTextPixels; pixels >= smallestSingleLinePixels; pixels -= badgeTextStep)
+    for (double pixels = chartTextPixels; pixels >= smallestSingleLinePixels;
+         pixels -= badgeTextStep)
         tries.append({ pixels, false });
-    for (double pixels = chartTextPixels; pixels >= smallestBadgeTextPixels; pixels -= badgeTextStep)
+    for (double pixels = chartTextPixels; pixels >= smallestBadgeTextPixels;
+         pixels -= badgeTextStep)
         tries.append({ pixels, true });
     BadgeLayout layout;
     for (const auto &attempt : qAsConst(tries)) {
@@ -202,8 +204,7 @@ RadarDiagramWidget::BadgeLayout RadarDiagramWidget::badgeLayout(const QFont &cha
         const double d = layout.diameter;
         layout.radius = std::min(width - 2 * d, height - 2 * d - 6) / 2;
         layout.fits = layout.radius > 0
-            && (n < 2
-                || 2 * (layout.radius + d / 2) * std::sin(M_PI / n) >= d + badgeGap);
+            && (n < 2 || 2 * (layout.radius + d / 2) * std::sin(M_PI / n) >= d + badgeGap);
         if (layout.fits)
             return layout;
     }
