@@ -412,9 +412,12 @@ QSize singleLineTextSize(const QFontMetrics &metrics, const QString &text)
 
 QFont fontForDevice(QPainter *painter, int pixelSize)
 {
-    QFont font = painter->font();
+    return fontForDevice(painter->font(), painter->device(), pixelSize);
+}
+
+QFont fontForDevice(QFont font, const QPaintDevice *device, int pixelSize)
+{
     font.setStyleStrategy(QFont::PreferAntialias);
-    const QPaintDevice *device = painter->device();
     const int dpi = device ? device->logicalDpiY() : 0;
     font.setPointSize(dpi > 0 ? pixelSize * 72 / dpi : pixelSize);
     return font;

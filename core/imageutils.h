@@ -22,6 +22,7 @@ class QFontMetrics;
 class QIcon;
 class QIODevice;
 class QLine;
+class QPaintDevice;
 class QPainter;
 class QRect;
 class QSize;
@@ -49,6 +50,8 @@ void drawGradientRect(QPainter *painter, const QRect &rect, const QColor &top, c
 QSize singleLineTextSize(const QFontMetrics &metrics, const QString &text);
 // The painter's font sized so that it is pixelSize device pixels high on the painter's device.
 QFont fontForDevice(QPainter *painter, int pixelSize);
+// The font sized so that it is pixelSize pixels high on the device (a widget not yet painted).
+QFont fontForDevice(QFont font, const QPaintDevice *device, int pixelSize);
 // Draws the text in the rectangle, shrinking the font (down to about 1 point) until it fits.
 void drawFittedText(QPainter *painter, const QRect &rect, int flags, const QString &text);
 // Scales the document's pictures and tables, sized in points, to a device of that resolution;

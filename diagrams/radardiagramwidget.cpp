@@ -14,6 +14,7 @@
 #include <QConicalGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,169 @@ void drawTextAtAngle(QPainter *painter, double angle, double x, double y, const 
     painter->drawText(box, int(alignment), text);
 }
 
+// The badges' text: the chart's 14 pixels where there is room. Where there is not, the names
+// first shrink on one line down to 12 pixels; then the widest go onto two lines, at the largest
+// size from 14 down to 10 pixels at which they fit.
+constexpr int chartTextPixels = 14;
+constexpr double smallestSingleLinePixels = 12;
+constexpr double smallestBadgeTextPixels = 10;
+constexpr double badgeTextStep = 0.5;
+// Between a badge's text and its outline (the outline's inner half and air), and between
+// neighbouring badges (their outlines).
+constexpr double textClearance = 3;
+constexpr double badgeGap = 2;
+
+// One badge's text: the axis name on one line or two, then the selected series' value when there
+// is one, each line centred on the badge.
+struct BadgeText
+{
+    QStringList lines;
+    QVector<double> widths;
+    double nameWidth = 0; // the widest line of the name
+    double diameter = 0; // the least badge that holds the lines: the widest name line and a
+                         // digit's width, or more where the lines' corners reach further out
+};
+
+// Where the first line's top lies below the badge's centre: the lines are centred on it, a quarter
+// line lower when they end with a value.
+double firstLineTop(int lineCount, bool withValue, double lineHeight)
+{
+    return (withValue ? lineHeight / 4 : 0) - lineCount * lineHeight / 2;
+}
+
+BadgeText badgeText(const QFontMetricsF &metrics, const QStringList &nameLines,
+                    const QString &value)
+{
+    BadgeText text;
+    text.lines = nameLines;
+    const bool withValue = !value.isNull();
+    if (withValue)
+        text.lines.append(value);
+    const double lineHeight = metrics.height();
+    const double top = firstLineTop(text.lines.size(), withValue, lineHeight);
+    double reach = 0; // the farthest corner of a line from the badge's centre
+    for (int k = 0; k < text.lines.size(); ++k) {
+        const double width = metrics.horizontalAdvance(text.lines.at(k));
+        text.widths.append(width);
+        if (k < nameLines.size())
+            text.nameWidth = std::max(text.nameWidth, width);
+        const double y =
+            std::max(std::abs(top + k * lineHeight), std::abs(top + (k + 1) * lineHeight));
+        reach = std::max(reach, std::hypot(width / 2, y));
+    }
+    text.diameter = std::max(text.nameWidth + metrics.horizontalAdvance(QStringLiteral("0")),
+                             2 * (reach + textClearance));
+    return text;
+}
+
+// The name on the two lines, split where a line may break, whose wider one is the narrowest; the
+// name alone when it cannot break.
+QStringList twoLines(const QFontMetricsF &metrics, const QString &name)
+{
+    QStringList best { name };
+    double bestWidth = metrics.horizontalAdvance(name);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, name);
+    for (int at = breaks.toNextBoundary(); at > 0 && at < name.size();
+         at = breaks.toNextBoundary()) {
+        const QString first = name.left(at).trimmed();
+        const QString second = name.mid(at).trimmed();
+        if (first.isEmpty() || second.isEmpty())
+            continue;
+        const double width =
+            std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (width < bestWidth) {
+            best = QStringList { first, second };
+            bestWidth = width;
+        }
+    }
+    return best;
+}
+
 } // namespace
+
+struct RadarDiagramWidget::BadgeLayout
+{
+    QFont font;
+    double lineHeight = 0;
+    double ascent = 0;
+    double diameter = 0; // of every badge
+    double radius = 0; // of the outer ring
+    bool fits = false; // every badge clear of its neighbours, inside the chart
+    QVector<BadgeText> texts; // per axis
+};
+
+RadarDiagramWidget::BadgeLayout RadarDiagramWidget::badgeLayout(const QFont &chartFont,
+                                                                const QPaintDevice *device,
+                                                                double width, double height) const
+{
+    const int n = m_axes.size();
+    QStringList values;
+    if (m_selectedIndex >= 0 && m_selectedIndex < m_series.size()) {
+        const RadarSeries &selected = m_series.at(m_selectedIndex);
+        for (int i = 0; i < n; ++i)
+            values.append(localeInteger(qRound(selected.values.value(i, 0.0))) + QLatin1Char('%'));
+    }
+    QVector<QPair<double, bool>> tries; // text pixels, names on two lines where that helps
+    for (double pixels = chartTextPixels; pixels >= smallestSingleLinePixels;
+         pixels -= badgeTextStep)
+        tries.append({ pixels, false });
+    for (double pixels = chartTextPixels; pixels >= smallestBadgeTextPixels;
+         pixels -= badgeTextStep)
+        tries.append({ pixels, true });
+    BadgeLayout layout;
+    for (const auto &attempt : qAsConst(tries)) {
+        const bool wrap = attempt.second;
+        layout.font = chartFont;
+        layout.font.setPointSizeF(chartFont.pointSizeF() * attempt.first / chartTextPixels);
+        const QFontMetricsF metrics(layout.font, const_cast<QPaintDevice *>(device));
+        layout.lineHeight = metrics.height();
+        layout.ascent = metrics.ascent();
+        layout.texts.clear();
+        layout.diameter = 0;
+        for (int i = 0; i < n; ++i) {
+            const QString &name = m_axes.at(i).name;
+            const QString value = values.value(i);
+            BadgeText text = badgeText(metrics, { name }, value);
+            if (wrap) {
+                const BadgeText wrapped = badgeText(metrics, twoLines(metrics, name), value);
+                if (wrapped.diameter < text.diameter)
+                    text = wrapped;
+            }
+            layout.texts.append(text);
+            layout.diameter = std::max(layout.diameter, text.diameter);
+        }
+        // A name that fits the badges on one line keeps it.
+        for (int i = 0; wrap && i < n; ++i) {
+            const BadgeText single = badgeText(metrics, { m_axes.at(i).name }, values.value(i));
+            if (single.diameter <= layout.diameter)
+                layout.texts[i] = single;
+        }
+        const double d = layout.diameter;
+        layout.radius = std::min(width - 2 * d, height - 2 * d - 6) / 2;
+        layout.fits = layout.radius > 0
+            && (n < 2 || 2 * (layout.radius + d / 2) * std::sin(M_PI / n) >= d + badgeGap);
+        if (layout.fits)
+            return layout;
+    }
+    return layout;
+}
+
+QSize RadarDiagramWidget::minimumSizeHint() const
+{
+    const int n = m_axes.size();
+    if (!m_axisBadges || n < 2)
+        return QWidget::minimumSizeHint();
+    // No room at all: the smallest text, its names on two lines where that makes the badges
+    // smaller. Then the least ring about which those badges keep clear of each other.
+    const BadgeLayout smallest =
+        badgeLayout(fontForDevice(font(), this, chartTextPixels), this, 0, 0);
+    const double d = smallest.diameter;
+    const double radius = std::max(1.0, (d + badgeGap) / (2 * std::sin(M_PI / n)) - d / 2);
+    const int side = int(std::ceil(2 * radius + 2 * d)) + 1;
+    const QMargins margins = contentsMargins();
+    return QSize(side + margins.left() + margins.right(),
+                 side + 6 + margins.top() + margins.bottom());
+}
 
 RadarDiagramWidget::RadarDiagramWidget(QWidget *parent)
     : QWidget(parent)
@@ -75,13 +238,13 @@ RadarDiagramWidget::RadarDiagramWidget(QWidget *parent)
 void RadarDiagramWidget::setSelectedIndex(int index)
 {
     m_selectedIndex = index;
-    update();
+    badgeTextsChanged();
 }
 
 void RadarDiagramWidget::setAxisBadges(bool on)
 {
     m_axisBadges = on;
-    update();
+    badgeTextsChanged();
 }
 
 void RadarDiagramWidget::setLegendWidget(LegendWidget *legend)
@@ -97,7 +260,7 @@ void RadarDiagramWidget::setLegendWidget(LegendWidget *legend)
 void RadarDiagramWidget::currentLegendRowChanged(int currentrow)
 {
     m_selectedIndex = currentrow;
-    update();
+    badgeTextsChanged();
 }
 
 void RadarDiagramWidget::updateLegend()
@@ -116,14 +279,14 @@ void RadarDiagramWidget::clear()
     m_series.clear();
     if (m_legend)
         m_legend->clear();
-    update();
+    badgeTextsChanged();
 }
 
 void RadarDiagramWidget::addSeries(const RadarSeries &series)
 {
     m_series.append(series);
     m_selectedIndex = m_series.size() - 1;
-    update();
+    badgeTextsChanged();
 }
 
 bool RadarDiagramWidget::addEnneagram(const DataFile *dataFile, const QString &name)
@@ -172,7 +335,7 @@ void RadarDiagramWidget::removeEmptyAxes()
                 series.values.removeAt(i);
         }
     }
-    update();
+    badgeTextsChanged();
 }
 
 void RadarDiagramWidget::paintChart(QPainter *painter, int x1, int y1, int x2, int y2, bool dark)
@@ -193,8 +356,15 @@ void RadarDiagramWidget::paintChart(QPainter *painter, int x1, int y1, int x2, i
 
     const double width = x2 - x1 + 1;
     const double height = y2 - y1 + 1;
-    const double margin = m_axisBadges ? 2 * boxWidth + 6 : 2 * textHeight + 32;
-    const double radius = std::min(width - 2 * boxWidth, height - margin) / 2;
+    BadgeLayout badges;
+    double radius = 0;
+    if (m_axisBadges) {
+        // The badges take the place of the names' boxes: their size stands for the box width.
+        badges = badgeLayout(painter->font(), painter->device(), width, height);
+        radius = badges.radius;
+    } else {
+        radius = std::min(width - 2 * boxWidth, height - 2 * textHeight - 32) / 2;
+    }
     if (radius <= 0) {
         painter->restore();
         return;
@@ -215,10 +385,10 @@ void RadarDiagramWidget::paintChart(QPainter *painter, int x1, int y1, int x2, i
         painter->setPen(grid);
         painter->drawLine(center, pointAt(center, radius, angle));
         if (m_axisBadges) {
-            QRectF badge(0, 0, boxWidth, boxWidth);
-            badge.moveCenter(pointAt(center, radius + boxWidth / 2, angle));
+            QRectF badge(0, 0, badges.diameter, badges.diameter);
+            badge.moveCenter(pointAt(center, radius + badges.diameter / 2, angle));
             axis.badgeRect = badge;
-            drawAxisBadge(painter, axis, textHeight);
+            drawAxisBadge(painter, axis, badges);
         } else {
             painter->setBrush(axis.color);
             painter->drawEllipse(pointAt(center, radius, angle), 8, 8);
@@ -239,7 +409,7 @@ void RadarDiagramWidget::paintChart(QPainter *painter, int x1, int y1, int x2, i
 }
 
 void RadarDiagramWidget::drawAxisBadge(QPainter *painter, const RadarAxis &axis,
-                                       double textHeight) const
+                                       const BadgeLayout &layout) const
 {
     // The type's colour, lighter under the mouse, and darkened where the white name would not
     // read on it (the ochres and the olive).
@@ -253,15 +423,16 @@ void RadarDiagramWidget::drawAxisBadge(QPainter *painter, const RadarAxis &axis,
     }
     painter->drawEllipse(axis.badgeRect);
     painter->setPen(Qt::white);
-    const int index = int(&axis - m_axes.constData());
-    if (m_selectedIndex >= 0 && m_selectedIndex < m_series.size()) {
-        const double value = m_series.at(m_selectedIndex).values.value(index, 0.0);
-        const QString text =
-            axis.name + QLatin1Char('\n') + localeInteger(qRound(value)) + QLatin1Char('%');
-        painter->drawText(axis.badgeRect.adjusted(0, textHeight / 2, 0, 0), Qt::AlignCenter, text);
-    } else {
-        painter->drawText(axis.badgeRect, Qt::AlignCenter, axis.name);
-    }
+    painter->setFont(layout.font);
+    // The name, and the selected series' value on this axis below it, each line centred.
+    const BadgeText &text = layout.texts.at(int(&axis - m_axes.constData()));
+    const bool withValue = m_selectedIndex >= 0 && m_selectedIndex < m_series.size();
+    const QPointF center = axis.badgeRect.center();
+    const double top = center.y() + firstLineTop(text.lines.size(), withValue, layout.lineHeight);
+    for (int k = 0; k < text.lines.size(); ++k)
+        painter->drawText(QPointF(center.x() - text.widths.at(k) / 2,
+                                  top + k * layout.lineHeight + layout.ascent),
+                          text.lines.at(k));
 }
 
 void RadarDiagramWidget::drawSeries(QPainter *painter, const QPointF &center, double radius,
@@ -375,6 +546,19 @@ void RadarDiagramWidget::leaveEvent(QEvent *event)
         updateBadge(axis);
     }
     QWidget::leaveEvent(event);
+}
+
+void RadarDiagramWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QWidget::changeEvent(event);
+}
+
+void RadarDiagramWidget::badgeTextsChanged()
+{
+    updateGeometry();
+    update();
 }
 
 void RadarDiagramWidget::updateBadge(const RadarAxis &axis)

@@ -62,8 +62,12 @@ public:
     // Removes every axis on which some series has no positive value, with that series value.
     void removeEmptyAxes();
 
-    // The whole chart into the rectangle from (x1, y1) to (x2, y2).
+    // The whole chart into the rectangle from (x1, y1) to (x2, y2). The badges' text shrinks from
+    // the chart's size, and a name wider than its badge allows goes onto two lines, so that every
+    // name stays whole inside its own badge and the badges keep clear of each other.
     void paintChart(QPainter *painter, int x1, int y1, int x2, int y2, bool dark);
+    // The least room in which the badges' names fit at their smallest text.
+    QSize minimumSizeHint() const override;
     // The chart on white in the light theme (650 x 650 when a size is negative); with the legend
     // wanted and attached, its picture joined to the right.
     QPixmap toPixmap(int width, int height, double scale, bool withComments, bool withLegend);
@@ -81,13 +85,22 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void drawAxisBadge(QPainter *painter, const RadarAxis &axis, double textHeight) const;
+    struct BadgeLayout;
+
+    // The badges' font, size and name lines for a chart of width x height, drawn in the full-size
+    // chart font on the device.
+    BadgeLayout badgeLayout(const QFont &chartFont, const QPaintDevice *device, double width,
+                            double height) const;
+    void drawAxisBadge(QPainter *painter, const RadarAxis &axis, const BadgeLayout &layout) const;
     void drawSeries(QPainter *painter, const QPointF &center, double radius,
                     const RadarSeries &series, bool selected, bool dark, double boxWidth,
                     double boxHeight) const;
     void updateBadge(const RadarAxis &axis);
+    // The badges' texts changed: the room they need may have too.
+    void badgeTextsChanged();
 
     QVector<RadarAxis> m_axes;
     QVector<RadarSeries> m_series;

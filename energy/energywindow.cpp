@@ -527,11 +527,10 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
 
     // The charts keep a size they can be read at: a page with less room scrolls instead of
     // squeezing them to nothing. A widget that lays out children of its own keeps the smallest
-    // size its layout gives it.
+    // size its layout gives it; the enneagram asks for the room its badges' names need.
     const QSize readable(160, 160);
-    QList<QWidget *> charts = { m_chakraWidget, m_areaDiagram,   m_energyDiagram,
-                                m_auraWidget,   m_teethWidget,   m_lifestyleWidget,
-                                m_enneagramWidget };
+    QList<QWidget *> charts = { m_chakraWidget, m_areaDiagram, m_energyDiagram,
+                                m_auraWidget,   m_teethWidget, m_lifestyleWidget };
     for (QPlotWidget *plot : findChildren<QPlotWidget *>())
         charts.append(plot);
     for (QWidget *chart : qAsConst(charts))

@@ -1,4 +1,6 @@
+#include "../core/completelanguages.h"
 #include "chartplacementcheck.h"
+#include "radarbadgecheck.h"
 #include "core/imageutils.h"
 #include "core/ui/thememanager.h"
 #include "tests/paintedtext.h"
@@ -16,6 +18,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -74,6 +77,9 @@ private slots:
     void clearKeepsAxesUntilTheNextEnneagram();
     void badgesAroundTheCircle();
     void badgeNamesReadOnTheirFill();
+    void badgeNamesStayInsideTheirBadges_data();
+    void badgeNamesStayInsideTheirBadges();
+    void smallestSizeFollowsTheNames();
     void clicksOnBadges_data();
     void clicksOnBadges();
     void hoverHighlightsBadge();
@@ -263,6 +269,100 @@ void TestRadarDiagramWidget::badgeNamesReadOnTheirFill()
         const QString problem = paintedTextShortfall(image, inside);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
+}
+
+// In every language, each name stays whole inside its own badge and under no other, with the
+// series' value below it: at the least size the chart asks for, in the report's picture and in
+// the saved picture. The longest names (Russian "5. Исследователь", Japanese
+// "9. 平和をもたらす人") once ran out of their badges, and in a small chart under their neighbours.
+void TestRadarDiagramWidget::badgeNamesStayInsideTheirBadges_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QSize>("size"); // invalid: the least the chart asks for
+    QTest::addColumn<bool>("values"); // off: the names alone, as the compare report has them
+    const QStringList codes = QStringList { QString() } + completeLanguages();
+    QVERIFY(codes.size() > 20);
+    for (const QString &code : codes) {
+        const QString language = code.isEmpty() ? QStringLiteral("en") : code;
+        const auto row = [&language](const char *where) -> QTestData & {
+            return QTest::newRow(qPrintable(language + QStringLiteral(", ") + where));
+        };
+        row("smallest") << code << QSize() << true;
+        row("report") << code << QSize(500, 500) << true;
+        row("compare report") << code << QSize(500, 500) << false;
+        row("picture") << code << QSize(650, 650) << true;
+    }
+}
+
+void TestRadarDiagramWidget::badgeNamesStayInsideTheirBadges()
+{
+    QFETCH(QString, code);
+    QFETCH(QSize, size);
+    QFETCH(bool, values);
+    QTranslator translation;
+    if (!code.isEmpty()) {
+        QVERIFY(translation.load(QStringLiteral(":/lang/lumivex_%1.qm").arg(code)));
+        QCoreApplication::installTranslator(&translation);
+    }
+    const auto english =
+        qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
+    RadarDiagramWidget chart;
+    QVERIFY(chart.addEnneagram(&m_ann, "Ann"));
+    if (!values)
+        chart.setSelectedIndex(-1);
+    if (!size.isValid())
+        size = chart.minimumSizeHint();
+    QVERIFY(size.width() > 0 && size.height() > 0);
+    TextRecordingDevice device(size);
+    {
+        QPainter painter(&device);
+        painter.setFont(chart.font());
+        chart.paintChart(&painter, 0, 0, size.width() - 1, size.height() - 1, false);
+    }
+    const QStringList faults = RadarCheck::badgeFaults(chart, device.texts());
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 x %2: %3")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(faults.join(QStringLiteral("; ")))));
+    // The badges keep clear of each other.
+    const QVector<RadarAxis> &axes = chart.axes();
+    for (int i = 0; i < axes.size(); ++i) {
+        const QRectF &badge = axes.at(i).badgeRect;
+        const QRectF &next = axes.at((i + 1) % axes.size()).badgeRect;
+        QVERIFY2(QLineF(badge.center(), next.center()).length() >= badge.width(),
+                 qPrintable(QStringLiteral("badges %1 and %2 overlap")
+                                .arg(i + 1)
+                                .arg((i + 1) % axes.size() + 1)));
+    }
+}
+
+// The chart asks for more room for longer names, and in a layout it gets it.
+void TestRadarDiagramWidget::smallestSizeFollowsTheNames()
+{
+    QWidget holder;
+    auto *layout = new QVBoxLayout(&holder);
+    auto *chart = new RadarDiagramWidget(&holder);
+    layout->addWidget(chart);
+    QVERIFY(!chart->minimumSizeHint().isValid());
+    QVERIFY(chart->addEnneagram(&m_ann, "Ann"));
+    const QSize english = chart->minimumSizeHint();
+    QVERIFY(english.width() > 160);
+    chart->clear();
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral(":/lang/lumivex_ru.qm")));
+    QCoreApplication::installTranslator(&translation);
+    QVERIFY(chart->addEnneagram(&m_ann, "Ann"));
+    QCoreApplication::removeTranslator(&translation);
+    const QSize russian = chart->minimumSizeHint();
+    QVERIFY2(russian.width() > english.width(),
+             qPrintable(QStringLiteral("%1 wide in Russian, %2 in English")
+                            .arg(russian.width())
+                            .arg(english.width())));
+    holder.resize(50, 50);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QTRY_VERIFY(chart->width() >= russian.width() && chart->height() >= russian.height());
 }
 
 void TestRadarDiagramWidget::clicksOnBadges_data()

@@ -1,3 +1,4 @@
+#include "../diagrams/radarbadgecheck.h"
 #include "../reports/energyreporttools.h"
 #include "../web/localservice.h"
 #include "../widgets/fakedialogchooser.h"
@@ -10,6 +11,7 @@
 #include "diagrams/hzonesbarrow.h"
 #include "diagrams/hzonesbarwidget.h"
 #include "diagrams/diagramwidget.h"
+#include "diagrams/radardiagramwidget.h"
 #include "diagrams/sebcontainerwidget.h"
 #include "energy/energywindow.h"
 #include "energy/energywindowform.h"
@@ -207,6 +209,8 @@ private slots:
     void zoneBorders();
     void cardTexts();
     void cardPicturesKeepTheSelection();
+    void enneagramFitsTheSmallestWindow_data();
+    void enneagramFitsTheSmallestWindow();
     void analysisCardBorder();
 
     void organTreeItems();
@@ -530,6 +534,58 @@ void TestEnergyRefresh::cardTexts()
     } else {
         QFAIL("the enneagram of the fixture was not read");
     }
+}
+
+// In the window at its smallest, the enneagram tab keeps the room its badges' names need (the
+// page scrolls): each name, in the longest languages, lies whole inside its own badge and under no
+// other, as the chart paints itself there.
+void TestEnergyRefresh::enneagramFitsTheSmallestWindow_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("ru") << "ru" << QLocale(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("jp") << "jp" << QLocale(QLocale::Japanese, QLocale::Japan);
+}
+
+void TestEnergyRefresh::enneagramFitsTheSmallestWindow()
+{
+    QFETCH(QString, code);
+    QFETCH(QLocale, locale);
+    const EnergyTest::InterfaceLanguage language(code, locale);
+    QVERIFY(language.loaded());
+    QString scores;
+    for (const char *type : { "reformer", "helper", "archiever", "individualist", "investigator",
+                              "loyalist", "enthusiast", "chalennger", "peacemaker" })
+        scores += QStringLiteral("<%1 value=\"55\"/>").arg(QLatin1String(type));
+    auto data = scan(
+        { { QStringLiteral("</energy>"),
+            QStringLiteral("<enneagram><common>%1</common></enneagram></energy>").arg(scores) } });
+    QVERIFY(data);
+    EnergyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.setDataFile(data.get()));
+    window.form()->actionEnneagram->trigger();
+    window.resize(1, 1);
+    auto *chart = window.form()->EnneagramTab->findChild<RadarDiagramWidget *>();
+    QVERIFY(chart);
+    QCOMPARE(chart->axes().size(), 9);
+    const QSize least = chart->minimumSizeHint();
+    QTRY_VERIFY2(chart->isVisible() && chart->width() >= least.width()
+                     && chart->height() >= least.height(),
+                 qPrintable(QStringLiteral("the chart is %1 x %2 in a window of %3 x %4; its "
+                                           "names need %5 x %6")
+                                .arg(chart->width())
+                                .arg(chart->height())
+                                .arg(window.width())
+                                .arg(window.height())
+                                .arg(least.width())
+                                .arg(least.height())));
+    TextRecordingDevice device(chart->size());
+    chart->render(&device);
+    QVERIFY(!device.texts().isEmpty());
+    const QStringList faults = RadarCheck::badgeFaults(*chart, device.texts());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void TestEnergyRefresh::cardPicturesKeepTheSelection()
