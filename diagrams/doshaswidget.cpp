@@ -131,8 +131,8 @@ QPixmap DoshasWidget::toPixmap(int width, int height, double scale, bool wrapped
 
 QPixmap DoshasWidget::toPixmapForSize(const QSize &size) const
 {
-    return pictureForPageShape(size, preferredHeight(), [this](int width, int height) {
-        return toPixmap(width, height, 3.0, false);
+    return pictureForPageShape(size, preferredHeight(), [this](int width, int height, double scale) {
+        return toPixmap(width, height, scale, false);
     });
 }
 

@@ -85,8 +85,8 @@ bool LifestyleCompareWidget::saveImage(const QString &fileName, int width, int h
 
 QPixmap LifestyleCompareWidget::thumbnail(const QSize &size) const
 {
-    return pictureForPageShape(size, preferredHeight(), [this](int width, int height) {
-        return toPixmap(width, height, 3.0, false);
+    return pictureForPageShape(size, preferredHeight(), [this](int width, int height, double scale) {
+        return toPixmap(width, height, scale, false);
     });
 }
 

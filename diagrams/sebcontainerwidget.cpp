@@ -180,8 +180,8 @@ QPixmap SEBContainerWidget::toPixmap(int width, int height, double scale, bool w
 
 QPixmap SEBContainerWidget::toPixmapForSize(const QSize &size) const
 {
-    return pictureForPageShape(size, preferredHeight(), [this](int width, int height) {
-        return toPixmap(width, height, 3.0, false);
+    return pictureForPageShape(size, preferredHeight(), [this](int width, int height, double scale) {
+        return toPixmap(width, height, scale, false);
     });
 }
 

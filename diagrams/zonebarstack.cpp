@@ -5,6 +5,8 @@
 #include "widgets/legendpainting.h"
 #include "widgets/legendwidget.h"
 
+#include <cmath>
+
 int zoneBarStackHeight(const QVector<HZonesBarWidget *> &bars, const LegendWidget *legend)
 {
     int height = 0;
@@ -36,12 +38,22 @@ QPixmap joinZoneBarParts(QList<QPixmap> parts, const LegendWidget *legend, doubl
 }
 
 QPixmap pictureForPageShape(const QSize &size, int preferredHeight,
-                            const std::function<QPixmap(int width, int height)> &render)
+                            const std::function<QPixmap(int width, int height, double scale)> &render)
 {
     // A page area without height has no shape to follow.
     if (size.width() <= 0 || size.height() <= 0)
         return QPixmap();
-    QPixmap picture = render(preferredHeight * size.width() / size.height(), preferredHeight);
+    const int targetWidth = 3 * size.width();
+    const int width = preferredHeight * size.width() / size.height();
+    // Drawn at the least whole scale that reaches the target width (three at most), then scaled
+    // to it. Three times a width made for the bars' whole height took several times the pixels,
+    // and the time, of the picture kept; a fractional scale would draw every glyph afresh and
+    // push the glyphs of the screen's and the other pictures' whole scales out of the fonts'
+    // few caches, so that those took longer in turn.
+    const double exact = width > 0 ? double(targetWidth) / width : 3.0;
+    QPixmap picture = render(width, preferredHeight, qBound(1.0, std::ceil(exact - 1e-9), 3.0));
     picture.setDevicePixelRatio(1);
-    return picture.scaledToWidth(3 * size.width(), Qt::SmoothTransformation);
+    if (!picture.isNull() && picture.width() != targetWidth)
+        picture = picture.scaledToWidth(targetWidth, Qt::SmoothTransformation);
+    return picture;
 }

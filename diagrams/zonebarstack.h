@@ -21,8 +21,9 @@ QPixmap zoneBarPart(const HZonesBarWidget *bar, int width, int height, double sc
 // on white, at device pixel ratio scale.
 QPixmap joinZoneBarParts(QList<QPixmap> parts, const LegendWidget *legend, double scale,
                          bool withComments, Qt::Alignment alignment);
-// The chart for a page area of that shape: rendered at three times its preferred height and the
-// width that keeps the area's shape, then scaled to three times the area's width. Null for an
-// area without width or height.
+// The chart for a page area of that shape, three times the area's width: render draws it at the
+// width that keeps the area's shape for the preferred height, at the least whole scale (three at
+// most) that reaches three times the area's width, and the result is scaled to that width. Null
+// for an area without width or height.
 QPixmap pictureForPageShape(const QSize &size, int preferredHeight,
-                            const std::function<QPixmap(int width, int height)> &render);
+                            const std::function<QPixmap(int width, int height, double scale)> &render);

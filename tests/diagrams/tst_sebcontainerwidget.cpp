@@ -107,6 +107,7 @@ private slots:
     void experimentNotLoaded();
     void indexRules();
     void pictures();
+    void pictureForPage_data();
     void pictureForPage();
     void savedPictureDecodesAsPng();
     void builder_data();
@@ -339,19 +340,48 @@ void TestSEBContainerWidget::pictures()
     QCOMPARE(bars->toPixmap(500, 100, 1.0, false).width(), 500);
 }
 
+void TestSEBContainerWidget::pictureForPage_data()
+{
+    QTest::addColumn<QSize>("area");
+    // The bars' 550 pixels of height in an area of that shape, against three times its width:
+    // drawn at the least whole scale that reaches it (three at most), then scaled.
+    QTest::newRow("drawn at twice its size, scaled down") << QSize(600, 300);
+    QTest::newRow("drawn at its size, scaled down") << QSize(600, 60);
+    QTest::newRow("drawn at three times its size, scaled up") << QSize(300, 600);
+}
+
 void TestSEBContainerWidget::pictureForPage()
 {
+    QFETCH(QSize, area);
     DataFile data;
     QVERIFY(data.load(fixture("fullscan.lvd")));
     SEBContainerWidget bars(true);
     QVERIFY(bars.addExperiment(&data, "March"));
-    const QPixmap page = bars.toPixmapForSize(QSize(600, 300));
-    QCOMPARE(page.width(), 1800);
+    const QPixmap page = bars.toPixmapForSize(area);
+    QCOMPARE(page.width(), 3 * area.width());
     QCOMPARE(page.devicePixelRatio(), 1.0);
-    // Rendered at twice the preferred height in width: the height keeps that shape.
+    // Rendered at the width that keeps the area's shape for the preferred height: the height
+    // keeps that shape.
     const int height = bars.preferredHeight();
-    QVERIFY(qAbs(page.height() - 1800 * height / (2 * height)) <= 1);
-    QVERIFY(bars.toPixmapForSize(QSize(600, 0)).isNull());
+    const int width = height * area.width() / area.height();
+    QVERIFY2(qAbs(page.height() - page.width() * height / width) <= 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+    QVERIFY(bars.toPixmapForSize(QSize(area.width(), 0)).isNull());
+
+    // The chart itself: the same as drawn three times larger at that width and scaled to the
+    // picture's size, but for the smoothing of the edges.
+    QPixmap large = bars.toPixmap(width, height, 3.0, false);
+    large.setDevicePixelRatio(1);
+    const QImage expected = large.scaled(page.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = page.toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 difference = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            difference += qAbs(qGray(drawn.pixel(x, y)) - qGray(expected.pixel(x, y)));
+    const double mean = double(difference) / (drawn.width() * drawn.height());
+    QVERIFY2(mean < 1.0, qPrintable(QStringLiteral("mean difference %1").arg(mean)));
 }
 
 void TestSEBContainerWidget::savedPictureDecodesAsPng()
