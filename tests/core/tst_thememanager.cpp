@@ -632,6 +632,66 @@ private slots:
         }
     }
 
+    // A search field's magnifier never lies under its text: not under text that fills the field,
+    // nor under text that starts at the right edge, as Arabic does.
+    void searchIconKeepsOutOfTheText_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("rightToLeft");
+        for (const bool dark : { false, true })
+            for (const bool rightToLeft : { false, true })
+                QTest::addRow("%s, %s", dark ? "dark" : "light",
+                              rightToLeft ? "right to left" : "left to right")
+                    << dark << rightToLeft;
+    }
+    void searchIconKeepsOutOfTheText()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, rightToLeft);
+        started()->setDark(dark);
+        QLineEdit field;
+        field.setProperty("class", QStringLiteral("searchedit"));
+        field.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        field.setFocusPolicy(Qt::NoFocus); // no cursor among the text's pixels
+        field.resize(180, field.sizeHint().height());
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        const QImage empty = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Longer than the field: it reaches the end of the room it is given.
+        field.setText(rightToLeft ? QStringLiteral("اكتب للبحث عن بطاقة باسمها أو بتاريخها")
+                                  : QStringLiteral("Type to search for a card by its name or date"));
+        const QImage filled = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(filled.size(), empty.size());
+
+        // The magnifier: what the empty field draws inside its frame that is not its background.
+        const QRgb background = empty.pixel(empty.width() / 2, empty.height() / 2);
+        QRect icon;
+        for (int y = 3; y < empty.height() - 3; ++y)
+            for (int x = 3; x < empty.width() - 3; ++x)
+                if (empty.pixel(x, y) != background)
+                    icon |= QRect(x, y, 1, 1);
+        QVERIFY2(icon.isValid() && icon.width() < 24,
+                 qPrintable(QStringLiteral("icon %1 px wide").arg(icon.width())));
+        // At the text's end: the right left to right, the left right to left.
+        QCOMPARE(icon.center().x() < empty.width() / 2, rightToLeft);
+
+        // The text: where the field with text differs from the empty one. None of it in the
+        // magnifier's place.
+        int textPixels = 0;
+        for (int y = 0; y < filled.height(); ++y)
+            for (int x = 0; x < filled.width(); ++x)
+                if (filled.pixel(x, y) != empty.pixel(x, y)) {
+                    ++textPixels;
+                    QVERIFY2(!icon.adjusted(-1, 0, 1, 0).contains(x, y),
+                             qPrintable(QStringLiteral("text at %1,%2 under the magnifier at %3..%4")
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(icon.left())
+                                            .arg(icon.right())));
+                }
+        QVERIFY(textPixels > 100);
+    }
+
     // The arrow of a tool bar's actions that do not fit points along the bar's reading direction,
     // whichever language the resources are read in and whichever theme is on: right to left it is
     // the mirrored picture, as the pictures that follow the language are.
