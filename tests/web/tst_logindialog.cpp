@@ -297,6 +297,29 @@ private slots:
         langBox->setCurrentIndex(langBox->findData("en"));
     }
 
+    // The Login button's arrow points along the reading direction (as Log out's does): mirrored
+    // once a language read from right to left is chosen, and back again after it.
+    void loginArrowFollowsTheReadingDirection()
+    {
+        LoginDialog dialog;
+        auto *langBox = dialog.findChild<QComboBox *>("LangBox");
+        QPushButton *button = loginButton(dialog);
+        const auto drawn = [button] {
+            return button->icon().pixmap(button->iconSize()).toImage().convertToFormat(
+                QImage::Format_Alpha8);
+        };
+        langBox->setCurrentIndex(langBox->findData("en"));
+        const QImage leftToRight = drawn();
+        QVERIFY(!leftToRight.isNull());
+        QVERIFY(leftToRight != leftToRight.mirrored(true, false)); // it has a direction
+        langBox->setCurrentIndex(langBox->findData("ar"));
+        QCOMPARE(button->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(drawn(), leftToRight.mirrored(true, false));
+        langBox->setCurrentIndex(langBox->findData("de"));
+        QCOMPARE(drawn(), leftToRight);
+        langBox->setCurrentIndex(langBox->findData("en"));
+    }
+
     // Each language has its flag: the chosen one's at once, the others' once the list opens or
     // their language is chosen; the box is as wide as its widest name with the flag.
     void languageFlags()

@@ -68,6 +68,18 @@ QIcon pictureIcon(const QString &path)
     return QIcon(cachedPixmap(path));
 }
 
+// The Login button's arrow points into the door along the reading direction, as the Log out
+// arrow does out of it: mirrored for a language read from right to left.
+QIcon loginIcon(Qt::LayoutDirection direction)
+{
+    const QPixmap picture = cachedPixmap(QStringLiteral(":/images/icons/login_white.argb32"));
+    if (direction != Qt::RightToLeft)
+        return QIcon(picture);
+    QPixmap mirrored = QPixmap::fromImage(picture.toImage().mirrored(true, false));
+    mirrored.setDevicePixelRatio(picture.devicePixelRatio());
+    return QIcon(mirrored);
+}
+
 // The language box: each language's name with its flag. Only the chosen language's flag is in
 // view until the list opens, so the others are read then (or when another language is chosen),
 // not while the login window is made.
@@ -286,7 +298,7 @@ void LoginDialog::buildForm()
     layout->addLayout(statusRow);
 
     m_loginButton = named<QPushButton>(this, "LoginButton", "btn-info btn_big");
-    m_loginButton->setIcon(pictureIcon(QStringLiteral(":/images/icons/login_white.argb32")));
+    m_loginButton->setIcon(loginIcon(layoutDirection()));
     m_loginButton->setIconSize(QSize(24, 24));
     m_loginButton->setAutoDefault(true);
     layout->addWidget(m_loginButton);
@@ -379,6 +391,7 @@ void LoginDialog::fillLanguages()
 void LoginDialog::onLangCurrentIndexChanged()
 {
     applyLayoutDirection(this);
+    m_loginButton->setIcon(loginIcon(layoutDirection()));
     retranslate();
     // The retranslation emptied the password: the Login button follows, so that no login goes
     // out without one.
