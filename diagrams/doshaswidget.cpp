@@ -131,9 +131,10 @@ QPixmap DoshasWidget::toPixmap(int width, int height, double scale, bool wrapped
 
 QPixmap DoshasWidget::toPixmapForSize(const QSize &size) const
 {
-    return pictureForPageShape(size, preferredHeight(), [this](int width, int height, double scale) {
-        return toPixmap(width, height, scale, false);
-    });
+    return pictureForPageShape(size, preferredHeight(),
+                               [this](int width, int height, double scale) {
+                                   return toPixmap(width, height, scale, false);
+                               });
 }
 
 bool DoshasWidget::saveImage(const QString &fileName, int width, int height, bool wrappedLegend,

@@ -85,9 +85,10 @@ bool LifestyleCompareWidget::saveImage(const QString &fileName, int width, int h
 
 QPixmap LifestyleCompareWidget::thumbnail(const QSize &size) const
 {
-    return pictureForPageShape(size, preferredHeight(), [this](int width, int height, double scale) {
-        return toPixmap(width, height, scale, false);
-    });
+    return pictureForPageShape(size, preferredHeight(),
+                               [this](int width, int height, double scale) {
+                                   return toPixmap(width, height, scale, false);
+                               });
 }
 
 LifestyleCompareWidget *createLifestyleCompareWidget(QWidget *container, bool withLegend)

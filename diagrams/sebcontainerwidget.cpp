@@ -180,9 +180,10 @@ QPixmap SEBContainerWidget::toPixmap(int width, int height, double scale, bool w
 
 QPixmap SEBContainerWidget::toPixmapForSize(const QSize &size) const
 {
-    return pictureForPageShape(size, preferredHeight(), [this](int width, int height, double scale) {
-        return toPixmap(width, height, scale, false);
-    });
+    return pictureForPageShape(size, preferredHeight(),
+                               [this](int width, int height, double scale) {
+                                   return toPixmap(width, height, scale, false);
+                               });
 }
 
 bool SEBContainerWidget::saveImage(const QString &fileName, int width, int height,

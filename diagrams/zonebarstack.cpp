@@ -37,8 +37,9 @@ QPixmap joinZoneBarParts(QList<QPixmap> parts, const LegendWidget *legend, doubl
     return picture;
 }
 
-QPixmap pictureForPageShape(const QSize &size, int preferredHeight,
-                            const std::function<QPixmap(int width, int height, double scale)> &render)
+QPixmap
+pictureForPageShape(const QSize &size, int preferredHeight,
+                    const std::function<QPixmap(int width, int height, double scale)> &render)
 {
     // A page area without height has no shape to follow.
     if (size.width() <= 0 || size.height() <= 0)

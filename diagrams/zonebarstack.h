@@ -25,5 +25,6 @@ QPixmap joinZoneBarParts(QList<QPixmap> parts, const LegendWidget *legend, doubl
 // width that keeps the area's shape for the preferred height, at the least whole scale (three at
 // most) that reaches three times the area's width, and the result is scaled to that width. Null
 // for an area without width or height.
-QPixmap pictureForPageShape(const QSize &size, int preferredHeight,
-                            const std::function<QPixmap(int width, int height, double scale)> &render);
+QPixmap
+pictureForPageShape(const QSize &size, int preferredHeight,
+                    const std::function<QPixmap(int width, int height, double scale)> &render);

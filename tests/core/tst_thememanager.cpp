@@ -658,8 +658,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&field));
         const QImage empty = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
         // Longer than the field: it reaches the end of the room it is given.
-        field.setText(rightToLeft ? QStringLiteral("اكتب للبحث عن بطاقة باسمها أو بتاريخها")
-                                  : QStringLiteral("Type to search for a card by its name or date"));
+        field.setText(rightToLeft
+                          ? QStringLiteral("اكتب للبحث عن بطاقة باسمها أو بتاريخها")
+                          : QStringLiteral("Type to search for a card by its name or date"));
         const QImage filled = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(filled.size(), empty.size());
 
@@ -682,12 +683,13 @@ private slots:
             for (int x = 0; x < filled.width(); ++x)
                 if (filled.pixel(x, y) != empty.pixel(x, y)) {
                     ++textPixels;
-                    QVERIFY2(!icon.adjusted(-1, 0, 1, 0).contains(x, y),
-                             qPrintable(QStringLiteral("text at %1,%2 under the magnifier at %3..%4")
-                                            .arg(x)
-                                            .arg(y)
-                                            .arg(icon.left())
-                                            .arg(icon.right())));
+                    QVERIFY2(
+                        !icon.adjusted(-1, 0, 1, 0).contains(x, y),
+                        qPrintable(QStringLiteral("text at %1,%2 under the magnifier at %3..%4")
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(icon.left())
+                                       .arg(icon.right())));
                 }
         QVERIFY(textPixels > 100);
     }

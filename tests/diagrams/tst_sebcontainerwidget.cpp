@@ -372,9 +372,10 @@ void TestSEBContainerWidget::pictureForPage()
     // picture's size, but for the smoothing of the edges.
     QPixmap large = bars.toPixmap(width, height, 3.0, false);
     large.setDevicePixelRatio(1);
-    const QImage expected = large.scaled(page.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        large.scaled(page.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     const QImage drawn = page.toImage().convertToFormat(QImage::Format_RGB32);
     qint64 difference = 0;
     for (int y = 0; y < drawn.height(); ++y)

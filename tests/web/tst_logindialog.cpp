@@ -305,8 +305,10 @@ private slots:
         auto *langBox = dialog.findChild<QComboBox *>("LangBox");
         QPushButton *button = loginButton(dialog);
         const auto drawn = [button] {
-            return button->icon().pixmap(button->iconSize()).toImage().convertToFormat(
-                QImage::Format_Alpha8);
+            return button->icon()
+                .pixmap(button->iconSize())
+                .toImage()
+                .convertToFormat(QImage::Format_Alpha8);
         };
         langBox->setCurrentIndex(langBox->findData("en"));
         const QImage leftToRight = drawn();
