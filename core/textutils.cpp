@@ -239,6 +239,24 @@ QString leftToRightIsolated(const QString &text)
     return QChar(0x2066) + text + QChar(0x2069); // left-to-right isolate ... pop directional isolate
 }
 
+QString figuresLeftToRight(const QString &text)
+{
+    if (QLocale().textDirection() != Qt::RightToLeft)
+        return text;
+    // From a digit to a digit, across the separators of dates, times and numbers.
+    static const QRegularExpression figures(QStringLiteral("\\d[\\d\\-_:./ ]*\\d|\\d"));
+    QString result;
+    int at = 0;
+    for (QRegularExpressionMatchIterator it = figures.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += text.midRef(at, match.capturedStart() - at);
+        result += leftToRightIsolated(match.captured());
+        at = match.capturedEnd();
+    }
+    result += text.midRef(at);
+    return result;
+}
+
 QStringList textCharacters(const QString &text)
 {
     QStringList characters;

@@ -62,6 +62,10 @@ QString timestampText(quint32 epochSeconds, quint32 durationSeconds = 0, bool wi
 // left-to-right isolate, so that "2023-11-20 22:13" does not read "22:13 2023-11-20"; otherwise it
 // is returned as it is.
 QString leftToRightIsolated(const QString &text);
+// The text with each run of figures in it (a date and a time such as "2026-12-17 07_09", a
+// version) isolated as leftToRightIsolated does: for titles made of words and figures, such as a
+// default file name shown as a window's title. Otherwise unchanged.
+QString figuresLeftToRight(const QString &text);
 
 // The text's characters one by one. A character outside Unicode's basic plane (an emoji, say)
 // takes two UTF-16 units; it stays whole, where a walk over QChar would cut it into two halves

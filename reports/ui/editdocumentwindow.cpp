@@ -2,6 +2,7 @@
 
 #include "core/appconfig.h"
 #include "core/fileutils.h"
+#include "core/textutils.h"
 #include "reports/pagedecoration.h"
 #include "reports/reportprinter.h"
 #include "reports/ui/exttextedit.h"
@@ -133,7 +134,9 @@ void EditDocumentWindow::setHtml(const QString &html, const QString &title)
 {
     m_title = title;
     m_editor->setHtmlDocument(html, title);
-    setWindowTitle(title);
+    // The title is the report's default file name; its date and time read in their order after
+    // a name in a right-to-left language too.
+    setWindowTitle(figuresLeftToRight(title));
     QTimer::singleShot(1000, this, &EditDocumentWindow::onSingleTimer);
 }
 

@@ -680,6 +680,41 @@ private slots:
                      QStringLiteral("%1, %2, %3, %4").arg(xs[0]).arg(xs[1]).arg(xs[2]).arg(xs[3])));
     }
 
+    // A title of words and figures in a right-to-left language: the date and the time keep their
+    // reading order ("07_09" does not read "09_07"); a left-to-right language leaves it as it is.
+    void figuresLeftToRight()
+    {
+        const QString title =
+            QStringLiteral("\u0645\u0642\u0627\u0631\u0646\u0629 2026-12-17 07_09 (1.5)");
+        QCOMPARE(::figuresLeftToRight(title), title);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const QString isolated = ::figuresLeftToRight(title);
+        QLocale::setDefault(before);
+        QCOMPARE(isolated,
+                 QStringLiteral("\u0645\u0642\u0627\u0631\u0646\u0629 \u20662026-12-17 "
+                                "07_09\u2069 (\u20661.5\u2069)"));
+        // Laid out right to left, as a window manager lays out an Arabic title.
+        QTextLayout layout(isolated);
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1000);
+        layout.endLayout();
+        QList<qreal> xs;
+        for (const char *figure : { "2026", "12", "17", "07", "09" })
+            xs << line.cursorToX(isolated.indexOf(QLatin1String(figure)));
+        QVERIFY2(std::is_sorted(xs.begin(), xs.end()),
+                 qPrintable(QStringLiteral("%1, %2, %3, %4, %5")
+                                .arg(xs[0])
+                                .arg(xs[1])
+                                .arg(xs[2])
+                                .arg(xs[3])
+                                .arg(xs[4])));
+    }
+
     // Each text is looked up in the context the translation files use.
     void translationContexts()
     {
